@@ -301,27 +301,21 @@ engine::puzzles::LinkedLayout slideBoard87() {
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k = 1; k <= 90; ++k) keys.insert(solved(k));
+  auto add = [&](const std::vector<std::string>& names) { keys.insert(names.begin(), names.end()); };
+  add(range("puzzlesolved", 1, 90));
   for (int k = 1; k <= 85; ++k)
     if (k != 65) keys.insert(hit(k));
   for (int k = 1; k <= 85; ++k)
     if (k != 55) keys.insert(objTaken(k));
-  for (const char* k : {"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a",
-                        "obj_taken54a", "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii",
-                        "inervar2a", "promovar1", "promovar2"})
-    keys.insert(k);
-  for (int k = 1; k <= 10; ++k) {
-    keys.insert(n("obj_taken", k, "i"));
-    keys.insert(n("inervar", k));
-    keys.insert(n("bgvar", k));
-    keys.insert(n("clue_seen", k));
-    keys.insert(n("puzvar", k));
-    keys.insert(n("clue", k, "_saw"));
-  }
-  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
-  for (int k = 1; k <= 77; ++k) keys.insert(n("num", k, "_corrected"));
-  keys.insert("num211_corrected");
-  keys.insert("num212_corrected");
+  add({"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a", "obj_taken54a",
+       "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "inervar2a", "promovar1",
+       "promovar2"});
+  for (const char* family : {"inervar", "bgvar", "clue_seen", "puzvar"}) add(range(family, 1, 10));
+  add(range("obj_taken", 1, 10, "i"));
+  add(range("clue", 1, 10, "_saw"));
+  add(range("chall_var", 1, 5));
+  add(range("num", 1, 77, "_corrected"));
+  add({"num211_corrected", "num212_corrected"});
   return {keys.begin(), keys.end()};
 }
 

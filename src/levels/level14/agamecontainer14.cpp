@@ -192,7 +192,7 @@ void Agamecontainer14::puz51fun2(Step& step) {
   if (!clue) return;
   auto self = engine::shared(step.clip);
   for (const auto& row : tapRows())
-    if (row.n == 51) arms().taps.arm(self, tapSequence(row));
+    if (row.n == 51) arms().taps.arm(self, row.seq);
   engine::arms::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
 }
 

@@ -1,6 +1,7 @@
 #include "levels/level14/level14_data.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/agamecontainer.h"
@@ -229,57 +230,59 @@ std::vector<engine::Reconsume> reconsumed() {
 
 // ---------------------------------------------------------------- locks and panels
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      {4, {1, 4, 2, 3}, "inervar1", "mcHint_02"},
-      {10, {3, 2, 6, 1}, solved(1), "mcHint_01"},
-      {16, {5, 2, 5, 3}, solved(14), "mcHint_03"},
-      {19, {1, 2, 3}, solved(18), "mcHint_07"},
-      {21, {4, 5, 3, 2}, "inervar3", "mcHint_09"},
-      {27, {2, 3, 4, 1, 6}, solved(38), "mcHint_11"},
-      {29, {4, 2, 5, 1}, solved(41), "mcHint_12"},
-      {30, {6, 2, 4, 3}, solved(42), "mcHint_13"},
-      {35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", "mcHint_17"},
-      {45, {5, 6, 2, 1, 3, 4}, "num44_corrected", "mcHint_10"},
-      {74, {3, 2, 4}, solved(54), "mcHint_23"},
-      {75, {4, 1, 3, 2}, solved(55), "mcHint_24"},
-  };
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r;
+    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
+    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
+      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
+      l.Curname = "n";
+      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    lock(4, {1, 4, 2, 3}, "inervar1", 2);
+    lock(10, {3, 2, 6, 1}, solved(1), 1);
+    lock(16, {5, 2, 5, 3}, solved(14), 3);
+    lock(19, {1, 2, 3}, solved(18), 7);
+    lock(21, {4, 5, 3, 2}, "inervar3", 9);
+    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
+    lock(29, {4, 2, 5, 1}, solved(41), 12);
+    lock(30, {6, 2, 4, 3}, solved(42), 13);
+    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
+    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
+    lock(74, {3, 2, 4}, solved(54), 23);
+    lock(75, {4, 1, 3, 2}, solved(55), 24);
+    return r;
+  }();
   return rows;
 }
 
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = {
-      {5, 4, "n1n4n2n3", solved(13), "mcHint_04"},
-      {15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), "mcHint_05"},
-      {20, 5, "n4n5n1n2n3", "inervar4", "mcHint_08"},
-      {37, 9, "n1n6n7", solved(26), "mcHint_42"},
-      {51, 4, "n2n3n4n1", solved(69), "mcHint_20"},
-      {57, 9, "n1n4n8", solved(77), "mcHint_21"},
-  };
-  return rows;
-}
-
-engine::arms::CodeLock codeLock(const LockRow& row) {
-  auto l = engine::arms::codeLock(solved(row.n), row.answer, row.clue);
-  l.Curname = "n";
-  return l;
-}
-
-engine::arms::TapSequence tapSequence(const TapRow& row) {
-  auto t = engine::arms::tapPanel(row.buttons, row.answer, row.clue, solved(row.n), 10, "n");
-  t.solveDelayMs = 100;
-  t.disarmOnSolve = true;
-  // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
-  // stands and the next arrival shows the solved panel), so input is never left locked.
-  t.view = zoom(row.n);
-  t.lockInput = false;
-  t.lockOnPlay = true;
-  if (row.n == 51) {
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r;
+    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
+    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
+    // left locked.
+    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
+      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      t.solveDelayMs = 100;
+      t.disarmOnSolve = true;
+      t.view = zoom(z);
+      t.lockInput = false;
+      t.lockOnPlay = true;
+      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    taps(5, 4, "n1n4n2n3", solved(13), 4);
+    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
+    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
+    taps(37, 9, "n1n6n7", solved(26), 42);
+    taps(51, 4, "n2n3n4n1", solved(69), 20);
+    taps(57, 9, "n1n4n8", solved(77), 21);
     // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
-    t.keepLit = true;
-    t.playOnSolve = false;
-  }
-  return t;
+    r[4].seq.keepLit = true;
+    r[4].seq.playOnSolve = false;
+    return r;
+  }();
+  return rows;
 }
 
 // ---------------------------------------------------------------- view rows
@@ -332,10 +335,11 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
-  for (const LockRow& l : lockRows())
-    t.machines.push_back(engine::CloseUpMachine::lock(l.n, codeLock(l), l.hint));
-  for (const TapRow& p : tapRows())
-    if (p.n != 51) t.machines.push_back(engine::CloseUpMachine::taps(p.n, tapSequence(p), p.hint));
+  // The lever panel's hint is its own (below).
+  std::vector<engine::arms::CloseUpTaps> panels;
+  for (const auto& p : tapRows())
+    if (p.n != 51) panels.push_back(p);
+  t.addMachines(lockRows(), panels);
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
   // Items lying on their close-ups: the clip itself is the item.
   static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
@@ -427,10 +431,10 @@ void withReward(PuzzleClip& p, int n) {
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[puz(l.n)] = {.view = zoom(l.n), .solved = solved(l.n), .hint = l.hint};
-    p.lock = codeLock(l);
-    // The scenes' copies show the lock's state; its wheels turn on the close-up only.
+  // The scenes' copies show a lock's state; its wheels turn on the close-up only. The panels work
+  // on their close-ups alone; the lever panel's steps are the controller's.
+  for (const auto& l : lockRows()) {
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
     p.machineCloseUpOnly = true;
     withReward(p, l.n);
   }
@@ -438,12 +442,11 @@ void addClips(engine::LevelSpec& spec) {
   auto& p35 = spec.puzzle("puz35");
   p35.finish.sets = "num35_corrected";
   p35.finish.to = "main6";
-  for (const TapRow& r : tapRows()) {
-    if (r.n == 51) continue;
-    PuzzleClip& p = spec.puzzles[puz(r.n)] = {.view = zoom(r.n), .solved = solved(r.n), .hint = r.hint};
-    p.taps = tapSequence(r);
+  for (const auto& t : tapRows()) {
+    if (t.n == 51) continue;
+    PuzzleClip& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.closeUpOnly = true;
-    withReward(p, r.n);
+    withReward(p, t.n);
   }
   // The drop targets: done once their item is in; a reward, a clue flag, or the way back.
   for (const auto& d : dropRules()) {
@@ -559,56 +562,40 @@ void addSteppedClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  static const std::pair<int, const char*> gates[] = {
+  // The direction boards move at once and count each move at once.
+  auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
+    return [layout, glow](engine::LevelApi& api) {
+      pz::BoardStyle s;
+      s.seconds = 0;
+      s.selectGlow = glow;
+      auto l = layout();
+      return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+    };
+  };
+  const std::pair<int, const char*> gates[] = {
       {61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
-  for (auto [n, gate] : gates) {
-    const int k = n - 60;
-    auto& p = spec.addSkippable(k, zoom(n), puz(n), solved(n), gate, k);
-    switch (n) {
-      case 61:
-        // Moves are instant and counted at once; the reward's and the ending's own delays follow.
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.seconds = 0;
-          s.selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2);
-          auto l = directionBoard61();
-          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
-                         directionOptions());
-        };
-        p.winDelayMs = 200;
-        spec.movePuzzle = k;
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.event = "press";
-          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-          s.startDelayMs = 200;
-          s.settleMs = 200;
-          auto l = tokenBoard62();
-          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
-        };
-        break;
-      case 63:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-          s.settleMs = 100;
-          return pz::rig(api, pz::slideView, s, slideBoard63());
-        };
-        spec.timedPuzzle = k;
-        break;
-      default:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.seconds = 0;
-          auto l = directionBoard64();
-          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
-                         directionOptions());
-        };
-        break;
-    }
-  }
+  for (auto [n, gate] : gates) spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
+  spec.skippable(1).board = directions(directionBoard61, pz::glowOf(0xFFFF00, 1, 10, 2));
+  // The reward's and the ending's own delays follow the win.
+  spec.skippable(1).winDelayMs = 200;
+  spec.skippable(2).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.event = "press";
+    s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+    s.startDelayMs = 200;
+    s.settleMs = 200;
+    auto l = tokenBoard62();
+    return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
+  };
+  spec.skippable(3).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    s.settleMs = 100;
+    return pz::rig(api, pz::slideView, s, slideBoard63());
+  };
+  spec.skippable(4).board = directions(directionBoard64, std::nullopt);
+  spec.movePuzzle = 1;
+  spec.timedPuzzle = 3;
 }
 
 }  // namespace
@@ -653,10 +640,7 @@ engine::LevelSpec levelSpec() {
   engine::StoryRow intro{.label = "stpromo"};
   intro.story.clip = "gprst";
   intro.story.seen = "clue_seen7";
-  engine::arms::SubtitleCue voice;
-  voice.frames = {25};
-  voice.voice = true;
-  intro.story.cues = {{{16}, {"dia1"}}, voice};
+  intro.story.cues = {{{16}, {"dia1"}}, {{25}, {}, true}};
   intro.story.voiceSound = "pr14start";
   intro.story.skipButton = "";
   intro.story.next = "game";
