@@ -25,13 +25,6 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
-namespace {
-// Pick-up flags are named after their close-up, not the item.
-std::string taken(int zoomN) {
-  return objTaken(zoomN);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   // Picture 35 is captioned as the level writes it; no pick-up gives it.
   static const std::vector<std::string> captions =
@@ -218,16 +211,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"}, {11, "iner4", "main5"},
-          {36, "iner5", "main8"}, {37, "iner6", "main8"}, {53, "iner7", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  // The chest and the iceberg go once what lay inside them is taken.
-  return {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
-}
-
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
@@ -290,30 +273,30 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 std::vector<engine::ViewRow> viewRows() {
   using engine::hide;
   using engine::hideAll;
+  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
+  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
   engine::SceneHides hides;
   // main3's copy of the stones' board goes with its hot-spot once the five are in.
   hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
               hide("zoom7", solved(15)),
-              hideAll({"puz6", "zoom6"}, taken(6)),
-              hide("zoom5", taken(5)),
-              hideAll({"puz3", "zoom3"}, taken(3)),
-              hideAll({"puz2", "zoom2"}, taken(2)),
+              pickedUp(6),
+              hide("zoom5", objTaken(5)),
+              pickedUp(3),
+              pickedUp(2),
               hide("zoom1", solved(10))};
-  hides[4] = {hide("zoom15", taken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
-              hideAll({"puz11", "zoom11"}, taken(11))};
-  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", taken(20)),
+  hides[4] = {hide("zoom15", objTaken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
+              pickedUp(11)};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", objTaken(20)),
               hide("zoom18", solved(19))};
-  hides[6] = {hideAll({"puz33", "zoom33"}, taken(33)), hide("zoom26", solved(37)),
-              hide("zoom35", "num35_corrected")};
-  hides[7] = {hideAll({"puz50", "zoom50"}, taken(50)), hideAll({"puz39", "zoom39"}, taken(39)),
-              hide("zoom37", taken(37)), hide("zoom42", solved(30)), hide("zoom38", solved(27)),
-              hide("zoom41", solved(29)),
+  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
+  hides[7] = {pickedUp(50), pickedUp(39), hide("zoom37", objTaken(37)), hide("zoom42", solved(30)),
+              hide("zoom38", solved(27)), hide("zoom41", solved(29)),
               // The gate of puzzle 61 shows the lock's clue until that lock is open.
               hide("puz44.zoom44", solved(45))};
-  hides[8] = {hide("zoom51", taken(51)),  hide("zoom55", solved(75)),
-              hide("zoom54", solved(74)), hideAll({"puz59", "zoom59"}, taken(59)),
-              hide("zoom57", taken(57)),  hide("zoom53", taken(53))};
-  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", taken(76)), hideAll({"puz72", "zoom72"}, taken(72)),
+  hides[8] = {hide("zoom51", objTaken(51)), hide("zoom55", solved(75)),
+              hide("zoom54", solved(74)),   pickedUp(59),
+              hide("zoom57", objTaken(57)), hide("zoom53", objTaken(53))};
+  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", objTaken(76)), pickedUp(72),
               hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
   static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
@@ -321,11 +304,11 @@ std::vector<engine::ViewRow> viewRows() {
                                                 {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
                                                 {8, 56}, {8, 58}, {9, 70}, {9, 74}};
   for (auto [sc, z] : emptied) {
-    std::string when = taken(z);
-    if (z == 21 || z == 22) when += "&" + taken(z) + "a";
+    std::string when = objTaken(z);
+    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
     hides[sc].push_back(hide(zoom(z), when));
   }
-  hides[9].push_back(hide("zoom75", taken(75) + "&obj_taken75a&obj_taken75b"));
+  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   // Once the trap is passed main1 gives way to main2.
   rows[0].relays.push_back({solved(70), "main2"});
@@ -344,7 +327,8 @@ std::vector<engine::ViewRow> viewRows() {
   // Items lying on their close-ups: the clip itself is the item.
   static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
                                               {39, 26}, {50, 33}, {59, 40}, {72, 43}};
-  for (auto [z, item] : lying) engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, taken(z), ""});
+  for (auto [z, item] : lying)
+    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
   engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
   engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
   // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
@@ -359,15 +343,17 @@ namespace {
 // The item each pick-up hands out, and its flag (named after the close-up, not the item).
 const std::map<int, std::string>& rewardFlags() {
   static const std::map<int, std::string> m = {
-      {3, taken(4)},       {4, taken(5)},        {6, taken(10)},       {8, taken(12)},  {9, taken(15)},
-      {10, taken(16)},     {11, taken(19)},      {12, taken(20)},      {13, taken(21)}, {14, "obj_taken21a"},
-      {15, taken(22)},     {16, "obj_taken22a"}, {17, taken(27)},      {18, taken(28)}, {19, taken(29)},
-      {20, taken(30)},     {21, taken(31)},      {22, taken(32)},      {24, taken(34)}, {25, taken(37)},
-      {27, taken(40)},     {28, taken(43)},      {29, taken(45)},      {30, taken(46)}, {31, taken(47)},
-      {32, taken(48)},     {34, taken(51)},      {36, taken(53)},      {37, taken(56)}, {38, taken(57)},
-      {39, taken(58)},     {41, taken(70)},      {42, taken(71)},      {44, taken(73)}, {45, taken(74)},
-      {46, taken(75)},     {47, "obj_taken75a"}, {48, "obj_taken75b"}, {49, taken(76)}, {50, taken(78)},
-      {51, "obj_taken2i"}, {52, "obj_taken5i"},  {53, taken(49)}};
+      {3, objTaken(4)},     {4, objTaken(5)},     {6, objTaken(10)},  {8, objTaken(12)},
+      {9, objTaken(15)},    {10, objTaken(16)},   {11, objTaken(19)}, {12, objTaken(20)},
+      {13, objTaken(21)},   {14, "obj_taken21a"}, {15, objTaken(22)}, {16, "obj_taken22a"},
+      {17, objTaken(27)},   {18, objTaken(28)},   {19, objTaken(29)}, {20, objTaken(30)},
+      {21, objTaken(31)},   {22, objTaken(32)},   {24, objTaken(34)}, {25, objTaken(37)},
+      {27, objTaken(40)},   {28, objTaken(43)},   {29, objTaken(45)}, {30, objTaken(46)},
+      {31, objTaken(47)},   {32, objTaken(48)},   {34, objTaken(51)}, {36, objTaken(53)},
+      {37, objTaken(56)},   {38, objTaken(57)},   {39, objTaken(58)}, {41, objTaken(70)},
+      {42, objTaken(71)},   {44, objTaken(73)},   {45, objTaken(74)}, {46, objTaken(75)},
+      {47, "obj_taken75a"}, {48, "obj_taken75b"}, {49, objTaken(76)}, {50, objTaken(78)},
+      {51, "obj_taken2i"},  {52, "obj_taken5i"},  {53, objTaken(49)}};
   return m;
 }
 
@@ -606,8 +592,11 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"},
+                  {11, "iner4", "main5"}, {36, "iner5", "main8"}, {37, "iner6", "main8"},
+                  {53, "iner7", "main7"}};
+  // The chest and the iceberg go once what lay inside them is taken.
+  spec.reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   spec.locksTestWithoutButton = false;

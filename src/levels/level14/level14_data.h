@@ -41,8 +41,6 @@ inline constexpr int MOVES_61 = 17;
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
 // The twelve code locks (wheels n1.., the close-up's lock1), and the five press-in-order panels
 // and the lever panel of zoom51 (buttons n1..).
