@@ -565,13 +565,9 @@ void addSkippables(engine::LevelSpec& spec) {
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
   spec.skippable(2).board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.event = "press";
-    s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-    s.startDelayMs = 200;
-    s.settleMs = 200;
     auto l = tokenBoard62();
-    return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
+    return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
+                   tokenOptions62());
   };
   spec.skippable(3).board = [](engine::LevelApi& api) {
     pz::BoardStyle s;
