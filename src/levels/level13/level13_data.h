@@ -49,15 +49,14 @@ engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty
 inline constexpr int EMPTY_62 = 9;
 engine::puzzles::Frames dragStart62();
 engine::puzzles::Frames dragGoal62();
-engine::puzzles::GroupLayout ringBoard64();
+engine::puzzles::GroupLayout ringBoard64();  // three rings (n1..n3) and two pairs turned by a cell
 // Puzzle 65: pieces mc1..mc6 each onto its own place mchit<k>; the lamps l1..l4 light as these
 // groups of places are filled.
 inline constexpr int PIECES_65 = 6;
 inline const std::vector<std::vector<int>> LAMPS_65 = {{2, 5}, {3, 5}, {6}, {1, 4}};
 engine::puzzles::DragBoard dragBoard65();
 // The lamps (1..4) that the filled places of puzzle 65 light.
-std::vector<int> lampsLit65(
-    const engine::puzzles::Board& board);  // three rings (n1..n3) and two pairs turned by a cell
+std::vector<int> lampsLit65(const engine::puzzles::Board& board);
 // The cells that turn puzzle 64's two pairs: {cell, group}, q2 or q6 the first, q7 or q11 the second.
 inline const std::map<int, int> PAIR_CELLS_64 = {{2, 4}, {6, 4}, {7, 5}, {11, 5}};
 engine::puzzles::GroupLayout shiftBoard66();   // n1..n3 shift the columns, n4..n6 the rows
