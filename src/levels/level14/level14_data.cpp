@@ -381,10 +381,8 @@ const std::map<int, std::string>& dropHints() {
 }
 
 // The level's click-open clips open from "p1" with the sound "click".
-void clickOpen(PuzzleClip& p, const std::string& flag) {
-  p.clickOpen = flag;
-  p.clickOpenLabel = "p1";
-  p.clickOpenSound = "click";
+PuzzleClip opensAtPress(const std::string& view, const std::string& flag) {
+  return {.view = view, .solved = flag, .clickOpen = flag, .clickOpenLabel = "p1", .clickOpenSound = "click"};
 }
 
 // A door of a scene: open once `bgvar`; otherwise, entering with `when` holding, it opens.
@@ -397,8 +395,7 @@ void addDoors(engine::LevelSpec& spec) {
   spec.puzzles["doorbg5"] = door("main5", 5, solved(23) + "&" + solved(24));
   spec.puzzles["bgdoor6"] = door("main6", 6, "num35_corrected");
   // The door of main8 opens by a press.
-  PuzzleClip& d8 = spec.puzzles["doorbg8"] = {.view = "main8", .solved = "bgvar8"};
-  clickOpen(d8, "bgvar8");
+  spec.puzzles["doorbg8"] = opensAtPress("main8", "bgvar8");
   // The last door ends the play and leads to the story.
   PuzzleClip& d9 = spec.puzzles["doorbg9"] = door("main9", 9, solved(79));
   d9.end = [](Step& step) {
@@ -460,8 +457,7 @@ void addClips(engine::LevelSpec& spec) {
   }
   // The clue of zoom1 and the box of zoom22 open by a press.
   for (int n : {1, 22}) {
-    PuzzleClip& p = spec.puzzles[puz(n)] = {.view = zoom(n), .solved = solved(n)};
-    clickOpen(p, solved(n));
+    PuzzleClip& p = spec.puzzles[puz(n)] = opensAtPress(zoom(n), solved(n));
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
@@ -473,8 +469,7 @@ void addClips(engine::LevelSpec& spec) {
            {"scroll4", "iner4", "inervar4", 0},
            {"scroll6", "iner6", "inervar6", 0},
            {"scroll7", "iner7", "inervar7", 0}}) {
-    PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
-    clickOpen(p, flag);
+    PuzzleClip& p = spec.puzzles[clip] = opensAtPress(view, flag);
     if (item) {
       p.rewards = {item};
       p.rewardChildren = {"mc"};
