@@ -91,6 +91,8 @@ for name, (sw, sh, _, _) in level_art.SPOT_ART.items():
 
 
 def spot_symbol(z):
+    if z == 78:
+        return "SpotCabinet"  # it holds main7's nooks
     k = kind(z)
     return SPOT_OF.get(k) or PLAIN[z % len(PLAIN)]
 
@@ -586,6 +588,19 @@ w("  frame 2")
 w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
 w()
 
+# main1's small finds stand in the cubbies of one bookcase, three by three, rather than on nine
+# shelves about the room; main7's eight empty nooks lie on the object of zoom78, where the player
+# looks at them closer, rather than about the room.
+SHELVED = [1, 2, 3, 7, 8, 9, 11, 12, 13]
+CUBBY = (70, 46)
+BOOKCASE = (3 * CUBBY[0] + 32, 3 * CUBBY[1] + 32)
+NOOKS = list(range(88, 96))
+w(f"symbol Bookcase autoplay=no shape=rect w={BOOKCASE[0]} h={BOOKCASE[1]} radius=4 fill=#7A4C28 shade=#4A2E18 "
+  "line=#2E1C0E linewidth=2")
+for i in range(9):
+    w(f"  shape _ rect x={8 + 78 * (i % 3)} y={8 + 54 * (i // 3)} w={CUBBY[0]} h={CUBBY[1]} fill=#2E2018 noinput")
+w()
+
 # ---- The level timeline.
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
@@ -630,9 +645,11 @@ for s in range(1, 13):
         w("    place _ StTorch x=250 y=120 noinput")
         w("    place _ StTorch x=510 y=120 noinput")
     zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
-             and z != 21 and z != 28]
+             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS]
     extra = SCENE_EXTRA.get(s, [])
     spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
+    if s == 1:
+        spots.append(("bookcase", BOOKCASE, "stand"))
     # The fullest rooms take a sixth column and a second object on each side wall.
     at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
         level_art.room_arrange(spots, columns=6, front=5, sides=2)
@@ -640,7 +657,17 @@ for s in range(1, 13):
         sym = spot_symbol(z)
         level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
-    level_art.room_signs(w, [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms])
+    placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
+    if s == 1:
+        # The bookcase and a find in each of its cubbies, each find a hot-spot of its own.
+        x, y, k = at["bookcase"]
+        level_art.room_shadow(w, at["bookcase"], BOOKCASE)
+        level_art.room_place(w, "_", "Bookcase", at["bookcase"], "noinput")
+        for i, z in enumerate(SHELVED):
+            cubby = (round(x + (8 + 78 * (i % 3)) * k), round(y + (10 + 54 * (i // 3)) * k), 0.7 * k)
+            level_art.room_spot(w, f"zoom{z}", "SpotShelf", cubby)
+            placed.append(("SpotShelf", cubby, f"zoom{z}"))
+    level_art.room_signs(w, placed)
     for name, sym, size, where in extra:
         x, y, k = at[name]
         if sym != "King9" and k < 0.8:
@@ -681,6 +708,20 @@ for z in range(1, 96):
             w("    place hint Toggle x=640 y=340")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
+    elif k == "plain" and z == 78:
+        # The cabinet stands open on main7's nooks, two by four on its shelves: each leads to its
+        # own close-up.
+        x, y, kc = at
+        w(f"    shape _ rect x={round(x + 6 * kc)} y={round(y + 6 * kc)} w={round(68 * kc)} h={round(92 * kc)} "
+          "fill=#2E1C0E noinput")
+        for row in range(1, 4):
+            w(f"    shape _ rect x={round(x + 6 * kc)} y={round(y + (6 + 23 * row) * kc)} w={round(68 * kc)} h=6 "
+              "fill=#7A4C28 noinput")
+        for i, n in enumerate(NOOKS):
+            sw, sh = SIZE[spot_symbol(n)]
+            kn = level_art.room_fit(sw, sh, 30 * kc, 19 * kc, 1.0)
+            cx, cy = x + (23 + 34 * (i % 2)) * kc, y + (17 + 23 * (i // 2)) * kc
+            level_art.room_spot(w, f"zoom{n}", spot_symbol(n), (round(cx - sw * kn / 2), round(cy - sh * kn / 2), kn))
     elif k == "plain":
         pass   # the object alone, drawn above
     elif k == "clue":

@@ -171,6 +171,9 @@ for n, t in SOCKETS.items():
     k = len(t["sockets"])
     def body(n=n, k=k):
         x0 = 150 - (k * 52) // 2
+        # The holes the items go into, under the sockets the engine shows as they fill.
+        for i in range(k):
+            w(f"  shape _ ellipse x={x0 + 4 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
         w(f"  place h1..h{k} Socket x={x0 + 4} y=60 dx=52")
         w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         clue_text(n, 10, 175)
@@ -469,14 +472,14 @@ for s in range(1, 13):
             level_art.room_shadow(w, at[name], sym)
             level_art.room_place(w, name, f"Door{s}", (x, y, k * DOOR_K))
             continue
-        if level_art.ROOM_KIND_OF.get(sym) in ("stand", "tall", "front"):
-            level_art.room_shadow(w, at[name], level_art.room_size(sym))
         z = level_art.number(name, "zoom") or level_art.number(name, "puz")
         if z in GATES:
             level_art.room_place(w, name, f"Puz{z}Copy", at[name])
             continue
-        level_art.room_place(w, name, sym, at[name])
-        placed.append((sym, at[name]))
+        # The object is the room's painting; the hot-spot an invisible place over it.
+        level_art.room_spot(w, name, sym, at[name],
+                            shadow=level_art.ROOM_KIND_OF.get(sym) in ("stand", "tall", "front"))
+        placed.append((sym, at[name], name))
         if z in COPIED:
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[name], "noinput nochildinput")
         lying_on(z, sym, at[name])
@@ -523,6 +526,7 @@ for i in range(1, 14):
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
 level_art.close_level(w, 14, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -58,4 +58,10 @@ inline std::vector<std::string> range(const std::string& prefix, int from, int t
   return out;
 }
 
+// The children of a clip that hand out its rewards: "mc" for one, "mc1".."mc<count>" for more.
+inline std::vector<std::string> rewardChildren(int count) {
+  if (count == 1) return {"mc"};
+  return range("mc", 1, count);
+}
+
 }  // namespace levels

@@ -15,26 +15,28 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 22, 23};
+const std::set<int> STILL_TO_MEND = {22, 23};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
-// plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level
-// 19's plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known;
-// level 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's
-// barred door of main6 opens once its board is solved, as level 19's door of main1 opens on the
-// doorway painted behind it, as level 24's door of main6 once its lever is in; level 21's plates,
-// its scenes' copies of the close-ups' clips, go once their reward is taken, each object's
-// painting showing its plate open and empty under it; level 15's grates lift, main7's once its
-// lever is in and main9's as the lamps before them burn; level 17's panels of main3, main4 and
-// main6 give their item from the scene's copy, which goes once taken; level 25's five marks of
-// main7 go as their items are set in, and main5's nest with its last item.
+// plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level 19's
+// plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known; level
+// 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
+// door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
+// painted behind it, as level 24's door of main6 once its lever is in; level 21's plates, its
+// scenes' copies of the close-ups' clips, go once their reward is taken, each object's painting
+// showing its plate open and empty under it; level 15's grates lift, main7's once its lever is in
+// and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
+// item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
+// goes with its hot-spot once the five stones are in, the board's painting staying; level 25's five
+// marks of main7 go as their items are set in, and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
+    {14, {"puz8"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
     {17, {"puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
     {19, {"door", "puz10"}},

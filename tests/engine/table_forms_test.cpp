@@ -81,6 +81,19 @@ TEST(TableForms, SocketsOfABoardTakeTheirOwnItemOrAnyInTheirOrder) {
   EXPECT_TRUE(any[0].items.empty()) << "an open socket takes any item of its target";
   EXPECT_EQ(any[0].flag, "i7_hit") << "and is still named after its item";
   EXPECT_EQ(any[1].clip, "i2");
+
+TEST(TableForms, ItemSocketsTakeTheirOwnItemOrAnyOfTheGivenOnes) {
+  const auto own = engine::itemSockets("zoom4", "puz4", {7, 3});
+  ASSERT_EQ(own.sockets.size(), 2u);
+  EXPECT_EQ(own.sockets[0].flag, "i7_hit");
+  EXPECT_EQ(own.sockets[1].clip, "h2");
+  EXPECT_EQ(own.sockets[1].items, (std::vector<int>{3})) << "each socket takes its own item";
+  EXPECT_TRUE(own.items.empty());
+  EXPECT_TRUE(own.copiesByName && own.lockInput && own.animated);
+  const auto any = engine::itemSockets("zoom5", "puz5", {2, 9}, {2, 9, 4});
+  EXPECT_TRUE(any.sockets[0].items.empty()) << "a shared socket names no item of its own";
+  EXPECT_EQ(any.sockets[1].flag, "i9_hit") << "the flag still names its item";
+  EXPECT_EQ(any.items, (std::vector<int>{2, 9, 4}));
 }
 
 TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {

@@ -367,6 +367,21 @@ TEST_F(BoardViewTest, SelectionGlowsFollowTheBoard) {
   EXPECT_TRUE(cell("q1")->glows().empty());
 }
 
+TEST_F(BoardViewTest, APickedAndSentPieceAnswersPressesGlowsAndWaitsForTheStartDelay) {
+  TokenBoard b({1, 6, 6, 2}, {6, 6, 1, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 6);
+  auto view = tokenView(*level, b, pickAndSendStyle());
+  view->attach(puzzle);
+  click("q1");
+  EXPECT_TRUE(cell("q1")->glows().empty()) << "a click is no press";
+  puzzletest::emitOn(cell("q1"), "press");
+  EXPECT_FALSE(cell("q1")->glows().empty());
+  puzzletest::emitOn(cell("q2"), "press");
+  rt.advanceMs(150);
+  EXPECT_EQ(b.frames()[1], 6) << "the move waits for the start delay";
+  rt.advanceMs(2000);
+  EXPECT_EQ(b.frames()[1], 1);
+}
+
 TEST_F(BoardViewTest, ExchangeByWayOfMarksPassesEachPicksMarkThenLandsOnTheOtherHome) {
   SwapBoard swaps({2, 1, 3, 4}, {1, 2, 3, 4}, {{2}, {1}, {}, {}},
                   {.unlinkedSelects = false, .sameDrops = false});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -35,8 +36,8 @@ using testsupport::replayInclude;
 
 TEST(Level13Data, TheBoardsTakeTheMovesTheirPuzzlesNeed) {
   const std::pair<const char*, int> fewest[] = {
-      {"level13.puz61", 23}, {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19}, {"level13.puz65", 6},
-      {"level13.puz66", 7}, {"level13.puz86", 14}, {"level13.puz87", 24}};
+      {"level13.puz61", 23}, {"level13.puz62", 8}, {"level13.puz63", 15}, {"level13.puz64", 19},
+      {"level13.puz65", 6},  {"level13.puz66", 7}, {"level13.puz86", 14}, {"level13.puz87", 24}};
   for (const auto& [name, moves] : fewest)
     EXPECT_EQ(replayInclude(name), std::make_pair(moves, true)) << name;
   EXPECT_LE(7, MOVES_66) << "the move challenge can be won";
@@ -152,10 +153,10 @@ std::string textOnView(const std::string& label, const std::string& name) {
 }
 
 std::string code(int lock) {
-  for (const auto& l : lockRows())
-    if (l.n == lock) {
+  for (const auto& l : spotRows())
+    if (l.n == lock && l.kind == Spot::Kind::Lock) {
       std::string s;
-      for (int a : l.answer) s += (s.empty() ? "" : " ") + std::to_string(a);
+      for (int a : l.lock.ansarr) s += (s.empty() ? "" : " ") + std::to_string(a);
       return s;
     }
   return "no lock " + std::to_string(lock);
@@ -250,9 +251,12 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
       {"zoom75", "zoom65", "puz75", 1},
       {"zoom79", "zoom66", "puz79", 1},
       {"zoom80", "zoom86", "puz80", 1}};
+  // Each close-up is entered from its scene, but main7's nooks from the cabinet of zoom78; each
+  // returns to its scene.
   for (const auto& [label, row] : controller.views().rows()) {
     if (row.back.empty()) continue;
-    edges.push_back({row.back, row.label, "", 0, "*"});
+    const int z = std::atoi(label.c_str() + 4);
+    edges.push_back({88 <= z && z <= 95 ? "zoom78" : row.back, row.label, "", 0, "*"});
     edges.push_back({row.label, row.back});
   }
   std::string issues;

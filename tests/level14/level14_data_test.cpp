@@ -95,20 +95,22 @@ std::string clueShown(const platform::PackageDef& pkg, const std::string& flag) 
   const std::string prefix = "puzzlesolved";
   if (flag.rfind(prefix, 0) != 0) return "no clue for " + flag;
   const std::string n = flag.substr(prefix.size());
-  if (auto onView = testsupport::textOnLabel(pkg, "Level14", "zoom" + n, "clue"); !onView.empty()) return onView;
+  if (auto onView = testsupport::textOnLabel(pkg, "Level14", "zoom" + n, "clue"); !onView.empty())
+    return onView;
   return testsupport::textOf(pkg, "Puz" + n, "clue");
 }
 
 TEST(Level14Data, TheCluesInTheArtAnswerTheLocks) {
   const auto pkg = testsupport::levelPackage("level14/Cryptwork14.pkg");
   ASSERT_TRUE(pkg);
-  for (const auto& l : lockRows()) EXPECT_EQ(clueShown(*pkg, l.clue), testsupport::spaced(l.answer)) << "lock " << l.n;
+  for (const auto& l : lockRows())
+    EXPECT_EQ(clueShown(*pkg, l.lock.cluestr), testsupport::spaced(l.lock.ansarr)) << "lock " << l.n;
   // A panel's answer names its buttons ("n1n4n2n3"); its clue gives their numbers.
   for (const auto& p : tapRows()) {
     std::vector<int> buttons;
-    std::istringstream in(p.answer);
+    std::istringstream in(p.seq.strs);
     for (int b; in.ignore(1, 'n') && in >> b;) buttons.push_back(b);
-    EXPECT_EQ(clueShown(*pkg, p.clue), testsupport::spaced(buttons)) << "panel " << p.n;
+    EXPECT_EQ(clueShown(*pkg, p.seq.clue), testsupport::spaced(buttons)) << "panel " << p.n;
   }
 }
 

@@ -35,6 +35,15 @@ platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double stre
   return g;
 }
 
+BoardStyle pickAndSendStyle() {
+  BoardStyle s;
+  s.event = "press";
+  s.selectGlow = glowOf(0xFFFFFF, 1, 20, 2);
+  s.startDelayMs = 200;
+  s.settleMs = 200;
+  return s;
+}
+
 BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner planner, int buttonCount)
     : api_(api),
       board_(board),

@@ -254,4 +254,8 @@ BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&,
 // The glow most boards draw on a selected or moving piece.
 platform::GlowDef glowOf(uint32_t colour, double alpha, double blur, double strength);
 
+// The look of a board whose pieces are picked and then sent by presses: a press picks, the picked
+// piece glows white, and its move starts 200 ms after the press and is tested 200 ms after it ends.
+BoardStyle pickAndSendStyle();
+
 }  // namespace engine::puzzles

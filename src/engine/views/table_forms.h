@@ -61,4 +61,11 @@ DropRule dropRule(const std::string& view, std::vector<int> items, const std::st
 std::vector<Socket> socketsOf(const std::vector<int>& items, bool anyItem,
                               const std::function<std::string(int item)>& flag, const std::string& clip);
 
+// A target whose sockets h1..h<n> stand for items: socket j is set as "i<flagItems[j]>_hit".
+// Without `anyOf` each socket takes only its own item; with it, any of those items fills the
+// lowest empty socket. Its socket clips play to their end, completion locks input, and its copies
+// on other views stand under its name; the rest is set on the row returned.
+SocketTarget itemSockets(const std::string& view, const std::string& target,
+                         const std::vector<int>& flagItems, std::vector<int> anyOf = {});
+
 }  // namespace engine

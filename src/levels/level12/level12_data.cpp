@@ -512,13 +512,8 @@ void addSkippables(engine::LevelSpec& spec) {
       case 65:
         p.board = [](engine::LevelApi& api) {
           // The picked piece and the chosen cell glow; the move starts 200 ms after the press.
-          pz::BoardStyle s;
-          s.event = "press";
-          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-          s.startDelayMs = 200;
-          s.settleMs = 200;
           auto l = tokenBoard65();
-          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame,
+          return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
                          pz::TokenBoard::Options{.keepAfterMove = false, .highlightTrail = false});
         };
         break;

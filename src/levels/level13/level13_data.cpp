@@ -1,6 +1,7 @@
 #include "levels/level13/level13_data.h"
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -29,62 +30,49 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string hit(int item) {
-  return n("i", item, "_hit");
-}
-std::string puz(int k) {
-  return n("puz", k);
-}
-
-// Item picture -> pick-up flag, as the record names them (frames 12, 46, 47: none).
-const std::map<int, std::string>& pickUpFlags() {
-  static const std::map<int, std::string> flags = [] {
-    std::map<int, std::string> m;
-    const std::pair<int, const char*> rows[] = {
-        {1, "obj_taken1"},    {2, "obj_taken2"},    {3, "obj_taken3"},    {4, "obj_taken4"},
-        {5, "obj_taken5"},    {6, "obj_taken7"},    {7, "obj_taken8"},    {8, "obj_taken9"},
-        {9, "obj_taken11"},   {10, "obj_taken12"},  {11, "obj_taken13"},  {13, "obj_taken17"},
-        {14, "obj_taken18"},  {15, "obj_taken19"},  {16, "obj_taken19a"}, {17, "obj_taken20"},
-        {18, "obj_taken23"},  {19, "obj_taken25"},  {20, "obj_taken26"},  {21, "obj_taken28"},
-        {22, "obj_taken29"},  {23, "obj_taken32"},  {24, "obj_taken33"},  {25, "obj_taken33a"},
-        {26, "obj_taken35"},  {27, "obj_taken36"},  {28, "obj_taken37"},  {29, "obj_taken39"},
-        {30, "obj_taken40"},  {31, "obj_taken41"},  {32, "obj_taken42"},  {33, "obj_taken42a"},
-        {34, "obj_taken43"},  {35, "obj_taken45"},  {36, "obj_taken48"},  {37, "obj_taken48a"},
-        {38, "obj_taken50"},  {39, "obj_taken52"},  {40, "obj_taken52a"}, {41, "obj_taken53"},
-        {42, "obj_taken67"},  {43, "obj_taken68"},  {44, "obj_taken69"},  {45, "obj_taken70"},
-        {48, "obj_taken82"},  {49, "obj_taken74"},  {50, "obj_taken76"},  {51, "obj_taken79"},
-        {52, "obj_taken80"},  {53, "obj_taken75"},  {54, "obj_taken1i"},  {55, "obj_taken2i"},
-        {56, "obj_taken4i"},  {57, "obj_taken5i"},  {58, "obj_taken10"},  {59, "obj_taken81"}};
-    for (const auto& [f, k] : rows) m[f] = k;
-    return m;
-  }();
-  return flags;
-}
-
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = {
-      "",       "Bug",         "Bug",         "Bug",        "Bug",          "Bug",      "Bug",
-      "Bug",    "Bug",         "Rope",        "Stick",      "Broken Ladder", "Frog",    "Face",
-      "Scroll", "Bug",         "Bug",         "Diamond",    "Rope",         "Mould",    "Beard",
-      "hammer", "Knife",       "Diamond",     "Bug",        "Bug",          "Handle",   "Wing",
-      "Gem",    "Gem",         "Bucket",      "Wing",       "Puzzlepiece",  "Puzzlepiece", "Gem",
-      "Gem",    "Brick",       "Brick",       "handle",     "Brick",        "Brick",    "Key",
-      "Box",    "Lotion",      "Key",         "Handle",     "tarvish",      "tarvish",  "Scroll",
-      "Scroll", "Key",         "Scroll",      "Diamond",    "Scroll",       "Stick",    "Ladder",
-      "Head",   "Scroll",      "Bucket with water", "Diamond"};
+  static const std::vector<std::string> captions =
+      engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 24, 25}, "Bug"},
+                                           {{9, 18}, "Rope"},
+                                           {{10, 54}, "Stick"},
+                                           {{11}, "Broken Ladder"},
+                                           {{12}, "Frog"},
+                                           {{13}, "Face"},
+                                           {{14, 48, 49, 51, 53, 57}, "Scroll"},
+                                           {{17, 23, 52, 59}, "Diamond"},
+                                           {{19}, "Mould"},
+                                           {{20}, "Beard"},
+                                           {{21}, "hammer"},
+                                           {{22}, "Knife"},
+                                           {{26, 45}, "Handle"},
+                                           {{27, 31}, "Wing"},
+                                           {{28, 29, 34, 35}, "Gem"},
+                                           {{30}, "Bucket"},
+                                           {{32, 33}, "Puzzlepiece"},
+                                           {{36, 37, 39, 40}, "Brick"},
+                                           {{38}, "handle"},
+                                           {{41, 44, 50}, "Key"},
+                                           {{42}, "Box"},
+                                           {{43}, "Lotion"},
+                                           {{46, 47}, "tarvish"},
+                                           {{55}, "Ladder"},
+                                           {{56}, "Head"},
+                                           {{58}, "Bucket with water"}});
   return captions;
 }
 
 std::string pickUpFlag(int item) {
-  auto it = pickUpFlags().find(item);
-  return it == pickUpFlags().end() ? "" : it->second;
+  // Item picture -> the place its pick-up flag is named after (frames 12, 46, 47: none).
+  static const std::map<int, std::string> places = {
+      {1, "1"},   {2, "2"},   {3, "3"},   {4, "4"},    {5, "5"},   {6, "7"},   {7, "8"},    {8, "9"},
+      {9, "11"},  {10, "12"}, {11, "13"}, {13, "17"},  {14, "18"}, {15, "19"}, {16, "19a"}, {17, "20"},
+      {18, "23"}, {19, "25"}, {20, "26"}, {21, "28"},  {22, "29"}, {23, "32"}, {24, "33"},  {25, "33a"},
+      {26, "35"}, {27, "36"}, {28, "37"}, {29, "39"},  {30, "40"}, {31, "41"}, {32, "42"},  {33, "42a"},
+      {34, "43"}, {35, "45"}, {36, "48"}, {37, "48a"}, {38, "50"}, {39, "52"}, {40, "52a"}, {41, "53"},
+      {42, "67"}, {43, "68"}, {44, "69"}, {45, "70"},  {48, "82"}, {49, "74"}, {50, "76"},  {51, "79"},
+      {52, "80"}, {53, "75"}, {54, "1i"}, {55, "2i"},  {56, "4i"}, {57, "5i"}, {58, "10"},  {59, "81"}};
+  auto it = places.find(item);
+  return it == places.end() ? "" : "obj_taken" + it->second;
 }
 
 std::string sceneOf(const std::string& closeUp) {
@@ -101,28 +89,78 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      {17, {5, 2, 3, 1}, "puzzlesolved27", "mcHint_04", 13, 0},
-      {20, {5, 2, 3, 4}, "puzzlesolved16", "mcHint_06", 17, 0},
-      {26, {3, 5, 4, 2}, "puzzlesolved21", "mcHint_07", 20, 0},
-      {32, {5, 4, 2, 6}, "puzzlesolved22", "mcHint_08", 23, 0},
-      {35, {6, 10, 3, 4, 2}, "num35_corrected", "mcHint_09", 26, 0},
-      {53, {4, 3, 1, 2}, "puzzlesolved49", "mcHint_15", 41, 0},
-      {69, {5, 2, 4, 1}, "puzzlesolved71", "mcHint_20", 44, 0},
-      {74, {4, 5, 2, 6, 6}, "puzzlesolved73", "mcHint_24", 49, 0},
-      {76, {8, 2, 4, 6}, "inervar7", "mcHint_25", 50, 49},
-      {81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", "mcHint_26", 59, 48},
-      {82, {2, 3, 1, 5, 4}, "inervar9", "mcHint_27", 48, 51},
-  };
-  return rows;
-}
-
-const std::vector<TapRow>& tapRows() {
-  // zoom73's panel has four buttons, so its answer is written in their names, in the order the
-  // clue of iner8 shows them.
-  static const std::vector<TapRow> rows = {{52, 8, "n2n3n7", "inervar6", "mcHint_14"},
-                                           {73, 4, "n3n4n2n4", "inervar8", "mcHint_23"}};
+const std::vector<Spot>& spotRows() {
+  static const std::vector<Spot> rows = [] {
+    std::vector<Spot> r;
+    // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
+    auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
+                    std::vector<int> useUp = {}) -> Spot& {
+      const auto children = rewardChildren(int(rewards.size()));
+      return r.emplace_back(Spot{.n = z,
+                                 .kind = kind,
+                                 .solved = done,
+                                 .rewards = std::move(rewards),
+                                 .useUp = std::move(useUp),
+                                 .hint = hintNo ? hint(hintNo) : "",
+                                 .hintWhen = engine::notAll(engine::condFlags(done)),
+                                 .rewardChildren = children,
+                                 .copiesHandOut = true});
+    };
+    // A code lock of wheels n1..: its answer and the clue that shows its hint.
+    auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
+                    std::vector<int> useUp = {}) {
+      Spot& s = spot(z, Spot::Kind::Lock, solved(z), {reward}, hintNo, std::move(useUp));
+      s.hintWhen = clue;
+      s.lock = engine::arms::codeLock(solved(z), std::move(answer), clue);
+      s.lock.Curname = "n";
+    };
+    // A press-in-order panel of buttons n1..; its answer is written in their names.
+    auto taps = [&](int z, int buttons, const char* answer, const char* clue, int hintNo,
+                    std::vector<int> rewards, std::vector<int> useUp) {
+      Spot& s = spot(z, Spot::Kind::Taps, solved(z), std::move(rewards), hintNo, std::move(useUp));
+      s.hintWhen = clue;
+      s.taps = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      s.taps.sound = "";
+      s.taps.pressedFrame = 1;
+      s.taps.lockInput = false;
+      s.taps.view = zoom(z);
+      s.taps.lockOnPlay = true;
+    };
+    lock(17, {5, 2, 3, 1}, "puzzlesolved27", 4, 13);
+    lock(20, {5, 2, 3, 4}, "puzzlesolved16", 6, 17);
+    lock(26, {3, 5, 4, 2}, "puzzlesolved21", 7, 20);
+    lock(32, {5, 4, 2, 6}, "puzzlesolved22", 8, 23);
+    lock(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, 26);
+    lock(53, {4, 3, 1, 2}, "puzzlesolved49", 15, 41);
+    lock(69, {5, 2, 4, 1}, "puzzlesolved71", 20, 44);
+    lock(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, 49);
+    lock(76, {8, 2, 4, 6}, "inervar7", 25, 50, {49});
+    lock(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, 59, {48});
+    lock(82, {2, 3, 1, 5, 4}, "inervar9", 27, 48, {51});
+    // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
+    taps(52, 8, "n2n3n7", "inervar6", 14, {39, 40}, {});
+    taps(73, 4, "n3n4n2n4", "inervar8", 23, {}, {53});
+    // Press-to-open clips.
+    for (auto [z, rewards] : {std::pair<int, std::vector<int>>{4, {4}}, {5, {5}}, {33, {24, 25}}})
+      spot(z, Spot::Kind::ClickOpen, solved(z), rewards, 0);
+    // Drop targets and socket boards, done once their items are in.
+    spot(10, Spot::Kind::Drop, "i30_hit", {58}, 3);
+    spot(37, Spot::Kind::Drop, "i58_hit", {28}, 11);
+    spot(44, Spot::Kind::Drop, "i21_hit", {}, 0);
+    spot(51, Spot::Kind::Drop, "i44_hit", {}, 0);
+    spot(68, Spot::Kind::Drop, "i45_hit", {43}, 19);
+    spot(71, Spot::Kind::Drop, "i43_hit", {}, 0);
+    spot(77, Spot::Kind::Drop, "i50_hit", {}, 0);
+    spot(19, Spot::Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5);
+    spot(25, Spot::Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0);
+    spot(36, Spot::Kind::Sockets, "i28_hit&i29_hit", {27}, 10);
+    spot(41, Spot::Kind::Sockets, "i34_hit&i35_hit", {31}, 12);
+    spot(42, Spot::Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0);
+    spot(70, Spot::Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21);
+    spot(83, Spot::Kind::Drop, hit(52), {}, 0);
+    spot(84, Spot::Kind::Drop, hit(59), {}, 0);
+    return r;
+  }();
   return rows;
 }
 
@@ -254,35 +292,30 @@ bool pressCarrier61(Carrier61& c, Press61 p) {
 }
 
 engine::puzzles::LinkedLayout slideBoard87() {
-  return {{6, 7, 8, 9, 1, 2, 3, 4, 5},
-          {1, 2, 3, 4, 9, 5, 6, 7, 8},
-          {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
-          9};
+  return {
+      {6, 7, 8, 9, 1, 2, 3, 4, 5},
+      {1, 2, 3, 4, 9, 5, 6, 7, 8},
+      {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
+      9};
 }
 
 std::vector<std::string> booleanKeys() {
   std::set<std::string> keys;
-  for (int k = 1; k <= 90; ++k) keys.insert(solved(k));
+  auto add = [&](const std::vector<std::string>& names) { keys.insert(names.begin(), names.end()); };
+  add(range("puzzlesolved", 1, 90));
   for (int k = 1; k <= 85; ++k)
     if (k != 65) keys.insert(hit(k));
   for (int k = 1; k <= 85; ++k)
-    if (k != 55) keys.insert(n("obj_taken", k));
-  for (const char* k : {"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a",
-                        "obj_taken54a", "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii",
-                        "inervar2a", "promovar1", "promovar2"})
-    keys.insert(k);
-  for (int k = 1; k <= 10; ++k) {
-    keys.insert(n("obj_taken", k, "i"));
-    keys.insert(n("inervar", k));
-    keys.insert(n("bgvar", k));
-    keys.insert(n("clue_seen", k));
-    keys.insert(n("puzvar", k));
-    keys.insert(n("clue", k, "_saw"));
-  }
-  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
-  for (int k = 1; k <= 77; ++k) keys.insert(n("num", k, "_corrected"));
-  keys.insert("num211_corrected");
-  keys.insert("num212_corrected");
+    if (k != 55) keys.insert(objTaken(k));
+  add({"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a", "obj_taken54a",
+       "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "inervar2a", "promovar1",
+       "promovar2"});
+  for (const char* family : {"inervar", "bgvar", "clue_seen", "puzvar"}) add(range(family, 1, 10));
+  add(range("obj_taken", 1, 10, "i"));
+  add(range("clue", 1, 10, "_saw"));
+  add(range("chall_var", 1, 5));
+  add(range("num", 1, 77, "_corrected"));
+  add({"num211_corrected", "num212_corrected"});
   return {keys.begin(), keys.end()};
 }
 
@@ -290,24 +323,19 @@ namespace {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&](const char* view, std::vector<int> items, int flagItem, const std::string& target,
-                    engine::At wait, engine::At from) {
+  auto single = [&](const std::string& view, std::vector<int> items, int flagItem, const std::string& target,
+                    engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
     out.push_back(engine::dropRule(view, std::move(items), hit(flagItem), target, wait, from));
     out.back().lockInput = true;
   };
-  single("main2", {55}, 55, "ladderbg2", atFrame(1), atFrame(2));
-  single("main2", {56}, 56, "maindoor2", atFrame(1), atFrame(2));
-  single("zoom10", {30}, 30, "puz10", atFrame(1), atFrame(2));
-  single("zoom37", {58}, 58, "puz37", atFrame(1), atFrame(2));
-  single("zoom44", {21}, 21, "puz44", atFrame(1), atFrame(2));
-  single("zoom51", {44}, 44, "puz51", atFrame(1), atFrame(2));
-  single("zoom68", {45}, 45, "puz68", atFrame(1), atFrame(2));
-  single("zoom71", {43}, 43, "puz71", atFrame(1), atFrame(2));
-  single("zoom77", {50}, 50, "puz77", atFrame(1), atFrame(2));
-  single("zoom83", {52, 59}, 52, "puz83", atFrame(1), atFrame(2));
-  single("zoom84", {52, 59}, 59, "puz84", atFrame(1), atFrame(2));
-  single("iner1", {22}, 22, "stick1", atFrame(1), atFrame(2));
-  single("iner5", {41}, 41, "box5", atFrame(1), atFrame(2));
+  single("main2", {55}, 55, "ladderbg2");
+  single("main2", {56}, 56, "maindoor2");
+  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}})
+    single(zoom(z), {item}, item, puz(z));
+  single("zoom83", {52, 59}, 52, "puz83");
+  single("zoom84", {52, 59}, 59, "puz84");
+  single("iner1", {22}, 22, "stick1");
+  single("iner5", {41}, 41, "box5");
   // The stick goes into the broken ladder first; the ropes wait for it (sockets below).
   single("iner2", {54}, 54, "ladder2", inPhase("s1"), atLabel("p1"));
   // The lever's two handles, whichever comes first takes the first place.
@@ -333,74 +361,68 @@ const std::vector<BenchHint>& benchHints() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  // Sockets h1.. of a clip, filled in order by any of `items` (or each by its own item).
-  auto board = [&](const std::string& view, const std::string& target, std::vector<int> items,
-                   std::vector<int> flags, bool own, engine::At wait = atFrame(1),
-                   engine::At from = atFrame(2), std::vector<std::string> clips = {}) {
-    engine::SocketTarget t;
-    t.view = view;
-    t.target = target;
-    for (size_t k = 0; k < flags.size(); ++k) {
-      engine::Socket s;
-      s.flag = hit(flags[k]);
-      s.clip = clips.empty() ? n("h", int(k) + 1) : clips[k];
-      if (own) s.items = {flags[k]};
-      t.sockets.push_back(std::move(s));
-    }
-    if (!own) t.items = std::move(items);
+  // Sockets h1.. of a clip, filled in order by any of `anyOf` (or each by its own item), silent.
+  auto board = [&](const std::string& view, const std::string& target, std::vector<int> flags,
+                   std::vector<int> anyOf, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
+    auto& t = out.emplace_back(engine::itemSockets(view, target, flags, std::move(anyOf)));
     t.waitAt = wait;
     t.playFrom = from;
     t.sound = "";
-    t.animated = true;
-    t.lockInput = true;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
+    return &t;
   };
-  board("zoom19", "puz19", {17, 23}, {17, 23}, false);
-  board("zoom25", "puz25", {15, 16, 24, 25}, {15, 16, 24, 25}, false);
-  board("zoom36", "puz36", {28, 29, 34, 35}, {28, 29}, false);
-  board("zoom41", "puz41", {28, 29, 34, 35}, {34, 35}, false);
-  board("zoom42", "puz42", {}, {31, 27}, true);
-  board("zoom70", "puz70", {36, 37, 39, 40}, {36, 37, 39, 40}, false);
-  board("iner4", "head4", {}, {13, 20}, true);
-  board("iner2", "ladder2", {9, 18}, {9, 18}, false, inPhase("s2"), atLabel("p2"));
-  board("zoom28", "puz28", {}, {32, 33}, true, inPhase("s1"), atLabel("p1"));
+  board("zoom19", "puz19", {17, 23}, {17, 23});
+  board("zoom25", "puz25", {15, 16, 24, 25}, {15, 16, 24, 25});
+  board("zoom36", "puz36", {28, 29}, {28, 29, 34, 35});
+  board("zoom41", "puz41", {34, 35}, {28, 29, 34, 35});
+  board("zoom42", "puz42", {31, 27}, {});
+  board("zoom70", "puz70", {36, 37, 39, 40}, {36, 37, 39, 40});
+  board("iner4", "head4", {13, 20}, {});
+  board("iner2", "ladder2", {9, 18}, {9, 18}, inPhase("s2"), atLabel("p2"));
+  board("zoom28", "puz28", {32, 33}, {}, inPhase("s1"), atLabel("p1"));
   // The eight bugs: two places in each phase of the board.
-  const char* phases[4][2] = {{"h1", "h2"}, {"g1", "g2"}, {"t1", "t2"}, {"i1", "i2"}};
-  for (int p = 0; p < 4; ++p)
-    board("zoom6", "puz6", {1, 2, 3, 4, 5, 6, 7, 8}, {2 * p + 1, 2 * p + 2}, false, inPhase(n("s", p + 1)),
-          atLabel(n("p", p + 1)), {phases[p][0], phases[p][1]});
+  const char* phases[4] = {"h", "g", "t", "i"};
+  for (int p = 0; p < 4; ++p) {
+    auto* t = board("zoom6", "puz6", {2 * p + 1, 2 * p + 2}, engine::numbers(1, 8), inPhase(n("s", p + 1)),
+                    atLabel(n("p", p + 1)));
+    for (int j = 0; j < 2; ++j) t->sockets[size_t(j)].clip = n(phases[p], j + 1);
+  }
   return out;
 }
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::hide;
-  auto taken = [](int k) { return n("obj_taken", k); };
   engine::SceneHides hides;
-  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(hide(zoom(k), taken(k)));
-  hides[2] = {hide("zoom22", solved(32)),         hide("zoom23", taken(23)),
-              hide("zoom16", solved(20)),         hide("zoom18", taken(18)),
-              hide("zoom17", taken(17)),          hide("zoom19", "obj_taken19&obj_taken19a"),
-              hide("zoom20", taken(20)),          hide("ladderbg2.zoom21", solved(26))};
-  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)), hide("zoom27", solved(17)),
-              hide("zoom25", taken(25)), hide("zoom26", taken(26)), hide("zoom32", taken(32)),
+  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(hide(zoom(k), objTaken(k)));
+  hides[2] = {hide("zoom22", solved(32)),   hide("zoom23", objTaken(23)),
+              hide("zoom16", solved(20)),   hide("zoom18", objTaken(18)),
+              hide("zoom17", objTaken(17)), hide("zoom19", "obj_taken19&obj_taken19a"),
+              hide("zoom20", objTaken(20)), hide("ladderbg2.zoom21", solved(26))};
+  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
+              hide("zoom27", solved(17)),
+              hide("zoom25", objTaken(25)),
+              hide("zoom26", objTaken(26)),
+              hide("zoom32", objTaken(32)),
               hide("zoom33", "obj_taken33&obj_taken33a")};
-  hides[4] = {hide("zoom45", taken(45)), hide("zoom40", taken(40)), hide("zoom35", taken(35)),
-              hide("zoom36", taken(36)), hide("zoom37", taken(37)), hide("zoom41", taken(41)),
+  hides[4] = {hide("zoom45", objTaken(45)),
+              hide("zoom40", objTaken(40)),
+              hide("zoom35", objTaken(35)),
+              hide("zoom36", objTaken(36)),
+              hide("zoom37", objTaken(37)),
+              hide("zoom41", objTaken(41)),
               hide("zoom42", "obj_taken42&obj_taken42a")};
-  hides[5] = {hide("zoom49", solved(53)), hide("zoom50", taken(50)), hide("zoom52", "obj_taken52&obj_taken52a"),
-              hide("zoom53", taken(53))};
-  hides[6] = {hide("zoom71", solved(69)), hide("zoom68", taken(68)), hide("zoom69", taken(69)),
-              hide("zoom70", taken(70))};
-  hides[7] = {hide("zoom73", solved(74)), hide("zoom74", taken(74)), hide("zoom76", taken(76))};
-  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), hide("zoom81", taken(81)),
-              hide("zoom82", taken(82))};
+  hides[5] = {hide("zoom49", solved(53)), hide("zoom50", objTaken(50)),
+              hide("zoom52", "obj_taken52&obj_taken52a"), hide("zoom53", objTaken(53))};
+  hides[6] = {hide("zoom71", solved(69)), hide("zoom68", objTaken(68)), hide("zoom69", objTaken(69)),
+              hide("zoom70", objTaken(70))};
+  hides[7] = {hide("zoom73", solved(74)), hide("zoom74", objTaken(74)), hide("zoom76", objTaken(76))};
+  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), hide("zoom81", objTaken(81)),
+              hide("zoom82", objTaken(82))};
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
   rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
   // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
   rows[5].lockClip = "zoom67";
-  rows[5].lockWhen = taken(67);
+  rows[5].lockWhen = objTaken(67);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 95);
@@ -411,95 +433,34 @@ std::vector<engine::ViewRow> viewRows() {
              {12, 10}, {13, 11}, {18, 14}, {23, 18}, {40, 30}, {45, 35}, {50, 38}};
   t.itemPath = [](int z, int) { return puz(z); };
   for (int z : {16, 21, 22, 27, 30, 31, 49}) t.seen.push_back({z, solved(z)});
+  t.addSpots(spotRows());
+  // Hint buttons of boards and targets whose clips keep no hint of their own, shown until done.
   using Kind = engine::CloseUpMachine::Kind;
-  for (const LockRow& l : lockRows()) t.machines.push_back({l.n, Kind::Lock, solved(l.n), l.hint, l.clue});
-  for (const TapRow& p : tapRows()) t.machines.push_back({p.n, Kind::Taps, solved(p.n), p.hint, p.clue});
-  // Hint buttons of the drop targets and boards, hidden once their spot is done.
-  const std::pair<int, const char*> plainHints[] = {{6, "mcHint_02"},  {10, "mcHint_03"}, {19, "mcHint_05"},
-                                                    {36, "mcHint_10"}, {37, "mcHint_11"}, {41, "mcHint_12"},
-                                                    {44, "mcHint_13"}, {67, "mcHint_18"}, {68, "mcHint_19"},
-                                                    {70, "mcHint_21"}, {71, "mcHint_22"}};
-  // Shown until every flag of the spot is set.
-  const std::map<int, std::vector<std::string>> doneOf = {{6, {"i7_hit", "i8_hit"}},
-                                                          {10, {"i30_hit"}},
-                                                          {19, {"i17_hit", "i23_hit"}},
-                                                          {36, {"i28_hit", "i29_hit"}},
-                                                          {37, {"i58_hit"}},
-                                                          {41, {"i34_hit", "i35_hit"}},
-                                                          {44, {"i21_hit"}},
-                                                          {67, {"i26_hit", "i38_hit"}},
-                                                          {68, {"i45_hit"}},
-                                                          {70, {"i36_hit", "i37_hit", "i39_hit", "i40_hit"}},
-                                                          {71, {"i43_hit"}}};
-  for (auto [z, h] : plainHints) t.machines.push_back({z, Kind::Plain, "", h, engine::notAll(doneOf.at(z))});
+  for (auto [z, h, done] : {std::tuple{6, 2, "!i7_hit|!i8_hit"},
+                            {44, 13, "!i21_hit"},
+                            {67, 18, "!i26_hit|!i38_hit"},
+                            {71, 22, "!i43_hit"}})
+    t.machines.push_back({z, Kind::Plain, "", hint(h), done});
   for (auto& r : engine::closeUpRows(t)) {
     // Both halves of zoom35's clue seen: its lock takes the code.
     if (r.label == "zoom35") r.sets.push_back({"num35_corrected", "puzzlesolved30&puzzlesolved31"});
     rows.push_back(std::move(r));
   }
-  for (int k = 1; k <= 13; ++k) {
-    engine::ViewRow r;
-    r.label = n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    for (const BenchHint& b : benchHints())
-      if (b.view == k) r.hints.push_back({b.hint, engine::notAll(b.done)});
-    rows.push_back(std::move(r));
-  }
+  for (auto& r : engine::itemRows(13)) rows.push_back(std::move(r));
+  for (const BenchHint& b : benchHints())
+    engine::rowOf(rows, n("iner", b.view)).hints.push_back({b.hint, engine::notAll(b.done)});
   return rows;
 }
 
 void addClips(engine::LevelSpec& spec) {
-  auto clip = [&](int k, const std::string& solvedFlag, std::vector<int> rewards,
-                  std::vector<std::string> children = {}) -> PuzzleClip& {
-    PuzzleClip p;
-    p.view = zoom(k);
-    p.solved = solvedFlag;
-    p.rewards = std::move(rewards);
-    p.rewardChildren = children.empty() && !p.rewards.empty() ? std::vector<std::string>{"mc"} : children;
-    p.machineCloseUpOnly = true;
-    return spec.puzzles[puz(k)] = p;
-  };
-  for (const LockRow& l : lockRows()) {
-    auto& p = clip(l.n, solved(l.n), {l.reward});
-    p.hint = l.hint;
-    p.lock = engine::arms::codeLock(solved(l.n), l.answer, l.clue);
-    p.lock->Curname = "n";
-    if (l.useUp) p.finish.useUp = {l.useUp};
-  }
-  for (const TapRow& t : tapRows()) {
-    auto& p = t.n == 52 ? clip(52, solved(52), {39, 40}, {"mc1", "mc2"}) : clip(73, solved(73), {});
-    p.hint = t.hint;
-    auto seq = engine::arms::tapPanel(t.buttons, t.answer, t.clue, solved(t.n), 10, "n");
-    seq.sound = "";
-    seq.pressedFrame = 1;
-    seq.lockInput = false;
-    seq.view = zoom(t.n);
-    seq.lockOnPlay = true;
-    p.taps = seq;
-    if (t.n == 73) p.finish.useUp = {53};
-  }
-  // Press-to-open clips.
-  clip(4, solved(4), {4}).clickOpen = solved(4);
-  clip(5, solved(5), {5}).clickOpen = solved(5);
-  clip(33, solved(33), {24, 25}, {"mc1", "mc2"}).clickOpen = solved(33);
-  // Single drop targets and socket boards, finished by their drop flags.
-  clip(10, "i30_hit", {58}).hint = "mcHint_03";
-  clip(37, "i58_hit", {28}).hint = "mcHint_11";
-  clip(44, "i21_hit", {}).finish.to = "main3";
-  clip(51, "i44_hit", {}).finish = {.sets = solved(51), .to = "main5"};
-  clip(68, "i45_hit", {43}).hint = "mcHint_19";
-  clip(71, "i43_hit", {}).finish.sets = solved(71);
-  clip(77, "i50_hit", {}).finish = {.sets = solved(77), .to = "main7"};
-  clip(19, "i17_hit&i23_hit", {15, 16}, {"mc1", "mc2"}).hint = "mcHint_05";
-  clip(25, "i15_hit&i16_hit&i24_hit&i25_hit", {19});
-  clip(36, "i28_hit&i29_hit", {27}).hint = "mcHint_10";
-  clip(41, "i34_hit&i35_hit", {31}).hint = "mcHint_12";
-  clip(42, "i31_hit&i27_hit", {32, 33}, {"mc1", "mc2"});
-  clip(70, "i36_hit&i37_hit&i39_hit&i40_hit", {45}).hint = "mcHint_21";
+  for (const Spot& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
+  spec.puzzle("puz44").finish.to = "main3";
+  spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
+  spec.puzzle("puz71").finish.sets = solved(71);
+  spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
   // The diamond sockets: the first back to main9, the second starts the ending.
   for (int k : {83, 84}) {
-    auto& p = clip(k, hit(k == 83 ? 52 : 59), {});
-    p.end = [k](Step& step) {
+    spec.puzzle(puz(k)).end = [k](Step& step) {
       auto& save = step.api.save();
       save.set(solved(k));
       if (!step.onView()) return;
@@ -518,7 +479,8 @@ void addClips(engine::LevelSpec& spec) {
     bugs.steps[n("s", p)] = [p](Step& step) {
       step.clip.stop();
       if (p > 1) step.api.enabletrue();
-      if (step.api.save().flag(hit(2 * p - 1)) && step.api.save().flag(hit(2 * p))) step.clip.goTo(n("s", p + 1));
+      if (step.api.save().flag(hit(2 * p - 1)) && step.api.save().flag(hit(2 * p)))
+        step.clip.goTo(n("s", p + 1));
     };
   bugs.steps["s5"] = [](Step& step) {
     step.clip.stop();
@@ -554,7 +516,8 @@ void addClips(engine::LevelSpec& spec) {
   // Item views.
   spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
   spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
-  spec.puzzles["head4"] = {.view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
+  spec.puzzles["head4"] = {
+      .view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
   // The ladder halts for the stick at "s1" and for both ropes at "s2" (its sockets play it on);
   // "s3", its last frame, hands out the whole ladder.
   auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
@@ -563,9 +526,11 @@ void addClips(engine::LevelSpec& spec) {
   // A finished bench hides its hint as it hands out the new item.
   for (const BenchHint& b : benchHints()) spec.puzzles[b.clip].hint = b.hint;
   const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
-      {"scroll3", {"iner3", "inervar3"}},  {"tick6", {"iner6", "inervar6"}},   {"direction7", {"iner7", "inervar7"}},
-      {"arrow8", {"iner8", "inervar8"}},   {"graph9", {"iner9", "inervar9"}},  {"insect10", {"iner10", "inervar10"}}};
-  for (const auto& [name, v] : scrolls) spec.puzzles[name] = {.view = v.first, .solved = v.second, .clickOpen = v.second};
+      {"scroll3", {"iner3", "inervar3"}},    {"tick6", {"iner6", "inervar6"}},
+      {"direction7", {"iner7", "inervar7"}}, {"arrow8", {"iner8", "inervar8"}},
+      {"graph9", {"iner9", "inervar9"}},     {"insect10", {"iner10", "inervar10"}}};
+  for (const auto& [name, v] : scrolls)
+    spec.puzzles[name] = {.view = v.first, .solved = v.second, .clickOpen = v.second};
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -580,15 +545,15 @@ void addGates(engine::LevelSpec& spec) {
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = r.rewards;
-    g.rewardChildren = r.rewards.size() == 2 ? std::vector<std::string>{"mc1", "mc2"} : std::vector<std::string>{"mc"};
+    g.rewardChildren = rewardChildren(int(r.rewards.size()));
     g.hotSpot = g.view;
     // The knife's gate takes the scroll of zoom18 out of the strip.
     if (r.n == 29) g.finish.useUp = {14};
     spec.gates[puz(r.n)] = g;
   }
   // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
-  GateZoom g{.view = "zoom28", .puzzle = "zoom61", .solved = solved(61), .gate = solved(28),
-             .testLabel = "s2"};
+  GateZoom g{
+      .view = "zoom28", .puzzle = "zoom61", .solved = solved(61), .gate = solved(28), .testLabel = "s2"};
   g.opened = "";
   g.rewardLabel = "p2";
   g.releaseAtTest = true;
@@ -603,90 +568,80 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  namespace pz = engine::puzzles;
+  using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
+  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
+    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
+  };
+  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
+  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
+    return [layout](engine::LevelApi& api) {
+      pz::BoardStyle slide;
+      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      slide.settleMs = 100;
+      return pz::rig(api, pz::slideView, slide, layout());
+    };
+  };
+  pz::BoardStyle rings;
+  rings.buttonCount = 3;
+  rings.cellTurns = PAIR_CELLS_64;
+  const Rig drag62 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieces = drag.places = "q";
+    drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
+    drag.cellsArePieces = true;
+    drag.hitChild = "hit";
+    return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+                       pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+  };
+  const Rig drag65 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieceFrame = 1;
+    drag.placedFrame = 3;
+    drag.emptyFrame = 3;
+    drag.filledFrame = 2;
+    drag.testAfterGlide = true;
+    drag.settleMs = 100;
+    auto rig = pz::dragRig(api, drag, dragBoard65());
+    // A lamp lights once every place of its group is filled, and stays lit.
+    rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
+      if (!place) return;
+      for (int l : lampsLit65(*board))
+        if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
+    });
+    return rig;
+  };
+  // Panel k: its puzzle, where a solve leads, its video and hint, and its board (the carrier of
+  // puzzle 61 is the controller's own).
   struct SkipRow {
-    int k;
     int n;
     const char* destination;
-    int video;
-    const char* hint;
+    int video, hint;
+    Rig board;
   };
-  const SkipRow skips[] = {{1, 61, "zoom28", 1, "mcHint_34"}, {2, 62, "zoom29", 2, "mcHint_16"},
-                           {3, 63, "zoom39", 3, ""},          {4, 64, "zoom43", 4, ""},
-                           {5, 65, "zoom75", 5, ""},          {6, 66, "zoom79", 6, ""},
-                           {7, 86, "zoom80", 0, ""},          {8, 87, "zoom48", 0, ""}};
-  for (const SkipRow& r : skips) {
-    auto& p = spec.addSkippable(r.k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
-    p.hintButton = r.hint;
+  const SkipRow skips[] = {{61, "zoom28", 1, 34, {}},
+                           {62, "zoom29", 2, 16, drag62},
+                           {63, "zoom39", 3, 0, slides(slideBoard63)},
+                           {64, "zoom43", 4, 0, turns(rings, ringBoard64)},
+                           {65, "zoom75", 5, 0, drag65},
+                           {66, "zoom79", 6, 0, turns({}, shiftBoard66)},
+                           {86, "zoom80", 0, 0, turns({}, ringBoard86)},
+                           {87, "zoom48", 0, 0, slides(slideBoard87)}};
+  for (int k = 1; k <= 8; ++k) {
+    const SkipRow& r = skips[k - 1];
+    auto& p = spec.addSkippable(k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
+    p.hintButton = r.hint ? hint(r.hint) : "";
     p.clueToggle = r.n == 87;
-    namespace pz = engine::puzzles;
-    if (r.n == 62) {
-      // Inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
-      p.dormantUntil = "inervar3";
-      for (int f : dragStart62()) p.dormantLayout.push_back(f);
-    }
-    // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-    pz::BoardStyle slide;
-    slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-    slide.settleMs = 100;
-    switch (r.n) {
-      case 63:
-        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard63()); };
-        break;
-      case 87:
-        p.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard87()); };
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          pz::DragStyle drag;
-          drag.pieces = drag.places = "q";
-          drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
-          drag.cellsArePieces = true;
-          drag.hitChild = "hit";
-          return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
-                             pz::DragBoard::Options{.emptyFrame = EMPTY_62});
-        };
-        break;
-      case 65:
-        p.board = [](engine::LevelApi& api) {
-          pz::DragStyle drag;
-          drag.pieceFrame = 1;
-          drag.placedFrame = 3;
-          drag.emptyFrame = 3;
-          drag.filledFrame = 2;
-          drag.testAfterGlide = true;
-          drag.settleMs = 100;
-          auto rig = pz::dragRig(api, drag, dragBoard65());
-          // A lamp lights once every place of its group is filled, and stays lit.
-          rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
-            if (!place) return;
-            for (int l : lampsLit65(*board))
-              if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
-          });
-          return rig;
-        };
-        p.setup = [](platform::Clip& clip) {
-          for (size_t l = 1; l <= LAMPS_65.size(); ++l)
-            if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
-        };
-        break;
-      case 64:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle rings;
-          rings.buttonCount = 3;
-          rings.cellTurns = PAIR_CELLS_64;
-          return pz::rig(api, pz::turnView, rings, ringBoard64());
-        };
-        break;
-      case 66:
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, shiftBoard66()); };
-        break;
-      case 86:
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard86()); };
-        break;
-      default:
-        break;
-    }
+    p.board = r.board;
   }
+  // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
+  auto& p62 = spec.skippable(2);
+  p62.dormantUntil = "inervar3";
+  for (int f : dragStart62()) p62.dormantLayout.push_back(f);
+  spec.skippable(5).setup = [](platform::Clip& clip) {
+    for (size_t l = 1; l <= LAMPS_65.size(); ++l)
+      if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
+  };
   spec.timedPuzzle = 3;
   spec.movePuzzle = 6;
 }
@@ -694,16 +649,14 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
-  spec.options.instBackTarget = "stpromo";
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = {{10, "iner1", "main1"},  {11, "iner2", "main1"}, {14, "iner3", "main2"}, {19, "iner4", "main3"},
-                  {42, "iner5", "main6"},  {57, "iner6", "main6"}, {49, "iner7", "main7"}, {53, "iner8", "main7"},
-                  {51, "iner9", "main9"},  {48, "iner10", "main9"}};
+  spec.examine = {{10, "iner1", "main1"}, {11, "iner2", "main1"}, {14, "iner3", "main2"},
+                  {19, "iner4", "main3"}, {42, "iner5", "main6"}, {57, "iner6", "main6"},
+                  {49, "iner7", "main7"}, {53, "iner8", "main7"}, {51, "iner9", "main9"},
+                  {48, "iner10", "main9"}};
   // The examined items whose view handed out their new item leave the strip.
   spec.reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}};
   spec.reconsumeOnClose = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/arms/close_up_spots.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/drag_board.h"
@@ -27,27 +28,10 @@ std::string pickUpFlag(int item);
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// A code lock: close-up number, its answer (wheel n1 first), clue flag, hint button, the item its
-// clip hands out and the item it uses up (0 none).
-struct LockRow {
-  int n = 0;
-  std::vector<int> answer;
-  std::string clue;
-  std::string hint;
-  int reward = 0;
-  int useUp = 0;
-};
-const std::vector<LockRow>& lockRows();
-
-// The two press-in-order panels (buttons n1..n<buttons>).
-struct TapRow {
-  int n = 0;
-  int buttons = 0;
-  std::string answer;
-  std::string clue;
-  std::string hint;
-};
-const std::vector<TapRow>& tapRows();
+// The close-ups' own clips puz<n>: the code locks (wheels n1..), the two press-in-order panels
+// (buttons n1..), the press-to-open clips and the drop targets and socket boards.
+using Spot = engine::arms::CloseUpSpot;
+const std::vector<Spot>& spotRows();
 
 // The path trap of main8: its three routes (stones n1..n10 joined in the order the frog shows).
 inline constexpr const char* ROUTES[3] = {"n1n2n4n6n5n8n6n8", "n1n3n4n7n3n6n10n9", "n1n3n2n6n4n7n10n8"};
@@ -65,14 +49,14 @@ engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty
 inline constexpr int EMPTY_62 = 9;
 engine::puzzles::Frames dragStart62();
 engine::puzzles::Frames dragGoal62();
-engine::puzzles::GroupLayout ringBoard64();
+engine::puzzles::GroupLayout ringBoard64();  // three rings (n1..n3) and two pairs turned by a cell
 // Puzzle 65: pieces mc1..mc6 each onto its own place mchit<k>; the lamps l1..l4 light as these
 // groups of places are filled.
 inline constexpr int PIECES_65 = 6;
 inline const std::vector<std::vector<int>> LAMPS_65 = {{2, 5}, {3, 5}, {6}, {1, 4}};
 engine::puzzles::DragBoard dragBoard65();
 // The lamps (1..4) that the filled places of puzzle 65 light.
-std::vector<int> lampsLit65(const engine::puzzles::Board& board);    // three rings (n1..n3) and two pairs turned by a cell
+std::vector<int> lampsLit65(const engine::puzzles::Board& board);
 // The cells that turn puzzle 64's two pairs: {cell, group}, q2 or q6 the first, q7 or q11 the second.
 inline const std::map<int, int> PAIR_CELLS_64 = {{2, 4}, {6, 4}, {7, 5}, {11, 5}};
 engine::puzzles::GroupLayout shiftBoard66();   // n1..n3 shift the columns, n4..n6 the rows

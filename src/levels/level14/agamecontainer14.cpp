@@ -87,7 +87,8 @@ void Agamecontainer14::main1Handler() {
     showFrame(hero, 1);
   }
   for (int b = 1; b <= 2; ++b)
-    engine::arms::armButton(*this, need(levels::n("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
+    engine::arms::armButton(*this, need(levels::n("mount_trap.btn", b)), "click", KEY,
+                            [this, b] { mvherofun(b); });
   engine::arms::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
   // stone2 waits 1300 ms each time it comes to frame 1, the frame it stands on now included.
   arms().hazards.start({"mount_trap.stone2", {{1, STONE_WAIT_MS}}});
@@ -191,7 +192,7 @@ void Agamecontainer14::puz51fun2(Step& step) {
   if (!clue) return;
   auto self = engine::shared(step.clip);
   for (const auto& row : tapRows())
-    if (row.n == 51) arms().taps.arm(self, tapSequence(row));
+    if (row.n == 51) arms().taps.arm(self, row.seq);
   engine::arms::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
 }
 
@@ -207,7 +208,8 @@ void Agamecontainer14::puz51leverfun() {
 // ---------------------------------------------------------------- the dial
 
 bool Agamecontainer14::dialLit(int k) const {
-  auto lamp = engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(levels::n("puz76.n", k)));
+  auto lamp =
+      engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(levels::n("puz76.n", k)));
   return lamp && lamp->currentFrame() == 2;
 }
 

@@ -1,6 +1,7 @@
 #include "levels/level14/level14_data.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "engine/agamecontainer.h"
@@ -24,50 +25,31 @@ using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
 
-using levels::zoom;
-
-namespace {
-std::string solved(int k) {
-  return levels::n("puzzlesolved", k);
-}
-std::string hit(int item) {
-  return levels::n("i", item) + "_hit";
-}
-std::string taken(int zoomN) {
-  return levels::n("obj_taken", zoomN);
-}
-std::string hintNo(int k) {
-  return (k < 10 ? "mcHint_0" : "mcHint_") + std::to_string(k);
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "");
-    for (int f : {1, 2, 6, 7, 15, 16, 34, 42, 45, 52}) c[size_t(f)] = "Diamond";
-    for (int f : {3, 4, 5, 9, 10, 33}) c[size_t(f)] = "Stone";
-    c[8] = "Bracelet";
-    for (int f : {11, 37, 53}) c[size_t(f)] = "Scroll";
-    c[12] = "Treasure Chest";
-    for (int f : {13, 14, 46, 47, 48}) c[size_t(f)] = "Gem";
-    c[17] = c[26] = "Staff";
-    c[18] = "Shield";
-    c[19] = "Wheel";
-    c[20] = "Mushroom";
-    c[21] = c[39] = "Key";
-    c[22] = "Knife";
-    for (int f : {23, 25, 31}) c[size_t(f)] = "Wood Piece";
-    c[24] = "Gold Bar";
-    for (int f : {27, 28, 29, 32, 44}) c[size_t(f)] = "Button";
-    c[30] = "Mask";
-    c[35] = "tarvish";  // as the level writes it; no pick-up gives this picture
-    c[36] = "Iceberg";
-    for (int f : {38, 40, 49, 50}) c[size_t(f)] = "Coin Piece";
-    c[41] = "Lever";
-    c[43] = "Handle";
-    c[51] = "Palm Leaf";
-    return c;
-  }();
+  // Picture 35 is captioned as the level writes it; no pick-up gives it.
+  static const std::vector<std::string> captions =
+      engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 6, 7, 15, 16, 34, 42, 45, 52}, "Diamond"},
+                                           {{3, 4, 5, 9, 10, 33}, "Stone"},
+                                           {{8}, "Bracelet"},
+                                           {{11, 37, 53}, "Scroll"},
+                                           {{12}, "Treasure Chest"},
+                                           {{13, 14, 46, 47, 48}, "Gem"},
+                                           {{17, 26}, "Staff"},
+                                           {{18}, "Shield"},
+                                           {{19}, "Wheel"},
+                                           {{20}, "Mushroom"},
+                                           {{21, 39}, "Key"},
+                                           {{22}, "Knife"},
+                                           {{23, 25, 31}, "Wood Piece"},
+                                           {{24}, "Gold Bar"},
+                                           {{27, 28, 29, 32, 44}, "Button"},
+                                           {{30}, "Mask"},
+                                           {{35}, "tarvish"},
+                                           {{36}, "Iceberg"},
+                                           {{38, 40, 49, 50}, "Coin Piece"},
+                                           {{41}, "Lever"},
+                                           {{43}, "Handle"},
+                                           {{51}, "Palm Leaf"}});
   return captions;
 }
 
@@ -77,8 +59,8 @@ std::string sceneOf(const std::string& closeUp) {
       {4, engine::numbers(9, 17)},
       {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
       {6, engine::numbers(25, 35)},
-      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 61, 65, 66, 67, 68,
-           88, 89, 90, 91, 92, 93, 94, 95}},
+      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+           61, 65, 66, 67, 68, 88, 89, 90, 91, 92, 93, 94, 95}},
       {8, {51, 53, 54, 55, 56, 57, 58, 59}},
       {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
   };
@@ -93,8 +75,8 @@ std::vector<std::vector<int>> gridSteps(int rows, int cols) {
   std::vector<std::vector<int>> steps;
   for (int c = 1; c <= rows * cols; ++c) {
     const int r = (c - 1) / cols, col = (c - 1) % cols;
-    steps.push_back({r > 0 ? c - cols : 0, col < cols - 1 ? c + 1 : 0, r < rows - 1 ? c + cols : 0,
-                     col > 0 ? c - 1 : 0});
+    steps.push_back(
+        {r > 0 ? c - cols : 0, col < cols - 1 ? c + 1 : 0, r < rows - 1 ? c + cols : 0, col > 0 ? c - 1 : 0});
   }
   return steps;
 }
@@ -133,12 +115,11 @@ pz::StepLayout directionBoard61() {
 pz::StepLayout directionBoard64() {
   pz::StepLayout l;
   // A ring of eighteen cells with two dead-end branches.
-  l.steps = {{0, 2, 8, 0},    {0, 3, 0, 1},    {0, 4, 0, 2},    {0, 5, 0, 3},    {0, 0, 9, 4},
-             {0, 7, 10, 0},   {0, 0, 0, 6},    {1, 0, 13, 0},   {5, 0, 14, 0},   {6, 0, 16, 0},
-             {0, 12, 17, 0},  {0, 13, 0, 11},  {8, 0, 18, 12},  {9, 15, 19, 0},  {0, 16, 0, 14},
-             {10, 0, 0, 15},  {11, 0, 20, 0},  {13, 0, 21, 0},  {14, 0, 22, 0},  {17, 0, 0, 0},
-             {18, 0, 23, 0},  {19, 0, 27, 0},  {21, 24, 0, 0},  {0, 25, 0, 23},  {0, 26, 0, 24},
-             {0, 27, 0, 25},  {22, 0, 0, 26}};
+  l.steps = {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
+             {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
+             {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
+             {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
+             {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}};
   l.start.assign(27, 5);
   l.goal.assign(27, 5);
   auto put = [](pz::Frames& f, int kind, std::initializer_list<int> cells) {
@@ -197,23 +178,12 @@ pz::LinkedLayout slideBoard63() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), levels::n("puz", z), wait, from));
+    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), puz(z), wait, from));
     out.back().lockInput = true;
   };
-  for (auto [z, item] : std::initializer_list<std::pair<int, int>>{{28, 27},
-                                                                   {32, 30},
-                                                                   {34, 32},
-                                                                   {38, 25},
-                                                                   {41, 18},
-                                                                   {42, 19},
-                                                                   {43, 20},
-                                                                   {46, 21},
-                                                                   {47, 22},
-                                                                   {49, 24},
-                                                                   {54, 44},
-                                                                   {70, 33},
-                                                                   {79, 39}})
-    single(z, item);
+  const std::pair<int, int> singles[] = {{28, 27}, {32, 30}, {34, 32}, {38, 25}, {41, 18}, {42, 19}, {43, 20},
+                                         {46, 21}, {47, 22}, {49, 24}, {54, 44}, {70, 33}, {79, 39}};
+  for (auto [z, item] : singles) single(z, item);
   // The lever and the handle wait in their stage "s1" and go in from "p1".
   single(51, 41, atLabel("s1"), atLabel("p1"));
   single(53, 43, atLabel("s1"), atLabel("p1"));
@@ -222,107 +192,80 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&](int z, std::vector<engine::Socket> sockets, std::vector<int> anyOf, std::string solvedFlag) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = levels::n("puz", z);
-    t.sockets = std::move(sockets);
-    t.items = std::move(anyOf);
-    t.solvedFlag = std::move(solvedFlag);
-    t.copiesByName = true;
-    t.lockInput = true;
-    t.animated = true;
-    out.push_back(std::move(t));
+  // Each item its own socket h1.., in the order given; or, `shared`, any of them fills the lowest
+  // empty socket (socket j's flag named after item j).
+  auto target = [&](int z, std::vector<int> items, std::string solvedFlag = "", bool shared = false) {
+    out.push_back(engine::itemSockets(zoom(z), puz(z), items, shared ? items : std::vector<int>{}));
+    out.back().solvedFlag = std::move(solvedFlag);
   };
-  // Each item its own socket h1.., in the order given.
-  auto fixed = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j)
-      s.push_back({{items[j]}, hit(items[j]), levels::n("h", int(j + 1))});
-    target(z, std::move(s), {}, std::move(solvedFlag));
-  };
-  // Interchangeable items fill the lowest empty socket; socket j's flag is named after item j.
-  auto firstFree = [&](int z, std::vector<int> items, std::string solvedFlag = "") {
-    std::vector<engine::Socket> s;
-    for (size_t j = 0; j < items.size(); ++j) s.push_back({{}, hit(items[j]), levels::n("h", int(j + 1))});
-    target(z, std::move(s), std::move(items), std::move(solvedFlag));
-  };
-  firstFree(8, {3, 4, 5, 9, 10}, solved(8));
-  fixed(12, {7, 6, 1, 2});
-  fixed(23, {15, 16}, solved(23));
-  fixed(24, {13, 14}, solved(24));
-  fixed(31, {28, 29});
-  firstFree(40, {17, 26});
-  firstFree(48, {23, 31});
-  fixed(55, {45, 52, 42, 34}, solved(55));
-  fixed(56, {46, 47, 48});
-  fixed(58, {49, 38, 50, 40});
+  target(8, {3, 4, 5, 9, 10}, solved(8), true);
+  target(12, {7, 6, 1, 2});
+  target(23, {15, 16}, solved(23));
+  target(24, {13, 14}, solved(24));
+  target(31, {28, 29});
+  target(40, {17, 26}, "", true);
+  target(48, {23, 31}, "", true);
+  target(55, {45, 52, 42, 34}, solved(55));
+  target(56, {46, 47, 48});
+  target(58, {49, 38, 50, 40});
   return out;
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  return {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"}, {11, "iner4", "main5"},
-          {36, "iner5", "main8"}, {37, "iner6", "main8"}, {53, "iner7", "main7"}};
-}
-
-std::vector<engine::Reconsume> reconsumed() {
-  // The chest and the iceberg go once what lay inside them is taken.
-  return {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
 }
 
 // ---------------------------------------------------------------- locks and panels
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      {4, {1, 4, 2, 3}, "inervar1", "mcHint_02"},
-      {10, {3, 2, 6, 1}, solved(1), "mcHint_01"},
-      {16, {5, 2, 5, 3}, solved(14), "mcHint_03"},
-      {19, {1, 2, 3}, solved(18), "mcHint_07"},
-      {21, {4, 5, 3, 2}, "inervar3", "mcHint_09"},
-      {27, {2, 3, 4, 1, 6}, solved(38), "mcHint_11"},
-      {29, {4, 2, 5, 1}, solved(41), "mcHint_12"},
-      {30, {6, 2, 4, 3}, solved(42), "mcHint_13"},
-      {35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", "mcHint_17"},
-      {45, {5, 6, 2, 1, 3, 4}, "num44_corrected", "mcHint_10"},
-      {74, {3, 2, 4}, solved(54), "mcHint_23"},
-      {75, {4, 1, 3, 2}, solved(55), "mcHint_24"},
-  };
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r;
+    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
+    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
+      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
+      l.Curname = "n";
+      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    lock(4, {1, 4, 2, 3}, "inervar1", 2);
+    lock(10, {3, 2, 6, 1}, solved(1), 1);
+    lock(16, {5, 2, 5, 3}, solved(14), 3);
+    lock(19, {1, 2, 3}, solved(18), 7);
+    lock(21, {4, 5, 3, 2}, "inervar3", 9);
+    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
+    lock(29, {4, 2, 5, 1}, solved(41), 12);
+    lock(30, {6, 2, 4, 3}, solved(42), 13);
+    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
+    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
+    lock(74, {3, 2, 4}, solved(54), 23);
+    lock(75, {4, 1, 3, 2}, solved(55), 24);
+    return r;
+  }();
   return rows;
 }
 
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = {
-      {5, 4, "n1n4n2n3", solved(13), "mcHint_04"},
-      {15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), "mcHint_05"},
-      {20, 5, "n4n5n1n2n3", "inervar4", "mcHint_08"},
-      {37, 9, "n1n6n7", solved(26), "mcHint_42"},
-      {51, 4, "n2n3n4n1", solved(69), "mcHint_20"},
-      {57, 9, "n1n4n8", solved(77), "mcHint_21"},
-  };
-  return rows;
-}
-
-engine::arms::CodeLock codeLock(const LockRow& row) {
-  auto l = engine::arms::codeLock(solved(row.n), row.answer, row.clue);
-  l.Curname = "n";
-  return l;
-}
-
-engine::arms::TapSequence tapSequence(const TapRow& row) {
-  auto t = engine::arms::tapPanel(row.buttons, row.answer, row.clue, solved(row.n), 10, "n");
-  t.solveDelayMs = 100;
-  t.disarmOnSolve = true;
-  // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
-  // stands and the next arrival shows the solved panel), so input is never left locked.
-  t.view = zoom(row.n);
-  t.lockInput = false;
-  t.lockOnPlay = true;
-  if (row.n == 51) {
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r;
+    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
+    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
+    // left locked.
+    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
+      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      t.solveDelayMs = 100;
+      t.disarmOnSolve = true;
+      t.view = zoom(z);
+      t.lockInput = false;
+      t.lockOnPlay = true;
+      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    taps(5, 4, "n1n4n2n3", solved(13), 4);
+    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
+    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
+    taps(37, 9, "n1n6n7", solved(26), 42);
+    taps(51, 4, "n2n3n4n1", solved(69), 20);
+    taps(57, 9, "n1n4n8", solved(77), 21);
     // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
-    t.keepLit = true;
-    t.playOnSolve = false;
-  }
-  return t;
+    r[4].seq.keepLit = true;
+    r[4].seq.playOnSolve = false;
+    return r;
+  }();
+  return rows;
 }
 
 // ---------------------------------------------------------------- view rows
@@ -330,39 +273,42 @@ engine::arms::TapSequence tapSequence(const TapRow& row) {
 std::vector<engine::ViewRow> viewRows() {
   using engine::hide;
   using engine::hideAll;
+  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
+  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
   engine::SceneHides hides;
   // main3's copy of the stones' board goes with its hot-spot once the five are in.
-  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)), hide("zoom7", solved(15)), hideAll({"puz6", "zoom6"}, taken(6)),
-              hide("zoom5", taken(5)),   hideAll({"puz3", "zoom3"}, taken(3)), hideAll({"puz2", "zoom2"}, taken(2)),
+  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
+              hide("zoom7", solved(15)),
+              pickedUp(6),
+              hide("zoom5", objTaken(5)),
+              pickedUp(3),
+              pickedUp(2),
               hide("zoom1", solved(10))};
-  hides[4] = {hide("zoom15", taken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
-              hideAll({"puz11", "zoom11"}, taken(11))};
-  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", taken(20)),
+  hides[4] = {hide("zoom15", objTaken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
+              pickedUp(11)};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", objTaken(20)),
               hide("zoom18", solved(19))};
-  hides[6] = {hideAll({"puz33", "zoom33"}, taken(33)), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
-  hides[7] = {hideAll({"puz50", "zoom50"}, taken(50)), hideAll({"puz39", "zoom39"}, taken(39)),
-              hide("zoom37", taken(37)),
-              hide("zoom42", solved(30)),
-              hide("zoom38", solved(27)),
-              hide("zoom41", solved(29)),
+  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
+  hides[7] = {pickedUp(50), pickedUp(39), hide("zoom37", objTaken(37)), hide("zoom42", solved(30)),
+              hide("zoom38", solved(27)), hide("zoom41", solved(29)),
               // The gate of puzzle 61 shows the lock's clue until that lock is open.
               hide("puz44.zoom44", solved(45))};
-  hides[8] = {hide("zoom51", taken(51)), hide("zoom55", solved(75)),           hide("zoom54", solved(74)),
-              hideAll({"puz59", "zoom59"}, taken(59)), hide("zoom57", taken(57)), hide("zoom53", taken(53))};
-  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", taken(76)), hideAll({"puz72", "zoom72"}, taken(72)),
+  hides[8] = {hide("zoom51", objTaken(51)), hide("zoom55", solved(75)),
+              hide("zoom54", solved(74)),   pickedUp(59),
+              hide("zoom57", objTaken(57)), hide("zoom53", objTaken(53))};
+  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", objTaken(76)), pickedUp(72),
               hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
-  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10},  {4, 12},  {4, 16},  {5, 19},  {5, 21},
-                                                {5, 22}, {6, 27},  {6, 28},  {6, 29},  {6, 30},  {6, 31},
-                                                {6, 32}, {6, 34},  {7, 40},  {7, 43},  {7, 45},  {7, 46},
-                                                {7, 47}, {7, 48},  {7, 49},  {8, 56},  {8, 58},  {9, 70},
-                                                {9, 74}};
+  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
+                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
+                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
+                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
   for (auto [sc, z] : emptied) {
-    std::string when = taken(z);
-    if (z == 21 || z == 22) when += "&" + taken(z) + "a";
+    std::string when = objTaken(z);
+    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
     hides[sc].push_back(hide(zoom(z), when));
   }
-  hides[9].push_back(hide("zoom75", taken(75) + "&obj_taken75a&obj_taken75b"));
+  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   // Once the trap is passed main1 gives way to main2.
   rows[0].relays.push_back({solved(70), "main2"});
@@ -372,28 +318,21 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
-  for (const LockRow& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, codeLock(l), l.hint));
-  for (const TapRow& p : tapRows())
-    if (p.n != 51) t.machines.push_back(engine::CloseUpMachine::taps(p.n, tapSequence(p), p.hint));
+  // The lever panel's hint is its own (below).
+  std::vector<engine::arms::CloseUpTaps> panels;
+  for (const auto& p : tapRows())
+    if (p.n != 51) panels.push_back(p);
+  t.addMachines(lockRows(), panels);
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
   // Items lying on their close-ups: the clip itself is the item.
-  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7},  {33, 23},
+  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
                                               {39, 26}, {50, 33}, {59, 40}, {72, 43}};
   for (auto [z, item] : lying)
-    for (auto& r : rows)
-      if (r.label == zoom(z)) r.pickUps.push_back({levels::n("puz", z), item, taken(z), ""});
-  for (auto& r : rows)
-    if (r.label == "zoom51") r.hints.push_back({"mcHint_20", solved(69)});
-    else if (r.label == "zoom76") r.hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
-
+    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
+  engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
+  engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
   // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
-  for (int k = 1; k <= 13; ++k) {
-    engine::ViewRow r;
-    r.label = levels::n("iner", k);
-    r.kind = engine::ViewKind::Item;
-    if (k == 1) r.sets.push_back({"inervar1", ""});
-    rows.push_back(std::move(r));
-  }
+  for (auto& r : engine::itemRows(13, {{1, "inervar1"}})) rows.push_back(std::move(r));
   return rows;
 }
 
@@ -404,69 +343,51 @@ namespace {
 // The item each pick-up hands out, and its flag (named after the close-up, not the item).
 const std::map<int, std::string>& rewardFlags() {
   static const std::map<int, std::string> m = {
-      {3, taken(4)},   {4, taken(5)},   {6, taken(10)},  {8, taken(12)},  {9, taken(15)},  {10, taken(16)},
-      {11, taken(19)}, {12, taken(20)}, {13, taken(21)}, {14, "obj_taken21a"},             {15, taken(22)},
-      {16, "obj_taken22a"},             {17, taken(27)}, {18, taken(28)}, {19, taken(29)}, {20, taken(30)},
-      {21, taken(31)}, {22, taken(32)}, {24, taken(34)}, {25, taken(37)}, {27, taken(40)}, {28, taken(43)},
-      {29, taken(45)}, {30, taken(46)}, {31, taken(47)}, {32, taken(48)}, {34, taken(51)}, {36, taken(53)},
-      {37, taken(56)}, {38, taken(57)}, {39, taken(58)}, {41, taken(70)}, {42, taken(71)}, {44, taken(73)},
-      {45, taken(74)}, {46, taken(75)}, {47, "obj_taken75a"},             {48, "obj_taken75b"},
-      {49, taken(76)}, {50, taken(78)}, {51, "obj_taken2i"},              {52, "obj_taken5i"},
-      {53, taken(49)}};
+      {3, objTaken(4)},     {4, objTaken(5)},     {6, objTaken(10)},  {8, objTaken(12)},
+      {9, objTaken(15)},    {10, objTaken(16)},   {11, objTaken(19)}, {12, objTaken(20)},
+      {13, objTaken(21)},   {14, "obj_taken21a"}, {15, objTaken(22)}, {16, "obj_taken22a"},
+      {17, objTaken(27)},   {18, objTaken(28)},   {19, objTaken(29)}, {20, objTaken(30)},
+      {21, objTaken(31)},   {22, objTaken(32)},   {24, objTaken(34)}, {25, objTaken(37)},
+      {27, objTaken(40)},   {28, objTaken(43)},   {29, objTaken(45)}, {30, objTaken(46)},
+      {31, objTaken(47)},   {32, objTaken(48)},   {34, objTaken(51)}, {36, objTaken(53)},
+      {37, objTaken(56)},   {38, objTaken(57)},   {39, objTaken(58)}, {41, objTaken(70)},
+      {42, objTaken(71)},   {44, objTaken(73)},   {45, objTaken(74)}, {46, objTaken(75)},
+      {47, "obj_taken75a"}, {48, "obj_taken75b"}, {49, objTaken(76)}, {50, objTaken(78)},
+      {51, "obj_taken2i"},  {52, "obj_taken5i"},  {53, objTaken(49)}};
   return m;
 }
 
-// What each lock, panel and target hands out at its last frame: items by child, items used up.
-struct Reward {
-  std::vector<int> items;
-  std::vector<std::string> children;
-  std::vector<int> useUp;
-};
-const std::map<int, Reward>& rewardsOf() {
-  static const std::map<int, Reward> m = {
-      {4, {{3}, {"mc"}, {8}}},     {5, {{4}, {"mc"}, {}}},      {10, {{6}, {"mc"}, {}}},
-      {12, {{8}, {"mc"}, {}}},     {15, {{9}, {"mc"}, {}}},     {16, {{10}, {"mc"}, {}}},
-      {19, {{11}, {"mc"}, {}}},    {20, {{12}, {"mc"}, {11}}},  {21, {{13, 14}, {"mc1", "mc2"}, {51}}},
-      {22, {{15, 16}, {"mc1", "mc2"}, {}}},                     {27, {{17}, {"mc"}, {}}},
-      {28, {{18}, {"mc"}, {}}},    {29, {{19}, {"mc"}, {}}},    {30, {{20}, {"mc"}, {}}},
-      {31, {{21}, {"mc"}, {}}},    {32, {{22}, {"mc"}, {}}},    {34, {{24}, {"mc"}, {}}},
-      {35, {{}, {}, {53}}},        {37, {{25}, {"mc"}, {}}},    {40, {{27}, {"mc"}, {}}},
-      {43, {{28}, {"mc"}, {}}},    {45, {{29}, {"mc"}, {}}},    {46, {{30}, {"mc"}, {}}},
-      {47, {{31}, {"mc"}, {}}},    {48, {{32}, {"mc"}, {}}},    {49, {{53}, {"mc"}, {}}},
-      {56, {{37}, {"mc"}, {}}},    {57, {{38}, {"mc"}, {}}},    {58, {{39}, {"mc"}, {}}},
-      {51, {{34}, {"mc"}, {}}},    {53, {{36}, {"mc"}, {}}},
-      {70, {{41}, {"mc"}, {}}},    {74, {{45}, {"mc"}, {}}},    {75, {{46, 47, 48}, {"mc1", "mc2", "mc3"}, {}}},
-  };
+// What each lock, panel and target hands out at its last frame (by mc, or mc1.. for more), and
+// the items its end takes out of the strip.
+const std::map<int, std::vector<int>>& rewardsOf() {
+  static const std::map<int, std::vector<int>> m = {
+      {4, {3}},   {5, {4}},       {10, {6}},      {12, {8}},  {15, {9}},         {16, {10}}, {19, {11}},
+      {20, {12}}, {21, {13, 14}}, {22, {15, 16}}, {27, {17}}, {28, {18}},        {29, {19}}, {30, {20}},
+      {31, {21}}, {32, {22}},     {34, {24}},     {37, {25}}, {40, {27}},        {43, {28}}, {45, {29}},
+      {46, {30}}, {47, {31}},     {48, {32}},     {49, {53}}, {56, {37}},        {57, {38}}, {58, {39}},
+      {51, {34}}, {53, {36}},     {70, {41}},     {74, {45}}, {75, {46, 47, 48}}};
   return m;
 }
+const std::map<int, std::vector<int>> USED_UP = {{4, {8}}, {20, {11}}, {21, {51}}, {35, {53}}};
 
 // The hint each drop target and socket view hides at its end.
 const std::map<int, std::string>& dropHints() {
   static const std::map<int, std::string> m = {
-      {8, hintNo(6)},   {12, hintNo(26)}, {23, hintNo(27)}, {24, hintNo(28)}, {28, hintNo(29)},
-      {34, hintNo(16)}, {38, hintNo(30)}, {40, hintNo(31)}, {41, hintNo(32)}, {42, hintNo(33)},
-      {43, hintNo(34)}, {46, hintNo(36)}, {47, hintNo(14)}, {48, hintNo(15)}, {49, hintNo(37)},
-      {54, hintNo(22)}, {55, hintNo(38)}, {56, hintNo(39)}, {58, hintNo(40)}, {70, hintNo(19)}};
+      {8, hint(6)},   {12, hint(26)}, {23, hint(27)}, {24, hint(28)}, {28, hint(29)},
+      {34, hint(16)}, {38, hint(30)}, {40, hint(31)}, {41, hint(32)}, {42, hint(33)},
+      {43, hint(34)}, {46, hint(36)}, {47, hint(14)}, {48, hint(15)}, {49, hint(37)},
+      {54, hint(22)}, {55, hint(38)}, {56, hint(39)}, {58, hint(40)}, {70, hint(19)}};
   return m;
 }
 
 // The level's click-open clips open from "p1" with the sound "click".
-void clickOpen(PuzzleClip& p, const std::string& flag) {
-  p.clickOpen = flag;
-  p.clickOpenLabel = "p1";
-  p.clickOpenSound = "click";
+PuzzleClip opensAtPress(const std::string& view, const std::string& flag) {
+  return {.view = view, .solved = flag, .clickOpen = flag, .clickOpenLabel = "p1", .clickOpenSound = "click"};
 }
 
 // A door of a scene: open once `bgvar`; otherwise, entering with `when` holding, it opens.
 PuzzleClip door(const std::string& view, int k, const std::string& when) {
-  const std::string bg = levels::n("bgvar", k);
-  PuzzleClip p{.view = view, .solved = bg};
-  p.start = [bg, when](Step& step) {
-    if (!engine::condHolds(step.api.save(), when)) return;
-    step.api.save().set(bg);
-    step.clip.playFrom(2);
-  };
-  return p;
+  return {.view = view, .solved = n("bgvar", k), .opensWhen = when};
 }
 
 void addDoors(engine::LevelSpec& spec) {
@@ -474,8 +395,7 @@ void addDoors(engine::LevelSpec& spec) {
   spec.puzzles["doorbg5"] = door("main5", 5, solved(23) + "&" + solved(24));
   spec.puzzles["bgdoor6"] = door("main6", 6, "num35_corrected");
   // The door of main8 opens by a press.
-  PuzzleClip& d8 = spec.puzzles["doorbg8"] = {.view = "main8", .solved = "bgvar8"};
-  clickOpen(d8, "bgvar8");
+  spec.puzzles["doorbg8"] = opensAtPress("main8", "bgvar8");
   // The last door ends the play and leads to the story.
   PuzzleClip& d9 = spec.puzzles["doorbg9"] = door("main9", 9, solved(79));
   d9.end = [](Step& step) {
@@ -486,18 +406,18 @@ void addDoors(engine::LevelSpec& spec) {
 }
 
 void withReward(PuzzleClip& p, int n) {
-  auto it = rewardsOf().find(n);
-  if (it == rewardsOf().end()) return;
-  p.rewards = it->second.items;
-  p.rewardChildren = it->second.children;
-  p.finish.useUp = it->second.useUp;
+  if (auto it = rewardsOf().find(n); it != rewardsOf().end()) {
+    p.rewards = it->second;
+    p.rewardChildren = rewardChildren(int(it->second.size()));
+  }
+  if (auto it = USED_UP.find(n); it != USED_UP.end()) p.finish.useUp = it->second;
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[levels::n("puz", l.n)] = {.view = zoom(l.n), .solved = solved(l.n), .hint = l.hint};
-    p.lock = codeLock(l);
-    // The scenes' copies show the lock's state; its wheels turn on the close-up only.
+  // The scenes' copies show a lock's state; its wheels turn on the close-up only. The panels work
+  // on their close-ups alone; the lever panel's steps are the controller's.
+  for (const auto& l : lockRows()) {
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
     p.machineCloseUpOnly = true;
     withReward(p, l.n);
   }
@@ -505,12 +425,11 @@ void addClips(engine::LevelSpec& spec) {
   auto& p35 = spec.puzzle("puz35");
   p35.finish.sets = "num35_corrected";
   p35.finish.to = "main6";
-  for (const TapRow& r : tapRows()) {
-    if (r.n == 51) continue;
-    PuzzleClip& p = spec.puzzles[levels::n("puz", r.n)] = {.view = zoom(r.n), .solved = solved(r.n), .hint = r.hint};
-    p.taps = tapSequence(r);
+  for (const auto& t : tapRows()) {
+    if (t.n == 51) continue;
+    PuzzleClip& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.closeUpOnly = true;
-    withReward(p, r.n);
+    withReward(p, t.n);
   }
   // The drop targets: done once their item is in; a reward, a clue flag, or the way back.
   for (const auto& d : dropRules()) {
@@ -538,29 +457,30 @@ void addClips(engine::LevelSpec& spec) {
   }
   // The clue of zoom1 and the box of zoom22 open by a press.
   for (int n : {1, 22}) {
-    PuzzleClip& p = spec.puzzles[levels::n("puz", n)] = {.view = zoom(n), .solved = solved(n)};
-    clickOpen(p, solved(n));
+    PuzzleClip& p = spec.puzzles[puz(n)] = opensAtPress(zoom(n), solved(n));
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
-  for (auto [clip, view, flag, item] : std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
+  for (auto [clip, view, flag, item] :
+       std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
            {"chest2", "iner2", "inervar2", 51},
            {"iceberg5", "iner5", "inervar5", 52},
            {"leaflet3", "iner3", "inervar3", 0},
            {"scroll4", "iner4", "inervar4", 0},
            {"scroll6", "iner6", "inervar6", 0},
            {"scroll7", "iner7", "inervar7", 0}}) {
-    PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
-    clickOpen(p, flag);
+    PuzzleClip& p = spec.puzzles[clip] = opensAtPress(view, flag);
     if (item) {
       p.rewards = {item};
       p.rewardChildren = {"mc"};
     }
   }
   // The gates of the four boards: the reward plays once their puzzle is solved.
-  for (auto [n, puzzle, gateFlag, item] : std::initializer_list<std::tuple<int, int, const char*, int>>{
-           {44, 61, "num44_corrected", 0}, {71, 62, "puzzlesolved71", 42}, {73, 63, "puzzlesolved73", 44},
-           {78, 64, "puzzlesolved78", 50}}) {
+  for (auto [n, puzzle, gateFlag, item] :
+       std::initializer_list<std::tuple<int, int, const char*, int>>{{44, 61, "num44_corrected", 0},
+                                                                     {71, 62, "puzzlesolved71", 42},
+                                                                     {73, 63, "puzzlesolved73", 44},
+                                                                     {78, 64, "puzzlesolved78", 50}}) {
     GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag};
     g.opened = "";
     g.redirect = GateRedirect::Never;
@@ -575,7 +495,7 @@ void addClips(engine::LevelSpec& spec) {
     } else {
       g.hotSpot = zoom(n);
     }
-    spec.gates[levels::n("puz", n)] = g;
+    spec.gates[puz(n)] = g;
   }
 }
 
@@ -605,13 +525,14 @@ void addSteppedClips(engine::LevelSpec& spec) {
     // The handle is a child of the clip: it holds the clip weakly.
     std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
     auto* box = step.clip.asContainer();
-    engine::armButton(step.api, box ? box->child("handle53") : nullptr, "click", "level14", [&api = step.api, clip] {
-      auto c = clip.lock();
-      if (!c) return;
-      api.save().set(solved(53));
-      api.enablefalse();
-      c->playFrom("p2");
-    });
+    engine::armButton(step.api, box ? box->child("handle53") : nullptr, "click", "level14",
+                      [&api = step.api, clip] {
+                        auto c = clip.lock();
+                        if (!c) return;
+                        api.save().set(solved(53));
+                        api.enablefalse();
+                        c->playFrom("p2");
+                      });
   };
   // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
   PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
@@ -622,53 +543,36 @@ void addSteppedClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  static const std::pair<int, const char*> gates[] = {{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
-  for (auto [n, gate] : gates) {
-    const int k = n - 60;
-    auto& p = spec.addSkippable(k, zoom(n), levels::n("puz", n), solved(n), gate, k);
-    switch (n) {
-      case 61:
-        // Moves are instant and counted at once; the reward's and the ending's own delays follow.
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.seconds = 0;
-          s.selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2);
-          auto l = directionBoard61();
-          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
-        };
-        p.winDelayMs = 200;
-        spec.movePuzzle = k;
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.event = "press";
-          s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-          s.startDelayMs = 200;
-          s.settleMs = 200;
-          auto l = tokenBoard62();
-          return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions62());
-        };
-        break;
-      case 63:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-          s.settleMs = 100;
-          return pz::rig(api, pz::slideView, s, slideBoard63());
-        };
-        spec.timedPuzzle = k;
-        break;
-      default:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle s;
-          s.seconds = 0;
-          auto l = directionBoard64();
-          return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
-        };
-        break;
-    }
-  }
+  // The direction boards move at once and count each move at once.
+  auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
+    return [layout, glow](engine::LevelApi& api) {
+      pz::BoardStyle s;
+      s.seconds = 0;
+      s.selectGlow = glow;
+      auto l = layout();
+      return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+    };
+  };
+  const std::pair<int, const char*> gates[] = {
+      {61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
+  for (auto [n, gate] : gates) spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
+  spec.skippable(1).board = directions(directionBoard61, pz::glowOf(0xFFFF00, 1, 10, 2));
+  // The reward's and the ending's own delays follow the win.
+  spec.skippable(1).winDelayMs = 200;
+  spec.skippable(2).board = [](engine::LevelApi& api) {
+    auto l = tokenBoard62();
+    return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
+                   tokenOptions62());
+  };
+  spec.skippable(3).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    s.settleMs = 100;
+    return pz::rig(api, pz::slideView, s, slideBoard63());
+  };
+  spec.skippable(4).board = directions(directionBoard64, std::nullopt);
+  spec.movePuzzle = 1;
+  spec.timedPuzzle = 3;
 }
 
 }  // namespace
@@ -679,8 +583,11 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
+  spec.examine = {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"},
+                  {11, "iner4", "main5"}, {36, "iner5", "main8"}, {37, "iner6", "main8"},
+                  {53, "iner7", "main7"}};
+  // The chest and the iceberg go once what lay inside them is taken.
+  spec.reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 12;
   spec.locksTestWithoutButton = false;
@@ -713,10 +620,7 @@ engine::LevelSpec levelSpec() {
   engine::StoryRow intro{.label = "stpromo"};
   intro.story.clip = "gprst";
   intro.story.seen = "clue_seen7";
-  engine::arms::SubtitleCue voice;
-  voice.frames = {25};
-  voice.voice = true;
-  intro.story.cues = {{{16}, {"dia1"}}, voice};
+  intro.story.cues = {{{16}, {"dia1"}}, {{25}, {}, true}};
   intro.story.voiceSound = "pr14start";
   intro.story.skipButton = "";
   intro.story.next = "game";

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
-#include "engine/arms/tap_sequence.h"
+#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
@@ -42,28 +41,11 @@ inline constexpr int MOVES_61 = 17;
 
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-std::vector<engine::Reconsume> reconsumed();
 
-struct LockRow {
-  int n = 0;
-  std::vector<int> answer{};
-  std::string clue{};
-  std::string hint{};
-};
-// The twelve code locks (wheels n1.., the close-up's lock1).
-const std::vector<LockRow>& lockRows();
-struct TapRow {
-  int n = 0;
-  int buttons = 0;
-  std::string answer{};
-  std::string clue{};
-  std::string hint{};
-};
-// The five press-in-order panels and the lever panel of zoom51.
-const std::vector<TapRow>& tapRows();
-engine::arms::CodeLock codeLock(const LockRow& row);
-engine::arms::TapSequence tapSequence(const TapRow& row);
+// The twelve code locks (wheels n1.., the close-up's lock1), and the five press-in-order panels
+// and the lever panel of zoom51 (buttons n1..).
+const std::vector<engine::arms::CloseUpLock>& lockRows();
+const std::vector<engine::arms::CloseUpTaps>& tapRows();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
