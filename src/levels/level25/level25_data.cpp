@@ -355,6 +355,36 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
 
 // ---------------------------------------------------------------- view rows
 
+namespace {
+
+// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
+struct Played {
+  int z, flag, h;
+  std::vector<int> rewards;
+  const char* to;
+  int sets;
+};
+const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
+                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
+                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
+                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
+                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
+                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
+                                           {64, 15, 42, {}, "main8", 0}};
+  return rows;
+}
+
+// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
+const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
+  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
+      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
+      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
+  return rows;
+}
+
+}  // namespace
+
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -404,31 +434,14 @@ std::vector<engine::ViewRow> viewRows() {
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
   // Hints of the clips that are no lock or panel: shown until the clip's drop, sockets or stage.
-  const std::vector<std::tuple<int, int, std::string>> hints = {{2, 1, "!" + hit(1)},
-                                                                {10, 7, "!" + solved(10)},
-                                                                {18, 13, "!" + solved(18)},
-                                                                {19, 14, "!" + solved(19)},
-                                                                {21, 15, "!" + solved(21)},
-                                                                {22, 16, "!" + hit(2)},
-                                                                {22, 45, "!" + solved(22) + "&" + solved(21)},
-                                                                {32, 21, "!" + solved(32)},
-                                                                {36, 23, "!" + solved(36)},
-                                                                {37, 24, "!" + hit(3)},
-                                                                {38, 25, "!" + hit(4)},
-                                                                {39, 26, "!" + hit(5)},
-                                                                {43, 28, "!" + hit(6)},
-                                                                {47, 31, "!" + solved(47)},
-                                                                {48, 32, "!" + solved(48)},
-                                                                {56, 35, "!" + hit(8)},
-                                                                {57, 36, "!" + hit(9)},
-                                                                {58, 37, "!" + hit(10)},
-                                                                {59, 38, "!" + hit(11)},
-                                                                {60, 39, "!" + hit(12)},
-                                                                {61, 40, "!" + hit(13)},
-                                                                {62, 41, "!" + hit(14)},
-                                                                {63, 44, "!" + solved(63)},
-                                                                {64, 42, "!" + hit(15)}};
-  for (const auto& [z, h, when] : hints) engine::rowOf(zooms, zoom(z)).hints.push_back({hint(h), when});
+  auto addHint = [&zooms](int z, int h, const std::string& when) {
+    engine::rowOf(zooms, zoom(z)).hints.push_back({hint(h), when});
+  };
+  for (const Played& d : playedClips()) addHint(d.z, d.h, "!" + hit(d.flag));
+  for (const auto& [z, h, rewards] : socketClips()) addHint(z, h, "!" + solved(z));
+  addHint(22, 16, "!" + hit(2));
+  addHint(22, 45, "!" + solved(22) + "&" + solved(21));
+  addHint(48, 32, "!" + solved(48));
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The routers: each records itself, then leads to the gate once its puzzle is solved, else to the
@@ -484,29 +497,11 @@ void addClips(engine::LevelSpec& spec) {
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
   }
-  // Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
-  struct Played {
-    int z, flag, h;
-    std::vector<int> rewards;
-    const char* to;
-    int sets;
-  };
-  const std::vector<Played> played = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
-                                      {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
-                                      {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
-                                      {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
-                                      {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
-                                      {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
-                                      {64, 15, 42, {}, "main8", 0}};
-  for (const Played& d : played) {
+  for (const Played& d : playedClips()) {
     PuzzleClip& p = row(d.z, hit(d.flag), hint(d.h), d.rewards);
     p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? 200 : 0};
   }
-  // Socket groups: done by the group's solved flag, their reward at the end.
-  const std::vector<std::tuple<int, int, std::vector<int>>> groups = {
-      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
-      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
-  for (const auto& [z, h, rewards] : groups) row(z, solved(z), hint(h), rewards);
+  for (const auto& [z, h, rewards] : socketClips()) row(z, solved(z), hint(h), rewards);
   puzzles[puz(63)].finish = {.to = "main4", .delayMs = 200};
   // Click-opens: one press opens the clip, its item lies inside.
   for (const auto& [z, item] : std::vector<std::pair<int, int>>{
