@@ -573,7 +573,8 @@ for s in range(1, 11):
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
     spots = [(nm, k) for nm, k in spots if level_art.number(nm, "zoom") not in GATE_SPOTS]
-    own = [(f"puz{c}", (90, 70), "hung") for c in copies if c in GATE_SPOTS]
+    # A gate copy is drawn as a chest: it stands at the foot of the wall, as chests do.
+    own = [(f"puz{c}", (90, 70), "stand") for c in copies if c in GATE_SPOTS]
     big = len(spots) + len(own) > 10
     at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                 sides=2 if big else 1, front=6 if big else 4)
