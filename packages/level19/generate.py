@@ -185,8 +185,11 @@ COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
 def copy_symbol(n, frames, labels, extra=None):
     lab = f" labels={labels}" if labels else ""
     w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
+    # Shut with its keyhole on the first frame; on the last, as its object ends: opened, a dark
+    # hollow in a brass rim.
     w("  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
-    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#D8AE48 noinput on={frames}")
+    w("  shape _ ellipse x=34 y=14 w=12 h=12 fill=#2B2116 noinput on=1")
+    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#1A1510 line=#D8AE48 linewidth=3 noinput on={frames}")
     if n in FORWARD:
         last = "20..20" if n in STEPPED else f"{frames}..{frames}"
         w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 span={last}")
