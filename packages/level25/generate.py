@@ -553,7 +553,8 @@ for z in range(1, 76):
         if z != 69:
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
-            level_art.challenge_offer(w, z, (580, 46))
+            # The countdown over the board's right, clear of the strip's first slot (x 735).
+            level_art.challenge_offer(w, z, (566, 46))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS:
