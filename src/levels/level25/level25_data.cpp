@@ -183,8 +183,11 @@ std::vector<engine::ExamineItem> examineItems() {
 
 const std::vector<Router>& routers() {
   static const std::vector<Router> rows = {
-      {70, 65, "puzzlesolved70", 6, 1},  {72, 66, "puzzlesolved71", 16, 3}, {73, 67, "puzzlesolved72", 31, 4},
-      {74, 68, "puzzlesolved73", 49, 8}, {71, 69, "puzzlesolved74", 50, 5},
+      {70, 65, "puzzlesolved70", 6, 1, 2, 1, 5, true, "new_var1", {5, 4}, ""},
+      {72, 66, "puzzlesolved71", 16, 3, 1, 2, 11, true, "new_var2", {16}, ""},
+      {73, 67, "puzzlesolved72", 31, 4, 3, 3, 20, true, "new_var3", {28}, "zoom31"},
+      {74, 68, "puzzlesolved73", 49, 8, 4, 4, 33, true, "new_var4", {47, 45}, ""},
+      {71, 69, "puzzlesolved74", 50, 5, 5, 5, 34, false, "new_var5", {39}, "zoom50"},
   };
   return rows;
 }
@@ -584,21 +587,9 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  struct Row {
-    int z, puzzle;
-    const char* solvedFlag;
-    const char* flag;
-    std::vector<int> rewards;
-    const char* hotSpot;
-  };
-  static const std::vector<Row> rows = {{6, 65, "puzzlesolved70", "new_var1", {5, 4}, ""},
-                                        {16, 66, "puzzlesolved71", "new_var2", {16}, ""},
-                                        {31, 67, "puzzlesolved72", "new_var3", {28}, "zoom31"},
-                                        {49, 68, "puzzlesolved73", "new_var4", {47, 45}, ""},
-                                        {50, 69, "puzzlesolved74", "new_var5", {39}, "zoom50"}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[puz(r.z)] = {
-        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = r.solvedFlag, .gate = r.flag};
+  for (const Router& r : routers()) {
+    GateZoom& g = spec.gates[puz(r.gate)] = {
+        .view = zoom(r.gate), .puzzle = zoom(r.puzzle), .solved = r.solved, .gate = r.gateFlag};
     g.rewards = r.rewards;
     g.hotSpot = r.hotSpot;
   }
@@ -616,23 +607,12 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k, z, video, hintNo;
-    const char* solvedFlag;
-    int router;
-    bool clue;
-  };
-  static const Row rows[] = {{2, 65, 1, 5, "puzzlesolved70", 70, true},
-                             {1, 66, 2, 11, "puzzlesolved71", 72, true},
-                             {3, 67, 3, 20, "puzzlesolved72", 73, true},
-                             {4, 68, 4, 33, "puzzlesolved73", 74, true},
-                             {5, 69, 5, 34, "puzzlesolved74", 71, false}};
-  for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), r.solvedFlag, zoom(r.router), r.video);
-    p.hintButton = hint(r.hintNo);
+  for (const Router& r : routers()) {
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puz(r.puzzle), r.solved, zoom(r.z), r.video);
+    p.hintButton = hint(r.hint);
     p.clueToggle = r.clue;
-    p.winDelayMs = r.z == 67 || r.z == 69 ? 200 : 300;
-    spec.nav.fixedBack[zoom(r.z)] = zoom(r.router);
+    p.winDelayMs = r.puzzle == 67 || r.puzzle == 69 ? 200 : 300;
+    spec.nav.fixedBack[zoom(r.puzzle)] = zoom(r.z);
   }
   pz::BoardStyle style;
   style.cells = "n";
