@@ -712,12 +712,12 @@ def digits(w, sym, frames, head, shape_w, shape_h, size=14, *, text_h=20, first=
           f"align=center noinput \"{f - 1 + first}\"")
 
 
-def play_span(w, last, strip_x=735, strip_y=50, *, flyer=""):
+def play_span(w, last, strip_x=735, strip_y=50, *, flyer="", cong_x=CONG_X):
     """The congratulation frame, then what stays over every frame from "game" to `last`: the
     inventory strip, the play holder, the hint pictures and the item in flight (`flyer` its extra
-    options)."""
+    options). The completion panel stands at `cong_x`."""
     w("  frame cong")
-    w(f"    place congUI Holder x={CONG_X} y=80")
+    w(f"    place congUI Holder x={cong_x} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
@@ -827,9 +827,9 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 
 
-def close_level(w, level, last, *strip, flyer=""):
+def close_level(w, level, last, *strip, flyer="", cong_x=CONG_X):
     """The end of the level's symbol (play_span up to frame `last`) and its containers."""
-    play_span(w, last, *strip, flyer=flyer)
+    play_span(w, last, *strip, flyer=flyer, cong_x=cong_x)
     w()
     containers(w, level)
 

@@ -131,8 +131,22 @@ w("  place mcTranslationText Caption x=70 y=150 noinput")
 from functools import partial  # noqa: E402
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
 level_art.inventory(w, item_frames, slots=34, item=46)
-w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
-w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
+HINT = "tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2"
+BULB_FOOT = "  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput"
+w(f"symbol Hint {HINT}")
+w(BULB_FOOT)
+# zoom19's two hints, one for each step of its clip, each marked with what it helps with: the chain
+# that goes in, then the two buttons pressed in order.
+BADGE = "shape _ ellipse x=22 y=-10 w=30 h=30 fill=#2B2116 line=#F0D080 linewidth=1 noinput"
+w(f"symbol HintChain {HINT}")
+w(BULB_FOOT)
+w(f"  {BADGE}")
+w("  place _ StIconRope x=25 y=-7 sx=0.6 sy=0.6 noinput")
+w(f"symbol HintButtons {HINT}")
+w(BULB_FOOT)
+w(f"  {BADGE}")
+for x in (27, 38):
+    w(f"  shape _ rect x={x} y=0 w=9 h=9 radius=2 fill=#A0947F line=#F0D080 linewidth=1 noinput")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
@@ -171,8 +185,11 @@ COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
 def copy_symbol(n, frames, labels, extra=None):
     lab = f" labels={labels}" if labels else ""
     w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
+    # Shut with its keyhole on the first frame; on the last, as its object ends: opened, a dark
+    # hollow in a brass rim.
     w("  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
-    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#D8AE48 noinput on={frames}")
+    w("  shape _ ellipse x=34 y=14 w=12 h=12 fill=#2B2116 noinput on=1")
+    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#1A1510 line=#D8AE48 linewidth=3 noinput on={frames}")
     if n in FORWARD:
         last = "20..20" if n in STEPPED else f"{frames}..{frames}"
         w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 span={last}")
@@ -181,11 +198,14 @@ def copy_symbol(n, frames, labels, extra=None):
     if extra:
         extra()
 
-# Code locks: an iron lock plate rimmed in brass, on the object its close-up draws.
-LOCK_PLATE = "shape=rect w=340 h=240 radius=12 fill=#3E3A36 shade=#2A2622 line=#D8AE48 linewidth=4"
+# Code locks: the wheels on an iron plate rimmed in brass, on the front of the object its close-up
+# draws (the clip has no face of its own).
+BARE = "shape=rect w=340 h=240 fill=#000000 alpha=0"
+PLATE = "radius=8 fill=#3E3A36 shade=#2A2622 line=#D8AE48 linewidth=3 noinput"
 for n, ans in LOCKS.items():
     k = len(ans)
-    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {LOCK_PLATE}")
+    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {BARE}")
+    w(f"  shape _ rect x={160-23*k} y=30 w={46*k+14} h=70 {PLATE}")
     w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
     w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
     rewards(REWARDS.get(n, []), 110, 130, FRAMES)
@@ -193,7 +213,8 @@ for n, ans in LOCKS.items():
 # Press-in-order panels on their first frame.
 for n, (k, order) in TAPS.items():
     cols = 4 if k in (4, 8) else 3
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
+    w(f"  shape _ rect x=82 y=6 w={52*cols+8} h={52*((k+cols-1)//cols)+8} {PLATE}")
     for b in range(k):
         w(f"  place q{b+1} Two x={90+52*(b%cols)} y={14+52*(b//cols)} span=1..1")
     if n == 20:
@@ -203,7 +224,6 @@ for n, (k, order) in TAPS.items():
 # Clips a dropped item plays, and the plain clips that follow a flag.
 PLAIN = {11: 10, 61: 2, 62: 10, 64: 2, 72: 2, 74: 2, 75: 2}
 # A clip over the object its close-up draws has no face of its own: what it holds lies on the object.
-BARE = "shape=rect w=340 h=240 fill=#000000 alpha=0"
 for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
     # The lock the item goes into, on the object's front.
@@ -245,16 +265,22 @@ w("  place _ StPedestal x=130 y=60 noinput")
 w("  place hit1 StIconLever x=150 y=40 span=10..19")
 rewards([7], 140, 150, 20)
 copy_symbol(8, 20, STEPS)
+# Their sockets, slot and buttons sit on the object the close-up draws (zoom8's clip, pressed open,
+# keeps its face).
 for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
-    w(f"symbol Puz{n} frames=20 labels={STEPS} autoplay=no {PANEL}")
+    w(f"symbol Puz{n} frames=20 labels={STEPS} autoplay=no {BARE}")
+    if sockets:
+        w(f"  shape _ rect x={162-30*sockets} y=22 w={60*sockets+16} h=60 {PLATE}")
     for s in range(sockets):
         w(f"  place _ EmptySocket x={170-30*sockets+60*s} y=30 noinput")
     if sockets:
         kind = {30: "WoodPiece", 48: "Ball", 70: "Symbol"}[n]
         w(f"  place i1..i{sockets} Socket{kind} x={170-30*sockets} y=30 dx=60 hidden noinput")
     if n == 19:
+        w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
         w(f"  place _ Item frame={DROP_ITEM[19]} stop x=147 y=20 noinput span=2..20")
     if n in STAGE_TAPS:
+        w(f"  shape _ rect x=82 y=94 w={52*STAGE_TAPS[n][0]+8} h=60 {PLATE} span=10..19")
         for b in range(STAGE_TAPS[n][0]):
             w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
     w("  place _ StDoorway x=130 y=90 sx=0.6 sy=0.5 noinput span=20..20")
@@ -550,7 +576,8 @@ for s in range(1, 11):
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
     spots = [(nm, k) for nm, k in spots if level_art.number(nm, "zoom") not in GATE_SPOTS]
-    own = [(f"puz{c}", (90, 70), "hung") for c in copies if c in GATE_SPOTS]
+    # A gate copy is drawn as a chest: it stands at the foot of the wall, as chests do.
+    own = [(f"puz{c}", (90, 70), "stand") for c in copies if c in GATE_SPOTS]
     big = len(spots) + len(own) > 10
     at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                 sides=2 if big else 1, front=6 if big else 4)
@@ -599,10 +626,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
         level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
-    # zoom19's board has its hint before the clue is found and another after: one bulb, the later
-    # over the earlier, never two alike side by side.
+    looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
-        w(f"    place mcHint_{h:02d} Hint x={660 if label == 'zoom19' else 660-50*i} y=410")
+        w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660-50*i} y=410")
     if z in PICKS:
         w("    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
         w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")

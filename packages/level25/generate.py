@@ -82,8 +82,14 @@ def rewards(n, on, y=150):
     level_art.reward_items(w, REWARDS.get(n, []), on, y)
 
 
-def clip_symbol(name, frames, labels, body):
-    level_art.puzzle_symbol(w, None, frames, labels, body, PANEL, name=name)
+def clip_symbol(name, frames, labels, body, look=PANEL):
+    level_art.puzzle_symbol(w, None, frames, labels, body, look, name=name)
+
+
+# A lock or a panel sits on the object its close-up draws: the clip has no face of its own, only
+# the plate that carries its wheels or buttons.
+ON_OBJECT = "fill=#000000 alpha=0"
+PLATE = "radius=8 fill=#34304A shade=#24203A line=#D8AE48 linewidth=3 noinput"
 
 
 def wheels(k, span):
@@ -93,23 +99,27 @@ def wheels(k, span):
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
+        x0 = 150 - (k * 34) // 2 + 2
+        w(f"  shape plate rect x={x0 - 10} y=30 w={k * 34 + 16} h=64 {PLATE}")
         wheels(k, "1..1")
         w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2A2638 noinput span=2..10")
         rewards(n, 10)
         if n in OPENED:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
-    clip_symbol(f"Puz{n}", 10, "a1:2", body)
+    clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
 # Press-in-order panels: stone buttons q1.. on frame 1.
 for n, t in TAPS.items():
     k = len(t["buttons"])
     def body(n=n, k=k):
         cols = min(k, 6)
         x0 = 150 - (cols * 46) // 2 + 3
+        rows = (k + cols - 1) // cols
+        w(f"  shape plate rect x={x0 - 8} y=16 w={cols * 46 + 8} h={rows * 52 + 4} {PLATE}")
         for i in range(k):
             w(f"  place q{i + 1} Two x={x0 + 46 * (i % cols)} y={24 + 52 * (i // cols)} sx=0.9 sy=0.9 span=1..1")
         w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2A2638 noinput span=2..10")
         rewards(n, 10, 150)
-    clip_symbol(f"Puz{n}", 10, "", body)
+    clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after.
 for n, item in DROPS.items():
     if n in (22, 48):
@@ -119,9 +129,10 @@ for n, item in DROPS.items():
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
         rewards(n, 10, 150)
-        if n in OPENED:
+        if n in OPENED:   # on a dark plate, readable on any object
+            w("  shape _ rect x=60 y=148 w=180 h=38 radius=6 fill=#2A2638 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, 152)
-    clip_symbol(f"Puz{n}", 10, "a1:1", body)
+    clip_symbol(f"Puz{n}", 10, "a1:1", body, ON_OBJECT)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
     if n == 50:
@@ -134,7 +145,7 @@ for n, t in SOCKETS.items():
             w(f"  place q{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
         w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         rewards(n, 10, 150)
-    clip_symbol(f"Puz{n}", 10, "", body)
+    clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
 for n in sorted(CLICKS):
     def body(n=n):
@@ -153,7 +164,7 @@ def body22():
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
-clip_symbol("Puz22", 20, "a1:1,a2:10,a3:20", body22)
+clip_symbol("Puz22", 20, "a1:1,a2:10,a3:20", body22, ON_OBJECT)
 # zoom48: the wheel's hollow ("a1"), then a lid a press opens ("a2"), open on "a3".
 def body48():
     w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
@@ -542,7 +553,8 @@ for z in range(1, 76):
         if z != 69:
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
-            level_art.challenge_offer(w, z, (580, 46))
+            # The countdown over the board's right, clear of the strip's first slot (x 735).
+            level_art.challenge_offer(w, z, (566, 46))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS:
@@ -560,7 +572,9 @@ for i in range(1, 11):
         w(f"    place in{i} Paper{i} x=250 y=130")
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
-level_art.close_level(w, 25, LAST)
+# The last level's completion opens the rating prompt at the stage's right (x 428): the completion
+# panel (420 wide) keeps clear of it.
+level_art.close_level(w, 25, LAST, cong_x=2)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 

@@ -2,8 +2,8 @@
 
 #include "engine/arms/arm_util.h"
 #include "engine/clip_util.h"
-#include "platform/core/input.h"
 #include "levels/level_names.h"
+#include "platform/core/input.h"
 
 namespace levels::level19 {
 
@@ -20,6 +20,9 @@ std::string inTrap(const std::string& child) {
 std::string cellOf94(int cell) {
   return "puz94.a" + std::to_string(cell);
 }
+std::string arrowOf94(int cell, int direction) {
+  return cellOf94(cell) + ".n" + std::to_string(direction);
+}
 
 }  // namespace
 
@@ -27,10 +30,7 @@ Agamecontainer19::Agamecontainer19() {
   auto spec = levelSpec();
   spec.handler("main6") = [this] { main6Handler(); };
   // The skip leaves the trap unpassed: the poll stops and main7 follows a second later.
-  spec.trap(TRAP_FAILURES).onSkip = [this] {
-    polling_ = false;
-    later(PASS_MS, "", [this](platform::DisplayObject&) { timeline().goTo("main7"); });
-  };
+  spec.trap(TRAP_FAILURES).onSkip = [this] { leaveTrap(); };
   // The Key opens the door: play stops and the story of main8 follows, on every showing after.
   spec.puzzle("puz62").end = [this](Step& step) {
     step.hideOnView("mcHint_30");
@@ -49,9 +49,13 @@ Agamecontainer19::Agamecontainer19() {
   views().drops.releaseOnTimelineOnly = true;
 }
 
+void Agamecontainer19::goLater(int ms, const std::string& to) {
+  later(ms, "", [this, to](platform::DisplayObject&) { timeline().goTo(to); });
+}
+
 void Agamecontainer19::endLater(int ms, const std::string& to) {
   removel();
-  later(ms, "", [this, to](platform::DisplayObject&) { timeline().goTo(to); });
+  goLater(ms, to);
 }
 
 // ---------------------------------------------------------------- the jump trap
@@ -87,7 +91,7 @@ void Agamecontainer19::fun12() {
   if (counttrap2_ == 0) rattrap();
   const int j = counttrap2_;
   if (j < 1 || j > HAZARDS) return;
-  if (!engine::arms::touching(*this, inTrap(n("s", j, ".ss.hit")), inTrap("man.hit"))) return;
+  if (!hazardHits(j)) return;
   // One failure per step: the hit seen on many ticks counts once until the next press.
   arms().traps.fail(TRAP_FAILURES, !tolvek_);
   tolvek_ = true;
@@ -100,14 +104,13 @@ void Agamecontainer19::walk() {
   if (!man) return;
   if (man->currentLabel() == n("a", HAZARDS + 1)) {
     // Passed: later presses pass again, and the poll stays idle.
-    polling_ = false;
     sharedobj.set("puzzlesolved80");
-    later(PASS_MS, "", [this](platform::DisplayObject&) { timeline().goTo("main7"); });
+    leaveTrap();
     return;
   }
   const int j = counttrap2_;
   if (j < 1 || j > HAZARDS) return;
-  if (engine::arms::touching(*this, inTrap(n("s", j, ".ss.hit")), inTrap("man.hit"))) return;
+  if (hazardHits(j)) return;
   enablefalse();
   man->playFrom(n("a", j));
   later(JUMP_MS, inTrap("man"), [this, j](platform::DisplayObject& obj) {
@@ -117,6 +120,15 @@ void Agamecontainer19::walk() {
     }
     enabletrue();
   });
+}
+
+bool Agamecontainer19::hazardHits(int j) {
+  return engine::arms::touching(*this, inTrap(n("s", j, ".ss.hit")), inTrap("man.hit"));
+}
+
+void Agamecontainer19::leaveTrap() {
+  polling_ = false;
+  goLater(PASS_MS, "main7");
 }
 
 void Agamecontainer19::walk1() {
@@ -168,8 +180,8 @@ void Agamecontainer19::drop93() {
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
   if (!scorp || moving93_) return;
   moving93_ = true;
-  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93, platform::ease::elasticOut,
-                  [this] { trade93(); });
+  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
+                  platform::ease::elasticOut, [this] { trade93(); });
 }
 
 void Agamecontainer19::trade93() {
@@ -193,8 +205,8 @@ void Agamecontainer19::trade93() {
       break;
     }
   }
-  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.upY}}}}, RAISE_SECONDS_93, platform::ease::sineInOut,
-                  [this] { check93(); });
+  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.upY}}}}, RAISE_SECONDS_93,
+                  platform::ease::sineInOut, [this] { check93(); });
 }
 
 void Agamecontainer19::check93() {
@@ -234,7 +246,7 @@ void Agamecontainer19::setUp94() {
 
 void Agamecontainer19::hideArrows94() {
   for (int c = 1; c <= CELLS_94; ++c)
-    for (int d = 1; d <= 4; ++d) showNeeded(cellOf94(c) + ".n" + std::to_string(d), false);
+    for (int d = 1; d <= 4; ++d) showNeeded(arrowOf94(c, d), false);
 }
 
 void Agamecontainer19::cell94(int cell) {
@@ -255,15 +267,14 @@ void Agamecontainer19::cell94(int cell) {
   for (int d = 1; d <= 4; ++d) {
     const int to = row[size_t(d - 1)];
     auto next = to ? needClip(cellOf94(to)) : nullptr;
-    showNeeded(cellOf94(cell) + ".n" + std::to_string(d), next && next->currentFrame() == EMPTY_94);
+    showNeeded(arrowOf94(cell, d), next && next->currentFrame() == EMPTY_94);
   }
   const uint64_t move = move94_;
   later(STEP_MS_94, "", [this, move](platform::DisplayObject&) {
     if (move != move94_ || timeline().currentLabel() != levels::zoom(94)) return;
     for (int c = 1; c <= CELLS_94; ++c)
       for (int d = 1; d <= 4; ++d)
-        engine::arms::armButton(*this, need(cellOf94(c) + ".n" + std::to_string(d)), "press", KEY,
-                                [this, d] { arrow94(d); });
+        engine::arms::armButton(*this, need(arrowOf94(c, d)), "press", KEY, [this, d] { arrow94(d); });
   });
 }
 

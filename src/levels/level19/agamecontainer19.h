@@ -30,6 +30,12 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void walk();
   void walk1();
   void fun12();
+  // Hazard j touches the man.
+  bool hazardHits(int j);
+  // Passed or skipped: the poll stills and main7 follows a second later.
+  void leaveTrap();
+  // `to` after `ms`, whatever view then stands (never once the level is gone).
+  void goLater(int ms, const std::string& to);
   // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
   void endLater(int ms, const std::string& to);
   void setUp93(platform::Clip& puzzle);

@@ -1,9 +1,8 @@
 #include "levels/level19/level19_data.h"
 
 #include <map>
-#include <utility>
 #include <set>
-#include <stdexcept>
+#include <utility>
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
@@ -26,17 +25,6 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
-
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string hitOf(int item) {
-  return n("i", item, "_hit");
-}
-
-}  // namespace
 
 const std::vector<int>& storyCues() {
   static const std::vector<int> cues = {5, 105, 138, 262, 458, 522, 759, 834, 1032};
@@ -81,29 +69,28 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 std::vector<engine::DropRule> dropRules() {
+  // A stepped clip waits at "s1" and plays on from frame 2.
+  struct Single {
+    const char* view;
+    int item;
+    const char* target;
+    bool stepped;
+  };
+  // The stick (45) goes in on the room only: its close-up shows the same clip and refuses it.
+  static const Single singles[] = {
+      {"zoom5", 4, "puz5", false},    {"zoom7", 5, "puz7", false},    {"zoom8", 6, "puz8", true},
+      {"zoom9", 7, "puz9", false},    {"zoom14", 8, "puz14", false},  {"zoom15", 9, "puz15", false},
+      {"zoom16", 10, "puz16", false}, {"zoom17", 11, "puz17", false}, {"zoom19", 12, "puz19", true},
+      {"zoom22", 14, "puz22", false}, {"zoom26", 16, "puz26", false}, {"zoom33", 20, "puz33", false},
+      {"zoom44", 29, "puz44", false}, {"main5", 45, "puz38", false},  {"zoom62", 43, "puz62", false},
+  };
   std::vector<engine::DropRule> out;
-  auto single = [&out](const std::string& view, int item, const std::string& target, bool stepped) {
-    auto r = engine::dropRule(view, {item}, hitOf(item), target, stepped ? inPhase("s1") : atFrame(1),
-                              stepped ? atFrame(2) : atFrame(1));
+  for (const Single& d : singles) {
+    auto r = engine::dropRule(d.view, {d.item}, hit(d.item), d.target, d.stepped ? inPhase("s1") : atFrame(1),
+                              d.stepped ? atFrame(2) : atFrame(1));
     r.lockInput = true;
     out.push_back(std::move(r));
-  };
-  single("zoom5", 4, "puz5", false);
-  single("zoom7", 5, "puz7", false);
-  single("zoom8", 6, "puz8", true);
-  single("zoom9", 7, "puz9", false);
-  single("zoom14", 8, "puz14", false);
-  single("zoom15", 9, "puz15", false);
-  single("zoom16", 10, "puz16", false);
-  single("zoom17", 11, "puz17", false);
-  single("zoom19", 12, "puz19", true);
-  single("zoom22", 14, "puz22", false);
-  single("zoom26", 16, "puz26", false);
-  single("zoom33", 20, "puz33", false);
-  single("zoom44", 29, "puz44", false);
-  // The stick goes in on the room only: its close-up shows the same clip and refuses it.
-  single("main5", 45, "puz38", false);
-  single("zoom62", 43, "puz62", false);
+  }
   return out;
 }
 
@@ -184,8 +171,8 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
     auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
     return TapRow{k, std::move(s), std::move(rewards), hint(h), solved(armedBy), std::move(useUp)};
   };
@@ -214,11 +201,11 @@ engine::puzzles::LinkedLayout slideBoard91() {
   l.goal.assign(25, 0);
   for (int n : {1, 5, 7, 9, 13, 17, 19, 21, 25}) l.goal[size_t(n - 1)] = 2;
   // Each node's neighbours in the order a tap tests them.
-  l.links = {{10, 2},          {1, 3, 9},        {2, 4, 8},        {3, 5, 7},        {4, 6},
-             {15, 7, 5},       {8, 4, 6, 14},    {3, 7, 13, 9},    {2, 10, 8, 12},   {1, 9, 11},
-             {10, 12, 20},     {9, 13, 19, 11},  {8, 14, 18, 12},  {7, 15, 17, 13},  {6, 16, 14},
-             {15, 25, 17},     {14, 16, 24, 18}, {13, 17, 23, 19}, {12, 18, 22, 20}, {11, 19, 21},
-             {20, 22},         {19, 23, 21},     {18, 24, 22},     {17, 25, 23},     {16, 24}};
+  l.links = {{10, 2},      {1, 3, 9},        {2, 4, 8},        {3, 5, 7},        {4, 6},
+             {15, 7, 5},   {8, 4, 6, 14},    {3, 7, 13, 9},    {2, 10, 8, 12},   {1, 9, 11},
+             {10, 12, 20}, {9, 13, 19, 11},  {8, 14, 18, 12},  {7, 15, 17, 13},  {6, 16, 14},
+             {15, 25, 17}, {14, 16, 24, 18}, {13, 17, 23, 19}, {12, 18, 22, 20}, {11, 19, 21},
+             {20, 22},     {19, 23, 21},     {18, 24, 22},     {17, 25, 23},     {16, 24}};
   l.emptyFrame = 3;
   return l;
 }
@@ -264,7 +251,7 @@ std::vector<std::string> booleanKeys() {
                 69, 70, 72, 78, 80, 82, 84, 86, 88, 90, 91, 92, 93, 94, 95, 96, 97, 98, 101})
     keys.insert(solved(k));
   for (int k = 1; k <= ITEM_COUNT; ++k) keys.insert(taken(k));
-  for (int k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 29, 43, 45}) keys.insert(hitOf(k));
+  for (int k : {4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 16, 20, 29, 43, 45}) keys.insert(hit(k));
   for (auto [name, count] : std::initializer_list<std::pair<const char*, int>>{
            {"iron_hit", 4}, {"buff_hit", 3}, {"star_hit", 4}, {"round_hit", 3}, {"wood_hit", 2}})
     for (int k = 1; k <= count; ++k) keys.insert(n(name, k));
@@ -280,7 +267,7 @@ std::vector<engine::ViewRow> viewRows() {
   const engine::SceneHides hides = {
       {1,
        {hide("zoom2", t(1)), hide("zoom1", solved(2)), hide("zoom3", engine::allOf({t(2), t(3)})),
-        hide("zoom4", t(4)), hide("door", hitOf(4))}},
+        hide("zoom4", t(4)), hide("door", hit(4))}},
       {2,
        {hideAll({"obj5", "zoom6"}, t(5)), hide("zoom7", t(6)), hide("zoom8", t(7)),
         hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
@@ -321,12 +308,12 @@ std::vector<engine::ViewRow> viewRows() {
   table.addMachines(lockRows(), tapRows());
   // The clips played by a drop or a filled socket family: their hint shows until they have played.
   const std::pair<int, std::pair<const char*, int>> played[] = {
-      {4, {"puzzlesolved4", 2}},   {5, {"i4_hit", 3}},          {7, {"i5_hit", 4}},
-      {8, {"puzzlesolved66", 5}},  {9, {"i7_hit", 34}},         {14, {"i8_hit", 7}},
-      {15, {"i9_hit", 8}},         {16, {"i10_hit", 9}},        {17, {"i11_hit", 10}},
-      {19, {"puzzlesolved19", 36}}, {22, {"i14_hit", 13}},      {26, {"i16_hit", 14}},
-      {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},      {38, {"i45_hit", 40}},
-      {44, {"i29_hit", 24}},       {48, {"puz4_var4", 38}},     {57, {"puzzlesolved57", 29}},
+      {4, {"puzzlesolved4", 2}},    {5, {"i4_hit", 3}},      {7, {"i5_hit", 4}},
+      {8, {"puzzlesolved66", 5}},   {9, {"i7_hit", 34}},     {14, {"i8_hit", 7}},
+      {15, {"i9_hit", 8}},          {16, {"i10_hit", 9}},    {17, {"i11_hit", 10}},
+      {19, {"puzzlesolved19", 36}}, {22, {"i14_hit", 13}},   {26, {"i16_hit", 14}},
+      {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},   {38, {"i45_hit", 40}},
+      {44, {"i29_hit", 24}},        {48, {"puz4_var4", 38}}, {57, {"puzzlesolved57", 29}},
       {62, {"i43_hit", 30}}};
   // zoom38's stays on its close-up: the stick goes in on main5, whose copy of the clip takes the
   // room's hint away only.
@@ -339,27 +326,17 @@ std::vector<engine::ViewRow> viewRows() {
                               .hintWhen = when});
   }
   auto zooms = engine::closeUpRows(table);
-  auto zoomRow = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level19: no close-up " + zoom(z));
-  };
   // zoom19's second hint shows once its clue is seen and the panel is open; zoom30's with its clue.
-  zoomRow(19).hints.push_back({hint(37), solved(18) + "&!" + solved(19)});
-  zoomRow(30).hints = {{hint(16), solved(29) + "&!" + solved(78)}};
+  engine::rowOf(zooms, zoom(19)).hints.push_back({hint(37), solved(18) + "&!" + solved(19)});
+  engine::rowOf(zooms, zoom(30)).hints = {{hint(16), solved(29) + "&!" + solved(78)}};
   // The skippable puzzles' own hint buttons: zoom91's until its clue is read, zoom92's once zoom1
   // has been seen.
-  zoomRow(91).hints = {{hint(31), "!" + solved(92)}};
-  zoomRow(92).hints = {{hint(32), solved(1)}};
+  engine::rowOf(zooms, zoom(91)).hints = {{hint(31), "!" + solved(92)}};
+  engine::rowOf(zooms, zoom(92)).hints = {{hint(32), solved(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
-  for (int k = 1; k <= 9; ++k) {
-    engine::ViewRow r;
-    r.label = n("iner", k);
-    r.kind = ViewKind::Item;
-    if (k == 1) r.sets = {{solved(91), ""}};
-    if (k == 9) r.hints = {{hint(39), "!" + solved(59)}};
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(9, {{1, solved(91)}});
+  items.back().hints = {{hint(39), "!" + solved(59)}};
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -386,27 +363,15 @@ engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to
 }
 
 void addClips(engine::LevelSpec& spec) {
+  // The rooms show the clips' state; wheels and buttons work on the close-up only.
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[n("puz", l.n)];
-    p.view = zoom(l.n);
-    p.solved = l.lock.vstr;
-    p.hint = l.hint;
-    p.rewards = l.rewards;
-    p.lock = l.lock;
-    // The rooms show the clip's state; its wheels turn on the close-up only.
+    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
     p.machineCloseUpOnly = true;
-    p.finish.useUp = l.useUp;
   }
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = spec.puzzles[n("puz", t.n)];
-    p.view = zoom(t.n);
-    p.solved = t.seq.solved;
-    p.hint = t.hint;
-    p.rewards = t.rewards;
-    p.taps = t.seq;
+    PuzzleClip& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
-    p.finish.useUp = t.useUp;
   }
   spec.puzzle("puz20").finish.sets = solved(72);
   // zoom10's solve leads to main3 while main3 has never been shown.
@@ -415,17 +380,17 @@ void addClips(engine::LevelSpec& spec) {
   };
 
   played(spec, 4, solved(4), 2, {4});
-  played(spec, 5, hitOf(4), 3, {}).end = oneTimeMove(solved(6), 50, "main2");
-  played(spec, 7, hitOf(5), 4, {6});
-  played(spec, 9, hitOf(7), 34, {}).finish.sets = solved(9);
-  played(spec, 14, hitOf(8), 7, {9});
-  played(spec, 15, hitOf(9), 8, {10});
-  played(spec, 16, hitOf(10), 9, {11});
-  played(spec, 17, hitOf(11), 10, {12});
-  played(spec, 22, hitOf(14), 13, {15});
-  played(spec, 26, hitOf(16), 14, {}).finish.sets = solved(26);
-  played(spec, 33, hitOf(20), 19, {21});
-  played(spec, 44, hitOf(29), 24, {}).finish.sets = solved(43);
+  played(spec, 5, hit(4), 3, {}).end = oneTimeMove(solved(6), 50, "main2");
+  played(spec, 7, hit(5), 4, {6});
+  played(spec, 9, hit(7), 34, {}).finish.sets = solved(9);
+  played(spec, 14, hit(8), 7, {9});
+  played(spec, 15, hit(9), 8, {10});
+  played(spec, 16, hit(10), 9, {11});
+  played(spec, 17, hit(11), 10, {12});
+  played(spec, 22, hit(14), 13, {15});
+  played(spec, 26, hit(16), 14, {}).finish.sets = solved(26);
+  played(spec, 33, hit(20), 19, {21});
+  played(spec, 44, hit(29), 24, {}).finish.sets = solved(43);
   played(spec, 57, solved(57), 29, {38});
   played(spec, 11, solved(10), 0, {});
   played(spec, 61, "puz4_var4", 0, {});
@@ -433,7 +398,7 @@ void addClips(engine::LevelSpec& spec) {
   played(spec, 74, solved(46), 0, {});
   played(spec, 75, solved(97), 0, {});
   // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
-  played(spec, 38, hitOf(45), 0, {44}).end = [](Step& step) {
+  played(spec, 38, hit(45), 0, {44}).end = [](Step& step) {
     if (step.api.timeline().currentLabel() == "main5")
       if (auto h = step.api.timeline().findQuiet(hint(40))) h->setVisible(false);
   };
@@ -444,19 +409,19 @@ void addClips(engine::LevelSpec& spec) {
   };
   spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
   // The door of zoom62 is played by the Key; the level's class ends play at its end.
-  played(spec, 62, hitOf(43), 30, {});
+  played(spec, 62, hit(43), 30, {});
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
   {
     PuzzleClip& p = played(spec, 8, solved(66), 0, {7});
     p.hint = hint(5);
-    p.stages = {{.label = "s1", .passWhen = hitOf(6), .passTo = "s2"},
+    p.stages = {{.label = "s1", .passWhen = hit(6), .passTo = "s2"},
                 {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
   }
   {
     PuzzleClip& p = played(spec, 19, solved(19), 37, {13});
     auto taps = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
-    p.stages = {{.label = "s1", .passWhen = hitOf(12), .passTo = "s2"},
+    p.stages = {{.label = "s1", .passWhen = hit(12), .passTo = "s2"},
                 {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps, .hideHint = hint(36)}};
   }
   {
@@ -468,7 +433,8 @@ void addClips(engine::LevelSpec& spec) {
   }
 
   // The item views: the clue papers open on one press.
-  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
+  for (auto [k, flag] :
+       std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
     PuzzleClip& p = spec.puzzles[n("cp", k)];
     p.view = n("iner", k);
     p.solved = p.clickOpen = solved(flag);
@@ -502,34 +468,22 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  auto gate = [&spec](const std::string& clip, int k, const std::string& view) -> GateZoom& {
+  auto gate = [&spec](const std::string& clip, int k, const std::string& view, std::vector<int> rewards = {},
+                      const std::string& hotSpot = "") -> GateZoom& {
     const SkipRow& s = skipRows()[size_t(k - 1)];
-    GateZoom& g = spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
+    GateZoom& g =
+        spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
     g.opened = "";
     g.redirect = GateRedirect::Never;
+    g.rewards = std::move(rewards);
+    g.hotSpot = hotSpot;
     return g;
   };
-  {
-    GateZoom& g = gate("puz47", 3, "zoom47");
-    g.rewards = {32, 33};
-    g.hotSpot = "zoom47";
-  }
-  {
-    GateZoom& g = gate("puz54", 1, "zoom54");
-    g.rewards = {35};
-    g.hotSpot = "zoom54";
-  }
-  {
-    GateZoom& g = gate("puz58", 5, "zoom58");
-    g.rewards = {40};
-    g.hotSpot = "zoom58";
-  }
-  {
-    // main9 shows the gate itself, the way into zoom63 on it.
-    GateZoom& g = gate("puz63", 4, "zoom63");
-    g.rewards = {44};
-    g.hotSpot = "zoom63";
-  }
+  gate("puz47", 3, "zoom47", {32, 33}, "zoom47");
+  gate("puz54", 1, "zoom54", {35}, "zoom54");
+  gate("puz58", 5, "zoom58", {40}, "zoom58");
+  // main9 shows the gate itself, the way into zoom63 on it.
+  gate("puz63", 4, "zoom63", {44}, "zoom63");
   {
     // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
     GateZoom& g = gate("puz24", 2, "zoom23");
@@ -560,7 +514,8 @@ void addGates(engine::LevelSpec& spec) {
     g.steps["s1"] = [](Step& step) {
       step.clip.stop();
       for (int k = 1; k <= 4; ++k)
-        if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+        if (auto c = step.clip.findQuiet(n("i", k)))
+          c->setVisible(step.api.save().flag(n("goldround_hit", k)));
       if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
     };
   }
@@ -591,7 +546,8 @@ void addSkippables(engine::LevelSpec& spec) {
       p.board = [board](engine::LevelApi& api) {
         auto d = board();
         return engine::puzzles::rig(api, engine::puzzles::tokenView, tokenStyle(), d.start, d.goal, d.links,
-                                    d.emptyFrame, engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+                                    d.emptyFrame,
+                                    engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
       };
     }
   }
@@ -655,10 +611,10 @@ engine::LevelSpec levelSpec() {
 
 const std::vector<std::vector<int>>& steps94() {
   static const std::vector<std::vector<int>> t = {
-      {0, 2, 10, 0},   {0, 0, 9, 1},    {0, 4, 7, 0},    {0, 5, 6, 3},    {0, 0, 0, 4},    {4, 0, 16, 7},
-      {3, 6, 15, 8},   {0, 7, 14, 9},   {2, 8, 0, 10},   {1, 9, 13, 0},   {0, 12, 0, 0},   {0, 13, 0, 11},
-      {10, 0, 19, 12}, {8, 15, 18, 0},  {7, 16, 0, 14},  {6, 0, 17, 15},  {16, 0, 24, 0},  {14, 0, 22, 0},
-      {13, 0, 20, 0},  {19, 21, 0, 0},  {0, 22, 0, 20},  {18, 23, 0, 21}, {0, 24, 0, 22},  {17, 0, 0, 23}};
+      {0, 2, 10, 0},   {0, 0, 9, 1},   {0, 4, 7, 0},   {0, 5, 6, 3},    {0, 0, 0, 4},   {4, 0, 16, 7},
+      {3, 6, 15, 8},   {0, 7, 14, 9},  {2, 8, 0, 10},  {1, 9, 13, 0},   {0, 12, 0, 0},  {0, 13, 0, 11},
+      {10, 0, 19, 12}, {8, 15, 18, 0}, {7, 16, 0, 14}, {6, 0, 17, 15},  {16, 0, 24, 0}, {14, 0, 22, 0},
+      {13, 0, 20, 0},  {19, 21, 0, 0}, {0, 22, 0, 20}, {18, 23, 0, 21}, {0, 24, 0, 22}, {17, 0, 0, 23}};
   return t;
 }
 

@@ -21,24 +21,39 @@ constexpr int EMPTY65 = 6;
 constexpr int START65[15] = {1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5};
 constexpr int GROUP_KIND65[5] = {3, 1, 2, 4, 5};
 std::string stonePath(int i) {
-  return i <= 15 ? levels::n("puz65.s", i) : levels::n("puz65.cir.s", i);
+  return i <= 15 ? n("puz65.s", i) : n("puz65.cir.s", i);
 }
 
 // The finale's subtitle cues: {frame of promo, subtitle clip, voice line, delayed lines}.
 struct Cue {
   int frame;
   int sub;
-  int voice;  // 0 none
+  int voice;                               // 0 none
   std::vector<std::pair<int, int>> later;  // {ms after the cue, voice line}
 };
 const std::vector<Cue>& cues() {
-  static const std::vector<Cue> rows = {
-      {3, 1, 1, {}},        {74, 2, 2, {}},       {330, 3, 3, {}},      {454, 5, 4, {}},
-      {667, 6, 5, {}},      {877, 7, 6, {}},      {1131, 8, 7, {}},     {1220, 9, 8, {}},
-      {1466, 10, 9, {}},    {1549, 11, 10, {}},   {1732, 12, 0, {}},    {2125, 13, 11, {}},
-      {2167, 14, 12, {}},   {2239, 15, 13, {{3000, 14}, {5200, 15}}}, {2549, 16, 16, {}},
-      {2616, 17, 17, {}},   {2913, 18, 18, {}},   {3201, 19, 19, {}},   {3490, 20, 20, {{5000, 21}}},
-      {3811, 21, 22, {}},   {3870, 22, 23, {}},   {4220, 24, 24, {}}};
+  static const std::vector<Cue> rows = {{3, 1, 1, {}},
+                                        {74, 2, 2, {}},
+                                        {330, 3, 3, {}},
+                                        {454, 5, 4, {}},
+                                        {667, 6, 5, {}},
+                                        {877, 7, 6, {}},
+                                        {1131, 8, 7, {}},
+                                        {1220, 9, 8, {}},
+                                        {1466, 10, 9, {}},
+                                        {1549, 11, 10, {}},
+                                        {1732, 12, 0, {}},
+                                        {2125, 13, 11, {}},
+                                        {2167, 14, 12, {}},
+                                        {2239, 15, 13, {{3000, 14}, {5200, 15}}},
+                                        {2549, 16, 16, {}},
+                                        {2616, 17, 17, {}},
+                                        {2913, 18, 18, {}},
+                                        {3201, 19, 19, {}},
+                                        {3490, 20, 20, {{5000, 21}}},
+                                        {3811, 21, 22, {}},
+                                        {3870, 22, 23, {}},
+                                        {4220, 24, 24, {}}};
   return rows;
 }
 constexpr int POLL_MS = 3;
@@ -51,7 +66,9 @@ constexpr int MISSED_AT = 25;
 Agamecontainer25::Agamecontainer25() {
   auto spec = levelSpec();
   spec.puzzle("d1").start = [this](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
-  spec.puzzle("d2").start = [this](Step& step) { doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5"); };
+  spec.puzzle("d2").start = [this](Step& step) {
+    doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5");
+  };
   // main8's passage leads on only on the arrival zoom48's last stage makes; later arrivals show it
   // open with the way to main9.
   spec.puzzle("m8").end = [this](Step& step) {
@@ -75,7 +92,8 @@ Agamecontainer25::Agamecontainer25() {
     step.hideOnView("mcHint_45");
   };
   for (auto& d : spec.drops)
-    if (d.target == "promo") d.effect = [this] {
+    if (d.target == "promo")
+      d.effect = [this] {
         if (auto p = promo()) p->play();
       };
   spec.handler("main11") = [this] { main11Handler(); };
@@ -141,9 +159,8 @@ void Agamecontainer25::puz22a2(Step& step) {
   setVisible(z1, true);
   // The dial takes input only once zoom21's sockets are all filled.
   if (!step.api.save().flag("puzzlesolved21") || !dial || !b1 || !z1) return;
-  engine::arms::armButton(*this, b1, "click", KEY, [dial] {
-    engine::showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1);
-  });
+  engine::arms::armButton(*this, b1, "click", KEY,
+                          [dial] { engine::showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
   engine::arms::armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
 }
 
@@ -169,10 +186,6 @@ void Agamecontainer25::main11Handler() {
   // The scene leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
   Homeclickfun();
 }
-
-}  // namespace levels::level25
-
-namespace levels::level25 {
 
 // ---------------------------------------------------------------- the stone disc
 
@@ -232,7 +245,7 @@ void Agamecontainer25::showBug67(platform::Clip& puz) {
   auto bug = engine::asClipPtr(puz.child("bug"));
   if (!board || !bug) return;
   const int at = boxBeetleCell(board->state().moves);
-  if (auto cell = puz.child(levels::n("i", at))) bug->setPosition(cell->x(), cell->y());
+  if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
   bug->goTo(1);
   bug->stop();
   bug->glows().clear();
@@ -255,7 +268,7 @@ void Agamecontainer25::showLeft69() {
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(levels::n("iron", k)), 1);
+  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("iron", k)), 1);
   auto button = needClip("scor_button");
   engine::showFrame(button, 1);
   engine::arms::armButton(*this, button, "press", KEY, [this] { walk(); });
@@ -265,10 +278,10 @@ void Agamecontainer25::main5Handler() {
   if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
     engine::showFrame(needClip("iron2"), 10);
   for (int k = 1; k <= 3; ++k) {
-    if (!sharedobj.flag(levels::n("puzzlesolved", 79 + k))) continue;
-    engine::showFrame(needClip(levels::n("iron", k)), 10);
-    engine::showFrame(needClip(levels::n("handle", k)), 1);
-    if (man) man->goTo(levels::n("a", k + 1));
+    if (!sharedobj.flag(n("puzzlesolved", 79 + k))) continue;
+    engine::showFrame(needClip(n("iron", k)), 10);
+    engine::showFrame(needClip(n("handle", k)), 1);
+    if (man) man->goTo(n("a", k + 1));
   }
   scorpMove();
 }
@@ -282,13 +295,13 @@ void Agamecontainer25::scorpMove() {
 
 void Agamecontainer25::walk() {
   for (int k = 1; k <= 3; ++k) {
-    auto handle = engine::arms::clipAt(*this, levels::n("handle", k));
+    auto handle = engine::arms::clipAt(*this, n("handle", k));
     if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
   }
   auto button = needClip("scor_button");
   engine::showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(levels::n("handle", k)), 1);
+  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("handle", k)), 1);
   views().laterWhileShown(5000, [this] {
     auto b = needClip("scor_button");
     engine::showFrame(b, 1);
@@ -296,12 +309,12 @@ void Agamecontainer25::walk() {
     // A set iron keeps its handle still; the handles play only in the order the irons are set.
     int set = 0;
     for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, levels::n("iron", k), 10)) set = k;
+      if (engine::arms::standsOn(*this, n("iron", k), 10)) set = k;
     bool inOrder = true;
     for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, levels::n("iron", k), 10) != (k <= set)) inOrder = false;
+      if (engine::arms::standsOn(*this, n("iron", k), 10) != (k <= set)) inOrder = false;
     for (int k = 1; k <= 3; ++k) {
-      auto handle = needClip(levels::n("handle", k));
+      auto handle = needClip(n("handle", k));
       if (handle && inOrder && k > set) handle->playFrom(1);
     }
   });
@@ -314,6 +327,20 @@ platform::ClipPtr Agamecontainer25::promo() {
   return engine::arms::clipAt(*this, "promo");
 }
 
+void Agamecontainer25::playOn() {
+  enablefalse();
+  if (auto p = promo()) p->play();
+}
+
+void Agamecontainer25::stand(platform::Clip& story) {
+  story.stop();
+  enabletrue();
+}
+
+void Agamecontainer25::subtitle(platform::Clip& story, const std::string& name) {
+  if (auto sub = story.child(name)) toLanguageFrame(sub);
+}
+
 void Agamecontainer25::main10Handler() {
   finaleOver_ = false;
   jumpPoll_ = catchPoll_ = 0;
@@ -322,12 +349,12 @@ void Agamecontainer25::main10Handler() {
   if (!p) return;
   const bool english = root().languge() == "english";
   for (const Cue& c : cues()) {
-    p->bindFrame(c.frame, levels::n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
-      if (auto sub = story.child(levels::n("sp", c.sub))) toLanguageFrame(sub);
+    p->bindFrame(c.frame, n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
+      subtitle(story, n("sp", c.sub));
       if (!english) return;
-      if (c.voice) playsound(levels::n("p", c.voice, "snd"));
+      if (c.voice) playsound(n("p", c.voice, "snd"));
       for (const auto& [ms, voice] : c.later) {
-        const std::string line = levels::n("p", voice, "snd");
+        const std::string line = n("p", voice, "snd");
         later(ms, "", [this, line](platform::DisplayObject&) { playsound(line); });
       }
     });
@@ -338,7 +365,7 @@ void Agamecontainer25::main10Handler() {
     if (k == 1) {
       p->bindAndRun("a1", "level25a1", fn);
     } else {
-      p->bindFrame(levels::n("a", k), levels::n("level25a", k), fn);
+      p->bindFrame(n("a", k), n("level25a", k), fn);
     }
   }
   // A missed catch ends by going back to the catch with a fresh throw.
@@ -367,30 +394,22 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 2:
-      story.stop();
-      enabletrue();
-      if (auto sub = story.child("sp4")) toLanguageFrame(sub);
-      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] {
-        enablefalse();
-        if (auto p = promo()) p->play();
-      });
+      stand(story);
+      subtitle(story, "sp4");
+      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(); });
       return;
     case 3: {
-      story.stop();
-      enabletrue();
+      stand(story);
       auto man = engine::asClipPtr(story.child("man"));
       engine::showFrame(man, 1);
       if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
-      if (auto sub = story.child("sp25")) toLanguageFrame(sub);
+      subtitle(story, "sp25");
       engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
         jumpPoll_ = 0;
         engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
         if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
-        later(JUMP_MS, "", [this](platform::DisplayObject&) {
-          enablefalse();
-          if (auto p = promo()) p->play();
-        });
+        later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(); });
       });
       const uint64_t gen = ++pollGen_;
       jumpPoll_ = gen;
@@ -412,25 +431,22 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       story.play();
       return;
     case 5:
-      story.stop();
-      enabletrue();
+      stand(story);
       entered_.clear();
       accepted_ = 0;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
-        auto sym = engine::asClipPtr(story.child(levels::n("q", q)));
+        auto sym = engine::asClipPtr(story.child(n("q", q)));
         engine::showFrame(sym, 1);
         engine::arms::armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
       }
       return;
     case 6: {
-      story.stop();
-      enabletrue();
+      stand(story);
       if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
-      if (auto sub = story.child("sp26")) toLanguageFrame(sub);
+      subtitle(story, "sp26");
       engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
-        enablefalse();
         catchPoll_ = 0;
-        if (auto p = promo()) p->play();
+        playOn();
       });
       const uint64_t gen = ++pollGen_;
       catchPoll_ = gen;
@@ -445,22 +461,17 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       return;
     }
     case 7:
-      if (auto sub = story.child("sp23")) toLanguageFrame(sub);
+      subtitle(story, "sp23");
       return;
     case 8:
-      story.stop();
-      enabletrue();
+      stand(story);
       sound().stopAll();
-      if (auto sub = story.child("sp23")) toLanguageFrame(sub);
+      subtitle(story, "sp23");
       if (save.flag(GEM_GIVEN)) story.goTo("a9");
       return;
     case 9:
-      story.stop();
-      enabletrue();
-      later(100, "", [this](platform::DisplayObject&) {
-        enablefalse();
-        if (auto p = promo()) p->play();
-      });
+      stand(story);
+      later(100, "", [this](platform::DisplayObject&) { playOn(); });
       return;
     case 10:
       story.stop();
@@ -491,13 +502,14 @@ void Agamecontainer25::symbolPressed(int q) {
   auto p = promo();
   if (!p) return;
   playsound("click");
-  const std::string name = levels::n("q", q);
+  const std::string name = n("q", q);
   engine::showFrame(engine::asClipPtr(p->child(name)), 2);
   entered_.push_back(name);
   auto allUp = [this] {
     auto story = promo();
     if (!story) return;
-    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k) engine::showFrame(engine::asClipPtr(story->child(levels::n("q", k))), 1);
+    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k)
+      engine::showFrame(engine::asClipPtr(story->child(n("q", k))), 1);
   };
   const size_t at = accepted_;
   if (at < FINALE_SYMBOLS.size() && entered_.size() > at && entered_[at] == FINALE_SYMBOLS[at]) {
@@ -508,10 +520,7 @@ void Agamecontainer25::symbolPressed(int q) {
     });
     if (entered_.size() == FINALE_SYMBOLS.size()) {
       sharedobj.set("promo_var1");
-      later(500, "", [this](platform::DisplayObject&) {
-        enablefalse();
-        if (auto story = promo()) story->play();
-      });
+      later(500, "", [this](platform::DisplayObject&) { playOn(); });
     }
     return;
   }

@@ -64,6 +64,12 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void promoSkip();
   void symbolPressed(int q);
   platform::ClipPtr promo();
+  // Input off, the story plays on from where it stands.
+  void playOn();
+  // The story waits at its stop for the player.
+  void stand(platform::Clip& story);
+  // A subtitle of the story on the current language's frame.
+  void subtitle(platform::Clip& story, const std::string& name);
 
   bool dial_[5] = {};
   std::vector<std::string> entered_;

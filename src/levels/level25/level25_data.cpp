@@ -1,7 +1,6 @@
 #include "levels/level25/level25_data.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/clip_util.h"
@@ -26,18 +25,9 @@ using Step = engine::arms::PuzzleStep;
 
 namespace {
 
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
 // The saved flag of a taken item: obj<K>_taken, but the clue paper 53 lies in zoom1 as obj1.
 std::string took(int item) {
   return item == 53 ? taken(1) : taken(item);
-}
-std::string hit(int k) {
-  return n("i", k, "_hit");
-}
-std::string clip(int k) {
-  return n("puz", k);
 }
 std::string allTaken(std::initializer_list<int> items) {
   std::vector<std::string> flags;
@@ -50,8 +40,8 @@ std::string allTaken(std::initializer_list<int> items) {
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1}, "Gemstone"},
-      {{2, 5, 8, 9, 11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27, 30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49,
-        51, 52},
+      {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
+        30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
        "Symbol"},
       {{3, 4, 6, 7}, "Coin"},
       {{10, 12}, "Paper piece"},
@@ -134,12 +124,15 @@ std::vector<engine::DropRule> dropRules() {
     const char* target;
   };
   static const Single singles[] = {
-      {"zoom2", 9, 1, "puz2"},    {"zoom22", 18, 2, "puz22"}, {"zoom37", 33, 3, "puz37"}, {"zoom38", 34, 4, "puz38"},
-      {"zoom39", 35, 5, "puz39"}, {"zoom43", 41, 6, "puz43"}, {"zoom48", 46, 7, "puz48"}, {"zoom56", 40, 8, "puz56"},
-      {"zoom57", 48, 9, "puz57"}, {"zoom58", 49, 10, "puz58"}, {"zoom59", 50, 11, "puz59"}, {"zoom60", 51, 12, "puz60"},
-      {"zoom61", 52, 13, "puz61"}, {"zoom62", 21, 14, "puz62"}, {"zoom64", 39, 15, "puz64"}, {"main9", 47, 16, "mn9"},
+      {"zoom2", 9, 1, "puz2"},     {"zoom22", 18, 2, "puz22"},  {"zoom37", 33, 3, "puz37"},
+      {"zoom38", 34, 4, "puz38"},  {"zoom39", 35, 5, "puz39"},  {"zoom43", 41, 6, "puz43"},
+      {"zoom48", 46, 7, "puz48"},  {"zoom56", 40, 8, "puz56"},  {"zoom57", 48, 9, "puz57"},
+      {"zoom58", 49, 10, "puz58"}, {"zoom59", 50, 11, "puz59"}, {"zoom60", 51, 12, "puz60"},
+      {"zoom61", 52, 13, "puz61"}, {"zoom62", 21, 14, "puz62"}, {"zoom64", 39, 15, "puz64"},
+      {"main9", 47, 16, "mn9"},
   };
-  for (const Single& s : singles) out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
+  for (const Single& s : singles)
+    out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
   // The gem is given to the finale's story at its stop "a8", once.
   // The story plays on from its stop (the level's code: the stop itself does not run again).
   auto gem = engine::dropRule("main10", {GEM}, GEM_GIVEN, "promo", atLabel("a8"), engine::At{});
@@ -155,9 +148,10 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&out](int z, char group, std::vector<int> items) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = clip(z);
+    t.target = puz(z);
     for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, std::string(1, group) + "_hit" + std::to_string(k + 1), n("q", int(k) + 1)});
+      t.sockets.push_back(
+          {{items[k]}, std::string(1, group) + "_hit" + std::to_string(k + 1), n("q", int(k) + 1)});
     t.solvedFlag = solved(z);
     t.waitAt = atFrame(1);
     t.playFrom = atFrame(2);
@@ -180,9 +174,8 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
-  const std::vector<std::pair<int, std::vector<int>>> views = {{1, {53}}, {2, {3, 4, 6, 7}}, {3, {10, 12}},
-                                                               {4, {16}}, {5, {23}},          {6, {24}},
-                                                               {7, {43}}};
+  const std::vector<std::pair<int, std::vector<int>>> views = {
+      {1, {53}}, {2, {3, 4, 6, 7}}, {3, {10, 12}}, {4, {16}}, {5, {23}}, {6, {24}}, {7, {43}}};
   for (const auto& [k, items] : views)
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
@@ -190,8 +183,11 @@ std::vector<engine::ExamineItem> examineItems() {
 
 const std::vector<Router>& routers() {
   static const std::vector<Router> rows = {
-      {70, 65, "puzzlesolved70", 6, 1},  {72, 66, "puzzlesolved71", 16, 3}, {73, 67, "puzzlesolved72", 31, 4},
-      {74, 68, "puzzlesolved73", 49, 8}, {71, 69, "puzzlesolved74", 50, 5},
+      {70, 65, "puzzlesolved70", 6, 1, 2, 1, 5, true, "new_var1", {5, 4}, ""},
+      {72, 66, "puzzlesolved71", 16, 3, 1, 2, 11, true, "new_var2", {16}, ""},
+      {73, 67, "puzzlesolved72", 31, 4, 3, 3, 20, true, "new_var3", {28}, "zoom31"},
+      {74, 68, "puzzlesolved73", 49, 8, 4, 4, 33, true, "new_var4", {47, 45}, ""},
+      {71, 69, "puzzlesolved74", 50, 5, 5, 5, 34, false, "new_var5", {39}, "zoom50"},
   };
   return rows;
 }
@@ -202,9 +198,9 @@ namespace pz = engine::puzzles;
 
 pz::LinkedLayout nodeBoard66() {
   pz::LinkedLayout l;
-  l.links = {{8, 2},  {1, 3, 11}, {2, 14},  {5, 9},   {4, 17},  {7, 12},       {6, 19},  {1, 9},
-             {8, 4, 10}, {9, 21}, {2, 12}, {11, 18, 13, 6}, {12, 22}, {3, 15}, {14, 20, 16}, {15, 23},
-             {5, 18},  {17, 12},  {7, 20},  {19, 15}, {10, 22}, {13, 21, 23},   {22, 16}};
+  l.links = {{8, 2},     {1, 3, 11}, {2, 14}, {5, 9},          {4, 17},  {7, 12},      {6, 19},      {1, 9},
+             {8, 4, 10}, {9, 21},    {2, 12}, {11, 18, 13, 6}, {12, 22}, {3, 15},      {14, 20, 16}, {15, 23},
+             {5, 18},    {17, 12},   {7, 20}, {19, 15},        {10, 22}, {13, 21, 23}, {22, 16}};
   l.emptyFrame = 8;
   l.start.assign(23, 8);
   l.goal.assign(23, 8);
@@ -224,8 +220,19 @@ pz::TokenBoard::Options nodeOptions66() {
 pz::LinkedLayout tileBoard68() {
   return {{3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11},
           {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1},
-          {{2, 5}, {1, 3, 6}, {2, 4, 7}, {3, 8}, {1, 10, 6}, {5, 7, 2, 11}, {6, 8, 3, 12}, {4, 13, 7, 9}, {8},
-           {5, 11}, {10, 12, 6}, {7, 11, 13}, {8, 12}},
+          {{2, 5},
+           {1, 3, 6},
+           {2, 4, 7},
+           {3, 8},
+           {1, 10, 6},
+           {5, 7, 2, 11},
+           {6, 8, 3, 12},
+           {4, 13, 7, 9},
+           {8},
+           {5, 11},
+           {10, 12, 6},
+           {7, 11, 13},
+           {8, 12}},
           13};
 }
 
@@ -314,7 +321,8 @@ pz::StepLayout exitTrack69() {
 }
 
 const std::vector<ExitWindow>& exitWindows() {
-  static const std::vector<ExitWindow> rows = {{8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  static const std::vector<ExitWindow> rows = {
+      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
   return rows;
 }
 
@@ -350,15 +358,47 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
 
 // ---------------------------------------------------------------- view rows
 
+namespace {
+
+// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
+struct Played {
+  int z, flag, h;
+  std::vector<int> rewards;
+  const char* to;
+  int sets;
+};
+const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
+                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
+                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
+                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
+                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
+                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
+                                           {64, 15, 42, {}, "main8", 0}};
+  return rows;
+}
+
+// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
+const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
+  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
+      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
+      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
+  return rows;
+}
+
+}  // namespace
+
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
        {hideAll({"zoom1", "obj1"}, took(53)), hide("zoom2", solved(3)), hide("zoom3", solved(4)),
-        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})), hideAll({"zoom7", "obj6"}, took(6)),
-        hideAll({"zoom8", "obj7"}, took(7)), hide("zoom9", took(8)), hide("zoom10", took(9))}},
+        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})),
+        hideAll({"zoom7", "obj6"}, took(6)), hideAll({"zoom8", "obj7"}, took(7)), hide("zoom9", took(8)),
+        hide("zoom10", took(9))}},
       {2,
        {hide("zoom11", solved(12)), hideAll({"zoom13", "obj12"}, took(12)), hide("zoom14", took(13)),
-        hide("zoom15", took(14)), hide("zoom17", took(15)), hide("zoom21", solved(22)), hide("zoom23", solved(29))}},
+        hide("zoom15", took(14)), hide("zoom17", took(15)), hide("zoom21", solved(22)),
+        hide("zoom23", solved(29))}},
       {3,
        {hide("zoom12", allTaken({10, 11})), hide("zoom66", took(16)), hide("zoom18", took(17)),
         hide("zoom19", allTaken({18, 19})), hideAll({"zoom20", "obj20"}, took(20)),
@@ -366,13 +406,14 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom26", solved(34))}},
       {4,
        {hide("zoom27", allTaken({23, 24})), hide("zoom28", took(25)), hide("zoom29", took(26)),
-        hide("zoom30", took(27)), hide("zoom32", took(29)), hide("zoom33", took(30)), hide("zoom34", took(31)),
-        hideAll({"zoom35", "obj32"}, took(32))}},
+        hide("zoom30", took(27)), hide("zoom32", took(29)), hide("zoom33", took(30)),
+        hide("zoom34", took(31)), hideAll({"zoom35", "obj32"}, took(32))}},
       {5, {hide("zoom36", took(33)), hide("ms5", allTaken({36, 37, 38})), hide("main4", took(33))}},
       {7,
-       {hide("zoom40", took(40)), hide("zoom51", took(48)), hide("zoom52", took(49)), hide("zoom53", took(50)),
-        hide("zoom54", took(51)), hide("zoom55", took(52)), hideAll({"l1", "zoom56"}, hit(8)),
-        hideAll({"l2", "zoom57"}, hit(9)), hideAll({"l3", "zoom58"}, hit(10)), hideAll({"l4", "zoom59"}, hit(11)),
+       {hide("zoom40", took(40)), hide("zoom51", took(48)), hide("zoom52", took(49)),
+        hide("zoom53", took(50)), hide("zoom54", took(51)), hide("zoom55", took(52)),
+        hideAll({"l1", "zoom56"}, hit(8)), hideAll({"l2", "zoom57"}, hit(9)),
+        hideAll({"l3", "zoom58"}, hit(10)), hideAll({"l4", "zoom59"}, hit(11)),
         hideAll({"l5", "zoom60"}, hit(12))}},
       {8,
        {hide("zoom42", took(41)), hide("zoom41", solved(42)), hide("zoom44", allTaken({42, 43})),
@@ -395,23 +436,15 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {11, 23, 24, 26, 41}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto row = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level25: no close-up " + zoom(z));
-  };
   // Hints of the clips that are no lock or panel: shown until the clip's drop, sockets or stage.
-  const std::vector<std::tuple<int, int, std::string>> hints = {
-      {2, 1, "!" + hit(1)},         {10, 7, "!" + solved(10)},  {18, 13, "!" + solved(18)},
-      {19, 14, "!" + solved(19)},   {21, 15, "!" + solved(21)}, {22, 16, "!" + hit(2)},
-      {22, 45, "!" + solved(22) + "&" + solved(21)},            {32, 21, "!" + solved(32)},
-      {36, 23, "!" + solved(36)},   {37, 24, "!" + hit(3)},     {38, 25, "!" + hit(4)},
-      {39, 26, "!" + hit(5)},       {43, 28, "!" + hit(6)},     {47, 31, "!" + solved(47)},
-      {48, 32, "!" + solved(48)},   {56, 35, "!" + hit(8)},     {57, 36, "!" + hit(9)},
-      {58, 37, "!" + hit(10)},      {59, 38, "!" + hit(11)},    {60, 39, "!" + hit(12)},
-      {61, 40, "!" + hit(13)},      {62, 41, "!" + hit(14)},    {63, 44, "!" + solved(63)},
-      {64, 42, "!" + hit(15)}};
-  for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
+  auto addHint = [&zooms](int z, int h, const std::string& when) {
+    engine::rowOf(zooms, zoom(z)).hints.push_back({hint(h), when});
+  };
+  for (const Played& d : playedClips()) addHint(d.z, d.h, "!" + hit(d.flag));
+  for (const auto& [z, h, rewards] : socketClips()) addHint(z, h, "!" + solved(z));
+  addHint(22, 16, "!" + hit(2));
+  addHint(22, 45, "!" + solved(22) + "&" + solved(21));
+  addHint(48, 32, "!" + solved(48));
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The routers: each records itself, then leads to the gate once its puzzle is solved, else to the
@@ -428,8 +461,9 @@ std::vector<engine::ViewRow> viewRows() {
   // Item views: iner2 and iner3 show the pieces already found.
   for (int k = 1; k <= 10; ++k) {
     engine::ViewRow v{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    const std::vector<int> pieces = k == 2 ? std::vector<int>{3, 4, 6, 7} : k == 3 ? std::vector<int>{10, 12}
-                                                                                   : std::vector<int>{};
+    const std::vector<int> pieces = k == 2   ? std::vector<int>{3, 4, 6, 7}
+                                    : k == 3 ? std::vector<int>{10, 12}
+                                             : std::vector<int>{};
     for (size_t p = 0; p < pieces.size(); ++p) {
       const std::string path = n("in", k, ".") + n("q", int(p) + 1);
       v.showWhen.push_back({path, took(pieces[p])});
@@ -444,8 +478,9 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[clip(k)];
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[puz(k)];
     p.view = zoom(k);
     p.solved = flag;
     p.hint = h;
@@ -456,43 +491,24 @@ void addClips(engine::LevelSpec& spec) {
     return p;
   };
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[clip(l.n)] = engine::arms::machineClip(l);
-    p.view = zoom(l.n);
+    PuzzleClip& p = puzzles[puz(l.n)] = engine::arms::machineClip(l);
     p.machineCloseUpOnly = true;
   }
-  puzzles[clip(4)].finish = {.to = "main1", .delayMs = 200};
+  puzzles[puz(4)].finish = {.to = "main1", .delayMs = 200};
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
-    p.view = zoom(t.n);
+    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
   }
-  // Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
-  struct Played {
-    int z, flag, h;
-    std::vector<int> rewards;
-    const char* to;
-    int sets;
-  };
-  const std::vector<Played> played = {
-      {2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},   {38, 4, 25, {35}, "", 81},
-      {39, 5, 26, {36, 37, 38}, "", 82}, {43, 6, 28, {}, "", 0},  {56, 8, 35, {}, "main7", 0},
-      {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0}, {59, 11, 38, {}, "main7", 0},
-      {60, 12, 39, {}, "main7", 0},  {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
-      {64, 15, 42, {}, "main8", 0}};
-  for (const Played& d : played) {
+  for (const Played& d : playedClips()) {
     PuzzleClip& p = row(d.z, hit(d.flag), hint(d.h), d.rewards);
     p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? 200 : 0};
   }
-  // Socket groups: done by the group's solved flag, their reward at the end.
-  const std::vector<std::tuple<int, int, std::vector<int>>> groups = {
-      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}}, {32, 21, {29}},
-      {36, 23, {33}}, {47, 31, {46}}, {63, 44, {}}};
-  for (const auto& [z, h, rewards] : groups) row(z, solved(z), hint(h), rewards);
-  puzzles[clip(63)].finish = {.to = "main4", .delayMs = 200};
+  for (const auto& [z, h, rewards] : socketClips()) row(z, solved(z), hint(h), rewards);
+  puzzles[puz(63)].finish = {.to = "main4", .delayMs = 200};
   // Click-opens: one press opens the clip, its item lies inside.
-  for (const auto& [z, item] : std::vector<std::pair<int, int>>{{30, 27}, {40, 40}, {51, 48}, {52, 49},
-                                                                 {53, 50}, {54, 51}, {55, 52}}) {
+  for (const auto& [z, item] : std::vector<std::pair<int, int>>{
+           {30, 27}, {40, 40}, {51, 48}, {52, 49}, {53, 50}, {54, 51}, {55, 52}}) {
     PuzzleClip& p = row(z, solved(z), "", {item});
     p.clickOpen = solved(z);
     p.clickOpenOnCloseUp = true;
@@ -562,7 +578,8 @@ void addClips(engine::LevelSpec& spec) {
     p.stages = {{.label = "a2", .passWhen = hit(clue), .passTo = "a3", .clickKey = hit(clue)}};
   }
   // The item views' clue clips: one press plays the clue and sets the lock's clue flag.
-  for (const auto& [k, flag] : std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}}) {
+  for (const auto& [k, flag] :
+       std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}}) {
     PuzzleClip& p = puzzles[n("in", k)];
     p.view = n("iner", k);
     p.solved = p.clickOpen = hit(flag);
@@ -570,27 +587,15 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  struct Row {
-    int z, puzzle;
-    const char* solvedFlag;
-    const char* flag;
-    std::vector<int> rewards;
-    const char* hotSpot;
-  };
-  static const std::vector<Row> rows = {{6, 65, "puzzlesolved70", "new_var1", {5, 4}, ""},
-                                        {16, 66, "puzzlesolved71", "new_var2", {16}, ""},
-                                        {31, 67, "puzzlesolved72", "new_var3", {28}, "zoom31"},
-                                        {49, 68, "puzzlesolved73", "new_var4", {47, 45}, ""},
-                                        {50, 69, "puzzlesolved74", "new_var5", {39}, "zoom50"}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[clip(r.z)] = {
-        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = r.solvedFlag, .gate = r.flag};
+  for (const Router& r : routers()) {
+    GateZoom& g = spec.gates[puz(r.gate)] = {
+        .view = zoom(r.gate), .puzzle = zoom(r.puzzle), .solved = r.solved, .gate = r.gateFlag};
     g.rewards = r.rewards;
     g.hotSpot = r.hotSpot;
   }
   // zoom50 takes its three balls first and tests the puzzle once they have played to "a2"; its
   // reward plays the socket animation again and lands on "a3".
-  GateZoom& last = spec.gate(clip(50));
+  GateZoom& last = spec.gate(puz(50));
   last.testLabel = "a2";
   last.opened = "a3";
   last.releaseAtTest = true;
@@ -602,23 +607,12 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  struct Row {
-    int k, z, video, hintNo;
-    const char* solvedFlag;
-    int router;
-    bool clue;
-  };
-  static const Row rows[] = {{2, 65, 1, 5, "puzzlesolved70", 70, true},
-                             {1, 66, 2, 11, "puzzlesolved71", 72, true},
-                             {3, 67, 3, 20, "puzzlesolved72", 73, true},
-                             {4, 68, 4, 33, "puzzlesolved73", 74, true},
-                             {5, 69, 5, 34, "puzzlesolved74", 71, false}};
-  for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), r.solvedFlag, zoom(r.router), r.video);
-    p.hintButton = hint(r.hintNo);
+  for (const Router& r : routers()) {
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puz(r.puzzle), r.solved, zoom(r.z), r.video);
+    p.hintButton = hint(r.hint);
     p.clueToggle = r.clue;
-    p.winDelayMs = r.z == 67 || r.z == 69 ? 200 : 300;
-    spec.nav.fixedBack[zoom(r.z)] = zoom(r.router);
+    p.winDelayMs = r.puzzle == 67 || r.puzzle == 69 ? 200 : 300;
+    spec.nav.fixedBack[zoom(r.puzzle)] = zoom(r.z);
   }
   pz::BoardStyle style;
   style.cells = "n";
@@ -631,7 +625,9 @@ void addSkippables(engine::LevelSpec& spec) {
   auto tiles = style;
   tiles.selectGlow.reset();
   tiles.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
-  spec.skippable(4).board = [tiles](engine::LevelApi& api) { return pz::rig(api, pz::slideView, tiles, tileBoard68()); };
+  spec.skippable(4).board = [tiles](engine::LevelApi& api) {
+    return pz::rig(api, pz::slideView, tiles, tileBoard68());
+  };
   // The cells are no buttons: the beetle is pressed, then the directions, all on a press; steps
   // and pushes are instant, so input is never held between presses.
   auto boxes = style;

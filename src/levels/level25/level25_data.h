@@ -44,14 +44,20 @@ std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ExamineItem> examineItems();
 
-// A router of a skippable puzzle: its label, the puzzle's solved flag, the gate it then leads to
-// and the scene it leads to otherwise.
+// A skippable puzzle on close-up `puzzle` as its router sees it: the router's label, the puzzle's
+// solved flag, the gate it then leads to and the scene it leads to otherwise; then the puzzle's
+// panel number, video, hint button and clue toggle, and the gate's flag, rewards and hot-spot.
 struct Router {
   int z;
   int puzzle;
   const char* solved;
   int gate;
   int scene;
+  int k, video, hint;
+  bool clue;
+  const char* gateFlag;
+  std::vector<int> rewards;
+  const char* hotSpot;
 };
 const std::vector<Router>& routers();
 
