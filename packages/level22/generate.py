@@ -97,7 +97,13 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+CLIP_FRAMES = {}  # close-up N: (frames, labels) of its clip, which a scene's copy of it keeps
+
+
+def puzzle(n, frames, labels, body):
+    CLIP_FRAMES[n] = (frames, labels)
+    clip(n, frames, labels, body)
 
 
 def way_in(n, on):
@@ -396,18 +402,19 @@ def cell(i):
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 for z in SWITCHED:
     SPOT[z] = ("SpotRack", 90, 80)
+WINDOW = ("SpotWindow", 70, 90)
 
 
 def spot(z, x, y):
     if z in GATES:
         w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
         return
-    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
+    sym, sw, sh = SPOT.get(z, WINDOW)
     k = min(1.0, 150 / sw, 70 / sh)
-    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
+    level_art.room_spot(w, f"zoom{z}", sym, (px, py, float(f"{k:.2f}")), size=(sw, sh))
     level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
+    copy_on(z, (px, py, float(f"{k:.2f}")))
 
 
 # What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
@@ -452,18 +459,26 @@ def scene_spots(s):
 
 
 SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
-# The clips whose end opens a way on, copied onto their hot-spot's object in the scene that shows
-# them: shut, the copy draws nothing and presses go to the hot-spot; at its end it draws the object
-# again (which stays once the hot-spot goes) open on the item put in, and the way on in it, which
-# the room keeps for as long as the copy stands.
-COPIES = SPEC.copies()
-WAY_COPIES = {z for z in WAY_IN if z in COPIES.get(SCENE_OF[z], [])}
-for z in sorted(WAY_COPIES):
-    face = DRAWN_AS[z]
-    bw, bh = level_art.room_size(face)
-    frames, labels = (20, STEP_LABELS) if z in STEPPED else (10, "")
-    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), frames, labels, face, (), (DROPS[z][0], 2),
-                         way=WAY_IN[z], way_look=f"{BTN} colour=#FFF4D8")
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
+# opens, which the room keeps for as long as the copy stands. The gates' copies are above (they hold
+# the way in); main10's ladder and main11's door leaves are the clips themselves.
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (67, 76, 77)}
+for z in sorted(COPIED):
+    face = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
+    sockets = [(f"i{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    level_art.state_copy(w, f"Puz{z}Copy", level_art.room_size(face), *CLIP_FRAMES[z], face, sockets,
+                         (DROPS[z][0], 2) if z in DROPS else None, way=WAY_IN.get(z),
+                         way_look=f"{BTN} colour=#FFF4D8")
+
+
+def copy_on(z, at):
+    """Close-up z's copy over its object standing at `at`: a way in it takes the pointer, nothing
+    else does."""
+    if z in COPIED:
+        level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at, "noinput" if z in WAY_IN else "noinput nochildinput")
+
+
 w()
 level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
                          room="HallRoom")
@@ -485,13 +500,15 @@ def arrange(s):
     at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
     for n, sym, k in spots:
         size = sizes.get(sym) or level_art.room_size(sym)
-        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
         z = level_art.number(n, "zoom")
-        if z in WAY_COPIES:
-            # Children take the pointer: the way, once shown.
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[n], "noinput")
+        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
+        if z:
+            level_art.room_spot(w, n, sym, at[n], size=size, shadow=shadow)
+            copy_on(z, at[n])
+        else:
+            if shadow:
+                level_art.room_shadow(w, at[n], size)
+            level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
         for i, (path, item) in enumerate(LYING.get(z, [])):
             x, y = level_art.room_on(at[n], size, 46, 46)
             w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
@@ -508,7 +525,7 @@ for s in range(1, 12):
         w("    place under2 ChainTrap x=0 y=0")
         spot(44, 600, 40)
         # The rings' board on the far wall, shown once the trap has been crossed.
-        w("    place zoom93 SpotBoard x=660 y=300")
+        level_art.room_spot(w, "zoom93", "SpotBoard", (660, 300, 1.0))
     elif s == 11:
         w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
         w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
@@ -557,6 +574,7 @@ for i in range(1, 11):
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
 level_art.close_level(w, 22, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

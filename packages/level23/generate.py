@@ -82,7 +82,13 @@ level_art.spot_symbols(w, SPOTS)
 w()
 
 
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+CLIP_FRAMES = {}  # close-up N: (frames, labels) of its clip, which a scene's copy of it keeps
+
+
+def puzzle(n, frames, labels, body):
+    CLIP_FRAMES[n] = (frames, labels)
+    clip(n, frames, labels, body)
 
 
 def way_in(n, on):
@@ -421,7 +427,8 @@ w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
 w(f"symbol M1 autoplay=no")
 w("  place puz1 BonePlace x=0 y=0")
 w("  place puz2 BonePlace x=120 y=0")
-w(f"symbol Mz1 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w(f"symbol Mz1Stone autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
 w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
@@ -494,6 +501,7 @@ def kind_of(z):
 
 
 SCENES = SPEC.views("main")
+COPIED = {z for zs in SPEC.copies().values() for z in zs if not (z in GATES and SPEC.gates()[z]["hotSpot"])}
 PLACED = set()
 
 
@@ -518,10 +526,20 @@ def arrange(s, extra=()):
     at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
     for n, sym, k in spots:
         size = sizes.get(sym) or level_art.room_size(sym)
-        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n], "")
+        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
         z = level_art.number(n, "zoom")
+        if z:
+            level_art.room_spot(w, n, sym, at[n], size=size, shadow=shadow)
+            if z in COPIED:
+                level_art.room_place(w, f"puz{z}", f"Puz{z}Room", at[n],
+                                     "noinput" if z in WAY_IN else "noinput nochildinput")
+        else:
+            if shadow:
+                level_art.room_shadow(w, at[n], size)
+            if sym == "Mz1":
+                # The sealed passage stays in the room; the way through it shows once it opens.
+                level_art.room_place(w, "_", "Mz1Stone", at[n], "noinput")
+            level_art.room_place(w, n, sym, at[n], "")
         for i, (path, item) in enumerate(LYING.get(z, [])):
             x, y = level_art.room_on(at[n], size, 46, 46)
             w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
@@ -604,6 +622,17 @@ for i in range(1, 11):
             clue_line(view_clue(i), 270, 200)
 w("  frame promopg")
 level_art.close_level(w, 23, LAST, flyer="overlaps")
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
+# opens. The gates whose copy holds the way in have theirs above.
+for z in sorted(COPIED):
+    face = DRAWN_AS[z]
+    frames, labels = CLIP_FRAMES[z]
+    sockets = [(f"q{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
+    level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
+                         way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 15, 16, 17, 18, 21, 22, 23, 24};
+const std::set<int> STILL_TO_MEND = {14, 15, 16, 17, 18, 21, 24};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
@@ -24,7 +24,9 @@ const std::set<int> STILL_TO_MEND = {14, 15, 16, 17, 18, 21, 22, 23, 24};
 // level 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's
 // barred door of main6 opens once its board is solved, as level 19's door of main1 opens on the
 // doorway painted behind it; level 25's five marks of main7 go as their items are set in, and
-// main5's nest with its last item.
+// main5's nest with its last item; level 23's way through main1's passage shows only once both bones
+// are in, the two items lying on zoom17's object go together once both are taken, and main7's
+// swirls go as their items are taken and as zoom40 is solved.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
@@ -32,6 +34,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
     {19, {"door", "puz10"}},
+    {23, {"mz1", "obj13", "obj14", "m72", "mt8"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };
 
