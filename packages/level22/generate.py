@@ -545,10 +545,12 @@ ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     w(f"  frame zoom{z}")
     if z in DRAWN_AS:
-        level_art.room_closeup(w, DRAWN_AS[z])
+        # zoom7's carving stands higher, its long code read under it.
+        level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
+        # A board's hint stands under its video button, clear of the item-name strip.
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(600, 300))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
@@ -562,7 +564,7 @@ for z in ZOOMS:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # zoom7's code is long: under its carving, not across the ring.
-        level_art.view_clue(w, CLUES[z], box=(200, 336, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
+        level_art.view_clue(w, CLUES[z], box=(200, 304, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)

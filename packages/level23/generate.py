@@ -260,9 +260,16 @@ piece("Node5", 5)
 piece("Piece4", 4)
 P65 = [(90, 40), (210, 40), (150, 130), (90, 190), (210, 190)]
 board(65, 5, lambda k: P65[k - 1], "Piece5")
-P67 = [(30 + 40 * k, 60) for k in range(4)] + [(50 + 40 * k, 120) for k in range(5)] + [(30 + 40 * k, 180)
-                                                                                        for k in range(4)]
+# zoom67's three rings of six places each, round the places 6, 7 and 8 of the middle row: the rows
+# above and below stand half a place to the right, so that each ring is a hexagon on its circle.
+RING_D, RING_Y = 50, 120
+P67 = [(45 + RING_D * k, RING_Y - 43) for k in range(4)] + [(20 + RING_D * k, RING_Y) for k in range(5)] + \
+    [(45 + RING_D * k, RING_Y + 43) for k in range(4)]
 w(f"symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for c in (6, 7, 8):
+    x, y = P67[c - 1]
+    w(f"  shape ring{c - 5} ellipse x={x + 17 - RING_D} y={y + 17 - RING_D} w={2 * RING_D} h={2 * RING_D} "
+      "fill=#000000 alpha=0 line=#CDE6F0 linewidth=3 noinput span=1..1")
 for k in range(1, 14):
     x, y = P67[k - 1]
     w(f"  place q{k} Ring2 x={x} y={y} noinput span=1..1")
@@ -582,7 +589,8 @@ for z in range(1, 74):
         level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
+        # A board's hint stands right of its goal lamp, clear of the item-name strip.
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z == 69:
