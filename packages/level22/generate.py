@@ -8,6 +8,7 @@ captions are read from levels 1 and 4:
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from functools import partial  # noqa: E402
 
 SPEC = level_art.spec(22, clip="puz")
 CAP = SPEC.captions()
@@ -98,19 +99,10 @@ w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 
 level_art.spot_symbols(w, SPOTS)
 w()
 rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
-CLIP_FRAMES = {}  # close-up N: (frames, labels) of its clip, which a scene's copy of it keeps
+puzzle, CLIP_FRAMES = level_art.framed_puzzle(clip)
 
 
-def puzzle(n, frames, labels, body):
-    CLIP_FRAMES[n] = (frames, labels)
-    clip(n, frames, labels, body)
-
-
-def way_in(n, on):
-    if n in WAY_IN:
-        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
+way_in = level_art.clip_ways(w, WAY_IN, BTN)
 DRAWN = set()
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
@@ -219,21 +211,10 @@ COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9
 
 
 def piece(sym, frames, empty=0, size=30):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 line=#2E2820 "
-      "linewidth=1")
-    for f in range(1, frames + 1):
-        if f == empty:
-            continue
-        w(f"  frame {f}")
-        d = size - 8
-        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+    level_art.board_piece(w, sym, frames, COLOURS, empty, size)
 
 
-def solved_seal():
-    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
-
-
+solved_seal = partial(level_art.solved_seal, w)
 DIALS = [4, 5, 4]
 for i, f in enumerate(DIALS, 1):
     piece(f"Dial{i}", f, 0, 50)
@@ -417,45 +398,15 @@ def spot(z, x, y):
     copy_on(z, (px, py, float(f"{k:.2f}")))
 
 
-# What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
-# at the wall's foot, a panel or a socket set hung on the wall, a lying item or a drop target on
-# the floor in front, a switch's rack standing.
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
-             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
-             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
-
-
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z in SWITCHED:
-        return "rack"
-    if z in TAPS:
-        return "pad"
-    if z in SOCKETS:
-        return "slots"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
 
 
 def scene_spots(s):
     """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-    spots, used = [], {}
-    for z in zooms:
-        if z in GATES:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            DRAWN_AS[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        sym = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
-        DRAWN_AS[z] = sym
-    return spots
+    kind = partial(level_art.spot_kind, locks=LOCKS, racks=SWITCHED, pads=TAPS, sockets=SOCKETS,
+                   front={**LYING, **DROPS})
+    return level_art.kind_spots(zooms, kind, GATES, DRAWN_AS)
 
 
 SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
@@ -493,25 +444,9 @@ def arrange(s):
     if s == 10:
         # The ladder's place on the floor, its clip standing there once the ladder is in.
         spots.append(("puz67", "Puz67", "front"))
-    sizes = {"HallDoor": (90, 200), "Puz67": (300, 220)}
-    for n, sym, _ in spots:
-        if sym.endswith("Copy"):
-            sizes[sym] = level_art.room_size("SpotGate")
-    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        size = sizes.get(sym) or level_art.room_size(sym)
-        z = level_art.number(n, "zoom")
-        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
-        if z:
-            level_art.room_spot(w, n, sym, at[n], size=size, shadow=shadow)
-            copy_on(z, at[n])
-        else:
-            if shadow:
-                level_art.room_shadow(w, at[n], size)
-            level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
-        for i, (path, item) in enumerate(LYING.get(z, [])):
-            x, y = level_art.room_on(at[n], size, 46, 46)
-            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
+    copies = {z: f"Puz{z}Copy" for z in COPIED}
+    level_art.furnish_room(w, spots, {"HallDoor": (90, 200), "Puz67": (300, 220)}, copies, WAY_IN, LYING,
+                           lambda n, sym, at: "noinput" if sym == "HallDoor" else "")
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs

@@ -8,6 +8,7 @@ the shared captions are read from levels 1 and 4:
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from functools import partial  # noqa: E402
 
 SPEC = level_art.spec(23, clip="puz")
 CAP = SPEC.captions()
@@ -83,19 +84,10 @@ w()
 
 
 rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
-CLIP_FRAMES = {}  # close-up N: (frames, labels) of its clip, which a scene's copy of it keeps
+puzzle, CLIP_FRAMES = level_art.framed_puzzle(clip)
 
 
-def puzzle(n, frames, labels, body):
-    CLIP_FRAMES[n] = (frames, labels)
-    clip(n, frames, labels, body)
-
-
-def way_in(n, on):
-    if n in WAY_IN:
-        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
+way_in = level_art.clip_ways(w, WAY_IN, BTN)
 DRAWN = set()
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
@@ -229,19 +221,10 @@ COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5"]
 
 
 def piece(sym, frames, empty=0, size=34):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#444C56 line=#1E242A "
-      "linewidth=1")
-    for f in range(1, frames + 1):
-        if f == empty:
-            continue
-        w(f"  frame {f}")
-        d = size - 8
-        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#1E242A linewidth=1 noinput")
+    level_art.board_piece(w, sym, frames, COLOURS, empty, size, "fill=#444C56 line=#1E242A", "#1E242A")
 
 
-def solved_seal():
-    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+solved_seal = partial(level_art.solved_seal, w)
 
 
 def board(z, places, at, sym, toggle=True):
@@ -485,26 +468,7 @@ level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
 level_art.timeline_head(w, 23, BTN, backs=[("room", "VaultRoom", "main1..main10"),
                                             ("near", "VaultNear", f"zoom1..{LAST}")], room="VaultRoom")
 
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
-             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
-             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
 DRAWN_AS = {}
-
-
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z == 35:
-        return "rack"
-    if z in TAPS or z in SKIPS or z == 12:
-        return "pad"
-    if z in SOCKETS:
-        return "slots"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
 
 
 SCENES = SPEC.views("main")
@@ -514,43 +478,19 @@ PLACED = set()
 
 def arrange(s, extra=()):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    spots, used = [], {}
-    for z in zooms:
-        if z in GATES and SPEC.gates()[z]["hotSpot"]:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            DRAWN_AS[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        sym = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
-        DRAWN_AS[z] = sym
-    spots += list(extra)
+    kind = partial(level_art.spot_kind, locks=LOCKS, racks={35}, pads={**TAPS, **SKIPS, 12: 0}, sockets=SOCKETS,
+                   front={**LYING, **DROPS})
+    spots = level_art.kind_spots(zooms, kind, {z for z in GATES if SPEC.gates()[z]["hotSpot"]}, DRAWN_AS)
     sizes = {"M1": (200, 50), "Mz1": (120, 180), "Mn5": (160, 120), "Loop": (60, 60), "M8": (280, 40),
              "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
-    for n, sym, _ in spots:
-        if sym.endswith("Copy"):
-            sizes[sym] = level_art.room_size("SpotGate")
-    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        size = sizes.get(sym) or level_art.room_size(sym)
-        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
-        z = level_art.number(n, "zoom")
-        if z:
-            level_art.room_spot(w, n, sym, at[n], size=size, shadow=shadow)
-            if z in COPIED:
-                level_art.room_place(w, f"puz{z}", f"Puz{z}Room", at[n],
-                                     "noinput" if z in WAY_IN else "noinput nochildinput")
-        else:
-            if shadow:
-                level_art.room_shadow(w, at[n], size)
-            if sym == "Mz1":
-                # The sealed passage stays in the room; the way through it shows once it opens.
-                level_art.room_place(w, "_", "Mz1Stone", at[n], "noinput")
-            level_art.room_place(w, n, sym, at[n], "")
-        for i, (path, item) in enumerate(LYING.get(z, [])):
-            x, y = level_art.room_on(at[n], size, 46, 46)
-            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
-            PLACED.add(path)
+
+    def own(n, sym, at):
+        if sym == "Mz1":
+            # The sealed passage stays in the room; the way through it shows once it opens.
+            level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
+        return ""
+    copies = {z: f"Puz{z}Room" for z in COPIED}
+    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own))
 
 
 EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
