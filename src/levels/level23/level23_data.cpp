@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <tuple>
 
 #include "engine/challenge/challenge_row.h"
@@ -30,17 +29,6 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
-
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string clip(int k) {
-  return n("puz", k);
-}
-
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
@@ -168,7 +156,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = clip(z);
+    t.target = puz(z);
     t.sockets = engine::numberedSockets(items, flag, "q");
     t.solvedFlag = solved(z);
     // The delayed play goes to whichever copy of the target the view shown then holds.
@@ -539,11 +527,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto row = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level23: no close-up " + zoom(z));
-  };
+  auto row = [&zooms](int z) -> engine::ViewRow& { return engine::rowOf(zooms, zoom(z)); };
   // Two sightings make a clue: whichever comes second sets it.
   row(3).sets.push_back({solved(1), "i40_hit"});
   row(30).sets.push_back({solved(2), "i45_hit"});
@@ -580,14 +564,14 @@ void addClips(engine::LevelSpec& spec) {
   // The scenes' copies carry no wheels or buttons; their rewards are handed out there too.
   auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
+    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
     p.machineCloseUpOnly = true;
     return p;
   };
   for (const LockRow& l : lockRows())
-    (puzzles[clip(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+    (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
   }
@@ -598,9 +582,9 @@ void addClips(engine::LevelSpec& spec) {
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
   row(35, "pu1", hint(24), {29});
   // The passages: once done, every visit leads on 200 ms after the clip's end.
-  puzzles[clip(20)].finish = {.to = "main5", .delayMs = 200};
-  puzzles[clip(40)].finish.to = "main7";
-  puzzles[clip(40)].finish.delayMs = 200;
+  puzzles[puz(20)].finish = {.to = "main5", .delayMs = 200};
+  puzzles[puz(40)].finish.to = "main7";
+  puzzles[puz(40)].finish.delayMs = 200;
   // zoom32's clip opens at a press.
   {
     PuzzleClip& p = row(32, "i27_hit", "", {26});
@@ -751,13 +735,12 @@ void addFigure(engine::LevelSpec& spec) {
       auto& api = s.api;
       // Held weakly: the mark is the figure's own child.
       std::weak_ptr<platform::Clip> weak = engine::shared(s.clip);
-      engine::armButton(api, s.clip.child(mark), "click", "level23.figure",
-                        [&api, weak, step, needs, next] {
-                          auto figure = weak.lock();
-                          if (!figure || !api.save().flag(needs)) return;
-                          api.save().set(step);
-                          figure->goTo(next);
-                        });
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next] {
+        auto figure = weak.lock();
+        if (!figure || !api.save().flag(needs)) return;
+        api.save().set(step);
+        figure->goTo(next);
+      });
     };
   }
   p.steps["a7"] = [](Step& s) {
@@ -776,7 +759,7 @@ void addGates(engine::LevelSpec& spec) {
                              {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
                              {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
   for (const Row& r : rows) {
-    GateZoom& g = spec.gates[clip(r.z)] = {
+    GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
     g.rewards = {r.reward};
     if (r.z == 41) g.hotSpot = "zoom41";
@@ -790,7 +773,7 @@ void addGates(engine::LevelSpec& spec) {
       step.clip.stop();
       if (step.api.save().flag(drop)) step.clip.goTo("a2");
     };
-    return spec.gates[clip(z)] = g;
+    return spec.gates[puz(z)] = g;
   };
   GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");
   g45.rewards = {37};
@@ -819,7 +802,7 @@ void addSkippables(engine::LevelSpec& spec) {
   static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"},
                              {5, 69, 74, "zoom41"}, {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"},
                              {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
-  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.solvedNo), r.to, r.k - 1);
+  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   pz::BoardStyle slide;
