@@ -1,7 +1,6 @@
 #include "levels/level22/level22_data.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
@@ -417,23 +416,6 @@ std::vector<engine::ViewRow> viewRows() {
   // The clue of item 6 counts as read at its sight.
   for (auto& r : engine::itemRows(10, {{1, solved(91)}})) rows.push_back(std::move(r));
   return rows;
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k : {1,  2,  3,  5,  7,  8,  10, 11, 12,  13,  14,  15,  16,  17,  18,  19,  20,  21,  22,  24, 25,
-                27, 29, 30, 31, 32, 33, 34, 35, 39,  40,  41,  42,  44,  45,  46,  48,  50,  51,  52,  53, 54,
-                55, 56, 58, 61, 62, 65, 67, 68, 70,  71,  72,  73,  74,  75,  77,  78,  82,  84,  86,  88, 90,
-                91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 104, 105, 106, 107, 108, 109, 110, 120, 121})
-    keys.insert(solved(k));
-  for (const SingleDrop& d : singleDrops()) keys.insert(hit(d.item));
-  for (const SocketSet& g : socketSets())
-    for (int k = 1; k <= int(g.items.size()); ++k) keys.insert(n(g.stem, k));
-  for (int k = 1; k <= 5; ++k) keys.insert(n("puz", k, "_var" + std::to_string(k)));
-  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
-  for (int f = 1; f <= ITEM_COUNT; ++f)
-    if (f != 36) keys.insert(taken(f));
-  return {keys.begin(), keys.end()};
 }
 
 namespace {

@@ -84,12 +84,12 @@ struct FrameWindow {
   int first, last;
 };
 struct HazardTest {
-  int step;                         // the step counter the test runs at
-  std::string runner;               // run clip tested (below the trap clip)
-  std::string hazard;               // the area that catches him
-  std::string hazardClip;           // whose frames the windows read
+  int step;                // the step counter the test runs at
+  std::string runner;      // run clip tested (below the trap clip)
+  std::string hazard;      // the area that catches him
+  std::string hazardClip;  // whose frames the windows read
   std::vector<FrameWindow> hazardFrames;
-  std::string runnerClip;           // the run clip whose frames the second windows read
+  std::string runnerClip;  // the run clip whose frames the second windows read
   std::vector<FrameWindow> runnerFrames;
 };
 const std::vector<HazardTest>& hazardTests();
@@ -100,9 +100,6 @@ engine::arms::TrapLives chainTrap();
 std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ViewRow> viewRows();
-
-// Every Boolean key of the record (a new game clears them, a Continue restores them).
-std::vector<std::string> booleanKeys();
 
 engine::LevelSpec levelSpec();
 

@@ -291,51 +291,34 @@ bool MemoryCards::solved() const {
 MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
                   const std::function<MazePoint(double, double)>& at) {
   MazeStep out;
-  // Probes ahead of the leading edge; `stop(i)` is the step a wall at offset i leaves.
-  auto probe = [&](double& step, int dir, auto point, auto stop) {
-    step = dir * speed;
+  const double half = width / 2;
+  // Each arrow held probes `speed` px ahead of the marker's leading edge, in this order: a wall i px
+  // ahead leaves a step of i - 1 px that way, the exit ends the maze.
+  const struct {
+    bool held;
+    double* step;
+    int dx, dy;
+    double x0, y0;
+  } probes[] = {{held.right, &out.h, 1, 0, rightEdge, y},
+                {held.left, &out.h, -1, 0, x - half, y},
+                {held.up, &out.v, 0, -1, x, y - half},
+                {held.down, &out.v, 0, 1, x, y + half}};
+  for (const auto& p : probes) {
+    if (!p.held) continue;
+    const int dir = p.dx + p.dy;
+    *p.step = dir * speed;
     for (int i = 0; i < speed; ++i) {
-      const auto [px, py] = point(i);
-      const MazePoint p = at(px, py);
-      if (p == MazePoint::Wall) {
-        step = stop(i);
-        return;
+      const MazePoint m = at(p.x0 + p.dx * i, p.y0 + p.dy * i);
+      if (m == MazePoint::Wall) {
+        *p.step = dir * (i - 1);
+        break;
       }
-      if (p == MazePoint::Exit) {
+      if (m == MazePoint::Exit) {
         out.exit = true;
-        return;
+        break;
       }
     }
-  };
-  const double half = width / 2;
-  if (held.right)
-    probe(
-        out.h, 1,
-        [&](int i) {
-          return std::pair{rightEdge + i, y};
-        },
-        [](int i) { return i - 1; });
-  if (held.left)
-    probe(
-        out.h, -1,
-        [&](int i) {
-          return std::pair{x - half - i, y};
-        },
-        [](int i) { return 1 - i; });
-  if (held.up)
-    probe(
-        out.v, -1,
-        [&](int i) {
-          return std::pair{x, y - half - i};
-        },
-        [](int i) { return 1 - i; });
-  if (held.down)
-    probe(
-        out.v, 1,
-        [&](int i) {
-          return std::pair{x, y + half + i};
-        },
-        [](int i) { return i - 1; });
+  }
   return out;
 }
 
