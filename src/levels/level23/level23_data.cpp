@@ -569,10 +569,7 @@ void addClips(engine::LevelSpec& spec) {
   puzzles[puz(40)].finish.to = "main7";
   puzzles[puz(40)].finish.delayMs = 200;
   // zoom32's clip opens at a press.
-  {
-    PuzzleClip& p = row(32, "i27_hit", "", {26});
-    p.clickOpen = "i27_hit";
-  }
+  row(32, "i27_hit", "", {26}).clickOpen = "i27_hit";
   // zoom11's door: the lever, then a press on its handle, then the way into main3.
   {
     PuzzleClip& p = row(11, "", hint(8), {});
@@ -593,34 +590,19 @@ void addClips(engine::LevelSpec& spec) {
     p.finish = {.to = "main9", .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
-  for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}}) {
-    PuzzleClip& p = puzzles[n("in", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = flag;
-  }
+  for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
+    (puzzles[n("in", k)] = engine::arms::puzzleClip(n("iner", k), flag, "")).clickOpen = flag;
   puzzles["in8"].end = [](Step& step) {
     if (step.api.save().flag(solved(30))) step.api.save().set(solved(2));
   };
-  {
-    PuzzleClip& p = puzzles["in2"];
-    p.view = "iner2";
-    p.solved = "i10_hit";
-    p.rewards = {6};
-  }
-  {
-    PuzzleClip& p = puzzles["in7"];
-    p.view = "iner7";
-    p.solved = "i11_hit";
-  }
+  puzzles["in2"] = engine::arms::puzzleClip("iner2", "i10_hit", "", {6});
+  puzzles["in7"] = engine::arms::puzzleClip("iner7", "i11_hit", "");
 }
 
 // main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
 // first time it is full the player is taken on to main7, whatever view stands by then.
 void addBowAndArrow(engine::LevelSpec& spec) {
-  PuzzleClip& p = spec.puzzles["mn5"];
-  p.view = "main5";
-  p.solved = "i13_hit";
-  p.hint = hint(2);
+  PuzzleClip& p = spec.puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
   p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
               {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   p.end = [](Step& step) {
