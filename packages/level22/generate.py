@@ -484,13 +484,13 @@ for z in ZOOMS:
         level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        # A board's hint stands under its video button, clear of the item-name strip.
-        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(600, 300))
+        # A board's hint and its clue lamp stand under its video button, clear of both strips.
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        w("    place hint ClueToggle x=686 y=120")
+        w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
