@@ -547,7 +547,7 @@ for z in range(1, 74):
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
-            w(f"    place hint Goal{z} x=512 y=110")
+            w(f"    place hint Goal{z} x=505 y=110")
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
             w(f"    place hint GoalToggle{z} x=598 y=300")
