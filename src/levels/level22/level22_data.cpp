@@ -1,6 +1,7 @@
 #include "levels/level22/level22_data.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
@@ -479,18 +480,16 @@ void addClips(engine::LevelSpec& spec) {
     (puzzles[puz(t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
   spec.puzzle("puz17").finish.sets = solved(3);
   spec.puzzle("puz80").finish.sets = solved(121);
-  // Single drops and socket sets: done once their item is in.
-  row(9, hit(5), hint(3), {});
-  row(23, hit(11), hint(10), {12});
-  row(26, hit(14), hint(12), {});
-  row(57, hit(34), "", {35});
-  row(59, hit(37), "", {});
-  row(61, hit(38), hint(27), {}).finish.sets = solved(61);
-  row(66, hit(42), hint(30), {43});
-  row(25, solved(25), hint(11), {14});
-  row(42, solved(42), hint(19), {27});
-  row(53, solved(53), hint(24), {32});
-  row(65, solved(65), hint(29), {42});
+  // Single drops and socket sets, done once their item is in, and the clips that only show a state
+  // reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
+  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
+      {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
+      {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
+      {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
+      {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
+      {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
+  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  spec.puzzle("puz61").finish.sets = solved(61);
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
   // switch of zoom70 is thrown.
   row(67, hit(43), "", {}).end = [](Step& step) {
@@ -499,10 +498,6 @@ void addClips(engine::LevelSpec& spec) {
     if (auto* box = step.clip.asContainer())
       engine::arms::setVisible(box->child("main11"), step.api.save().flag(solved(70)));
   };
-  // Clips that only show a state reached elsewhere.
-  for (auto [k, flag] : std::initializer_list<std::pair<int, std::string>>{
-           {44, solved(44)}, {71, solved(71)}, {78, solved(110)}, {79, "puz2_var2"}})
-    row(k, flag, "", {});
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
   PuzzleClip& stars = switchClip(spec, 5, solved(5), solved(108), solved(110), solved(109), "main1", 1);

@@ -561,9 +561,9 @@ void addClips(engine::LevelSpec& spec) {
   // Drop and socket targets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
       {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
-      {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}}};
+      {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}},
+      {35, "pu1", 24, {29}}};
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
-  row(35, "pu1", hint(24), {29});
   // The passages: once done, every visit leads on 200 ms after the clip's end.
   puzzles[puz(20)].finish = {.to = "main5", .delayMs = 200};
   puzzles[puz(40)].finish.to = "main7";
