@@ -160,14 +160,17 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
-const std::vector<JumpRow>& jumpRows() {
-  static const std::vector<JumpRow> rows = {{6, solved(100), "main1"},
-                                            {9, solved(1), "main2"},
-                                            {26, solved(22), "main4"},
-                                            {59, solved(102), "main9"}};
-  return rows;
-}
+namespace {
 
+// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved;
+  std::string gate;
+  int video;
+  std::string hint;
+};
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
       {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
@@ -176,6 +179,8 @@ const std::vector<SkipRow>& skipRows() {
   };
   return rows;
 }
+
+}  // namespace
 
 pz::Frames dialStarts91() {
   return {2, 3, 2};
@@ -287,6 +292,8 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
   return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
 }
 
+namespace {
+
 engine::arms::TrapLives chainTrap() {
   // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
   engine::arms::TrapLives t;
@@ -348,6 +355,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   }
   return out;
 }
+
+}  // namespace
 
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
@@ -556,14 +565,18 @@ void addClips(engine::LevelSpec& spec) {
     p.finish.sets = solved(93);
   }
 
-  // The first-time jumps of the drop targets and the gate of zoom6.
-  for (const JumpRow& j : jumpRows()) {
-    auto jump = [j](Step& step) {
-      if (!step.onView() || step.api.save().flag(j.once)) return;
-      step.api.save().set(j.once);
-      step.goToFromViewLater(50, j.to);
+  // The first-time jumps of the drop targets and the gate of zoom6: {clip, once-flag, scene}.
+  const std::tuple<int, std::string, std::string> jumps[] = {{6, solved(100), "main1"},
+                                                             {9, solved(1), "main2"},
+                                                             {26, solved(22), "main4"},
+                                                             {59, solved(102), "main9"}};
+  for (const auto& [k, once, to] : jumps) {
+    auto jump = [once, to](Step& step) {
+      if (!step.onView() || step.api.save().flag(once)) return;
+      step.api.save().set(once);
+      step.goToFromViewLater(50, to);
     };
-    const std::string clip = puz(j.n);
+    const std::string clip = puz(k);
     if (auto it = spec.gates.find(clip); it != spec.gates.end()) {
       it->second.end = jump;
     } else {
