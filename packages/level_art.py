@@ -1950,6 +1950,13 @@ def framed_puzzle(puzzle):
     return put, frames
 
 
+def framed_clip_writers(w, rewards, clues, look=None):
+    """clip_writers' writers with its puzzle framed (framed_puzzle): rewards, clue_text, puzzle and
+    the table {N: (frames, labels)} of the clips written."""
+    put_rewards, put_clue, puzzle = clip_writers(w, rewards, clues, look)
+    return (put_rewards, put_clue, *framed_puzzle(puzzle))
+
+
 def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 line=#2E2820", rim="#2B2116"):
     """A board's piece `sym` of `frames` pictures: a tile in `look`, a disc of colours[f - 1] on it
     in frame f (none in frame `empty`), rimmed in `rim`."""

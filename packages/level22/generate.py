@@ -98,8 +98,7 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
-rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
-puzzle, CLIP_FRAMES = level_art.framed_puzzle(clip)
+rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)

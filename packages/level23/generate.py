@@ -83,8 +83,7 @@ level_art.spot_symbols(w, SPOTS)
 w()
 
 
-rewards, clue_text, clip = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
-puzzle, CLIP_FRAMES = level_art.framed_puzzle(clip)
+rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)
