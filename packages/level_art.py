@@ -2107,3 +2107,115 @@ def voice_clip(w, sound):
     """The clip a story plays its voice-over `sound` from, streamed from its second frame."""
     w("symbol VoiceClip frames=2 autoplay=no")
     w(f"  sound-at 2 {sound} stream")
+
+
+# ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 22 and 23).
+
+# What each kind of hot-spot is drawn as in a room: a lock as a chest or coffer at the wall's foot, a
+# panel or a socket set hung on the wall, a lying item or a drop target on the floor in front, a
+# switch's rack standing.
+KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
+             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
+             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
+             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+KIND_PLACE = {"pad": "hung", "slots": "hung", "rack": "stand"}
+
+
+def spot_kind(z, locks, racks, pads, sockets, front):
+    """The kind (KIND_SYMS) of close-up z's hot-spot, by what it opens: a lock, a switch's rack, a
+    panel or board, a socket set, an item lying or dropped, anything else hung."""
+    for kind, group in (("stand", locks), ("rack", racks), ("pad", pads), ("slots", sockets), ("front", front)):
+        if z in group:
+            return kind
+    return "hung"
+
+
+def kind_spots(zooms, kind_of, gates, drawn_as):
+    """A scene's hot-spots [(name, symbol, where it stands)] for its close-ups `zooms`: a gate as its
+    copy (which holds the way in), every other one as what its kind draws, no two alike where the
+    kind has more; `drawn_as` gets the object each close-up shows large."""
+    spots, used = [], {}
+    for z in zooms:
+        if z in gates:
+            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            drawn_as[z] = "SpotGate"
+            continue
+        kind = kind_of(z)
+        sym = room_pick(KIND_SYMS[kind], used)
+        spots.append((f"zoom{z}", sym, KIND_PLACE.get(kind, kind)))
+        drawn_as[z] = sym
+    return spots
+
+
+def furnish_room(w, spots, sizes, copies, ways, lying, own=None):
+    """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
+    columns: a close-up's painted with its hot-spot over it (room_spot) and its clip's copy
+    (`copies` {N: symbol}) over that, which lets the pointer through but for a way in it (close-ups
+    `ways`), and the items lying there (`lying` {N: [(path, item)]}); the rest placed as they are,
+    after what `own(name, symbol, at)` draws under them (returning the placement's extra). `sizes`
+    gives the level's own symbols' (w, h). Returns the paths of the items placed."""
+    sizes = {**sizes, **{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}}
+    at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
+    placed = []
+    for n, sym, k in spots:
+        size = sizes.get(sym) or room_size(sym)
+        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
+        z = number(n, "zoom")
+        if z:
+            room_spot(w, n, sym, at[n], size=size, shadow=shadow)
+            if z in copies:
+                room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
+        else:
+            if shadow:
+                room_shadow(w, at[n], size)
+            room_place(w, n, sym, at[n], own(n, sym, at[n]) if own else "")
+        for i, (path, item) in enumerate(lying.get(z, [])):
+            x, y = room_on(at[n], size, 46, 46)
+            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
+            placed.append(path)
+    return placed
+
+
+def framed_puzzle(puzzle):
+    """clip_writers' puzzle(n, frames, labels, body) that also keeps each clip's (frames, labels),
+    which a scene's copy of it has too. Returns the writer and that table {N: (frames, labels)}."""
+    frames = {}
+
+    def put(n, count, labels, body, name=None):
+        frames[n] = (count, labels)
+        puzzle(n, count, labels, body, name)
+    return put, frames
+
+
+def framed_clip_writers(w, rewards, clues, look=None):
+    """clip_writers' writers with its puzzle framed (framed_puzzle): rewards, clue_text, puzzle and
+    the table {N: (frames, labels)} of the clips written."""
+    put_rewards, put_clue, puzzle = clip_writers(w, rewards, clues, look)
+    return (put_rewards, put_clue, *framed_puzzle(puzzle))
+
+
+def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 line=#2E2820", rim="#2B2116"):
+    """A board's piece `sym` of `frames` pictures: a tile in `look`, a disc of colours[f - 1] on it
+    in frame f (none in frame `empty`), rimmed in `rim`."""
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 {look} linewidth=1")
+    for f in range(1, frames + 1):
+        if f == empty:
+            continue
+        w(f"  frame {f}")
+        d = size - 8
+        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={colours[f - 1]} line={rim} linewidth=1 noinput")
+
+
+def solved_seal(w):
+    """A solved board's seal in its middle, on its frame 2."""
+    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+
+
+def clip_ways(w, ways, look=BTN):
+    """The writer way_in(n, on) of the way on that clip n's end opens (`ways` {N: scene}): a ▶ at
+    its top right in `look`, from frame `on`."""
+    def way_in(n, on):
+        if n in ways:
+            w(f"  button {ways[n]} x=220 y=20 w=60 h=40 {look} label=\"\u25b6\" colour=#FFF4D8 on={on}")
+    return way_in

@@ -8,6 +8,7 @@ captions are read from levels 1 and 4:
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from functools import partial  # noqa: E402
 
 SPEC = level_art.spec(22, clip="puz")
 CAP = SPEC.captions()
@@ -97,14 +98,10 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, SPOTS)
 w()
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
 
 
-def way_in(n, on):
-    if n in WAY_IN:
-        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
+way_in = level_art.clip_ways(w, WAY_IN, BTN)
 DRAWN = set()
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
@@ -213,21 +210,10 @@ COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9
 
 
 def piece(sym, frames, empty=0, size=30):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 line=#2E2820 "
-      "linewidth=1")
-    for f in range(1, frames + 1):
-        if f == empty:
-            continue
-        w(f"  frame {f}")
-        d = size - 8
-        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
+    level_art.board_piece(w, sym, frames, COLOURS, empty, size)
 
 
-def solved_seal():
-    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
-
-
+solved_seal = partial(level_art.solved_seal, w)
 DIALS = [4, 5, 4]
 for i, f in enumerate(DIALS, 1):
     piece(f"Dial{i}", f, 0, 50)
@@ -396,74 +382,53 @@ def cell(i):
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
 for z in SWITCHED:
     SPOT[z] = ("SpotRack", 90, 80)
+WINDOW = ("SpotWindow", 70, 90)
 
 
 def spot(z, x, y):
     if z in GATES:
         w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
         return
-    sym, sw, sh = SPOT.get(z, ("SpotWindow", 70, 90))
+    sym, sw, sh = SPOT.get(z, WINDOW)
     k = min(1.0, 150 / sw, 70 / sh)
-    sx = f" sx={k:.2f} sy={k:.2f}" if k < 1 else ""
     px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
-    w(f"    place zoom{z} {sym} x={px} y={py}{sx}")
+    level_art.room_spot(w, f"zoom{z}", sym, (px, py, float(f"{k:.2f}")), size=(sw, sh))
     level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
+    copy_on(z, (px, py, float(f"{k:.2f}")))
 
 
-# What each kind of hot-spot is drawn as in a room, by what it opens: a lock as a chest or coffer
-# at the wall's foot, a panel or a socket set hung on the wall, a lying item or a drop target on
-# the floor in front, a switch's rack standing.
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
-             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
-             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
-
-
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z in SWITCHED:
-        return "rack"
-    if z in TAPS:
-        return "pad"
-    if z in SOCKETS:
-        return "slots"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
 
 
 def scene_spots(s):
     """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-    spots, used = [], {}
-    for z in zooms:
-        if z in GATES:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            DRAWN_AS[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        sym = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
-        DRAWN_AS[z] = sym
-    return spots
+    kind = partial(level_art.spot_kind, locks=LOCKS, racks=SWITCHED, pads=TAPS, sockets=SOCKETS,
+                   front={**LYING, **DROPS})
+    return level_art.kind_spots(zooms, kind, GATES, DRAWN_AS)
 
 
 SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
-# The clips whose end opens a way on, copied onto their hot-spot's object in the scene that shows
-# them: shut, the copy draws nothing and presses go to the hot-spot; at its end it draws the object
-# again (which stays once the hot-spot goes) open on the item put in, and the way on in it, which
-# the room keeps for as long as the copy stands.
-COPIES = SPEC.copies()
-WAY_COPIES = {z for z in WAY_IN if z in COPIES.get(SCENE_OF[z], [])}
-for z in sorted(WAY_COPIES):
-    face = DRAWN_AS[z]
-    bw, bh = level_art.room_size(face)
-    frames, labels = (20, STEP_LABELS) if z in STEPPED else (10, "")
-    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), frames, labels, face, (), (DROPS[z][0], 2),
-                         way=WAY_IN[z], way_look=f"{BTN} colour=#FFF4D8")
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
+# opens, which the room keeps for as long as the copy stands. The gates' copies are above (they hold
+# the way in); main10's ladder and main11's door leaves are the clips themselves.
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (67, 76, 77)}
+for z in sorted(COPIED):
+    face = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
+    sockets = [(f"i{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    level_art.state_copy(w, f"Puz{z}Copy", level_art.room_size(face), *CLIP_FRAMES[z], face, sockets,
+                         (DROPS[z][0], 2) if z in DROPS else None, way=WAY_IN.get(z),
+                         way_look=f"{BTN} colour=#FFF4D8")
+
+
+def copy_on(z, at):
+    """Close-up z's copy over its object standing at `at`: a way in it takes the pointer, nothing
+    else does."""
+    if z in COPIED:
+        level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at, "noinput" if z in WAY_IN else "noinput nochildinput")
+
+
 w()
 level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
                          room="HallRoom")
@@ -478,23 +443,9 @@ def arrange(s):
     if s == 10:
         # The ladder's place on the floor, its clip standing there once the ladder is in.
         spots.append(("puz67", "Puz67", "front"))
-    sizes = {"HallDoor": (90, 200), "Puz67": (300, 220)}
-    for n, sym, _ in spots:
-        if sym.endswith("Copy"):
-            sizes[sym] = level_art.room_size("SpotGate")
-    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        size = sizes.get(sym) or level_art.room_size(sym)
-        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n], "noinput" if sym == "HallDoor" else "")
-        z = level_art.number(n, "zoom")
-        if z in WAY_COPIES:
-            # Children take the pointer: the way, once shown.
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[n], "noinput")
-        for i, (path, item) in enumerate(LYING.get(z, [])):
-            x, y = level_art.room_on(at[n], size, 46, 46)
-            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
+    copies = {z: f"Puz{z}Copy" for z in COPIED}
+    level_art.furnish_room(w, spots, {"HallDoor": (90, 200), "Puz67": (300, 220)}, copies, WAY_IN, LYING,
+                           lambda n, sym, at: "noinput" if sym == "HallDoor" else "")
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
@@ -508,7 +459,7 @@ for s in range(1, 12):
         w("    place under2 ChainTrap x=0 y=0")
         spot(44, 600, 40)
         # The rings' board on the far wall, shown once the trap has been crossed.
-        w("    place zoom93 SpotBoard x=660 y=300")
+        level_art.room_spot(w, "zoom93", "SpotBoard", (660, 300, 1.0))
     elif s == 11:
         w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
         w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
@@ -528,15 +479,17 @@ ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     w(f"  frame zoom{z}")
     if z in DRAWN_AS:
-        level_art.room_closeup(w, DRAWN_AS[z])
+        # zoom7's carving stands higher, its long code read under it.
+        level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
+        # A board's hint and its clue lamp stand under its video button, clear of both strips.
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
-        w("    place hint ClueToggle x=686 y=120")
+        w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -545,7 +498,7 @@ for z in ZOOMS:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # zoom7's code is long: under its carving, not across the ring.
-        level_art.view_clue(w, CLUES[z], box=(200, 336, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
+        level_art.view_clue(w, CLUES[z], box=(200, 304, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -557,6 +510,7 @@ for i in range(1, 11):
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
 level_art.close_level(w, 22, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

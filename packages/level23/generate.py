@@ -8,6 +8,7 @@ the shared captions are read from levels 1 and 4:
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from functools import partial  # noqa: E402
 
 SPEC = level_art.spec(23, clip="puz")
 CAP = SPEC.captions()
@@ -82,14 +83,10 @@ level_art.spot_symbols(w, SPOTS)
 w()
 
 
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
 
 
-def way_in(n, on):
-    if n in WAY_IN:
-        w(f"  button {WAY_IN[n]} x=220 y=20 w=60 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-
-
+way_in = level_art.clip_ways(w, WAY_IN, BTN)
 DRAWN = set()
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
@@ -223,19 +220,10 @@ COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5"]
 
 
 def piece(sym, frames, empty=0, size=34):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#444C56 line=#1E242A "
-      "linewidth=1")
-    for f in range(1, frames + 1):
-        if f == empty:
-            continue
-        w(f"  frame {f}")
-        d = size - 8
-        w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#1E242A linewidth=1 noinput")
+    level_art.board_piece(w, sym, frames, COLOURS, empty, size, "fill=#444C56 line=#1E242A", "#1E242A")
 
 
-def solved_seal():
-    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+solved_seal = partial(level_art.solved_seal, w)
 
 
 def board(z, places, at, sym, toggle=True):
@@ -254,9 +242,16 @@ piece("Node5", 5)
 piece("Piece4", 4)
 P65 = [(90, 40), (210, 40), (150, 130), (90, 190), (210, 190)]
 board(65, 5, lambda k: P65[k - 1], "Piece5")
-P67 = [(30 + 40 * k, 60) for k in range(4)] + [(50 + 40 * k, 120) for k in range(5)] + [(30 + 40 * k, 180)
-                                                                                        for k in range(4)]
+# zoom67's three rings of six places each, round the places 6, 7 and 8 of the middle row: the rows
+# above and below stand half a place to the right, so that each ring is a hexagon on its circle.
+RING_D, RING_Y = 50, 120
+P67 = [(45 + RING_D * k, RING_Y - 43) for k in range(4)] + [(20 + RING_D * k, RING_Y) for k in range(5)] + \
+    [(45 + RING_D * k, RING_Y + 43) for k in range(4)]
 w(f"symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+for c in (6, 7, 8):
+    x, y = P67[c - 1]
+    w(f"  shape ring{c - 5} ellipse x={x + 17 - RING_D} y={y + 17 - RING_D} w={2 * RING_D} h={2 * RING_D} "
+      "fill=#000000 alpha=0 line=#CDE6F0 linewidth=3 noinput span=1..1")
 for k in range(1, 14):
     x, y = P67[k - 1]
     w(f"  place q{k} Ring2 x={x} y={y} noinput span=1..1")
@@ -421,7 +416,8 @@ w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
 w(f"symbol M1 autoplay=no")
 w("  place puz1 BonePlace x=0 y=0")
 w("  place puz2 BonePlace x=120 y=0")
-w(f"symbol Mz1 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w(f"symbol Mz1Stone autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
 w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
@@ -471,61 +467,29 @@ level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
 level_art.timeline_head(w, 23, BTN, backs=[("room", "VaultRoom", "main1..main10"),
                                             ("near", "VaultNear", f"zoom1..{LAST}")], room="VaultRoom")
 
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
-             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
-             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-PLACE_OF = {"pad": "hung", "slots": "hung", "rack": "stand"}
 DRAWN_AS = {}
 
 
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z == 35:
-        return "rack"
-    if z in TAPS or z in SKIPS or z == 12:
-        return "pad"
-    if z in SOCKETS:
-        return "slots"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
-
-
 SCENES = SPEC.views("main")
+COPIED = {z for zs in SPEC.copies().values() for z in zs if not (z in GATES and SPEC.gates()[z]["hotSpot"])}
 PLACED = set()
 
 
 def arrange(s, extra=()):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    spots, used = [], {}
-    for z in zooms:
-        if z in GATES and SPEC.gates()[z]["hotSpot"]:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            DRAWN_AS[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        sym = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", sym, PLACE_OF.get(kind, kind)))
-        DRAWN_AS[z] = sym
-    spots += list(extra)
+    kind = partial(level_art.spot_kind, locks=LOCKS, racks={35}, pads={**TAPS, **SKIPS, 12: 0}, sockets=SOCKETS,
+                   front={**LYING, **DROPS})
+    spots = level_art.kind_spots(zooms, kind, {z for z in GATES if SPEC.gates()[z]["hotSpot"]}, DRAWN_AS)
     sizes = {"M1": (200, 50), "Mz1": (120, 180), "Mn5": (160, 120), "Loop": (60, 60), "M8": (280, 40),
              "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
-    for n, sym, _ in spots:
-        if sym.endswith("Copy"):
-            sizes[sym] = level_art.room_size("SpotGate")
-    at = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        size = sizes.get(sym) or level_art.room_size(sym)
-        if k in ("stand", "front", "tall") and not sym.endswith("Copy"):
-            level_art.room_shadow(w, at[n], size)
-        level_art.room_place(w, n, sym, at[n], "")
-        z = level_art.number(n, "zoom")
-        for i, (path, item) in enumerate(LYING.get(z, [])):
-            x, y = level_art.room_on(at[n], size, 46, 46)
-            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
-            PLACED.add(path)
+
+    def own(n, sym, at):
+        if sym == "Mz1":
+            # The sealed passage stays in the room; the way through it shows once it opens.
+            level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
+        return ""
+    copies = {z: f"Puz{z}Room" for z in COPIED}
+    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own))
 
 
 EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
@@ -564,7 +528,8 @@ for z in range(1, 74):
         level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, HINTS[z], z in SKIPS)
+        # A board's hint stands right of its goal lamp, clear of the item-name strip.
+        level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if z in LYING:
         level_art.lying_items(w, LYING[z])
     elif z == 69:
@@ -581,7 +546,7 @@ for z in range(1, 74):
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
-            w(f"    place hint Goal{z} x=512 y=110")
+            w(f"    place hint Goal{z} x=505 y=110")
         elif SPEC.board(z) and skip["clueToggle"]:
             # Under the video button, clear of the strip on the right; lit, the goal shows below it.
             w(f"    place hint GoalToggle{z} x=598 y=300")
@@ -604,6 +569,17 @@ for i in range(1, 11):
             clue_line(view_clue(i), 270, 200)
 w("  frame promopg")
 level_art.close_level(w, 23, LAST, flyer="overlaps")
+# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
+# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
+# opens. The gates whose copy holds the way in have theirs above.
+for z in sorted(COPIED):
+    face = DRAWN_AS[z]
+    frames, labels = CLIP_FRAMES[z]
+    sockets = [(f"q{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
+    level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
+                         way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 

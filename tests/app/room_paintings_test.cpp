@@ -1,8 +1,7 @@
 // Every scene of every level is a painting with invisible places on it: no close-up's hot-spot,
 // and nothing a scene's row hides or shows, draws what the player sees, so that hiding it takes
-// the tap away and never the object (items the player picks up aside). The levels whose art still
-// draws its objects as their hot-spots are listed; each listed one must still be found, so that
-// the list only shrinks.
+// the tap away and never the object (items the player picks up aside, and what a level's rows
+// take away on purpose, listed below).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,8 +14,6 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {22, 23};
-
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
 // plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level 19's
@@ -28,8 +25,11 @@ const std::set<int> STILL_TO_MEND = {22, 23};
 // showing its plate open and empty under it; level 15's grates lift, main7's once its lever is in
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
-// goes with its hot-spot once the five stones are in, the board's painting staying; level 25's five
-// marks of main7 go as their items are set in, and main5's nest with its last item.
+// goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
+// through main1's passage shows only once both bones are in, the two items lying on zoom17's object
+// go together once both are taken, and main7's swirls go as their items are taken and as zoom40 is
+// solved; level 25's five marks of main7 go as their items are set in, and main5's nest with its
+// last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
@@ -45,6 +45,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",
           "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz67", "puzz68",
           "puzz69", "puzz70", "puzz72", "puzz74", "puzz76", "puzz77", "puzz79", "puzz80"}},
+    {23, {"mz1", "obj13", "obj14", "m72", "mt8"}},
     {24, {"door"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };
@@ -61,11 +62,6 @@ TEST_P(RoomPaintings, HidingAPlaceLeavesThePainting) {
   std::vector<app::PaintFinding> found;
   const app::Outcome o = app::checkContactSheetPaintings(g.app->session(), *request, log, found);
   EXPECT_TRUE(o) << o.message << "\n" << log.str();
-  if (STILL_TO_MEND.count(level)) {
-    EXPECT_FALSE(found.empty()) << "level " << level << " draws no object as its hot-spot any more: "
-                                << "drop it from STILL_TO_MEND";
-    return;
-  }
   const auto purpose = ON_PURPOSE.find(level);
   const std::set<std::string> meant = purpose == ON_PURPOSE.end() ? std::set<std::string>() : purpose->second;
   std::set<std::string> told;  // each path once, with the first scene it is met on

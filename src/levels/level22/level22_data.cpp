@@ -1,8 +1,7 @@
 #include "levels/level22/level22_data.h"
 
 #include <algorithm>
-#include <set>
-#include <stdexcept>
+#include <tuple>
 
 #include "engine/arms/arm_util.h"
 #include "engine/challenge/challenge_row.h"
@@ -32,13 +31,6 @@ namespace pz = engine::puzzles;
 
 namespace {
 
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string hit(int item) {
-  return n("i", item, "_hit");
-}
-
 // Socket sets: their flags' stem, close-up, items (in socket order when each has its own), solved flag.
 struct SocketSet {
   const char* stem;
@@ -49,9 +41,9 @@ struct SocketSet {
 };
 const std::vector<SocketSet>& socketSets() {
   static const std::vector<SocketSet> sets = {
-      {"star_hit", 5, {1, 2, 3, 4}, false, 5},          {"iron_hit", 25, {9, 12, 13, 7, 10}, true, 25},
-      {"round_hit", 42, {19, 22, 25, 26}, false, 42},   {"steel_hit", 53, {28, 31, 29}, true, 53},
-      {"diamond_hit", 58, {35, 32}, true, 58},          {"btn_hit", 65, {39, 40, 41}, false, 65},
+      {"star_hit", 5, {1, 2, 3, 4}, false, 5},        {"iron_hit", 25, {9, 12, 13, 7, 10}, true, 25},
+      {"round_hit", 42, {19, 22, 25, 26}, false, 42}, {"steel_hit", 53, {28, 31, 29}, true, 53},
+      {"diamond_hit", 58, {35, 32}, true, 58},        {"btn_hit", 65, {39, 40, 41}, false, 65},
   };
   return sets;
 }
@@ -124,14 +116,22 @@ const std::vector<LockRow>& lockRows() {
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
-        row(14, {4, 5, 3, 2}, 2, 4, {6}),        row(15, {2, 4, 2}, 91, 5, {7}, {6}),
-        row(17, {2, 1, 2}, 16, 6, {}),           row(18, {3, 4, 2}, 3, 7, {8}),
-        row(21, {4, 3, 5, 2}, 20, 9, {10}),      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
-        row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}), row(35, {2, 3, 4, 1}, 34, 15, {20}),
-        row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}), row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
-        row(52, {5, 7, 4}, 101, 23, {31}, {30}), row(62, {4, 5, 3, 2}, 61, 28, {39}),
-        row(73, {3, 2, 4, 1}, 72, 32, {45}),     row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
-        row(75, {4, 4, 1, 2}, 106, 34, {}, {46}), row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
+        row(14, {4, 5, 3, 2}, 2, 4, {6}),
+        row(15, {2, 4, 2}, 91, 5, {7}, {6}),
+        row(17, {2, 1, 2}, 16, 6, {}),
+        row(18, {3, 4, 2}, 3, 7, {8}),
+        row(21, {4, 3, 5, 2}, 20, 9, {10}),
+        row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
+        row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
+        row(35, {2, 3, 4, 1}, 34, 15, {20}),
+        row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
+        row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
+        row(52, {5, 7, 4}, 101, 23, {31}, {30}),
+        row(62, {4, 5, 3, 2}, 61, 28, {39}),
+        row(73, {3, 2, 4, 1}, 72, 32, {45}),
+        row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
+        row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
+        row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
     };
     // Lock 18's hint shows while it is shut, before its clue too.
     for (auto& l : r)
@@ -142,8 +142,8 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
     auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
     // A panel's hint shows while it is unsolved, armed or not.
     return TapRow{k, std::move(s), std::move(rewards), hint(h), "!" + solved(k), std::move(useUp)};
@@ -160,20 +160,27 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
-const std::vector<JumpRow>& jumpRows() {
-  static const std::vector<JumpRow> rows = {
-      {6, solved(100), "main1"}, {9, solved(1), "main2"}, {26, solved(22), "main4"}, {59, solved(102), "main9"}};
-  return rows;
-}
+namespace {
 
+// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved;
+  std::string gate;
+  int video;
+  std::string hint;
+};
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
-      {2, 91, solved(82), "zoom6", 1, "mcHint_38"}, {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
+      {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
       {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
       {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
   };
   return rows;
 }
+
+}  // namespace
 
 pz::Frames dialStarts91() {
   return {2, 3, 2};
@@ -214,21 +221,47 @@ pz::GroupLayout ringBoard93() {
       const int tl = 4 * r + c;
       rings.push_back({tl, tl + 1, tl + 5, tl + 4});
     }
-  return {{1, 2, 1, 2, 3, 4, 3, 4, 1, 2, 3, 4, 3, 4, 1, 2}, {2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3}, rings};
+  return {{1, 2, 1, 2, 3, 4, 3, 4, 1, 2, 3, 4, 3, 4, 1, 2},
+          {2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3, 2, 1, 4, 3},
+          rings};
 }
 
 pz::LinkedLayout tokenBoard94() {
   return {{4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2},
           {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1},
-          {{2}, {1, 3, 5}, {2}, {5, 7}, {2, 4, 6, 8}, {5, 9}, {4, 10}, {5, 11}, {6, 12}, {7, 13}, {8, 14},
-           {9, 15}, {10}, {11}, {12}},
+          {{2},
+           {1, 3, 5},
+           {2},
+           {5, 7},
+           {2, 4, 6, 8},
+           {5, 9},
+           {4, 10},
+           {5, 11},
+           {6, 12},
+           {7, 13},
+           {8, 14},
+           {9, 15},
+           {10},
+           {11},
+           {12}},
           4};
 }
 
 pz::BlockSlideLayout blockLayout95() {
   // q1..q8 by their top-left cell and size; q4, two wide, leaves through the right wall of row 2.
-  return {6, 6, {{4, 2, 1, 2}, {2, 5, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 1}, {5, 3, 1, 2}, {2, 0, 1, 3}, {3, 2, 1, 3}, {5, 1, 1, 2}},
-          4, 4, 2};
+  return {6,
+          6,
+          {{4, 2, 1, 2},
+           {2, 5, 2, 1},
+           {1, 3, 1, 3},
+           {0, 2, 2, 1},
+           {5, 3, 1, 2},
+           {2, 0, 1, 3},
+           {3, 2, 1, 3},
+           {5, 1, 1, 2}},
+          4,
+          4,
+          2};
 }
 
 int rightSide(int step) {
@@ -253,10 +286,13 @@ const std::vector<HazardTest>& hazardTests() {
 
 bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
   auto in = [](const std::vector<FrameWindow>& ws, int f) {
-    return std::any_of(ws.begin(), ws.end(), [f](const FrameWindow& w) { return f >= w.first && f <= w.last; });
+    return std::any_of(ws.begin(), ws.end(),
+                       [f](const FrameWindow& w) { return f >= w.first && f <= w.last; });
   };
   return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
 }
+
+namespace {
 
 engine::arms::TrapLives chainTrap() {
   // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
@@ -277,7 +313,7 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const SingleDrop& d : singleDrops()) {
     const std::string view = d.zoom ? zoom(d.zoom) : "main10";
-    const std::string target = d.zoom ? n("puz", d.zoom) : "puz67";
+    const std::string target = d.zoom ? puz(d.zoom) : "puz67";
     // A step target waits in its step and plays on from the frame after it ("p1", "p2").
     const bool staged = *d.stage;
     const std::string from = std::string(d.stage) == "s2" ? "p2" : "p1";
@@ -296,7 +332,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const SocketSet& g : socketSets()) {
     engine::SocketTarget t;
     t.view = zoom(g.zoom);
-    t.target = n("puz", g.zoom);
+    t.target = puz(g.zoom);
     t.solvedFlag = solved(g.solvedN);
     t.delayMs = 300;
     t.sound = "slide";
@@ -320,6 +356,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
+}  // namespace
+
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
   static const engine::SceneHides hides = {
@@ -336,7 +374,8 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom19", t(9)), hide("zoom21", t(10)), hide("zoom23", t(12))}},
       {5,
        {hideAll({"obj15", "zoom29"}, t(15)), hideAll({"obj16", "zoom30"}, t(16)), hide("zoom33", t(19)),
-        hide("zoom35", t(20)), hide("zoom37", t(22)), hide("zoom39", t(24)), hideAll({"obj26", "zoom41"}, t(26))}},
+        hide("zoom35", t(20)), hide("zoom37", t(22)), hide("zoom39", t(24)),
+        hideAll({"obj26", "zoom41"}, t(26))}},
       {6,
        {hide("zoom32", t(18)), hide("zoom34", solved(35)), hideAll({"obj21", "zoom36"}, t(21)),
         hide("zoom40", t(25)), hideAll({"obj17", "zoom31"}, t(17)), hide("zoom42", t(27))}},
@@ -350,7 +389,9 @@ std::vector<engine::ViewRow> viewRows() {
        {hideAll({"obj38", "zoom60"}, t(38)), hide("zoom61", solved(62)), hide("zoom62", t(39)),
         hideAll({"obj40", "zoom63"}, t(40)), hide("zoom66", t(43))}},
       {10, {hideAll({"obj41", "zoom64"}, t(41)), hide("zoom65", t(42)), hide("zoom70", solved(71))}},
-      {11, {hide("zoom72", solved(73)), hide("zoom73", t(45)), hide("zoom74", t(46)), hide("zoom75", solved(75))}},
+      {11,
+       {hide("zoom72", solved(73)), hide("zoom73", t(45)), hide("zoom74", t(46)),
+        hide("zoom75", solved(75))}},
   };
   auto rows = engine::sceneRows(11, hides);
   // The ladder's hint until the ladder stands.
@@ -368,43 +409,23 @@ std::vector<engine::ViewRow> viewRows() {
   using Kind = engine::CloseUpMachine::Kind;
   // The hints of the drop targets, socket sets and step clips: shown until their part is done.
   static const std::pair<int, std::pair<int, std::string>> plain[] = {
-      {5, {1, solved(5)}},    {9, {3, hit(5)}},     {23, {10, hit(11)}},  {25, {11, solved(25)}},
+      {5, {1, solved(5)}},    {9, {3, hit(5)}},       {23, {10, hit(11)}},    {25, {11, solved(25)}},
       {26, {12, hit(14)}},    {37, {16, solved(31)}}, {42, {19, solved(42)}}, {43, {20, hit(27)}},
-      {53, {24, solved(53)}}, {61, {27, hit(38)}},  {65, {29, solved(65)}}, {66, {30, hit(42)}},
+      {53, {24, solved(53)}}, {61, {27, hit(38)}},    {65, {29, solved(65)}}, {66, {30, hit(42)}},
       {70, {31, hit(44)}}};
-  for (const auto& [z, h] : plain) table.machines.push_back({z, Kind::Plain, h.second, hint(h.first), "!" + h.second});
+  for (const auto& [z, h] : plain)
+    table.machines.push_back({z, Kind::Plain, h.second, hint(h.first), "!" + h.second});
   auto zooms = engine::closeUpRows(table);
-  auto sets = [&zooms](int z) -> std::vector<engine::SetFlag>& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r.sets;
-    throw std::out_of_range("level22: no close-up " + zoom(z));
-  };
   // The four sights of main2 and main3 make lock 14's clue, in any order.
-  for (int z = 10; z <= 13; ++z) sets(z).push_back({solved(2), engine::allOf({solved(10), solved(11), solved(12), solved(13)})});
+  for (int z = 10; z <= 13; ++z)
+    engine::rowOf(zooms, zoom(z)).sets.push_back({solved(2), engine::allOf(range("puzzlesolved", 10, 13))});
   // zoom51 seen and the mask opened, in either order, make lock 52's clue.
-  sets(51).push_back({solved(101), solved(50)});
+  engine::rowOf(zooms, zoom(51)).sets.push_back({solved(101), solved(50)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The clue of item 6 counts as read at its sight.
   for (auto& r : engine::itemRows(10, {{1, solved(91)}})) rows.push_back(std::move(r));
   return rows;
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k : {1,  2,  3,  5,  7,  8,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25,
-                27, 29, 30, 31, 32, 33, 34, 35, 39, 40, 41, 42, 44, 45, 46, 48, 50, 51, 52, 53, 54,
-                55, 56, 58, 61, 62, 65, 67, 68, 70, 71, 72, 73, 74, 75, 77, 78, 82, 84, 86, 88, 90,
-                91, 92, 93, 94, 95, 96, 97, 98, 100, 101, 102, 104, 105, 106, 107, 108, 109, 110, 120, 121})
-    keys.insert(solved(k));
-  for (const SingleDrop& d : singleDrops()) keys.insert(hit(d.item));
-  for (const SocketSet& g : socketSets())
-    for (int k = 1; k <= int(g.items.size()); ++k) keys.insert(n(g.stem, k));
-  for (int k = 1; k <= 5; ++k) keys.insert(n("puz", k, "_var" + std::to_string(k)));
-  for (int k = 1; k <= 5; ++k) keys.insert(n("chall_var", k));
-  for (int f = 1; f <= ITEM_COUNT; ++f)
-    if (f != 36) keys.insert(taken(f));
-  return {keys.begin(), keys.end()};
 }
 
 namespace {
@@ -413,12 +434,13 @@ namespace {
 void armSwitch(Step& step, const std::string& flag, const std::string& from) {
   std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
   auto* box = step.clip.asContainer();
-  engine::armButton(step.api, box ? box->child("hit1") : nullptr, "click", "level22", [&api = step.api, clip, flag, from] {
-    auto c = clip.lock();
-    if (!c) return;
-    api.save().set(flag);
-    c->playFrom(from);
-  });
+  engine::armButton(step.api, box ? box->child("hit1") : nullptr, "click", "level22",
+                    [&api = step.api, clip, flag, from] {
+                      auto c = clip.lock();
+                      if (!c) return;
+                      api.save().set(flag);
+                      c->playFrom(from);
+                    });
 }
 
 // A step that waits: input on, the clip stopped; on at once when its flag is set.
@@ -432,9 +454,9 @@ bool passes(Step& step, const std::string& flag, const std::string& next) {
 
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
-void switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
-                const std::string& result, const std::string& once, const std::string& to, int h) {
-  PuzzleClip& p = spec.puzzles[levels::n("puz", n)];
+PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
+                       const std::string& result, const std::string& once, const std::string& to, int h) {
+  PuzzleClip& p = spec.puzzles[puz(n)];
   p.view = zoom(n);
   p.solved = result;
   p.steps["s1"] = [first](Step& step) { passes(step, first, "s2"); };
@@ -448,37 +470,35 @@ void switchClip(engine::LevelSpec& spec, int n, const std::string& first, const 
     step.api.save().set(once);
     step.goToFromViewLater(50, to);
   };
+  return p;
 }
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // Scene copies show the clips' state and hand out their rewards; wheels and panel buttons work on
   // the close-ups only.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[n("puz", k)];
-    p.view = zoom(k);
-    p.solved = flag;
-    p.hint = h;
-    p.rewards = std::move(rewards);
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
     p.machineCloseUpOnly = true;
     return p;
   };
-  for (const LockRow& l : lockRows()) (puzzles[n("puz", l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
-  for (const TapRow& t : tapRows()) (puzzles[n("puz", t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
+  for (const LockRow& l : lockRows())
+    (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+  for (const TapRow& t : tapRows())
+    (puzzles[puz(t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
   spec.puzzle("puz17").finish.sets = solved(3);
   spec.puzzle("puz80").finish.sets = solved(121);
-  // Single drops and socket sets: done once their item is in.
-  row(9, hit(5), hint(3), {});
-  row(23, hit(11), hint(10), {12});
-  row(26, hit(14), hint(12), {});
-  row(57, hit(34), "", {35});
-  row(59, hit(37), "", {});
-  row(61, hit(38), hint(27), {}).finish.sets = solved(61);
-  row(66, hit(42), hint(30), {43});
-  row(25, solved(25), hint(11), {14});
-  row(42, solved(42), hint(19), {27});
-  row(53, solved(53), hint(24), {32});
-  row(65, solved(65), hint(29), {42});
+  // Single drops and socket sets, done once their item is in, and the clips that only show a state
+  // reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
+  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
+      {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
+      {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
+      {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
+      {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
+      {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
+  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  spec.puzzle("puz61").finish.sets = solved(61);
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
   // switch of zoom70 is thrown.
   row(67, hit(43), "", {}).end = [](Step& step) {
@@ -487,26 +507,11 @@ void addClips(engine::LevelSpec& spec) {
     if (auto* box = step.clip.asContainer())
       engine::arms::setVisible(box->child("main11"), step.api.save().flag(solved(70)));
   };
-  // Clips that only show a state reached elsewhere.
-  for (auto [k, flag] : std::initializer_list<std::pair<int, std::string>>{
-           {44, solved(44)}, {71, solved(71)}, {78, solved(110)}, {79, "puz2_var2"}})
-    row(k, flag, "", {});
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
-  {
-    PuzzleClip& p = row(5, solved(110), hint(1), {});
-    p.steps["s1"] = [](Step& step) { passes(step, solved(5), "s2"); };
-    p.steps["s2"] = [](Step& step) {
-      step.hideOnView(hint(1));
-      if (!passes(step, solved(108), "s3")) armSwitch(step, solved(108), "p2");
-    };
-    p.end = [](Step& step) {
-      step.api.save().set(solved(110));
-      if (!step.onView() || step.api.save().flag(solved(109))) return;
-      step.api.save().set(solved(109));
-      step.goToFromViewLater(50, "main1");
-    };
-  }
+  PuzzleClip& stars = switchClip(spec, 5, solved(5), solved(108), solved(110), solved(109), "main1", 1);
+  stars.hint = hint(1);
+  stars.machineCloseUpOnly = true;
   // zoom37: two drops in turn, then the button.
   {
     PuzzleClip& p = row(37, solved(31), hint(16), {22});
@@ -524,7 +529,7 @@ void addClips(engine::LevelSpec& spec) {
   // The door: both leaves open on arrival once the exit lock is open. Their ends are the
   // controller's (one completion per play).
   for (int k : {76, 77}) {
-    PuzzleClip& p = puzzles[n("puz", k)];
+    PuzzleClip& p = puzzles[puz(k)];
     p.view = zoom(k);
     p.start = [k](Step& step) {
       if (!step.api.save().flag(solved(77))) return;
@@ -535,11 +540,8 @@ void addClips(engine::LevelSpec& spec) {
 
   // The item views: one press opens each clue; the lion shows the symbols taken.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
-           {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}}) {
-    PuzzleClip& p = puzzles[n("cp", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solved(flag);
-  }
+           {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
+    (puzzles[n("cp", k)] = engine::arms::puzzleClip(n("iner", k), solved(flag), "")).clickOpen = solved(flag);
   spec.puzzle("cp7").end = [](Step& step) {
     step.api.save().set(solved(50));
     if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
@@ -552,7 +554,8 @@ void addClips(engine::LevelSpec& spec) {
     p.start = [](Step& step) {
       auto* box = step.clip.asContainer();
       if (!box) return;
-      for (int k = 1; k <= 3; ++k) engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
+      for (int k = 1; k <= 3; ++k)
+        engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
       // All three taken: frame 2 is the whole lion, and the clue is read.
       if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
         step.api.save().set(solved(93));
@@ -562,14 +565,18 @@ void addClips(engine::LevelSpec& spec) {
     p.finish.sets = solved(93);
   }
 
-  // The first-time jumps of the drop targets and the gate of zoom6.
-  for (const JumpRow& j : jumpRows()) {
-    auto jump = [j](Step& step) {
-      if (!step.onView() || step.api.save().flag(j.once)) return;
-      step.api.save().set(j.once);
-      step.goToFromViewLater(50, j.to);
+  // The first-time jumps of the drop targets and the gate of zoom6: {clip, once-flag, scene}.
+  const std::tuple<int, std::string, std::string> jumps[] = {{6, solved(100), "main1"},
+                                                             {9, solved(1), "main2"},
+                                                             {26, solved(22), "main4"},
+                                                             {59, solved(102), "main9"}};
+  for (const auto& [k, once, to] : jumps) {
+    auto jump = [once, to](Step& step) {
+      if (!step.onView() || step.api.save().flag(once)) return;
+      step.api.save().set(once);
+      step.goToFromViewLater(50, to);
     };
-    const std::string clip = n("puz", j.n);
+    const std::string clip = puz(k);
     if (auto it = spec.gates.find(clip); it != spec.gates.end()) {
       it->second.end = jump;
     } else {
@@ -579,11 +586,13 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  auto gate = [&spec](int view, int puzzle, const std::string& gateFlag, std::vector<int> rewards) -> GateZoom& {
+  auto gate = [&spec](int view, int puzzle, const std::string& gateFlag,
+                      std::vector<int> rewards) -> GateZoom& {
     std::string solvedFlag;
     for (const SkipRow& r : skipRows())
       if (r.zoom == puzzle) solvedFlag = r.solved;
-    GateZoom& g = spec.gates[n("puz", view)] = {.view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
+    GateZoom& g = spec.gates[puz(view)] = {
+        .view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = std::move(rewards);
@@ -609,13 +618,14 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& s : skipRows()) {
-    auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.gate, s.video);
+    auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.hintButton = s.hint;
     p.hintUntilSolved = true;
     p.controls = engine::arms::SkipControls::Always;
     // A solved puzzle entered again shows its solved picture and stays; zoom94 passes on to zoom58.
-    p.arrival = s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
+    p.arrival =
+        s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
     pz::BoardStyle tokens;
     tokens.event = "press";
@@ -645,7 +655,9 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantUntil = solved(27);
         p.toggleShownWhileDormant = false;
         p.dormantLayout = ringBoard93().start;
-        p.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93()); };
+        p.board = [](engine::LevelApi& api) {
+          return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
+        };
         break;
       case 94:
         p.board = [tokens, once](engine::LevelApi& api) {
@@ -669,9 +681,9 @@ engine::LevelSpec levelSpec() {
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();
-  spec.examine = {{6, "iner1", ""},   {8, "iner2", ""},   {15, "iner3", ""}, {16, "iner3", ""},
-                  {17, "iner3", ""},  {18, "iner4", ""},  {23, "iner5", ""}, {24, "iner6", ""},
-                  {30, "iner7", ""},  {33, "iner8", ""},  {45, "iner9", ""}, {46, "iner10", ""}};
+  spec.examine = {{6, "iner1", ""},  {8, "iner2", ""},  {15, "iner3", ""}, {16, "iner3", ""},
+                  {17, "iner3", ""}, {18, "iner4", ""}, {23, "iner5", ""}, {24, "iner6", ""},
+                  {30, "iner7", ""}, {33, "iner8", ""}, {45, "iner9", ""}, {46, "iner10", ""}};
   // Item 38 goes for good once the ladder is taken (it is always used on zoom61 before).
   spec.reconsume = {{taken(43), 38}};
   spec.reconsumeOnClose = true;

@@ -39,25 +39,6 @@ using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
 
-// The one-time moves a clip's end makes from its close-up: once-flag, delay, scene.
-struct JumpRow {
-  int n;
-  std::string once;
-  std::string to;
-};
-const std::vector<JumpRow>& jumpRows();
-
-// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
-struct SkipRow {
-  int k;
-  int zoom;
-  std::string solved;
-  std::string gate;
-  int video;
-  std::string hint;
-};
-const std::vector<SkipRow>& skipRows();
-
 // zoom91: the dials' start frames (all must come round to frame 1).
 engine::puzzles::Frames dialStarts91();
 // The dials' picture counts in the package: the fewest clicks are (F1 - 1) + (F2 - 2) + (F3 - 1).
@@ -84,25 +65,18 @@ struct FrameWindow {
   int first, last;
 };
 struct HazardTest {
-  int step;                         // the step counter the test runs at
-  std::string runner;               // run clip tested (below the trap clip)
-  std::string hazard;               // the area that catches him
-  std::string hazardClip;           // whose frames the windows read
+  int step;                // the step counter the test runs at
+  std::string runner;      // run clip tested (below the trap clip)
+  std::string hazard;      // the area that catches him
+  std::string hazardClip;  // whose frames the windows read
   std::vector<FrameWindow> hazardFrames;
-  std::string runnerClip;           // the run clip whose frames the second windows read
+  std::string runnerClip;  // the run clip whose frames the second windows read
   std::vector<FrameWindow> runnerFrames;
 };
 const std::vector<HazardTest>& hazardTests();
 // The windows' test alone: the frames given hold in a window of the test.
 bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame);
-engine::arms::TrapLives chainTrap();
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
 std::vector<engine::ViewRow> viewRows();
-
-// Every Boolean key of the record (a new game clears them, a Continue restores them).
-std::vector<std::string> booleanKeys();
 
 engine::LevelSpec levelSpec();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <tuple>
 
 #include "engine/challenge/challenge_row.h"
@@ -30,17 +29,6 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
-
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string clip(int k) {
-  return n("puz", k);
-}
-
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
@@ -168,7 +156,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = clip(z);
+    t.target = puz(z);
     t.sockets = engine::numberedSockets(items, flag, "q");
     t.solvedFlag = solved(z);
     // The delayed play goes to whichever copy of the target the view shown then holds.
@@ -303,51 +291,34 @@ bool MemoryCards::solved() const {
 MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
                   const std::function<MazePoint(double, double)>& at) {
   MazeStep out;
-  // Probes ahead of the leading edge; `stop(i)` is the step a wall at offset i leaves.
-  auto probe = [&](double& step, int dir, auto point, auto stop) {
-    step = dir * speed;
+  const double half = width / 2;
+  // Each arrow held probes `speed` px ahead of the marker's leading edge, in this order: a wall i px
+  // ahead leaves a step of i - 1 px that way, the exit ends the maze.
+  const struct {
+    bool held;
+    double* step;
+    int dx, dy;
+    double x0, y0;
+  } probes[] = {{held.right, &out.h, 1, 0, rightEdge, y},
+                {held.left, &out.h, -1, 0, x - half, y},
+                {held.up, &out.v, 0, -1, x, y - half},
+                {held.down, &out.v, 0, 1, x, y + half}};
+  for (const auto& p : probes) {
+    if (!p.held) continue;
+    const int dir = p.dx + p.dy;
+    *p.step = dir * speed;
     for (int i = 0; i < speed; ++i) {
-      const auto [px, py] = point(i);
-      const MazePoint p = at(px, py);
-      if (p == MazePoint::Wall) {
-        step = stop(i);
-        return;
+      const MazePoint m = at(p.x0 + p.dx * i, p.y0 + p.dy * i);
+      if (m == MazePoint::Wall) {
+        *p.step = dir * (i - 1);
+        break;
       }
-      if (p == MazePoint::Exit) {
+      if (m == MazePoint::Exit) {
         out.exit = true;
-        return;
+        break;
       }
     }
-  };
-  const double half = width / 2;
-  if (held.right)
-    probe(
-        out.h, 1,
-        [&](int i) {
-          return std::pair{rightEdge + i, y};
-        },
-        [](int i) { return i - 1; });
-  if (held.left)
-    probe(
-        out.h, -1,
-        [&](int i) {
-          return std::pair{x - half - i, y};
-        },
-        [](int i) { return 1 - i; });
-  if (held.up)
-    probe(
-        out.v, -1,
-        [&](int i) {
-          return std::pair{x, y - half - i};
-        },
-        [](int i) { return 1 - i; });
-  if (held.down)
-    probe(
-        out.v, 1,
-        [&](int i) {
-          return std::pair{x, y + half + i};
-        },
-        [](int i) { return i - 1; });
+  }
   return out;
 }
 
@@ -539,11 +510,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto row = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level23: no close-up " + zoom(z));
-  };
+  auto row = [&zooms](int z) -> engine::ViewRow& { return engine::rowOf(zooms, zoom(z)); };
   // Two sightings make a clue: whichever comes second sets it.
   row(3).sets.push_back({solved(1), "i40_hit"});
   row(30).sets.push_back({solved(2), "i45_hit"});
@@ -580,32 +547,29 @@ void addClips(engine::LevelSpec& spec) {
   // The scenes' copies carry no wheels or buttons; their rewards are handed out there too.
   auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
+    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
     p.machineCloseUpOnly = true;
     return p;
   };
   for (const LockRow& l : lockRows())
-    (puzzles[clip(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
+    (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
   }
   // Drop and socket targets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
       {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
-      {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}}};
+      {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}},
+      {35, "pu1", 24, {29}}};
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
-  row(35, "pu1", hint(24), {29});
   // The passages: once done, every visit leads on 200 ms after the clip's end.
-  puzzles[clip(20)].finish = {.to = "main5", .delayMs = 200};
-  puzzles[clip(40)].finish.to = "main7";
-  puzzles[clip(40)].finish.delayMs = 200;
+  puzzles[puz(20)].finish = {.to = "main5", .delayMs = 200};
+  puzzles[puz(40)].finish.to = "main7";
+  puzzles[puz(40)].finish.delayMs = 200;
   // zoom32's clip opens at a press.
-  {
-    PuzzleClip& p = row(32, "i27_hit", "", {26});
-    p.clickOpen = "i27_hit";
-  }
+  row(32, "i27_hit", "", {26}).clickOpen = "i27_hit";
   // zoom11's door: the lever, then a press on its handle, then the way into main3.
   {
     PuzzleClip& p = row(11, "", hint(8), {});
@@ -626,34 +590,19 @@ void addClips(engine::LevelSpec& spec) {
     p.finish = {.to = "main9", .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
-  for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}}) {
-    PuzzleClip& p = puzzles[n("in", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = flag;
-  }
+  for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
+    (puzzles[n("in", k)] = engine::arms::puzzleClip(n("iner", k), flag, "")).clickOpen = flag;
   puzzles["in8"].end = [](Step& step) {
     if (step.api.save().flag(solved(30))) step.api.save().set(solved(2));
   };
-  {
-    PuzzleClip& p = puzzles["in2"];
-    p.view = "iner2";
-    p.solved = "i10_hit";
-    p.rewards = {6};
-  }
-  {
-    PuzzleClip& p = puzzles["in7"];
-    p.view = "iner7";
-    p.solved = "i11_hit";
-  }
+  puzzles["in2"] = engine::arms::puzzleClip("iner2", "i10_hit", "", {6});
+  puzzles["in7"] = engine::arms::puzzleClip("iner7", "i11_hit", "");
 }
 
 // main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
 // first time it is full the player is taken on to main7, whatever view stands by then.
 void addBowAndArrow(engine::LevelSpec& spec) {
-  PuzzleClip& p = spec.puzzles["mn5"];
-  p.view = "main5";
-  p.solved = "i13_hit";
-  p.hint = hint(2);
+  PuzzleClip& p = spec.puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
   p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
               {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   p.end = [](Step& step) {
@@ -751,13 +700,12 @@ void addFigure(engine::LevelSpec& spec) {
       auto& api = s.api;
       // Held weakly: the mark is the figure's own child.
       std::weak_ptr<platform::Clip> weak = engine::shared(s.clip);
-      engine::armButton(api, s.clip.child(mark), "click", "level23.figure",
-                        [&api, weak, step, needs, next] {
-                          auto figure = weak.lock();
-                          if (!figure || !api.save().flag(needs)) return;
-                          api.save().set(step);
-                          figure->goTo(next);
-                        });
+      engine::armButton(api, s.clip.child(mark), "click", "level23.figure", [&api, weak, step, needs, next] {
+        auto figure = weak.lock();
+        if (!figure || !api.save().flag(needs)) return;
+        api.save().set(step);
+        figure->goTo(next);
+      });
     };
   }
   p.steps["a7"] = [](Step& s) {
@@ -776,7 +724,7 @@ void addGates(engine::LevelSpec& spec) {
                              {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
                              {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
   for (const Row& r : rows) {
-    GateZoom& g = spec.gates[clip(r.z)] = {
+    GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
     g.rewards = {r.reward};
     if (r.z == 41) g.hotSpot = "zoom41";
@@ -790,7 +738,7 @@ void addGates(engine::LevelSpec& spec) {
       step.clip.stop();
       if (step.api.save().flag(drop)) step.clip.goTo("a2");
     };
-    return spec.gates[clip(z)] = g;
+    return spec.gates[puz(z)] = g;
   };
   GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");
   g45.rewards = {37};
@@ -819,7 +767,7 @@ void addSkippables(engine::LevelSpec& spec) {
   static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"},
                              {5, 69, 74, "zoom41"}, {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"},
                              {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
-  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.solvedNo), r.to, r.k - 1);
+  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   pz::BoardStyle slide;

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Holds the art kit's rooms furnished by kind (levels 22 and 23) to what they promise: a hot-spot
+drawn as what it opens, no two alike where its kind has more; an object painted under an
+invisible place with its clip's copy over it, which lets presses through but for a way in it; the
+items lying on it placed on it; a clip's frames kept for its copy.
+
+    check_room_kinds.py REPO"""
+import sys
+
+
+def main(argv):
+    if len(argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    sys.path.insert(0, f"{argv[1]}/packages")
+    import level_art
+
+    failures = []
+
+    def check(what, ok):
+        if not ok:
+            failures.append(what)
+
+    kind = lambda z: level_art.spot_kind(z, locks={1}, racks={2}, pads={3}, sockets={4}, front={5})  # noqa: E731
+    check("kinds by what the close-up opens",
+          [kind(z) for z in range(1, 7)] == ["stand", "rack", "pad", "slots", "front", "hung"])
+    check("a lock wins over the rest", level_art.spot_kind(1, {1}, {1}, {1}, {1}, {1}) == "stand")
+
+    drawn = {}
+    spots = level_art.kind_spots([1, 7, 8, 9], lambda z: "stand" if z != 9 else "pad", {7}, drawn)
+    check("a gate stands as its copy", spots[1] == ("puz7", "Puz7Copy", "tall") and drawn[7] == "SpotGate")
+    check("no two stands alike", len({spots[0][1], spots[2][1]}) == 2)
+    check("a pad hangs on the wall", spots[3][2] == "hung" and drawn[9] in level_art.KIND_SYMS["pad"])
+
+    out = []
+    placed = level_art.furnish_room(out.append, [("zoom1", "StChest", "stand"), ("zoom2", "SpotPad", "hung"),
+                                                 ("door", "Own", "tall")],
+                                    {"Own": (90, 200)}, {1: "Puz1Copy", 2: "Puz2Copy"}, {2: "main3"},
+                                    {1: [("obj4", 4)]}, lambda n, sym, at: "noinput")
+    text = "\n".join(out)
+    check("the hot-spot is a place over its painting",
+          "place art_zoom1 Art_zoom1" in text and "place zoom1 Place" in text and "alpha=0" in text)
+    check("a copy lets presses through to its hot-spot", "place puz1 Puz1Copy" in text
+          and "noinput nochildinput" in next(line for line in out if "place puz1 " in line))
+    check("a copy holding a way takes the pointer for it",
+          "nochildinput" not in next(line for line in out if "place puz2 " in line))
+    check("the level's own object placed with what `own` gives", "place door Own" in text
+          and next(line for line in out if "place door " in line).endswith("noinput"))
+    check("the lying item placed and named", placed == ["obj4"] and "place obj4 Item frame=4" in text)
+    paintings = []
+    level_art.paintings(paintings.append)
+    check("the painting holds the object and its shadow",
+          "symbol Art_zoom1 autoplay=no" in paintings and any("StChest" in line for line in paintings)
+          and any("ellipse" in line for line in paintings))
+
+    written = []
+    put, frames = level_art.framed_puzzle(lambda n, count, labels, body, name=None: written.append(n))
+    put(5, 20, "s1:1,s2:10", lambda: None)
+    check("a clip's frames kept for its copy", frames == {5: (20, "s1:1,s2:10")} and written == [5])
+
+    for f in failures:
+        print(f"check_room_kinds: {f}", file=sys.stderr)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
