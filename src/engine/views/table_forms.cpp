@@ -75,19 +75,15 @@ std::vector<Socket> socketsOf(const std::vector<int>& items, bool anyItem,
     out.push_back({anyItem ? std::vector<int>{} : std::vector<int>{items[k]}, flag(items[k]),
                    clip + std::to_string(k + 1)});
   return out;
+}
 
 SocketTarget itemSockets(const std::string& view, const std::string& target,
                          const std::vector<int>& flagItems, std::vector<int> anyOf) {
   SocketTarget t;
   t.view = view;
   t.target = target;
-  for (size_t j = 0; j < flagItems.size(); ++j) {
-    Socket s;
-    s.flag = "i" + std::to_string(flagItems[j]) + "_hit";
-    s.clip = "h" + std::to_string(j + 1);
-    if (anyOf.empty()) s.items = {flagItems[j]};
-    t.sockets.push_back(std::move(s));
-  }
+  t.sockets = socketsOf(
+      flagItems, !anyOf.empty(), [](int item) { return "i" + std::to_string(item) + "_hit"; }, "h");
   t.items = std::move(anyOf);
   t.copiesByName = true;
   t.lockInput = true;
