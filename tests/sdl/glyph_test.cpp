@@ -194,6 +194,28 @@ TEST_F(Glyphs, EveryShippedTextIsSetAsTheTextLibrarySetsIt) {
   }
 }
 
+// A window resized again and again asks for ever new sizes: the store keeps a budget of them, the
+// least recently used going first, and a size it dropped is set again as it was.
+TEST_F(Glyphs, TheStoreKeepsABudgetOfSizesAndSetsADroppedOneAgain) {
+  Canvas canvas(renderer);
+  ASSERT_TRUE(canvas.hasFont());
+  auto& store = canvas.glyphs();
+  const std::string text = "Tap to look closer";
+  const int first = store.width(0, 10, text);
+  ASSERT_GT(first, 0);
+  const size_t budget = platform::GlyphStore::MAX_SIZES_PER_FACE;
+  for (int px = 11; px < 11 + int(budget) + 20; ++px) {
+    store.width(0, 12, text);  // a size used throughout stays
+    ASSERT_GT(store.width(0, px, text), 0);
+    EXPECT_LE(store.sizesKept(0), budget);
+  }
+  const size_t loads = store.loads();
+  EXPECT_GT(store.width(0, 12, text), 0);
+  EXPECT_EQ(store.loads(), loads) << "the size in use was dropped";
+  EXPECT_EQ(store.width(0, 10, text), first);
+  EXPECT_GT(store.loads(), loads) << "the first size was never dropped";
+}
+
 TEST_F(Glyphs, ScriptsPickTheirFontAndArabicRunsRightToLeft) {
   struct Row {
     const char* text;

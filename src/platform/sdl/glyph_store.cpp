@@ -36,6 +36,7 @@ struct GlyphStore::Size {
   Metrics metrics;
   std::unordered_map<uint32_t, std::unique_ptr<Glyph>> glyphs;  // by glyph index; null = none
   GlyphStore* store = nullptr;
+  uint64_t used = 0;  // when it was last asked for: the least recently used size goes first
   ~Size() {
     if (shaper) hb_font_destroy(shaper);
     if (engine) hb_font_destroy(engine);
@@ -89,15 +90,27 @@ GlyphStore::Size* GlyphStore::size(int faceId, int px) {
   auto fit = faces_.find(faceId);
   if (fit == faces_.end() || px <= 0) return nullptr;
   Face& fc = *fit->second;
-  auto [it, added] = fc.sizes.try_emplace(px);
-  if (!added) {
-    if (it->second) FT_Activate_Size(it->second->size);
-    return it->second.get();
+  if (auto kept = fc.sizes.find(px); kept != fc.sizes.end()) {
+    if (kept->second) {
+      kept->second->used = ++uses_;
+      FT_Activate_Size(kept->second->size);
+    }
+    return kept->second.get();
   }
+  // Sizes come and go with the window's scale: past the budget the least recently used one goes,
+  // with its glyphs, so a window resized again and again holds no more than the budget.
+  if (fc.sizes.size() >= MAX_SIZES_PER_FACE) {
+    auto oldest = fc.sizes.begin();
+    for (auto i = fc.sizes.begin(); i != fc.sizes.end(); ++i)
+      if (!i->second || (oldest->second && i->second->used < oldest->second->used)) oldest = i;
+    fc.sizes.erase(oldest);
+  }
+  auto it = fc.sizes.try_emplace(px).first;
   auto s = std::make_unique<Size>();
   s->face = fc.face;
   s->rtl = fc.rtl;
   s->store = this;
+  s->used = ++uses_;
   if (FT_New_Size(fc.face, &s->size) != 0) return nullptr;
   FT_Activate_Size(s->size);
   if (FT_Set_Char_Size(fc.face, 0, px * 64, 0, 0) != 0) return nullptr;
@@ -202,6 +215,11 @@ bool GlyphStore::shape(Size& s, const std::string& utf8, Line& out) {
   }
   out.maxX = std::max(out.maxX, int(floor64(x)));
   return true;
+}
+
+size_t GlyphStore::sizesKept(int face) const {
+  auto fit = faces_.find(face);
+  return fit == faces_.end() ? 0 : fit->second->sizes.size();
 }
 
 int GlyphStore::width(int face, int px, const std::string& utf8) {

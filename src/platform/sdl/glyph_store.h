@@ -57,6 +57,9 @@ class GlyphStore {
   Glyph* kept(int face, int px, uint32_t codePoint);
   // Glyphs loaded from the font engine so far (each once per face and size).
   size_t loads() const { return loads_; }
+  // Sizes kept for one face: a glyph of a size dropped past it is loaded again when asked for.
+  static constexpr size_t MAX_SIZES_PER_FACE = 64;
+  size_t sizesKept(int face) const;
 
  private:
   struct Size;
@@ -78,6 +81,7 @@ class GlyphStore {
   void* buffer_ = nullptr;   // the shaper's buffer (hb_buffer_t), reused
   std::map<int, std::unique_ptr<Face>> faces_;
   size_t loads_ = 0;
+  uint64_t uses_ = 0;
 };
 
 }  // namespace platform
