@@ -81,6 +81,7 @@ TEST(TableForms, SocketsOfABoardTakeTheirOwnItemOrAnyInTheirOrder) {
   EXPECT_TRUE(any[0].items.empty()) << "an open socket takes any item of its target";
   EXPECT_EQ(any[0].flag, "i7_hit") << "and is still named after its item";
   EXPECT_EQ(any[1].clip, "i2");
+}
 
 TEST(TableForms, ItemSocketsTakeTheirOwnItemOrAnyOfTheGivenOnes) {
   const auto own = engine::itemSockets("zoom4", "puz4", {7, 3});
