@@ -10,6 +10,7 @@
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/views/table_forms.h"
+#include "levels/level_machines.h"
 #include "levels/level_names.h"
 
 namespace levels::level24 {
@@ -77,19 +78,14 @@ std::string sceneOf(const std::string& closeUp) {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, const std::string& clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    return engine::arms::lockRow(k, solved(k), std::move(answer), clue, h ? hint(h) : "", std::move(rewards),
-                                 std::move(useUp));
-  };
   static const std::vector<LockRow> rows = {
-      row(4, {4, 2, 5, 3}, solved(63), 1, {4}),         row(7, {4, 5, 2}, solved(6), 3, {3}),
-      row(9, {4, 3, 1, 2}, solved(8), 4, {6}),          row(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
-      row(17, {3, 2, 4, 5}, solved(97), 8, {10}),       row(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
-      row(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   row(29, {1, 3, 4, 5}, solved(16), 11, {15}),
-      row(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   row(34, {4, 2, 3}, solved(55), 14, {22}),
-      row(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), row(54, {2, 3, 5, 4}, solved(52), 22, {31}),
-      row(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
+      lockAt(4, {4, 2, 5, 3}, solved(63), 1, {4}),         lockAt(7, {4, 5, 2}, solved(6), 3, {3}),
+      lockAt(9, {4, 3, 1, 2}, solved(8), 4, {6}),          lockAt(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
+      lockAt(17, {3, 2, 4, 5}, solved(97), 8, {10}),       lockAt(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
+      lockAt(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   lockAt(29, {1, 3, 4, 5}, solved(16), 11, {15}),
+      lockAt(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   lockAt(34, {4, 2, 3}, solved(55), 14, {22}),
+      lockAt(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), lockAt(54, {2, 3, 5, 4}, solved(52), 22, {31}),
+      lockAt(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
   };
   return rows;
 }
@@ -102,19 +98,16 @@ engine::arms::CodeLock stagedLock10() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, const std::string& answer, const std::string& clue, int step, int h,
-                std::vector<int> rewards, std::vector<int> useUp = {}) {
-    auto r = engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
-                                   std::move(rewards), std::move(useUp));
-    r.seq.solveDelayMs = 200;
+  static const std::vector<TapRow> rows = [] {
+    std::vector<TapRow> r = {
+        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+    };
+    for (auto& t : r) t.seq.solveDelayMs = 200;
     return r;
-  };
-  static const std::vector<TapRow> rows = {
-      row(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
-      row(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
-      row(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
-      row(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
-  };
+  }();
   return rows;
 }
 
@@ -286,15 +279,7 @@ void addClips(engine::LevelSpec& spec) {
                         std::vector<int> rewards) -> PuzzleClip& {
     return puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
   };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.machineCloseUpOnly = true;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows());
   // The sockets: done by their completion flag, their reward at the end.
   for (auto [k, h, rewards] : std::initializer_list<std::tuple<int, int, std::vector<int>>>{
            {13, 0, {36}}, {26, 0, {13}}, {37, 16, {38, 39}}, {40, 28, {37}}, {41, 17, {}}, {56, 0, {33}}})
