@@ -61,6 +61,18 @@ TEST(TableForms, ItemRowsAreItemViewsSettingTheirFlagsOnEverySight) {
   EXPECT_EQ(rows[2].sets[1].flag, "b");
 }
 
+TEST(TableForms, APartShownWhileItsFlagIsSetIsHiddenWhileItIsNot) {
+  engine::ViewRow r;
+  engine::showWhile(r, "i1", "obj_taken3");
+  engine::showWhile(r, "i2", "i5_hit");
+  ASSERT_EQ(r.showWhen.size(), 2u);
+  ASSERT_EQ(r.hideWhen.size(), 2u);
+  EXPECT_EQ(r.showWhen[1].path, "i2");
+  EXPECT_EQ(r.showWhen[1].when, "i5_hit");
+  EXPECT_EQ(r.hideWhen[0].path, "i1");
+  EXPECT_EQ(r.hideWhen[0].when, "!obj_taken3");
+}
+
 TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
   const auto c = engine::captionsByGroup(5, {{{1, 4}, "Coin"}, {{3}, "Key"}});
   EXPECT_EQ(c, (std::vector<std::string>{"", "Coin", "", "Key", "Coin", ""}));

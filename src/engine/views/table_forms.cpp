@@ -68,4 +68,9 @@ DropRule dropRule(const std::string& view, std::vector<int> items, const std::st
   return r;
 }
 
+void showWhile(ViewRow& r, const std::string& path, const std::string& flag) {
+  r.showWhen.push_back({path, flag});
+  r.hideWhen.push_back({path, "!" + flag});
+}
+
 }  // namespace engine

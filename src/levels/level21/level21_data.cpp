@@ -367,14 +367,12 @@ std::vector<engine::ViewRow> viewRows() {
     engine::ViewRow& r = items[size_t(k - 1)];
     std::vector<std::string> flags;
     for (size_t p = 0; p < pieces.size(); ++p) {
-      r.showWhen.push_back({n("i", int(p) + 1), objTaken(pieces[p])});
-      r.hideWhen.push_back({n("i", int(p) + 1), "!" + objTaken(pieces[p])});
+      engine::showWhile(r, n("i", int(p) + 1), objTaken(pieces[p]));
       flags.push_back(objTaken(pieces[p]));
     }
     r.sets.push_back({solvedIn(k), allOf(flags)});
     // The code the whole set spells shows only once every piece is in.
-    r.showWhen.push_back({"clue", solvedIn(k)});
-    r.hideWhen.push_back({"clue", "!" + solvedIn(k)});
+    engine::showWhile(r, "clue", solvedIn(k));
   }
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
