@@ -61,6 +61,16 @@ TEST(TableForms, ItemRowsAreItemViewsSettingTheirFlagsOnEverySight) {
   EXPECT_EQ(rows[2].sets[1].flag, "b");
 }
 
+TEST(TableForms, ASocketTargetWaitsAndPlaysWhereItsRowSays) {
+  const auto t = engine::socketTarget("zoom16", "puzz16", "i8_hit1", engine::atLabel("a1"), engine::atFrame(3));
+  EXPECT_EQ(t.view, "zoom16");
+  EXPECT_EQ(t.target, "puzz16");
+  EXPECT_EQ(t.solvedFlag, "i8_hit1");
+  EXPECT_EQ(t.waitAt.label, "a1");
+  EXPECT_EQ(t.playFrom.frame, 3);
+  EXPECT_TRUE(t.sockets.empty());
+}
+
 TEST(TableForms, APartShownWhileItsFlagIsSetIsHiddenWhileItIsNot) {
   engine::ViewRow r;
   engine::showWhile(r, "i1", "obj_taken3");

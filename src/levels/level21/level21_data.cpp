@@ -138,28 +138,21 @@ std::vector<engine::DropRule> dropRules() {
   for (auto [z, item] : {std::pair{11, 7}, {17, 11}, {23, 17}, {27, 19}, {37, 31}, {66, 47}, {69, 48}})
     single(z, item, atFrame(1), atLabel("a1"));
   // zoom24 takes either key at each of its two steps.
-  auto first = engine::dropRule("zoom24", {12, 18}, "i12_hit", "puzz24", atLabel("a1"), atLabel("a1"));
-  first.lockInput = true;
-  auto second = engine::dropRule("zoom24", {12, 18}, "i18_hit", "puzz24", atLabel("a2"), atLabel("a2"));
-  second.lockInput = true;
-  out.push_back(std::move(first));
-  out.push_back(std::move(second));
+  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}}) {
+    auto r = engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage));
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  }
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puzz(z);
+    auto t = engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from);
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
-    t.solvedFlag = n("i", items[0], "_hit1");
-    t.waitAt = wait;
-    t.playFrom = from;
     t.lockInput = true;
-    t.delayMs = 200;
     t.sound = "";
     t.copiesByName = true;
     out.push_back(std::move(t));
@@ -175,13 +168,18 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out;
-  const std::vector<std::pair<int, std::vector<int>>> views = {
+// The items each item view opens for; those of several items are the sets laid out piece by piece.
+static const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
+  static const std::vector<std::pair<int, std::vector<int>>> views = {
       {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
       {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
       {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
-  for (const auto& [k, items] : views)
+  return views;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  for (const auto& [k, items] : itemViews())
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
 }
@@ -358,12 +356,11 @@ std::vector<engine::ViewRow> viewRows() {
 
   // Item views: the set views show each piece once its item is taken and give their clue once all
   // are; the papers read on sight give theirs at once.
-  const std::vector<std::pair<int, std::vector<int>>> sets = {
-      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {6, {21, 22, 25, 26}}, {12, {36, 37}}};
   std::vector<std::pair<int, std::string>> seen;
   for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
   auto items = engine::itemRows(16, seen);
-  for (const auto& [k, pieces] : sets) {
+  for (const auto& [k, pieces] : itemViews()) {
+    if (pieces.size() < 2) continue;
     engine::ViewRow& r = items[size_t(k - 1)];
     std::vector<std::string> flags;
     for (size_t p = 0; p < pieces.size(); ++p) {

@@ -138,15 +138,11 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puz(z);
+    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
+                                  staged ? atLabel("s1") : atFrame(1));
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
     t.items = std::move(items);
-    t.solvedFlag = solved(z);
-    t.waitAt = staged ? engine::inPhase("s1") : atFrame(1);
-    t.playFrom = staged ? atLabel("s1") : atFrame(1);
     t.delayMs = 300;
     t.copiesByName = true;
     out.push_back(std::move(t));
