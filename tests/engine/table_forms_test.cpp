@@ -61,6 +61,28 @@ TEST(TableForms, ItemRowsAreItemViewsSettingTheirFlagsOnEverySight) {
   EXPECT_EQ(rows[2].sets[1].flag, "b");
 }
 
+TEST(TableForms, ASocketTargetWaitsAndPlaysWhereItsRowSays) {
+  const auto t = engine::socketTarget("zoom16", "puzz16", "i8_hit1", engine::atLabel("a1"), engine::atFrame(3));
+  EXPECT_EQ(t.view, "zoom16");
+  EXPECT_EQ(t.target, "puzz16");
+  EXPECT_EQ(t.solvedFlag, "i8_hit1");
+  EXPECT_EQ(t.waitAt.label, "a1");
+  EXPECT_EQ(t.playFrom.frame, 3);
+  EXPECT_TRUE(t.sockets.empty());
+}
+
+TEST(TableForms, APartShownWhileItsFlagIsSetIsHiddenWhileItIsNot) {
+  engine::ViewRow r;
+  engine::showWhile(r, "i1", "obj_taken3");
+  engine::showWhile(r, "i2", "i5_hit");
+  ASSERT_EQ(r.showWhen.size(), 2u);
+  ASSERT_EQ(r.hideWhen.size(), 2u);
+  EXPECT_EQ(r.showWhen[1].path, "i2");
+  EXPECT_EQ(r.showWhen[1].when, "i5_hit");
+  EXPECT_EQ(r.hideWhen[0].path, "i1");
+  EXPECT_EQ(r.hideWhen[0].when, "!obj_taken3");
+}
+
 TEST(TableForms, CaptionsByGroupFillEveryFrameNamedAndNoOther) {
   const auto c = engine::captionsByGroup(5, {{{1, 4}, "Coin"}, {{3}, "Key"}});
   EXPECT_EQ(c, (std::vector<std::string>{"", "Coin", "", "Key", "Coin", ""}));

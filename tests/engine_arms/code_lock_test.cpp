@@ -122,6 +122,27 @@ TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
   EXPECT_TRUE(t.finish.useUp.empty());
 }
 
+// Every lock and panel gets its clip row under the level's clip name, its machine on the close-up
+// only; panels alone release their buttons as the clip starts.
+TEST(CodeLockRow, MachineClipsGoUnderTheLevelsClipNames) {
+  std::map<std::string, engine::arms::PuzzleClip> puzzles;
+  puzzles["puz5"].hint = "stale";
+  const auto name = [](int k) { return "puz" + std::to_string(k); };
+  engine::arms::putMachineClips(puzzles, name, {engine::arms::lockRow(5, "s5", {2, 3}, "", "h5", {1})},
+                                {engine::arms::tapsRow(9, "s9", 3, "q1q2", "", 10, "h9", {2})});
+  ASSERT_EQ(puzzles.size(), 2u);
+  const auto& lock = puzzles.at("puz5");
+  EXPECT_EQ(lock.view, "zoom5");
+  EXPECT_EQ(lock.hint, "h5");
+  EXPECT_TRUE(lock.lock);
+  EXPECT_TRUE(lock.machineCloseUpOnly);
+  EXPECT_FALSE(lock.releaseAtStart);
+  const auto& taps = puzzles.at("puz9");
+  EXPECT_TRUE(taps.taps);
+  EXPECT_TRUE(taps.machineCloseUpOnly);
+  EXPECT_TRUE(taps.releaseAtStart);
+}
+
 // The short rows: the hint shows while unsolved, and only once the clue is known where there is one.
 TEST(CodeLockRow, ShortRowsShowTheirHintWhileARightAnswerWouldOpen) {
   const auto lock =

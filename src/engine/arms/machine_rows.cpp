@@ -68,4 +68,14 @@ PuzzleClip machineClip(const CloseUpTaps& t) {
   return p;
 }
 
+void putMachineClips(std::map<std::string, PuzzleClip>& puzzles, const std::function<std::string(int)>& clip,
+                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps) {
+  for (const CloseUpLock& l : locks) (puzzles[clip(l.n)] = machineClip(l)).machineCloseUpOnly = true;
+  for (const CloseUpTaps& t : taps) {
+    PuzzleClip& p = puzzles[clip(t.n)] = machineClip(t);
+    p.machineCloseUpOnly = true;
+    p.releaseAtStart = true;
+  }
+}
+
 }  // namespace engine::arms

@@ -2,6 +2,8 @@
 // The short forms of the machines level tables list most: a code lock opened by its lock button
 // "lock1", a press-in-order panel of buttons q1..q<n> with its progress clip "loadMc", and the rows
 // that put either on close-up zoom<n> (its clip puz<n>).
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,5 +51,11 @@ CloseUpTaps tapsRow(int n, const std::string& solved, int buttons, const std::st
 // machine and the items its end uses up; where the machine works is left to the level.
 PuzzleClip machineClip(const CloseUpLock& l);
 PuzzleClip machineClip(const CloseUpTaps& t);
+
+// The clip rows of every lock and panel, each under `clip(n)`, their machines working on the
+// close-up only (the scenes' copies just show their state); the panels release their buttons as
+// their clip starts.
+void putMachineClips(std::map<std::string, PuzzleClip>& puzzles, const std::function<std::string(int)>& clip,
+                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps);
 
 }  // namespace engine::arms

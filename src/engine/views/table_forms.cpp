@@ -91,4 +91,20 @@ SocketTarget itemSockets(const std::string& view, const std::string& target,
   return t;
 }
 
+SocketTarget socketTarget(const std::string& view, const std::string& target, const std::string& solvedFlag,
+                          At waitAt, At playFrom) {
+  SocketTarget t;
+  t.view = view;
+  t.target = target;
+  t.solvedFlag = solvedFlag;
+  t.waitAt = std::move(waitAt);
+  t.playFrom = std::move(playFrom);
+  return t;
+}
+
+void showWhile(ViewRow& r, const std::string& path, const std::string& flag) {
+  r.showWhen.push_back({path, flag});
+  r.hideWhen.push_back({path, "!" + flag});
+}
+
 }  // namespace engine

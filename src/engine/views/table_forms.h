@@ -40,6 +40,16 @@ std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::st
 // sight ({view number, flag}).
 std::vector<ViewRow> itemRows(int count, const std::vector<std::pair<int, std::string>>& seen = {});
 
+// A socket target: the clip `target` on `view`, solved under `solvedFlag` once every socket is
+// filled, waiting at `waitAt` and played from `playFrom`; its sockets and the rest are set on the
+// row returned.
+SocketTarget socketTarget(const std::string& view, const std::string& target, const std::string& solvedFlag,
+                          At waitAt, At playFrom);
+
+// `path` on view row `r` shown while `flag` is set and hidden while it is not (a socket showing
+// its item, a set's piece once taken).
+void showWhile(ViewRow& r, const std::string& path, const std::string& flag);
+
 // first..last, for the close-up numbers of a table.
 std::vector<int> numbers(int first, int last);
 

@@ -1,6 +1,7 @@
 #include "levels/level21/agamecontainer21.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
 #include "engine/clip_util.h"
 #include "levels/level_names.h"
@@ -34,21 +35,12 @@ Agamecontainer21::Agamecontainer21() {
   p67.view = "zoom67";
   p67.start = [this](Step& step) { startpuzz67(step); };
   // Lock 27 is armed once its symbol is placed, with no clue; it opens on from "a2".
-  spec.puzzle("puzz27").steps["a2"] = [this](Step& step) {
-    step.clip.stop();
-    enabletrue();
-    if (sharedobj.flag("puzzlesolved27")) {
-      step.clip.goTo("a3");
-      return;
+  for (const auto& l : lockRows())
+    if (l.n == 27) {
+      auto lock = l.lock;
+      lock.curLabel = "a2";
+      spec.puzzle("puzz27").steps["a2"] = engine::arms::lockStage(arms().locks, {lock, "a3"});
     }
-    if (!step.onView()) return;
-    for (const auto& l : lockRows())
-      if (l.n == 27) {
-        auto lock = l.lock;
-        lock.curLabel = "a2";
-        arms().locks.openLock(engine::shared(step.clip), lock);
-      }
-  };
   apply(std::move(spec));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/table_forms.h"
+#include "levels/level_machines.h"
 #include "levels/level_names.h"
 
 namespace levels::level21 {
@@ -71,36 +72,31 @@ const std::map<int, std::vector<int>>& sceneCopies() {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, const std::string& clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    return engine::arms::lockRow(k, solved(k), std::move(answer), clue, hint(h), std::move(rewards),
-                                 std::move(useUp));
-  };
-  static const std::vector<LockRow> rows = [&] {
+  static const std::vector<LockRow> rows = [] {
     std::vector<LockRow> r = {
-        row(2, {5, 3, 2, 4}, solved(1), 1, {1}),
-        row(4, {2, 4, 3}, solved(3), 2, {2}),
-        row(5, {2, 2, 4, 4}, solvedIn(1), 3, {}, {1, 2}),
-        row(6, {6, 8, 4, 2}, solved(5), 4, {3}),
-        row(10, {2, 3, 5, 4}, solvedIn(2), 5, {7}, {3, 4, 5, 6}),
-        row(13, {8, 6}, solved(12), 7, {8}),
-        row(21, {2, 4, 5, 3}, solvedIn(3), 12, {16}, {15}),
-        row(27, {3, 5, 2, 5, 4}, "", 17, {20}),
-        row(28, {2, 3, 4, 5}, solvedIn(5), 18, {21, 22}, {20}),
-        row(31, {3, 4, 5, 6, 2}, "i23_hit1", 20, {25, 26}),
-        row(32, {2, 3, 5, 4}, solvedIn(6), 21, {27}, {21, 22, 25, 26}),
-        row(33, {4, 2, 4, 2, 4, 4, 2, 2}, solvedIn(7), 22, {28}, {27}),
-        row(35, {8, 9, 10, 7, 5}, solvedIn(8), 24, {30}, {29}),
-        row(36, {4, 2, 3, 5}, solvedIn(9), 25, {31}, {30}),
-        row(40, {6, 5, 4, 3, 2}, "open1", 27, {32}),
-        row(43, {5, 7, 3, 1}, "open2", 28, {33}),
-        row(49, {3, 4, 2, 1}, "open3", 32, {36}),
-        row(51, {5, 2, 4, 3}, solvedIn(12), 33, {38}, {36, 37}),
-        row(68, {6, 5, 4, 3}, "open4", 42, {48}),
-        row(70, {5, 2, 4, 3}, "i48_hit", 44, {49}),
-        row(74, {1, 4, 3, 2}, solved(73), 46, {51}),
-        row(76, {3, 2, 4}, solved(75), 47, {52}),
-        row(79, {3, 4, 5, 2}, solved(78), 49, {54}),
+        lockAt(2, {5, 3, 2, 4}, solved(1), 1, {1}),
+        lockAt(4, {2, 4, 3}, solved(3), 2, {2}),
+        lockAt(5, {2, 2, 4, 4}, solvedIn(1), 3, {}, {1, 2}),
+        lockAt(6, {6, 8, 4, 2}, solved(5), 4, {3}),
+        lockAt(10, {2, 3, 5, 4}, solvedIn(2), 5, {7}, {3, 4, 5, 6}),
+        lockAt(13, {8, 6}, solved(12), 7, {8}),
+        lockAt(21, {2, 4, 5, 3}, solvedIn(3), 12, {16}, {15}),
+        lockAt(27, {3, 5, 2, 5, 4}, "", 17, {20}),
+        lockAt(28, {2, 3, 4, 5}, solvedIn(5), 18, {21, 22}, {20}),
+        lockAt(31, {3, 4, 5, 6, 2}, "i23_hit1", 20, {25, 26}),
+        lockAt(32, {2, 3, 5, 4}, solvedIn(6), 21, {27}, {21, 22, 25, 26}),
+        lockAt(33, {4, 2, 4, 2, 4, 4, 2, 2}, solvedIn(7), 22, {28}, {27}),
+        lockAt(35, {8, 9, 10, 7, 5}, solvedIn(8), 24, {30}, {29}),
+        lockAt(36, {4, 2, 3, 5}, solvedIn(9), 25, {31}, {30}),
+        lockAt(40, {6, 5, 4, 3, 2}, "open1", 27, {32}),
+        lockAt(43, {5, 7, 3, 1}, "open2", 28, {33}),
+        lockAt(49, {3, 4, 2, 1}, "open3", 32, {36}),
+        lockAt(51, {5, 2, 4, 3}, solvedIn(12), 33, {38}, {36, 37}),
+        lockAt(68, {6, 5, 4, 3}, "open4", 42, {48}),
+        lockAt(70, {5, 2, 4, 3}, "i48_hit", 44, {49}),
+        lockAt(74, {1, 4, 3, 2}, solved(73), 46, {51}),
+        lockAt(76, {3, 2, 4}, solved(75), 47, {52}),
+        lockAt(79, {3, 4, 5, 2}, solved(78), 49, {54}),
     };
     // Lock 27 has no clue: its hint shows once its symbol is placed, until it is open.
     for (auto& l : r)
@@ -111,20 +107,15 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, const std::string& answer, const std::string& clue, int step, int h,
-                std::vector<int> rewards, std::vector<int> useUp = {}) {
-    return engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
-                                 std::move(rewards), std::move(useUp));
-  };
-  static const std::vector<TapRow> rows = [&] {
+  static const std::vector<TapRow> rows = [] {
     std::vector<TapRow> r = {
-        row(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
-        row(22, 4, "q1q2q3q4", solvedIn(4), 15, 13, {17}, {16}),
-        row(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
-        row(56, 8, "q1q2q3q4", solvedIn(13), 15, 37, {43}, {56}),
-        row(65, 4, "q1q2q3q4", "", 15, 0, {47}),
-        row(72, 4, "q4q3q2q1", solved(71), 15, 45, {50}),
-        row(77, 8, "q1q2q2q1q4q4q3q3", solvedIn(14), 8, 48, {53}, {52}),
+        tapsAt(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
+        tapsAt(22, 4, "q1q2q3q4", solvedIn(4), 15, 13, {17}, {16}),
+        tapsAt(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
+        tapsAt(56, 8, "q1q2q3q4", solvedIn(13), 15, 37, {43}, {56}),
+        tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}),
+        tapsAt(72, 4, "q4q3q2q1", solved(71), 15, 45, {50}),
+        tapsAt(77, 8, "q1q2q2q1q4q4q3q3", solvedIn(14), 8, 48, {53}, {52}),
     };
     // Panels 14 and 22 leave input on between presses; the others lock it for each press.
     for (auto& t : r) {
@@ -147,28 +138,21 @@ std::vector<engine::DropRule> dropRules() {
   for (auto [z, item] : {std::pair{11, 7}, {17, 11}, {23, 17}, {27, 19}, {37, 31}, {66, 47}, {69, 48}})
     single(z, item, atFrame(1), atLabel("a1"));
   // zoom24 takes either key at each of its two steps.
-  auto first = engine::dropRule("zoom24", {12, 18}, "i12_hit", "puzz24", atLabel("a1"), atLabel("a1"));
-  first.lockInput = true;
-  auto second = engine::dropRule("zoom24", {12, 18}, "i18_hit", "puzz24", atLabel("a2"), atLabel("a2"));
-  second.lockInput = true;
-  out.push_back(std::move(first));
-  out.push_back(std::move(second));
+  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}}) {
+    auto r = engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage));
+    r.lockInput = true;
+    out.push_back(std::move(r));
+  }
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puzz(z);
+    auto t = engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from);
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
-    t.solvedFlag = n("i", items[0], "_hit1");
-    t.waitAt = wait;
-    t.playFrom = from;
     t.lockInput = true;
-    t.delayMs = 200;
     t.sound = "";
     t.copiesByName = true;
     out.push_back(std::move(t));
@@ -184,13 +168,18 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out;
-  const std::vector<std::pair<int, std::vector<int>>> views = {
+// The items each item view opens for; those of several items are the sets laid out piece by piece.
+static const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
+  static const std::vector<std::pair<int, std::vector<int>>> views = {
       {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
       {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
       {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
-  for (const auto& [k, items] : views)
+  return views;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  for (const auto& [k, items] : itemViews())
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
 }
@@ -271,25 +260,19 @@ int Carriage::sensorSlot(int s) const {
 }
 
 bool Carriage::move(char m) {
-  switch (m) {
-    case 'l':
-      if (stop == 0) return false;
-      --stop;
-      return true;
-    case 'r':
-      if (stop == STOPS - 1) return false;
-      ++stop;
-      return true;
-    case 't':
-      turned = !turned;
-      return true;
-    case 'x':
-      for (int s = 1; s <= 2; ++s)
-        if (int slot = sensorSlot(s)) std::swap(faces[size_t(slot - 1)], faces[size_t(13 + s)]);
-      return true;
-    default:
-      return false;
+  if (m == 'l' || m == 'r') {
+    const int to = stop + (m == 'l' ? -1 : 1);
+    if (to < 0 || to >= STOPS) return false;
+    stop = to;
+  } else if (m == 't') {
+    turned = !turned;
+  } else if (m == 'x') {
+    for (int s = 1; s <= 2; ++s)
+      if (int slot = sensorSlot(s)) std::swap(faces[size_t(slot - 1)], faces[size_t(13 + s)]);
+  } else {
+    return false;
   }
+  return true;
 }
 
 // ---------------------------------------------------------------- view rows
@@ -373,23 +356,20 @@ std::vector<engine::ViewRow> viewRows() {
 
   // Item views: the set views show each piece once its item is taken and give their clue once all
   // are; the papers read on sight give theirs at once.
-  const std::vector<std::pair<int, std::vector<int>>> sets = {
-      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {6, {21, 22, 25, 26}}, {12, {36, 37}}};
   std::vector<std::pair<int, std::string>> seen;
   for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
   auto items = engine::itemRows(16, seen);
-  for (const auto& [k, pieces] : sets) {
+  for (const auto& [k, pieces] : itemViews()) {
+    if (pieces.size() < 2) continue;
     engine::ViewRow& r = items[size_t(k - 1)];
     std::vector<std::string> flags;
     for (size_t p = 0; p < pieces.size(); ++p) {
-      r.showWhen.push_back({n("i", int(p) + 1), objTaken(pieces[p])});
-      r.hideWhen.push_back({n("i", int(p) + 1), "!" + objTaken(pieces[p])});
+      engine::showWhile(r, n("i", int(p) + 1), objTaken(pieces[p]));
       flags.push_back(objTaken(pieces[p]));
     }
     r.sets.push_back({solvedIn(k), allOf(flags)});
     // The code the whole set spells shows only once every piece is in.
-    r.showWhen.push_back({"clue", solvedIn(k)});
-    r.hideWhen.push_back({"clue", "!" + solvedIn(k)});
+    engine::showWhile(r, "clue", solvedIn(k));
   }
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
@@ -401,22 +381,13 @@ void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
                         std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puzz(k)];
-    p.view = zoom(k);
-    p.solved = flag;
-    p.hint = h;
-    p.rewards = std::move(rewards);
+    PuzzleClip& p = puzzles[puzz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
     // The scenes' copies show the clip's state; the machine works on the close-up.
     p.machineCloseUpOnly = true;
     return p;
   };
-  for (const LockRow& l : lockRows())
-    if (l.n != 27) (puzzles[puzz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puzz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  // Lock 27's row is the clip's own (below): the level arms that lock at its second stage.
+  engine::arms::putMachineClips(puzzles, puzz, lockRows(), tapRows());
   // Single drops and socket sets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
       {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
@@ -534,14 +505,16 @@ void addSkippables(engine::LevelSpec& spec) {
     int k, z, video, hintNo;
     const char* gate;
     const char* clue;
+    double seconds;                // a board's move
+    pz::LinkedLayout (*layout)();  // none: the level's own code (82 and 83)
   };
-  static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25"},
-                             {2, 62, 5, 54, "zoom29", ""},
-                             {3, 63, 6, 23, "zoom34", ""},
-                             {4, 64, 7, 30, "zoom45", "puzzlesolvedin10"},
-                             {5, 81, 1, 52, "zoom46", "puzzlesolvedin11"},
-                             {6, 82, 2, 34, "zoom52", ""},
-                             {7, 83, 3, 51, "zoom85", "puzzlesolvedin16"}};
+  static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25", 0.8, slideBoard61},
+                             {2, 62, 5, 54, "zoom29", "", 0.8, slideBoard62},
+                             {3, 63, 6, 23, "zoom34", "", 0.6, swapBoard63},
+                             {4, 64, 7, 30, "zoom45", "puzzlesolvedin10", 0.8, swapBoard64},
+                             {5, 81, 1, 52, "zoom46", "puzzlesolvedin11", 0.7, swapBoard81},
+                             {6, 82, 2, 34, "zoom52", "", 0, nullptr},
+                             {7, 83, 3, 51, "zoom85", "puzzlesolvedin16", 0, nullptr}};
   for (const Row& r : rows) {
     auto& p = spec.addSkippable(r.k, zoom(r.z), puzz(r.z), solved(r.z), r.gate, r.video);
     p.cells = "n";
@@ -550,47 +523,29 @@ void addSkippables(engine::LevelSpec& spec) {
     p.confirmDelayMs = 200;
     p.lockDuringDelay = true;
     if (*r.clue) p.dormantUntil = r.clue;
+    if (!r.layout) continue;
     pz::BoardStyle style;
     style.cells = "n";
-    style.seconds = 0.8;
+    style.seconds = r.seconds;
     style.selectGlow = pz::glowOf(0xFFFFFF, 1, r.z == 61 || r.z == 62 ? 6 : 5, 2);
     style.moveGlow = style.selectGlow;
-    switch (r.z) {
-      case 61:
-        p.dormantLayout = slideBoard61().start;
-        p.playableWhenSolved = true;
-        p.board = [style](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, style, slideBoard61());
-        };
-        // The controller reports its moves and its solve to the move challenge itself.
-        break;
-      case 62:
-        p.board = [style](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, style, slideBoard62());
-        };
-        spec.timedPuzzle = r.k;
-        break;
-      case 63:
-      case 64:
-      case 81: {
-        auto layout = r.z == 63 ? swapBoard63() : r.z == 64 ? swapBoard64() : swapBoard81();
-        auto st = style;
-        st.seconds = r.z == 63 ? 0.6 : r.z == 64 ? 0.8 : 0.7;
-        if (r.z == 64) st.easing = platform::ease::elasticOut;
-        if (r.z != 63) {
-          p.dormantLayout = layout.start;
-          p.playableWhenSolved = true;
-        }
-        p.board = [st, layout](engine::LevelApi& api) {
-          return pz::rig(api, pz::swapView, st, layout.start, layout.goal, layout.links,
-                         pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
-        };
-        break;
-      }
-      default:
-        break;  // 82 and 83 are the level's own code
+    if (r.z == 64) style.easing = platform::ease::elasticOut;
+    const auto layout = r.layout();
+    // The boards that wait for a clue show their start meanwhile, and stay playable once solved.
+    if (*r.clue) {
+      p.dormantLayout = layout.start;
+      p.playableWhenSolved = true;
     }
+    // The ring of five's controller reports its moves and its solve to the move challenge itself.
+    if (r.z == 61 || r.z == 62)
+      p.board = [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, layout); };
+    else
+      p.board = [style, layout](engine::LevelApi& api) {
+        return pz::rig(api, pz::swapView, style, layout.start, layout.goal, layout.links,
+                       pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
+      };
   }
+  spec.timedPuzzle = 2;
 }
 
 }  // namespace

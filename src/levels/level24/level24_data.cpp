@@ -10,6 +10,7 @@
 #include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/views/table_forms.h"
+#include "levels/level_machines.h"
 #include "levels/level_names.h"
 
 namespace levels::level24 {
@@ -22,6 +23,7 @@ using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
+namespace pz = engine::puzzles;
 
 namespace {
 
@@ -77,19 +79,14 @@ std::string sceneOf(const std::string& closeUp) {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, const std::string& clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    return engine::arms::lockRow(k, solved(k), std::move(answer), clue, h ? hint(h) : "", std::move(rewards),
-                                 std::move(useUp));
-  };
   static const std::vector<LockRow> rows = {
-      row(4, {4, 2, 5, 3}, solved(63), 1, {4}),         row(7, {4, 5, 2}, solved(6), 3, {3}),
-      row(9, {4, 3, 1, 2}, solved(8), 4, {6}),          row(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
-      row(17, {3, 2, 4, 5}, solved(97), 8, {10}),       row(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
-      row(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   row(29, {1, 3, 4, 5}, solved(16), 11, {15}),
-      row(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   row(34, {4, 2, 3}, solved(55), 14, {22}),
-      row(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), row(54, {2, 3, 5, 4}, solved(52), 22, {31}),
-      row(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
+      lockAt(4, {4, 2, 5, 3}, solved(63), 1, {4}),         lockAt(7, {4, 5, 2}, solved(6), 3, {3}),
+      lockAt(9, {4, 3, 1, 2}, solved(8), 4, {6}),          lockAt(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
+      lockAt(17, {3, 2, 4, 5}, solved(97), 8, {10}),       lockAt(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
+      lockAt(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   lockAt(29, {1, 3, 4, 5}, solved(16), 11, {15}),
+      lockAt(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   lockAt(34, {4, 2, 3}, solved(55), 14, {22}),
+      lockAt(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), lockAt(54, {2, 3, 5, 4}, solved(52), 22, {31}),
+      lockAt(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
   };
   return rows;
 }
@@ -102,19 +99,16 @@ engine::arms::CodeLock stagedLock10() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, const std::string& answer, const std::string& clue, int step, int h,
-                std::vector<int> rewards, std::vector<int> useUp = {}) {
-    auto r = engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
-                                   std::move(rewards), std::move(useUp));
-    r.seq.solveDelayMs = 200;
+  static const std::vector<TapRow> rows = [] {
+    std::vector<TapRow> r = {
+        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+    };
+    for (auto& t : r) t.seq.solveDelayMs = 200;
     return r;
-  };
-  static const std::vector<TapRow> rows = {
-      row(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
-      row(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
-      row(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
-      row(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
-  };
+  }();
   return rows;
 }
 
@@ -144,15 +138,11 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puz(z);
+    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
+                                  staged ? atLabel("s1") : atFrame(1));
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
     t.items = std::move(items);
-    t.solvedFlag = solved(z);
-    t.waitAt = staged ? engine::inPhase("s1") : atFrame(1);
-    t.playFrom = staged ? atLabel("s1") : atFrame(1);
     t.delayMs = 300;
     t.copiesByName = true;
     out.push_back(std::move(t));
@@ -251,14 +241,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
   row(10).frames.push_back({"lock1", solved(11), atFrame(2), atFrame(1)});
   // The still sockets of zoom64 and zoom70 follow the statues and the cowry shells.
-  for (int k = 1; k <= 3; ++k) {
-    row(64).showWhen.push_back({n("puz64.i", k), n("buff_hit", k)});
-    row(64).hideWhen.push_back({n("puz64.i", k), "!" + n("buff_hit", k)});
-  }
-  for (int k = 1; k <= 4; ++k) {
-    row(70).showWhen.push_back({n("puz70.i", k), n("goldround_hit", k)});
-    row(70).hideWhen.push_back({n("puz70.i", k), "!" + n("goldround_hit", k)});
-  }
+  for (int k = 1; k <= 3; ++k) engine::showWhile(row(64), n("puz64.i", k), n("buff_hit", k));
+  for (int k = 1; k <= 4; ++k) engine::showWhile(row(70), n("puz70.i", k), n("goldround_hit", k));
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   auto items = engine::itemRows(6);
@@ -286,15 +270,7 @@ void addClips(engine::LevelSpec& spec) {
                         std::vector<int> rewards) -> PuzzleClip& {
     return puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
   };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.machineCloseUpOnly = true;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows());
   // The sockets: done by their completion flag, their reward at the end.
   for (auto [k, h, rewards] : std::initializer_list<std::tuple<int, int, std::vector<int>>>{
            {13, 0, {36}}, {26, 0, {13}}, {37, 16, {38, 39}}, {40, 28, {37}}, {41, 17, {}}, {56, 0, {33}}})
@@ -392,15 +368,15 @@ void addGates(engine::LevelSpec& spec) {
   };
 }
 
-engine::puzzles::DirectionBoard::Options mazeOptions92() {
+pz::DirectionBoard::Options mazeOptions92() {
   // The selected cell number survives a press on an empty cell and a reset.
   return {.keepSelection = true};
 }
 
 }  // namespace
 
-engine::puzzles::StepLayout mazeBoard92() {
-  engine::puzzles::StepLayout l;
+pz::StepLayout mazeBoard92() {
+  pz::StepLayout l;
   // The maze's passages, each joining a cell to its right-hand neighbour or to the cell below.
   static const int across[] = {1,  7,  10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29,
                                31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54, 55, 58};
@@ -426,22 +402,21 @@ engine::puzzles::StepLayout mazeBoard92() {
   return l;
 }
 
-engine::puzzles::DirectionBoard makeMazeBoard92() {
+pz::DirectionBoard makeMazeBoard92() {
   auto l = mazeBoard92();
-  return engine::puzzles::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
 }
 
-engine::puzzles::GroupLayout sectorRing91() {
-  engine::puzzles::GroupLayout l{
-      {2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
+pz::GroupLayout sectorRing91() {
+  pz::GroupLayout l{{2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
   l.groups.assign(SECTOR_TURN_91, {});
   l.groups.back() = engine::numbers(1, 12);
   return l;
 }
 
-engine::puzzles::RotationGroups makeSectorRing91() {
+pz::RotationGroups makeSectorRing91() {
   auto l = sectorRing91();
-  engine::puzzles::RotationGroups b(l.start, l.goal, l.groups);
+  pz::RotationGroups b(l.start, l.goal, l.groups);
   b.allowExchanges();
   b.keepPickOnTurn();
   return b;
@@ -452,13 +427,13 @@ const std::vector<std::vector<int>>& sectors91() {
   return sectors;
 }
 
-engine::puzzles::GroupLayout turnBoard93() {
+pz::GroupLayout turnBoard93() {
   return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
           {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
           {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
 }
 
-engine::puzzles::GroupLayout ringBoard94() {
+pz::GroupLayout ringBoard94() {
   return {{1, 23, 4, 6, 14, 21, 20, 13, 17, 9, 15, 3, 8, 11, 12, 7, 2, 5, 18, 19, 22, 24, 16, 10},
           {2, 3, 5, 4, 6, 8, 1, 7, 17, 23, 18, 19, 21, 20, 22, 24, 13, 12, 14, 16, 9, 15, 10, 11},
           {{1, 2, 3, 4, 5, 6, 7, 8},
@@ -488,40 +463,26 @@ void addSkippables(engine::LevelSpec& spec) {
     p.controls = engine::arms::SkipControls::Always;
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = r.winMs;
-    // The ring turns and exchanges at once; its places answer the level's own presses, once their
-    // sector is open.
-    if (r.z == 91)
-      p.board = [](engine::LevelApi& api) {
-        engine::puzzles::BoardStyle s;
-        s.seconds = 0;
-        s.event = "press";
-        s.cellsArmed = false;
-        s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-        return engine::puzzles::rig(api, engine::puzzles::turnView, s, makeSectorRing91());
-      };
+    pz::BoardStyle s;
+    // The boards move at once but the turn board 93; the ring and the maze glow where picked.
+    if (r.z != 93) s.seconds = 0;
+    if (r.z == 91 || r.z == 92) s.selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    if (r.z == 91) {
+      // The ring's places answer the level's own presses, once their sector is open.
+      s.event = "press";
+      s.cellsArmed = false;
+      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, makeSectorRing91()); };
+    }
     if (r.z == 92)
-      p.board = [](engine::LevelApi& api) {
-        engine::puzzles::BoardStyle s;
-        s.seconds = 0;
-        s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-        auto l = mazeBoard92();
-        return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps,
-                                    l.emptyFrame, mazeOptions92());
+      p.board = [s](engine::LevelApi& api) {
+        return pz::rig(api, pz::directionView, s, mazeBoard92(), mazeOptions92());
       };
-    // Each turn slides its line for 0.5 s under the input lock; every finished turn is a move of
-    // the challenge.
-    // The rings turn and the bridges exchange at once.
-    if (r.z == 94)
-      p.board = [](engine::LevelApi& api) {
-        engine::puzzles::BoardStyle s;
-        s.seconds = 0;
-        return engine::puzzles::rig(api, engine::puzzles::turnView, s, ringBoard94());
-      };
+    // Each turn of board 93 slides its line for 0.5 s under the input lock; every finished turn is
+    // a move of the challenge.
     if (r.z == 93)
-      p.board = [](engine::LevelApi& api) {
-        return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{},
-                                    turnBoard93());
-      };
+      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, turnBoard93()); };
+    if (r.z == 94)
+      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, ringBoard94()); };
   }
   spec.timedPuzzle = 2;
   spec.movePuzzle = 4;

@@ -1,0 +1,26 @@
+#pragma once
+// Lock and panel rows as the levels' tables write them: close-up zoom<k>, solved under
+// "puzzlesolved<k>", its hint button "mcHint_<h>" (none for 0).
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/arms/machine_rows.h"
+#include "levels/level_names.h"
+
+namespace levels {
+
+inline engine::arms::CloseUpLock lockAt(int k, std::vector<int> answer, const std::string& clue, int h,
+                                        std::vector<int> rewards, std::vector<int> useUp = {}) {
+  return engine::arms::lockRow(k, solved(k), std::move(answer), clue, h ? hint(h) : "", std::move(rewards),
+                               std::move(useUp));
+}
+
+inline engine::arms::CloseUpTaps tapsAt(int k, int buttons, const std::string& answer,
+                                        const std::string& clue, int step, int h, std::vector<int> rewards,
+                                        std::vector<int> useUp = {}) {
+  return engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
+                               std::move(rewards), std::move(useUp));
+}
+
+}  // namespace levels
