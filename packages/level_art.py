@@ -1883,3 +1883,94 @@ def spot_items(w, lying, x, y, sw, sh):
 # Level 23's diamond vault: slate-blue blocks with pale ice trim over dark slabs.
 ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E3640", "#181E24", "#56606C",
                                            "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))
+
+
+# ---- What the crypt levels (21 and 24) draw alike: the symbols every scene of theirs uses, their
+# boards' coloured tiles, their rooms' objects by kind and the row of ways at a scene's foot.
+CRYPT_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
+               "SpotWindow", "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet",
+               "SpotUrn", "SpotTable", "SpotGate"]
+KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
+                       "StPanel", "SpotShelf", "SpotBoard"],
+              "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
+              "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+TILE_COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
+                "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
+TILE_SIGNS = "●▲■◆★✚☾♥⬟✦❖⬢✿☀♣"
+
+
+def crypt_head(w, level, icons, item_frames, hints, btn, sounds):
+    """The package's head of a crypt level: the style's stones and `icons`, `sounds`, captions,
+    the play bar with `hints` hint buttons and a strip of 34 slots and the title's word. Its
+    rooms (room_symbols) come next, then crypt_symbols."""
+    package_head(w, level, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", icons, sounds)
+    w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+    play_symbols(w, item_frames, hints, btn, slots=34)
+    title_word(w)
+
+
+def crypt_symbols(w, wheel_frames, bar_frames, offers):
+    """The machines of a crypt level: lock wheels of `wheel_frames` digits, the lock button, a
+    progress bar of `bar_frames`, the challenge's clock and `offers`, and the hot-spots' objects."""
+    digits(w, "Wheel", wheel_frames, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 "
+           "linewidth=2", 30, 44, 14, text_h=20)
+    stone_button(w)
+    lock_button(w)
+    progress_bar(w, bar_frames)
+    time_panel(w)
+    offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2", own=offers)
+    spot_symbols(w, CRYPT_SPOTS)
+    w()
+
+
+def tiles(w, sym, frames, blank=0, size=44, signs=False):
+    """A board's tile: one coloured picture per frame (none on frame `blank`), with its sign on it
+    where `signs`, so that colours are told apart without seeing them."""
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 "
+      "line=#2E2820 linewidth=1")
+    for f in range(1, frames + 1):
+        if f == blank:
+            continue
+        w(f"  frame {f}")
+        colour = TILE_COLOURS[(f - 1) % len(TILE_COLOURS)]
+        w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={colour} line=#2B2116 linewidth=1 noinput")
+        if signs:
+            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
+              f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
+
+
+def room_spots(w, spots, sizes, on=None):
+    """A scene's objects [(name, symbol, kind)] arranged in the room (`sizes`: symbol -> box of
+    the ones room_size does not know; a copy of a clip is 90 by 100): a close-up's hot-spot is
+    painted (room_spot), anything else placed as it is. `on(name, symbol, at)` writes what lies on
+    each. Gives where each stands."""
+    arranged = room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
+                             for n, sym, k in spots], columns=6, front=4, sides=2)
+    for n, sym, k in spots:
+        at = arranged[n]
+        if n.startswith("zoom"):
+            room_spot(w, n, sym, at, shadow=k != "hung" and at[1] > 200)
+        else:
+            room_place(w, n, sym, at)
+        if on:
+            on(n, sym, at)
+    return arranged
+
+
+def way_row(w, ways, btn):
+    """A scene's ways [(to, word)] in a row at its foot, clear of the strip."""
+    for i, (to, word) in enumerate(ways):
+        button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
+
+
+def crypt_captions(level, offers, timed, retry, skip):
+    """A crypt level's shared captions: its title's as level 4 words them, the shell's, its skip
+    and trap buttons' as level 1's (`retry`, `skip`: the trap's try-again and skip clips) and the
+    hint pictures' translation as level 4's."""
+    from caption_blocks import intro, shell, shipped
+    l1, l4 = shipped(1), shipped(4)
+    cap = intro(l4, level, 4) + shell(l1, offers, timed=timed)
+    return cap + [(f"Level{level}.promoskip", l1["Level1.promoskip"]),
+                  (f"Level{level}.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
+                  ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), (retry, l1["LifePanel.txt1"]),
+                  (skip, l1["Level1.tskip1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]

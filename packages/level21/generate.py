@@ -54,28 +54,18 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 w("# Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the")
 w("# walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
-         "SpotGate"]
-level_art.package_head(w, 21, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", ICON,
-                       ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
-level_art.title_word(w)
+level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
+                     ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "bronze", "Hall", "Near")
-level_art.digits(w, "Wheel", 12, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
-                 30, 44, 14, text_h=20)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 64)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-level_art.spot_symbols(w, SPOTS)
-w()
+level_art.crypt_symbols(w, 12, 64, OFFERS)
+
+
+DONE = []  # set while a clip's done state is written: the object open and emptied
 
 
 def rewards(n, on, y=150):
+    if DONE:
+        return
     items, children = REWARDS.get(n, ([], []))
     level_art.reward_items(w, items, on, y, children)
 
@@ -88,13 +78,23 @@ COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"
 COPIED = {n for ns in COPIES.values() for n in ns}
 
 
+# A copy is a bronze plate on its object; the scene hides it once its reward is taken, so the
+# object's painting holds the plate done (Puz<n>Done: open and empty) under it.
+PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
+LAST_OF = {}
+
+
 def clip_symbol(n, frames, labels, body, wide=300):
-    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy: `body(copy)`
-    writes the children, leaving out on the copy what only the close-up works."""
+    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy and its done
+    state Puz<n>Done: `body(copy)` writes the children, leaving out on the copy what only the
+    close-up works."""
     level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
     if n in COPIED:
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), "fill=#000000 alpha=0",
-                                name=f"Puz{n}Copy", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Copy", wide=wide)
+        DONE.append(n)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Done", wide=wide)
+        DONE.clear()
+        LAST_OF[n] = frames
 
 
 def wheels(k, span):
@@ -233,28 +233,9 @@ w(f"  button zoom85 x=14 y=50 w=92 h=96 fillalpha=0.01 label=\"\"")
 w()
 
 # The tile boards: cells n1.. on frame 1; coloured tiles, one picture each.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
-           "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
-
-
-def tiles(sym, frames, blank=0, size=44):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 "
-      "line=#2E2820 linewidth=1")
-    for f in range(1, frames + 1):
-        if f == blank:
-            continue
-        w(f"  frame {f}")
-        w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={COLOURS[(f - 1) % len(COLOURS)]} "
-          "line=#2B2116 linewidth=1 noinput")
-        w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
-          f"\"{'●▲■◆★✚☾♥⬟✦❖⬢✿☀♣'[(f - 1) % 15]}\"")
-
-
-tiles("Tile3", 3, 3)
-tiles("Tile16", 16, 16, 40)
-tiles("Tile4", 4, 0, 40)
-tiles("Tile5", 5, 0, 36)
-tiles("Tile15", 15, 0, 40)
+for sym, frames, blank, size in (("Tile3", 3, 3, 44), ("Tile16", 16, 16, 40), ("Tile4", 4, 0, 40), ("Tile5", 5, 0, 36),
+                                 ("Tile15", 15, 0, 40)):
+    level_art.tiles(w, sym, frames, blank, size, signs=True)
 
 
 # The boards that sleep until a clue is read, by the view that wakes them (the boards' rows in
@@ -420,10 +401,7 @@ w()
 LAST = "iner16"
 level_art.timeline_head(w, 21, BTN, room="Hall")
 
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
-                      "StPanel", "SpotShelf", "SpotBoard"],
-             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+KIND_SYMS = level_art.KIND_SPOTS
 
 
 CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
@@ -481,20 +459,22 @@ for s in range(1, 12):
     if s == 10:
         spots.append(("puzz85", "Puz85Copy", "tall"))
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Door4": (120, 150), "Puz85Copy": (120, 150)}
-    arranged = level_art.room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
-                                       for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        level_art.room_place(w, n, sym, at)
+    def lying(n, sym, at):
         z = level_art.number(n, "zoom")
         if z in LYING:
             x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    arranged = level_art.room_spots(w, spots, sizes, lying)
     for z in COPIES.get(s, []):
-        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
+        # The plate stands small at the foot of the object's face, where the object still shows.
+        x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
+        kc = kf * 0.45
+        x, y = round(x + 150 * (kf - kc)), round(y + 220 * (kf - kc) * 0.9)
         w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
-    for i, (to, word) in enumerate(WAYS.get(s, [])):
-        level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+        if z in LAST_OF:
+            level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
+                                          f"sx={kc:.3f} sy={kc:.3f} noinput")
+    level_art.way_row(w, WAYS.get(s, []), BTN)
 
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
@@ -551,19 +531,14 @@ for i in range(1, 17):
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
 level_art.close_level(w, 21, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
-from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import level_title, table, worded  # noqa: E402
 
-l1 = shipped(1)
-l4 = shipped(4)
-cap = intro(l4, 21, 4) + shell(l1, OFFERS, timed=SPEC.timed())
-cap += [("Level21.promoskip", l1["Level1.promoskip"]), ("Level21.skip_btn", l1["Level1.skip_btn"]),
-        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
-        ("LifePanel.tryagain", l1["LifePanel.txt1"]), ("Trap2.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+cap = level_art.crypt_captions(21, OFFERS, SPEC.timed(), "LifePanel.tryagain", "Trap2.tskip1")
 # The ending's twelve subtitles, one per cue, in the order of LANGUAGES.
 SUBS = [
  ["The last door swings open.", "ينفتح الباب الأخير.", "Den sidste dør svinger op.", "La dernière porte s'ouvre.", "Die letzte Tür schwingt auf.", "Η τελευταία πόρτα ανοίγει.", "L'ultima porta si spalanca.", "最後の扉が開く。", "마지막 문이 열린다.", "Pintu terakhir terbuka.", "Ostatnie drzwi się otwierają.", "A última porta se abre.", "Последняя дверь распахивается.", "La última puerta se abre.", "Den sista dörren slås upp.", "Son kapı açılıyor.", "Cánh cửa cuối cùng mở ra."],

@@ -54,25 +54,10 @@ PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 w("# Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,")
 w("# the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
-         "SpotGate"]
-level_art.package_head(w, 24, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", ICON,
-                       ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34)
-level_art.title_word(w)
+level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
+                     ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
-level_art.digits(w, "Wheel", 8, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
-                 30, 44, 14, text_h=20)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 80)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-level_art.spot_symbols(w, SPOTS)
-w()
+level_art.crypt_symbols(w, 8, 80, OFFERS)
 
 
 def rewards(n, on, y=150):
@@ -194,25 +179,9 @@ for x in (30, 60, 90):
 w()
 
 # The five boards: places q1.. on frame 1, the solved picture on the last.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
-           "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
-
-
-def tiles(sym, frames, blank=0, size=34):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={size} h={size} radius=4 fill=#4A4136 "
-      "line=#2E2820 linewidth=1")
-    for f in range(1, frames + 1):
-        if f == blank:
-            continue
-        w(f"  frame {f}")
-        w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={COLOURS[(f - 1) % len(COLOURS)]} "
-          "line=#2B2116 linewidth=1 noinput")
-
-
-tiles("Tile8", 8)
-tiles("Tile5", 5, 5, 24)
-tiles("Tile4", 4)
-tiles("Tile24", 24, 0, 28)
+COLOURS = level_art.TILE_COLOURS
+for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
+    level_art.tiles(w, sym, frames, blank, size)
 BOARDS = {91: ("Tile8", []),
           92: ("Tile5", [(6 + 26 * (i % 8), 6 + 27 * (i // 8)) for i in range(64)]),
           93: ("Tile4", [(90 + 40 * (i % 3), 20 + 44 * (i // 3)) for i in range(12)]),
@@ -476,10 +445,7 @@ w()
 LAST = "iner6"
 level_art.timeline_head(w, 24, BTN, room="Hall")
 
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
-                      "StPanel", "SpotShelf", "SpotBoard"],
-             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
+KIND_SYMS = level_art.KIND_SPOTS
 
 
 def kind_of(z):
@@ -519,29 +485,27 @@ for s in range(1, 11):
         # The statues' stand: once they are in, every arrival here leads on to the ending.
         spots.append(("puz58", "Puz58", "front"))
     sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
-    arranged = level_art.room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
-                                       for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        level_art.room_place(w, n, sym, at)
+    def on(n, sym, at):
         z = level_art.number(n, "zoom")
         if z in LYING:
             size = level_art.room_size(sym)
             x, y = level_art.room_on(at, size, 46, 46)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
         if z == 50:
-            w(f"    place door Door6 x={at[0]} y={at[1]} noinput")
+            # The door covers its object alone, not its neighbours.
+            sw, sh = level_art.room_size(sym)
+            w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
+    level_art.room_spots(w, spots, sizes, on)
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
-    for i, (to, word) in enumerate(WAYS.get(s, [])):
-        level_art.button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+    level_art.way_row(w, WAYS.get(s, []), BTN)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
     level_art.closeup_back(w, BTN)
     if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (470, 52))
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     elif z in SKIPS:
@@ -575,19 +539,14 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 level_art.close_level(w, 24, LAST, flyer="overlaps")
+level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.
-from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import level_title, table, worded  # noqa: E402
 
-l1 = shipped(1)
-l4 = shipped(4)
-cap = intro(l4, 24, 4) + shell(l1, OFFERS, timed=SPEC.timed())
-cap += [("Level24.promoskip", l1["Level1.promoskip"]), ("Level24.skip_btn", l1["Level1.skip_btn"]),
-        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
-        ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("Level24.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+cap = level_art.crypt_captions(24, OFFERS, SPEC.timed(), "LifePanel.try_btn", "Level24.tskip1")
 # The ending's story: one subtitle per cue of the cut-scene, each in LANGUAGES' order.
 STORY = [
     ["Three statues guard the last door.", "ثلاثة تماثيل تحرس الباب الأخير.", "Tre statuer vogter den sidste dør.",

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::set<int> STILL_TO_MEND = {14, 17, 18, 21, 22, 23, 24};
+const std::set<int> STILL_TO_MEND = {14, 17, 18, 22, 23};
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
 // slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
@@ -23,9 +23,11 @@ const std::set<int> STILL_TO_MEND = {14, 17, 18, 21, 22, 23, 24};
 // 19's plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known;
 // level 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's
 // barred door of main6 opens once its board is solved, as level 19's door of main1 opens on the
-// doorway painted behind it; level 15's grates lift, main7's once its lever is in and main9's as
-// the lamps before them burn; level 25's five marks of main7 go as their items are set in, and
-// main5's nest with its last item.
+// doorway painted behind it, as level 24's door of main6 once its lever is in; level 21's plates,
+// its scenes' copies of the close-ups' clips, go once their reward is taken, each object's
+// painting showing its plate open and empty under it; level 15's grates lift, main7's once its
+// lever is in and main9's as the lamps before them burn; level 25's five marks of main7 go as their
+// items are set in, and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
@@ -34,6 +36,12 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {11, {"door"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
     {19, {"door", "puz10"}},
+    {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
+          "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",
+          "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",
+          "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz67", "puzz68",
+          "puzz69", "puzz70", "puzz72", "puzz74", "puzz76", "puzz77", "puzz79", "puzz80"}},
+    {24, {"door"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };
 

@@ -122,6 +122,29 @@ TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
   EXPECT_TRUE(t.finish.useUp.empty());
 }
 
+// The short rows: the hint shows while unsolved, and only once the clue is known where there is one.
+TEST(CodeLockRow, ShortRowsShowTheirHintWhileARightAnswerWouldOpen) {
+  const auto lock =
+      engine::arms::lockRow(10, "puzzlesolved10", {2, 3, 5, 4}, "puzzlesolvedin2", "mcHint_05", {7}, {3, 4});
+  EXPECT_EQ(lock.n, 10);
+  EXPECT_EQ(lock.lock.vstr, "puzzlesolved10");
+  EXPECT_EQ(lock.lock.ansarr, (std::vector<int>{2, 3, 5, 4}));
+  EXPECT_EQ(lock.lock.cluestr, "puzzlesolvedin2");
+  EXPECT_EQ(lock.hint, "mcHint_05");
+  EXPECT_EQ(lock.hintWhen, "!puzzlesolved10&puzzlesolvedin2");
+  EXPECT_EQ(lock.rewards, std::vector<int>{7});
+  EXPECT_EQ(lock.useUp, (std::vector<int>{3, 4}));
+  EXPECT_EQ(engine::arms::lockRow(27, "puzzlesolved27", {3}, "", "", {}).hintWhen, "!puzzlesolved27");
+
+  const auto taps = engine::arms::tapsRow(14, "puzzlesolved14", 5, "q1q2q3q4q5", "", 12, "mcHint_08", {9});
+  EXPECT_EQ(taps.seq.solved, "puzzlesolved14");
+  EXPECT_EQ(taps.seq.buttons.size(), 5u);
+  EXPECT_EQ(taps.seq.progressStep, 12);
+  EXPECT_EQ(taps.hintWhen, "!puzzlesolved14");
+  EXPECT_TRUE(taps.useUp.empty());
+  EXPECT_EQ(engine::arms::tapsRow(22, "s22", 4, "q1q2", "in4", 15, "h", {}, {16}).hintWhen, "!s22&in4");
+}
+
 TEST_F(ArmsTest, WheelCyclesThroughAllButItsLastFrameWithAClick) {
   play();
   go("zoom23");

@@ -23,6 +23,35 @@ TapSequence tapPanel(int buttons, const std::string& answer, const std::string& 
   return s;
 }
 
+namespace {
+
+std::string hintWhen(const std::string& solved, const std::string& clue) {
+  return "!" + solved + (clue.empty() ? "" : "&" + clue);
+}
+
+}  // namespace
+
+CloseUpLock lockRow(int n, const std::string& solved, std::vector<int> answer, const std::string& clue,
+                    std::string hint, std::vector<int> rewards, std::vector<int> useUp) {
+  return {n,
+          codeLock(solved, std::move(answer), clue),
+          std::move(rewards),
+          std::move(hint),
+          hintWhen(solved, clue),
+          std::move(useUp)};
+}
+
+CloseUpTaps tapsRow(int n, const std::string& solved, int buttons, const std::string& answer,
+                    const std::string& clue, int progressStep, std::string hint, std::vector<int> rewards,
+                    std::vector<int> useUp) {
+  return {n,
+          tapPanel(buttons, answer, clue, solved, progressStep),
+          std::move(rewards),
+          std::move(hint),
+          hintWhen(solved, clue),
+          std::move(useUp)};
+}
+
 PuzzleClip machineClip(const CloseUpLock& l) {
   PuzzleClip p{.view = "zoom" + std::to_string(l.n), .solved = l.lock.vstr, .hint = l.hint};
   p.rewards = l.rewards;

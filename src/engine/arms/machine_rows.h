@@ -37,6 +37,14 @@ struct CloseUpTaps {
   std::vector<int> useUp{};
 };
 
+// The rows of a lock and of a panel on close-up zoom<n> solved under `solved`, their hint shown
+// while a right answer would open them: unsolved, and their clue (where they have one) known.
+CloseUpLock lockRow(int n, const std::string& solved, std::vector<int> answer, const std::string& clue,
+                    std::string hint, std::vector<int> rewards, std::vector<int> useUp = {});
+CloseUpTaps tapsRow(int n, const std::string& solved, int buttons, const std::string& answer,
+                    const std::string& clue, int progressStep, std::string hint, std::vector<int> rewards,
+                    std::vector<int> useUp = {});
+
 // The puzzle-clip row of such a lock or panel on close-up zoom<n>: its solved flag, hint, rewards,
 // machine and the items its end uses up; where the machine works is left to the level.
 PuzzleClip machineClip(const CloseUpLock& l);

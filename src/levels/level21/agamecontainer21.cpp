@@ -18,12 +18,6 @@ constexpr int POLL_MS = 3;
 constexpr int STEP_MS = 500;
 constexpr int PASS_MS = 200;
 
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
-}
-
 }  // namespace
 
 Agamecontainer21::Agamecontainer21() {
@@ -90,10 +84,7 @@ void Agamecontainer21::bngng() {
   dummy_ = dummy1_ = false;
   counttrap2_ = 0;
   if (timeline().currentLabel() != "main9") return;
-  if (auto man = needClip("trap2.man")) {
-    man->goTo("a1");
-    man->stop();
-  }
+  if (auto man = needClip("trap2.man")) engine::showLabel(*man, "a1");
   engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] { walk(); });
 }
 
@@ -104,7 +95,8 @@ void Agamecontainer21::fun12() {
     return;
   }
   const int j = counttrap2_;
-  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) tarvish();
+  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit"))
+    tarvish();
 }
 
 void Agamecontainer21::walk() {
@@ -118,10 +110,7 @@ void Agamecontainer21::walk() {
     enablefalse();
     man->playFrom(n("a", j));
     views().laterWhileShown(STEP_MS, [this, j] {
-      if (auto m = needClip("trap2.man")) {
-        m->goTo(n("a", j + 1));
-        m->stop();
-      }
+      if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
       enabletrue();
     });
     return;
@@ -168,7 +157,7 @@ void Agamecontainer21::initfun(platform::Clip& puzzle) {
   for (bool& g : gearsOut_) g = false;
   for (int k = 1; k <= 4; ++k) {
     auto gear = engine::asClipPtr(puzzle.child(n("g", k)));
-    stopAt(gear, 1);
+    engine::showFrame(gear, 1);
     setVisible(gear, true);
     setVisible(puzzle.child(n("y", k)), false);
     if (gear) gear->bindFrame(gear->totalFrames(), KEY, [this, k](platform::Clip&) { gearOut(k); });
@@ -232,7 +221,8 @@ void Agamecontainer21::showCarriage() {
   auto puzzle = needClip("puzz83");
   if (!puzzle) return;
   for (int k = 1; k <= 16; ++k)
-    stopAt(engine::asClipPtr(puzzle->findQuiet(k <= 14 ? n("q", k) : n("scorp.q", k))), carriage_.faces[size_t(k - 1)]);
+    engine::showFrame(engine::asClipPtr(puzzle->findQuiet(k <= 14 ? n("q", k) : n("scorp.q", k))),
+                      carriage_.faces[size_t(k - 1)]);
 }
 
 void Agamecontainer21::carriageMove(char m) {
@@ -256,17 +246,21 @@ void Agamecontainer21::carriageMove(char m) {
       break;
     case 't':
       carriage_.move('t');
-      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut, done);
+      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
+                      done);
       break;
     default: {
       const bool turned = carriage_.turned;
-      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
-        exchange();
-        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, platform::ease::backInOut, [this] {
-          enabletrue();
-          if (carriage_.solved() && timeline().currentLabel() == "zoom83") arms().skip.solvedByPlay(7, PASS_MS);
-        });
-      });
+      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
+                      [this, scorp, turned] {
+                        exchange();
+                        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
+                                        platform::ease::backInOut, [this] {
+                                          enabletrue();
+                                          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+                                            arms().skip.solvedByPlay(7, PASS_MS);
+                                        });
+                      });
       break;
     }
   }
@@ -297,7 +291,7 @@ void Agamecontainer21::startpuzz67(Step& step) {
   if (sharedobj.flag("i47_hit") && sharedobj.flag("puzzlesolved67")) sharedobj.set("open4");
   for (int b = 1; b <= 8; ++b) {
     engine::arms::armButton(*this, step.clip.child(n("b", b)), "click", KEY, [this, b, display] {
-      stopAt(display, b);
+      engine::showFrame(display, b);
       const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
       if (mark >= 0) marks_[mark] = true;
       if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");

@@ -1,7 +1,5 @@
 #include "levels/level21/level21_data.h"
 
-#include <stdexcept>
-
 #include "engine/challenge/challenge_row.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
@@ -22,26 +20,6 @@ using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
 using Step = engine::arms::PuzzleStep;
 namespace pz = engine::puzzles;
-
-namespace {
-
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string took(int item) {
-  return n("obj_taken", item);
-}
-std::string hit(int item) {
-  return n("i", item, "_hit");
-}
-std::string seenIn(int k) {
-  return n("puzzlesolvedin", k);
-}
-std::string clip(int k) {
-  return n("puzz", k);
-}
-
-}  // namespace
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
@@ -83,9 +61,9 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::map<int, std::vector<int>>& sceneCopies() {
   static const std::map<int, std::vector<int>> copies = {
-      {1, {2, 4, 5, 6, 10}},          {2, {13, 16, 21, 22, 27}},  {3, {14, 15, 17, 20, 23}},
-      {4, {28, 31, 33, 35, 37, 40}},  {5, {30, 32, 36}},          {6, {43, 44, 55, 59}},
-      {7, {49, 51, 54, 56, 60}},      {8, {65, 67, 69, 77, 79}},  {10, {66, 68, 70, 72, 74, 76, 80}},
+      {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
+      {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
+      {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
   };
   return copies;
 }
@@ -93,38 +71,36 @@ const std::map<int, std::vector<int>>& sceneCopies() {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+  auto row = [](int k, std::vector<int> answer, const std::string& clue, int h, std::vector<int> rewards,
                 std::vector<int> useUp = {}) {
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
-    // The hint shows while a right code would open the lock: unsolved, its clue known.
-    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
-    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
+    return engine::arms::lockRow(k, solved(k), std::move(answer), clue, hint(h), std::move(rewards),
+                                 std::move(useUp));
   };
   static const std::vector<LockRow> rows = [&] {
     std::vector<LockRow> r = {
-      row(2, {5, 3, 2, 4}, solved(1), 1, {1}),
-      row(4, {2, 4, 3}, solved(3), 2, {2}),
-      row(5, {2, 2, 4, 4}, seenIn(1), 3, {}, {1, 2}),
-      row(6, {6, 8, 4, 2}, solved(5), 4, {3}),
-      row(10, {2, 3, 5, 4}, seenIn(2), 5, {7}, {3, 4, 5, 6}),
-      row(13, {8, 6}, solved(12), 7, {8}),
-      row(21, {2, 4, 5, 3}, seenIn(3), 12, {16}, {15}),
-      row(27, {3, 5, 2, 5, 4}, "", 17, {20}),
-      row(28, {2, 3, 4, 5}, seenIn(5), 18, {21, 22}, {20}),
-      row(31, {3, 4, 5, 6, 2}, "i23_hit1", 20, {25, 26}),
-      row(32, {2, 3, 5, 4}, seenIn(6), 21, {27}, {21, 22, 25, 26}),
-      row(33, {4, 2, 4, 2, 4, 4, 2, 2}, seenIn(7), 22, {28}, {27}),
-      row(35, {8, 9, 10, 7, 5}, seenIn(8), 24, {30}, {29}),
-      row(36, {4, 2, 3, 5}, seenIn(9), 25, {31}, {30}),
-      row(40, {6, 5, 4, 3, 2}, "open1", 27, {32}),
-      row(43, {5, 7, 3, 1}, "open2", 28, {33}),
-      row(49, {3, 4, 2, 1}, "open3", 32, {36}),
-      row(51, {5, 2, 4, 3}, seenIn(12), 33, {38}, {36, 37}),
-      row(68, {6, 5, 4, 3}, "open4", 42, {48}),
-      row(70, {5, 2, 4, 3}, "i48_hit", 44, {49}),
-      row(74, {1, 4, 3, 2}, solved(73), 46, {51}),
-      row(76, {3, 2, 4}, solved(75), 47, {52}),
-      row(79, {3, 4, 5, 2}, solved(78), 49, {54}),
+        row(2, {5, 3, 2, 4}, solved(1), 1, {1}),
+        row(4, {2, 4, 3}, solved(3), 2, {2}),
+        row(5, {2, 2, 4, 4}, solvedIn(1), 3, {}, {1, 2}),
+        row(6, {6, 8, 4, 2}, solved(5), 4, {3}),
+        row(10, {2, 3, 5, 4}, solvedIn(2), 5, {7}, {3, 4, 5, 6}),
+        row(13, {8, 6}, solved(12), 7, {8}),
+        row(21, {2, 4, 5, 3}, solvedIn(3), 12, {16}, {15}),
+        row(27, {3, 5, 2, 5, 4}, "", 17, {20}),
+        row(28, {2, 3, 4, 5}, solvedIn(5), 18, {21, 22}, {20}),
+        row(31, {3, 4, 5, 6, 2}, "i23_hit1", 20, {25, 26}),
+        row(32, {2, 3, 5, 4}, solvedIn(6), 21, {27}, {21, 22, 25, 26}),
+        row(33, {4, 2, 4, 2, 4, 4, 2, 2}, solvedIn(7), 22, {28}, {27}),
+        row(35, {8, 9, 10, 7, 5}, solvedIn(8), 24, {30}, {29}),
+        row(36, {4, 2, 3, 5}, solvedIn(9), 25, {31}, {30}),
+        row(40, {6, 5, 4, 3, 2}, "open1", 27, {32}),
+        row(43, {5, 7, 3, 1}, "open2", 28, {33}),
+        row(49, {3, 4, 2, 1}, "open3", 32, {36}),
+        row(51, {5, 2, 4, 3}, solvedIn(12), 33, {38}, {36, 37}),
+        row(68, {6, 5, 4, 3}, "open4", 42, {48}),
+        row(70, {5, 2, 4, 3}, "i48_hit", 44, {49}),
+        row(74, {1, 4, 3, 2}, solved(73), 46, {51}),
+        row(76, {3, 2, 4}, solved(75), 47, {52}),
+        row(79, {3, 4, 5, 2}, solved(78), 49, {54}),
     };
     // Lock 27 has no clue: its hint shows once its symbol is placed, until it is open.
     for (auto& l : r)
@@ -135,21 +111,20 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h,
+  auto row = [](int k, int buttons, const std::string& answer, const std::string& clue, int step, int h,
                 std::vector<int> rewards, std::vector<int> useUp = {}) {
-    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
-    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
-    return TapRow{k, std::move(s), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+    return engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
+                                 std::move(rewards), std::move(useUp));
   };
   static const std::vector<TapRow> rows = [&] {
     std::vector<TapRow> r = {
         row(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
-        row(22, 4, "q1q2q3q4", seenIn(4), 15, 13, {17}, {16}),
+        row(22, 4, "q1q2q3q4", solvedIn(4), 15, 13, {17}, {16}),
         row(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
-        row(56, 8, "q1q2q3q4", seenIn(13), 15, 37, {43}, {56}),
+        row(56, 8, "q1q2q3q4", solvedIn(13), 15, 37, {43}, {56}),
         row(65, 4, "q1q2q3q4", "", 15, 0, {47}),
         row(72, 4, "q4q3q2q1", solved(71), 15, 45, {50}),
-        row(77, 8, "q1q2q2q1q4q4q3q3", seenIn(14), 8, 48, {53}, {52}),
+        row(77, 8, "q1q2q2q1q4q4q3q3", solvedIn(14), 8, 48, {53}, {52}),
     };
     // Panels 14 and 22 leave input on between presses; the others lock it for each press.
     for (auto& t : r) {
@@ -165,7 +140,7 @@ const std::vector<TapRow>& tapRows() {
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&out](int z, int item, engine::At wait, engine::At from) {
-    auto r = engine::dropRule(zoom(z), {item}, hit(item), clip(z), wait, from);
+    auto r = engine::dropRule(zoom(z), {item}, hit(item), puzz(z), wait, from);
     r.lockInput = true;
     out.push_back(std::move(r));
   };
@@ -186,7 +161,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = clip(z);
+    t.target = puzz(z);
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
     t.solvedFlag = n("i", items[0], "_hit1");
@@ -212,9 +187,9 @@ std::vector<engine::SocketTarget> socketTargets() {
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
   const std::vector<std::pair<int, std::vector<int>>> views = {
-      {1, {1, 2}},  {2, {3, 4, 5, 6}},    {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
-      {7, {27}},    {8, {29}},            {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
-      {13, {56}},   {14, {52}},           {15, {53}}, {16, {55}}};
+      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
+      {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
+      {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
   for (const auto& [k, items] : views)
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
@@ -323,37 +298,42 @@ std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
   static const engine::SceneHides hides = {
       {1,
-       {hide("zoom1", solved(2)), hide("zoom2", took(1)), hide("zoom3", solved(4)), hide("zoom4", took(2)),
-        hide("zoom5", solved(6)), hide("zoom6", took(3)), hideAll({"obj4", "zoom7"}, took(4)),
-        hideAll({"obj5", "zoom8"}, took(5)), hideAll({"obj6", "zoom9"}, took(6)), hide("zoom10", took(7))}},
+       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", solved(4)),
+        hide("zoom4", objTaken(2)), hide("zoom5", solved(6)), hide("zoom6", objTaken(3)),
+        hideAll({"obj4", "zoom7"}, objTaken(4)), hideAll({"obj5", "zoom8"}, objTaken(5)),
+        hideAll({"obj6", "zoom9"}, objTaken(6)), hide("zoom10", objTaken(7))}},
       {2,
-       {hide("zoom13", took(8)), hide("zoom16", took(11)), hideAll({"obj13", "zoom18"}, took(13)),
-        hide("zoom21", took(16)), hide("zoom22", took(17)), hide("zoom27", took(20))}},
+       {hide("zoom13", objTaken(8)), hide("zoom16", objTaken(11)), hideAll({"obj13", "zoom18"}, objTaken(13)),
+        hide("zoom21", objTaken(16)), hide("zoom22", objTaken(17)), hide("zoom27", objTaken(20))}},
       {3,
-       {hide("zoom12", solved(13)), hide("zoom14", took(9)), hide("zoom15", took(10)), hide("zoom17", took(12)),
-        hideAll({"obj14", "zoom19"}, took(14)), hide("zoom20", took(15)), hide("zoom23", took(18)),
-        hide("zoom25", solved(61))}},
+       {hide("zoom12", solved(13)), hide("zoom14", objTaken(9)), hide("zoom15", objTaken(10)),
+        hide("zoom17", objTaken(12)), hideAll({"obj14", "zoom19"}, objTaken(14)),
+        hide("zoom20", objTaken(15)), hide("zoom23", objTaken(18)), hide("zoom25", solved(61))}},
       {4,
-       {hide("zoom28", allOf({took(21), took(22)})), hide("zoom31", allOf({took(25), took(26)})),
-        hide("zoom33", took(28)), hide("zoom35", took(30)), hide("zoom37", solved(40)),
-        hide("zoom38", solved(40)), hide("zoom40", took(32))}},
+       {hide("zoom28", allOf({objTaken(21), objTaken(22)})),
+        hide("zoom31", allOf({objTaken(25), objTaken(26)})), hide("zoom33", objTaken(28)),
+        hide("zoom35", objTaken(30)), hide("zoom37", solved(40)), hide("zoom38", solved(40)),
+        hide("zoom40", objTaken(32))}},
       {5,
-       {hide("zoom30", solved(31)), hide("zoom32", took(27)), hide("zoom36", took(31)), hide("zoom39", solved(40)),
-        hide("zoom41", solved(43))}},
+       {hide("zoom30", solved(31)), hide("zoom32", objTaken(27)), hide("zoom36", objTaken(31)),
+        hide("zoom39", solved(40)), hide("zoom41", solved(43))}},
       {6,
-       {hide("zoom42", solved(43)), hide("zoom43", took(33)), hide("zoom44", took(34)), hide("zoom48", solved(49)),
-        hideAll({"obj37", "zoom50"}, took(37)), hide("zoom55", allOf({took(42), took(56)})),
-        hideAll({"obj45", "zoom58"}, took(45)), hide("zoom59", took(46))}},
+       {hide("zoom42", solved(43)), hide("zoom43", objTaken(33)), hide("zoom44", objTaken(34)),
+        hide("zoom48", solved(49)), hideAll({"obj37", "zoom50"}, objTaken(37)),
+        hide("zoom55", allOf({objTaken(42), objTaken(56)})), hideAll({"obj45", "zoom58"}, objTaken(45)),
+        hide("zoom59", objTaken(46))}},
       {7,
-       {hide("zoom47", solved(49)), hide("zoom49", took(36)), hide("zoom51", took(38)),
-        hideAll({"obj41", "zoom53"}, took(41)), hide("zoom54", solved(55)), hide("zoom56", took(43)),
-        hideAll({"obj44", "zoom57"}, took(44))}},
+       {hide("zoom47", solved(49)), hide("zoom49", objTaken(36)), hide("zoom51", objTaken(38)),
+        hideAll({"obj41", "zoom53"}, objTaken(41)), hide("zoom54", solved(55)), hide("zoom56", objTaken(43)),
+        hideAll({"obj44", "zoom57"}, objTaken(44))}},
       {8,
-       {hide("zoom65", took(47)), hide("zoom67", solved(68)), hide("zoom69", solved(70)), hide("zoom71", solved(72)),
-        hide("zoom73", solved(74)), hide("zoom75", solved(76)), hide("zoom77", took(53)), hide("zoom79", took(54))}},
+       {hide("zoom65", objTaken(47)), hide("zoom67", solved(68)), hide("zoom69", solved(70)),
+        hide("zoom71", solved(72)), hide("zoom73", solved(74)), hide("zoom75", solved(76)),
+        hide("zoom77", objTaken(53)), hide("zoom79", objTaken(54))}},
       {10,
-       {hide("zoom66", solved(68)), hide("zoom68", took(48)), hide("zoom70", took(49)), hide("zoom72", took(50)),
-        hide("zoom74", took(51)), hide("zoom76", took(52)), hide("zoom78", solved(79)), hide("zoom80", took(55))}},
+       {hide("zoom66", solved(68)), hide("zoom68", objTaken(48)), hide("zoom70", objTaken(49)),
+        hide("zoom72", objTaken(50)), hide("zoom74", objTaken(51)), hide("zoom76", objTaken(52)),
+        hide("zoom78", solved(79)), hide("zoom80", objTaken(55))}},
   };
   // A scene's copy of a close-up's clip lies on the hot-spot's object, so it hides with it.
   auto withCopies = hides;
@@ -363,7 +343,7 @@ std::vector<engine::ViewRow> viewRows() {
       const auto paths = h.paths;
       for (const auto& path : paths)
         for (int z : copies)
-          if (path == zoom(z)) h.paths.push_back(clip(z));
+          if (path == zoom(z)) h.paths.push_back(puzz(z));
     }
   }
   auto rows = engine::sceneRows(11, withCopies);
@@ -372,27 +352,22 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 83);
   t.zooms.push_back(85);
   t.back = sceneOf;
-  t.taken = took;
+  t.taken = objTaken;
   t.lying = {{7, 4}, {8, 5}, {9, 6}, {18, 13}, {19, 14}, {50, 37}, {53, 41}, {57, 44}, {58, 45}};
   for (int z : {1, 3, 12, 25, 38, 39, 41, 42, 47, 48, 71, 73, 75, 78}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto row = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level21: no close-up " + zoom(z));
-  };
+  auto row = [&zooms](int z) -> engine::ViewRow& { return engine::rowOf(zooms, zoom(z)); };
   // Clues made of several sightings: whichever comes last sets the lock's clue.
   for (int z : {38, 39}) row(z).sets.push_back({"open1", allOf({solved(37), solved(38), solved(39)})});
   for (int z : {41, 42}) row(z).sets.push_back({"open2", allOf({solved(41), solved(42)})});
   for (int z : {47, 48}) row(z).sets.push_back({"open3", allOf({solved(47), solved(48)})});
   // Hints of the clips that are no lock or panel.
   const std::vector<std::pair<int, std::pair<int, std::string>>> hints = {
-      {16, {9, "!i8_hit1"}},  {17, {10, "!i11_hit"}},  {20, {11, "!i13_hit1"}}, {23, {14, "!i17_hit"}},
-      {24, {15, "!i18_hit"}}, {30, {19, "!i23_hit1"}},
-      {37, {26, "!i31_hit"}}, {44, {29, "!i28_hit1"}}, {54, {35, "!i38_hit1"}}, {59, {38, "!i43_hit1"}},
-      {60, {39, "!i40_hit1"}}, {66, {40, "!i47_hit"}}, {67, {41, "i47_hit"}},   {69, {43, "!i48_hit"}},
-      {80, {50, "!i49_hit1"}}};
+      {16, {9, "!i8_hit1"}},   {17, {10, "!i11_hit"}},  {20, {11, "!i13_hit1"}}, {23, {14, "!i17_hit"}},
+      {24, {15, "!i18_hit"}},  {30, {19, "!i23_hit1"}}, {37, {26, "!i31_hit"}},  {44, {29, "!i28_hit1"}},
+      {54, {35, "!i38_hit1"}}, {59, {38, "!i43_hit1"}}, {60, {39, "!i40_hit1"}}, {66, {40, "!i47_hit"}},
+      {67, {41, "i47_hit"}},   {69, {43, "!i48_hit"}},  {80, {50, "!i49_hit1"}}};
   for (const auto& [z, h] : hints) row(z).hints.push_back({hint(h.first), h.second});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
@@ -400,24 +375,23 @@ std::vector<engine::ViewRow> viewRows() {
   // are; the papers read on sight give theirs at once.
   const std::vector<std::pair<int, std::vector<int>>> sets = {
       {1, {1, 2}}, {2, {3, 4, 5, 6}}, {6, {21, 22, 25, 26}}, {12, {36, 37}}};
-  for (int k = 1; k <= 16; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    for (const auto& [view, items] : sets) {
-      if (view != k) continue;
-      std::vector<std::string> flags;
-      for (size_t p = 0; p < items.size(); ++p) {
-        r.showWhen.push_back({n("i", int(p) + 1), took(items[p])});
-        r.hideWhen.push_back({n("i", int(p) + 1), "!" + took(items[p])});
-        flags.push_back(took(items[p]));
-      }
-      r.sets.push_back({seenIn(k), allOf(flags)});
-      // The code the whole set spells shows only once every piece is in.
-      r.showWhen.push_back({"clue", seenIn(k)});
-      r.hideWhen.push_back({"clue", "!" + seenIn(k)});
+  std::vector<std::pair<int, std::string>> seen;
+  for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
+  auto items = engine::itemRows(16, seen);
+  for (const auto& [k, pieces] : sets) {
+    engine::ViewRow& r = items[size_t(k - 1)];
+    std::vector<std::string> flags;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+      r.showWhen.push_back({n("i", int(p) + 1), objTaken(pieces[p])});
+      r.hideWhen.push_back({n("i", int(p) + 1), "!" + objTaken(pieces[p])});
+      flags.push_back(objTaken(pieces[p]));
     }
-    if (k == 4 || k == 5 || k == 7 || k == 8 || k == 9) r.sets.push_back({seenIn(k), ""});
-    rows.push_back(std::move(r));
+    r.sets.push_back({solvedIn(k), allOf(flags)});
+    // The code the whole set spells shows only once every piece is in.
+    r.showWhen.push_back({"clue", solvedIn(k)});
+    r.hideWhen.push_back({"clue", "!" + solvedIn(k)});
   }
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -425,8 +399,9 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[clip(k)];
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    PuzzleClip& p = puzzles[puzz(k)];
     p.view = zoom(k);
     p.solved = flag;
     p.hint = h;
@@ -435,31 +410,26 @@ void addClips(engine::LevelSpec& spec) {
     p.machineCloseUpOnly = true;
     return p;
   };
-  for (const LockRow& l : lockRows()) {
-    if (l.n == 27) continue;
-    PuzzleClip& p = row(l.n, l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
-  }
+  for (const LockRow& l : lockRows())
+    if (l.n != 27) (puzzles[puzz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = row(t.n, t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    PuzzleClip& p = puzzles[puzz(t.n)] = engine::arms::machineClip(t);
+    p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
-    p.finish.useUp = t.useUp;
   }
   // Single drops and socket sets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},   {17, "i11_hit", 10, {12}},
-      {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}},  {30, "i23_hit1", 19, {}},
-      {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},   {59, "i43_hit1", 38, {46}},
-      {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},    {69, "i48_hit", 43, {}},
+      {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
+      {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}}, {30, "i23_hit1", 19, {}},
+      {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},  {59, "i43_hit1", 38, {46}},
+      {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},   {69, "i48_hit", 43, {}},
       {80, "i49_hit1", 50, {55}}};
   for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
   // The passages: once done, every visit leads on 30 ms after the clip's end.
-  puzzles[clip(11)].finish = {.to = "main1", .delayMs = 30};
-  puzzles[clip(60)].finish = {.to = "main9", .delayMs = 30};
+  puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
+  puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
   // Item 47 and the marks of zoom67 together give lock 68 its clue.
-  puzzles[clip(66)].end = [](Step& step) {
+  puzzles[puzz(66)].end = [](Step& step) {
     if (step.api.save().flag("i47_hit") && step.api.save().flag(solved(67))) step.api.save().set("open4");
   };
   // The click-open box of zoom15.
@@ -485,7 +455,11 @@ void addClips(engine::LevelSpec& spec) {
   {
     PuzzleClip& p = row(37, "", hint(26), {});
     p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2", .passWhen = solved(37), .passTo = "a3", .clickKey = solved(37), .hideHint = hint(26)}};
+                {.label = "a2",
+                 .passWhen = solved(37),
+                 .passTo = "a3",
+                 .clickKey = solved(37),
+                 .hideHint = hint(26)}};
     p.end = [](Step& step) {
       auto& save = step.api.save();
       if (save.flag(solved(37)) && save.flag(solved(38)) && save.flag(solved(39))) save.set("open1");
@@ -510,7 +484,7 @@ void addClips(engine::LevelSpec& spec) {
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {
     PuzzleClip& p = puzzles[n("in", k, "_mc")];
     p.view = n("iner", k);
-    p.solved = p.clickOpen = seenIn(k);
+    p.solved = p.clickOpen = solvedIn(k);
     if (k == 15) {
       p.rewards = {57};
       p.rewardChildren = {"obj57"};
@@ -525,11 +499,11 @@ void addGates(engine::LevelSpec& spec) {
     std::vector<int> rewards;
     std::vector<int> useUp;
   };
-  static const std::vector<Row> rows = {
-      {26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}}, {34, 63, "puzz3_mc", {29}, {}},
-      {45, 64, "puzz4_mc", {35}, {34}}, {46, 81, "puzz5_mc", {}, {35}},     {52, 82, "puzz6_mc", {39, 40}, {}}};
+  static const std::vector<Row> rows = {{26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
+                                        {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
+                                        {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}}};
   for (const Row& r : rows) {
-    GateZoom& g = spec.gates[clip(r.z)] = {
+    GateZoom& g = spec.gates[puzz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = r.flag};
     g.opened = "";
     g.redirect = GateRedirect::Never;
@@ -537,12 +511,12 @@ void addGates(engine::LevelSpec& spec) {
     g.finish.useUp = r.useUp;
     if (!r.rewards.empty()) g.hotSpot = zoom(r.z);
   }
-  spec.gate(clip(46)).finish.to = "main4";
-  spec.gate(clip(46)).finish.delayMs = 30;
+  spec.gate(puzz(46)).finish.to = "main4";
+  spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
   // scroll and ends play, and main11 follows 50 ms later from either view.
-  GateZoom& last = spec.gates[clip(85)] = {
-      .view = "zoom85", .puzzle = "zoom83", .solved = solved(83), .gate = "puzz7_mc"};
+  GateZoom& last =
+      spec.gates[puzz(85)] = {.view = "zoom85", .puzzle = "zoom83", .solved = solved(83), .gate = "puzz7_mc"};
   last.opened = "";
   last.redirect = GateRedirect::Never;
   last.finish.useUp = {55};
@@ -561,12 +535,15 @@ void addSkippables(engine::LevelSpec& spec) {
     const char* gate;
     const char* clue;
   };
-  static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25"}, {2, 62, 5, 54, "zoom29", ""},
-                             {3, 63, 6, 23, "zoom34", ""},               {4, 64, 7, 30, "zoom45", "puzzlesolvedin10"},
-                             {5, 81, 1, 52, "zoom46", "puzzlesolvedin11"}, {6, 82, 2, 34, "zoom52", ""},
+  static const Row rows[] = {{1, 61, 4, 53, "zoom26", "puzzlesolved25"},
+                             {2, 62, 5, 54, "zoom29", ""},
+                             {3, 63, 6, 23, "zoom34", ""},
+                             {4, 64, 7, 30, "zoom45", "puzzlesolvedin10"},
+                             {5, 81, 1, 52, "zoom46", "puzzlesolvedin11"},
+                             {6, 82, 2, 34, "zoom52", ""},
                              {7, 83, 3, 51, "zoom85", "puzzlesolvedin16"}};
   for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), solved(r.z), r.gate, r.video);
+    auto& p = spec.addSkippable(r.k, zoom(r.z), puzz(r.z), solved(r.z), r.gate, r.video);
     p.cells = "n";
     p.hintButton = hint(r.hintNo);
     p.winDelayMs = 200;
@@ -582,11 +559,15 @@ void addSkippables(engine::LevelSpec& spec) {
       case 61:
         p.dormantLayout = slideBoard61().start;
         p.playableWhenSolved = true;
-        p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard61()); };
+        p.board = [style](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, style, slideBoard61());
+        };
         // The controller reports its moves and its solve to the move challenge itself.
         break;
       case 62:
-        p.board = [style](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, slideBoard62()); };
+        p.board = [style](engine::LevelApi& api) {
+          return pz::rig(api, pz::slideView, style, slideBoard62());
+        };
         spec.timedPuzzle = r.k;
         break;
       case 63:
@@ -623,7 +604,7 @@ engine::LevelSpec levelSpec() {
   spec.sockets = socketTargets();
   spec.examine = examineItems();
   // The emptied box leaves the strip once its symbol is taken.
-  spec.reconsume = {{took(57), 53}};
+  spec.reconsume = {{objTaken(57), 53}};
   spec.reconsumeOnClose = true;
   spec.nav.lastScene = 11;
   spec.nav.closeSounds = 2;

@@ -56,8 +56,8 @@ engine::puzzles::Links gridLinks(int rows, int cols);
 struct Carriage {
   // Faces of slots q1..q14 and of the holders q15, q16.
   std::vector<int> faces;
-  int stop = 0;          // the carriage's place on the track, 0 .. STOPS - 1
-  bool turned = false;   // upside down: sensors and holders change sides, the lift goes down
+  int stop = 0;         // the carriage's place on the track, 0 .. STOPS - 1
+  bool turned = false;  // upside down: sensors and holders change sides, the lift goes down
   static constexpr int STOPS = 8;
   static Carriage start();
   bool solved() const;

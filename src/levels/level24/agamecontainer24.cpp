@@ -70,7 +70,8 @@ Agamecontainer24::Agamecontainer24() {
   }
   for (int k : {24, 25}) {
     spec.puzzle(n("puz", k)).end = [this](Step&) {
-      if (sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")) views().strip.visiblefalse(22);
+      if (sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25"))
+        views().strip.visiblefalse(22);
     };
   }
   // The Lever in place opens main6's door and the niche behind it.
@@ -78,8 +79,7 @@ Agamecontainer24::Agamecontainer24() {
     if (timeline().currentLabel() == "main6") showNeeded("mcHint_31", false);
     setVisible(timeline().child("door"), false);
     if (auto niche = engine::asClipPtr(timeline().child("puz60"))) {
-      niche->goTo(1);
-      niche->stop();
+      engine::showFrame(*niche, 1);
       if (sharedobj.flag("puzzlesolved60")) {
         niche->goTo(niche->totalFrames());
       } else {
@@ -156,17 +156,14 @@ void Agamecontainer24::openSector91(int k) {
 }
 
 void Agamecontainer24::closeSectors91() {
-  for (int k = 1; k <= 4; ++k)
-    if (auto sector = needClip(RING + n("a", k))) {
-      sector->goTo(1);
-      sector->stop();
-    }
+  for (int k = 1; k <= 4; ++k) engine::showFrame(needClip(RING + n("a", k)), 1);
 }
 
 void Agamecontainer24::armSector91(int k) {
   opened91_[size_t(k - 1)] = true;
   for (int place : sectors91()[size_t(k - 1)])
-    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] { pick91(place); });
+    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY,
+                            [this, place] { pick91(place); });
 }
 
 void Agamecontainer24::pick91(int place) {
@@ -197,16 +194,10 @@ void Agamecontainer24::snakeFunct() {
   snClick_ = false;
   snCount_ = 0;
   enabletrue();
-  if (auto man1 = needClip(part("man1"))) {
-    man1->goTo(1);
-    man1->stop();
-  }
+  engine::showFrame(needClip(part("man1")), 1);
   showNeeded(part("man2"), false);
   for (int k = 1; k <= 5; ++k) {
-    if (auto man = needClip(stepMan(k))) {
-      man->goTo(1);
-      man->stop();
-    }
+    engine::showFrame(needClip(stepMan(k)), 1);
     showNeeded(stepMan(k), false);
   }
   engine::arms::armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
@@ -226,10 +217,7 @@ void Agamecontainer24::snArrwFun() {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
     views().laterWhileShown(WALK_IN_MS, [this] {
       showNeeded(stepMan(1), true);
-      if (auto man1 = needClip(part("man1"))) {
-        man1->goTo(man1->totalFrames());
-        man1->stop();
-      }
+      if (auto man1 = needClip(part("man1"))) engine::showFrame(*man1, man1->totalFrames());
       enabletrue();
     });
     return;
@@ -359,7 +347,8 @@ void Agamecontainer24::armControls95(bool on) {
 }
 
 void Agamecontainer24::showPlaces95() {
-  for (int k = 1; k <= LeverSort::PLACES; ++k) engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
+  for (int k = 1; k <= LeverSort::PLACES; ++k)
+    engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
 }
 
 void Agamecontainer24::pullLever95(int k) {
@@ -392,15 +381,16 @@ void Agamecontainer24::pickUp95() {
   const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
   using platform::TweenProp;
   const uint64_t gen = ride95_;
-  slide95_.start({{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
-                 PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
-                   if (!rideLive95(gen)) return;
-                   ring->setPosition(rx, ry);
-                   belt->setPosition(bx, by);
-                   sort95_.pickedUp();
-                   showPlaces95();
-                   rideStep95();
-                 });
+  slide95_.start(
+      {{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
+      PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
+        if (!rideLive95(gen)) return;
+        ring->setPosition(rx, ry);
+        belt->setPosition(bx, by);
+        sort95_.pickedUp();
+        showPlaces95();
+        rideStep95();
+      });
 }
 
 void Agamecontainer24::rideStep95() {

@@ -1,7 +1,6 @@
 #include "levels/level24/level24_data.h"
 
 #include <map>
-#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -26,15 +25,6 @@ using Step = engine::arms::PuzzleStep;
 
 namespace {
 
-std::string solved(int k) {
-  return n("puzzlesolved", k);
-}
-std::string took(int item) {
-  return taken(item);
-}
-std::string clip(int k) {
-  return n("puz", k);
-}
 // The boards zoom91..zoom95 are solved under puzzlesolved82, 84, .. 90.
 std::string boardSolved(int z) {
   return solved(82 + 2 * (z - 91));
@@ -87,26 +77,18 @@ std::string sceneOf(const std::string& closeUp) {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
+  auto row = [](int k, std::vector<int> answer, const std::string& clue, int h, std::vector<int> rewards,
                 std::vector<int> useUp = {}) {
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
-    // The hint shows while a right code would open the lock: unsolved, its clue known.
-    const std::string when = "!" + solved(k) + "&" + clue;
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+    return engine::arms::lockRow(k, solved(k), std::move(answer), clue, h ? hint(h) : "", std::move(rewards),
+                                 std::move(useUp));
   };
   static const std::vector<LockRow> rows = {
-      row(4, {4, 2, 5, 3}, solved(63), 1, {4}),
-      row(7, {4, 5, 2}, solved(6), 3, {3}),
-      row(9, {4, 3, 1, 2}, solved(8), 4, {6}),
-      row(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
-      row(17, {3, 2, 4, 5}, solved(97), 8, {10}),
-      row(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
-      row(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),
-      row(29, {1, 3, 4, 5}, solved(16), 11, {15}),
-      row(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),
-      row(34, {4, 2, 3}, solved(55), 14, {22}),
-      row(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}),
-      row(54, {2, 3, 5, 4}, solved(52), 22, {31}),
+      row(4, {4, 2, 5, 3}, solved(63), 1, {4}),         row(7, {4, 5, 2}, solved(6), 3, {3}),
+      row(9, {4, 3, 1, 2}, solved(8), 4, {6}),          row(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
+      row(17, {3, 2, 4, 5}, solved(97), 8, {10}),       row(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
+      row(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   row(29, {1, 3, 4, 5}, solved(16), 11, {15}),
+      row(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   row(34, {4, 2, 3}, solved(55), 14, {22}),
+      row(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), row(54, {2, 3, 5, 4}, solved(52), 22, {31}),
       row(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
   };
   return rows;
@@ -120,12 +102,12 @@ engine::arms::CodeLock stagedLock10() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
-    s.solveDelayMs = 200;
-    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
-    return TapRow{k, std::move(s), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+  auto row = [](int k, int buttons, const std::string& answer, const std::string& clue, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
+    auto r = engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
+                                   std::move(rewards), std::move(useUp));
+    r.seq.solveDelayMs = 200;
+    return r;
   };
   static const std::vector<TapRow> rows = {
       row(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
@@ -148,14 +130,14 @@ std::vector<engine::DropRule> dropRules() {
     out.push_back(std::move(r));
   };
   // The Crowbar and the Cross serve twice: each use hides them and their end shows them again.
-  single("zoom6", 5, "i5_hit", clip(6), atFrame(2), true);
+  single("zoom6", 5, "i5_hit", puz(6), atFrame(2), true);
   single("iner2", 5, solved(98), "cp2", atFrame(2), true);
-  single("zoom18", 22, "i22a_hit", clip(18), atFrame(2), true);
-  single("zoom19", 22, "i22b_hit", clip(19), atFrame(2), true);
-  single("zoom27", 13, "i13_hit", clip(27), atFrame(1), false);
-  single("zoom50", 28, "i28_hit", clip(50), atFrame(1), false);
-  single("zoom52", 30, "i30_hit", clip(52), atFrame(1), false);
-  single("main6", 40, "i40_hit", clip(48), atFrame(1), false);
+  single("zoom18", 22, "i22a_hit", puz(18), atFrame(2), true);
+  single("zoom19", 22, "i22b_hit", puz(19), atFrame(2), true);
+  single("zoom27", 13, "i13_hit", puz(27), atFrame(1), false);
+  single("zoom50", 28, "i28_hit", puz(50), atFrame(1), false);
+  single("zoom52", 30, "i30_hit", puz(52), atFrame(1), false);
+  single("main6", 40, "i40_hit", puz(48), atFrame(1), false);
   return out;
 }
 
@@ -164,8 +146,9 @@ std::vector<engine::SocketTarget> socketTargets() {
   auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
     engine::SocketTarget t;
     t.view = zoom(z);
-    t.target = clip(z);
-    for (size_t k = 0; k < items.size(); ++k) t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
+    t.target = puz(z);
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
     t.items = std::move(items);
     t.solvedFlag = solved(z);
     t.waitAt = staged ? engine::inPhase("s1") : atFrame(1);
@@ -205,65 +188,66 @@ std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
   static const engine::SceneHides hides = {
       {1,
-       {hideAll({"obj1", "zoom1"}, took(1)), hideAll({"obj2", "zoom2"}, took(2)), hide("zoom7", took(3)),
-        hide("zoom4", took(4)), hide("zoom9", took(6)), hide("zoom6", solved(7)), hide("zoom8", solved(9)),
+       {hideAll({"obj1", "zoom1"}, taken(1)), hideAll({"obj2", "zoom2"}, taken(2)), hide("zoom7", taken(3)),
+        hide("zoom4", taken(4)), hide("zoom9", taken(6)), hide("zoom6", solved(7)), hide("zoom8", solved(9)),
         hide("zoom10", solved(1)), hide("zoom61", solved(4)),
         // The way on shows once main2 has been reached by the open way or the door.
         hide("main2", "!" + solved(2) + "&!" + solved(3))}},
       {2,
-       {hideAll({"obj7", "zoom12"}, took(7)), hide("zoom14", took(8)), hide("zoom15", took(9)),
-        hide("zoom17", took(10)), hide("zoom24", took(11)), hide("zoom25", took(12)), hide("zoom20", solved(17)),
-        hide("zoom26", took(13)), hide("zoom18", solved(24)), hide("zoom19", solved(25))}},
+       {hideAll({"obj7", "zoom12"}, taken(7)), hide("zoom14", taken(8)), hide("zoom15", taken(9)),
+        hide("zoom17", taken(10)), hide("zoom24", taken(11)), hide("zoom25", taken(12)),
+        hide("zoom20", solved(17)), hide("zoom26", taken(13)), hide("zoom18", solved(24)),
+        hide("zoom19", solved(25))}},
       {3,
-       {hide("zoom21", solved(17)), hide("zoom29", took(15)), hide("zoom30", took(16)),
-        hideAll({"obj20", "zoom32"}, took(20)), hideAll({"obj21", "zoom33"}, took(21)), hide("zoom34", took(22)),
-        hideAll({"obj17", "zoom42"}, took(17)), hide("zoom31", took(19))}},
+       {hide("zoom21", solved(17)), hide("zoom29", taken(15)), hide("zoom30", taken(16)),
+        hideAll({"obj20", "zoom32"}, taken(20)), hideAll({"obj21", "zoom33"}, taken(21)),
+        hide("zoom34", taken(22)), hideAll({"obj17", "zoom42"}, taken(17)), hide("zoom31", taken(19))}},
       {4,
-       {hideAll({"zoom22", "zoom23"}, solved(17)), hide("zoom35", took(23)), hideAll({"obj18", "zoom43"}, took(18)),
-        hide("zoom13", took(36)), hide("zoom37", allOf({took(38), took(39)})), hide("zoom41", solved(34)),
-        hide("zoom16", solved(29)), hide("zoom39", solved(30)), hide("zoom40", took(37))}},
+       {hideAll({"zoom22", "zoom23"}, solved(17)), hide("zoom35", taken(23)),
+        hideAll({"obj18", "zoom43"}, taken(18)), hide("zoom13", taken(36)),
+        hide("zoom37", allOf({taken(38), taken(39)})), hide("zoom41", solved(34)), hide("zoom16", solved(29)),
+        hide("zoom39", solved(30)), hide("zoom40", taken(37))}},
       {6,
-       {hideAll({"obj25", "zoom44"}, took(25)), hideAll({"obj26", "zoom45"}, took(26)),
-        hideAll({"obj27", "zoom46"}, took(27)), hideAll({"obj28", "zoom49"}, took(28)), hide("door", solved(61))}},
+       {hideAll({"obj25", "zoom44"}, taken(25)), hideAll({"obj26", "zoom45"}, taken(26)),
+        hideAll({"obj27", "zoom46"}, taken(27)), hideAll({"obj28", "zoom49"}, taken(28)),
+        hide("door", solved(61))}},
       {7,
-       {hide("zoom51", took(29)), hideAll({"obj30", "zoom53"}, took(30)), hide("zoom54", took(31)),
-        hideAll({"obj32", "zoom55"}, took(32)), hide("zoom56", took(33)), hideAll({"obj35", "zoom59"}, took(35)),
-        hide("zoom52", solved(54))}},
-      {9, {hide("zoom62", took(39))}},
+       {hide("zoom51", taken(29)), hideAll({"obj30", "zoom53"}, taken(30)), hide("zoom54", taken(31)),
+        hideAll({"obj32", "zoom55"}, taken(32)), hide("zoom56", taken(33)),
+        hideAll({"obj35", "zoom59"}, taken(35)), hide("zoom52", solved(54))}},
+      {9, {hide("zoom62", taken(39))}},
       {10,
-       {hideAll({"obj40", "zoom65"}, took(40)), hideAll({"obj41", "zoom66"}, took(41)),
-        hideAll({"obj42", "zoom67"}, took(42)), hide("zoom69", took(43)), hide("zoom68", solved(69))}},
+       {hideAll({"obj40", "zoom65"}, taken(40)), hideAll({"obj41", "zoom66"}, taken(41)),
+        hideAll({"obj42", "zoom67"}, taken(42)), hide("zoom69", taken(43)), hide("zoom68", solved(69))}},
   };
   auto rows = engine::sceneRows(10, hides);
   // main6: the Lever's hint while it is held and not yet placed.
-  rows[5].hints.push_back({hint(31), took(40) + "&!i40_hit"});
+  rows[5].hints.push_back({hint(31), taken(40) + "&!i40_hit"});
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 76);
   for (int z = 91; z <= 95; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
-  t.taken = took;
-  t.lying = {{1, 1},   {2, 2},   {3, 3},   {12, 7},  {32, 20}, {33, 21}, {42, 17}, {43, 18}, {44, 25}, {45, 26},
-             {46, 27}, {49, 28}, {53, 30}, {55, 32}, {59, 35}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
+  t.taken = taken;
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {12, 7},  {32, 20}, {33, 21}, {42, 17},
+             {43, 18}, {44, 25}, {45, 26}, {46, 27}, {49, 28}, {53, 30}, {55, 32},
+             {59, 35}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
   for (auto [z, flag] : std::initializer_list<std::pair<int, int>>{
            {8, 8}, {16, 16}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {39, 39}, {61, 63}, {76, 96}, {68, 68}})
     t.seen.push_back({z, solved(flag)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
-  auto row = [&zooms](int z) -> engine::ViewRow& {
-    for (auto& r : zooms)
-      if (r.label == zoom(z)) return r;
-    throw std::out_of_range("level24: no close-up " + zoom(z));
-  };
+  auto row = [&zooms](int z) -> engine::ViewRow& { return engine::rowOf(zooms, zoom(z)); };
   // The four clue views of lock 17: the last one seen completes the clue.
   const std::string four = allOf({solved(20), solved(21), solved(22), solved(23)});
   for (int z : {20, 21, 22, 23}) row(z).sets.push_back({solved(97), four});
   // Hints of the clips that are no lock or panel.
   const std::vector<std::tuple<int, int, std::string>> hints = {
-      {6, 2, "!i5_hit"},         {10, 5, "!" + solved(11) + "&" + solved(91)}, {18, 29, "!" + solved(24)},
-      {19, 30, "!" + solved(25)}, {37, 16, "!" + solved(37)}, {40, 28, "!" + solved(40)},
-      {41, 17, "!" + solved(41)}, {48, 18, "!i40_hit"},       {50, 19, "!i28_hit"},
-      {52, 21, "!i30_hit"}};
+      {6, 2, "!i5_hit"},          {10, 5, "!" + solved(11) + "&" + solved(91)},
+      {18, 29, "!" + solved(24)}, {19, 30, "!" + solved(25)},
+      {37, 16, "!" + solved(37)}, {40, 28, "!" + solved(40)},
+      {41, 17, "!" + solved(41)}, {48, 18, "!i40_hit"},
+      {50, 19, "!i28_hit"},       {52, 21, "!i30_hit"}};
   for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
   row(10).frames.push_back({"lock1", solved(11), atFrame(2), atFrame(1)});
   // The still sockets of zoom64 and zoom70 follow the statues and the cowry shells.
@@ -277,11 +261,9 @@ std::vector<engine::ViewRow> viewRows() {
   }
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
-  for (int k = 1; k <= 6; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    if (k == 2) r.hints.push_back({hint(27), "!" + solved(98)});
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(6);
+  items[1].hints.push_back({hint(27), "!" + solved(98)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -300,15 +282,16 @@ engine::arms::PuzzleStepFn firstTimeTo(const std::string& flag, const std::strin
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // The clips that are no lock or panel: their solved flag, hint and rewards.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h, std::vector<int> rewards) -> PuzzleClip& {
-    return puzzles[clip(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
+  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
+                        std::vector<int> rewards) -> PuzzleClip& {
+    return puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
   };
   for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[clip(l.n)] = engine::arms::machineClip(l);
+    PuzzleClip& p = puzzles[puz(l.n)] = engine::arms::machineClip(l);
     p.machineCloseUpOnly = true;
   }
   for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[clip(t.n)] = engine::arms::machineClip(t);
+    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.machineCloseUpOnly = true;
     p.releaseAtStart = true;
   }
@@ -316,7 +299,7 @@ void addClips(engine::LevelSpec& spec) {
   for (auto [k, h, rewards] : std::initializer_list<std::tuple<int, int, std::vector<int>>>{
            {13, 0, {36}}, {26, 0, {13}}, {37, 16, {38, 39}}, {40, 28, {37}}, {41, 17, {}}, {56, 0, {33}}})
     row(k, solved(k), h ? hint(h) : "", rewards);
-  puzzles[clip(41)].finish.sets = solved(55);
+  puzzles[puz(41)].finish.sets = solved(55);
   // The single targets.
   row(6, "i5_hit", hint(2), {}).finish.sets = solved(6);
   for (int k : {18, 19}) row(k, "", hint(k == 18 ? 29 : 30), {});
@@ -360,7 +343,8 @@ void addClips(engine::LevelSpec& spec) {
   };
   way.finish.useUp = {6};
   // The item views' clue papers open with one press.
-  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
+  for (auto [k, flag] :
+       std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
     PuzzleClip& p = puzzles[n("cp", k)];
     p.view = n("iner", k);
     p.solved = p.clickOpen = solved(flag);
@@ -378,12 +362,13 @@ void addGates(engine::LevelSpec& spec) {
   struct Row {
     int z, board, gate, item;
   };
-  static const Row rows[] = {{5, 91, 2, 5}, {28, 92, 3, 14}, {36, 93, 4, 24}, {63, 93, 4, 44}, {57, 95, 5, 34}};
+  static const Row rows[] = {
+      {5, 91, 2, 5}, {28, 92, 3, 14}, {36, 93, 4, 24}, {63, 93, 4, 44}, {57, 95, 5, 34}};
   for (const Row& r : rows) {
-    GateZoom& g = spec.gates[clip(r.z)] = {.view = zoom(r.z),
-                                           .puzzle = zoom(r.board),
-                                           .solved = boardSolved(r.board),
-                                           .gate = n("puz", r.gate, n("_var", r.gate))};
+    GateZoom& g = spec.gates[puz(r.z)] = {.view = zoom(r.z),
+                                          .puzzle = zoom(r.board),
+                                          .solved = boardSolved(r.board),
+                                          .gate = n("puz", r.gate, n("_var", r.gate))};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     // The opening plays with input on: the player may leave or look on meanwhile.
@@ -392,7 +377,7 @@ void addGates(engine::LevelSpec& spec) {
     g.hotSpot = zoom(r.z);
   }
   // zoom47: three stones, then the gate of zoom94 at "s2", then the Lever at "s3".
-  GateZoom& g = spec.gates[clip(47)] = {
+  GateZoom& g = spec.gates[puz(47)] = {
       .view = "zoom47", .puzzle = "zoom94", .solved = boardSolved(94), .gate = "puz1_var1"};
   g.opened = "";
   g.testLabel = "s2";
@@ -436,7 +421,8 @@ engine::puzzles::StepLayout mazeBoard92() {
   l.start.assign(64, 5);
   for (auto [cell, block] : {Put{1, 2}, Put{8, 1}, Put{57, 4}, Put{64, 3}}) l.start[size_t(cell - 1)] = block;
   l.goal.assign(64, 5);
-  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}}) l.goal[size_t(cell - 1)] = block;
+  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}})
+    l.goal[size_t(cell - 1)] = block;
   return l;
 }
 
@@ -446,7 +432,8 @@ engine::puzzles::DirectionBoard makeMazeBoard92() {
 }
 
 engine::puzzles::GroupLayout sectorRing91() {
-  engine::puzzles::GroupLayout l{{2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
+  engine::puzzles::GroupLayout l{
+      {2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
   l.groups.assign(SECTOR_TURN_91, {});
   l.groups.back() = engine::numbers(1, 12);
   return l;
@@ -495,7 +482,7 @@ void addSkippables(engine::LevelSpec& spec) {
                              {4, 93, 3, 25, 300, "zoom36"},
                              {5, 95, 5, 0, 10, "zoom57"}};
   for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), clip(r.z), boardSolved(r.z), r.gate, r.video);
+    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), boardSolved(r.z), r.gate, r.video);
     p.clueToggle = true;
     if (r.hintNo) p.hintButton = hint(r.hintNo);
     p.controls = engine::arms::SkipControls::Always;
@@ -518,8 +505,8 @@ void addSkippables(engine::LevelSpec& spec) {
         s.seconds = 0;
         s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
         auto l = mazeBoard92();
-        return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps, l.emptyFrame,
-                                    mazeOptions92());
+        return engine::puzzles::rig(api, engine::puzzles::directionView, s, l.start, l.goal, l.steps,
+                                    l.emptyFrame, mazeOptions92());
       };
     // Each turn slides its line for 0.5 s under the input lock; every finished turn is a move of
     // the challenge.
@@ -532,7 +519,8 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     if (r.z == 93)
       p.board = [](engine::LevelApi& api) {
-        return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{}, turnBoard93());
+        return engine::puzzles::rig(api, engine::puzzles::turnView, engine::puzzles::BoardStyle{},
+                                    turnBoard93());
       };
   }
   spec.timedPuzzle = 2;
@@ -550,7 +538,7 @@ engine::LevelSpec levelSpec() {
   spec.sockets = socketTargets();
   spec.examine = examineItems();
   spec.nav.lastScene = 10;
-  spec.rewardKey = took;
+  spec.rewardKey = taken;
   auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   ch.timedSolved = solved(82);
   ch.moveSolved = solved(86);

@@ -20,7 +20,8 @@ LeverSort::Layout layoutOf(const std::array<int, 8>& slots, const std::array<int
 }  // namespace
 
 const LeverSort::Layout& LeverSort::startLayout() {
-  static const Layout l = layoutOf({EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY}, {1, 2, 3, 4, 5, 6, 7, 8});
+  static const Layout l =
+      layoutOf({EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY}, {1, 2, 3, 4, 5, 6, 7, 8});
   return l;
 }
 
@@ -30,7 +31,9 @@ const LeverSort::Layout& LeverSort::finalLayout() {
   return l;
 }
 
-LeverSort::LeverSort() { reset(); }
+LeverSort::LeverSort() {
+  reset();
+}
 
 void LeverSort::reset() {
   places_ = startLayout();
