@@ -32,9 +32,7 @@ Agamecontainer15::Agamecontainer15() {
   // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
   spec.trap(FAILURES).onSkip = [this] {
     stopPoll();
-    later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
-      if (auto* tl = o.asClip()) tl->goTo("main7");
-    });
+    goToLater(TRAP_LEAVE_MS, "main7");
   };
   // zoom26's lock waits at "a2", behind its symbol, and opens from "s1".
   spec.puzzle("puzz26").steps["a2"] = [this](Step& step) {
@@ -54,11 +52,7 @@ Agamecontainer15::Agamecontainer15() {
   in4.end = [this](Step& step) {
     step.clip.goTo(1);
     step.clip.stop();
-    if (sharedobj.flag("puzzlesolved29")) {
-      views().strip.visiblefalse(46);
-    } else {
-      views().strip.visibletrue(46);
-    }
+    views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
   };
   spec.puzzles["in4_mc"] = in4;
   // The crane: set up on the puzzle's start and by its reset.
@@ -131,14 +125,18 @@ void Agamecontainer15::gooo(bool arm) {
   if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
 }
 
+void Agamecontainer15::restartWalk() {
+  gooo(false);
+  if (auto man1 = timeline().findQuiet("trap2.man1")) {
+    setVisible(man1, true);
+    showFrame(asClipPtr(man1), 1);
+  }
+}
+
 void Agamecontainer15::fun123() {
   if (timeline().currentLabel() != "main10") return;
   if (counted_ == 0) {
-    gooo(false);
-    if (auto man1 = timeline().findQuiet("trap2.man1")) {
-      setVisible(man1, true);
-      showFrame(asClipPtr(man1), 1);
-    }
+    restartWalk();
   }
   if (!overlap("man2.hit1", "hit2") && !checked_[0]) {
     checked_[0] = true;
@@ -198,12 +196,7 @@ void Agamecontainer15::singam() {
 }
 
 void Agamecontainer15::bellrock() {
-  counted_ = 0;
-  gooo(false);
-  if (auto man1 = timeline().findQuiet("trap2.man1")) {
-    setVisible(man1, true);
-    showFrame(asClipPtr(man1), 1);
-  }
+  restartWalk();
   dummy_ = false;
   panelShown_ = false;
   showNeeded("trap2.txt", false);
@@ -222,9 +215,7 @@ void Agamecontainer15::stopbellyes() {
   sharedobj.set("puzzlesolved78");
   if (timeline().currentLabel() != "main10") return;
   stopPoll();
-  later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
-    if (auto* tl = o.asClip()) tl->goTo("main7");
-  });
+  goToLater(TRAP_LEAVE_MS, "main7");
 }
 
 // ---------------------------------------------------------------- the magnet crane

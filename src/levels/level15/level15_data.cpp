@@ -32,15 +32,6 @@ namespace pz = engine::puzzles;
 
 using levels::zoom;
 
-namespace {
-// A forced move of the level's own: it lands whatever the player did during the wait.
-void moveLater(engine::LevelApi& api, int ms, const std::string& to) {
-  api.later(ms, "", [to](platform::DisplayObject& obj) {
-    if (auto* tl = obj.asClip()) tl->goTo(to);
-  });
-}
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
     std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
@@ -151,7 +142,7 @@ const std::vector<SpotRow>& spotRows() {
     // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and hand
     // out the rewards.
     auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
-                    const char* hint = "", std::vector<int> useUp = {}) -> SpotRow& {
+                    const std::string& hint = "", std::vector<int> useUp = {}) -> SpotRow& {
       return r.emplace_back(SpotRow{.n = n,
                                     .kind = kind,
                                     .solved = flag,
@@ -190,22 +181,13 @@ const std::vector<SpotRow>& spotRows() {
     taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
     taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
-    spot(3, K::Drop, hit(1), {2}, "mcHint_02");
-    spot(6, K::Drop, hit(4), {5}, "mcHint_04");
-    spot(7, K::Drop, hit(5), {6}, "mcHint_05");
-    spot(8, K::Drop, hit(6), {7}, "mcHint_06");
-    spot(9, K::Drop, hit(7), {8}, "mcHint_07");
-    spot(15, K::Drop, hit(11), {12}, "mcHint_11");
-    spot(33, K::Drop, hit(22), {23}, "mcHint_21");
-    spot(40, K::Drop, hit(26), {27}, "mcHint_27");
-    spot(42, K::Drop, hit(28), {29}, "mcHint_28");
-    spot(43, K::Drop, hit(29), {}, "mcHint_29");
-    spot(45, K::Drop, hit(30), {}, "mcHint_31");
-    spot(49, K::Drop, hit(31), {32}, "mcHint_34");
-    spot(66, K::Drop, hit(39), {}, "mcHint_44");
-    spot(67, K::Drop, hit(40), {}, "mcHint_45");
-    spot(70, K::Drop, hit(41), {}, "mcHint_46");
-    spot(71, K::Drop, hit(42), {}, "mcHint_47");
+    // The drop close-ups: the item dropped there, what the clip hands out (0 nothing), the hint.
+    const int drops[][4] = {{3, 1, 2, 2},     {6, 4, 5, 4},     {7, 5, 6, 5},     {8, 6, 7, 6},
+                            {9, 7, 8, 7},     {15, 11, 12, 11}, {33, 22, 23, 21}, {40, 26, 27, 27},
+                            {42, 28, 29, 28}, {43, 29, 0, 29},  {45, 30, 0, 31},  {49, 31, 32, 34},
+                            {66, 39, 0, 44},  {67, 40, 0, 45},  {70, 41, 0, 46},  {71, 42, 0, 47}};
+    for (const auto& [z, item, reward, h] : drops)
+      spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
     spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
     spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
     spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
@@ -516,7 +498,7 @@ void addClips(engine::LevelSpec& spec) {
     // the player did meanwhile.
     if (const std::string to = leadsTo(s.n); !to.empty())
       p.end = [to](Step& step) {
-        if (step.onView()) moveLater(step.api, 30, to);
+        if (step.onView()) step.api.goToLater(30, to);
       };
     if (s.kind == SpotKind::Taps) p.releaseAtStart = true;
     row(spec, puzz(s.n), std::move(p));
@@ -598,7 +580,7 @@ void addClips(engine::LevelSpec& spec) {
     if (step.api.save().flag(hit(27))) step.clip.goTo(step.clip.totalFrames());
   };
   g46.end = [](Step& step) {
-    if (step.onView()) moveLater(step.api, 30, "main10");
+    if (step.onView()) step.api.goToLater(30, "main10");
   };
 
   // The scenes' own clips.
@@ -607,7 +589,7 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzle("main2_mc").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag("door")) return;
     step.api.save().set("door");
-    moveLater(step.api, 100, "main3");
+    step.api.goToLater(100, "main3");
   };
   row(spec, "main3_mc", {.view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"});
   row(spec, "main4_mc",

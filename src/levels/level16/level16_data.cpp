@@ -250,21 +250,15 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  for (const auto& s : socketClips()) {
-    engine::SocketTarget t;
-    t.view = zoom(s.zoom);
-    t.target = puz(s.zoom);
-    t.sockets = engine::numberedSockets(s.items, s.flag);
-    t.solvedFlag = solved(s.solved);
-    out.push_back(std::move(t));
-  }
+  auto target = [&](int z, const std::vector<int>& items, const std::string& flag, int done) {
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, flag),
+                   .solvedFlag = solved(done)});
+  };
+  for (const auto& s : socketClips()) target(s.zoom, s.items, s.flag, s.solved);
   // zoom63's four sockets, its first stage.
-  engine::SocketTarget t63;
-  t63.view = "zoom63";
-  t63.target = "puz63";
-  t63.sockets = engine::numberedSockets({32, 36, 41, 45}, "f_hit");
-  t63.solvedFlag = solved(63);
-  out.push_back(std::move(t63));
+  target(63, {32, 36, 41, 45}, "f_hit", 63);
   return out;
 }
 
