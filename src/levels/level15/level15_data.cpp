@@ -1,7 +1,9 @@
 #include "levels/level15/level15_data.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
@@ -73,17 +75,20 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
+namespace {
+// The drop close-ups: the item dropped there, what the clip hands out (0 nothing), the hint.
+constexpr int DROPS[][4] = {{3, 1, 2, 2},     {6, 4, 5, 4},     {7, 5, 6, 5},     {8, 6, 7, 6},
+                            {9, 7, 8, 7},     {15, 11, 12, 11}, {33, 22, 23, 21}, {40, 26, 27, 27},
+                            {42, 28, 29, 28}, {43, 29, 0, 29},  {45, 30, 0, 31},  {49, 31, 32, 34},
+                            {66, 39, 0, 44},  {67, 40, 0, 45},  {70, 41, 0, 46},  {71, 42, 0, 47}};
+}  // namespace
+
 std::vector<engine::DropRule> dropRules() {
-  struct Single {
-    int view;  // close-up number
-    int item;
-    bool waitsAtA2;  // the clip stands in its phase "a2" (opened first); else on frame 1
-  };
-  static const Single singles[] = {{71, 42, false}, {70, 41, false}, {67, 40, false}, {66, 39, false},
-                                   {49, 31, false}, {46, 27, true},  {45, 30, false}, {43, 29, false},
-                                   {42, 28, false}, {40, 26, false}, {33, 22, false}, {26, 17, false},
-                                   {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
-                                   {7, 5, false},   {6, 4, false},   {3, 1, false}};
+  // The drop close-ups, zoom26's symbol and the items zoom16 and zoom46 wait for at "a2"; last view
+  // first.
+  std::vector<std::tuple<int, int, bool>> singles = {{46, 27, true}, {26, 17, false}, {16, 12, true}};
+  for (const auto& d : DROPS) singles.emplace_back(d[0], d[1], false);
+  std::sort(singles.rbegin(), singles.rend());
   std::vector<engine::DropRule> out;
   auto rule = [&](const std::string& view, int item, const std::string& target,
                   bool a2) -> engine::DropRule& {
@@ -99,7 +104,7 @@ std::vector<engine::DropRule> dropRules() {
   auto& lens = rule("iner4", 46, "in4_mc", false);
   lens.testFlag = false;
   lens.lend = true;
-  for (const auto& s : singles) rule(zoom(s.view), s.item, puzz(s.view), s.waitsAtA2);
+  for (const auto& [z, item, a2] : singles) rule(zoom(z), item, puzz(z), a2);
   return out;
 }
 
@@ -181,12 +186,7 @@ const std::vector<SpotRow>& spotRows() {
     taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
     taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
-    // The drop close-ups: the item dropped there, what the clip hands out (0 nothing), the hint.
-    const int drops[][4] = {{3, 1, 2, 2},     {6, 4, 5, 4},     {7, 5, 6, 5},     {8, 6, 7, 6},
-                            {9, 7, 8, 7},     {15, 11, 12, 11}, {33, 22, 23, 21}, {40, 26, 27, 27},
-                            {42, 28, 29, 28}, {43, 29, 0, 29},  {45, 30, 0, 31},  {49, 31, 32, 34},
-                            {66, 39, 0, 44},  {67, 40, 0, 45},  {70, 41, 0, 46},  {71, 42, 0, 47}};
-    for (const auto& [z, item, reward, h] : drops)
+    for (const auto& [z, item, reward, h] : DROPS)
       spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
     spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
     spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");

@@ -252,13 +252,10 @@ void Agamecontainer16::clickfun() {
       enabletrue();
       return;
     }
-    crossed();
+    // Across: the figure on the far bank.
+    showNeeded(inTrap("man2"), true);
+    endLater();
   });
-}
-
-void Agamecontainer16::crossed() {
-  showNeeded(inTrap("man2"), true);
-  endLater();
 }
 
 void Agamecontainer16::endLater() {

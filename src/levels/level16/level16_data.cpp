@@ -20,14 +20,6 @@ using engine::hide;
 using engine::hideAll;
 namespace pz = engine::puzzles;
 
-namespace {
-std::string bothTaken(std::initializer_list<int> items) {
-  std::string c;
-  for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
-  return c;
-}
-}  // namespace
-
 const std::vector<int>& setPieces(int view) {
   // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.
   static const std::vector<int> four = {11, 40, 42, 43, 44}, five = {26, 22, 23, 24, 25}, none;
@@ -580,8 +572,9 @@ std::vector<engine::ViewRow> viewRows() {
         hideAll({"zoom64", "obj49"}, t(49))}},
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
-        hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
+        hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)),
+        hide("zoom61", engine::allOf({t(44), t(45)})), hide("zoom62", t(46)),
+        hideAll({"zoom51", "obj37"}, t(37))}},
       // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
@@ -601,21 +594,14 @@ std::vector<engine::ViewRow> viewRows() {
   trap.label = "main9";
   rows.push_back(std::move(trap));
 
-  // The relays of the skippable puzzles: a solved puzzle leads to its gate, an unsolved one back to
-  // the room that holds the gate.
-  struct RelayRow {
-    int scene, puzzle;
-    const char *gate, *room;
-  };
-  static const RelayRow relays[] = {{11, 71, "zoom15", "main1"},
-                                    {12, 70, "zoom8", "main2"},
-                                    {13, 72, "zoom32", "main5"},
-                                    {14, 73, "zoom33", "main5"},
-                                    {15, 74, "zoom52", "main8"}};
-  for (const auto& r : relays) {
+  // The relay scenes main11..main15 of the skippable puzzles, by panel number: a solved puzzle leads
+  // to its gate, an unsolved one back to the room that holds the gate.
+  for (int k = 1; k <= 5; ++k) {
+    const auto& skips = skipRows();
+    const auto& r = *std::find_if(skips.begin(), skips.end(), [k](const SkipRow& s) { return s.k == k; });
     engine::ViewRow row;
-    row.label = levels::n("main", r.scene);
-    row.relays = {{.when = solved(r.puzzle), .to = r.gate}, {.when = "", .to = r.room}};
+    row.label = levels::n("main", 10 + k);
+    row.relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)}, {.when = "", .to = sceneOf(zoom(r.gate))}};
     rows.push_back(std::move(row));
   }
   // The close-ups: their way back, the items lying there, the clue views' flags.
