@@ -34,6 +34,24 @@ namespace pz = engine::puzzles;
 
 using levels::zoom;
 
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {77}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {3, {11, 14, 17, 18, 22, 26, 27, 30, 31}},
+      {4, {12, 13, 15, 21, 24, 25, 29, 33, 35, 37, 61, 76}},
+      {5, {16, 19, 20, 23, 28, 32, 34, 36, 62, 78, 79, 80}},
+      {6, {38, 39, 41, 42}},
+      {7, {40, 43, 44, 45, 46, 63}},
+      {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
+      {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+namespace {
+
+// Caption of each item picture frame (index 0 is ""), spelled as stored, trailing blanks kept.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
     std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
@@ -60,29 +78,11 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {77}},
-      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {3, {11, 14, 17, 18, 22, 26, 27, 30, 31}},
-      {4, {12, 13, 15, 21, 24, 25, 29, 33, 35, 37, 61, 76}},
-      {5, {16, 19, 20, 23, 28, 32, 34, 36, 62, 78, 79, 80}},
-      {6, {38, 39, 41, 42}},
-      {7, {40, 43, 44, 45, 46, 63}},
-      {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
-      {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-namespace {
 // The drop close-ups: the item dropped there, what the clip hands out (0 nothing), the hint.
 constexpr int DROPS[][4] = {{3, 1, 2, 2},     {6, 4, 5, 4},     {7, 5, 6, 5},     {8, 6, 7, 6},
                             {9, 7, 8, 7},     {15, 11, 12, 11}, {33, 22, 23, 21}, {40, 26, 27, 27},
                             {42, 28, 29, 28}, {43, 29, 0, 29},  {45, 30, 0, 31},  {49, 31, 32, 34},
                             {66, 39, 0, 44},  {67, 40, 0, 45},  {70, 41, 0, 46},  {71, 42, 0, 47}};
-}  // namespace
-
 std::vector<engine::DropRule> dropRules() {
   // The drop close-ups, zoom26's symbol and the items zoom16 and zoom46 wait for at "a2"; last view
   // first.
@@ -201,7 +201,6 @@ const std::vector<SpotRow>& spotRows() {
   return rows;
 }
 
-namespace {
 // The scene a spot's close-up moves on to 30 ms after its clip has finished there ("" none).
 std::string leadsTo(int spot) {
   static const std::map<int, std::string> scenes = {
@@ -210,7 +209,6 @@ std::string leadsTo(int spot) {
   auto it = scenes.find(spot);
   return it == scenes.end() ? "" : it->second;
 }
-}  // namespace
 
 const std::vector<GateRow>& gateRows() {
   static const std::vector<GateRow> rows = {
@@ -228,6 +226,8 @@ const std::vector<SkipRow>& skipRows() {
                                             {6, 82, 53, "", ""}};
   return rows;
 }
+
+}  // namespace
 
 pz::LinkedLayout slideBoard61() {
   return {{3, 4, 3, 2, 1, 2, 1, 3, 1, 3, 1},
@@ -412,17 +412,15 @@ std::vector<engine::ViewRow> viewRows() {
     main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
   for (const auto& [name, flags] : covers) main9.showWhen.push_back({name, engine::notAll(flags)});
 
-  // Close-ups that count as seen on every arrival (clues).
-  static const int seen[] = {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55};
-  // Pick-ups lying on the close-up itself.
-  static const std::pair<int, int> loose[] = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
-                                              {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 82);
   t.back = sceneOf;
   t.taken = objTaken;
-  t.lying.assign(std::begin(loose), std::end(loose));
-  for (int z : seen) t.seen.push_back({z, solved(z)});
+  // Pick-ups lying on the close-up itself.
+  t.lying = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
+             {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
+  // Close-ups that count as seen on every arrival (clues).
+  for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
   for (const SpotRow& s : spotRows()) {
     if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, s.lock, s.hint));
@@ -437,9 +435,8 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
-  for (auto& r :
-       engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}}))
-    rows.push_back(std::move(r));
+  auto items = engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 

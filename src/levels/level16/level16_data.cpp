@@ -257,13 +257,12 @@ std::vector<engine::SocketTarget> socketTargets() {
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[puz(l.n)] = closeUpClip(zoom(l.n), l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
+    auto& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
+    p.closeUpOnly = true;
   }
   for (const auto& t : tapRows()) {
-    auto& p = spec.puzzles[puz(t.n)] = closeUpClip(zoom(t.n), t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    auto& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
+    p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
   for (const auto& d : dropClips())
@@ -590,19 +589,16 @@ std::vector<engine::ViewRow> viewRows() {
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
   rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
-  engine::ViewRow trap;
-  trap.label = "main9";
-  rows.push_back(std::move(trap));
+  rows.push_back({.label = "main9"});
 
   // The relay scenes main11..main15 of the skippable puzzles, by panel number: a solved puzzle leads
   // to its gate, an unsolved one back to the room that holds the gate.
   for (int k = 1; k <= 5; ++k) {
     const auto& skips = skipRows();
     const auto& r = *std::find_if(skips.begin(), skips.end(), [k](const SkipRow& s) { return s.k == k; });
-    engine::ViewRow row;
-    row.label = levels::n("main", 10 + k);
-    row.relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)}, {.when = "", .to = sceneOf(zoom(r.gate))}};
-    rows.push_back(std::move(row));
+    rows.push_back({.label = levels::n("main", 10 + k),
+                    .relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)},
+                               {.when = "", .to = sceneOf(zoom(r.gate))}}});
   }
   // The close-ups: their way back, the items lying there, the clue views' flags.
   engine::CloseUpTable table;
@@ -653,10 +649,7 @@ std::vector<engine::ViewRow> viewRows() {
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
-  engine::ViewRow leaving;
-  leaving.label = "main10";
-  leaving.kind = engine::ViewKind::Story;
-  rows.push_back(std::move(leaving));
+  rows.push_back({.label = "main10", .kind = engine::ViewKind::Story});
   return rows;
 }
 
@@ -699,7 +692,7 @@ engine::LevelSpec levelSpec() {
   row.paysAfterLoss = true;
   // Examined items open their item view instead of being dragged.
   spec.examine = {{2, "iner1", ""}, {33, "iner2", ""}, {20, "iner3", ""}};
-  for (int item : {11, 40, 42, 43, 44}) spec.examine.push_back({item, "iner4", ""});
+  for (int item : setPieces(4)) spec.examine.push_back({item, "iner4", ""});
   for (int item = 22; item <= 26; ++item) spec.examine.push_back({item, "iner5", ""});
   // The skull leaves the strip once the symbol inside it (taken in iner2) is out.
   spec.reconsume = {{"obj48_taken", 33}};
