@@ -135,20 +135,15 @@ void Agamecontainer15::restartWalk() {
 
 void Agamecontainer15::fun123() {
   if (timeline().currentLabel() != "main10") return;
-  if (counted_ == 0) {
-    restartWalk();
-  }
-  if (!overlap("man2.hit1", "hit2") && !checked_[0]) {
-    checked_[0] = true;
-    if ((counted_ == 1 && overlap("b1.hit", "man1.hit")) || overlap("bb1.hit", "man1.hit")) return singam();
-  }
-  if (!overlap("man3.hit1", "hit3") && !checked_[1]) {
-    checked_[1] = true;
-    if ((counted_ == 2 && overlap("b2.hit", "man2.hit")) || overlap("bb2.hit", "man2.hit")) return singam();
-  }
-  if (counted_ == 3 && !overlap("man4.hit1", "hit4") && !checked_[2]) {
-    checked_[2] = true;
-    if (overlap("b3.hit", "man3.hit") || overlap("bb3.hit", "man3.hit")) return singam();
+  if (counted_ == 0) restartWalk();
+  // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
+  // bb<k> always; check 3 waits for the third press.
+  for (int k = 1; k <= 3; ++k) {
+    if (checked_[k - 1] || (k == 3 && counted_ != 3) || overlap(n("man", k + 1, ".hit1"), n("hit", k + 1)))
+      continue;
+    checked_[k - 1] = true;
+    const std::string at = n("man", k, ".hit");
+    if ((counted_ == k && overlap(n("b", k, ".hit"), at)) || overlap(n("bb", k, ".hit"), at)) return singam();
   }
 }
 

@@ -660,10 +660,8 @@ std::vector<std::string> booleanKeys() {
         36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74})
     keys.insert(solved(k));
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44}) keys.insert(hit(k));
-  const std::pair<const char*, int> sockets[] = {{"a_hit", 3}, {"b_hit", 4}, {"c_hit", 2}, {"d_hit", 4},
-                                                 {"e_hit", 3}, {"f_hit", 4}, {"g_hit", 3}};
-  for (const auto& [prefix, count] : sockets)
-    for (int k = 1; k <= count; ++k) keys.insert(levels::n(prefix, k));
+  for (const auto& t : socketTargets())
+    for (const auto& socket : t.sockets) keys.insert(socket.flag);
   for (int k = 1; k <= 5; ++k) {
     keys.insert(levels::n("new_var", k));
     keys.insert(levels::n("chall_var", k));
