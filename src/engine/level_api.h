@@ -61,6 +61,12 @@ class LevelApi {
       if (tl && tl->currentLabel() == from) tl->goTo(to);
     });
   }
+  // Goes to `to` after `ms`, wherever the player stands by then: a forced move.
+  uint64_t goToLater(int ms, const std::string& to) {
+    return later(ms, "", [to](platform::DisplayObject& obj) {
+      if (auto* tl = obj.asClip()) tl->goTo(to);
+    });
+  }
   // Registers a step of `removel` (services that arm play controls disarm them here).
   virtual void onStopPlay(std::function<void()> fn) = 0;
 

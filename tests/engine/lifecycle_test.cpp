@@ -63,6 +63,17 @@ TEST_F(EngineTest, GoOnLaterMovesOnlyFromTheViewItWasAskedFrom) {
   EXPECT_EQ(label(), "main1");
 }
 
+TEST_F(EngineTest, GoToLaterMovesFromWhereverThePlayerWent) {
+  start();
+  newGameToFirstScene();
+  level().goToLater(200, "main2");
+  ASSERT_TRUE(tap("toZoom1"));
+  rt.advanceMs(199);
+  EXPECT_EQ(label(), "zoom1");
+  rt.advanceMs(1);
+  EXPECT_EQ(label(), "main2");
+}
+
 TEST_F(EngineTest, HomeWritesTheSaveAndContinueResumesViewAndClock) {
   start();
   newGameToFirstScene();

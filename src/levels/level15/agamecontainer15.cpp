@@ -32,9 +32,7 @@ Agamecontainer15::Agamecontainer15() {
   // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
   spec.trap(FAILURES).onSkip = [this] {
     stopPoll();
-    later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
-      if (auto* tl = o.asClip()) tl->goTo("main7");
-    });
+    goToLater(TRAP_LEAVE_MS, "main7");
   };
   // zoom26's lock waits at "a2", behind its symbol, and opens from "s1".
   spec.puzzle("puzz26").steps["a2"] = [this](Step& step) {
@@ -54,11 +52,7 @@ Agamecontainer15::Agamecontainer15() {
   in4.end = [this](Step& step) {
     step.clip.goTo(1);
     step.clip.stop();
-    if (sharedobj.flag("puzzlesolved29")) {
-      views().strip.visiblefalse(46);
-    } else {
-      views().strip.visibletrue(46);
-    }
+    views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
   };
   spec.puzzles["in4_mc"] = in4;
   // The crane: set up on the puzzle's start and by its reset.
@@ -131,26 +125,25 @@ void Agamecontainer15::gooo(bool arm) {
   if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
 }
 
+void Agamecontainer15::restartWalk() {
+  gooo(false);
+  if (auto man1 = timeline().findQuiet("trap2.man1")) {
+    setVisible(man1, true);
+    showFrame(asClipPtr(man1), 1);
+  }
+}
+
 void Agamecontainer15::fun123() {
   if (timeline().currentLabel() != "main10") return;
-  if (counted_ == 0) {
-    gooo(false);
-    if (auto man1 = timeline().findQuiet("trap2.man1")) {
-      setVisible(man1, true);
-      showFrame(asClipPtr(man1), 1);
-    }
-  }
-  if (!overlap("man2.hit1", "hit2") && !checked_[0]) {
-    checked_[0] = true;
-    if ((counted_ == 1 && overlap("b1.hit", "man1.hit")) || overlap("bb1.hit", "man1.hit")) return singam();
-  }
-  if (!overlap("man3.hit1", "hit3") && !checked_[1]) {
-    checked_[1] = true;
-    if ((counted_ == 2 && overlap("b2.hit", "man2.hit")) || overlap("bb2.hit", "man2.hit")) return singam();
-  }
-  if (counted_ == 3 && !overlap("man4.hit1", "hit4") && !checked_[2]) {
-    checked_[2] = true;
-    if (overlap("b3.hit", "man3.hit") || overlap("bb3.hit", "man3.hit")) return singam();
+  if (counted_ == 0) restartWalk();
+  // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
+  // bb<k> always; check 3 waits for the third press.
+  for (int k = 1; k <= 3; ++k) {
+    if (checked_[k - 1] || (k == 3 && counted_ != 3) || overlap(n("man", k + 1, ".hit1"), n("hit", k + 1)))
+      continue;
+    checked_[k - 1] = true;
+    const std::string at = n("man", k, ".hit");
+    if ((counted_ == k && overlap(n("b", k, ".hit"), at)) || overlap(n("bb", k, ".hit"), at)) return singam();
   }
 }
 
@@ -198,12 +191,7 @@ void Agamecontainer15::singam() {
 }
 
 void Agamecontainer15::bellrock() {
-  counted_ = 0;
-  gooo(false);
-  if (auto man1 = timeline().findQuiet("trap2.man1")) {
-    setVisible(man1, true);
-    showFrame(asClipPtr(man1), 1);
-  }
+  restartWalk();
   dummy_ = false;
   panelShown_ = false;
   showNeeded("trap2.txt", false);
@@ -222,9 +210,7 @@ void Agamecontainer15::stopbellyes() {
   sharedobj.set("puzzlesolved78");
   if (timeline().currentLabel() != "main10") return;
   stopPoll();
-  later(TRAP_LEAVE_MS, "", [](platform::DisplayObject& o) {
-    if (auto* tl = o.asClip()) tl->goTo("main7");
-  });
+  goToLater(TRAP_LEAVE_MS, "main7");
 }
 
 // ---------------------------------------------------------------- the magnet crane

@@ -32,6 +32,8 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void main10Handler();
   void starttrap2();
   void gooo(bool arm);
+  // The man back on the near bank, shown at his first frame.
+  void restartWalk();
   void fun123();
   void walked();
   void walkStep(int k);

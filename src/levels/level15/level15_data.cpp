@@ -1,7 +1,9 @@
 #include "levels/level15/level15_data.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
@@ -32,15 +34,24 @@ namespace pz = engine::puzzles;
 
 using levels::zoom;
 
-namespace {
-// A forced move of the level's own: it lands whatever the player did during the wait.
-void moveLater(engine::LevelApi& api, int ms, const std::string& to) {
-  api.later(ms, "", [to](platform::DisplayObject& obj) {
-    if (auto* tl = obj.asClip()) tl->goTo(to);
-  });
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {77}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      {3, {11, 14, 17, 18, 22, 26, 27, 30, 31}},
+      {4, {12, 13, 15, 21, 24, 25, 29, 33, 35, 37, 61, 76}},
+      {5, {16, 19, 20, 23, 28, 32, 34, 36, 62, 78, 79, 80}},
+      {6, {38, 39, 41, 42}},
+      {7, {40, 43, 44, 45, 46, 63}},
+      {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
+      {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
+  };
+  return engine::sceneOf(groups, closeUp);
 }
-}  // namespace
 
+namespace {
+
+// Caption of each item picture frame (index 0 is ""), spelled as stored, trailing blanks kept.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
     std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
@@ -67,32 +78,17 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {77}},
-      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-      {3, {11, 14, 17, 18, 22, 26, 27, 30, 31}},
-      {4, {12, 13, 15, 21, 24, 25, 29, 33, 35, 37, 61, 76}},
-      {5, {16, 19, 20, 23, 28, 32, 34, 36, 62, 78, 79, 80}},
-      {6, {38, 39, 41, 42}},
-      {7, {40, 43, 44, 45, 46, 63}},
-      {8, {48, 49, 50, 51, 53, 54, 56, 57, 64, 82}},
-      {9, {47, 52, 55, 58, 59, 60, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 81}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
+// The drop close-ups: the item dropped there, what the clip hands out (0 nothing), the hint.
+constexpr int DROPS[][4] = {{3, 1, 2, 2},     {6, 4, 5, 4},     {7, 5, 6, 5},     {8, 6, 7, 6},
+                            {9, 7, 8, 7},     {15, 11, 12, 11}, {33, 22, 23, 21}, {40, 26, 27, 27},
+                            {42, 28, 29, 28}, {43, 29, 0, 29},  {45, 30, 0, 31},  {49, 31, 32, 34},
+                            {66, 39, 0, 44},  {67, 40, 0, 45},  {70, 41, 0, 46},  {71, 42, 0, 47}};
 std::vector<engine::DropRule> dropRules() {
-  struct Single {
-    int view;  // close-up number
-    int item;
-    bool waitsAtA2;  // the clip stands in its phase "a2" (opened first); else on frame 1
-  };
-  static const Single singles[] = {{71, 42, false}, {70, 41, false}, {67, 40, false}, {66, 39, false},
-                                   {49, 31, false}, {46, 27, true},  {45, 30, false}, {43, 29, false},
-                                   {42, 28, false}, {40, 26, false}, {33, 22, false}, {26, 17, false},
-                                   {16, 12, true},  {15, 11, false}, {9, 7, false},   {8, 6, false},
-                                   {7, 5, false},   {6, 4, false},   {3, 1, false}};
+  // The drop close-ups, zoom26's symbol and the items zoom16 and zoom46 wait for at "a2"; last view
+  // first.
+  std::vector<std::tuple<int, int, bool>> singles = {{46, 27, true}, {26, 17, false}, {16, 12, true}};
+  for (const auto& d : DROPS) singles.emplace_back(d[0], d[1], false);
+  std::sort(singles.rbegin(), singles.rend());
   std::vector<engine::DropRule> out;
   auto rule = [&](const std::string& view, int item, const std::string& target,
                   bool a2) -> engine::DropRule& {
@@ -108,7 +104,7 @@ std::vector<engine::DropRule> dropRules() {
   auto& lens = rule("iner4", 46, "in4_mc", false);
   lens.testFlag = false;
   lens.lend = true;
-  for (const auto& s : singles) rule(zoom(s.view), s.item, puzz(s.view), s.waitsAtA2);
+  for (const auto& [z, item, a2] : singles) rule(zoom(z), item, puzz(z), a2);
   return out;
 }
 
@@ -151,7 +147,7 @@ const std::vector<SpotRow>& spotRows() {
     // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and hand
     // out the rewards.
     auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
-                    const char* hint = "", std::vector<int> useUp = {}) -> SpotRow& {
+                    const std::string& hint = "", std::vector<int> useUp = {}) -> SpotRow& {
       return r.emplace_back(SpotRow{.n = n,
                                     .kind = kind,
                                     .solved = flag,
@@ -190,22 +186,8 @@ const std::vector<SpotRow>& spotRows() {
     taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
     taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
-    spot(3, K::Drop, hit(1), {2}, "mcHint_02");
-    spot(6, K::Drop, hit(4), {5}, "mcHint_04");
-    spot(7, K::Drop, hit(5), {6}, "mcHint_05");
-    spot(8, K::Drop, hit(6), {7}, "mcHint_06");
-    spot(9, K::Drop, hit(7), {8}, "mcHint_07");
-    spot(15, K::Drop, hit(11), {12}, "mcHint_11");
-    spot(33, K::Drop, hit(22), {23}, "mcHint_21");
-    spot(40, K::Drop, hit(26), {27}, "mcHint_27");
-    spot(42, K::Drop, hit(28), {29}, "mcHint_28");
-    spot(43, K::Drop, hit(29), {}, "mcHint_29");
-    spot(45, K::Drop, hit(30), {}, "mcHint_31");
-    spot(49, K::Drop, hit(31), {32}, "mcHint_34");
-    spot(66, K::Drop, hit(39), {}, "mcHint_44");
-    spot(67, K::Drop, hit(40), {}, "mcHint_45");
-    spot(70, K::Drop, hit(41), {}, "mcHint_46");
-    spot(71, K::Drop, hit(42), {}, "mcHint_47");
+    for (const auto& [z, item, reward, h] : DROPS)
+      spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
     spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
     spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
     spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
@@ -219,7 +201,6 @@ const std::vector<SpotRow>& spotRows() {
   return rows;
 }
 
-namespace {
 // The scene a spot's close-up moves on to 30 ms after its clip has finished there ("" none).
 std::string leadsTo(int spot) {
   static const std::map<int, std::string> scenes = {
@@ -228,7 +209,6 @@ std::string leadsTo(int spot) {
   auto it = scenes.find(spot);
   return it == scenes.end() ? "" : it->second;
 }
-}  // namespace
 
 const std::vector<GateRow>& gateRows() {
   static const std::vector<GateRow> rows = {
@@ -246,6 +226,8 @@ const std::vector<SkipRow>& skipRows() {
                                             {6, 82, 53, "", ""}};
   return rows;
 }
+
+}  // namespace
 
 pz::LinkedLayout slideBoard61() {
   return {{3, 4, 3, 2, 1, 2, 1, 3, 1, 3, 1},
@@ -430,17 +412,15 @@ std::vector<engine::ViewRow> viewRows() {
     main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
   for (const auto& [name, flags] : covers) main9.showWhen.push_back({name, engine::notAll(flags)});
 
-  // Close-ups that count as seen on every arrival (clues).
-  static const int seen[] = {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55};
-  // Pick-ups lying on the close-up itself.
-  static const std::pair<int, int> loose[] = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
-                                              {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 82);
   t.back = sceneOf;
   t.taken = objTaken;
-  t.lying.assign(std::begin(loose), std::end(loose));
-  for (int z : seen) t.seen.push_back({z, solved(z)});
+  // Pick-ups lying on the close-up itself.
+  t.lying = {{14, 11}, {25, 17}, {60, 39}, {65, 40}, {68, 41}, {69, 42},
+             {72, 43}, {73, 44}, {74, 45}, {76, 46}, {77, 47}};
+  // Close-ups that count as seen on every arrival (clues).
+  for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
   for (const SpotRow& s : spotRows()) {
     if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, s.lock, s.hint));
@@ -455,9 +435,8 @@ std::vector<engine::ViewRow> viewRows() {
     rows.push_back(std::move(r));
   }
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
-  for (auto& r :
-       engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}}))
-    rows.push_back(std::move(r));
+  auto items = engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -516,7 +495,7 @@ void addClips(engine::LevelSpec& spec) {
     // the player did meanwhile.
     if (const std::string to = leadsTo(s.n); !to.empty())
       p.end = [to](Step& step) {
-        if (step.onView()) moveLater(step.api, 30, to);
+        if (step.onView()) step.api.goToLater(30, to);
       };
     if (s.kind == SpotKind::Taps) p.releaseAtStart = true;
     row(spec, puzz(s.n), std::move(p));
@@ -598,7 +577,7 @@ void addClips(engine::LevelSpec& spec) {
     if (step.api.save().flag(hit(27))) step.clip.goTo(step.clip.totalFrames());
   };
   g46.end = [](Step& step) {
-    if (step.onView()) moveLater(step.api, 30, "main10");
+    if (step.onView()) step.api.goToLater(30, "main10");
   };
 
   // The scenes' own clips.
@@ -607,7 +586,7 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzle("main2_mc").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag("door")) return;
     step.api.save().set("door");
-    moveLater(step.api, 100, "main3");
+    step.api.goToLater(100, "main3");
   };
   row(spec, "main3_mc", {.view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"});
   row(spec, "main4_mc",

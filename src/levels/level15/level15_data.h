@@ -21,21 +21,13 @@ inline constexpr int LEVEL = 15;
 inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 47;
 
-// Caption of each item picture frame (index 0 is ""), spelled as stored, trailing blanks kept.
-const std::vector<std::string>& strInventoryObject();
-
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // A close-up clip `puzz<n>` that a lock, a tap order, a drop, a press or its sockets finish: what
 // its last frame takes out of the strip, hands out and hides.
 using SpotKind = engine::arms::CloseUpSpot::Kind;
 using SpotRow = engine::arms::CloseUpSpot;
-const std::vector<SpotRow>& spotRows();
 
 // The gates in front of the skippable puzzles: clip puzz<n> on zoom<n>.
 struct GateRow {
@@ -46,7 +38,6 @@ struct GateRow {
   std::vector<int> useUp{};
   std::string hint{};  // hidden on the gate at its last frame
 };
-const std::vector<GateRow>& gateRows();
 
 // Skippable puzzles: panel k, its close-up, its gate and the clue it waits for ("" none).
 struct SkipRow {
@@ -56,7 +47,6 @@ struct SkipRow {
   std::string dormantUntil{};
   std::string hintButton{};
 };
-const std::vector<SkipRow>& skipRows();
 
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();  // eleven places, one blank (picture 4)

@@ -7,6 +7,7 @@
 
 namespace levels::level16 {
 
+using engine::showFrame;
 using engine::arms::setVisible;
 
 namespace {
@@ -15,12 +16,6 @@ constexpr const char* KEY = "level16";
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
-}
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
 }
 
 }  // namespace
@@ -59,9 +54,9 @@ Agamecontainer16::Agamecontainer16() {
 
 void Agamecontainer16::pressedLook(const std::string& pressed, const std::vector<std::string>& back) {
   // A second press within the look stays on it.
-  stopAt(needClip(pressed), PRESSED_LOOK);
+  showFrame(needClip(pressed), PRESSED_LOOK);
   views().laterWhileShown(CHECK_LOOK_MS, [this, back] {
-    for (const auto& path : back) stopAt(needClip(path), 1);
+    for (const auto& path : back) showFrame(needClip(path), 1);
   });
 }
 
@@ -69,10 +64,10 @@ void Agamecontainer16::armDisc(platform::Clip& clip) {
   discInput(true);
   for (int k = 2; k <= 6; ++k) {
     auto slot = clip.findQuiet(levels::n("q", k));
-    stopAt(engine::asClipPtr(slot), DISC_SLOTS_START_65[size_t(k)]);
+    showFrame(engine::asClipPtr(slot), DISC_SLOTS_START_65[size_t(k)]);
     if (slot) engine::armButton(*this, slot, "press", KEY, [this, k] { slotPressed(k); });
     auto place = clip.findQuiet(levels::n("mc.r", k));
-    stopAt(engine::asClipPtr(place), DISC_EMPTY_65);
+    showFrame(engine::asClipPtr(place), DISC_EMPTY_65);
     if (place) engine::armButton(*this, place, "press", KEY, [this, k] { placePressed(k); });
   }
   if (auto turn = clip.findQuiet("c1")) engine::armButton(*this, turn, "press", KEY, [this] { turnDisc(); });
@@ -117,8 +112,8 @@ void Agamecontainer16::passSymbol(const platform::ClipPtr& from, const platform:
   for (int j = 2; j <= 6; ++j) {
     auto clip = needClip(levels::n(to, j));
     if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, zone)) continue;
-    stopAt(clip, f);
-    stopAt(from, DISC_EMPTY_65);
+    showFrame(clip, f);
+    showFrame(from, DISC_EMPTY_65);
     return;
   }
 }
@@ -151,7 +146,7 @@ void Agamecontainer16::armCheck67(platform::Clip& clip) {
 
 void Agamecontainer16::armCheck69(platform::Clip& clip) {
   auto check = clip.findQuiet("crct");
-  stopAt(engine::asClipPtr(check), 1);
+  showFrame(engine::asClipPtr(check), 1);
   if (!check) return;
   engine::armButton(*this, check, "click", KEY, [this] {
     pressedLook("puz69.crct", {"puz69.crct"});
@@ -165,14 +160,14 @@ void Agamecontainer16::armPieces(platform::Clip& clip) {
     auto piece = clip.findQuiet(levels::n("q", k));
     if (!piece) continue;
     piece->setVisible(true);
-    stopAt(engine::asClipPtr(piece), 1);
+    showFrame(engine::asClipPtr(piece), 1);
     const std::string path = levels::n("in4.q", k);
     engine::armButton(*this, piece, "click", KEY, [this, path] {
       enablefalse();
       if (auto c = needClip(path)) c->playFrom(1);
       // Input comes back even if the view is gone by then.
       later(PIECE_MS, "", [this, path](platform::DisplayObject&) {
-        stopAt(engine::asClipPtr(timeline().findQuiet(path)), 1);
+        showFrame(engine::asClipPtr(timeline().findQuiet(path)), 1);
         enabletrue();
       });
     });
@@ -182,7 +177,7 @@ void Agamecontainer16::armPieces(platform::Clip& clip) {
 void Agamecontainer16::armStones(platform::Clip& clip) {
   for (int k = 1; k <= STONES; ++k) {
     auto stone = clip.findQuiet(levels::n("s", k));
-    stopAt(engine::asClipPtr(stone), 1);
+    showFrame(engine::asClipPtr(stone), 1);
     if (stone) engine::armButton(*this, stone, "click", KEY, [this, k] { pressStone(k); });
   }
 }
@@ -191,7 +186,7 @@ void Agamecontainer16::pressStone(int k) {
   if (k > 1 && !stoneSteps_[size_t(k - 2)]) return;
   const std::string path = levels::n("puz24.s", k);
   if (auto s = needClip(path)) s->playFrom(1);
-  views().laterWhileShown(STONE_MS, [this, path] { stopAt(needClip(path), 1); });
+  views().laterWhileShown(STONE_MS, [this, path] { showFrame(needClip(path), 1); });
   if (k < STONES) {
     stoneSteps_[size_t(k - 1)] = true;
     return;
@@ -203,11 +198,7 @@ void Agamecontainer16::pressStone(int k) {
 void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
   clip.goTo("a1");
   clip.stop();
-  if (sharedobj.flag("puzzlesolved50")) {
-    views().strip.visiblefalse(48);
-  } else {
-    views().strip.visibletrue(48);
-  }
+  views().strip.showIf(48, !sharedobj.flag("puzzlesolved50"));
   // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
   if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
 }
@@ -224,15 +215,15 @@ void Agamecontainer16::main9Handler() {
 }
 
 void Agamecontainer16::trapfunc() {
-  stopAt(needClip(TRAP), 1);
+  showFrame(needClip(TRAP), 1);
   count_ = 0;
   setVisible(need(inTrap("txt")), false);
-  stopAt(needClip(inTrap("man1")), 1);
+  showFrame(needClip(inTrap("man1")), 1);
   showNeeded(inTrap("man1"), true);
   showNeeded(inTrap("man2"), false);
   for (int k = 1; k <= PLATFORMS; ++k) {
     const auto man = inTrap(levels::n("s", k, ".ss.man"));
-    stopAt(needClip(man), 1);
+    showFrame(needClip(man), 1);
     showNeeded(man, false);
   }
   engine::armButton(*this, need(inTrap("a1")), "click", KEY, [this] { clickfun(); });
@@ -254,20 +245,17 @@ void Agamecontainer16::clickfun() {
   if (auto jumper = needClip(figureBefore(jump))) jumper->playFrom(1);
   views().laterWhileShown(JUMP_MS, [this, jump] {
     const auto jumper = figureBefore(jump);
-    stopAt(needClip(jumper), 1);
+    showFrame(needClip(jumper), 1);
     showNeeded(jumper, false);
     if (jump < JUMPS) {
       showNeeded(inTrap(levels::n("s", jump, ".ss.man")), true);
       enabletrue();
       return;
     }
-    crossed();
+    // Across: the figure on the far bank.
+    showNeeded(inTrap("man2"), true);
+    endLater();
   });
-}
-
-void Agamecontainer16::crossed() {
-  showNeeded(inTrap("man2"), true);
-  endLater();
 }
 
 void Agamecontainer16::endLater() {

@@ -28,7 +28,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void main9Handler();
   void trapfunc();
   void clickfun();
-  void crossed();
   // Play stops and the level ends on "cong" shortly after.
   void endLater();
   // The figure standing before jump j (1..7): man1 on the near bank, then s<j-1>.ss.man.

@@ -18,14 +18,7 @@ namespace levels::level16 {
 
 using engine::hide;
 using engine::hideAll;
-
-namespace {
-std::string bothTaken(std::initializer_list<int> items) {
-  std::string c;
-  for (int k : items) c += (c.empty() ? "" : "&") + levels::taken(k);
-  return c;
-}
-}  // namespace
+namespace pz = engine::puzzles;
 
 const std::vector<int>& setPieces(int view) {
   // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.
@@ -61,36 +54,6 @@ std::string sceneOf(const std::string& closeUp) {
       {15, {69}},
   };
   return engine::sceneOf(groups, closeUp);
-}
-
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
-    auto put = [&](int from, int to, const char* caption) {
-      for (int f = from; f <= to; ++f) c[size_t(f)] = caption;
-    };
-    // Spelled as the record's captions are stored, their slips included.
-    c[0] = "";
-    c[1] = "Shavel";
-    c[2] = "Umbrella";
-    c[3] = "Rod";
-    put(4, 11, "Symobl");
-    put(13, 15, "Symobl");
-    put(16, 17, "Star");
-    c[18] = "Wheel";
-    c[19] = "Plam Script";
-    c[20] = "lever";
-    put(21, 25, "Pot");
-    put(26, 29, "Symobl");
-    c[32] = "Strick";
-    put(33, 34, "Skull");
-    c[36] = "Puzzel piece";
-    c[37] = "Knife";
-    c[47] = "Fire Strick";
-    c[49] = "";
-    return c;
-  }();
-  return captions;
 }
 
 const std::vector<PlatformWindow>& jumpWindows(int jump) {
@@ -131,16 +94,71 @@ engine::arms::TrapLives forestTrap() {
           .repairFailures = true};
 }
 
+namespace {
+
+// Caption of each item picture frame (index 0 is "").
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<std::string> captions = [] {
+    std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
+    auto put = [&](int from, int to, const char* caption) {
+      for (int f = from; f <= to; ++f) c[size_t(f)] = caption;
+    };
+    // Spelled as the record's captions are stored, their slips included.
+    c[0] = "";
+    c[1] = "Shavel";
+    c[2] = "Umbrella";
+    c[3] = "Rod";
+    put(4, 11, "Symobl");
+    put(13, 15, "Symobl");
+    put(16, 17, "Star");
+    c[18] = "Wheel";
+    c[19] = "Plam Script";
+    c[20] = "lever";
+    put(21, 25, "Pot");
+    put(26, 29, "Symobl");
+    c[32] = "Strick";
+    put(33, 34, "Skull");
+    c[36] = "Puzzel piece";
+    c[37] = "Knife";
+    c[47] = "Fire Strick";
+    c[49] = "";
+    return c;
+  }();
+  return captions;
+}
+
 // ---------------------------------------------------------------- close-up machines
+
+// The clips a dropped item starts from "a1", and the socket targets.
+struct DropClip {
+  int zoom = 0;
+  int item = 0;
+  std::string flag{};
+  std::vector<int> rewards{};
+  int hint = 0;  // mcHint_<NN>
+};
+struct SocketClip {
+  int zoom = 0;
+  std::vector<int> items{};  // socket k takes items[k - 1]
+  std::string flag{};        // socket k sets <flag><k>
+  int solved = 0;            // puzzlesolved<N> once all are filled
+  std::vector<int> rewards{};
+  int hint = 0;        // mcHint_<NN>, 0 none
+  std::string onTo{};  // where the close-up leads 200 ms after its clip's end ("" stays)
+};
+
+// The hint shows while the clue is in hand and the machine still unsolved (the clue named first).
+std::string clueFirst(const std::string& clue, int n) {
+  return (clue.empty() ? "" : clue + "&") + "!" + solved(n);
+}
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int button,
                 std::vector<int> useUp = {}) {
-    auto lock = engine::arms::codeLock(solved(n), std::move(answer), clue);
-    // The hint shows while the clue is in hand and the lock still shut.
-    std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
-    return engine::arms::CloseUpLock{
-        n, std::move(lock), std::move(rewards), hint(button), std::move(when), std::move(useUp)};
+    auto r = engine::arms::lockRow(n, solved(n), std::move(answer), clue, hint(button), std::move(rewards),
+                                   std::move(useUp));
+    r.hintWhen = clueFirst(clue, n);
+    return r;
   };
   // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
   static const std::vector<engine::arms::CloseUpLock> rows = {
@@ -165,15 +183,15 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards,
                 int button) {
-    auto seq = engine::arms::tapPanel(buttons, answer, solved(clue), solved(n));
+    auto r = engine::arms::tapsRow(n, solved(n), buttons, answer, solved(clue), 10, hint(button),
+                                   std::move(rewards));
     // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
     // stands and the next arrival shows the panel solved), so input is never left locked.
-    seq.view = zoom(n);
-    seq.lockInput = false;
-    seq.lockOnPlay = true;
-    std::string when = solved(clue) + "&!" + solved(n);
-    return engine::arms::CloseUpTaps{n, std::move(seq), std::move(rewards), hint(button), std::move(when),
-                                     {}};
+    r.seq.view = zoom(n);
+    r.seq.lockInput = false;
+    r.seq.lockOnPlay = true;
+    r.hintWhen = clueFirst(solved(clue), n);
+    return r;
   };
   // The buttons answer once their clue view has been seen.
   static const std::vector<engine::arms::CloseUpTaps> rows = {
@@ -224,34 +242,27 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  for (const auto& s : socketClips()) {
-    engine::SocketTarget t;
-    t.view = zoom(s.zoom);
-    t.target = puz(s.zoom);
-    t.sockets = engine::numberedSockets(s.items, s.flag);
-    t.solvedFlag = solved(s.solved);
-    out.push_back(std::move(t));
-  }
+  auto target = [&](int z, const std::vector<int>& items, const std::string& flag, int done) {
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, flag),
+                   .solvedFlag = solved(done)});
+  };
+  for (const auto& s : socketClips()) target(s.zoom, s.items, s.flag, s.solved);
   // zoom63's four sockets, its first stage.
-  engine::SocketTarget t63;
-  t63.view = "zoom63";
-  t63.target = "puz63";
-  t63.sockets = engine::numberedSockets({32, 36, 41, 45}, "f_hit");
-  t63.solvedFlag = solved(63);
-  out.push_back(std::move(t63));
+  target(63, {32, 36, 41, 45}, "f_hit", 63);
   return out;
 }
 
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[puz(l.n)] = closeUpClip(zoom(l.n), l.lock.vstr, l.hint, l.rewards);
-    p.lock = l.lock;
-    p.finish.useUp = l.useUp;
+    auto& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
+    p.closeUpOnly = true;
   }
   for (const auto& t : tapRows()) {
-    auto& p = spec.puzzles[puz(t.n)] = closeUpClip(zoom(t.n), t.seq.solved, t.hint, t.rewards);
-    p.taps = t.seq;
+    auto& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
+    p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
   for (const auto& d : dropClips())
@@ -264,6 +275,8 @@ void addClips(engine::LevelSpec& spec) {
     p.finish.delayMs = s.onTo.empty() ? 0 : 200;
   }
 }
+
+}  // namespace
 
 const std::vector<SkipRow>& skipRows() {
   // Panel numbers run against the close-ups' order (zoom66 is panel 1); each solve or confirmed
@@ -278,14 +291,14 @@ const std::vector<SkipRow>& skipRows() {
   return rows;
 }
 
-engine::puzzles::LinkedLayout swapBoard68() {
+pz::LinkedLayout swapBoard68() {
   return {{7, 6, 5, 4, 3, 2, 1},
           {4, 7, 6, 3, 5, 1, 2},
           {{2, 7}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 1}},
           0};
 }
 
-engine::puzzles::StepLayout tokenBoard66() {
+pz::StepLayout tokenBoard66() {
   // The cells by row, top to bottom, and column, left to right; 0 is a hole.
   static const int grid[7][11] = {
       {1, 2, 3, 4, 5, 0, 6, 7, 8, 9, 10},           {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11},
@@ -293,10 +306,10 @@ engine::puzzles::StepLayout tokenBoard66() {
       {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52}, {62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 71},
       {63, 64, 65, 66, 73, 0, 72, 67, 68, 69, 70}};
   constexpr int CELLS = 73, EMPTY = 4;
-  engine::puzzles::StepLayout l{.start = engine::puzzles::Frames(CELLS, EMPTY),
-                                .goal = engine::puzzles::Frames(CELLS, EMPTY),
-                                .steps = std::vector<std::vector<int>>(CELLS, std::vector<int>(4, 0)),
-                                .emptyFrame = EMPTY};
+  pz::StepLayout l{.start = pz::Frames(CELLS, EMPTY),
+                   .goal = pz::Frames(CELLS, EMPTY),
+                   .steps = std::vector<std::vector<int>>(CELLS, std::vector<int>(4, 0)),
+                   .emptyFrame = EMPTY};
   auto at = [](int r, int c) { return r < 0 || r >= 7 || c < 0 || c >= 11 ? 0 : grid[r][c]; };
   for (int r = 0; r < 7; ++r)
     for (int c = 0; c < 11; ++c)
@@ -313,15 +326,15 @@ engine::puzzles::StepLayout tokenBoard66() {
   return l;
 }
 
-engine::puzzles::DirectionBoard::Options tokenOptions66() {
+pz::DirectionBoard::Options tokenOptions66() {
   // The pumpkin, the spider, the skull; then the pumpkin, the skull, the spider into a cell freed
   // meanwhile. A press that moves nothing is still a move.
   return {.passes = {{3, 2, 1}, {3, 1, 2}}, .countEveryPress = true};
 }
 
-engine::puzzles::GroupLayout rings67() {
-  const engine::puzzles::Frames ring = {6, 1, 4, 2, 5, 3};
-  engine::puzzles::GroupLayout l{.start = {}, .goal = engine::puzzles::Frames(18, 0), .groups = {}};
+pz::GroupLayout rings67() {
+  const pz::Frames ring = {6, 1, 4, 2, 5, 3};
+  pz::GroupLayout l{.start = {}, .goal = pz::Frames(18, 0), .groups = {}};
   for (int g = 0; g < 3; ++g) {
     l.start.insert(l.start.end(), ring.begin(), ring.end());
     l.groups.push_back({});
@@ -332,7 +345,7 @@ engine::puzzles::GroupLayout rings67() {
   return l;
 }
 
-bool check67(engine::puzzles::Frames& f) {
+bool check67(pz::Frames& f) {
   // l2, r5 and c4: places 2, 11 and 16. A marked place is never matched again.
   int& c4 = f[15];
   if (c4 < 1 || c4 >= MARK_67 || f[1] != c4 || f[10] != c4) return false;
@@ -340,13 +353,13 @@ bool check67(engine::puzzles::Frames& f) {
   return true;
 }
 
-engine::puzzles::StepLayout tokenBoard69() {
+pz::StepLayout tokenBoard69() {
   // The cell each arrow (up, right, down, left) leads to from cells 1..33, 0 for none; cell 33
   // leads out to 25 and 29, which have no way back into it.
   constexpr int CELLS = 33, EMPTY = 2;
-  engine::puzzles::StepLayout l{
-      .start = engine::puzzles::Frames(CELLS, EMPTY),
-      .goal = engine::puzzles::Frames(CELLS, EMPTY),
+  pz::StepLayout l{
+      .start = pz::Frames(CELLS, EMPTY),
+      .goal = pz::Frames(CELLS, EMPTY),
       .steps = {{0, 2, 0, 16},    {0, 3, 0, 1},     {0, 0, 4, 2},     {3, 0, 5, 0},    {4, 0, 6, 19},
                 {5, 0, 7, 0},     {6, 0, 0, 8},     {0, 7, 0, 9},     {0, 8, 0, 10},   {0, 9, 0, 11},
                 {12, 10, 0, 0},   {13, 0, 11, 0},   {14, 23, 12, 0},  {15, 0, 13, 0},  {0, 16, 14, 0},
@@ -360,7 +373,7 @@ engine::puzzles::StepLayout tokenBoard69() {
   return l;
 }
 
-engine::puzzles::DirectionBoard::Options tokenOptions69() {
+pz::DirectionBoard::Options tokenOptions69() {
   return {.keepSelection = true};
 }
 
@@ -466,12 +479,11 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 // The chosen tokens of zoom68 and zoom69 glow white.
-const platform::GlowDef WHITE_GLOW = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
+const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
 
 // zoom69's moves are instant and leave input on. The board is tested only by the check button (the
 // controller's), never after a move, so its own win test never holds.
-engine::puzzles::BoardRig tokenRig69(engine::LevelApi& api) {
-  namespace pz = engine::puzzles;
+pz::BoardRig tokenRig69(engine::LevelApi& api) {
   pz::BoardStyle style;
   style.buttons = "u";
   style.seconds = 0;
@@ -491,7 +503,6 @@ void addSkippables(engine::LevelSpec& spec) {
     if (r.zoom == 66) {
       // The tokens step at once and input stays on: a press right after another moves them again.
       p.board = [](engine::LevelApi& api) {
-        namespace pz = engine::puzzles;
         pz::BoardStyle style;
         style.cellsArmed = false;
         style.seconds = 0;
@@ -501,7 +512,6 @@ void addSkippables(engine::LevelSpec& spec) {
     if (r.zoom == 68) {
       // The chosen pair glows white; the swap starts 200 ms after the second press.
       p.board = [](engine::LevelApi& api) {
-        namespace pz = engine::puzzles;
         pz::BoardStyle style;
         style.cells = "b";
         style.startDelayMs = 200;
@@ -516,7 +526,6 @@ void addSkippables(engine::LevelSpec& spec) {
       // The rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and 2;
       // only the check button (the controller's) marks, and so only it can solve.
       p.board = [](engine::LevelApi& api) {
-        namespace pz = engine::puzzles;
         pz::BoardStyle style;
         style.cells = "l";
         style.moreCells = {{"r", 6}, {"c", 6}};
@@ -562,8 +571,9 @@ std::vector<engine::ViewRow> viewRows() {
         hideAll({"zoom64", "obj49"}, t(49))}},
       {5,
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
-        hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)), hide("zoom61", bothTaken({44, 45})),
-        hide("zoom62", t(46)), hideAll({"zoom51", "obj37"}, t(37))}},
+        hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)),
+        hide("zoom61", engine::allOf({t(44), t(45)})), hide("zoom62", t(46)),
+        hideAll({"zoom51", "obj37"}, t(37))}},
       // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
@@ -579,26 +589,16 @@ std::vector<engine::ViewRow> viewRows() {
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
   rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
-  engine::ViewRow trap;
-  trap.label = "main9";
-  rows.push_back(std::move(trap));
+  rows.push_back({.label = "main9"});
 
-  // The relays of the skippable puzzles: a solved puzzle leads to its gate, an unsolved one back to
-  // the room that holds the gate.
-  struct RelayRow {
-    int scene, puzzle;
-    const char *gate, *room;
-  };
-  static const RelayRow relays[] = {{11, 71, "zoom15", "main1"},
-                                    {12, 70, "zoom8", "main2"},
-                                    {13, 72, "zoom32", "main5"},
-                                    {14, 73, "zoom33", "main5"},
-                                    {15, 74, "zoom52", "main8"}};
-  for (const auto& r : relays) {
-    engine::ViewRow row;
-    row.label = levels::n("main", r.scene);
-    row.relays = {{.when = solved(r.puzzle), .to = r.gate}, {.when = "", .to = r.room}};
-    rows.push_back(std::move(row));
+  // The relay scenes main11..main15 of the skippable puzzles, by panel number: a solved puzzle leads
+  // to its gate, an unsolved one back to the room that holds the gate.
+  for (int k = 1; k <= 5; ++k) {
+    const auto& skips = skipRows();
+    const auto& r = *std::find_if(skips.begin(), skips.end(), [k](const SkipRow& s) { return s.k == k; });
+    rows.push_back({.label = levels::n("main", 10 + k),
+                    .relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)},
+                               {.when = "", .to = sceneOf(zoom(r.gate))}}});
   }
   // The close-ups: their way back, the items lying there, the clue views' flags.
   engine::CloseUpTable table;
@@ -649,10 +649,7 @@ std::vector<engine::ViewRow> viewRows() {
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
-  engine::ViewRow leaving;
-  leaving.label = "main10";
-  leaving.kind = engine::ViewKind::Story;
-  rows.push_back(std::move(leaving));
+  rows.push_back({.label = "main10", .kind = engine::ViewKind::Story});
   return rows;
 }
 
@@ -663,10 +660,8 @@ std::vector<std::string> booleanKeys() {
         36, 37, 38, 40, 41, 42, 43, 44, 45, 49, 50, 54, 56, 58, 59, 60, 61, 62, 63, 64, 70, 71, 72, 73, 74})
     keys.insert(solved(k));
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 33, 40, 42, 43, 44}) keys.insert(hit(k));
-  const std::pair<const char*, int> sockets[] = {{"a_hit", 3}, {"b_hit", 4}, {"c_hit", 2}, {"d_hit", 4},
-                                                 {"e_hit", 3}, {"f_hit", 4}, {"g_hit", 3}};
-  for (const auto& [prefix, count] : sockets)
-    for (int k = 1; k <= count; ++k) keys.insert(levels::n(prefix, k));
+  for (const auto& t : socketTargets())
+    for (const auto& socket : t.sockets) keys.insert(socket.flag);
   for (int k = 1; k <= 5; ++k) {
     keys.insert(levels::n("new_var", k));
     keys.insert(levels::n("chall_var", k));
@@ -695,7 +690,7 @@ engine::LevelSpec levelSpec() {
   row.paysAfterLoss = true;
   // Examined items open their item view instead of being dragged.
   spec.examine = {{2, "iner1", ""}, {33, "iner2", ""}, {20, "iner3", ""}};
-  for (int item : {11, 40, 42, 43, 44}) spec.examine.push_back({item, "iner4", ""});
+  for (int item : setPieces(4)) spec.examine.push_back({item, "iner4", ""});
   for (int item = 22; item <= 26; ++item) spec.examine.push_back({item, "iner5", ""});
   // The skull leaves the strip once the symbol inside it (taken in iner2) is out.
   spec.reconsume = {{"obj48_taken", 33}};

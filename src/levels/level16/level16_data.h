@@ -23,9 +23,6 @@ inline constexpr int SLOT_COUNT = 37;
 // Item 49 (taken in zoom64) has a picture but no caption of its own: its entry is "".
 inline constexpr int ITEM_COUNT = 49;
 
-// Caption of each item picture frame (index 0 is "").
-const std::vector<std::string>& strInventoryObject();
-
 // The forest trap: seven jumps over the platforms s1..s6, each judged at the press by the frames
 // the platforms stand at (both ends of a range included).
 inline constexpr int JUMPS = 7;
@@ -49,30 +46,6 @@ inline constexpr int JUMP_MS = 500;     // a jump's flight; input is off meanwhi
 inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
 
 engine::arms::TrapLives forestTrap();
-
-// The close-ups' machines: code locks, press panels, clips a dropped item starts, socket targets.
-const std::vector<engine::arms::CloseUpLock>& lockRows();
-const std::vector<engine::arms::CloseUpTaps>& tapRows();
-struct DropClip {
-  int zoom = 0;
-  int item = 0;
-  std::string flag{};
-  std::vector<int> rewards{};
-  int hint = 0;  // mcHint_<NN>
-};
-const std::vector<DropClip>& dropClips();
-struct SocketClip {
-  int zoom = 0;
-  std::vector<int> items{};  // socket k takes items[k - 1]
-  std::string flag{};        // socket k sets <flag><k>
-  int solved = 0;            // puzzlesolved<N> once all are filled
-  std::vector<int> rewards{};
-  int hint = 0;        // mcHint_<NN>, 0 none
-  std::string onTo{};  // where the close-up leads 200 ms after its clip's end ("" stays)
-};
-const std::vector<SocketClip>& socketClips();
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
 
 // The five skippable puzzles and the gates they guard: panel number, close-up, solved flag
 // (puzzlesolved<N>), where a solve or a confirmed skip leads, video, hint button, the gate close-up
@@ -126,7 +99,7 @@ inline constexpr double DISC_STEP_67 = 30;  // discs m1 and m2 turn with rings 1
 // button crct finds tokens on cells 1, 5, 9 and 13.
 engine::puzzles::StepLayout tokenBoard69();
 engine::puzzles::DirectionBoard::Options tokenOptions69();
-inline constexpr int TOKENS_69 = 5;  // the skip panel number of zoom69
+inline constexpr int TOKENS_69 = 5;        // the skip panel number of zoom69
 inline constexpr int CHECK_LOOK_MS = 100;  // the pressed look of the arrows and of crct
 inline constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
 
