@@ -472,8 +472,10 @@ for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
     # The object tapped, nearer, holding what the close-up shows.
-    sym = SPOT_SYM.get(z) if z not in SKIPS else None
-    near = level_art.crypt_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING)
+    # A board lies on the board its hot-spot is painted as.
+    sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
+    board = ((10, 60, 580, 300) if z == 83 else (220, 100, 300, 230)) if z in SKIPS else None
+    near = level_art.crypt_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
