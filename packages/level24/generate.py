@@ -506,10 +506,12 @@ for s in range(1, 11):
 for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    # The object tapped, nearer, holding what the close-up shows.
-    sym = SPOT_SYM.get(z) if z not in SKIPS else None
+    # The object tapped, nearer, holding what the close-up shows: a board lies on the board its
+    # gate's close-up shows as its way; zoom74's clip draws its tablet large itself.
+    sym = "SpotBoard" if z in SKIPS else None if z == 74 else SPOT_SYM.get(z)
     panelled = f"puz{z}" in PUZ or z in GATES or z in (64, 70)
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING)
+    board = (220, 100, 300, 230) if z in SKIPS else None
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
