@@ -2012,13 +2012,14 @@ def room_item_on(at, sym, size=46):
     return left, round(y + (fy + fh / 2) * k - size / 2)
 
 
-def crypt_closeup(w, sym, panelled, clue, lying, board=None):
+def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
     """A crypt close-up's object `sym` (None: none drawn): its face holds the board standing at
-    `board` (x, y, w, h) where there is one, else the clip's panel when `panelled`, else the clue's
-    paper when `clue`; a close-up with an item `lying` shows the object whole, large, for the item
-    to lie on. Gives where that object stands (else None)."""
+    `board` (x, y, w, h) where there is one, by `margin` (as room_holding's), else the clip's
+    panel when `panelled`, else the clue's paper when `clue`; a close-up with an item `lying`
+    shows the object whole, large, for the item to lie on. Gives where that object stands (else
+    None)."""
     if sym and board:
-        room_holding(w, sym, board, (10, 10))
+        room_holding(w, sym, board, margin)
     elif sym and (panelled or clue) and not lying:
         room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200))
     elif sym:
