@@ -2219,3 +2219,52 @@ def clip_ways(w, ways, look=BTN):
         if n in ways:
             w(f"  button {ways[n]} x=220 y=20 w=60 h=40 {look} label=\"\u25b6\" colour=#FFF4D8 on={on}")
     return way_in
+
+
+# ---- Close-ups of the crypt levels' objects (21 and 24): the object tapped, drawn large round
+# what its close-up holds.
+
+def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
+    """The object `sym` drawn so that its face holds what a close-up shows at `box` (x, y, w, h),
+    by `margin` all round, centred on it: a panel in register with its chest, plaque or niche.
+    Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
+    times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
+    table's top) gives way to the whole object. Returns where it stands, (x, y, sx, sy)."""
+    sw, sh = room_size(sym)
+    fx, fy, fw, fh = room_face(sym)
+    if fh < sh / 2:
+        fx, fy, fw, fh = 0, 0, sw, sh
+    bx, by, bw, bh = box
+    round_face = sym in SPOT_ART and SPOT_ART[sym][2].startswith("ellipse")
+    mx, my = margin or ((bw * 0.21, bh * 0.21) if round_face else (16, 16))
+    sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
+    sx, sy = max(sx, sy / stretch), max(sy, sx / stretch)
+    x, y = bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy
+    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
+    return round(x), round(y), sx, sy
+
+
+def room_item_on(at, sym, size=46):
+    """The top left of an item lying on the object `sym` placed at `at` (x, y, scale): on its
+    face's middle, or resting on a face too thin to hold it (a table's top)."""
+    x, y, k = at
+    fx, fy, fw, fh = room_face(sym)
+    left = round(x + (fx + fw / 2) * k - size / 2)
+    if fh * k < size:
+        return left, round(y + fy * k - size + 6)
+    return left, round(y + (fy + fh / 2) * k - size / 2)
+
+
+def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+    """A crypt close-up's object `sym` (None: none drawn): its face holds the board standing at
+    `board` (x, y, w, h) where there is one, by `margin` (as room_holding's), else the clip's
+    panel when `panelled`, else the clue's paper when `clue`; a close-up with an item `lying`
+    shows the object whole, large, for the item to lie on. Gives where that object stands (else
+    None)."""
+    if sym and board:
+        room_holding(w, sym, board, margin)
+    elif sym and (panelled or clue) and not lying:
+        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200))
+    elif sym:
+        return room_closeup(w, sym)
+    return None

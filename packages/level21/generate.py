@@ -419,15 +419,7 @@ def kind_of(z):
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
 
 
-def item_on(at, sym, size=46):
-    """The top left of an item lying on the object `sym` placed at `at` (x, y, scale): on its
-    face's middle, or resting on a face too thin to hold it (a table's top)."""
-    x, y, k = at
-    fx, fy, fw, fh = level_art.room_face(sym)
-    left = round(x + (fx + fw / 2) * k - size / 2)
-    if fh * k < size:
-        return left, round(y + fy * k - size + 6)
-    return left, round(y + (fy + fh / 2) * k - size / 2)
+item_on = level_art.room_item_on
 
 
 WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
@@ -479,7 +471,12 @@ for s in range(1, 12):
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    near = level_art.room_closeup(w, SPOT_SYM[z]) if z in SPOT_SYM and z not in SKIPS else None
+    # The object tapped, nearer, holding what the close-up shows.
+    # A board lies on the board its hot-spot is painted as.
+    sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
+    board = ((10, 60, 580, 300) if z == 83 else (220, 100, 300, 230)) if z in SKIPS else None
+    near = level_art.crypt_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
+                                   (8, 8) if z == 83 else None)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")

@@ -456,6 +456,7 @@ def kind_of(z):
     return "hung"
 
 
+SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
 WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on")], 3: [("main2", "back")],
         4: [("main2", "back")], 7: [("main9", "on")], 9: [("main7", "back"), ("main10", "on")],
         10: [("main9", "back")]}
@@ -476,8 +477,10 @@ for s in range(1, 11):
     for z in zooms:
         if z in GATES:
             spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            SPOT_SYM[z] = "SpotGate"
             continue
-        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind_of(z)], used), kind_of(z)))
+        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind_of(z)], used)
+        spots.append((f"zoom{z}", SPOT_SYM[z], kind_of(z)))
     if s == 6:
         spots.append(("puz48", "Puz48", "front"))
         spots.append(("puz60", "Puz60", "tall"))
@@ -503,11 +506,18 @@ for s in range(1, 11):
 for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
+    # The object tapped, nearer, holding what the close-up shows: a board lies on the board its
+    # gate's close-up shows as its way; zoom74's clip draws its tablet large itself.
+    sym = "SpotBoard" if z in SKIPS else None if z == 74 else SPOT_SYM.get(z)
+    panelled = f"puz{z}" in PUZ or z in GATES or z in (64, 70)
+    board = (220, 100, 300, 230) if z in SKIPS else None
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
     if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+        x, y = level_art.room_item_on(near, sym) if near else (330, 200)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=220 y=100")
         level_art.skip_panel(w, SKIPS[z], BTN)
