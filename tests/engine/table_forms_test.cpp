@@ -95,6 +95,12 @@ TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
       << "a panel whose buttons the level names otherwise";
 }
 
+TEST(TableForms, RewardChildrenAreMcAloneOrNumbered) {
+  EXPECT_EQ(engine::arms::rewardChildrenOf(1), (std::vector<std::string>{"mc"}));
+  EXPECT_EQ(engine::arms::rewardChildrenOf(3), (std::vector<std::string>{"mc1", "mc2", "mc3"}));
+  EXPECT_TRUE(engine::arms::rewardChildrenOf(0).empty());
+}
+
 TEST(TableForms, CloseUpMachineRowsGiveTheTableTheirHintsAndFrames) {
   engine::CloseUpTable t;
   t.addMachines(

@@ -23,6 +23,13 @@ TapSequence tapPanel(int buttons, const std::string& answer, const std::string& 
   return s;
 }
 
+std::vector<std::string> rewardChildrenOf(size_t count) {
+  if (count == 1) return {"mc"};
+  std::vector<std::string> c;
+  for (size_t i = 1; i <= count; ++i) c.push_back("mc" + std::to_string(i));
+  return c;
+}
+
 PuzzleClip machineClip(const CloseUpLock& l) {
   PuzzleClip p{.view = "zoom" + std::to_string(l.n), .solved = l.lock.vstr, .hint = l.hint};
   p.rewards = l.rewards;

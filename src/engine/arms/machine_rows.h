@@ -18,6 +18,10 @@ CodeLock codeLock(std::string solved, std::vector<int> answer, std::string clue 
 TapSequence tapPanel(int buttons, const std::string& answer, const std::string& clue,
                      const std::string& solved, int progressStep = 10, const std::string& button = "q");
 
+// The children of a clip that hand out its `count` reward items: "mc" alone for one item,
+// mc1..mc<count> for more.
+std::vector<std::string> rewardChildrenOf(size_t count);
+
 // The items the clip hands out at its end, its hint button and the condition that shows it on
 // entry, and the strip items the solve uses up.
 struct CloseUpLock {
