@@ -378,10 +378,8 @@ void addClips(engine::LevelSpec& spec) {
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
-  PuzzleClip& lamps = spec.puzzles[puzz(46)] = {.view = "zoom46", .solved = solved(47)};
-  lamps.resumeWhen = "i34_hit1";
-  lamps.resumeAt = "a2";
-  lamps.hint = hint(25);
+  spec.puzzles[puzz(46)] = {
+      .view = "zoom46", .solved = solved(47), .hint = hint(25), .resumeWhen = "i34_hit1", .resumeAt = "a2"};
 
   // The gates of the skippable boards hand out their reward once their board is solved.
   for (auto [z, board, gate, items, useUp, hint] : std::initializer_list<
