@@ -20,14 +20,9 @@ constexpr const char* FAILURES = "gtrapcount1";
 std::string inTrap(const std::string& path) {
   return std::string(TRAP) + "." + path;
 }
-std::string in61(const std::string& path) {
-  return "puz61." + path;
-}
-std::string in62(const std::string& path) {
-  return "puz62." + path;
-}
-std::string in65(const std::string& path) {
-  return "puz65." + path;
+// A path inside the clip of puzzle `puzzle`.
+std::string in(int puzzle, const std::string& path) {
+  return levels::n("puz", puzzle, ".") + path;
 }
 }  // namespace
 
@@ -146,7 +141,7 @@ void Agamecontainer17::setUp61(platform::Clip& puzzle) {
   if (board61_.lock() != self) {
     homes61_.clear();
     for (int k = 1; k <= BLOCKS_61; ++k)
-      if (auto b = need(in61(levels::n("n", k)))) homes61_[k] = {b->x(), b->y()};
+      if (auto b = need(in(61, levels::n("n", k)))) homes61_[k] = {b->x(), b->y()};
     board61_ = self;
     // The slide steps on every frame while zoom61 stands; the first frame after it is left cancels
     // the slide, so the input it holds comes back (a view-scoped step would end without a word).
@@ -163,9 +158,9 @@ void Agamecontainer17::setUp61(platform::Clip& puzzle) {
         [this](uint64_t id) { runtime().removeEnterFrame(id); });
   }
   picked61_ = 0;
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in61(levels::n("s", d))), "press", KEY);
+  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in(61, levels::n("s", d))), "press", KEY);
   for (int k = 1; k <= BLOCKS_61; ++k) {
-    auto b = need(in61(levels::n("n", k)));
+    auto b = need(in(61, levels::n("n", k)));
     if (!b) continue;
     if (auto it = homes61_.find(k); it != homes61_.end()) b->setPosition(it->second.x, it->second.y);
     b->glows().clear();
@@ -177,11 +172,11 @@ void Agamecontainer17::pick61(int block) {
   if (slide61_ && slide61_->running()) return;
   picked61_ = block;
   for (int k = 1; k <= BLOCKS_61; ++k)
-    if (auto o = need(in61(levels::n("n", k)))) o->glows().clear();
+    if (auto o = need(in(61, levels::n("n", k)))) o->glows().clear();
   // The direction buttons answer only once a block is picked in this visit.
   for (int d = 1; d <= 4; ++d)
-    engine::arms::armButton(*this, need(in61(levels::n("s", d))), "press", KEY, [this, d] { push61(d); });
-  if (auto o = need(in61(levels::n("n", block)))) {
+    engine::arms::armButton(*this, need(in(61, levels::n("s", d))), "press", KEY, [this, d] { push61(d); });
+  if (auto o = need(in(61, levels::n("n", block)))) {
     auto glow = engine::puzzles::glowOf(0x00FF00, 1, 8, 2);
     glow.inner = true;
     o->glows().push_back(glow);
@@ -190,14 +185,14 @@ void Agamecontainer17::pick61(int block) {
 
 void Agamecontainer17::push61(int direction) {
   if (!picked61_ || !slide61_ || slide61_->running()) return;
-  auto mover = need(in61(levels::n("n", picked61_)));
+  auto mover = need(in(61, levels::n("n", picked61_)));
   if (!mover) return;
   std::vector<platform::DisplayPtr> obstacles;
   for (int k = 1; k <= BLOCKS_61; ++k)
     if (k != picked61_)
-      if (auto o = need(in61(levels::n("n", k)))) obstacles.push_back(o);
+      if (auto o = need(in(61, levels::n("n", k)))) obstacles.push_back(o);
   for (int h = 1; h <= 4; ++h)
-    if (auto o = need(in61(levels::n("h", h)))) obstacles.push_back(o);
+    if (auto o = need(in(61, levels::n("h", h)))) obstacles.push_back(o);
   static const double dx[4] = {0, SLIDE_STEP_61, 0, -SLIDE_STEP_61};
   static const double dy[4] = {-SLIDE_STEP_61, 0, SLIDE_STEP_61, 0};
   enablefalse();
@@ -216,13 +211,13 @@ void Agamecontainer17::push61(int direction) {
 void Agamecontainer17::slid61() {
   picked61_ = 0;
   for (int k = 1; k <= BLOCKS_61; ++k)
-    if (auto o = need(in61(levels::n("n", k)))) o->glows().clear();
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in61(levels::n("s", d))), "press", KEY);
+    if (auto o = need(in(61, levels::n("n", k)))) o->glows().clear();
+  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in(61, levels::n("s", d))), "press", KEY);
   enabletrue();
   for (const auto& [block, mark] : marks61())
-    if (!engine::arms::touching(*this, in61(block), in61(mark))) return;
+    if (!engine::arms::touching(*this, in(61, block), in(61, mark))) return;
   for (int k = 1; k <= BLOCKS_61; ++k)
-    engine::arms::disarmButton(need(in61(levels::n("n", k))), "press", KEY);
+    engine::arms::disarmButton(need(in(61, levels::n("n", k))), "press", KEY);
   // The flag first, so that a reward paid off the close-up never loses the solve.
   save().set(solved61());
   challenges().timedSolved();
@@ -234,7 +229,7 @@ void Agamecontainer17::setUp62() {
   // Angles back to 0 at once: a turn still under way would carry on from there.
   checks62_ = 0;
   for (int k = 1; k <= 3; ++k)
-    if (auto d = need(in62(levels::n("n", k)))) {
+    if (auto d = need(in(62, levels::n("n", k)))) {
       runtime().tweens().cancelAllOf(d.get());
       d->setRotation(0);
       d->setScale(1);
@@ -243,26 +238,26 @@ void Agamecontainer17::setUp62() {
     }
   shrink62_.stop();
   for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(in62(levels::n("rin", k))), 1);
-    engine::showFrame(needClip(in62(levels::n("n1.r", k))), 1);
+    engine::showFrame(needClip(in(62, levels::n("rin", k))), 1);
+    engine::showFrame(needClip(in(62, levels::n("n1.r", k))), 1);
   }
   // `rst` answers only once a turn has ended.
-  engine::arms::disarmButton(need(in62("rst")), "click", KEY);
-  engine::arms::armButton(*this, need(in62("instal")), "click", KEY, [this] { shrink62(); });
+  engine::arms::disarmButton(need(in(62, "rst")), "click", KEY);
+  engine::arms::armButton(*this, need(in(62, "instal")), "click", KEY, [this] { shrink62(); });
 }
 
 void Agamecontainer17::turn62(int disc) {
   const auto& [forward, back] = discTurns62()[size_t(disc - 1)];
-  auto f = need(in62(levels::n("n", forward)));
-  auto b = need(in62(levels::n("n", back)));
+  auto f = need(in(62, levels::n("n", forward)));
+  auto b = need(in(62, levels::n("n", back)));
   if (!f || !b) return;
   enablefalse();
   for (int k = 1; k <= 3; ++k)
-    if (auto d = need(in62(levels::n("n", k)))) d->glows().clear();
+    if (auto d = need(in(62, levels::n("n", k)))) d->glows().clear();
   // The glow's alpha is the display's full opacity at most.
   auto glow = engine::puzzles::glowOf(0xFFFFFF, std::min(DISC_GLOW_ALPHA_62, 1.0), 5, 2);
   glow.inner = true;
-  if (auto d = need(in62(levels::n("n", disc)))) d->glows().push_back(glow);
+  if (auto d = need(in(62, levels::n("n", disc)))) d->glows().push_back(glow);
   const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
   turn62_.start({{f, {{platform::TweenProp::Rotation, toF}}}, {b, {{platform::TweenProp::Rotation, toB}}}},
                 DISC_TURN_S_62, platform::ease::backOut, [this] { turned62(); });
@@ -271,12 +266,12 @@ void Agamecontainer17::turn62(int disc) {
 void Agamecontainer17::turned62() {
   enabletrue();
   if (timeline().currentLabel() != levels::zoom(62)) return;
-  engine::arms::armButton(*this, need(in62("instal")), "click", KEY, [this] { shrink62(); });
-  engine::arms::armButton(*this, need(in62("rst")), "click", KEY, [this] { setUp62(); });
+  engine::arms::armButton(*this, need(in(62, "instal")), "click", KEY, [this] { shrink62(); });
+  engine::arms::armButton(*this, need(in(62, "rst")), "click", KEY, [this] { setUp62(); });
 }
 
 void Agamecontainer17::shrink62() {
-  auto n1 = need(in62("n1"));
+  auto n1 = need(in(62, "n1"));
   if (!n1) return;
   // A second tap takes the shrink over: only the shrink that ends is checked.
   const platform::TweenTargets small = {{platform::TweenProp::ScaleX, CHECK_SCALE_62},
@@ -297,12 +292,12 @@ void Agamecontainer17::check62() {
   // Each mark k against marker k + 1 of n1 (marker 1 for the fifth), by their transformed boxes.
   auto lined = [this](const std::function<std::string(int)>& mark) {
     for (int k = 1; k <= 5; ++k)
-      if (!engine::arms::touching(*this, in62(mark(k)), in62(levels::n("n1.r", k % 5 + 1)))) return false;
+      if (!engine::arms::touching(*this, in(62, mark(k)), in(62, levels::n("n1.r", k % 5 + 1)))) return false;
     return true;
   };
   if (lined([](int k) { return levels::n("rin", k) + levels::n(".hit", k); })) {
     // Goal A: the ring's marks. The markers light, and the puzzle is solved without a reward.
-    for (int k = 1; k <= 5; ++k) engine::showFrame(needClip(in62(levels::n("n1.r", k))), 2);
+    for (int k = 1; k <= 5; ++k) engine::showFrame(needClip(in(62, levels::n("n1.r", k))), 2);
     save().set(SOLVED_62);
     later(GOAL_A_MS_62, "", [this](platform::DisplayObject&) {
       if (timeline().currentLabel() != levels::zoom(62)) return;
@@ -326,18 +321,18 @@ void Agamecontainer17::setUp65(platform::Clip& puzzle) {
   if (board65_.lock() != self) {
     homes65_.clear();
     for (int k = 1; k <= PIECES_65; ++k)
-      if (auto p = need(in65(levels::n("n", k)))) homes65_[k] = {p->x(), p->y()};
+      if (auto p = need(in(65, levels::n("n", k)))) homes65_[k] = {p->x(), p->y()};
     board65_ = self;
     zone65_ = 0;
-    for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in65(levels::n("a", k))), "press", KEY);
+    for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in(65, levels::n("a", k))), "press", KEY);
   }
   picked65_ = 0;
   for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(in65(levels::n("o", k))), 1);
-    engine::showFrame(needClip(in65(levels::n("a", k))), 1);
+    engine::showFrame(needClip(in(65, levels::n("o", k))), 1);
+    engine::showFrame(needClip(in(65, levels::n("a", k))), 1);
   }
   for (int k = 1; k <= PIECES_65; ++k) {
-    auto p = need(in65(levels::n("n", k)));
+    auto p = need(in(65, levels::n("n", k)));
     if (!p) continue;
     if (auto it = homes65_.find(k); it != homes65_.end()) p->setPosition(it->second.x, it->second.y);
     p->glows().clear();
@@ -348,7 +343,7 @@ void Agamecontainer17::setUp65(platform::Clip& puzzle) {
 void Agamecontainer17::pick65(int piece) {
   picked65_ = piece;
   for (int l = 1; l <= 2; ++l) {
-    auto lever = need(in65(levels::n("l", l)));
+    auto lever = need(in(65, levels::n("l", l)));
     if (!lever) continue;
     lever->glows().clear();
     engine::arms::armButton(*this, lever, "press", KEY, [this, l] {
@@ -360,22 +355,22 @@ void Agamecontainer17::pick65(int piece) {
     engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
   }
   for (int k = 1; k <= PIECES_65; ++k)
-    if (auto p = need(in65(levels::n("n", k)))) p->glows().clear();
-  if (auto p = need(in65(levels::n("n", piece))))
+    if (auto p = need(in(65, levels::n("n", k)))) p->glows().clear();
+  if (auto p = need(in(65, levels::n("n", piece))))
     p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
   // The piece picked now slides, also one picked while another ran on.
-  auto p = need(in65(levels::n("n", picked65_)));
+  auto p = need(in(65, levels::n("n", picked65_)));
   if (!p) return;
   const double dx = lever65_ == 1 ? -5 : 5;
   p->setPosition(p->x() + dx, p->y());
   bool stopped = false;
   for (int k = 1; k <= PIECES_65 && !stopped; ++k) {
-    const std::string piece = in65(levels::n("n", k));
-    stopped = engine::arms::touching(*this, piece + ".mcright", in65("h1")) ||
-              engine::arms::touching(*this, piece + ".mcleft", in65("h2"));
+    const std::string piece = in(65, levels::n("n", k));
+    stopped = engine::arms::touching(*this, piece + ".mcright", in(65, "h1")) ||
+              engine::arms::touching(*this, piece + ".mcleft", in(65, "h2"));
   }
   if (stopped) {
     p->setPosition(p->x() - dx, p->y());
@@ -393,8 +388,8 @@ void Agamecontainer17::align65() {
   for (int zone : ZONE_ORDER_65) {
     bool all = true;
     for (int k = 1; k <= PIECES_65 && all; ++k)
-      all = engine::arms::touching(*this, in65(levels::n("n", k) + ".g1"), in65(levels::n("hit", zone)));
-    auto button = needClip(in65(levels::n("a", zone)));
+      all = engine::arms::touching(*this, in(65, levels::n("n", k) + ".g1"), in(65, levels::n("hit", zone)));
+    auto button = needClip(in(65, levels::n("a", zone)));
     if (!all) {
       engine::arms::disarmButton(button, "press", KEY);
       continue;
@@ -406,23 +401,23 @@ void Agamecontainer17::align65() {
 }
 
 void Agamecontainer17::push65(int button) {
-  engine::showFrame(needClip(in65(levels::n("a", button))), 2);
+  engine::showFrame(needClip(in(65, levels::n("a", button))), 2);
   // The lamp of the zone found last lights (a button armed before a reset lights its own).
-  if (zone65_) engine::showFrame(needClip(in65(levels::n("o", zone65_))), 2);
+  if (zone65_) engine::showFrame(needClip(in(65, levels::n("o", zone65_))), 2);
   for (int k = 1; k <= 5; ++k) {
-    auto b = needClip(in65(levels::n("a", k)));
+    auto b = needClip(in(65, levels::n("a", k)));
     // The button's own listener holds it weakly: a strong hold would keep it alive for ever.
     engine::arms::armButton(*this, b, "release", KEY,
                             [weak = std::weak_ptr<platform::Clip>(b)] { engine::showFrame(weak.lock(), 1); });
   }
   for (int k = 1; k <= 5; ++k) {
-    auto lamp = needClip(in65(levels::n("o", k)));
+    auto lamp = needClip(in(65, levels::n("o", k)));
     if (!lamp || lamp->currentFrame() != 2) return;
   }
   stopStep65();
-  for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in65(levels::n("a", k))), "press", KEY);
+  for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in(65, levels::n("a", k))), "press", KEY);
   for (int k = 1; k <= PIECES_65; ++k)
-    if (auto p = need(in65(levels::n("n", k)))) {
+    if (auto p = need(in(65, levels::n("n", k)))) {
       engine::arms::disarmButton(p, "press", KEY);
       p->glows().clear();
     }

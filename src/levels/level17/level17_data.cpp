@@ -17,7 +17,6 @@ using engine::atLabel;
 using engine::hide;
 using engine::hideAll;
 using engine::inPhase;
-using engine::arms::GateFlagAt;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -310,18 +309,7 @@ pz::RotationGroups board63() {
 pz::LinkedLayout swapBoard64() {
   return {{12, 11, 10, 9, 8, 7, 6, 5, 3, 4, 2, 1},
           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-          {{2, 7},
-           {1, 3, 8},
-           {2, 4, 9},
-           {3, 5, 10},
-           {4, 6, 11},
-           {5, 12},
-           {1, 8},
-           {2, 7, 9},
-           {3, 8, 10},
-           {4, 9, 11},
-           {5, 10, 12},
-           {6, 11}},
+          pz::gridLinks(2, 6),
           0};
 }
 
@@ -528,13 +516,6 @@ const std::map<int, std::string>& rewardFlags() {
   return m;
 }
 
-std::vector<std::string> mcChildren(size_t items) {
-  if (items == 1) return {"mc"};
-  std::vector<std::string> c;
-  for (size_t i = 1; i <= items; ++i) c.push_back(levels::n("mc", int(i)));
-  return c;
-}
-
 // The stepped mechanisms: the hand of zoom7 (the wheel) and the lever of zoom36 (the lever). At
 // "s3" the mechanism is done and the player goes back to the scene, whose door then opens.
 void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int h,
@@ -554,18 +535,13 @@ void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& d
 // A door backdrop of a scene: open once its flag is set; otherwise, entered with its gate flag
 // set, it sets its flag and opens.
 void addDoor(engine::LevelSpec& spec, int scene, const std::string& gateFlag) {
-  const std::string bg = levels::n("bgvar", scene);
-  PuzzleClip& d = spec.puzzles[levels::n("doorbg", scene)] = {.view = levels::n("main", scene), .solved = bg};
-  d.start = [bg, gateFlag](Step& step) {
-    if (!step.api.save().flag(gateFlag)) return;
-    step.api.save().set(bg);
-    step.clip.playFrom(2);
-  };
+  spec.puzzles[levels::n("doorbg", scene)] = {
+      .view = levels::n("main", scene), .solved = levels::n("bgvar", scene), .opensWhen = gateFlag};
 }
 
 void addClips(engine::LevelSpec& spec) {
   auto withRewards = [](PuzzleClip& p, std::vector<int> items) {
-    p.rewardChildren = mcChildren(items.size());
+    p.rewardChildren = rewardChildren(int(items.size()));
     p.rewards = std::move(items);
   };
   for (const auto& l : lockRows()) {
@@ -605,8 +581,7 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzles[puz(41)] = {
       .view = "zoom41", .solved = hit(29), .hint = hint(16), .finish = {.sets = solved(41)}};
   // The magnifier of zoom54 is never done: its end is the controller's (the lent magnifier back).
-  spec.puzzles[puz(54)] = {.view = "zoom54", .hint = hint(22)};
-  spec.puzzles[puz(54)].finish.sets = solved(54);
+  spec.puzzles[puz(54)] = {.view = "zoom54", .hint = hint(22), .finish = {.sets = solved(54)}};
 
   addMechanism(spec, 7, 6, "num7_corrected", 3, "main2");
   addMechanism(spec, 36, 32, "num36_corrected", 14, "main5");
@@ -615,7 +590,8 @@ void addClips(engine::LevelSpec& spec) {
   addDoor(spec, 5, "num36_corrected");
 
   // The handle of main1 lowers the bridge: one press plays both, the bridge's end opens the way.
-  PuzzleClip& handle = spec.puzzles["handle1"] = {.view = "main1", .solved = "bgvar1"};
+  PuzzleClip& handle =
+      spec.puzzles["handle1"] = {.view = "main1", .solved = "bgvar1", .finish = {.sets = "num1_corrected"}};
   handle.start = [](Step& step) {
     std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
     engine::arms::armButton(step.api, engine::shared(step.clip), "click", "level17", [&api = step.api, clip] {
@@ -627,13 +603,12 @@ void addClips(engine::LevelSpec& spec) {
       if (auto bridge = engine::asClipPtr(api.timeline().findQuiet("bridge1"))) bridge->playFrom(2);
     });
   };
-  handle.finish.sets = "num1_corrected";
-  PuzzleClip& bridge = spec.puzzles["bridge1"] = {.view = "main1", .solved = "num1_corrected"};
+  PuzzleClip& bridge = spec.puzzles["bridge1"] = {
+      .view = "main1", .solved = "num1_corrected", .finish = {.sets = "num2_corrected"}};
   bridge.end = [](Step& step) {
     for (const char* part : {"main2", "main2on"})
       if (auto way = step.api.timeline().findQuiet(part)) way->setVisible(true);
   };
-  bridge.finish.sets = "num2_corrected";
 
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
@@ -642,7 +617,6 @@ void addClips(engine::LevelSpec& spec) {
         .view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
-    g.flagAt = GateFlagAt::RewardStart;
     g.rewards = {item};
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
@@ -658,7 +632,7 @@ void addClips(engine::LevelSpec& spec) {
   g70.rewardLabel = "p2";
   g70.hint = hint(28);
   g70.rewards = {48, 49};
-  g70.rewardChildren = {"mc1", "mc2"};
+  g70.rewardChildren = rewardChildren(2);
   g70.rewardKeys = {taken(70), taken(70, "a")};
   g70.steps["s1"] = [](Step& step) {
     step.clip.stop();

@@ -29,6 +29,24 @@ std::string stone(int k) {
   return levels::n("trap1.s", k, ".ss");
 }
 
+// A lamp's later darkening: back to its dark frame 1.
+void darken(platform::DisplayObject& lamp) {
+  if (auto* c = dynamic_cast<platform::Clip*>(&lamp)) engine::showFrame(*c, 1);
+}
+
+// A lamp panel l1..l<lamps>, b1..b4 in its clip: every lamp dark, and on the close-up itself (a
+// scene's copy shows the lamps only) each button arms `press` with its number.
+void armLampPanel(engine::LevelApi& api, engine::arms::PuzzleStep& step, int lamps,
+                  const std::function<void(int)>& press) {
+  auto* box = step.clip.asContainer();
+  if (!box) return;
+  for (int l = 1; l <= lamps; ++l)
+    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
+  if (!step.onView()) return;
+  for (int b = 1; b <= 4; ++b)
+    engine::arms::armButton(api, box->child(levels::n("b", b)), "click", KEY, [press, b] { press(b); });
+}
+
 }  // namespace
 
 Agamecontainer18::Agamecontainer18() {
@@ -78,6 +96,12 @@ void Agamecontainer18::onet() {
   engine::arms::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
 }
 
+void Agamecontainer18::manOnBank() {
+  auto man = needClip("trap1.man1");
+  if (man) engine::showFrame(*man, 1);
+  setVisible(man, true);
+}
+
 void Agamecontainer18::fun1() {
   if (timeline().currentLabel() != "main9") return;
   if (countman1_ == 0) {
@@ -91,9 +115,7 @@ void Agamecontainer18::fun1() {
   if (!touching(*this, stone(k) + ".hit", "trap1.hit")) return;
   tarvish();
   countman1_ = 0;
-  auto man = needClip("trap1.man1");
-  if (man) engine::showFrame(*man, 1);
-  setVisible(man, true);
+  manOnBank();
   if (k < 6) setVisible(need(stone(k) + ".man1"), false);
 }
 
@@ -113,9 +135,7 @@ void Agamecontainer18::jumpedman() {
       enabletrue();
       if (timeline().currentLabel() != "main9") return;
       onet();
-      auto man = needClip("trap1.man1");
-      if (man) engine::showFrame(*man, 1);
-      setVisible(man, true);
+      manOnBank();
     });
     return;
   }
@@ -168,14 +188,7 @@ void Agamecontainer18::puzz46a2(Step& step) {
     step.clip.goTo(step.clip.totalFrames());
     return;
   }
-  auto* box = step.clip.asContainer();
-  if (!box) return;
-  for (int l = 1; l <= 8; ++l)
-    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
-  // Only the close-up's own panel lights: a scene's copy shows the lamps, dark.
-  if (!step.onView()) return;
-  for (int b = 1; b <= 4; ++b)
-    engine::arms::armButton(*this, box->child(levels::n("b", b)), "click", KEY, [this, b] { strt(b); });
+  armLampPanel(*this, step, 8, [this](int b) { strt(b); });
 }
 
 void Agamecontainer18::strt(int button) {
@@ -192,31 +205,20 @@ void Agamecontainer18::strt(int button) {
     if (panel.shows() == part) panel.setShows("");
   });
   // Each press darkens its own lamps, also those a later press lit again.
-  for (int l = 1; l <= lit; ++l)
-    later(LAMP46_MS, levels::n("puzz46.l", l), [](platform::DisplayObject& lamp) {
-      if (auto* c = dynamic_cast<platform::Clip*>(&lamp)) engine::showFrame(*c, 1);
-    });
+  for (int l = 1; l <= lit; ++l) later(LAMP46_MS, levels::n("puzz46.l", l), darken);
 }
 
 // ---------------------------------------------------------------- zoom71's lamps
 
 void Agamecontainer18::startpuzz71(Step& step) {
   step.clip.stop();
-  auto* box = step.clip.asContainer();
-  if (!box) return;
-  for (int l = 1; l <= 12; ++l)
-    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
-  if (!step.onView()) return;
-  for (int b = 1; b <= 4; ++b)
-    engine::arms::armButton(*this, box->child(levels::n("b", b)), "click", KEY, [this, b] { lt(b); });
+  armLampPanel(*this, step, 12, [this](int b) { lt(b); });
 }
 
 void Agamecontainer18::lt(int button) {
   const std::string path = levels::n("puzz71.l", LAMPS71[button - 1]);
   if (auto l = needClip(path)) engine::showFrame(*l, 2);
-  later(LAMP71_MS, path, [](platform::DisplayObject& l) {
-    if (auto* c = dynamic_cast<platform::Clip*>(&l)) engine::showFrame(*c, 1);
-  });
+  later(LAMP71_MS, path, darken);
   var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
 }

@@ -30,6 +30,8 @@ class Agamecontainer18 : public engine::Agamecontainer {
   void jumpedman();
   void tarvish();
   void tskipfun2();
+  // The figure shown standing on the near bank.
+  void manOnBank();
 
   // zoom46: the sockets at "a1", the lamp panel at "a2".
   void puzz46a1(Step& step);

@@ -22,7 +22,6 @@ using engine::atFrame;
 using engine::atLabel;
 using engine::hide;
 using engine::hideAll;
-using engine::arms::GateFlagAt;
 using engine::arms::GateRedirect;
 using engine::arms::GateZoom;
 using engine::arms::PuzzleClip;
@@ -129,6 +128,18 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
   return rows;
 }
 
+namespace {
+// The press-in-order panel of zoom34.
+engine::arms::CloseUpTaps tapRow34() {
+  return {.n = 34,
+          .seq = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34)),
+          .rewards = {29},
+          .hint = hint(17),
+          .hintWhen = "puzzlesolvedin6&!" + solved(34),
+          .useUp = {28}};
+}
+}  // namespace
+
 // ---------------------------------------------------------------- boards
 
 pz::LinkedLayout slideBoard61() {
@@ -144,10 +155,7 @@ pz::LinkedLayout tokenBoard63() {
 }
 
 pz::TokenBoard::Options tokenOptions63() {
-  pz::TokenBoard::Options o;
-  o.keepAfterMove = false;
-  o.highlightTrail = false;
-  return o;
+  return {.keepAfterMove = false, .highlightTrail = false};
 }
 
 pz::GroupLayout ringBoard64() {
@@ -165,16 +173,14 @@ pz::LinkedLayout swapBoard81() {
 }
 
 pz::GroupLayout ringBoard82() {
+  // Each square of four places in either 3 by 3 half turns as one group.
+  std::vector<std::vector<int>> groups;
+  for (int half : {0, 9})
+    for (int corner : {1, 2, 4, 5})
+      groups.push_back({half + corner, half + corner + 1, half + corner + 4, half + corner + 3});
   return {{1, 2, 3, 1, 2, 1, 2, 3, 2, 2, 1, 3, 3, 2, 3, 1, 2, 1},
           {3, 1, 3, 2, 2, 2, 1, 2, 1, 3, 3, 1, 2, 1, 2, 2, 3, 1},
-          {{1, 2, 5, 4},
-           {2, 3, 6, 5},
-           {4, 5, 8, 7},
-           {5, 6, 9, 8},
-           {10, 11, 14, 13},
-           {11, 12, 15, 14},
-           {13, 14, 17, 16},
-           {14, 15, 18, 17}}};
+          groups};
 }
 
 pz::LinkedLayout swapBoard83() {
@@ -223,20 +229,10 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
-  for (auto [item, view] : std::initializer_list<std::pair<int, int>>{{1, 1},
-                                                                      {2, 2},
-                                                                      {8, 3},
-                                                                      {17, 4},
-                                                                      {23, 5},
-                                                                      {24, 5},
-                                                                      {25, 5},
-                                                                      {26, 5},
-                                                                      {28, 6},
-                                                                      {36, 7},
-                                                                      {40, 8},
-                                                                      {44, 9},
-                                                                      {53, 10}})
-    out.push_back({item, levels::n("iner", view), ""});
+  // Each examinable item and the item view it opens.
+  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
+                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
+  for (auto [item, view] : views) out.push_back({item, levels::n("iner", view), ""});
   return out;
 }
 
@@ -284,14 +280,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.lying = {{27, 24}, {28, 25}, {29, 26}, {45, 38}, {49, 40}, {58, 46}, {65, 49}, {73, 53}};
   // The clue views count as seen at every sight.
   for (int z : {1, 18, 22, 23, 25, 31, 32, 40, 68, 69}) t.seen.push_back({z, solved(z)});
-  engine::arms::CloseUpTaps seq{
-      .n = 34,
-      .seq = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34)),
-      .rewards = {29},
-      .hint = hint(17),
-      .hintWhen = "puzzlesolvedin6&!" + solved(34),
-      .useUp = {28}};
-  t.addMachines(lockRows(), {seq});
+  t.addMachines(lockRows(), {tapRow34()});
   t.tapsOtherwise = {};
   for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
   // The pairs of clue views: the second one seen completes the clue.
@@ -322,18 +311,6 @@ const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
   return m;
 }
 
-// A door of a scene that opens once, the first time its scene is shown with `when` holding.
-PuzzleClip door(const std::string& view, const std::string& flag, const std::string& when) {
-  PuzzleClip p{.view = view, .solved = flag};
-  p.start = [flag, when](Step& step) {
-    if (!step.api.save().flag(when)) return;
-    step.api.enablefalse();
-    step.api.save().set(flag);
-    step.clip.playFrom(2);
-  };
-  return p;
-}
-
 // The three clicks that give the clue of lock 57, in any order: the last one sets it.
 void openFive(Step& step) {
   if (engine::condHolds(step.api.save(), solved(54) + "&" + solved(55) + "&puzzlesolvedin9"))
@@ -345,10 +322,7 @@ void addClips(engine::LevelSpec& spec) {
   // The lock of zoom67 leads on to the trap at every visit once open.
   spec.puzzle(puzz(67)).finish = {.to = "main9", .delayMs = 30};
 
-  PuzzleClip& seq = spec.puzzles[puzz(34)] = {.view = "zoom34", .solved = solved(34), .hint = hint(17)};
-  seq.taps = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34));
-  seq.rewards = {29};
-  seq.finish.useUp = {28};
+  spec.puzzles[puzz(34)] = engine::arms::machineClip(tapRow34());
 
   auto target = [&spec](const std::string& clip, const std::string& view, const std::string& flag) {
     const auto& [items, h] = targetRewards().at(std::stoi(clip.substr(4)));
@@ -404,10 +378,8 @@ void addClips(engine::LevelSpec& spec) {
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
-  PuzzleClip& lamps = spec.puzzles[puzz(46)] = {.view = "zoom46", .solved = solved(47)};
-  lamps.resumeWhen = "i34_hit1";
-  lamps.resumeAt = "a2";
-  lamps.hint = hint(25);
+  spec.puzzles[puzz(46)] = {
+      .view = "zoom46", .solved = solved(47), .hint = hint(25), .resumeWhen = "i34_hit1", .resumeAt = "a2"};
 
   // The gates of the skippable boards hand out their reward once their board is solved.
   for (auto [z, board, gate, items, useUp, hint] : std::initializer_list<
@@ -420,7 +392,6 @@ void addClips(engine::LevelSpec& spec) {
     GateZoom g{.view = levels::zoom(z), .puzzle = levels::zoom(board), .solved = solved(board), .gate = gate};
     g.opened = "";
     g.redirect = GateRedirect::Never;
-    g.flagAt = GateFlagAt::RewardStart;
     g.rewards = items;
     g.finish.useUp = useUp;
     g.hint = hint;
@@ -444,9 +415,12 @@ void addClips(engine::LevelSpec& spec) {
   };
   spec.gates[puzz(75)] = last;
 
-  spec.puzzles["main1_mc"] = door("main1", "door1", "i18_hit1");
-  spec.puzzles["main5_mc"] = door("main5", "door2", solved(48));
-  PuzzleClip& d3 = spec.puzzles["main11_mc"] = door("main11", "door3", solved(82));
+  // The doors of the scenes open once, the first time their scene is shown with their condition held.
+  for (auto [scene, door, when] :
+       {std::tuple{1, "door1", "i18_hit1"}, {5, "door2", "puzzlesolved48"}, {11, "door3", "puzzlesolved82"}})
+    spec.puzzles[levels::n("main", scene, "_mc")] = {
+        .view = levels::n("main", scene), .solved = door, .opensWhen = when, .lockAsItOpens = true};
+  PuzzleClip& d3 = spec.puzzles["main11_mc"];
   d3.rewards = {STICK_A, STICK_B};
   d3.end = [](Step& step) {
     if (!engine::condHolds(step.api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
