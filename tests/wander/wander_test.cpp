@@ -79,3 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Levels, Wander, ::testing::Range(1, 26), [](const auto&
 });
 
 }  // namespace
+
+namespace {
+
+// Home and Continue make a new instance of the level, often in the freed place of the one before;
+// the hook reaches each one all the same.
+TEST(WanderHosted, HomeAndContinueHookTheNewInstance) {
+  testsupport::ServedGame game;
+  ASSERT_TRUE(game.app->bootResult());
+  app::WanderOptions o;
+  std::weak_ptr<platform::Clip> hooked;
+  int calls = 0;
+  o.onHosted = [&](engine::Agamecontainer& l) {
+    ++calls;
+    hooked = l.context().timeline;
+  };
+  app::Wanderer w(
+      game.app->session(), 1, [&] { return game.level(); }, o);
+  ASSERT_TRUE(game.app->wrap(w.replay(app::toHubScript() + app::enterLevelScript(1))));
+  const std::string homeAndContinue =
+      "tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\ntap game1.icon_clip1.a1\n"
+      "tap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+      "tap game1.gameMc.btnContinue\nsettle\n";
+  for (int round = 2; round <= 4; ++round) {
+    ASSERT_TRUE(game.app->wrap(w.replay(homeAndContinue)));
+    ASSERT_NE(game.level(), nullptr);
+    EXPECT_EQ(calls, round);
+    EXPECT_EQ(hooked.lock().get(), game.level()->context().timeline.get());
+  }
+}
+
+}  // namespace

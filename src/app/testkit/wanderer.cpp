@@ -470,8 +470,9 @@ Outcome Wanderer::replay(const std::string& lines) {
     const std::string block = std::exchange(chunk, "");
     if (Outcome o = walkthrough_.runText(block, "<wander>", options_.baseDir); !o) return o;
     auto* l = level();
-    if (l && l != hosted_) {
+    if (l && (l != hosted_ || hostedTimeline_.lock() != l->context().timeline)) {
       hosted_ = l;
+      hostedTimeline_ = l->context().timeline;
       options_.onHosted(*l);
     }
   }

@@ -204,6 +204,9 @@ class Wanderer {
   std::set<std::string> reported_;
   int actions_ = 0;
   const engine::Agamecontainer* hosted_ = nullptr;
+  // The timeline that instance was given: a new instance may take the freed place of the one
+  // before it, but not its timeline.
+  std::weak_ptr<const platform::Clip> hostedTimeline_;
   std::string pending_;  // lines played since the state last changed
   int at_ = -1;          // the state they were played on
   uint64_t next();
