@@ -131,6 +131,10 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
+        # The holes are the board's own: they stay drawn while the sockets wait hidden.
+        for i in range(k):
+            w(f"  shape _ ellipse x={150 - (k * 48) // 2 + 2 + 48 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 "
+              "linewidth=2 noinput")
         level_art.socket_row(w, k, span="1..9")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -452,13 +456,21 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
+# zoom46's panel stands left of the others, wider: its mural holds it where it stands.
+PANEL_46 = (170, 110, 420, 220)
 for z in range(1, 84):
     w(f"  frame zoom{z}")
+    # The object tapped, nearer, as the scene paints it, holding what the close-up shows; a board
+    # reached from its gate stands on its own.
+    sym = None if z in SKIPS else "SpotGate" if z in GATES else SPOT.get(z, ("SpotWindow",))[0]
+    panelled = f"puzz{z}" in PUZ or z in GATES
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
+                                   PANEL_46 if z == 46 else None)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
