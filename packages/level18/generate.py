@@ -126,15 +126,19 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 # Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
 # opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
+def holes(k, x, dx, y, span):
+    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden."""
+    for i in range(k):
+        w(f"  shape _ ellipse x={x + dx * i} y={y} w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
+          f"span={span}")
+
+
 for n, k in SOCKETS.items():
     if n in (46, 75):
         continue
 
     def body(n=n, k=k):
-        # The holes are the board's own: they stay drawn while the sockets wait hidden.
-        for i in range(k):
-            w(f"  shape _ ellipse x={150 - (k * 48) // 2 + 2 + 48 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 "
-              "linewidth=2 noinput")
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..9")
         level_art.socket_row(w, k, span="1..9")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -177,6 +181,7 @@ w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code.
 w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
+holes(4, 110, 50, 40, "1..4")
 w("  place i1..i4 Socket x=110 y=40 dx=50 span=1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 for b in range(1, 5):
@@ -200,6 +205,7 @@ w()
 # zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
 # frame with the way to main11.
 w(f"symbol Puz75 frames=20 labels=a1:1,a2:10 autoplay=no shape=rect w=300 h=260 {PANEL}")
+holes(3, 80, 50, 40, "1..9")
 w("  place i1..i3 Socket x=80 y=40 dx=50 span=1..9")
 w("  shape leaf rect x=60 y=100 w=180 h=140 radius=8 fill=#6A4A2A shade=#3E2A16 noinput span=1..19")
 w("  place zoom82 SpotBoard x=105 y=120 span=10..10")
