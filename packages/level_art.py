@@ -2268,3 +2268,11 @@ def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
     elif sym:
         return room_closeup(w, sym)
     return None
+
+
+def items_on(w, lying, near, sym, size=46):
+    """The items lying on a close-up, (path, item) each, side by side on the object `sym` placed at
+    `near` (room_closeup's place), or in the middle of the stage where no object is drawn."""
+    x, y = room_item_on(near, sym, size) if near else (330, 200)
+    for i, (path, item) in enumerate(lying):
+        w(f"    place {path} Item frame={item} stop x={round(x + 70 * (i - (len(lying) - 1) / 2))} y={y}")

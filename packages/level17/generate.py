@@ -542,13 +542,16 @@ for s in range(1, 13):
 
 for z in range(1, 96):
     w(f"  frame zoom{z}")
+    # The object tapped, nearer, as the scene paints it, holding what the close-up shows; a board
+    # reached from its gate stands on its own.
+    sym = None if z in SKIPS else "SpotGate" if z in GATES and z != 70 else SPOT.get(z, ("SpotWindow",))[0]
+    panelled = f"puz{z}" in PUZ or z in GATES
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING)
     level_art.closeup_back(w, BTN)
-    if z in PLAIN:
-        level_art.room_closeup(w, SPOT[z][0])
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (605, 310))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         level_art.skip_panel(w, z - 60, BTN)

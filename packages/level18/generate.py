@@ -126,11 +126,19 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 # Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
 # opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
+def holes(k, x, dx, y, span):
+    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden."""
+    for i in range(k):
+        w(f"  shape _ ellipse x={x + dx * i} y={y} w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
+          f"span={span}")
+
+
 for n, k in SOCKETS.items():
     if n in (46, 75):
         continue
 
     def body(n=n, k=k):
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..9")
         level_art.socket_row(w, k, span="1..9")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -173,6 +181,7 @@ w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code.
 w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
+holes(4, 110, 50, 40, "1..4")
 w("  place i1..i4 Socket x=110 y=40 dx=50 span=1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 for b in range(1, 5):
@@ -196,6 +205,7 @@ w()
 # zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
 # frame with the way to main11.
 w(f"symbol Puz75 frames=20 labels=a1:1,a2:10 autoplay=no shape=rect w=300 h=260 {PANEL}")
+holes(3, 80, 50, 40, "1..9")
 w("  place i1..i3 Socket x=80 y=40 dx=50 span=1..9")
 w("  shape leaf rect x=60 y=100 w=180 h=140 radius=8 fill=#6A4A2A shade=#3E2A16 noinput span=1..19")
 w("  place zoom82 SpotBoard x=105 y=120 span=10..10")
@@ -452,13 +462,21 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
+# zoom46's panel stands left of the others, wider: its mural holds it where it stands.
+PANEL_46 = (170, 110, 420, 220)
 for z in range(1, 84):
     w(f"  frame zoom{z}")
+    # The object tapped, nearer, as the scene paints it, holding what the close-up shows; a board
+    # reached from its gate stands on its own.
+    sym = None if z in SKIPS else "SpotGate" if z in GATES else SPOT.get(z, ("SpotWindow",))[0]
+    panelled = f"puzz{z}" in PUZ or z in GATES
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
+                                   PANEL_46 if z == 46 else None)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
         w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
         level_art.skip_panel(w, SKIPS[z], BTN)
