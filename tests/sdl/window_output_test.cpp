@@ -121,9 +121,6 @@ TEST(WindowOutput, ALevelLoadedWhileTheWindowRunsHasItsViewsPrepared) {
   int prepared = 0;
   for (const std::string& l : lines) prepared += l.rfind("prepared ", 0) == 0;
   EXPECT_EQ(prepared, 1);
-  // The window's video set up a bus connection of the system's that only a whole quit closes.
-  window.reset();
-  SDL_Quit();
 }
 
 }  // namespace
