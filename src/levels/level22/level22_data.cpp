@@ -571,7 +571,7 @@ void addClips(engine::LevelSpec& spec) {
                                                              {26, solved(22), "main4"},
                                                              {59, solved(102), "main9"}};
   for (const auto& [k, once, to] : jumps) {
-    auto jump = [once, to](Step& step) {
+    auto jump = [once = once, to = to](Step& step) {
       if (!step.onView() || step.api.save().flag(once)) return;
       step.api.save().set(once);
       step.goToFromViewLater(50, to);
