@@ -1,15 +1,10 @@
 #include "levels/level01/agamecontainer1.h"
 
-#include "engine/arms/arm_util.h"
 #include "levels/level01/level01_data.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/log.h"
 
 namespace levels::level01 {
-
-using engine::arms::asClipPtr;
-using engine::arms::shared;
-namespace pz = engine::puzzles;
 
 constexpr const char* KEY = "level01";
 

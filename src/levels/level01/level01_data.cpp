@@ -10,16 +10,10 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level01 {
 
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::arms::GateZoom;
 using engine::arms::puzzleClip;
 
 const std::vector<std::string>& strInventoryObject() {

@@ -8,15 +8,9 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level02 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::arms::PuzzleClip;
-namespace pz = engine::puzzles;
 
 engine::ChallengeRow challengeRowOfLevel() {
   engine::ChallengeRow r;

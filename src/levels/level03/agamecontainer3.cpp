@@ -1,12 +1,9 @@
 #include "levels/level03/agamecontainer3.h"
 
-#include "engine/arms/arm_util.h"
 #include "levels/level03/level03_data.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level03 {
-
-using engine::arms::shared;
 
 Agamecontainer3::Agamecontainer3() {
   auto spec = levelSpec();

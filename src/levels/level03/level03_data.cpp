@@ -4,28 +4,15 @@
 #include <set>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/press_stage.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level03 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::inPhase;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {

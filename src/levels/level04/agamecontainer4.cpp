@@ -1,14 +1,9 @@
 #include "levels/level04/agamecontainer4.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/lock_stage.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level04 {
-
-using engine::arms::asClipPtr;
-using engine::arms::shared;
-namespace pz = engine::puzzles;
 
 constexpr const char* KEY = "level04";
 

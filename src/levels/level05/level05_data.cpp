@@ -5,20 +5,12 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level05 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::ViewKind;
 
 namespace {
 
@@ -365,11 +357,6 @@ std::vector<engine::ViewRow> viewRows() {
 }
 
 namespace {
-
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
 
 void setWhenBoth(engine::LevelSave& save, const std::string& flag, const std::string& a,
                  const std::string& b) {

@@ -1,18 +1,13 @@
 #include "levels/level06/agamecontainer6.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/lock_stage.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/puzzles/block_maze.h"
 #include "engine/puzzles/state_board.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/log.h"
 
 namespace levels::level06 {
-
-using engine::arms::asClipPtr;
-using engine::arms::setVisible;
-namespace pz = engine::puzzles;
 
 namespace {
 

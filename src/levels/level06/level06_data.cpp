@@ -7,19 +7,10 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/cycling_buttons.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level06 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
 
 const char* const SYMBOLS_SEEN = "puzzlesolved29&puzzlesolved30&puzzlesolved31&puzzlesolved32";
 
@@ -494,12 +485,6 @@ std::vector<std::string> booleanKeys() {
 }
 
 namespace {
-
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 constexpr const char* KEY = "level06";
 

@@ -1,11 +1,8 @@
 #include "levels/level07/agamecontainer7.h"
 
-#include "engine/arms/arm_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level07 {
-
-using engine::arms::shared;
 
 namespace {
 constexpr const char* KEY = "level07";

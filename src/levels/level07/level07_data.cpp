@@ -7,18 +7,11 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_util.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level07 {
-
-using engine::hide;
-using engine::hideAll;
-using engine::ViewKind;
 
 namespace {
 
@@ -396,12 +389,6 @@ std::vector<std::string> booleanKeys() {
 }
 
 namespace {
-
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 // Locks, panels, drop-fed clips and socket sets. The scenes show the same clips as the close-ups,
 // armed alike (each keeps its own state): a scene's wheels turn and its panels take presses, only

@@ -1,12 +1,8 @@
 #include "levels/level08/agamecontainer8.h"
 
-#include "engine/arms/arm_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level08 {
-
-using engine::arms::asClipPtr;
-namespace pz = engine::puzzles;
 
 namespace {
 

@@ -8,22 +8,12 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level08 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {
@@ -529,11 +519,6 @@ std::vector<std::string> booleanKeys() {
 }
 
 namespace {
-
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
 
 constexpr const char* KEY = "level08";
 

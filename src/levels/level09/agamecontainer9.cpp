@@ -1,15 +1,11 @@
 #include "levels/level09/agamecontainer9.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/hint_toggle.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 
 namespace levels::level09 {
-
-using engine::arms::asClipPtr;
-using engine::arms::setVisible;
 
 namespace {
 

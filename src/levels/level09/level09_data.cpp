@@ -3,31 +3,17 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level09 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 const char* const OPEN1 = "puzzlesolved30&puzzlesolved31&puzzlesolved32&puzzlesolved33&puzzlesolvedin4";
 

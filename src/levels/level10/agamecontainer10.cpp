@@ -1,15 +1,10 @@
 #include "levels/level10/agamecontainer10.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/puzzles/swap_board.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level10 {
-
-using engine::arms::asClipPtr;
-using engine::arms::setVisible;
-namespace pz = engine::puzzles;
 
 namespace {
 

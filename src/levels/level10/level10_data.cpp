@@ -3,27 +3,13 @@
 #include <map>
 #include <set>
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level10 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::inPhase;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = {

@@ -1,14 +1,8 @@
 #include "levels/level11/agamecontainer11.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level11 {
-
-using engine::arms::asClipPtr;
-using engine::arms::setVisible;
-using engine::arms::shared;
 
 namespace {
 constexpr const char* KEY = "level11";

@@ -3,27 +3,14 @@
 #include <cstdlib>
 #include <map>
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level11 {
-
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::ViewKind;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 namespace {
 

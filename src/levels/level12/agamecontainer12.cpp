@@ -1,17 +1,10 @@
 #include "levels/level12/agamecontainer12.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level12 {
-
-using engine::showFrame;
-using engine::arms::setVisible;
-namespace pz = engine::puzzles;
 
 namespace {
 constexpr const char* KEY = "level12";

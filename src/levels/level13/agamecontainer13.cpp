@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level13 {
 
 namespace {
-
-using engine::showFrame;
 
 constexpr const char* KEY = "level13";
 constexpr const char* TRAP = "eqypth_trap.";

@@ -7,28 +7,13 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_place.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level13 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::inPhase;
-using engine::arms::GateFlagAt;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =

@@ -1,17 +1,11 @@
 #include "levels/level14/agamecontainer14.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level14 {
 
-using engine::arms::setVisible;
-
 namespace {
-
-using engine::showFrame;
 
 constexpr const char* KEY = "level14";
 constexpr const char* TRAP = "gtrapcount1";

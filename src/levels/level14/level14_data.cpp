@@ -7,23 +7,10 @@
 #include "engine/agamecontainer.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level14 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::arms::GateFlagAt;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
   // Picture 35 is captioned as the level writes it; no pick-up gives it.

@@ -1,21 +1,12 @@
 #include "levels/level15/agamecontainer15.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/hint_toggle.h"
-#include "engine/arms/puzzle_clip.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level15 {
 
-using engine::arms::asClipPtr;
-using engine::arms::setVisible;
-using Step = engine::arms::PuzzleStep;
-
 namespace {
-
-using engine::showFrame;
 
 constexpr const char* KEY = "level15";
 constexpr const char* TRAP = "trap2";

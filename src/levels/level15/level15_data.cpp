@@ -5,32 +5,16 @@
 #include <set>
 #include <tuple>
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_place.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level15 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::inPhase;
-using engine::arms::GateFlagAt;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 using levels::zoom;
 

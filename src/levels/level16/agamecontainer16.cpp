@@ -1,14 +1,9 @@
 #include "levels/level16/agamecontainer16.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level16 {
-
-using engine::showFrame;
-using engine::arms::setVisible;
 
 namespace {
 

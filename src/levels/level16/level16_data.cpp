@@ -4,21 +4,12 @@
 #include <map>
 #include <set>
 
-#include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/conditions.h"
 #include "engine/level_description.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level16 {
-
-using engine::hide;
-using engine::hideAll;
-namespace pz = engine::puzzles;
 
 const std::vector<int>& setPieces(int view) {
   // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.

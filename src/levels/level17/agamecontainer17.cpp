@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/puzzles/board_view.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level17 {
-
-using engine::arms::setVisible;
 
 namespace {
 

@@ -2,26 +2,9 @@
 
 #include <map>
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level17 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::inPhase;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 namespace {
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second

@@ -1,12 +1,9 @@
 #include "levels/level18/agamecontainer18.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level18 {
 
-using engine::arms::setVisible;
 using engine::arms::touching;
 
 namespace {

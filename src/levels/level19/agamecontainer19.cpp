@@ -1,14 +1,9 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level19 {
-
-using engine::arms::setVisible;
-using Step = engine::arms::PuzzleStep;
 
 namespace {
 

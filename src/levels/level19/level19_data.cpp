@@ -5,26 +5,13 @@
 #include <utility>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level19 {
 
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::inPhase;
-using engine::ViewKind;
 using engine::arms::ClipStage;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
 
 const std::vector<int>& storyCues() {
   static const std::vector<int> cues = {5, 105, 138, 262, 458, 522, 759, 834, 1032};

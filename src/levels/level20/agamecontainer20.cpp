@@ -1,6 +1,6 @@
 #include "levels/level20/agamecontainer20.h"
 
-#include "engine/arms/arm_util.h"
+#include "levels/level_kit.h"
 #include "platform/core/log.h"
 
 namespace levels::level20 {

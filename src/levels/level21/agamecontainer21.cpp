@@ -1,15 +1,11 @@
 #include "levels/level21/agamecontainer21.h"
 
-#include "engine/arms/arm_util.h"
 #include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
-#include "engine/clip_util.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/tween.h"
 
 namespace levels::level21 {
-
-using engine::arms::setVisible;
 
 namespace {
 

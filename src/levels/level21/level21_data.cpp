@@ -1,26 +1,11 @@
 #include "levels/level21/level21_data.h"
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_machines.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level21 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {

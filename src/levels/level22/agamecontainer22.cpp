@@ -1,13 +1,10 @@
 #include "levels/level22/agamecontainer22.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/puzzles/board_view.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level22 {
 
 using engine::arms::clipAt;
-using engine::arms::setVisible;
 using engine::arms::touching;
 
 namespace {
@@ -208,7 +205,8 @@ void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
       for (int j = 1; j <= BLOCKS; ++j)
         if (auto o = need(in95(levels::n("q", j)))) o->glows().clear();
       selected_ = k;
-      if (auto o = need(in95(levels::n("q", k)))) o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
+      if (auto o = need(in95(levels::n("q", k))))
+        o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
     });
   }
   for (int d = 1; d <= 4; ++d)

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level23 {

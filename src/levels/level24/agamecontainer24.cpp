@@ -1,14 +1,10 @@
 #include "levels/level24/agamecontainer24.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level24 {
 
-using engine::arms::setVisible;
 using engine::arms::touching;
 
 namespace {

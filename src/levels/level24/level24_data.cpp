@@ -5,25 +5,10 @@
 #include <utility>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_machines.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level24 {
-
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
-namespace pz = engine::puzzles;
 
 namespace {
 

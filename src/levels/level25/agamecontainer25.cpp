@@ -1,13 +1,8 @@
 #include "levels/level25/agamecontainer25.h"
 
-#include "engine/arms/arm_util.h"
-#include "engine/clip_util.h"
-#include "engine/puzzles/board_view.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level25 {
-
-using engine::arms::setVisible;
 
 namespace {
 

@@ -3,25 +3,12 @@
 #include <algorithm>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/clip_util.h"
-#include "engine/conditions.h"
-#include "engine/level_save.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/views/table_forms.h"
-#include "levels/level_names.h"
+#include "levels/level_kit.h"
 
 namespace levels::level25 {
 
 using engine::allOf;
-using engine::atFrame;
-using engine::atLabel;
-using engine::hide;
-using engine::hideAll;
-using engine::arms::GateRedirect;
-using engine::arms::GateZoom;
-using engine::arms::PuzzleClip;
-using Step = engine::arms::PuzzleStep;
 
 namespace {
 
@@ -193,8 +180,6 @@ const std::vector<Router>& routers() {
 }
 
 // ---------------------------------------------------------------- boards
-
-namespace pz = engine::puzzles;
 
 pz::LinkedLayout nodeBoard66() {
   pz::LinkedLayout l;
