@@ -444,3 +444,42 @@ TEST(Script, BackAndLifecycleReachTheStage) {
 }
 
 }  // namespace
+
+// A room whose place `spot` stands over its painting `art_spot`, on the demo's root.
+TEST(Script, SettleFindsAPlaceHiddenWithItsPainting) {
+  TestApp t;
+  ASSERT_TRUE(t.bootResult());
+  auto room = platform::Container::create();
+  room->setName("room");
+  platform::ShapeDef face;
+  face.w = 40;
+  face.h = 40;
+  for (const char* name : {"art_spot", "spot"}) {
+    auto s = platform::Shape::create(face);
+    s->setName(name);
+    room->addChild(s);
+  }
+  t.session().content()->root()->asContainer()->addChild(room);
+  auto place = room->childAt(1), art = room->childAt(0);
+  struct Case {
+    bool placeShown, artShown, roomShown;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {true, true, true, ""},
+      {false, true, true, ""},    // the tap taken away, the painting kept
+      {true, false, true, ""},    // a painting the story removes under a place still there
+      {false, false, false, ""},  // a room not shown loses nothing
+      {false, false, true, "hidden with their paintings: "},
+  };
+  for (const auto& c : cases) {
+    place->setVisible(c.placeShown);
+    art->setVisible(c.artShown);
+    room->setVisible(c.roomShown);
+    const std::string failure = oneLineFailure(t, "settle");
+    if (*c.failure)
+      EXPECT_EQ(failure, std::string(c.failure) + place->path());
+    else
+      EXPECT_EQ(failure, "");
+  }
+}

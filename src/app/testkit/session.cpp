@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -558,6 +560,28 @@ Outcome Session::expectSeen(const std::string& path, bool seen) const {
   if (c.seen == seen) return Outcome::success();
   if (seen) return Outcome::failure(path + " is not seen (" + c.reason + ")");
   return Outcome::failure(path + " is seen");
+}
+
+Outcome Session::expectPaintingsKept() const {
+  const DisplayObject* root = content_ ? content_->root() : nullptr;
+  if (!root) return Outcome::success();
+  std::string lost;
+  std::function<void(const DisplayObject&)> walk = [&](const DisplayObject& obj) {
+    const platform::Container* box = obj.asContainer();
+    if (!box || !obj.visible()) return;
+    std::map<std::string, const DisplayObject*> byName;
+    for (const auto& c : box->children()) byName.emplace(c->name(), c.get());
+    for (const auto& c : box->children()) {
+      if (c->visible() || c->name().empty()) continue;
+      auto art = byName.find("art_" + c->name());
+      if (art != byName.end() && !art->second->visible()) lost += (lost.empty() ? "" : ", ") + c->path();
+    }
+    for (const auto& c : box->children()) walk(*c);
+  };
+  std::string hiddenAt;
+  if (shownOnStage(*root, hiddenAt)) walk(*root);
+  if (lost.empty()) return Outcome::success();
+  return Outcome::failure("hidden with their paintings: " + lost);
 }
 
 Outcome Session::expectTappable(const std::string& path, bool tappable) const {

@@ -147,6 +147,9 @@ class Session {
   Outcome expectVisible(const std::string& path, bool visible) const;
   // Visible, on the stage and not covered at its centre by anything drawn in front of it.
   Outcome expectSeen(const std::string& path, bool seen) const;
+  // No place the game has hidden took its room's painting with it: wherever a shown container holds
+  // both `X` and its painting `art_X`, a hidden `X` leaves `art_X` shown. Every `settle` checks it.
+  Outcome expectPaintingsKept() const;
   // Whether a tap can reach the object (as `tap` looks for its point); `tappable no` holds for an
   // object that does not exist.
   Outcome expectTappable(const std::string& path, bool tappable) const;

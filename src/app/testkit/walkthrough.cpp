@@ -411,7 +411,10 @@ Outcome Walkthrough::runOnce(const Command& c, const std::vector<std::string>& a
     session_.activate();
     return Outcome::success();
   }
-  if (v == "settle") return session_.settle();
+  if (v == "settle") {
+    Outcome settled = session_.settle();
+    return settled ? session_.expectPaintingsKept() : settled;
+  }
   if (v == "screenshot") return session_.screenshot(a[0]);
   if (v == "set") {
     params_[a[0]] = a[1];
