@@ -848,6 +848,10 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
       find("counter", o->path() + " shows " + t + " on " + label, id);
   }
 
+  // No place hidden with its room's painting.
+  if (Outcome kept = session_.expectPaintingsKept(); !kept)
+    find("painting", kept.message + " on " + label, id);
+
   // No skip panel of another view left on screen.
   if (int k = l->arms().skip.openedFor(); k != 0)
     if (const auto* p = l->arms().skip.puzzle(k); p && p->view != label)
