@@ -3,7 +3,11 @@ title screen's corner and the containers the level sits in. Each writer takes th
 line writer `w` first, so the lines land in its package where it calls them.
 
 A generator's tables that the level's description already holds come from that description, as
-`velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line."""
+`velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line.
+A generator runs from the repository root and writes its package to stdout, keeping the translated
+texts of the package it is given:
+    velloran-levelspec N > levelNN.json
+    python3 packages/levelNN/generate.py packages/levelNN/CryptworkN.pkg --spec levelNN.json > new.pkg"""
 import json
 import re
 import sys
@@ -21,6 +25,13 @@ def spec(level, clip="puzz"):
     if d.get("level") != level:
         raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
     return Spec(d, clip)
+
+
+def opening(level, clip="puz"):
+    """What every generator reads first of its level's description: the description (see `spec`),
+    the strip's item captions and {close-up N: its scene} (`Spec.scene_of`)."""
+    s = spec(level, clip)
+    return s, s.captions(), s.scene_of()
 
 
 def number(name, prefix):

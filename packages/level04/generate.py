@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 4 as simple shapes, each hot-spot drawn as the thing it opens, from the
-level's description (velloran-levelspec 4) and the art's own tables below. Run from the repository
-root; the translated texts are kept from the package as it stands:
-    velloran-levelspec 4 > level04.json
-    python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg --spec level04.json > new.pkg"""
+"""Level 4's art in simple shapes, each hot-spot drawn as the thing it opens."""
 import re, sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(4, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(4)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"#A0A0C0",
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",

@@ -1,18 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the art of level 5, the sealed crypt of seven rooms: every label, child, frame count,
-frame label and sound the level's controller names, from the level's description
-(velloran-levelspec 5) and the art's own tables below. Run from the repository root; the
-translated texts are kept from the package as it stands and from levels 1 and 2:
-    velloran-levelspec 5 > level05.json
-    python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg --spec level05.json > new.pkg"""
+"""Level 5's art: the sealed crypt of seven rooms."""
 import re
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(5, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(5)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconPlank","Wheel":"StIconWheel",
  "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",

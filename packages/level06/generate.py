@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 6, the cave temple: rooms in the shared style, hot-spots drawn as the
-things they open, close-ups as carved panels, from the level's description (velloran-levelspec 6)
-and the art's own tables below. Run from the repository root; the screens' translated texts are
-kept from the package as it stands:
-    velloran-levelspec 6 > level06.json
-    python3 packages/level06/generate.py packages/level06/Cryptwork6.pkg --spec level06.json > new.pkg"""
+"""Level 6's art: the cave temple, its close-ups as carved panels."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is drawn as, the clues' words.
-SPEC = level_art.spec(6, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, _ = level_art.opening(6)
 NITEMS = len(CAP) - 1
 ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
         "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 8, the frozen crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 8) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 8 > level08.json
-    python3 packages/level08/generate.py packages/level08/Cryptwork8.pkg --spec level08.json > new.pkg"""
+"""Level 8's art: the frozen crypt."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: what each
 # close-up shows and says, where things stand, the rooms' names.
-SPEC = level_art.spec(8, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(8)
 NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
@@ -44,7 +38,6 @@ SPOT_OF = (("mural", "SpotMural"), ("carving", "SpotCarving"), ("symbol stone", 
            ("table", "SpotBoard"), ("feeder", "SpotBoard"), ("crack", "SpotCrack"),
            ("statue", "SpotStatue"), ("rack", "SpotRack"))
 
-SCENE_OF = SPEC.scene_of()
 
 ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber", 5: "Falling stones",
         6: "Paper crypt", 7: "Wood crypt", 8: "Gem vault", 9: "Last door", 10: "Out of the ice",

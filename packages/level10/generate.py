@@ -1,11 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 10 as simple shapes: every label, child, frame count, frame label and
-sound the level's controller uses, from the level's description (velloran-levelspec 10: its locks,
-panels, receptacles, sockets, gates, boards, hints, lying items) and the art's own tables below.
-Run from the repository root; the translated texts of the screens are kept from the package as it
-stands, the shared ones come from levels 1 and 4:
-    velloran-levelspec 10 > level10.json
-    python3 packages/level10/generate.py packages/level10/Cryptwork10.pkg --spec level10.json > new.pkg"""
+"""Level 10's art in simple shapes."""
 import math
 import sys
 
@@ -14,8 +8,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 10); what follows
 # them here is the art's own: what each close-up shows, where things stand, the rooms' names.
-SPEC = level_art.spec(10)
-CAPS = SPEC.captions()
+SPEC, CAPS, SCENE = level_art.opening(10, clip="puzz")
 NITEMS = len(CAPS) - 1
 ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
@@ -38,7 +31,6 @@ WHAT = {
     65: "lock chest", 66: "lock box", 67: "symbol slot", 68: "piece", 69: "piece", 70: "piece", 71: "piece",
     72: "piece slots", 73: "swap tiles",
 }
-SCENE = SPEC.scene_of()
 ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
 LOCKS = {n: lock["wheels"] for n, lock in SPEC.locks().items()}
 ANSWERS = {n: lock["answer"] for n, lock in SPEC.locks().items()}

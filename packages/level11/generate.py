@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 11 as simple shapes: every label, child, frame count, frame label and
-sound the level's controller uses, from the level's description (velloran-levelspec 11) and the
-art's own tables below. Run from the repository root; the translated texts of the screens are kept
-from the package as it stands, the shared ones come from levels 1 and 4:
-    velloran-levelspec 11 > level11.json
-    python3 packages/level11/generate.py packages/level11/Cryptwork11.pkg --spec level11.json > new.pkg"""
+"""Level 11's art in simple shapes: its dials, the island and the halls' signs."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -13,8 +8,7 @@ import level_art  # noqa: E402
 # The tables the level's description holds come from it; the rest is the art's own: what each
 # close-up shows, the dials' pictures, the halls' signs (the dials' combinations, the island's grid
 # and its routes are the description's art tables).
-SPEC = level_art.spec(11, clip="puz")
-CAPS = SPEC.captions()
+SPEC, CAPS, SCENE = level_art.opening(11)
 NITEMS = len(CAPS) - 1
 ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
         "Cluepaper": "StIconScroll", "Palm Script": "StIconScroll", "Star": "StIconGem",
@@ -37,7 +31,6 @@ WHAT = {
     64: "mural", 65: "symbol rings", 66: "piece board", 67: "piece cross", 68: "tile board",
     69: "symbol rings",
 }
-SCENE = SPEC.scene_of()
 ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 # The last chest's item waits on its last frame; the level's own code hands it out.

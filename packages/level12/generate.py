@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 12, the sunken temple: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 12) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1, 4 and 8:
-    velloran-levelspec 12 > level12.json
-    python3 packages/level12/generate.py packages/level12/Cryptwork12.pkg --spec level12.json > new.pkg"""
+"""Level 12's art: the sunken temple."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
 # art's own: what each close-up shows and says, where things stand.
-SPEC = level_art.spec(12, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(12)
 NITEMS = len(CAP) - 1
 ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "hammer": "StIconHammer",
         "scroll": "StIconScroll", "wheel stick": "StIconCrank", "clue plate": "StIconTablet", "axe": "StIconAxe",
@@ -21,7 +15,6 @@ ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "h
         "stone": "StIconStone", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
         "wheel": "StIconWheel"}
 
-SCENE_OF = SPEC.scene_of()
 # Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: (len(t["buttons"]), "".join(t["answer"].split("q"))) for n, t in SPEC.taps().items()}

@@ -1,18 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 13, the buried crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 13) and the art's own tables below. Run from the repository root; the title
-screen's captions are kept from the package it rewrites, the shared ones read from level 1:
-    velloran-levelspec 13 > level13.json
-    python3 packages/level13/generate.py packages/level13/Cryptwork13.pkg --spec level13.json > new.pkg"""
+"""Level 13's art: the buried crypt."""
 import sys
 
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(13, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(13)
 ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
         "Frog": "StIconFrog", "Face": "StIconFace", "Scroll": "StIconScroll", "Diamond": "StIconGem",
         "Mould": "StIconFace", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
@@ -21,7 +15,6 @@ ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broke
         "Brick": "StIconStone", "Key": "StIconKey", "Box": "StIconBox", "Lotion": "StIconFlask",
         "tarvish": "StIconTablet", "Ladder": "StIconLadder", "Head": "StIconStatue"}
 
-SCENE_OF = SPEC.scene_of()
 LOCKS = SPEC.locks()
 TAPS = SPEC.taps()
 SOCKETS = {}

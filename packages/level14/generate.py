@@ -1,25 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the art of level 14, the mountain temple: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 14) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 14 > level14.json
-    python3 packages/level14/generate.py packages/level14/Cryptwork14.pkg --spec level14.json > new.pkg"""
+"""Level 14's art: the mountain temple."""
 import sys
 from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(14, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(14)
 ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBracelet", "Scroll": "StIconScroll",
         "Treasure Chest": "StIconBox", "Gem": "StIconColorball", "Staff": "StIconStick", "Shield": "StIconShield",
         "Wheel": "StIconWheel", "Mushroom": "StIconMushroom", "Key": "StIconKey", "Knife": "StIconKnife",
         "Wood Piece": "StIconPlank", "Gold Bar": "StIconGoldbar", "Button": "StIconButton", "Mask": "StIconMask",
         "tarvish": "StIconPaper", "Iceberg": "StIconIceberg", "Coin Piece": "StIconCoin", "Lever": "StIconLever",
         "Handle": "StIconCrank", "Palm Leaf": "StIconPalmleaf"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 15, the deep crypt: every label, child, frame, frame label and sound the
-level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 15) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4, the level's own words from words.py beside this file:
-    velloran-levelspec 15 > level15.json
-    python3 packages/level15/generate.py packages/level15/Cryptwork15.pkg --spec level15.json > new.pkg"""
+"""Level 15's art: the deep crypt."""
 import os
 import sys
 
@@ -13,15 +8,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_art  # noqa: E402
 import words  # noqa: E402
 
-SPEC = level_art.spec(15, clip="puzz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(15, clip="puzz")
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
         "Palm Script": "StIconPaper", "Scroll": "StIconScroll", "Pot": "StIconPot", "Stone": "StIconStone",
         "Wood Piece": "StIconPlank", "WoodPiece ": "StIconPlank", "IronBall": "StIconBall", "Lever": "StIconLever",
         "Axe": "StIconAxe", "Key": "StIconKey", "Flower": "StIconFlower", "Diamond": "StIconGem",
         "Magnifier": "StIconLens", "Rope": "StIconCloth"}
 
-SCENE_OF = SPEC.scene_of()
 # The stepped clips and the one that opens by itself are drawn apart.
 STEPPED = {16, 26, 35, 44, 46}
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}

@@ -1,25 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the art of level 17, the forest crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 17) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 17 > level17.json
-    python3 packages/level17/generate.py packages/level17/Cryptwork17.pkg --spec level17.json > new.pkg"""
+"""Level 17's art: the forest crypt."""
 import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(17, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(17)
 # The last two items (zoom70's) have no caption: they are the crypt's treasure, drawn as stars.
 ICON = {"Stick": "StIconStick", "Wheel": "StIconWheel", "Gem": "StIconColorball", "Key": "StIconKey",
         "Statue Piece": "StIconStatue", "Wood Piece": "StIconPlank", "Scroll": "StIconScroll",
         "Trident": "StIconSpear", "Coin": "StIconCoin", "Brush": "StIconBrush", "Lever": "StIconLever",
         "Diamond": "StIconGem", "Conch": "StIconHorn", "Amulet": "StIconBracelet", "Clue Paper": "StIconPaper",
         "Tarvish": "StIconPaper", "Magnifier": "StIconLens", "": "StIconStar"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}

@@ -1,17 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 19, the sunken crypt of ten rooms: every label, child, frame count,
-frame label and sound the level's controller names, from the level's description
-(velloran-levelspec 19) and the art's own tables below. Run from the repository root; the
-translated texts are kept from the package as it stands and from levels 1 and 5:
-    velloran-levelspec 19 > level19.json
-    python3 packages/level19/generate.py packages/level19/Cryptwork19.pkg --spec level19.json > new.pkg"""
+"""Level 19's art: the sunken crypt of ten rooms."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(19, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(19)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 ICON = {"Symbol": "StIconSymbol", "Knife": "StIconKnife", "Lever": "StIconLever", "WoodPiece": "StIconPlank",
         "Tusk": "StIconHorn", "Chain": "StIconRope", "Clue": "StIconPaper", "Head": "StIconFace",

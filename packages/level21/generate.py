@@ -1,23 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the art of level 21, the clockwork crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style as rooms, from the level's description
-(velloran-levelspec 21) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 21 > level21.json
-    python3 packages/level21/generate.py packages/level21/Cryptwork21.pkg --spec level21.json > new.pkg"""
+"""Level 21's art: the clockwork crypt."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(21, clip="puzz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(21, clip="puzz")
 ICON = {"Statue": "StIconStatue", "Symbol": "StIconSymbol", "Key": "StIconKey", "Ball": "StIconBall",
         "Scroll": "StIconScroll", "Wood Piece": "StIconPlank", "Clue Paper": "StIconPaper", "Diamond": "StIconGem",
         "Lever": "StIconLever", "Book": "StIconBook", "Box": "StIconBox"}
 ICON.update({k.lower(): v for k, v in ICON.items()})
 CAP = [c.strip() for c in CAP]
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 LOCKS[27] = [3, 5, 2, 5, 4]  # armed by the level's own code at the clip's "a2"

@@ -1,22 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the art of level 22, the chain halls: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 22) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 22 > level22.json
-    python3 packages/level22/generate.py packages/level22/Cryptwork22.pkg --spec level22.json > new.pkg"""
+"""Level 22's art: the chain halls."""
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 
-SPEC = level_art.spec(22, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(22)
 NITEMS = len(CAP) - 1
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Key": "StIconKey", "Clue": "StIconScroll",
         "Cluepaper": "StIconPaper", "Button": "StIconButton", "Statue": "StIconStatue", "Palmscript": "StIconPalmleaf",
         "Lever": "StIconLever", "Mask": "StIconMask", "Star": "StIconStar", "Lader": "StIconLadder"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}

@@ -1,23 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the art of level 23, the vault of the diamond slots: every label, child, frame, frame
-label and sound the level's controller uses, drawn in the shared style, from the level's
-description (velloran-levelspec 23) and the art's own tables below. Run from the repository root;
-the shared captions are read from levels 1 and 4:
-    velloran-levelspec 23 > level23.json
-    python3 packages/level23/generate.py packages/level23/Cryptwork23.pkg --spec level23.json > new.pkg"""
+"""Level 23's art: the vault of the diamond slots."""
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 
-SPEC = level_art.spec(23, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(23)
 ICON = {"Arrow": "StIconArrow", "Ball": "StIconBall", "Bone": "StIconBone", "Bow": "StIconBow",
         "CluePaper": "StIconPaper", "Cluepaper": "StIconPaper", "Coin": "StIconCoin", "Diamond": "StIconGem",
         "Egg": "StIconEgg", "Gear": "StIconGear", "Lever": "StIconLever", "lever": "StIconLever",
         "Plam Script": "StIconPalmleaf", "Puzzel piece": "StIconPuzzlepiece", "Skull": "StIconSkull",
         "Statues": "StIconStatue", "Strawberry": "StIconStrawberry", "Symbol": "StIconSymbol", "wood": "StIconPlank"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}

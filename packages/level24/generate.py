@@ -1,17 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 24, the crypt of statues: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style as rooms, from the level's description
-(velloran-levelspec 24) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 24 > level24.json
-    python3 packages/level24/generate.py packages/level24/Cryptwork24.pkg --spec level24.json > new.pkg"""
+"""Level 24's art: the crypt of statues."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(24, clip="puz")
-CAP = [c.strip() for c in SPEC.captions()]
+SPEC, CAP, SCENE_OF = level_art.opening(24)
+CAP = [c.strip() for c in CAP]
 ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPaper", "Skull": "StIconSkull",
         "Tusk": "StIconHorn", "Diamond": "StIconGem", "Ball": "StIconBall", "Key": "StIconKey",
         "Sword": "StIconKnife", "Cowryshell": "StIconCoin", "Palm Script": "StIconPalmleaf", "Cross": "StIconStar",
@@ -19,7 +14,6 @@ ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPa
         "Toy": "StIconColorball", "Lever": "StIconLever",
         # The keepsakes of frames 41 to 46 have no caption.
         "": "StIconPuzzlepiece"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())

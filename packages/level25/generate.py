@@ -1,21 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the art of level 25, the starlit sanctum at the end of the road: every label, child,
-frame, frame label and sound the level's controller uses, drawn in the shared style as rooms, from
-the level's description (velloran-levelspec 25) and the art's own tables below. Run from the
-repository root; the shared captions are read from levels 1 and 4:
-    velloran-levelspec 25 > level25.json
-    python3 packages/level25/generate.py packages/level25/Cryptwork25.pkg --spec level25.json > new.pkg"""
+"""Level 25's art: the starlit sanctum at the end of the road."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(25, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(25)
 ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
         "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
         "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())
