@@ -89,6 +89,15 @@ class Spec:
         """{N: press-in-order panel} of the close-ups."""
         return {n: p["taps"] for n, p in self.puzzles().items() if p["taps"]}
 
+    def machines(self):
+        """The close-ups' machines as a rooms level draws them, each {N: ...}: the code locks'
+        answers, the tap panels' button counts, the socket clips' socket counts and the close-up of
+        each gate's puzzle."""
+        return ({n: lock["answer"] for n, lock in self.locks().items()},
+                {n: len(t["buttons"]) for n, t in self.taps().items()},
+                {n: len(t["sockets"]) for n, t in self.sockets().items()},
+                {n: number(g["puzzle"], "zoom") for n, g in self.gates().items()})
+
     def rewards(self):
         """{N: items} handed out by the close-ups' clips (puzzles and gates) that hand any out."""
         both = {**self.puzzles(), **self.gates()}
@@ -1965,6 +1974,35 @@ def crypt_symbols(w, wheel_frames, bar_frames, offers):
     w()
 
 
+HALL_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+              "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer",
+              "SpotTable"]
+HALL_WHEEL = "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
+HALL_SOCKET = ("#2E2820", "#D8AE48", "#F2A33A")
+
+
+def hall_symbols(w, item_frames, hints, btn, offers, bar, *, wheels=9, wheel_look=HALL_WHEEL, caption="#2B2116",
+                 socket=HALL_SOCKET, **play):
+    """The play screen and machines of a hall level, after its package head: the caption's holder
+    (`caption` its fill), the play bar and strip (play_symbols, with `play`), the title's word,
+    lock wheels of `wheels` digits, the stone and lock buttons, a progress bar of `bar` frames, the
+    clock, the challenge's `offers` and a socket (rim, line, light) that lights frame by frame."""
+    w(f"symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill={caption} alpha=0.7")
+    play_symbols(w, item_frames, hints, btn, **play)
+    title_word(w)
+    digits(w, "Wheel", wheels, wheel_look, 34, 48, 16, text_h=22)
+    stone_button(w)
+    lock_button(w)
+    progress_bar(w, bar, step=10)
+    time_panel(w)
+    offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2", own=offers)
+    rim, line, light = socket
+    w(f"symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill={rim} line={line} linewidth=2")
+    for f in range(2, 7):
+        d = 6 * f
+        w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill={light} noinput on={f}")
+
+
 def tiles(w, sym, frames, blank=0, size=44, signs=False):
     """A board's tile: one coloured picture per frame (none on frame `blank`), with its sign on it
     where `signs`, so that colours are told apart without seeing them."""
@@ -2203,6 +2241,19 @@ def framed_clip_writers(w, rewards, clues, look=None):
     the table {N: (frames, labels)} of the clips written."""
     put_rewards, put_clue, puzzle = clip_writers(w, rewards, clues, look)
     return (put_rewards, put_clue, *framed_puzzle(puzzle))
+
+
+def lock_clips(puzzle, locks, face, clue_text, rewards):
+    """The code locks' clips (`locks`: {N: answer}), ten frames opening from "a1": `face(k)` draws
+    the k wheels and what they stand on, then the clue the opened lock shows and what it hands out.
+    Returns the close-ups drawn."""
+    for n, answer in locks.items():
+        def body(n=n, k=len(answer)):
+            face(k)
+            clue_text(n, 10)
+            rewards(n, 10)
+        puzzle(n, 10, "a1:2", body)
+    return set(locks)
 
 
 def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 line=#2E2820", rim="#2B2116"):

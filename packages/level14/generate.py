@@ -73,21 +73,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
-digits("Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
-       text_h=22)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 90, step=10)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
-for f in range(2, 7):
-    d = 6 * f
-    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 90)
 level_art.spot_symbols(w, SPOT_NAMES)
 level_art.room_symbols(w, "granite")
 w()

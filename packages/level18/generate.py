@@ -12,16 +12,11 @@ ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorb
         "Box": "StIconKey", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
         "Magic Stick": "StIconStick", "": "StIconStar"}
 PUZ = SPEC["puzzles"]
-LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
-SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
-GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = SPEC.reward_rows()
-LYING = SPEC.pick_ups()
+LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [46])
-SKIPS = SPEC.skips()
-OFFERS = SPEC.offers()
+SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = {level_art.number(d["target"], "puzz"): d["items"][0] for d in SPEC["drops"]}
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
