@@ -126,6 +126,16 @@ class Spec:
         return sorted({n for d in self.d["drops"] for n in [number(d["target"], self.clip)]
                        if n and d["view"] == f"zoom{n}"})
 
+    def drop_items(self, own=True):
+        """{N: [item, ...]} the clip <clip>N takes, in the drops' order: with `own` only the clips on
+        their own close-up zoom<N>, else every drop (under None where the target is named otherwise)."""
+        out = {}
+        for d in self.d["drops"]:
+            n = number(d["target"], self.clip)
+            if not own or (n and d["view"] == f"zoom{n}"):
+                out.setdefault(n, []).append(d["items"][0])
+        return out
+
     def sockets(self):
         """{N: socket target} of the close-ups' clips <clip>N."""
         return dict(sorted((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]

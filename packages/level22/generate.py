@@ -16,9 +16,7 @@ REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [39])
 SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
-DROPS = {}
-for d in SPEC["drops"]:
-    DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
+DROPS = SPEC.drop_items(own=False)
 CLUES = SPEC.clues()
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()

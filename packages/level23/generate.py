@@ -17,11 +17,7 @@ REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [36])
 SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
-DROPS = {}
-for d in SPEC["drops"]:
-    n = level_art.number(d["target"], "puz")
-    if n and d["view"] == f"zoom{n}":
-        DROPS.setdefault(n, []).append(d["items"][0])
+DROPS = SPEC.drop_items()
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 CLICK_OPEN = set(SPEC.click_opens())
