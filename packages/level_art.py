@@ -1436,6 +1436,29 @@ def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
     room_place(w, name, copy, (x, y, kc), "noinput nochildinput")
 
 
+def room_objects(w, names, sym_of, at, lying):
+    """A scene's hot-spots `names` painted as their objects `sym_of[name]` where `at` puts them,
+    under their places (a shadow under what stands on the floor), the signs on them, and the items
+    `lying` on them (item -> hot-spot), small on each object's middle."""
+    for name in names:
+        sym = sym_of[name]
+        room_spot(w, name, sym, at[name], shadow=ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
+    room_signs(w, [(sym_of[name], at[name], name) for name in names])
+    for item, spot in lying.items():
+        x, y = room_on(at[spot], room_size(sym_of[spot]), 30, 30, 0.5, 0.6)
+        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+
+
+def room_plaque(at, sym, cw, ch, tall=0.4, gap=3):
+    """(x, y, scale) of a clip's copy `cw` by `ch` as a plaque at the foot of the face of `sym`
+    placed at `at`: at most half size, 0.6 of the face wide and `tall` of it high, `gap` above its
+    bottom edge, leaving the object's middle free to press."""
+    x, y, k = at
+    fx, fy, fw, fh = room_face(sym)
+    kc = min(0.5, fw * k * 0.6 / cw, fh * k * tall / ch)
+    return round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - gap), kc
+
+
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it
@@ -1841,6 +1864,31 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
+def room_title_head(w, level, btn, last, **title):
+    """The head of symbol Level<level> of a level whose title stands in its own room: the night
+    backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
+    plate, the free first frame, "add", the title screens (title_frames, with `title`) and "game"."""
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    w("  place _ Hall x=0 y=0 noinput span=start..inst")
+    w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
+    title_plate(w, "  ", " span=start..inst")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn), **title)
+    w("  frame game")
+
+
+def item_views(w, views, btn, close=(640, 52, 80, 40), size=""):
+    """The item views' frames iner<k> in the order of `views` (k -> the frame's own lines): each its
+    close button (`close`: x, y, w, h; `size` its word's options) and its lines."""
+    for k, lines in views.items():
+        w(f"  frame iner{k}")
+        button(w, "closeBtn", *close, "Close", size, btn)
+        for line in lines:
+            w("    " + line)
+
+
 def closeup_back(w, btn):
     """A close-up's way back, at the stage's foot."""
     button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", btn)
@@ -1958,6 +2006,26 @@ KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "Spo
 TILE_COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
                 "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
 TILE_SIGNS = "●▲■◆★✚☾♥⬟✦❖⬢✿☀♣"
+
+
+def parchment_symbols(w, hints, btn):
+    """The play screen's head in the parchment look: the caption's and subtitle's holders, the
+    language buttons (`btn` without its words' colour), the more-games button, the holder, the
+    title's word and `hints` hint pictures on parchment, each the lock's clue drawn small."""
+    w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + btn.replace(" colour=#FFF4D8 bold", ""))
+    w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+      "line=#C9A04A linewidth=1")
+    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    w("symbol Holder autoplay=no")
+    title_word(w)
+    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
+      "line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=130 y=40 noinput")
+    w("  place mcTranslationText Caption x=70 y=150 noinput")
 
 
 def crypt_head(w, level, icons, item_frames, hints, btn, sounds):

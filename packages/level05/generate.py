@@ -100,19 +100,7 @@ level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedes
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
-w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
-w("symbol Holder autoplay=no")
-level_art.title_word(w)
-# The hint panel: one parchment per hint, the lock's clue drawn small, and its caption.
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place _ StIconScroll x=130 y=40 noinput")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+level_art.parchment_symbols(w, NHINTS, BTN)
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -378,16 +366,7 @@ def props(s):
     if s == 7:
         level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#5A3A6A")
 
-w("symbol Level5 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-# The title stands in the level's room.
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=main1..iner5")
-level_art.title_plate(w, "  ", " span=start..inst")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), home_on_inst=False)
-w("  frame game")
+level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
 NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]
@@ -400,14 +379,7 @@ for s in range(1, 8):
     big = len(spots) + len(own) > 12
     at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                 sides=2 if big else 1)
-    for name, kind in spots:
-        sym = SYM[name]
-        level_art.room_spot(w, name, sym, at[name],
-                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(SYM[name], at[name], name) for name, kind in spots])
-    for item, spot in objs.items():
-        x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
-        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
     # may open the way on there); it leaves the object's middle free to press.
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
@@ -415,12 +387,8 @@ for s in range(1, 8):
         n = int(c[3:])
         if c in on_spot:
             name = f"zoom{n}"
-            sym = SYM[name]
-            x, y, k = at[name]
-            fx, fy, fw, fh = level_art.room_face(sym)
             cw, ch = (90, 70) if c in GATES or n == 31 else (80, 44)   # a gate's copy is larger
-            kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
-            cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
+            cx, cy, kc = level_art.room_plaque(at[name], SYM[name], cw, ch)
             w(f"    place {c} Puz{n}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
             if c in hidden:
                 # The scene hides the plaque once its clip is solved: the object's painting
@@ -468,16 +436,9 @@ for z in zoom_list:
             # The countdown under the board, clear of the play bar and of the strip's caption.
             level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
-for k in range(1, 6):
-    w(f"  frame iner{k}")
-    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
-    if k == 1:
-        w("    place _ Wood1 x=230 y=150 noinput")
-    elif k == 5:
-        w("    place cp5 Cp5 x=210 y=130")
-        w("    place mcHint_25 Hint x=660 y=410")
-    else:
-        w(f"    place cp{k} Paper{k} x=230 y=150")
+level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
+                         **{k: [f"place cp{k} Paper{k} x=230 y=150"] for k in (2, 3, 4)},
+                         5: ["place cp5 Cp5 x=210 y=130", "place mcHint_25 Hint x=660 y=410"]}, BTN)
 w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")

@@ -903,18 +903,12 @@ for z in range(1, 74):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=290 y=350")
-for i in range(1, 12):
-    w(f"  frame iner{i}")
-    # Below the play bar, which covers the top 42 pixels of every play frame.
-    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
-    if i == 2:
-        w("    place in2_mc InBox x=230 y=140")
-    elif i == 6:
-        w("    place in6_mc InLockBox x=230 y=140")
-        w("    place lock1 LockButton x=560 y=200")
-        w(f"    place {LOCK_BOX['hint']} Hint x=660 y=420")
-    elif i <= 9:
-        w(f"    place in{i}_mc InClue{i} x=230 y=140")
+VIEWS = {i: [f"place in{i}_mc InClue{i} x=230 y=140"] if i <= 9 else [] for i in range(1, 12)}
+VIEWS[2] = ["place in2_mc InBox x=230 y=140"]
+VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 y=200",
+            f"place {LOCK_BOX['hint']} Hint x=660 y=420"]
+# The close button below the play bar, which covers the top 42 pixels of every play frame.
+level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 10, "iner11")
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
