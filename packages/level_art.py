@@ -2028,6 +2028,19 @@ def parchment_symbols(w, hints, btn):
     w("  place mcTranslationText Caption x=70 y=150 noinput")
 
 
+def parchment_machines(w, bar, offers):
+    """The parchment look's progress bar of `bar` frames, the challenge's clock and `offers`, and the
+    parchment plate the clues are written on."""
+    w(f"symbol Progress frames={bar} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 "
+      "linewidth=1")
+    for f in range(2, bar + 1):
+        w(f"  shape _ rect x=2 y=2 w={max(2, round(196 * f / bar))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
+    w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+    offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2", own=offers)
+    w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 "
+      "linewidth=2")
+
+
 def crypt_head(w, level, icons, item_frames, hints, btn, sounds):
     """The package's head of a crypt level: the style's stones and `icons`, `sounds`, captions,
     the play bar with `hints` hint buttons and a strip of 34 slots and the title's word. Its

@@ -129,15 +129,9 @@ w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=44 radius=8 fill=#D8AE48 s
 w("  shape _ ellipse x=24 y=10 w=12 h=14 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=27 y=20 w=6 h=14 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=14 y=16 w=32 h=8 radius=3 fill=#2B2116 noinput on=2")
-w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
-for f in range(2, 41):
-    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
-w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 # The timed close-up zoom95 calls its offer's caption achive2, the move close-up zoom92 achive1.
 OFFERS = SPEC.offers()
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
-                own=OFFERS)
-w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+level_art.parchment_machines(w, 40, OFFERS)
 w()
 
 def plate(digits, x, y, on=None, name="_", shows=""):

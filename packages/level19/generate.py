@@ -142,14 +142,8 @@ for kind in ("Symbol", "WoodPiece", "Ball"):
 level_art.digits(w, "Wheel", 10, "shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2",
                  40, 50, 22, text_h=30)
 level_art.lock_handle(w)
-w("symbol Progress frames=70 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
-for f in range(2, 71):
-    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/70))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
-w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 OFFERS = SPEC.offers()
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
-                own=OFFERS)
-w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+level_art.parchment_machines(w, 70, OFFERS)
 w()
 
 def plate(digits, x, y, on=None, name="_"):
