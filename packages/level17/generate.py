@@ -42,9 +42,10 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
 
-w("# Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest")
-w("# trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,")
-w("# drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest
+trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,
+drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.""")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotLens",
          "SpotCoffer", "SpotCrack", "SpotPlanter"]

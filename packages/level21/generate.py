@@ -44,9 +44,10 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
-w("# Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the")
-w("# walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the
+walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "bronze", "Hall", "Near")

@@ -45,9 +45,10 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
 PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 
-w("# Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,")
-w("# the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
+the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "sandstone", "Hall", "Near")

@@ -44,9 +44,10 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 
-w("# Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the")
-w("# leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the
+leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.
+Written by generate.py beside this file; edit that and re-run it.""")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
          "SpotGate", "SpotLens", "SpotBrazier"]
