@@ -504,6 +504,8 @@ def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=Fals
 # The shared looks: a button of the style, a carved stone panel.
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+# The gold button's face alone, for the levels that word their buttons their own way.
+BUTTON_FACE = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 
 
 # The words every level's buttons share, each a translated clip of the application's words.pkg
@@ -2065,6 +2067,16 @@ def crypt_symbols(w, wheel_frames, bar_frames, offers):
     w()
 
 
+def play_head(w, item_frames, hints, btn, *holders, caption="#2B2116", **play):
+    """The caption's holder (`caption` its fill), the level's own text holders (`holders`, whole
+    symbol lines), the play bar and strip (play_symbols, with `play`) and the title's word."""
+    w(f"symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill={caption} alpha=0.7")
+    for line in holders:
+        w(line)
+    play_symbols(w, item_frames, hints, btn, **play)
+    title_word(w)
+
+
 HALL_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
               "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer",
               "SpotTable"]
@@ -2078,9 +2090,7 @@ def hall_symbols(w, item_frames, hints, btn, offers, bar, *, wheels=9, wheel_loo
     (`caption` its fill), the play bar and strip (play_symbols, with `play`), the title's word,
     lock wheels of `wheels` digits, the stone and lock buttons, a progress bar of `bar` frames, the
     clock, the challenge's `offers` and a socket (rim, line, light) that lights frame by frame."""
-    w(f"symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill={caption} alpha=0.7")
-    play_symbols(w, item_frames, hints, btn, **play)
-    title_word(w)
+    play_head(w, item_frames, hints, btn, caption=caption, **play)
     digits(w, "Wheel", wheels, wheel_look, 34, 48, 16, text_h=22)
     stone_button(w)
     lock_button(w)

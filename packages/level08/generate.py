@@ -93,13 +93,10 @@ level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche 
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
                              "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
-PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
+level_art.play_head(w, item_frames, NHINTS, BTN,
+                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)

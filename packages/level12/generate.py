@@ -81,13 +81,10 @@ level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche
                               "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
                               "StIconPaper StIconHorn",
                               ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
-PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-w("symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
+level_art.play_head(w, item_frames, NHINTS, BTN,
+                    "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")

@@ -34,7 +34,7 @@ CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 # Where a socket takes its item: an empty socket is hidden, its hole shows.
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"

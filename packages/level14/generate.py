@@ -53,7 +53,7 @@ for z, flag in ((1, "puzzlesolved1"), (38, "puzzlesolved38"), (41, "puzzlesolved
     CLUES[z] = ANSWER_BY_CLUE[flag]
 out, w, item_frames = level_art.writer(CAP, ICON)
 digits = partial(level_art.digits, w)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 ROCK = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
 

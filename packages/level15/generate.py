@@ -42,7 +42,7 @@ w("# Written by generate.py beside this file; edit that and re-run it.")
 level_art.package_head(w, 15, "StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel", ICON,
                        ["bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"])
 PANEL = level_art.PANEL
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 STONE = level_art.STONE
 CUT = "fill=#2E2820 shade=#4A4136 noinput"
 

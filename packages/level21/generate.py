@@ -41,7 +41,7 @@ PART = SPEC.clue_parts()
 OPENED = SPEC.clue_clips()
 OPENED[66] = (68, " ".join(map(str, LOCKS[68])))
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
 level_art.package_notes(w, """\

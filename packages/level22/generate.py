@@ -46,7 +46,7 @@ SWITCHED = {5, 43, 70}
 # The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
 

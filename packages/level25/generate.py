@@ -41,7 +41,7 @@ CLUES = SPEC.clues()
 OPENED = SPEC.clue_clips()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 
 level_art.package_notes(w, """\
