@@ -516,8 +516,7 @@ ENDING_FRAMES = 1900
 CUES = [96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813]
 for k in range(2, 11):
     w(f"symbol Dia{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice13 stream")
+level_art.voice_clip(w, "voice13")
 w(f"symbol Ending frames={ENDING_FRAMES} labels=a1:2,a2:{ENDING_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#F2A33A linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
@@ -525,9 +524,8 @@ w("    key 2 y=220")
 w("    key 1800 y=40")
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else ENDING_FRAMES
-    w(f"  place dia{k + 2} Dia{k + 2} x=50 y=230 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
+    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=230 span={a}..{b}")
 w()
 
 # ---- Item views.

@@ -298,8 +298,7 @@ w()
 
 # The stories: the intro's subtitle from frame 16, its voice from 25; the ending's subtitle from 101.
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice14 stream")
+level_art.voice_clip(w, "voice14")
 w("symbol Intro frames=120 labels=a1:2,a2:120 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape _ poly x=40 y=100 points=0,200;160,20;240,110;330,0;480,200 fill=#6B6152 shade=#4A4136 noinput")
 w("  shape sun ellipse x=420 y=40 w=60 h=60 fill=#F2A33A noinput")

@@ -501,8 +501,7 @@ CUES = [36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465]
 LAST_PROMO = 1500
 for k in range(1, len(CUES) + 1):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice15 stream")
+level_art.voice_clip(w, "voice15")
 w(f"symbol Promo frames={LAST_PROMO} labels=a1:2,a2:{LAST_PROMO} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape sun ellipse x=230 y=200 w=100 h=100 fill=#F2A33A noinput")
@@ -510,9 +509,8 @@ w("    key 2 y=200")
 w(f"    key {LAST_PROMO} y=30")
 w("  shape hills poly x=0 y=230 points=0,110;0,40;140,0;280,50;420,10;560,40;560,110 fill=#2E7A4A noinput")
 w("  place mc VoiceClip x=0 y=0")
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_PROMO
-    w(f"  place txt Sub{k + 1} x=50 y=290 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, LAST_PROMO):
+    w(f"  place txt Sub{k} x=50 y=290 span={a}..{b}")
 w()
 
 # Scene clips: each opens on frames 2 to 10 (main1, main3 and main6 from "a1"); the last frame of

@@ -509,8 +509,7 @@ w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
 
 # ---- the ending story
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice19 stream")
+level_art.voice_clip(w, "voice19")
 CUES = [5, 105, 138, 262, 458, 522, 759, 834, 1032]
 STORY = 1100
 w(f"symbol Story frames={STORY} labels=a1:2,a2:{STORY} autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")

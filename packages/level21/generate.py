@@ -353,8 +353,7 @@ CUES = [130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930]
 LAST_FRAME = 3000
 for k in range(1, 13):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice21 stream")
+level_art.voice_clip(w, "voice21")
 w(f"symbol Video21 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 "
   "linewidth=2")
 w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4 noinput")
@@ -362,9 +361,8 @@ w("    key 1 rot=0")
 w(f"    key {LAST_FRAME} rot=720")
 w("  shape _ rect x=250 y=120 w=60 h=40 radius=6 fill=#2E2820 noinput")
 w("  place mc VoiceClip x=0 y=0")
-for k, f in enumerate(CUES):
-    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
-    w(f"  place txt{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
+    w(f"  place txt{k} Sub{k} x=50 y=262 span={a}..{b}")
 w()
 
 # Item views: the statues and symbols as pieces of a set, the papers unrolled, the scrolls, the

@@ -417,9 +417,8 @@ w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#7FD8F0 shade=#34505E line=#1E2
 w("    key 1 rot=0")
 w(f"    key {LAST_FRAME} rot=720")
 w("  place mc VoiceClip x=0 y=0")
-for k, f in enumerate(CUES):
-    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
-    w(f"  place wp{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
+    w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
 w()
 
 # ---- The level timeline.

@@ -407,8 +407,7 @@ w()
 LAST_FRAME = 6050
 for k in range(1, 21):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice24 stream")
+level_art.voice_clip(w, "voice24")
 SPANS = [(64, 131), (135, 500), (502, 784), (786, 936), (939, 1325), (1328, 1722), (1726, 2003), (2005, 2327),
          (2330, 2727), (2731, 2898), (2901, 3233), (3311, 3355), (3372, 3657), (3660, 3872), (3876, 4185),
          (4188, 4446), (4449, 4855), (4858, 5452), (5455, 6000), (6003, 6046)]
