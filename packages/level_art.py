@@ -1461,6 +1461,20 @@ def room_plaque(at, sym, cw, ch, tall=0.4, gap=3):
     return round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - gap), kc
 
 
+def room_scenes(w, scenes, whole):
+    """Writes each scene's frame main<S> and yields S for its room to be furnished, the room's
+    picture already placed; a scene in `whole` (S -> its lines: a trap, a story) is those lines
+    alone and is not yielded."""
+    for s in scenes:
+        w(f"  frame main{s}")
+        if s in whole:
+            for line in whole[s]:
+                w("    " + line)
+            continue
+        w("    place _ Hall x=0 y=0 noinput")
+        yield s
+
+
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it

@@ -827,13 +827,9 @@ for s in range(1, 23):
     # The ways back lie on the left, the ways on (behind the door, the stone, the maze) on the right.
     for i, nw in enumerate(NAV[s]):
         way(nw.split(":")[0], 10 + 76 * i)
-    if s == 4:
-        w("    place cave1 Cave1 x=80 y=60")
-        w("    place tskip1 LangButton x=600 y=420")
-        w("    place txt LifePanel x=210 y=190 hidden")
-        continue
-    if s == 8:
-        w("    place cave2 Cave2 x=80 y=60")
+    if s in (4, 8):   # the two caves' traps
+        k = 1 if s == 4 else 2
+        w(f"    place cave{k} Cave{k} x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
         w("    place txt LifePanel x=210 y=190 hidden")
         continue

@@ -425,16 +425,9 @@ def lying_on(z, sym, at):
 # Ways between the scenes (buttons with the words on and back) on the floor's front edge.
 ON = {2: "main3", 3: "main4", 6: "main7"}
 BACKS = {3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main6", 8: "main6", 9: "main8"}
-for s in range(1, 13):
-    w(f"  frame main{s}")
-    if s == 1:
-        w("    place mount_trap MountTrap x=0 y=0")
-        continue
-    if s == 11:
-        w("    place gpr Ending x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    w("    place _ Hall x=0 y=0 noinput")
+for s in level_art.room_scenes(w, range(1, 13), {1: ["place mount_trap MountTrap x=0 y=0"],
+                                                  11: ["place gpr Ending x=80 y=56",
+                                                       "place promoskip LangButton x=600 y=420"]}):
     # A gate's copy is the gate itself, holding the way into its close-up.
     spots = [(f"puz{z}", "SpotGate") if z in GATES else (f"zoom{z}", SPOT[z]) for z in scene_zooms(s)]
     if s in DOORS:

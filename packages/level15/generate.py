@@ -639,16 +639,9 @@ ENTERED_ELSEWHERE = set(SKIPS)
 MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
          "front": [72, 73, 74, 75]}
 COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    if s == 10:
-        w("    place trap2 Trap2 x=60 y=60")
-        continue
-    if s == 11:
-        w("    place promo Promo x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    w("    place _ Hall x=0 y=0 noinput")
+for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=60"],
+                                                  11: ["place promo Promo x=80 y=56",
+                                                       "place promoskip LangButton x=600 y=420"]}):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in ENTERED_ELSEWHERE)
     if s == 9:
         spots = [spot(z, None, kind) for kind, zs in MAIN9.items() for z in zs]
