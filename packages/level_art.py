@@ -2015,6 +2015,7 @@ ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E
 CRYPT_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
                "SpotWindow", "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet",
                "SpotUrn", "SpotTable", "SpotGate"]
+# The crypt levels' (21 and 24) symbols for kind_spots: what a hot-spot of each kind is drawn as.
 KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                        "StPanel", "SpotShelf", "SpotBoard"],
               "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
@@ -2132,24 +2133,6 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
         if signs:
             w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
-
-
-def room_spots(w, spots, sizes, on=None):
-    """A scene's objects [(name, symbol, kind)] arranged in the room (`sizes`: symbol -> box of
-    the ones room_size does not know; a copy of a clip is 90 by 100): a close-up's hot-spot is
-    painted (room_spot), anything else placed as it is. `on(name, symbol, at)` writes what lies on
-    each. Gives where each stands."""
-    arranged = room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
-                             for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        if n.startswith("zoom"):
-            room_spot(w, n, sym, at, shadow=k != "hung" and at[1] > 200)
-        else:
-            room_place(w, n, sym, at)
-        if on:
-            on(n, sym, at)
-    return arranged
 
 
 def way_row(w, ways, btn):
@@ -2273,7 +2256,7 @@ def voice_clip(w, sound):
     w(f"  sound-at 2 {sound} stream")
 
 
-# ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 22 and 23).
+# ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 21 to 24).
 
 # What each kind of hot-spot is drawn as in a room: a lock as a chest or coffer at the wall's foot, a
 # panel or a socket set hung on the wall, a lying item or a drop target on the floor in front, a
@@ -2294,50 +2277,56 @@ def spot_kind(z, locks, racks, pads, sockets, front):
     return "hung"
 
 
-def kind_spots(zooms, kind_of, gates, drawn_as):
+def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
     """A scene's hot-spots [(name, symbol, where it stands)] for its close-ups `zooms`: a gate as its
-    copy (which holds the way in), every other one as what its kind draws, no two alike where the
-    kind has more; `drawn_as` gets the object each close-up shows large."""
+    copy <clip>N (which holds the way in), every other one as what its kind draws (`syms`: kind ->
+    symbols, KIND_SYMS or the crypt levels' KIND_SPOTS), no two alike where the kind has more;
+    `drawn_as` gets the object each close-up shows large."""
     spots, used = [], {}
     for z in zooms:
         if z in gates:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            spots.append((f"{clip}{z}", f"Puz{z}Copy", "tall"))
             drawn_as[z] = "SpotGate"
             continue
         kind = kind_of(z)
-        sym = room_pick(KIND_SYMS[kind], used)
+        sym = room_pick(syms[kind], used)
         spots.append((f"zoom{z}", sym, KIND_PLACE.get(kind, kind)))
         drawn_as[z] = sym
     return spots
 
 
-def furnish_room(w, spots, sizes, copies, ways, lying, own=None):
+def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, own_shadows=True):
     """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
-    columns: a close-up's painted with its hot-spot over it (room_spot) and its clip's copy
-    (`copies` {N: symbol}) over that, which lets the pointer through but for a way in it (close-ups
-    `ways`), and the items lying there (`lying` {N: [(path, item)]}); the rest placed as they are,
-    after what `own(name, symbol, at)` draws under them (returning the placement's extra). `sizes`
-    gives the level's own symbols' (w, h). Returns the paths of the items placed."""
-    sizes = {**sizes, **{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}}
+    columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
+    stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
+    pointer through but for a way in it (close-ups `ways`), and the items lying there (`lying`
+    {N: [(path, item)]}); the rest placed as they are, after what `own(name, symbol, at)` draws
+    under them (returning the placement's extra) and a shadow under what stands (`own_shadows`).
+    `on(name, symbol, at)` writes what else lies on each. `sizes` gives the level's own symbols'
+    (w, h); a copy standing as a spot is a gate's size unless `sizes` gives its own. Returns where
+    each spot stands and the paths of the items placed."""
+    sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
     at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    placed = []
+    copies, lying, placed = copies or {}, lying or {}, []
     for n, sym, k in spots:
         size = sizes.get(sym) or room_size(sym)
-        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
+        shadow = k != "hung" and not sym.endswith("Copy")
         z = number(n, "zoom")
         if z:
-            room_spot(w, n, sym, at[n], size=size, shadow=shadow)
+            room_spot(w, n, sym, at[n], size=size, shadow=shadow and at[n][1] > 200)
             if z in copies:
                 room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
         else:
-            if shadow:
+            if shadow and own_shadows:
                 room_shadow(w, at[n], size)
             room_place(w, n, sym, at[n], own(n, sym, at[n]) if own else "")
         for i, (path, item) in enumerate(lying.get(z, [])):
             x, y = room_on(at[n], size, 46, 46)
             w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
             placed.append(path)
-    return placed
+        if on:
+            on(n, sym, at[n])
+    return at, placed
 
 
 def framed_puzzle(puzzle):

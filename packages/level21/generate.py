@@ -393,9 +393,6 @@ w()
 LAST = "iner16"
 level_art.timeline_head(w, 21, BTN, room="Hall")
 
-KIND_SYMS = level_art.KIND_SPOTS
-
-
 CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
 
 
@@ -428,16 +425,8 @@ for s in range(1, 12):
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
-    spots = []
-    used = {}
-    for z in zooms:
-        if z in GATES and GATES[z]["hotSpot"]:
-            spots.append((f"puzz{z}", f"Puz{z}Copy", "tall"))
-            SPOT_SYM[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", SPOT_SYM[z], kind))
+    spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
+                                 level_art.KIND_SPOTS, clip="puzz")
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", "tall"))
     if s == 10:
@@ -448,7 +437,7 @@ for s in range(1, 12):
         if z in LYING:
             x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-    arranged = level_art.room_spots(w, spots, sizes, lying)
+    arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, own_shadows=False)
     for z in COPIES.get(s, []):
         # The plate stands small at the foot of the object's face, where the object still shows.
         x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])

@@ -449,7 +449,7 @@ def arrange(s, extra=()):
             level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
         return ""
     copies = {z: f"Puz{z}Room" for z in COPIED}
-    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own))
+    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own)[1])
 
 
 EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],

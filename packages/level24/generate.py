@@ -439,9 +439,6 @@ w()
 LAST = "iner6"
 level_art.timeline_head(w, 24, BTN, room="Hall")
 
-KIND_SYMS = level_art.KIND_SPOTS
-
-
 def kind_of(z):
     if z in LOCKS:
         return "stand"
@@ -466,15 +463,7 @@ for s in range(1, 11):
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    spots = []
-    used = {}
-    for z in zooms:
-        if z in GATES:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            SPOT_SYM[z] = "SpotGate"
-            continue
-        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind_of(z)], used)
-        spots.append((f"zoom{z}", SPOT_SYM[z], kind_of(z)))
+    spots = level_art.kind_spots(zooms, kind_of, GATES, SPOT_SYM, level_art.KIND_SPOTS)
     if s == 6:
         spots.append(("puz48", "Puz48", "front"))
         spots.append(("puz60", "Puz60", "tall"))
@@ -483,16 +472,12 @@ for s in range(1, 11):
         spots.append(("puz58", "Puz58", "front"))
     sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
     def on(n, sym, at):
-        z = level_art.number(n, "zoom")
-        if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-        if z == 50:
+        if n == "zoom50":
             # The door covers its object alone, not its neighbours.
             sw, sh = level_art.room_size(sym)
             w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
-    level_art.room_spots(w, spots, sizes, on)
+    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
+                           own_shadows=False)
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
