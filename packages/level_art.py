@@ -866,6 +866,13 @@ def close_level(w, level, last, *strip, flyer="", cong_x=CONG_X):
     containers(w, level)
 
 
+def package_end(w, out):
+    """The package's last symbols, the paintings room_spot began (paintings), and the package as it
+    was written (`out`, writer's lines) to stdout."""
+    paintings(w)
+    sys.stdout.write("\n".join(out) + "\n")
+
+
 def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
     """A straight band from (x1, y1) to (x2, y2), `width` across: a path, a groove, a rope."""
     import math

@@ -671,6 +671,5 @@ for v in SPEC.views("iner"):
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))

@@ -336,8 +336,7 @@ for e in SPEC["examine"]:
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 OWN = {
     "Level2.title": ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv", "Les archives englouties",
                      "Das versunkene Archiv", "Το βυθισμένο αρχείο", "L'archivio sommerso", "沈んだ書庫", "가라앉은 기록관",

@@ -637,8 +637,7 @@ for s, (clip, to) in DOORS.items():
         w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()
 level_art.containers(w, 8)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.

@@ -906,8 +906,7 @@ VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 
 # The close button below the play bar, which covers the top 42 pixels of every play frame.
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 10, "iner11")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402

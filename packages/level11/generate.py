@@ -529,17 +529,11 @@ for z in range(1, 70):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=290 y=350")
-INER = {1: "in1", 2: "in2", 3: "in3", 5: "in5", 6: "in6"}
-for i in range(1, 11):
-    w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
-    if i in INER:
-        w(f"    place {INER[i]} InClue{i} x=230 y=140")
-    if i == 4:
-        w("    place sym4 FourSymbols x=220 y=140")
+VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
+VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
+level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 11, "iner10")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded

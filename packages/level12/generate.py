@@ -725,8 +725,7 @@ w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()
 level_art.containers(w, 12)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story

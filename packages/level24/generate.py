@@ -528,8 +528,7 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 level_art.close_level(w, 24, LAST, flyer="overlaps")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.

@@ -569,8 +569,7 @@ for i in range(1, 11):
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 level_art.close_level(w, 25, LAST, cong_x=2)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
