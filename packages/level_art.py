@@ -2275,7 +2275,7 @@ KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "Spo
 KIND_PLACE = {"pad": "hung", "slots": "hung", "rack": "stand"}
 
 
-def spot_kind(z, locks, racks, pads, sockets, front):
+def spot_kind(z, locks, racks=(), pads=(), sockets=(), front=()):
     """The kind (KIND_SYMS) of close-up z's hot-spot, by what it opens: a lock, a switch's rack, a
     panel or board, a socket set, an item lying or dropped, anything else hung."""
     for kind, group in (("stand", locks), ("rack", racks), ("pad", pads), ("slots", sockets), ("front", front)):
@@ -2302,13 +2302,14 @@ def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
     return spots
 
 
-def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, own_shadows=True):
+def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all"):
     """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
     columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
     stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
     pointer through but for a way in it (close-ups `ways`), and the items lying there (`lying`
     {N: [(path, item)]}); the rest placed as they are, after what `own(name, symbol, at)` draws
-    under them (returning the placement's extra) and a shadow under what stands (`own_shadows`).
+    under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
+    "spots" (the close-ups' objects alone) or "none".
     `on(name, symbol, at)` writes what else lies on each. `sizes` gives the level's own symbols'
     (w, h); a copy standing as a spot is a gate's size unless `sizes` gives its own. Returns where
     each spot stands and the paths of the items placed."""
@@ -2320,11 +2321,11 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
         shadow = k != "hung" and not sym.endswith("Copy")
         z = number(n, "zoom")
         if z:
-            room_spot(w, n, sym, at[n], size=size, shadow=shadow and at[n][1] > 200)
+            room_spot(w, n, sym, at[n], size=size, shadow=shadow and shadows != "none" and at[n][1] > 200)
             if z in copies:
                 room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
         else:
-            if shadow and own_shadows:
+            if shadow and shadows == "all":
                 room_shadow(w, at[n], size)
             room_place(w, n, sym, at[n], own(n, sym, at[n]) if own else "")
         for i, (path, item) in enumerate(lying.get(z, [])):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 21's art: the clockwork crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -396,13 +397,8 @@ level_art.timeline_head(w, 21, BTN, room="Hall")
 CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
 
 
-def kind_of(z):
-    # Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
-    if z in LOCKS or z in CLICK_BOXES:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+# Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
+kind_of = partial(level_art.spot_kind, locks={*LOCKS, *CLICK_BOXES}, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
@@ -437,7 +433,7 @@ for s in range(1, 12):
         if z in LYING:
             x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-    arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, own_shadows=False)
+    arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, shadows="spots")
     for z in COPIES.get(s, []):
         # The plate stands small at the foot of the object's face, where the object still shows.
         x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])

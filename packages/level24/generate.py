@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 24's art: the crypt of statues."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -439,12 +440,7 @@ w()
 LAST = "iner6"
 level_art.timeline_head(w, 24, BTN, room="Hall")
 
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+kind_of = partial(level_art.spot_kind, locks=LOCKS, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
@@ -477,7 +473,7 @@ for s in range(1, 11):
             sw, sh = level_art.room_size(sym)
             w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
     level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
-                           own_shadows=False)
+                           shadows="spots")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 25's art: the starlit sanctum at the end of the road."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -456,12 +457,7 @@ KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "Spot
              "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
 
 
-def kind_of(z):
-    if z in LOCKS or z in TAPS:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+kind_of = partial(level_art.spot_kind, locks={*LOCKS, *TAPS}, front={*LYING, *DROPS})
 
 
 # The ways between the rooms: a way back on each, the ways on that no door or close-up gives.
@@ -483,30 +479,16 @@ for s in range(1, 12):
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
-    spots, used = [], {}
-    for z in zooms:
-        kind = kind_of(z)
-        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind], used), kind))
+    spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
     if s in GATE_COPIES:
         spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
     if s in DOORS:
         spots.append((DOORS[s][0], DOORS[s][1], "tall"))
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
              "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
-    arranged = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots],
-                                      columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        SPOT[n] = sym
-        if n.startswith("zoom"):
-            level_art.room_spot(w, n, sym, at)
-        else:
-            level_art.room_place(w, n, sym, at)
-        z = level_art.number(n, "zoom")
-        if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
-            w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    SPOT.update({n: sym for n, sym, _ in spots})
+    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
+                           shadows="none")
     if s == 5:
         w("    place ms5 Nest x=300 y=380 noinput")
         w("    place scor_button Scorpion x=620 y=250")

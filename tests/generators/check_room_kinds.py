@@ -53,7 +53,7 @@ def main(argv):
     at, _ = level_art.furnish_room(out.append, [("zoom3", "StChest", "stand"), ("door", "Door", "tall"),
                                                 ("puzz7", "Puz7Copy", "tall")],
                                    {"Door": (90, 200), "Puz7Copy": (120, 150)},
-                                   on=lambda n, sym, where: seen.setdefault(n, where), own_shadows=False)
+                                   on=lambda n, sym, where: seen.setdefault(n, where), shadows="spots")
     check("`on` sees every spot where it stands", seen == at and set(at) == {"zoom3", "door", "puzz7"})
     check("no shadow under the level's own objects", not any("ellipse" in line for line in out))
     alone = level_art.room_arrange([("zoom3", "StChest", "stand"), ("door", (90, 200), "tall"),
