@@ -1468,17 +1468,20 @@ def room_plaque(at, sym, cw, ch, tall=0.4, gap=3):
     return round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - gap), kc
 
 
-def room_scenes(w, scenes, whole):
+def room_scenes(w, scenes, whole, hall_under_all=False):
     """Writes each scene's frame main<S> and yields S for its room to be furnished, the room's
     picture already placed; a scene in `whole` (S -> its lines: a trap, a story) is those lines
-    alone and is not yielded."""
+    alone (over the room's picture too with `hall_under_all`) and is not yielded."""
     for s in scenes:
         w(f"  frame main{s}")
+        if hall_under_all:
+            w("    place _ Hall x=0 y=0 noinput")
         if s in whole:
             for line in whole[s]:
                 w("    " + line)
             continue
-        w("    place _ Hall x=0 y=0 noinput")
+        if not hall_under_all:
+            w("    place _ Hall x=0 y=0 noinput")
         yield s
 
 

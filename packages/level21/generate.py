@@ -410,16 +410,9 @@ item_on = level_art.room_item_on
 WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
         ("main6", "on")], 5: [("main4", "back")], 6: [("main4", "back")], 7: [("main4", "back")],
         8: [("main10", "back")], 10: [("main8", "on")]}
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    if s == 9:
-        w("    place trap2 Trap2 x=0 y=0")
-        continue
-    if s == 11:
-        w("    place promo Video21 x=120 y=60")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
+for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"],
+                                                  11: ["place promo Video21 x=120 y=60",
+                                                       "place promoskip LangButton x=600 y=420"]}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
     spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
                                  level_art.KIND_SPOTS, clip="puzz")

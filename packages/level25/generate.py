@@ -469,14 +469,7 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
 SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    if s == 10:
-        w("    place promo Story x=60 y=40")
-        continue
-    if s == 11:
-        continue
+for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=40"], 11: []}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
     spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
