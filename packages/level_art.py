@@ -2266,6 +2266,19 @@ def voice_clip(w, sound):
     w(f"  sound-at 2 {sound} stream")
 
 
+def doorway_story(w, sound, frames, icon, cues):
+    """A story told over a doorway with `icon` in it: its voice-over `sound` (voice_clip) and the
+    Story clip of `frames` frames with a subtitle from each of its `cues` (cue_spans)."""
+    voice_clip(w, sound)
+    w(f"symbol Story frames={frames} labels=a1:2,a2:{frames} autoplay=no shape=rect w=560 h=340 radius=10 "
+      "fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+    w("  place _ StDoorway x=210 y=30 noinput")
+    w(f"  place _ {icon} x=260 y=120 noinput")
+    for k, a, b in cue_spans(cues, frames):
+        w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
+    w("  place mc VoiceClip x=0 y=0")
+
+
 # ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 21 to 24).
 
 # What each kind of hot-spot is drawn as in a room: a lock as a chest or coffer at the wall's foot, a

@@ -337,14 +337,8 @@ w(f"symbol Cp5 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 w("  place _ StIconGem x=130 y=20 noinput")
 w("  place zoom95 StPanel x=70 y=60 sx=1 sy=1 span=1..1")
 rewards([29], 125, 120, FRAMES)
-level_art.voice_clip(w, "voice5")
-w(f"symbol Story frames={4100} labels=a1:2,a2:4100 autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
-w("  place _ StDoorway x=210 y=30 noinput")
-w("  place _ StIconFeather x=260 y=120 noinput")
 CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
-for k, a, b in level_art.cue_spans(CUES, 4100):
-    w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
-w("  place mc VoiceClip x=0 y=0")
+level_art.doorway_story(w, "voice5", 4100, "StIconFeather", CUES)
 w()
 
 level_art.room_symbols(w, "dusk")

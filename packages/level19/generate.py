@@ -509,16 +509,7 @@ w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
 
 # ---- the ending story
-level_art.voice_clip(w, "voice19")
-CUES = [5, 105, 138, 262, 458, 522, 759, 834, 1032]
-STORY = 1100
-w(f"symbol Story frames={STORY} labels=a1:2,a2:{STORY} autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
-w("  place _ StDoorway x=210 y=30 noinput")
-w("  place _ StIconKey x=260 y=120 noinput")
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else STORY
-    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
-w("  place mc VoiceClip x=0 y=0")
+level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458, 522, 759, 834, 1032])
 w()
 
 level_art.room_symbols(w, "cistern")
