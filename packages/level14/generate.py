@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Level 14's art: the mountain temple."""
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -52,7 +51,6 @@ for z, flag in ((1, "puzzlesolved1"), (38, "puzzlesolved38"), (41, "puzzlesolved
                 (54, "puzzlesolved54"), (55, "puzzlesolved55"), (44, "num44_corrected")):
     CLUES[z] = ANSWER_BY_CLUE[flag]
 out, w, item_frames = level_art.writer(CAP, ICON)
-digits = partial(level_art.digits, w)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 ROCK = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
