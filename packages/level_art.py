@@ -381,6 +381,16 @@ def socket_row(w, k, prefix="i", span=""):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
+def item_sockets(w, sockets, prefix, hole="#2E2820"):
+    """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
+    in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow."""
+    x0 = 150 - (len(sockets) * 52) // 2 + 4
+    for i, s in enumerate(sockets):
+        w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
+        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
+    w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+
+
 def drop_slot(w, item, y=70):
     """A drop target's hollow at height `y`, the item set in it from frame 2."""
     w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")

@@ -134,14 +134,9 @@ for n, item in DROPS.items():
     clip_symbol(n, 10, "a1:2", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
-    k = len(t["sockets"])
     labels = "a1:1" if t["waitAt"].get("phase") else ""
-    def body(copy, n=n, k=k, t=t):
-        x0 = 150 - (k * 52) // 2 + 4
-        for i, s in enumerate(t["sockets"]):
-            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-            w(f"  place i{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    def body(copy, n=n, t=t):
+        level_art.item_sockets(w, t["sockets"], "i")
         rewards(n, 10, 150)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 116)

@@ -132,13 +132,8 @@ for n, item in DROPS.items():
 for n, t in SOCKETS.items():
     if n == 50:
         continue
-    k = len(t["sockets"])
-    def body(n=n, k=k, t=t):
-        x0 = 150 - (k * 52) // 2 + 4
-        for i, s in enumerate(t["sockets"]):
-            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput")
-            w(f"  place q{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    def body(n=n, t=t):
+        level_art.item_sockets(w, t["sockets"], "q", "#2A2638")
         rewards(n, 10, 150)
     clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
