@@ -2335,10 +2335,10 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
     pointer through but for a way in it (close-ups `ways`), and the items lying there (`lying`
     {N: [(path, item)]}); the rest placed as they are, after what `own(name, symbol, at)` draws
     under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
-    "spots" (the close-ups' objects alone) or "none".
-    `on(name, symbol, at)` writes what else lies on each. `sizes` gives the level's own symbols'
-    (w, h); a copy standing as a spot is a gate's size unless `sizes` gives its own. Returns where
-    each spot stands and the paths of the items placed."""
+    "spots" (under the close-ups' objects alone) or "none". `on(name, symbol, at)` writes what else
+    lies on each. `sizes` gives the level's own symbols' (w, h); a copy standing as a spot is a
+    gate's size unless `sizes` gives its own. Returns where each spot stands and the paths of the
+    items placed."""
     sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
     at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
     copies, lying, placed = copies or {}, lying or {}, []
