@@ -196,8 +196,7 @@ for z in range(1, 96):
     elif k == "drop":
         head(f"Puz{z}", 10)
         f = DROPS[clip]["items"][0]
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={f} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, f, 50)
         if z == 71:  # the lotion brings out the code of the lock on zoom69
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(69)}\"")

@@ -139,8 +139,7 @@ for n, item in DROPS.items():
     if n in (51, 53):
         continue
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)

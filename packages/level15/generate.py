@@ -155,8 +155,7 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=67 noinput span=2..10")
+        level_art.drop_slot(w, item, 60)
         w("  shape glow rect x=60 y=180 w=180 h=20 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "a1:2", body)

@@ -126,8 +126,7 @@ for n, item in DROPS.items():
     if n in STEPPED:
         continue
     def body(copy, n=n, item=item):
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, item, 50)
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
