@@ -212,7 +212,7 @@ for n, answer in LOCKS.items():
     def body(n=n, k=k):
         x0 = 150 - (k * 36) // 2
         w(f"  place q1..q{k} Wheel x={x0} y=50 dx=36 span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(REWARDS.get(n, []), 10)
         opened_clue(n, 130)
     puzzle(n, 10, "a1:2", body)
@@ -223,7 +223,7 @@ for n, (k, answer) in TAPS.items():
         for i in range(k):
             w(f"  text _ x={x0 + 48 * i} y=120 w=44 h=20 size=12 bold align=center colour=#F4E6C0 noinput "
               f"span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():

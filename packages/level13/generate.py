@@ -171,7 +171,7 @@ for z in range(1, 96):
         head(f"Puz{z}", 10, "a1:2")
         x0 = 150 - (32 * n) // 2
         w(f"  place n1..n{n} Wheel x={x0} y=40 dx=32 span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 110, 80)
         rewards(items, 10, children)
     elif k == "taps":
         nb = len(TAPS[z]["buttons"])
@@ -182,7 +182,7 @@ for z in range(1, 96):
             # Each stone carries its own carved number, which the clue scroll shows in order.
             w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
               f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 110, 80)
         if z == 73:  # the opened panel shows the code of the lock on zoom74
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(74)}\"")

@@ -100,7 +100,7 @@ for n, answer in LOCKS.items():
         dx = 36 if k <= 6 else 32
         x0 = 150 - (k * dx) // 2
         w(f"  place n1..n{k} Wheel x={x0} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
 # Press-in-order panels: stone buttons n1.. on frame 1; the lever panel's stages s1..s3.
@@ -116,7 +116,7 @@ for n, t in TAPS.items():
             w(f"  place n{i + 1} Two x={x0 + dx * (i % cols) - 5} y={40 + 60 * (i // cols)} sx=0.7 sy=0.7 span=1..1")
             w(f"  text _ x={x0 + dx * (i % cols) - 5} y={74 + 60 * (i // cols)} w=30 h=16 size=10 bold align=center "
               f"colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 w(f"symbol Puz51 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
@@ -181,7 +181,7 @@ w(f"symbol Puz76 frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
 w("  place g1 Dial x=30 y=60 span=1..1")
 w("  place n1..n6 Lamp x=140 y=40 dx=24 span=1..1")
 w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
-w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+level_art.opened(w)
 rewards(76, 10)
 w()
 

@@ -150,7 +150,7 @@ for n, k in TAPS.items():
         cols = min(k, 5)
         for i in range(k):
             w(f"  place q{i + 1} Key{i + 1} x={150 - cols * 24 + 48 * (i % cols)} y={50 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=60 w=180 h=100 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 60, 100)
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():

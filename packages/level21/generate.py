@@ -105,7 +105,7 @@ for n, answer in LOCKS.items():
     def body(copy, n=n, k=len(answer)):
         if not copy:
             wheels(k, "1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
@@ -118,7 +118,7 @@ for n, t in TAPS.items():
         x0 = 150 - (cols * 50) // 2 + 3
         for i in range(0 if copy else k):
             w(f"  place q{i + 1} Two x={x0 + 50 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
