@@ -734,7 +734,7 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table, worded
+from caption_blocks import blocks, intro, language_lines, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -743,8 +743,6 @@ cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tski
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
 # Level 6's own texts: the first gap's notice and the two stories' subtitles.
 TEXTS = {
     "notice": ["Find a lever for the far door.", "ابحث عن رافعة للباب البعيد.", "Find et håndtag til den fjerne dør.",
@@ -817,11 +815,9 @@ TEXTS = {
              "El sendero lleva al siguiente templo.", "Stigen leder vidare till nästa tempel.",
              "Yol bir sonraki tapınağa gidiyor.", "Con đường dẫn tới ngôi đền tiếp theo."],
 }
-def block(key):
-    return [f"  {l} \"{t}\"" for l, t in zip(LANGS, TEXTS[key])]
-cap.append(("Notice.txt", block("notice")))
-cap.append(("Intro.txt", block("intro")))
+cap.append(("Notice.txt", language_lines(TEXTS["notice"])))
+cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
 for k in range(1, 12):
-    cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
+    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 sys.stdout.write(table(worded(cap, {"Level6.title": TITLE, **{k: SAYS[t] for k, t in SAID.items()}})))

@@ -641,7 +641,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, shell, shipped, table, worded
+from caption_blocks import intro, language_lines, shell, shipped, table, worded
 
 
 l1 = shipped(1)
@@ -654,8 +654,6 @@ cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("Level8.promoskip", l1["Level1.promoskip"]), ("Level8.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel.tarv", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
 LINES = [
     ["The ice is melting. The crypt lets you go.", "الجليد يذوب. السرداب يطلق سراحك.",
      "Isen smelter. Krypten lader dig gå.", "La glace fond. La crypte vous laisse partir.",
@@ -724,13 +722,9 @@ LINES = [
 ]
 
 
-def lines_of(texts):
-    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
-
-
-cap.append(("Ending.dia1", lines_of(LINES[0])))
+cap.append(("Ending.dia1", language_lines(LINES[0])))
 for k in range(2, 10):
-    cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
+    cap.append((f"Sub{k}.dia{k}", language_lines(LINES[k - 1])))
 TITLE = ["The Frozen Crypt", "السرداب المتجمد", "Den frosne krypt", "La crypte gelée", "Die gefrorene Krypta", "Η παγωμένη κρύπτη", "La cripta ghiacciata", "凍った地下墓所", "얼어붙은 지하 묘실", "Kripta Beku", "Zamarznięta krypta", "A cripta congelada", "Ледяной склеп", "La cripta helada", "Den frusna kryptan", "Donmuş Mahzen", "Hầm mộ băng giá"]
 DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, dag og år", "Mois, jour et année", "Monat, Tag und Jahr",
         "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",

@@ -730,17 +730,11 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, language_lines, shell, shipped, table, worded  # noqa: E402
 
 
 l1 = shipped(1)
 l4 = shipped(4)
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
-
-
-def lines_of(texts):
-    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
 
 
 OK = ["OK", "حسنًا", "OK", "OK", "OK", "Εντάξει", "OK", "OK", "확인", "OK", "OK", "OK", "ОК", "Vale", "OK",
@@ -767,7 +761,7 @@ STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد�
          "Прилив отступает, и храм отпускает тебя.", "La marea baja y el templo te deja ir.",
          "Tidvattnet drar sig undan och templet släpper dig.", "Sular çekiliyor ve tapınak seni bırakıyor.",
          "Thủy triều rút, và ngôi đền để bạn ra đi."]
-# The closing story, one subtitle per stretch between two cues (English first, then LANGS order).
+# The closing story, one subtitle per stretch between two cues (English first, then in the order of LANGUAGES).
 STORY_LINES = [
     ["The last wheel turns, and the old gate groans.", "تدور العجلة الأخيرة، ويئن الباب القديم.",
      "Det sidste hjul drejer, og den gamle port knirker.", "La dernière roue tourne, et la vieille porte gémit.",
@@ -901,9 +895,9 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
-       ("CreaturePanel.btn", lines_of(OK))]
-cap += [(f"Sub{k + 1}", lines_of(t)) for k, t in enumerate(STORY_LINES)]
-cap += [("SlingMsg.txt", lines_of(FIND_SLING)), ("EarlyMsg.txt", lines_of(POTS_FIRST))]
+       ("CreaturePanel.btn", language_lines(OK))]
+cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
+cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 sys.stdout.write(table(worded(cap, {"Level12.title": TITLE, **clue_words})))
