@@ -194,21 +194,7 @@ for n, g in GATES.items():
         w()
 
 # Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
-ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
-
-
-def door_symbol(sym, to, frames=12):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 "
-      "line=#3A332A linewidth=2")
-    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
-      f"shade=#4A2E18 noinput span=1..{frames - 1}")
-    for x in (40, 60, 80):
-        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
-      f"on={frames}")
-    if to:
-        w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
-    w()
+door_symbol = partial(level_art.arched_door, w)
 
 
 DOORS = {1: ("main1_mc", "main2"), 2: ("main2_mc", "main4"), 4: ("main4_mc", "main7")}

@@ -188,21 +188,7 @@ clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
 
 # Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
 # the way through.
-ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
-
-
-def door_symbol(sym, to, frames=12, labels=""):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points={ARCH} fill=#8C8A9C shade=#5A5670 "
-      "line=#2A2638 linewidth=2")
-    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
-      f"shade=#4A2E18 noinput span=1..{frames - 1}")
-    for x in (40, 60, 80):
-        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
-      f"on={frames}")
-    w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
-    w()
+door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638")
 
 
 door_symbol("Door1", "main2")
