@@ -31,9 +31,14 @@ START = ["Start", "ابدأ", "Start", "Commencer", "Starten", "Έναρξη", "
          "Começar", "Начать", "Empezar", "Börja", "Başla", "Bắt đầu"]
 
 
+def language_lines(words):
+    """A caption's lines: each of the 17 `words` (in LANGUAGES' order) under its language."""
+    return [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, words)]
+
+
 def start_button(level):
     """The instructions' button of level `level`: its key and lines."""
-    return (f"Level{level}.backbtn", [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, START)])
+    return (f"Level{level}.backbtn", language_lines(START))
 
 
 def intro(src, level, src_level=None):
@@ -76,7 +81,7 @@ def worded(kept, texts):
     out = dict(kept)
     for key, words in texts.items():
         assert len(words) == len(LANGUAGES), key
-        out[key] = [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, words)]
+        out[key] = language_lines(words)
     return list(out.items())
 
 

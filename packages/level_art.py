@@ -3,7 +3,11 @@ title screen's corner and the containers the level sits in. Each writer takes th
 line writer `w` first, so the lines land in its package where it calls them.
 
 A generator's tables that the level's description already holds come from that description, as
-`velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line."""
+`velloran-levelspec N` prints it; `spec()` reads the file named by `--spec` on its command line.
+A generator runs from the repository root and writes its package to stdout, keeping the translated
+texts of the package it is given:
+    velloran-levelspec N > levelNN.json
+    python3 packages/levelNN/generate.py packages/levelNN/CryptworkN.pkg --spec levelNN.json > new.pkg"""
 import json
 import re
 import sys
@@ -21,6 +25,13 @@ def spec(level, clip="puzz"):
     if d.get("level") != level:
         raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
     return Spec(d, clip)
+
+
+def opening(level, clip="puz"):
+    """What every generator reads first of its level's description: the description (see `spec`),
+    the strip's item captions and {close-up N: its scene} (`Spec.scene_of`)."""
+    s = spec(level, clip)
+    return s, s.captions(), s.scene_of()
 
 
 def number(name, prefix):
@@ -78,6 +89,15 @@ class Spec:
         """{N: press-in-order panel} of the close-ups."""
         return {n: p["taps"] for n, p in self.puzzles().items() if p["taps"]}
 
+    def machines(self):
+        """The close-ups' machines as a rooms level draws them, each {N: ...}: the code locks'
+        answers, the tap panels' button counts, the socket clips' socket counts and the close-up of
+        each gate's puzzle."""
+        return ({n: lock["answer"] for n, lock in self.locks().items()},
+                {n: len(t["buttons"]) for n, t in self.taps().items()},
+                {n: len(t["sockets"]) for n, t in self.sockets().items()},
+                {n: number(g["puzzle"], "zoom") for n, g in self.gates().items()})
+
     def rewards(self):
         """{N: items} handed out by the close-ups' clips (puzzles and gates) that hand any out."""
         both = {**self.puzzles(), **self.gates()}
@@ -105,6 +125,16 @@ class Spec:
         """The close-ups N whose clip <clip>N takes a dropped item."""
         return sorted({n for d in self.d["drops"] for n in [number(d["target"], self.clip)]
                        if n and d["view"] == f"zoom{n}"})
+
+    def drop_items(self, own=True):
+        """{N: [item, ...]} the clip <clip>N takes, in the drops' order: with `own` only the clips on
+        their own close-up zoom<N>, else every drop (under None where the target is named otherwise)."""
+        out = {}
+        for d in self.d["drops"]:
+            n = number(d["target"], self.clip)
+            if not own or (n and d["view"] == f"zoom{n}"):
+                out.setdefault(n, []).append(d["items"][0])
+        return out
 
     def sockets(self):
         """{N: socket target} of the close-ups' clips <clip>N."""
@@ -351,6 +381,32 @@ def socket_row(w, k, prefix="i", span=""):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
+def item_sockets(w, sockets, prefix, hole="#2E2820"):
+    """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
+    in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow."""
+    x0 = 150 - (len(sockets) * 52) // 2 + 4
+    for i, s in enumerate(sockets):
+        w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
+        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
+    w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+
+
+def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A"):
+    """A wooden door in a stone arch (`stone` its look): shut on frames 1 to `frames` - 1, open on
+    the last, where the way `to` (none for "") takes the press through it."""
+    lab = f" labels={labels}" if labels else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points=0,150;0,40;20,10;60,0;100,10;120,40;120,150 "
+      f"{stone} linewidth=2")
+    leaf = "points=12,150;12,46;28,20;60,12;92,20;108,46;108,150"
+    w(f"  shape leaf poly x=0 y=0 {leaf} fill=#7A4C28 shade=#4A2E18 noinput span=1..{frames - 1}")
+    for x in (40, 60, 80):
+        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
+    w(f"  shape _ poly x=0 y=0 {leaf} fill=#141821 noinput on={frames}")
+    if to:
+        w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
+    w()
+
+
 def drop_slot(w, item, y=70):
     """A drop target's hollow at height `y`, the item set in it from frame 2."""
     w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
@@ -474,6 +530,8 @@ def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=Fals
 # The shared looks: a button of the style, a carved stone panel.
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+# The gold button's face alone, for the levels that word their buttons their own way.
+BUTTON_FACE = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 
 
 # The words every level's buttons share, each a translated clip of the application's words.pkg
@@ -832,6 +890,13 @@ def close_level(w, level, last, *strip, flyer="", cong_x=CONG_X):
     play_span(w, last, *strip, flyer=flyer, cong_x=cong_x)
     w()
     containers(w, level)
+
+
+def package_end(w, out):
+    """The package's last symbols, the paintings room_spot began (paintings), and the package as it
+    was written (`out`, writer's lines) to stdout."""
+    paintings(w)
+    sys.stdout.write("\n".join(out) + "\n")
 
 
 def road(w, x1, y1, x2, y2, width=6, fill="#2E2820", indent="  ", extra=""):
@@ -1406,6 +1471,46 @@ def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
     room_place(w, name, copy, (x, y, kc), "noinput nochildinput")
 
 
+def room_objects(w, names, sym_of, at, lying):
+    """A scene's hot-spots `names` painted as their objects `sym_of[name]` where `at` puts them,
+    under their places (a shadow under what stands on the floor), the signs on them, and the items
+    `lying` on them (item -> hot-spot), small on each object's middle."""
+    for name in names:
+        sym = sym_of[name]
+        room_spot(w, name, sym, at[name], shadow=ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
+    room_signs(w, [(sym_of[name], at[name], name) for name in names])
+    for item, spot in lying.items():
+        x, y = room_on(at[spot], room_size(sym_of[spot]), 30, 30, 0.5, 0.6)
+        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+
+
+def room_plaque(at, sym, cw, ch, tall=0.4, gap=3):
+    """(x, y, scale) of a clip's copy `cw` by `ch` as a plaque at the foot of the face of `sym`
+    placed at `at`: at most half size, 0.6 of the face wide and `tall` of it high, `gap` above its
+    bottom edge, leaving the object's middle free to press."""
+    x, y, k = at
+    fx, fy, fw, fh = room_face(sym)
+    kc = min(0.5, fw * k * 0.6 / cw, fh * k * tall / ch)
+    return round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - gap), kc
+
+
+def room_scenes(w, scenes, whole, hall_under_all=False):
+    """Writes each scene's frame main<S> and yields S for its room to be furnished, the room's
+    picture already placed; a scene in `whole` (S -> its lines: a trap, a story) is those lines
+    alone (over the room's picture too with `hall_under_all`) and is not yielded."""
+    for s in scenes:
+        w(f"  frame main{s}")
+        if hall_under_all:
+            w("    place _ Hall x=0 y=0 noinput")
+        if s in whole:
+            for line in whole[s]:
+                w("    " + line)
+            continue
+        if not hall_under_all:
+            w("    place _ Hall x=0 y=0 noinput")
+        yield s
+
+
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it
@@ -1811,6 +1916,31 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
+def room_title_head(w, level, btn, last, **title):
+    """The head of symbol Level<level> of a level whose title stands in its own room: the night
+    backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
+    plate, the free first frame, "add", the title screens (title_frames, with `title`) and "game"."""
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    w("  place _ Hall x=0 y=0 noinput span=start..inst")
+    w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
+    title_plate(w, "  ", " span=start..inst")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn), **title)
+    w("  frame game")
+
+
+def item_views(w, views, btn, close=(640, 52, 80, 40), size=""):
+    """The item views' frames iner<k> in the order of `views` (k -> the frame's own lines): each its
+    close button (`close`: x, y, w, h; `size` its word's options) and its lines."""
+    for k, lines in views.items():
+        w(f"  frame iner{k}")
+        button(w, "closeBtn", *close, "Close", size, btn)
+        for line in lines:
+            w("    " + line)
+
+
 def closeup_back(w, btn):
     """A close-up's way back, at the stage's foot."""
     button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", btn)
@@ -1921,6 +2051,7 @@ ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E
 CRYPT_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
                "SpotWindow", "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet",
                "SpotUrn", "SpotTable", "SpotGate"]
+# The crypt levels' (21 and 24) symbols for kind_spots: what a hot-spot of each kind is drawn as.
 KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
                        "StPanel", "SpotShelf", "SpotBoard"],
               "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
@@ -1928,6 +2059,39 @@ KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "Spo
 TILE_COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
                 "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
 TILE_SIGNS = "●▲■◆★✚☾♥⬟✦❖⬢✿☀♣"
+
+
+def parchment_symbols(w, hints, btn):
+    """The play screen's head in the parchment look: the caption's and subtitle's holders, the
+    language buttons (`btn` without its words' colour), the more-games button, the holder, the
+    title's word and `hints` hint pictures on parchment, each the lock's clue drawn small."""
+    w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + btn.replace(" colour=#FFF4D8 bold", ""))
+    w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
+    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+      "line=#C9A04A linewidth=1")
+    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    w("symbol Holder autoplay=no")
+    title_word(w)
+    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
+      "line=#6A5336 linewidth=2")
+    w("  place _ StIconScroll x=130 y=40 noinput")
+    w("  place mcTranslationText Caption x=70 y=150 noinput")
+
+
+def parchment_machines(w, bar, offers):
+    """The parchment look's progress bar of `bar` frames, the challenge's clock and `offers`, and the
+    parchment plate the clues are written on."""
+    w(f"symbol Progress frames={bar} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 "
+      "linewidth=1")
+    for f in range(2, bar + 1):
+        w(f"  shape _ rect x=2 y=2 w={max(2, round(196 * f / bar))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
+    w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+    offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2", own=offers)
+    w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 "
+      "linewidth=2")
 
 
 def crypt_head(w, level, icons, item_frames, hints, btn, sounds):
@@ -1954,6 +2118,43 @@ def crypt_symbols(w, wheel_frames, bar_frames, offers):
     w()
 
 
+def play_head(w, item_frames, hints, btn, *holders, caption="#2B2116", **play):
+    """The caption's holder (`caption` its fill), the level's own text holders (`holders`, whole
+    symbol lines), the play bar and strip (play_symbols, with `play`) and the title's word."""
+    w(f"symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill={caption} alpha=0.7")
+    for line in holders:
+        w(line)
+    play_symbols(w, item_frames, hints, btn, **play)
+    title_word(w)
+
+
+HALL_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
+              "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer",
+              "SpotTable"]
+HALL_WHEEL = "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
+HALL_SOCKET = ("#2E2820", "#D8AE48", "#F2A33A")
+
+
+def hall_symbols(w, item_frames, hints, btn, offers, bar, *, wheels=9, wheel_look=HALL_WHEEL, caption="#2B2116",
+                 socket=HALL_SOCKET, **play):
+    """The play screen and machines of a hall level, after its package head: the caption's holder
+    (`caption` its fill), the play bar and strip (play_symbols, with `play`), the title's word,
+    lock wheels of `wheels` digits, the stone and lock buttons, a progress bar of `bar` frames, the
+    clock, the challenge's `offers` and a socket (rim, line, light) that lights frame by frame."""
+    play_head(w, item_frames, hints, btn, caption=caption, **play)
+    digits(w, "Wheel", wheels, wheel_look, 34, 48, 16, text_h=22)
+    stone_button(w)
+    lock_button(w)
+    progress_bar(w, bar, step=10)
+    time_panel(w)
+    offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2", own=offers)
+    rim, line, light = socket
+    w(f"symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill={rim} line={line} linewidth=2")
+    for f in range(2, 7):
+        d = 6 * f
+        w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill={light} noinput on={f}")
+
+
 def tiles(w, sym, frames, blank=0, size=44, signs=False):
     """A board's tile: one coloured picture per frame (none on frame `blank`), with its sign on it
     where `signs`, so that colours are told apart without seeing them."""
@@ -1968,24 +2169,6 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
         if signs:
             w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
-
-
-def room_spots(w, spots, sizes, on=None):
-    """A scene's objects [(name, symbol, kind)] arranged in the room (`sizes`: symbol -> box of
-    the ones room_size does not know; a copy of a clip is 90 by 100): a close-up's hot-spot is
-    painted (room_spot), anything else placed as it is. `on(name, symbol, at)` writes what lies on
-    each. Gives where each stands."""
-    arranged = room_arrange([(n, sizes.get(sym) or ((90, 100) if sym.endswith("Copy") else sym), k)
-                             for n, sym, k in spots], columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        if n.startswith("zoom"):
-            room_spot(w, n, sym, at, shadow=k != "hung" and at[1] > 200)
-        else:
-            room_place(w, n, sym, at)
-        if on:
-            on(n, sym, at)
-    return arranged
 
 
 def way_row(w, ways, btn):
@@ -2109,7 +2292,20 @@ def voice_clip(w, sound):
     w(f"  sound-at 2 {sound} stream")
 
 
-# ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 22 and 23).
+def doorway_story(w, sound, frames, icon, cues):
+    """A story told over a doorway with `icon` in it: its voice-over `sound` (voice_clip) and the
+    Story clip of `frames` frames with a subtitle from each of its `cues` (cue_spans)."""
+    voice_clip(w, sound)
+    w(f"symbol Story frames={frames} labels=a1:2,a2:{frames} autoplay=no shape=rect w=560 h=340 radius=10 "
+      "fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
+    w("  place _ StDoorway x=210 y=30 noinput")
+    w(f"  place _ {icon} x=260 y=120 noinput")
+    for k, a, b in cue_spans(cues, frames):
+        w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
+    w("  place mc VoiceClip x=0 y=0")
+
+
+# ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 21 to 24).
 
 # What each kind of hot-spot is drawn as in a room: a lock as a chest or coffer at the wall's foot, a
 # panel or a socket set hung on the wall, a lying item or a drop target on the floor in front, a
@@ -2121,7 +2317,7 @@ KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "Spo
 KIND_PLACE = {"pad": "hung", "slots": "hung", "rack": "stand"}
 
 
-def spot_kind(z, locks, racks, pads, sockets, front):
+def spot_kind(z, locks, racks=(), pads=(), sockets=(), front=()):
     """The kind (KIND_SYMS) of close-up z's hot-spot, by what it opens: a lock, a switch's rack, a
     panel or board, a socket set, an item lying or dropped, anything else hung."""
     for kind, group in (("stand", locks), ("rack", racks), ("pad", pads), ("slots", sockets), ("front", front)):
@@ -2130,50 +2326,57 @@ def spot_kind(z, locks, racks, pads, sockets, front):
     return "hung"
 
 
-def kind_spots(zooms, kind_of, gates, drawn_as):
+def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
     """A scene's hot-spots [(name, symbol, where it stands)] for its close-ups `zooms`: a gate as its
-    copy (which holds the way in), every other one as what its kind draws, no two alike where the
-    kind has more; `drawn_as` gets the object each close-up shows large."""
+    copy <clip>N (which holds the way in), every other one as what its kind draws (`syms`: kind ->
+    symbols, KIND_SYMS or the crypt levels' KIND_SPOTS), no two alike where the kind has more;
+    `drawn_as` gets the object each close-up shows large."""
     spots, used = [], {}
     for z in zooms:
         if z in gates:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
+            spots.append((f"{clip}{z}", f"Puz{z}Copy", "tall"))
             drawn_as[z] = "SpotGate"
             continue
         kind = kind_of(z)
-        sym = room_pick(KIND_SYMS[kind], used)
+        sym = room_pick(syms[kind], used)
         spots.append((f"zoom{z}", sym, KIND_PLACE.get(kind, kind)))
         drawn_as[z] = sym
     return spots
 
 
-def furnish_room(w, spots, sizes, copies, ways, lying, own=None):
+def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all"):
     """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
-    columns: a close-up's painted with its hot-spot over it (room_spot) and its clip's copy
-    (`copies` {N: symbol}) over that, which lets the pointer through but for a way in it (close-ups
-    `ways`), and the items lying there (`lying` {N: [(path, item)]}); the rest placed as they are,
-    after what `own(name, symbol, at)` draws under them (returning the placement's extra). `sizes`
-    gives the level's own symbols' (w, h). Returns the paths of the items placed."""
-    sizes = {**sizes, **{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}}
+    columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
+    stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
+    pointer through but for a way in it (close-ups `ways`), and the items lying there (`lying`
+    {N: [(path, item)]}); the rest placed as they are, after what `own(name, symbol, at)` draws
+    under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
+    "spots" (under the close-ups' objects alone) or "none". `on(name, symbol, at)` writes what else
+    lies on each. `sizes` gives the level's own symbols' (w, h); a copy standing as a spot is a
+    gate's size unless `sizes` gives its own. Returns where each spot stands and the paths of the
+    items placed."""
+    sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
     at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    placed = []
+    copies, lying, placed = copies or {}, lying or {}, []
     for n, sym, k in spots:
         size = sizes.get(sym) or room_size(sym)
-        shadow = k in ("stand", "front", "tall") and not sym.endswith("Copy")
+        shadow = k != "hung" and not sym.endswith("Copy")
         z = number(n, "zoom")
         if z:
-            room_spot(w, n, sym, at[n], size=size, shadow=shadow)
+            room_spot(w, n, sym, at[n], size=size, shadow=shadow and shadows != "none" and at[n][1] > 200)
             if z in copies:
                 room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
         else:
-            if shadow:
+            if shadow and shadows == "all":
                 room_shadow(w, at[n], size)
             room_place(w, n, sym, at[n], own(n, sym, at[n]) if own else "")
         for i, (path, item) in enumerate(lying.get(z, [])):
             x, y = room_on(at[n], size, 46, 46)
             w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
             placed.append(path)
-    return placed
+        if on:
+            on(n, sym, at[n])
+    return at, placed
 
 
 def framed_puzzle(puzzle):
@@ -2192,6 +2395,19 @@ def framed_clip_writers(w, rewards, clues, look=None):
     the table {N: (frames, labels)} of the clips written."""
     put_rewards, put_clue, puzzle = clip_writers(w, rewards, clues, look)
     return (put_rewards, put_clue, *framed_puzzle(puzzle))
+
+
+def lock_clips(puzzle, locks, face, clue_text, rewards):
+    """The code locks' clips (`locks`: {N: answer}), ten frames opening from "a1": `face(k)` draws
+    the k wheels and what they stand on, then the clue the opened lock shows and what it hands out.
+    Returns the close-ups drawn."""
+    for n, answer in locks.items():
+        def body(n=n, k=len(answer)):
+            face(k)
+            clue_text(n, 10)
+            rewards(n, 10)
+        puzzle(n, 10, "a1:2", body)
+    return set(locks)
 
 
 def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 line=#2E2820", rim="#2B2116"):

@@ -1,11 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 1: every label, child, frame count, frame label and sound the level's
-controller uses, from the level's description (velloran-levelspec 1: its items, locks, panels,
-receptacles, sockets, gates, stages, boards, hints, skips, challenges and item views) and the art's
-own tables below. Run from the repository root; the translated texts are kept from the package as
-it stands:
-    velloran-levelspec 1 > level01.json
-    python3 packages/level01/generate.py packages/level01/Cryptwork1.pkg --spec level01.json > new.pkg"""
+"""Level 1's art: its rooms, close-ups, boards and item views."""
 import re
 import sys
 
@@ -14,8 +8,7 @@ import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
 
-SPEC = level_art.spec(1, clip="puz")
-CAPS = SPEC.captions()
+SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
 ICON = {"Coin": "StIconCoin", "CluePaper": "StIconScroll", "Symbol": "StIconSymbol", "Diamond": "StIconGem",
         "Wheel": "StIconWheel", "Belt": "StIconBelt", "Ball": "StIconBall", "Bell": "StIconBell", "Key": "StIconKey"}
@@ -473,7 +466,6 @@ WAY_ON = {1: "The way on once zoom7's door is open (hidden before), so a player 
 # The traps fill the floor of their scenes: the hot-spots there hang on the walls.
 HUNG_ONLY = {2, 5, 7}
 DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
-SCENE = SPEC.scene_of()
 LYING = SPEC.lying()
 
 
@@ -679,6 +671,5 @@ for v in SPEC.views("iner"):
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 2, the sunken archive: every label, child, frame count, frame label and
-sound the level's controller uses, from the level's description (velloran-levelspec 2: its items,
-locks, panels, sockets, boards, hints, skips, challenges and item views) and the art's own tables
-below. Run from the repository root; the translated texts are kept from the package as it stands:
-    velloran-levelspec 2 > level02.json
-    python3 packages/level02/generate.py packages/level02/Cryptwork2.pkg --spec level02.json > new.pkg"""
+"""Level 2's art: the sunken archive."""
 import re
 import sys
 
@@ -13,8 +8,7 @@ import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import START, blocks, table, worded  # noqa: E402
 
-SPEC = level_art.spec(2, clip="puz")
-CAPS = SPEC.captions()
+SPEC, CAPS, _ = level_art.opening(2)
 NITEMS = len(CAPS) - 1
 # Each item's icon, by a short name of the item.
 WORD = {"SealPiece": "Seal", "CluePaper": "Clue", "OilFlask": "Oil", "Gear": "Gear", "Note": "Note",
@@ -342,8 +336,7 @@ for e in SPEC["examine"]:
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 OWN = {
     "Level2.title": ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv", "Les archives englouties",
                      "Das versunkene Archiv", "Το βυθισμένο αρχείο", "L'archivio sommerso", "沈んだ書庫", "가라앉은 기록관",

@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 4 as simple shapes, each hot-spot drawn as the thing it opens, from the
-level's description (velloran-levelspec 4) and the art's own tables below. Run from the repository
-root; the translated texts are kept from the package as it stands:
-    velloran-levelspec 4 > level04.json
-    python3 packages/level04/generate.py packages/level04/Cryptwork4.pkg --spec level04.json > new.pkg"""
+"""Level 4's art in simple shapes, each hot-spot drawn as the thing it opens."""
 import re, sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(4, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(4)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"#A0A0C0",
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
@@ -444,8 +440,7 @@ for i in range(1, 7):
         w("    shape _ rect x=280 y=150 w=240 h=160 fill=#E0E0C0 noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded

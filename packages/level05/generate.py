@@ -1,18 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the art of level 5, the sealed crypt of seven rooms: every label, child, frame count,
-frame label and sound the level's controller names, from the level's description
-(velloran-levelspec 5) and the art's own tables below. Run from the repository root; the
-translated texts are kept from the package as it stands and from levels 1 and 2:
-    velloran-levelspec 5 > level05.json
-    python3 packages/level05/generate.py packages/level05/Cryptwork5.pkg --spec level05.json > new.pkg"""
+"""Level 5's art: the sealed crypt of seven rooms."""
 import re
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(5, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(5)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 ICON = {"Symbol":"StIconSymbol","Towel":"StIconTowel","Woodpiece":"StIconPlank","Wheel":"StIconWheel",
  "Cluepaper":"StIconScroll","Key":"StIconKey","Ball":"StIconBall","Lever":"StIconTool",
@@ -105,19 +100,7 @@ level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedes
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
-w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
-w("symbol Holder autoplay=no")
-level_art.title_word(w)
-# The hint panel: one parchment per hint, the lock's clue drawn small, and its caption.
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place _ StIconScroll x=130 y=40 noinput")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+level_art.parchment_symbols(w, NHINTS, BTN)
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -146,15 +129,9 @@ w("symbol Lock frames=2 autoplay=no shape=rect w=60 h=44 radius=8 fill=#D8AE48 s
 w("  shape _ ellipse x=24 y=10 w=12 h=14 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=27 y=20 w=6 h=14 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=14 y=16 w=32 h=8 radius=3 fill=#2B2116 noinput on=2")
-w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
-for f in range(2, 41):
-    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/40))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
-w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 # The timed close-up zoom95 calls its offer's caption achive2, the move close-up zoom92 achive1.
 OFFERS = SPEC.offers()
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
-                own=OFFERS)
-w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+level_art.parchment_machines(w, 40, OFFERS)
 w()
 
 def plate(digits, x, y, on=None, name="_", shows=""):
@@ -360,14 +337,8 @@ w(f"symbol Cp5 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 w("  place _ StIconGem x=130 y=20 noinput")
 w("  place zoom95 StPanel x=70 y=60 sx=1 sy=1 span=1..1")
 rewards([29], 125, 120, FRAMES)
-level_art.voice_clip(w, "voice5")
-w(f"symbol Story frames={4100} labels=a1:2,a2:4100 autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
-w("  place _ StDoorway x=210 y=30 noinput")
-w("  place _ StIconFeather x=260 y=120 noinput")
 CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
-for k, a, b in level_art.cue_spans(CUES, 4100):
-    w(f"  place txt{k} Subtitle x=50 y=285 span={a}..{b}")
-w("  place mc VoiceClip x=0 y=0")
+level_art.doorway_story(w, "voice5", 4100, "StIconFeather", CUES)
 w()
 
 level_art.room_symbols(w, "dusk")
@@ -383,16 +354,7 @@ def props(s):
     if s == 7:
         level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#5A3A6A")
 
-w("symbol Level5 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-# The title stands in the level's room.
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=main1..iner5")
-level_art.title_plate(w, "  ", " span=start..inst")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), home_on_inst=False)
-w("  frame game")
+level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
 NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]
@@ -405,14 +367,7 @@ for s in range(1, 8):
     big = len(spots) + len(own) > 12
     at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                 sides=2 if big else 1)
-    for name, kind in spots:
-        sym = SYM[name]
-        level_art.room_spot(w, name, sym, at[name],
-                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(SYM[name], at[name], name) for name, kind in spots])
-    for item, spot in objs.items():
-        x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
-        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
     # may open the way on there); it leaves the object's middle free to press.
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
@@ -420,12 +375,8 @@ for s in range(1, 8):
         n = int(c[3:])
         if c in on_spot:
             name = f"zoom{n}"
-            sym = SYM[name]
-            x, y, k = at[name]
-            fx, fy, fw, fh = level_art.room_face(sym)
             cw, ch = (90, 70) if c in GATES or n == 31 else (80, 44)   # a gate's copy is larger
-            kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.4 / ch)
-            cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 3)
+            cx, cy, kc = level_art.room_plaque(at[name], SYM[name], cw, ch)
             w(f"    place {c} Puz{n}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
             if c in hidden:
                 # The scene hides the plaque once its clip is solved: the object's painting
@@ -473,22 +424,14 @@ for z in zoom_list:
             # The countdown under the board, clear of the play bar and of the strip's caption.
             level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
-for k in range(1, 6):
-    w(f"  frame iner{k}")
-    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
-    if k == 1:
-        w("    place _ Wood1 x=230 y=150 noinput")
-    elif k == 5:
-        w("    place cp5 Cp5 x=210 y=130")
-        w("    place mcHint_25 Hint x=660 y=410")
-    else:
-        w(f"    place cp{k} Paper{k} x=230 y=150")
+level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
+                         **{k: [f"place cp{k} Paper{k} x=230 y=150"] for k in (2, 3, 4)},
+                         5: ["place cp5 Cp5 x=210 y=130", "place mcHint_25 Hint x=660 y=410"]}, BTN)
 w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
 level_art.close_level(w, 5, "promo")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 6, the cave temple: rooms in the shared style, hot-spots drawn as the
-things they open, close-ups as carved panels, from the level's description (velloran-levelspec 6)
-and the art's own tables below. Run from the repository root; the screens' translated texts are
-kept from the package as it stands:
-    velloran-levelspec 6 > level06.json
-    python3 packages/level06/generate.py packages/level06/Cryptwork6.pkg --spec level06.json > new.pkg"""
+"""Level 6's art: the cave temple, its close-ups as carved panels."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is drawn as, the clues' words.
-SPEC = level_art.spec(6, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, _ = level_art.opening(6)
 NITEMS = len(CAP) - 1
 ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
         "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",
@@ -740,7 +734,7 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, shell, shipped, table, worded
+from caption_blocks import blocks, intro, language_lines, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -749,8 +743,6 @@ cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tski
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
 # Level 6's own texts: the first gap's notice and the two stories' subtitles.
 TEXTS = {
     "notice": ["Find a lever for the far door.", "ابحث عن رافعة للباب البعيد.", "Find et håndtag til den fjerne dør.",
@@ -823,11 +815,9 @@ TEXTS = {
              "El sendero lleva al siguiente templo.", "Stigen leder vidare till nästa tempel.",
              "Yol bir sonraki tapınağa gidiyor.", "Con đường dẫn tới ngôi đền tiếp theo."],
 }
-def block(key):
-    return [f"  {l} \"{t}\"" for l, t in zip(LANGS, TEXTS[key])]
-cap.append(("Notice.txt", block("notice")))
-cap.append(("Intro.txt", block("intro")))
+cap.append(("Notice.txt", language_lines(TEXTS["notice"])))
+cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
 for k in range(1, 12):
-    cap.append((f"Ending.txt{k}", block(f"end{(k - 1) % 6 + 1}")))
+    cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 sys.stdout.write(table(worded(cap, {"Level6.title": TITLE, **{k: SAYS[t] for k, t in SAID.items()}})))

@@ -1,11 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 7 in the application's style: the rooms of the sunken crypt, their
-hot-spots, the close-ups with their clips, the item views, the stepping-stone trap and the boards,
-from the level's description (velloran-levelspec 7) and the art's own tables below. Run from the
-repository root; the translated texts are taken from this file's CAPTIONS and from the shipped
-packages of levels 1 and 2:
-    velloran-levelspec 7 > level07.json
-    python3 packages/level07/generate.py packages/level07/Cryptwork7.pkg --spec level07.json > new.pkg"""
+"""Level 7's art: the sunken crypt, its stepping-stone trap and boards."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -13,8 +7,8 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, the passages the opened clips show.
-SPEC = level_art.spec(7, clip="puz")
-CAP = dict(enumerate(SPEC.captions()[1:], start=1))
+SPEC, CAP, _ = level_art.opening(7)
+CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
 ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt","bug":"StIconBall",
  "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 8, the frozen crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 8) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 8 > level08.json
-    python3 packages/level08/generate.py packages/level08/Cryptwork8.pkg --spec level08.json > new.pkg"""
+"""Level 8's art: the frozen crypt."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: what each
 # close-up shows and says, where things stand, the rooms' names.
-SPEC = level_art.spec(8, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(8)
 NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
@@ -44,7 +38,6 @@ SPOT_OF = (("mural", "SpotMural"), ("carving", "SpotCarving"), ("symbol stone", 
            ("table", "SpotBoard"), ("feeder", "SpotBoard"), ("crack", "SpotCrack"),
            ("statue", "SpotStatue"), ("rack", "SpotRack"))
 
-SCENE_OF = SPEC.scene_of()
 
 ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber", 5: "Falling stones",
         6: "Paper crypt", 7: "Wood crypt", 8: "Gem vault", 9: "Last door", 10: "Out of the ice",
@@ -100,13 +93,10 @@ level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche 
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
                              "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
-PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
+level_art.play_head(w, item_frames, NHINTS, BTN,
+                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
@@ -647,12 +637,11 @@ for s, (clip, to) in DOORS.items():
         w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()
 level_art.containers(w, 8)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, shell, shipped, table, worded
+from caption_blocks import intro, language_lines, shell, shipped, table, worded
 
 
 l1 = shipped(1)
@@ -665,8 +654,6 @@ cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("Level8.promoskip", l1["Level1.promoskip"]), ("Level8.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel.tarv", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
 LINES = [
     ["The ice is melting. The crypt lets you go.", "الجليد يذوب. السرداب يطلق سراحك.",
      "Isen smelter. Krypten lader dig gå.", "La glace fond. La crypte vous laisse partir.",
@@ -735,13 +722,9 @@ LINES = [
 ]
 
 
-def lines_of(texts):
-    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
-
-
-cap.append(("Ending.dia1", lines_of(LINES[0])))
+cap.append(("Ending.dia1", language_lines(LINES[0])))
 for k in range(2, 10):
-    cap.append((f"Sub{k}.dia{k}", lines_of(LINES[k - 1])))
+    cap.append((f"Sub{k}.dia{k}", language_lines(LINES[k - 1])))
 TITLE = ["The Frozen Crypt", "السرداب المتجمد", "Den frosne krypt", "La crypte gelée", "Die gefrorene Krypta", "Η παγωμένη κρύπτη", "La cripta ghiacciata", "凍った地下墓所", "얼어붙은 지하 묘실", "Kripta Beku", "Zamarznięta krypta", "A cripta congelada", "Ледяной склеп", "La cripta helada", "Den frusna kryptan", "Donmuş Mahzen", "Hầm mộ băng giá"]
 DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, dag og år", "Mois, jour et année", "Monat, Tag und Jahr",
         "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",

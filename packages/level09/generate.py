@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 9: rooms of the shared style, hot-spots drawn as the objects they open,
-the close-ups' puzzle clips, the boards, both traps and both stories, from the level's description
-(velloran-levelspec 9) and the art's own tables below. Run from the repository root; the
-translated texts are kept from the package as it stands:
-    velloran-levelspec 9 > level09.json
-    python3 packages/level09/generate.py packages/level09/Cryptwork9.pkg --spec level09.json > new.pkg"""
+"""Level 9's art: its rooms, both traps and both stories."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,8 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, where things stand.
-SPEC = level_art.spec(9)
-CAP = dict(enumerate(SPEC.captions()[1:], start=1))
+SPEC, CAP, _ = level_art.opening(9, clip="puzz")
+CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
 ICON = {"Ball":"StIconBall","Symbol":"StIconSymbol","Scroll":"StIconScroll","Cluepaper":"StIconScroll",
         "Diamond":"StIconGem","Lever":"StIconTool","Bresh":"StIconTool","WoodPiece":"StIconBelt",
@@ -576,8 +571,7 @@ for i in range(1, 12):
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 level_art.close_level(w, 9, "iner11")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.

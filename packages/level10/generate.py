@@ -1,11 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 10 as simple shapes: every label, child, frame count, frame label and
-sound the level's controller uses, from the level's description (velloran-levelspec 10: its locks,
-panels, receptacles, sockets, gates, boards, hints, lying items) and the art's own tables below.
-Run from the repository root; the translated texts of the screens are kept from the package as it
-stands, the shared ones come from levels 1 and 4:
-    velloran-levelspec 10 > level10.json
-    python3 packages/level10/generate.py packages/level10/Cryptwork10.pkg --spec level10.json > new.pkg"""
+"""Level 10's art in simple shapes."""
 import math
 import sys
 
@@ -14,8 +8,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 10); what follows
 # them here is the art's own: what each close-up shows, where things stand, the rooms' names.
-SPEC = level_art.spec(10)
-CAPS = SPEC.captions()
+SPEC, CAPS, SCENE = level_art.opening(10, clip="puzz")
 NITEMS = len(CAPS) - 1
 ICON = {"Knife": "StIconTool", "Bresh": "StIconBrush", "GoldCoin": "StIconCoin", "WoodPiece": "StIconPlank",
         "Scroll": "StIconScroll", "PuzzlePiece": "StIconStone", "IronPlate": "StIconWheel",
@@ -38,7 +31,6 @@ WHAT = {
     65: "lock chest", 66: "lock box", 67: "symbol slot", 68: "piece", 69: "piece", 70: "piece", 71: "piece",
     72: "piece slots", 73: "swap tiles",
 }
-SCENE = SPEC.scene_of()
 ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
 LOCKS = {n: lock["wheels"] for n, lock in SPEC.locks().items()}
 ANSWERS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
@@ -835,13 +827,9 @@ for s in range(1, 23):
     # The ways back lie on the left, the ways on (behind the door, the stone, the maze) on the right.
     for i, nw in enumerate(NAV[s]):
         way(nw.split(":")[0], 10 + 76 * i)
-    if s == 4:
-        w("    place cave1 Cave1 x=80 y=60")
-        w("    place tskip1 LangButton x=600 y=420")
-        w("    place txt LifePanel x=210 y=190 hidden")
-        continue
-    if s == 8:
-        w("    place cave2 Cave2 x=80 y=60")
+    if s in (4, 8):   # the two caves' traps
+        k = 1 if s == 4 else 2
+        w(f"    place cave{k} Cave{k} x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
         w("    place txt LifePanel x=210 y=190 hidden")
         continue
@@ -911,21 +899,14 @@ for z in range(1, 74):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=290 y=350")
-for i in range(1, 12):
-    w(f"  frame iner{i}")
-    # Below the play bar, which covers the top 42 pixels of every play frame.
-    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
-    if i == 2:
-        w("    place in2_mc InBox x=230 y=140")
-    elif i == 6:
-        w("    place in6_mc InLockBox x=230 y=140")
-        w("    place lock1 LockButton x=560 y=200")
-        w(f"    place {LOCK_BOX['hint']} Hint x=660 y=420")
-    elif i <= 9:
-        w(f"    place in{i}_mc InClue{i} x=230 y=140")
+VIEWS = {i: [f"place in{i}_mc InClue{i} x=230 y=140"] if i <= 9 else [] for i in range(1, 12)}
+VIEWS[2] = ["place in2_mc InBox x=230 y=140"]
+VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 y=200",
+            f"place {LOCK_BOX['hint']} Hint x=660 y=420"]
+# The close button below the play bar, which covers the top 42 pixels of every play frame.
+level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 10, "iner11")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 11 as simple shapes: every label, child, frame count, frame label and
-sound the level's controller uses, from the level's description (velloran-levelspec 11) and the
-art's own tables below. Run from the repository root; the translated texts of the screens are kept
-from the package as it stands, the shared ones come from levels 1 and 4:
-    velloran-levelspec 11 > level11.json
-    python3 packages/level11/generate.py packages/level11/Cryptwork11.pkg --spec level11.json > new.pkg"""
+"""Level 11's art in simple shapes: its dials, the island and the halls' signs."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -13,8 +8,7 @@ import level_art  # noqa: E402
 # The tables the level's description holds come from it; the rest is the art's own: what each
 # close-up shows, the dials' pictures, the halls' signs (the dials' combinations, the island's grid
 # and its routes are the description's art tables).
-SPEC = level_art.spec(11, clip="puz")
-CAPS = SPEC.captions()
+SPEC, CAPS, SCENE = level_art.opening(11)
 NITEMS = len(CAPS) - 1
 ICON = {"Stick": "StIconStick", "Symbol": "StIconSymbol", "Symobl": "StIconSymbol",
         "Cluepaper": "StIconScroll", "Palm Script": "StIconScroll", "Star": "StIconGem",
@@ -37,7 +31,6 @@ WHAT = {
     64: "mural", 65: "symbol rings", 66: "piece board", 67: "piece cross", 68: "tile board",
     69: "symbol rings",
 }
-SCENE = SPEC.scene_of()
 ZOOMS = {z: (SCENE[z], what) for z, what in WHAT.items()}
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 # The last chest's item waits on its last frame; the level's own code hands it out.
@@ -536,17 +529,11 @@ for z in range(1, 70):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=290 y=350")
-INER = {1: "in1", 2: "in2", 3: "in3", 5: "in5", 6: "in6"}
-for i in range(1, 11):
-    w(f"  frame iner{i}")
-    level_art.button(w, "closeBtn", 620, 52, 90, 44, "Close", "size=12 ", BTN)
-    if i in INER:
-        w(f"    place {INER[i]} InClue{i} x=230 y=140")
-    if i == 4:
-        w("    place sym4 FourSymbols x=220 y=140")
+VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
+VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
+level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 11, "iner10")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded

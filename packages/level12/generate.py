@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 12, the sunken temple: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 12) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1, 4 and 8:
-    velloran-levelspec 12 > level12.json
-    python3 packages/level12/generate.py packages/level12/Cryptwork12.pkg --spec level12.json > new.pkg"""
+"""Level 12's art: the sunken temple."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -12,8 +7,7 @@ import level_art  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
 # art's own: what each close-up shows and says, where things stand.
-SPEC = level_art.spec(12, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(12)
 NITEMS = len(CAP) - 1
 ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "hammer": "StIconHammer",
         "scroll": "StIconScroll", "wheel stick": "StIconCrank", "clue plate": "StIconTablet", "axe": "StIconAxe",
@@ -21,7 +15,6 @@ ICON = {"diamond": "StIconGem", "stick": "StIconStick", "iron": "StIconIron", "h
         "stone": "StIconStone", "horn": "StIconHorn", "symbol": "StIconSymbol", "coin": "StIconCoin",
         "wheel": "StIconWheel"}
 
-SCENE_OF = SPEC.scene_of()
 # Locks: view -> answer; taps: view -> (buttons, answer); drops; sockets; gates; click-opens.
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = {n: (len(t["buttons"]), "".join(t["answer"].split("q"))) for n, t in SPEC.taps().items()}
@@ -88,13 +81,10 @@ level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche
                               "StIconBrush StIconIron StIconHammer StIconCrank StIconTablet StIconAxe StIconSling "
                               "StIconPaper StIconHorn",
                               ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
-PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-w("symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
+level_art.play_head(w, item_frames, NHINTS, BTN,
+                    "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -222,7 +212,7 @@ for n, answer in LOCKS.items():
     def body(n=n, k=k):
         x0 = 150 - (k * 36) // 2
         w(f"  place q1..q{k} Wheel x={x0} y=50 dx=36 span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(REWARDS.get(n, []), 10)
         opened_clue(n, 130)
     puzzle(n, 10, "a1:2", body)
@@ -233,7 +223,7 @@ for n, (k, answer) in TAPS.items():
         for i in range(k):
             w(f"  text _ x={x0 + 48 * i} y=120 w=44 h=20 size=12 bold align=center colour=#F4E6C0 noinput "
               f"span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():
@@ -735,23 +725,16 @@ w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()
 level_art.containers(w, 12)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, language_lines, shell, shipped, table, worded  # noqa: E402
 
 
 l1 = shipped(1)
 l4 = shipped(4)
-LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
-         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
-
-
-def lines_of(texts):
-    return [f"  {lang} \"{t}\"" for lang, t in zip(LANGS, texts)]
 
 
 OK = ["OK", "حسنًا", "OK", "OK", "OK", "Εντάξει", "OK", "OK", "확인", "OK", "OK", "OK", "ОК", "Vale", "OK",
@@ -778,7 +761,7 @@ STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد�
          "Прилив отступает, и храм отпускает тебя.", "La marea baja y el templo te deja ir.",
          "Tidvattnet drar sig undan och templet släpper dig.", "Sular çekiliyor ve tapınak seni bırakıyor.",
          "Thủy triều rút, và ngôi đền để bạn ra đi."]
-# The closing story, one subtitle per stretch between two cues (English first, then LANGS order).
+# The closing story, one subtitle per stretch between two cues (English first, then in the order of LANGUAGES).
 STORY_LINES = [
     ["The last wheel turns, and the old gate groans.", "تدور العجلة الأخيرة، ويئن الباب القديم.",
      "Det sidste hjul drejer, og den gamle port knirker.", "La dernière roue tourne, et la vieille porte gémit.",
@@ -912,9 +895,9 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
-       ("CreaturePanel.btn", lines_of(OK))]
-cap += [(f"Sub{k + 1}", lines_of(t)) for k, t in enumerate(STORY_LINES)]
-cap += [("SlingMsg.txt", lines_of(FIND_SLING)), ("EarlyMsg.txt", lines_of(POTS_FIRST))]
+       ("CreaturePanel.btn", language_lines(OK))]
+cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
+cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 sys.stdout.write(table(worded(cap, {"Level12.title": TITLE, **clue_words})))

@@ -1,18 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 13, the buried crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 13) and the art's own tables below. Run from the repository root; the title
-screen's captions are kept from the package it rewrites, the shared ones read from level 1:
-    velloran-levelspec 13 > level13.json
-    python3 packages/level13/generate.py packages/level13/Cryptwork13.pkg --spec level13.json > new.pkg"""
+"""Level 13's art: the buried crypt."""
 import sys
 
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(13, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(13)
 ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
         "Frog": "StIconFrog", "Face": "StIconFace", "Scroll": "StIconScroll", "Diamond": "StIconGem",
         "Mould": "StIconFace", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
@@ -21,7 +15,6 @@ ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broke
         "Brick": "StIconStone", "Key": "StIconKey", "Box": "StIconBox", "Lotion": "StIconFlask",
         "tarvish": "StIconTablet", "Ladder": "StIconLadder", "Head": "StIconStatue"}
 
-SCENE_OF = SPEC.scene_of()
 LOCKS = SPEC.locks()
 TAPS = SPEC.taps()
 SOCKETS = {}
@@ -41,7 +34,7 @@ CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 # Where a socket takes its item: an empty socket is hidden, its hole shows.
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
@@ -178,7 +171,7 @@ for z in range(1, 96):
         head(f"Puz{z}", 10, "a1:2")
         x0 = 150 - (32 * n) // 2
         w(f"  place n1..n{n} Wheel x={x0} y=40 dx=32 span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 110, 80)
         rewards(items, 10, children)
     elif k == "taps":
         nb = len(TAPS[z]["buttons"])
@@ -189,7 +182,7 @@ for z in range(1, 96):
             # Each stone carries its own carved number, which the clue scroll shows in order.
             w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
               f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=80 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 110, 80)
         if z == 73:  # the opened panel shows the code of the lock on zoom74
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(74)}\"")
@@ -203,8 +196,7 @@ for z in range(1, 96):
     elif k == "drop":
         head(f"Puz{z}", 10)
         f = DROPS[clip]["items"][0]
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={f} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, f, 50)
         if z == 71:  # the lotion brings out the code of the lock on zoom69
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(69)}\"")
@@ -523,8 +515,7 @@ ENDING_FRAMES = 1900
 CUES = [96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813]
 for k in range(2, 11):
     w(f"symbol Dia{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice13 stream")
+level_art.voice_clip(w, "voice13")
 w(f"symbol Ending frames={ENDING_FRAMES} labels=a1:2,a2:{ENDING_FRAMES} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#F2A33A linewidth=2")
 w("  shape sun ellipse x=230 y=40 w=100 h=100 fill=#F2A33A noinput")
@@ -532,9 +523,8 @@ w("    key 2 y=220")
 w("    key 1800 y=40")
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else ENDING_FRAMES
-    w(f"  place dia{k + 2} Dia{k + 2} x=50 y=230 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
+    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=230 span={a}..{b}")
 w()
 
 # ---- Item views.
@@ -753,8 +743,7 @@ for i in range(1, 14):
     if i in INER_HINTS:
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 level_art.close_level(w, 13, LAST)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
 # words them, and the level's own stories.

@@ -1,25 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the art of level 14, the mountain temple: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 14) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 14 > level14.json
-    python3 packages/level14/generate.py packages/level14/Cryptwork14.pkg --spec level14.json > new.pkg"""
+"""Level 14's art: the mountain temple."""
 import sys
-from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(14, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(14)
 ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBracelet", "Scroll": "StIconScroll",
         "Treasure Chest": "StIconBox", "Gem": "StIconColorball", "Staff": "StIconStick", "Shield": "StIconShield",
         "Wheel": "StIconWheel", "Mushroom": "StIconMushroom", "Key": "StIconKey", "Knife": "StIconKnife",
         "Wood Piece": "StIconPlank", "Gold Bar": "StIconGoldbar", "Button": "StIconButton", "Mask": "StIconMask",
         "tarvish": "StIconPaper", "Iceberg": "StIconIceberg", "Coin Piece": "StIconCoin", "Lever": "StIconLever",
         "Handle": "StIconCrank", "Palm Leaf": "StIconPalmleaf"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())
@@ -59,8 +51,7 @@ for z, flag in ((1, "puzzlesolved1"), (38, "puzzlesolved38"), (41, "puzzlesolved
                 (54, "puzzlesolved54"), (55, "puzzlesolved55"), (44, "num44_corrected")):
     CLUES[z] = ANSWER_BY_CLUE[flag]
 out, w, item_frames = level_art.writer(CAP, ICON)
-digits = partial(level_art.digits, w)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 ROCK = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
 
@@ -80,21 +71,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
-digits("Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
-       text_h=22)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 90, step=10)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
-for f in range(2, 7):
-    d = 6 * f
-    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 90)
 level_art.spot_symbols(w, SPOT_NAMES)
 level_art.room_symbols(w, "granite")
 w()
@@ -123,7 +100,7 @@ for n, answer in LOCKS.items():
         dx = 36 if k <= 6 else 32
         x0 = 150 - (k * dx) // 2
         w(f"  place n1..n{k} Wheel x={x0} y=50 dx={dx} span=1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
 # Press-in-order panels: stone buttons n1.. on frame 1; the lever panel's stages s1..s3.
@@ -139,7 +116,7 @@ for n, t in TAPS.items():
             w(f"  place n{i + 1} Two x={x0 + dx * (i % cols) - 5} y={40 + 60 * (i // cols)} sx=0.7 sy=0.7 span=1..1")
             w(f"  text _ x={x0 + dx * (i % cols) - 5} y={74 + 60 * (i // cols)} w=30 h=16 size=10 bold align=center "
               f"colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)
 w(f"symbol Puz51 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
@@ -162,8 +139,7 @@ for n, item in DROPS.items():
     if n in (51, 53):
         continue
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+        level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -205,7 +181,7 @@ w(f"symbol Puz76 frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
 w("  place g1 Dial x=30 y=60 span=1..1")
 w("  place n1..n6 Lamp x=140 y=40 dx=24 span=1..1")
 w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
-w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+level_art.opened(w)
 rewards(76, 10)
 w()
 
@@ -319,8 +295,7 @@ w()
 
 # The stories: the intro's subtitle from frame 16, its voice from 25; the ending's subtitle from 101.
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice14 stream")
+level_art.voice_clip(w, "voice14")
 w("symbol Intro frames=120 labels=a1:2,a2:120 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape _ poly x=40 y=100 points=0,200;160,20;240,110;330,0;480,200 fill=#6B6152 shade=#4A4136 noinput")
 w("  shape sun ellipse x=420 y=40 w=60 h=60 fill=#F2A33A noinput")
@@ -447,16 +422,9 @@ def lying_on(z, sym, at):
 # Ways between the scenes (buttons with the words on and back) on the floor's front edge.
 ON = {2: "main3", 3: "main4", 6: "main7"}
 BACKS = {3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main6", 8: "main6", 9: "main8"}
-for s in range(1, 13):
-    w(f"  frame main{s}")
-    if s == 1:
-        w("    place mount_trap MountTrap x=0 y=0")
-        continue
-    if s == 11:
-        w("    place gpr Ending x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    w("    place _ Hall x=0 y=0 noinput")
+for s in level_art.room_scenes(w, range(1, 13), {1: ["place mount_trap MountTrap x=0 y=0"],
+                                                  11: ["place gpr Ending x=80 y=56",
+                                                       "place promoskip LangButton x=600 y=420"]}):
     # A gate's copy is the gate itself, holding the way into its close-up.
     spots = [(f"puz{z}", "SpotGate") if z in GATES else (f"zoom{z}", SPOT[z]) for z in scene_zooms(s)]
     if s in DOORS:
@@ -526,8 +494,7 @@ for i in range(1, 14):
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
 level_art.close_level(w, 14, LAST, flyer="overlaps")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message and the stories are

@@ -1,10 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the art of level 15, the deep crypt: every label, child, frame, frame label and sound the
-level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 15) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4, the level's own words from words.py beside this file:
-    velloran-levelspec 15 > level15.json
-    python3 packages/level15/generate.py packages/level15/Cryptwork15.pkg --spec level15.json > new.pkg"""
+"""Level 15's art: the deep crypt."""
 import os
 import sys
 
@@ -13,15 +8,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_art  # noqa: E402
 import words  # noqa: E402
 
-SPEC = level_art.spec(15, clip="puzz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(15, clip="puzz")
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
         "Palm Script": "StIconPaper", "Scroll": "StIconScroll", "Pot": "StIconPot", "Stone": "StIconStone",
         "Wood Piece": "StIconPlank", "WoodPiece ": "StIconPlank", "IronBall": "StIconBall", "Lever": "StIconLever",
         "Axe": "StIconAxe", "Key": "StIconKey", "Flower": "StIconFlower", "Diamond": "StIconGem",
         "Magnifier": "StIconLens", "Rope": "StIconCloth"}
 
-SCENE_OF = SPEC.scene_of()
 # The stepped clips and the one that opens by itself are drawn apart.
 STEPPED = {16, 26, 35, 44, 46}
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
@@ -49,7 +42,7 @@ w("# Written by generate.py beside this file; edit that and re-run it.")
 level_art.package_head(w, 15, "StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel", ICON,
                        ["bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"])
 PANEL = level_art.PANEL
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 STONE = level_art.STONE
 CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
@@ -157,13 +150,12 @@ for n, k in TAPS.items():
         cols = min(k, 5)
         for i in range(k):
             w(f"  place q{i + 1} Key{i + 1} x={150 - cols * 24 + 48 * (i % cols)} y={50 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=60 w=180 h=100 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 60, 100)
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=67 noinput span=2..10")
+        level_art.drop_slot(w, item, 60)
         w("  shape glow rect x=60 y=180 w=180 h=20 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "a1:2", body)
@@ -508,8 +500,7 @@ CUES = [36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465]
 LAST_PROMO = 1500
 for k in range(1, len(CUES) + 1):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice15 stream")
+level_art.voice_clip(w, "voice15")
 w(f"symbol Promo frames={LAST_PROMO} labels=a1:2,a2:{LAST_PROMO} autoplay=no shape=rect w=560 h=340 radius=12 "
   "fill=#141821 line=#D8AE48 linewidth=2")
 w("  shape sun ellipse x=230 y=200 w=100 h=100 fill=#F2A33A noinput")
@@ -517,9 +508,8 @@ w("    key 2 y=200")
 w(f"    key {LAST_PROMO} y=30")
 w("  shape hills poly x=0 y=230 points=0,110;0,40;140,0;280,50;420,10;560,40;560,110 fill=#2E7A4A noinput")
 w("  place mc VoiceClip x=0 y=0")
-for k, a in enumerate(CUES):
-    b = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_PROMO
-    w(f"  place txt Sub{k + 1} x=50 y=290 span={a}..{b}")
+for k, a, b in level_art.cue_spans(CUES, LAST_PROMO):
+    w(f"  place txt Sub{k} x=50 y=290 span={a}..{b}")
 w()
 
 # Scene clips: each opens on frames 2 to 10 (main1, main3 and main6 from "a1"); the last frame of
@@ -648,16 +638,9 @@ ENTERED_ELSEWHERE = set(SKIPS)
 MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
          "front": [72, 73, 74, 75]}
 COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    if s == 10:
-        w("    place trap2 Trap2 x=60 y=60")
-        continue
-    if s == 11:
-        w("    place promo Promo x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    w("    place _ Hall x=0 y=0 noinput")
+for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=60"],
+                                                  11: ["place promo Promo x=80 y=56",
+                                                       "place promoskip LangButton x=600 y=420"]}):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in ENTERED_ELSEWHERE)
     if s == 9:
         spots = [spot(z, None, kind) for kind, zs in MAIN9.items() for z in zs]

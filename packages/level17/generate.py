@@ -1,36 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the art of level 17, the forest crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 17) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 17 > level17.json
-    python3 packages/level17/generate.py packages/level17/Cryptwork17.pkg --spec level17.json > new.pkg"""
+"""Level 17's art: the forest crypt."""
 import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(17, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(17)
 # The last two items (zoom70's) have no caption: they are the crypt's treasure, drawn as stars.
 ICON = {"Stick": "StIconStick", "Wheel": "StIconWheel", "Gem": "StIconColorball", "Key": "StIconKey",
         "Statue Piece": "StIconStatue", "Wood Piece": "StIconPlank", "Scroll": "StIconScroll",
         "Trident": "StIconSpear", "Coin": "StIconCoin", "Brush": "StIconBrush", "Lever": "StIconLever",
         "Diamond": "StIconGem", "Conch": "StIconHorn", "Amulet": "StIconBracelet", "Clue Paper": "StIconPaper",
         "Tarvish": "StIconPaper", "Magnifier": "StIconLens", "": "StIconStar"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
-LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
-SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
-GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = SPEC.reward_rows()
-LYING = SPEC.pick_ups()
+LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [32])
-SKIPS = SPEC.skips()
-OFFERS = SPEC.offers()
+SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = {level_art.number(d["target"], "puz"): d["items"][0] for d in SPEC["drops"]}
 STEPPED = {7: "hand2", 36: "lvr"}
 CLUES = SPEC.clues()
@@ -54,29 +42,16 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
 
-w("# Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest")
-w("# trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,")
-w("# drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest
+trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,
+drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.""")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotLens",
          "SpotCoffer", "SpotCrack", "SpotPlanter"]
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN)
-level_art.title_word(w)
-level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
-                 34, 48, 16, text_h=22)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 70, step=10)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
-for f in range(2, 7):
-    d = 6 * f
-    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 70)
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()

@@ -1,34 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the art of level 18, the eye crypt: every label, child, frame, frame label and sound the
-level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 18) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 18 > level18.json
-    python3 packages/level18/generate.py packages/level18/Cryptwork18.pkg --spec level18.json > new.pkg"""
+"""Level 18's art: the eye crypt."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(18, clip="puzz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(18, clip="puzz")
 ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
         "Symbol ": "StIconStar", "Diamond": "StIconGem", "Star": "StIconStar", "Soldier": "StIconStatue",
         "Book": "StIconPaper", "Ball": "StIconColorball", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
         "Box": "StIconKey", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
         "Magic Stick": "StIconStick", "": "StIconStar"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
-LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
-SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
-GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = SPEC.reward_rows()
-LYING = SPEC.pick_ups()
+LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [46])
-SKIPS = SPEC.skips()
-OFFERS = SPEC.offers()
+SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = {level_art.number(d["target"], "puzz"): d["items"][0] for d in SPEC["drops"]}
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})

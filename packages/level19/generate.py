@@ -1,17 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the art of level 19, the sunken crypt of ten rooms: every label, child, frame count,
-frame label and sound the level's controller names, from the level's description
-(velloran-levelspec 19) and the art's own tables below. Run from the repository root; the
-translated texts are kept from the package as it stands and from levels 1 and 5:
-    velloran-levelspec 19 > level19.json
-    python3 packages/level19/generate.py packages/level19/Cryptwork19.pkg --spec level19.json > new.pkg"""
+"""Level 19's art: the sunken crypt of ten rooms."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(19, clip="puz")
-CAP = {k: c.strip() for k, c in enumerate(SPEC.captions()[1:], start=1)}
+SPEC, CAP, _ = level_art.opening(19)
+CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
 NITEMS = len(CAP)
 ICON = {"Symbol": "StIconSymbol", "Knife": "StIconKnife", "Lever": "StIconLever", "WoodPiece": "StIconPlank",
         "Tusk": "StIconHorn", "Chain": "StIconRope", "Clue": "StIconPaper", "Head": "StIconFace",
@@ -115,18 +110,7 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 level_art.package_head(w, 19,
                        "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
                        ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
-w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + BTN.replace(" colour=#FFF4D8 bold", ""))
-w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
-w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
-w("symbol Holder autoplay=no")
-level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place _ StIconScroll x=130 y=40 noinput")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+level_art.parchment_symbols(w, NHINTS, BTN)
 
 from functools import partial  # noqa: E402
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -158,14 +142,8 @@ for kind in ("Symbol", "WoodPiece", "Ball"):
 level_art.digits(w, "Wheel", 10, "shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2",
                  40, 50, 22, text_h=30)
 level_art.lock_handle(w)
-w("symbol Progress frames=70 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116 line=#6A5336 linewidth=1")
-for f in range(2, 71):
-    w(f"  shape _ rect x=2 y=2 w={max(2, round(196*f/70))} h=12 radius=3 fill=#2E9C74 noinput on={f}")
-w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 OFFERS = SPEC.offers()
-level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2",
-                own=OFFERS)
-w("symbol Plate autoplay=no shape=rect w=200 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+level_art.parchment_machines(w, 70, OFFERS)
 w()
 
 def plate(digits, x, y, on=None, name="_"):
@@ -531,17 +509,7 @@ w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
 
 # ---- the ending story
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice19 stream")
-CUES = [5, 105, 138, 262, 458, 522, 759, 834, 1032]
-STORY = 1100
-w(f"symbol Story frames={STORY} labels=a1:2,a2:{STORY} autoplay=no shape=rect w=560 h=340 radius=10 fill=#1C2433 shade=#0B0E14 line=#C9A04A linewidth=2 mask")
-w("  place _ StDoorway x=210 y=30 noinput")
-w("  place _ StIconKey x=260 y=120 noinput")
-for i, f in enumerate(CUES):
-    end = (CUES[i+1]-1) if i+1 < len(CUES) else STORY
-    w(f"  place txt{i+1} Subtitle x=50 y=285 span={f}..{end}")
-w("  place mc VoiceClip x=0 y=0")
+level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458, 522, 759, 834, 1032])
 w()
 
 level_art.room_symbols(w, "cistern")
@@ -556,15 +524,7 @@ def props(s):
         level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#2E4A4A")
 
 
-w("symbol Level19 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=main1..iner9")
-level_art.title_plate(w, "  ", " span=start..inst")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN))
-w("  frame game")
+level_art.room_title_head(w, 19, BTN, "iner9")
 NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 11):
     spots, objs, copies, nav = SCENES[s]
@@ -581,27 +541,15 @@ for s in range(1, 11):
     big = len(spots) + len(own) > 10
     at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                 sides=2 if big else 1, front=6 if big else 4)
-    for name, kind in spots:
-        sym = SYM[name]
-        level_art.room_spot(w, name, sym, at[name],
-                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(SYM[name], at[name], name) for name, kind in spots])
-    for item, spot in objs.items():
-        x, y = level_art.room_on(at[spot], level_art.room_size(SYM[spot]), 30, 30, 0.5, 0.6)
-        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+    level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
         if c in GATE_SPOTS:
             level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
             continue
         name = f"zoom{c}"
-        sym = SYM[name]
-        x, y, k = at[name]
-        fx, fy, fw, fh = level_art.room_face(sym)
-        cw, ch = 80, 44
         # The plate keeps below the object's middle (and its shadow's), where the object shows.
-        kc = min(0.5, fw * k * 0.6 / cw, fh * k * 0.34 / ch)
-        cx, cy = round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - 1)
+        cx, cy, kc = level_art.room_plaque(at[name], SYM[name], 80, 44, tall=0.34, gap=1)
         w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
         if f"puz{c}" in hidden:
             # The scene hides the plate once its clip is solved: the object's painting shows it
@@ -658,23 +606,12 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z in OFFERS:
             # The countdown under the board, clear of the play bar above it.
             level_art.challenge_offer(w, z, (290, 366))
-for k in range(1, 10):
-    w(f"  frame iner{k}")
-    level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
-    if k == 1:
-        w("    place _ Note1 x=230 y=150 noinput")
-    elif k in PAPERS:
-        w(f"    place cp{k} Paper{k} x=230 y=150")
-    elif k == 5:
-        w("    place stone Stone x=230 y=130")
-    elif k == 7:
-        w("    place wood WoodPic x=230 y=130")
-    elif k == 9:
-        w("    place cp9 Box9 x=210 y=130")
-        w("    place mcHint_39 Hint x=660 y=410")
+VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 y=130"],
+         7: ["place wood WoodPic x=230 y=130"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
+VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
+level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 level_art.close_level(w, 19, "iner9")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
 from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402

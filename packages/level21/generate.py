@@ -1,23 +1,17 @@
 #!/usr/bin/env python3
-"""Writes the art of level 21, the clockwork crypt: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style as rooms, from the level's description
-(velloran-levelspec 21) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 21 > level21.json
-    python3 packages/level21/generate.py packages/level21/Cryptwork21.pkg --spec level21.json > new.pkg"""
+"""Level 21's art: the clockwork crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(21, clip="puzz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(21, clip="puzz")
 ICON = {"Statue": "StIconStatue", "Symbol": "StIconSymbol", "Key": "StIconKey", "Ball": "StIconBall",
         "Scroll": "StIconScroll", "Wood Piece": "StIconPlank", "Clue Paper": "StIconPaper", "Diamond": "StIconGem",
         "Lever": "StIconLever", "Book": "StIconBook", "Box": "StIconBox"}
 ICON.update({k.lower(): v for k, v in ICON.items()})
 CAP = [c.strip() for c in CAP]
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 LOCKS[27] = [3, 5, 2, 5, 4]  # armed by the level's own code at the clip's "a2"
@@ -48,12 +42,13 @@ PART = SPEC.clue_parts()
 OPENED = SPEC.clue_clips()
 OPENED[66] = (68, " ".join(map(str, LOCKS[68])))
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
-w("# Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the")
-w("# walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the
+walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "bronze", "Hall", "Near")
@@ -110,7 +105,7 @@ for n, answer in LOCKS.items():
     def body(copy, n=n, k=len(answer)):
         if not copy:
             wheels(k, "1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w)
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
@@ -123,7 +118,7 @@ for n, t in TAPS.items():
         x0 = 150 - (cols * 50) // 2 + 3
         for i in range(0 if copy else k):
             w(f"  place q{i + 1} Two x={x0 + 50 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
-        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2E2820 noinput span=2..10")
+        level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
@@ -131,22 +126,16 @@ for n, item in DROPS.items():
     if n in STEPPED:
         continue
     def body(copy, n=n, item=item):
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
+        level_art.drop_slot(w, item, 50)
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(n, 10, "a1:2", body)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
-    k = len(t["sockets"])
     labels = "a1:1" if t["waitAt"].get("phase") else ""
-    def body(copy, n=n, k=k, t=t):
-        x0 = 150 - (k * 52) // 2 + 4
-        for i, s in enumerate(t["sockets"]):
-            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-            w(f"  place i{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    def body(copy, n=n, t=t):
+        level_art.item_sockets(w, t["sockets"], "i")
         rewards(n, 10, 150)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 116)
@@ -205,21 +194,7 @@ for n, g in GATES.items():
         w()
 
 # Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
-ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
-
-
-def door_symbol(sym, to, frames=12):
-    w(f"symbol {sym} frames={frames} autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 "
-      "line=#3A332A linewidth=2")
-    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
-      f"shade=#4A2E18 noinput span=1..{frames - 1}")
-    for x in (40, 60, 80):
-        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
-      f"on={frames}")
-    if to:
-        w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
-    w()
+door_symbol = partial(level_art.arched_door, w)
 
 
 DOORS = {1: ("main1_mc", "main2"), 2: ("main2_mc", "main4"), 4: ("main4_mc", "main7")}
@@ -359,8 +334,7 @@ CUES = [130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930]
 LAST_FRAME = 3000
 for k in range(1, 13):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice21 stream")
+level_art.voice_clip(w, "voice21")
 w(f"symbol Video21 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 "
   "linewidth=2")
 w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4 noinput")
@@ -368,9 +342,8 @@ w("    key 1 rot=0")
 w(f"    key {LAST_FRAME} rot=720")
 w("  shape _ rect x=250 y=120 w=60 h=40 radius=6 fill=#2E2820 noinput")
 w("  place mc VoiceClip x=0 y=0")
-for k, f in enumerate(CUES):
-    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
-    w(f"  place txt{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
+    w(f"  place txt{k} Sub{k} x=50 y=262 span={a}..{b}")
 w()
 
 # Item views: the statues and symbols as pieces of a set, the papers unrolled, the scrolls, the
@@ -401,19 +374,11 @@ w()
 LAST = "iner16"
 level_art.timeline_head(w, 21, BTN, room="Hall")
 
-KIND_SYMS = level_art.KIND_SPOTS
-
-
 CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
 
 
-def kind_of(z):
-    # Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
-    if z in LOCKS or z in CLICK_BOXES:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+# Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
+kind_of = partial(level_art.spot_kind, locks={*LOCKS, *CLICK_BOXES}, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
@@ -425,27 +390,12 @@ item_on = level_art.room_item_on
 WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
         ("main6", "on")], 5: [("main4", "back")], 6: [("main4", "back")], 7: [("main4", "back")],
         8: [("main10", "back")], 10: [("main8", "on")]}
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    if s == 9:
-        w("    place trap2 Trap2 x=0 y=0")
-        continue
-    if s == 11:
-        w("    place promo Video21 x=120 y=60")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
+for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"],
+                                                  11: ["place promo Video21 x=120 y=60",
+                                                       "place promoskip LangButton x=600 y=420"]}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
-    spots = []
-    used = {}
-    for z in zooms:
-        if z in GATES and GATES[z]["hotSpot"]:
-            spots.append((f"puzz{z}", f"Puz{z}Copy", "tall"))
-            SPOT_SYM[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind], used)
-        spots.append((f"zoom{z}", SPOT_SYM[z], kind))
+    spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
+                                 level_art.KIND_SPOTS, clip="puzz")
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", "tall"))
     if s == 10:
@@ -456,7 +406,7 @@ for s in range(1, 12):
         if z in LYING:
             x, y = item_on(at, sym)
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-    arranged = level_art.room_spots(w, spots, sizes, lying)
+    arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, shadows="spots")
     for z in COPIES.get(s, []):
         # The plate stands small at the foot of the object's face, where the object still shows.
         x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
@@ -528,8 +478,7 @@ for i in range(1, 17):
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
 level_art.close_level(w, 21, LAST, flyer="overlaps")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.

@@ -1,36 +1,22 @@
 #!/usr/bin/env python3
-"""Writes the art of level 22, the chain halls: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style, from the level's description
-(velloran-levelspec 22) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 22 > level22.json
-    python3 packages/level22/generate.py packages/level22/Cryptwork22.pkg --spec level22.json > new.pkg"""
+"""Level 22's art: the chain halls."""
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 
-SPEC = level_art.spec(22, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(22)
 NITEMS = len(CAP) - 1
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Key": "StIconKey", "Clue": "StIconScroll",
         "Cluepaper": "StIconPaper", "Button": "StIconButton", "Statue": "StIconStatue", "Palmscript": "StIconPalmleaf",
         "Lever": "StIconLever", "Mask": "StIconMask", "Star": "StIconStar", "Lader": "StIconLadder"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
-LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
-SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
-GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = SPEC.reward_rows()
-LYING = SPEC.pick_ups()
+LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [39])
-SKIPS = SPEC.skips()
-OFFERS = SPEC.offers()
-DROPS = {}
-for d in SPEC["drops"]:
-    DROPS.setdefault(level_art.number(d["target"], "puz"), []).append(d["items"][0])
+SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
+DROPS = SPEC.drop_items(own=False)
 CLUES = SPEC.clues()
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()
@@ -60,33 +46,18 @@ SWITCHED = {5, 43, 70}
 # The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
 
-w("# Level 22 package: the chain halls. Eleven scenes, 80 close-ups and five boards, ten item views,")
-w("# the chain trap of main4 (a runner over six steps under three swinging chains and two rings) and")
-w("# the door of main11, drawn in the shared style. Written by generate.py beside this file; edit that")
-w("# and re-run it.")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
+level_art.package_notes(w, """\
+Level 22 package: the chain halls. Eleven scenes, 80 close-ups and five boards, ten item views,
+the chain trap of main4 (a runner over six steps under three swinging chains and two rings) and
+the door of main11, drawn in the shared style. Written by generate.py beside this file; edit that
+and re-run it.""")
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34, small_buttons=False)
-level_art.title_word(w)
-level_art.digits(w, "Wheel", 9, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
-                 34, 48, 16, text_h=22)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 110, step=10)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
-for f in range(2, 7):
-    d = 6 * f
-    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#F2A33A noinput on={f}")
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
@@ -96,23 +67,14 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-level_art.spot_symbols(w, SPOTS)
+level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)
-DRAWN = set()
 # Code locks: wheels q1.. on frame 1, opening from "a1".
-for n, answer in LOCKS.items():
-    k = len(answer)
-
-    def body(n=n, k=k):
-        level_art.lock_wheels(w, k)
-        clue_text(n, 10)
-        rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
-    DRAWN.add(n)
+DRAWN = level_art.lock_clips(puzzle, LOCKS, partial(level_art.lock_wheels, w), clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
@@ -510,8 +472,7 @@ for i in range(1, 11):
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
 level_art.close_level(w, 22, LAST, flyer="overlaps")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.

@@ -1,46 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the art of level 23, the vault of the diamond slots: every label, child, frame, frame
-label and sound the level's controller uses, drawn in the shared style, from the level's
-description (velloran-levelspec 23) and the art's own tables below. Run from the repository root;
-the shared captions are read from levels 1 and 4:
-    velloran-levelspec 23 > level23.json
-    python3 packages/level23/generate.py packages/level23/Cryptwork23.pkg --spec level23.json > new.pkg"""
+"""Level 23's art: the vault of the diamond slots."""
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 
-SPEC = level_art.spec(23, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(23)
 ICON = {"Arrow": "StIconArrow", "Ball": "StIconBall", "Bone": "StIconBone", "Bow": "StIconBow",
         "CluePaper": "StIconPaper", "Cluepaper": "StIconPaper", "Coin": "StIconCoin", "Diamond": "StIconGem",
         "Egg": "StIconEgg", "Gear": "StIconGear", "Lever": "StIconLever", "lever": "StIconLever",
         "Plam Script": "StIconPalmleaf", "Puzzel piece": "StIconPuzzlepiece", "Skull": "StIconSkull",
         "Statues": "StIconStatue", "Strawberry": "StIconStrawberry", "Symbol": "StIconSymbol", "wood": "StIconPlank"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
-LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
-TAPS = {n: len(t["buttons"]) for n, t in SPEC.taps().items()}
-SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
-GATES = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
-REWARDS = {}
-for k, p in list(PUZ.items()) + list(SPEC["gates"].items()):
-    n = level_art.number(k, "puz")
-    if n and p["rewards"]:
-        REWARDS[n] = (p["rewards"], p["rewardChildren"])
-LYING = {}
-for z, r in SPEC.views("zoom").items():
-    for p in r["pickUps"]:
-        LYING.setdefault(z, []).append((p["path"], p["item"]))
+LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = SPEC.hint_buttons()
 NHINTS = max(SPEC.hint_numbers() + [36])
-SKIPS = SPEC.skips()
-OFFERS = SPEC.offers()
-DROPS = {}
-for d in SPEC["drops"]:
-    n = level_art.number(d["target"], "puz")
-    if n and d["view"] == f"zoom{n}":
-        DROPS.setdefault(n, []).append(d["items"][0])
+SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
+DROPS = SPEC.drop_items()
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 CLICK_OPEN = set(SPEC.click_opens())
@@ -55,31 +32,18 @@ BTN = "radius=8 fill=#5A7A8C shade=#34505E line=#CDE6F0 linewidth=1"
 PANEL = "radius=12 fill=#4E5A66 shade=#323A44 line=#1E242A linewidth=3"
 STONE = "fill=#6A7480 shade=#444C56 line=#1E242A linewidth=2"
 
-w("# Level 23 package: the vault of the diamond slots. Eleven scenes, 64 close-ups among them eight")
-w("# skippable puzzles (five boards, the arrow maze, the ball run and the memory cards), ten item")
-w("# views and the ending story of main11, drawn in the shared style. Written by generate.py beside")
-w("# this file; edit that and re-run it.")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer", "SpotTable"]
+level_art.package_notes(w, """\
+Level 23 package: the vault of the diamond slots. Eleven scenes, 64 close-ups among them eight
+skippable puzzles (five boards, the arrow maze, the ball run and the memory cards), ten item
+views and the ending story of main11, drawn in the shared style. Written by generate.py beside
+this file; edit that and re-run it.""")
 level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=220 ms=2000 volume=0.3"])
-w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#1E242A alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37, small_buttons=False)
-level_art.title_word(w)
-level_art.digits(w, "Wheel", 11, "shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
-                 34, 48, 16, text_h=22)
-level_art.stone_button(w)
-level_art.lock_button(w)
-level_art.progress_bar(w, 110, step=10)
-level_art.time_panel(w)
-level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
-                own=OFFERS)
-w("symbol Socket frames=6 autoplay=no shape=ellipse w=44 h=44 fill=#1E242A line=#CDE6F0 linewidth=2")
-for f in range(2, 7):
-    d = 6 * f
-    w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill=#7FD8F0 noinput on={f}")
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
+                       wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
+                       socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
-level_art.spot_symbols(w, SPOTS)
+level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 
 
@@ -87,18 +51,15 @@ rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWAR
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)
-DRAWN = set()
-# Code locks: wheels q1.. on frame 1, opening from "a1".
-for n, answer in LOCKS.items():
-    k = len(answer)
 
-    def body(n=n, k=k):
-        level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
-        clue_text(n, 10)
-        rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
-    DRAWN.add(n)
+
+def lock_face(k):
+    level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
+    w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
+
+
+# Code locks: wheels q1.. on frame 1, opening from "a1".
+DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
@@ -456,9 +417,8 @@ w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#7FD8F0 shade=#34505E line=#1E2
 w("    key 1 rot=0")
 w(f"    key {LAST_FRAME} rot=720")
 w("  place mc VoiceClip x=0 y=0")
-for k, f in enumerate(CUES):
-    end = CUES[k + 1] - 1 if k + 1 < len(CUES) else LAST_FRAME
-    w(f"  place wp{k + 1} Sub{k + 1} x=50 y=262 span={f}..{end}")
+for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
+    w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
 w()
 
 # ---- The level timeline.
@@ -489,7 +449,7 @@ def arrange(s, extra=()):
             level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
         return ""
     copies = {z: f"Puz{z}Room" for z in COPIED}
-    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own))
+    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own)[1])
 
 
 EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
@@ -579,8 +539,7 @@ for z in sorted(COPIED):
     placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
                          way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them.

@@ -1,17 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the art of level 24, the crypt of statues: every label, child, frame, frame label and sound
-the level's controller uses, drawn in the shared style as rooms, from the level's description
-(velloran-levelspec 24) and the art's own tables below. Run from the repository root; the shared
-captions are read from levels 1 and 4:
-    velloran-levelspec 24 > level24.json
-    python3 packages/level24/generate.py packages/level24/Cryptwork24.pkg --spec level24.json > new.pkg"""
+"""Level 24's art: the crypt of statues."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(24, clip="puz")
-CAP = [c.strip() for c in SPEC.captions()]
+SPEC, CAP, SCENE_OF = level_art.opening(24)
+CAP = [c.strip() for c in CAP]
 ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPaper", "Skull": "StIconSkull",
         "Tusk": "StIconHorn", "Diamond": "StIconGem", "Ball": "StIconBall", "Key": "StIconKey",
         "Sword": "StIconKnife", "Cowryshell": "StIconCoin", "Palm Script": "StIconPalmleaf", "Cross": "StIconStar",
@@ -19,7 +15,6 @@ ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPa
         "Toy": "StIconColorball", "Lever": "StIconLever",
         # The keepsakes of frames 41 to 46 have no caption.
         "": "StIconPuzzlepiece"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())
@@ -51,9 +46,10 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
 PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 
-w("# Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,")
-w("# the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
+the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
+Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
@@ -412,8 +408,7 @@ w()
 LAST_FRAME = 6050
 for k in range(1, 21):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
-w("symbol VoiceClip frames=2 autoplay=no")
-w("  sound-at 2 voice24 stream")
+level_art.voice_clip(w, "voice24")
 SPANS = [(64, 131), (135, 500), (502, 784), (786, 936), (939, 1325), (1328, 1722), (1726, 2003), (2005, 2327),
          (2330, 2727), (2731, 2898), (2901, 3233), (3311, 3355), (3372, 3657), (3660, 3872), (3876, 4185),
          (4188, 4446), (4449, 4855), (4858, 5452), (5455, 6000), (6003, 6046)]
@@ -445,15 +440,7 @@ w()
 LAST = "iner6"
 level_art.timeline_head(w, 24, BTN, room="Hall")
 
-KIND_SYMS = level_art.KIND_SPOTS
-
-
-def kind_of(z):
-    if z in LOCKS:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+kind_of = partial(level_art.spot_kind, locks=LOCKS, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
@@ -472,15 +459,7 @@ for s in range(1, 11):
         w("    place promoskip LangButton x=600 y=420")
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    spots = []
-    used = {}
-    for z in zooms:
-        if z in GATES:
-            spots.append((f"puz{z}", f"Puz{z}Copy", "tall"))
-            SPOT_SYM[z] = "SpotGate"
-            continue
-        SPOT_SYM[z] = level_art.room_pick(KIND_SYMS[kind_of(z)], used)
-        spots.append((f"zoom{z}", SPOT_SYM[z], kind_of(z)))
+    spots = level_art.kind_spots(zooms, kind_of, GATES, SPOT_SYM, level_art.KIND_SPOTS)
     if s == 6:
         spots.append(("puz48", "Puz48", "front"))
         spots.append(("puz60", "Puz60", "tall"))
@@ -489,16 +468,12 @@ for s in range(1, 11):
         spots.append(("puz58", "Puz58", "front"))
     sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
     def on(n, sym, at):
-        z = level_art.number(n, "zoom")
-        if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-        if z == 50:
+        if n == "zoom50":
             # The door covers its object alone, not its neighbours.
             sw, sh = level_art.room_size(sym)
             w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
-    level_art.room_spots(w, spots, sizes, on)
+    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
+                           shadows="spots")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
@@ -549,8 +524,7 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 level_art.close_level(w, 24, LAST, flyer="overlaps")
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.

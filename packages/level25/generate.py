@@ -1,21 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the art of level 25, the starlit sanctum at the end of the road: every label, child,
-frame, frame label and sound the level's controller uses, drawn in the shared style as rooms, from
-the level's description (velloran-levelspec 25) and the art's own tables below. Run from the
-repository root; the shared captions are read from levels 1 and 4:
-    velloran-levelspec 25 > level25.json
-    python3 packages/level25/generate.py packages/level25/Cryptwork25.pkg --spec level25.json > new.pkg"""
+"""Level 25's art: the starlit sanctum at the end of the road."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 
-SPEC = level_art.spec(25, clip="puz")
-CAP = SPEC.captions()
+SPEC, CAP, SCENE_OF = level_art.opening(25)
 ICON = {"Gemstone": "StIconGem", "Symbol": "StIconSymbol", "Coin": "StIconCoin", "Paper piece": "StIconPaper",
         "Cluepaper": "StIconScroll", "wheel": "StIconWheel", "Wheel": "StIconWheel", "Key": "StIconKey",
         "Book": "StIconBook", "Lever": "StIconLever", "Ball": "StIconBall"}
-SCENE_OF = SPEC.scene_of()
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())
@@ -48,12 +42,13 @@ CLUES = SPEC.clues()
 OPENED = SPEC.clue_clips()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
-BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
+BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 
-w("# Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the")
-w("# leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.")
-w("# Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_notes(w, """\
+Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the
+leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.
+Written by generate.py beside this file; edit that and re-run it.""")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
          "SpotGate", "SpotLens", "SpotBrazier"]
@@ -137,13 +132,8 @@ for n, item in DROPS.items():
 for n, t in SOCKETS.items():
     if n == 50:
         continue
-    k = len(t["sockets"])
-    def body(n=n, k=k, t=t):
-        x0 = 150 - (k * 52) // 2 + 4
-        for i, s in enumerate(t["sockets"]):
-            w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput")
-            w(f"  place q{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    def body(n=n, t=t):
+        level_art.item_sockets(w, t["sockets"], "q", "#2A2638")
         rewards(n, 10, 150)
     clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
@@ -198,21 +188,7 @@ clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
 
 # Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
 # the way through.
-ARCH = "0,150;0,40;20,10;60,0;100,10;120,40;120,150"
-
-
-def door_symbol(sym, to, frames=12, labels=""):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points={ARCH} fill=#8C8A9C shade=#5A5670 "
-      "line=#2A2638 linewidth=2")
-    w(f"  shape leaf poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#7A4C28 "
-      f"shade=#4A2E18 noinput span=1..{frames - 1}")
-    for x in (40, 60, 80):
-        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=0 y=0 points=12,150;12,46;28,20;60,12;92,20;108,46;108,150 fill=#141821 noinput "
-      f"on={frames}")
-    w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
-    w()
+door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638")
 
 
 door_symbol("Door1", "main2")
@@ -462,12 +438,7 @@ KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "Spot
              "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
 
 
-def kind_of(z):
-    if z in LOCKS or z in TAPS:
-        return "stand"
-    if z in LYING or z in DROPS:
-        return "front"
-    return "hung"
+kind_of = partial(level_art.spot_kind, locks={*LOCKS, *TAPS}, front={*LYING, *DROPS})
 
 
 # The ways between the rooms: a way back on each, the ways on that no door or close-up gives.
@@ -479,40 +450,19 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
 SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
-for s in range(1, 12):
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    if s == 10:
-        w("    place promo Story x=60 y=40")
-        continue
-    if s == 11:
-        continue
+for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=40"], 11: []}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
-    spots, used = [], {}
-    for z in zooms:
-        kind = kind_of(z)
-        spots.append((f"zoom{z}", level_art.room_pick(KIND_SYMS[kind], used), kind))
+    spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
     if s in GATE_COPIES:
         spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
     if s in DOORS:
         spots.append((DOORS[s][0], DOORS[s][1], "tall"))
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
              "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
-    arranged = level_art.room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots],
-                                      columns=6, front=4, sides=2)
-    for n, sym, k in spots:
-        at = arranged[n]
-        SPOT[n] = sym
-        if n.startswith("zoom"):
-            level_art.room_spot(w, n, sym, at)
-        else:
-            level_art.room_place(w, n, sym, at)
-        z = level_art.number(n, "zoom")
-        if z in LYING:
-            size = level_art.room_size(sym)
-            x, y = level_art.room_on(at, size, 46, 46)
-            w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
+    SPOT.update({n: sym for n, sym, _ in spots})
+    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
+                           shadows="none")
     if s == 5:
         w("    place ms5 Nest x=300 y=380 noinput")
         w("    place scor_button Scorpion x=620 y=250")
@@ -575,8 +525,7 @@ for i in range(1, 11):
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 level_art.close_level(w, 25, LAST, cong_x=2)
-level_art.paintings(w)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Holds the art kit's rooms furnished by kind (levels 22 and 23) to what they promise: a hot-spot
+"""Holds the art kit's rooms furnished by kind (levels 21 to 24) to what they promise: a hot-spot
 drawn as what it opens, no two alike where its kind has more; an object painted under an
 invisible place with its clip's copy over it, which lets presses through but for a way in it; the
 items lying on it placed on it; a clip's frames kept for its copy.
@@ -33,7 +33,7 @@ def main(argv):
     check("a pad hangs on the wall", spots[3][2] == "hung" and drawn[9] in level_art.KIND_SYMS["pad"])
 
     out = []
-    placed = level_art.furnish_room(out.append, [("zoom1", "StChest", "stand"), ("zoom2", "SpotPad", "hung"),
+    _, placed = level_art.furnish_room(out.append, [("zoom1", "StChest", "stand"), ("zoom2", "SpotPad", "hung"),
                                                  ("door", "Own", "tall")],
                                     {"Own": (90, 200)}, {1: "Puz1Copy", 2: "Puz2Copy"}, {2: "main3"},
                                     {1: [("obj4", 4)]}, lambda n, sym, at: "noinput")
@@ -47,6 +47,24 @@ def main(argv):
     check("the level's own object placed with what `own` gives", "place door Own" in text
           and next(line for line in out if "place door " in line).endswith("noinput"))
     check("the lying item placed and named", placed == ["obj4"] and "place obj4 Item frame=4" in text)
+    # The crypt levels' way: their own objects cast no shadow, a copy standing as a spot keeps the
+    # size the level gives it, and `on` is told where each spot stands.
+    out, seen = [], {}
+    at, _ = level_art.furnish_room(out.append, [("zoom3", "StChest", "stand"), ("door", "Door", "tall"),
+                                                ("puzz7", "Puz7Copy", "tall")],
+                                   {"Door": (90, 200), "Puz7Copy": (120, 150)},
+                                   on=lambda n, sym, where: seen.setdefault(n, where), shadows="spots")
+    check("`on` sees every spot where it stands", seen == at and set(at) == {"zoom3", "door", "puzz7"})
+    check("no shadow under the level's own objects", not any("ellipse" in line for line in out))
+    alone = level_art.room_arrange([("zoom3", "StChest", "stand"), ("door", (90, 200), "tall"),
+                                    ("puzz7", (120, 150), "tall")], columns=6, front=4, sides=2)
+    check("a standing copy keeps the size the level gives it", alone == at)
+    kinds = {"hung": ["SpotMural"], "stand": ["StChest", "SpotUrn"]}
+    drawn = {}
+    spots = level_art.kind_spots([1, 2, 3], lambda z: "stand", {3}, drawn, kinds, clip="puzz")
+    check("a crypt level's kinds and clips", [s[:2] for s in spots] == [("zoom1", "StChest"), ("zoom2", "SpotUrn"),
+                                                                         ("puzz3", "Puz3Copy")])
+
     paintings = []
     level_art.paintings(paintings.append)
     check("the painting holds the object and its shadow",
