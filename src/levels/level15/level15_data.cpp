@@ -115,11 +115,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{8, "iner1", "main2"},  {9, "iner2", "main4"},  {16, "iner3", "main4"}, {19, "iner4", "main5"},
-          {25, "iner5", "main5"}, {32, "iner6", "main8"}, {33, "iner7", "main8"}, {34, "iner8", "main8"}};
-}
-
 // The code locks and tap orders. The scenes' copies carry no wheels, tap buttons or lock button:
 // they show the state and hand out the rewards.
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
@@ -530,15 +525,8 @@ void addSkippables(engine::LevelSpec& spec) {
     // An opened gate plays its reward once (its flag set as it starts) and hands it out; the way
     // into the puzzle is a hot-spot of its first frame. A scene shows a gate's copy, whose way in
     // goes once the reward is taken.
-    GateZoom& g = spec.gates[puzz(r.gate)] = {.view = zoom(r.gate),
-                                              .puzzle = zoom(r.puzzle),
-                                              .solved = solved(r.puzzle),
-                                              .gate = puzz(r.k) + "_mc",
-                                              .flagAt = GateFlagAt::RewardStart};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.finish.useUp = r.useUp;
+    GateZoom& g = spec.gates[puzz(r.gate)] =
+        gateAt(r.gate, r.puzzle, puzz(r.k) + "_mc", GateFlagAt::RewardStart, r.rewards, r.useUp);
     g.hint = r.gateHint;
     if (!r.rewards.empty()) g.hotSpot = zoom(r.gate);
 
@@ -612,13 +600,14 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .views = viewRows()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
+  spec.examine = {{8, "iner1", "main2"},  {9, "iner2", "main4"},  {16, "iner3", "main4"},
+                  {19, "iner4", "main5"}, {25, "iner5", "main5"}, {32, "iner6", "main8"},
+                  {33, "iner7", "main8"}, {34, "iner8", "main8"}};
   spec.nav.lastScene = 11;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
@@ -627,22 +616,18 @@ engine::LevelSpec levelSpec() {
   row.timedSolved = solved(64);
   row.moveSolved = solved(62);
   spec.rewardKey = objTaken;
-
-  spec.views = viewRows();
   addClips(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main10",
-                               .lives = "trapcount1",
-                               .startLives = 5,
-                               .failures = "gtrapcount1",
-                               .panel = "trap2.txt",
-                               .tryButton = "tryagain",
-                               .translated = {"trapouttxt", "tryagain"},
-                               .skipButton = "trap2.tskip1",
-                               .passed = solved(78),
-                               .skipPasses = false};
-  spec.traps.push_back(trap);
+  spec.traps.push_back({.view = "main10",
+                        .lives = "trapcount1",
+                        .startLives = 5,
+                        .failures = "gtrapcount1",
+                        .panel = "trap2.txt",
+                        .tryButton = "tryagain",
+                        .translated = {"trapouttxt", "tryagain"},
+                        .skipButton = "trap2.tskip1",
+                        .passed = solved(78),
+                        .skipPasses = false});
 
   engine::StoryRow story{.label = "main11", .stopsPlay = true, .language = true};
   story.story.clip = "promo";
