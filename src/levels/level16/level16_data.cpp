@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
@@ -143,52 +144,48 @@ std::string clueFirst(const std::string& clue, int n) {
   return (clue.empty() ? "" : clue + "&") + "!" + solved(n);
 }
 
+// Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int button,
-                std::vector<int> useUp = {}) {
-    auto r = engine::arms::lockRow(n, solved(n), std::move(answer), clue, hint(button), std::move(rewards),
-                                   std::move(useUp));
-    r.hintWhen = clueFirst(clue, n);
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(5, {4, 5, 2, 3}, solved(6), 1, {4}),
+        lockAt(10, {4, 5, 2, 3}, "i40_hit", 5, {6}, {2}),
+        lockAt(25, {2, 3, 5, 4}, solved(24), 12, {}),
+        lockAt(26, {4, 3, 2, 5}, solved(25), 13, {15}),
+        lockAt(27, {2, 4, 3, 1}, "", 14, {16}),
+        lockAt(36, {2, 4, 3, 5}, solved(7), 20, {27}),
+        lockAt(41, {4, 2, 5, 3}, "", 22, {31}),
+        lockAt(50, {3, 4, 5, 2, 6}, solved(45), 24, {36}, {48}),
+        lockAt(54, {5, 6, 4, 3}, "i8_hit", 28, {40}),
+        lockAt(56, {4, 5, 3, 2}, "i10_hit", 30, {41}),
+        lockAt(58, {3, 5, 2, 4}, "i11_hit", 32, {42}),
+        lockAt(60, {4, 2, 3}, solved(59), 33, {43}),
+        lockAt(61, {3, 2, 5, 6, 7}, "i42_hit", 37, {44, 45}, {20}),
+        lockAt(62, {6, 2, 4, 3, 5}, "i43_hit", 34, {46}, {11, 40, 42, 43, 44}),
+    };
+    for (auto& l : r) l.hintWhen = clueFirst(l.lock.cluestr, l.n);
     return r;
-  };
-  // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
-  static const std::vector<engine::arms::CloseUpLock> rows = {
-      row(5, {4, 5, 2, 3}, solved(6), {4}, 1),
-      row(10, {4, 5, 2, 3}, "i40_hit", {6}, 5, {2}),
-      row(25, {2, 3, 5, 4}, solved(24), {}, 12),
-      row(26, {4, 3, 2, 5}, solved(25), {15}, 13),
-      row(27, {2, 4, 3, 1}, "", {16}, 14),
-      row(36, {2, 4, 3, 5}, solved(7), {27}, 20),
-      row(41, {4, 2, 5, 3}, "", {31}, 22),
-      row(50, {3, 4, 5, 2, 6}, solved(45), {36}, 24, {48}),
-      row(54, {5, 6, 4, 3}, "i8_hit", {40}, 28),
-      row(56, {4, 5, 3, 2}, "i10_hit", {41}, 30),
-      row(58, {3, 5, 2, 4}, "i11_hit", {42}, 32),
-      row(60, {4, 2, 3}, solved(59), {43}, 33),
-      row(61, {3, 2, 5, 6, 7}, "i42_hit", {44, 45}, 37, {20}),
-      row(62, {6, 2, 4, 3, 5}, "i43_hit", {46}, 34, {11, 40, 42, 43, 44}),
-  };
+  }();
   return rows;
 }
 
+// The buttons answer once their clue view has been seen.
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards,
-                int button) {
-    auto r = engine::arms::tapsRow(n, solved(n), buttons, answer, solved(clue), 10, hint(button),
-                                   std::move(rewards));
-    // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
-    // stands and the next arrival shows the panel solved), so input is never left locked.
-    r.seq.view = zoom(n);
-    r.seq.lockInput = false;
-    r.seq.lockOnPlay = true;
-    r.hintWhen = clueFirst(solved(clue), n);
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
+        tapsAt(20, 9, "q1q3q7q2q4q9q5q6q8", solved(19), 10, 9, {12}),
+        tapsAt(22, 6, "q6q1q5q4q3q2", solved(21), 10, 10, {13}),
+    };
+    for (auto& t : r) {
+      // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the
+      // flag stands and the next arrival shows the panel solved), so input is never left locked.
+      t.seq.view = zoom(t.n);
+      t.seq.lockInput = false;
+      t.seq.lockOnPlay = true;
+      t.hintWhen = clueFirst(t.seq.clue, t.n);
+    }
     return r;
-  };
-  // The buttons answer once their clue view has been seen.
-  static const std::vector<engine::arms::CloseUpTaps> rows = {
-      row(20, 9, "q1q3q7q2q4q9q5q6q8", 19, {12}, 9),
-      row(22, 6, "q6q1q5q4q3q2", 21, {13}, 10),
-  };
+  }();
   return rows;
 }
 
@@ -215,19 +212,18 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const auto& d : dropClips())
     out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
-  // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
-  out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
-  // The clips in stages take their items at the label each stage waits at.
-  out.push_back(engine::objecthitRule("zoom31", 19, "i4_hit", "puz31", "a1", "a1"));
-  out.push_back(engine::objecthitRule("zoom31", 21, "i5_hit", "puz31", "a2", "a2"));
-  out.push_back(engine::objecthitRule("zoom37", 27, "i6_hit", "puz37", "a1", "a1"));
-  // The skull of iner2 takes the second skull at "a1", the symbol at "a2".
-  out.push_back(engine::objecthitRule("iner2", 34, "i12_hit", "in2", "a1", "a1"));
-  out.push_back(engine::objecthitRule("iner2", 35, "i13_hit", "in2", "a2", "a2"));
-  // The skull on zoom48 shows its clue whenever it is dropped there; the clip's end lends it back.
-  auto skull = engine::objecthitRule("zoom48", 48, "i7_hit", "puz48", "a1", "a1");
-  skull.lend = true;
-  out.push_back(std::move(skull));
+  // The Knife goes into zoom52's gate at "a1" (the gate then tests its panel); the clips in stages
+  // take their items at the label each stage waits at: the skull of iner2 the second skull at "a1",
+  // the symbol at "a2". The skull on zoom48 shows its clue whenever it is dropped there; the clip's
+  // end lends it back.
+  const std::tuple<const char*, int, const char*, const char*, const char*> staged[] = {
+      {"zoom52", 37, "i8_hit", "puz52", "a1"}, {"zoom31", 19, "i4_hit", "puz31", "a1"},
+      {"zoom31", 21, "i5_hit", "puz31", "a2"}, {"zoom37", 27, "i6_hit", "puz37", "a1"},
+      {"iner2", 34, "i12_hit", "in2", "a1"},   {"iner2", 35, "i13_hit", "in2", "a2"},
+      {"zoom48", 48, "i7_hit", "puz48", "a1"}};
+  for (const auto& [view, item, flag, target, at] : staged)
+    out.push_back(engine::objecthitRule(view, item, flag, target, at, at));
+  out.back().lend = true;
   return out;
 }
 
@@ -472,68 +468,59 @@ void addGates(engine::LevelSpec& spec) {
 // The chosen tokens of zoom68 and zoom69 glow white.
 const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
 
-// zoom69's moves are instant and leave input on. The board is tested only by the check button (the
-// controller's), never after a move, so its own win test never holds.
-pz::BoardRig tokenRig69(engine::LevelApi& api) {
-  pz::BoardStyle style;
-  style.buttons = "u";
-  style.seconds = 0;
-  style.lockInput = style.disarmOnSolve = false;
-  style.selectGlow = WHITE_GLOW;
-  auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
-  rig.board->goalRule([](const pz::Frames&) { return false; });
-  return rig;
-}
-
 void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
     auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
     p.clueToggle = true;
     p.toggleName = "hint1";
     p.hintButton = hint(r.hint);
-    if (r.zoom == 66) {
-      // The tokens step at once and input stays on: a press right after another moves them again.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cellsArmed = false;
-        style.seconds = 0;
-        return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
-      };
-    }
-    if (r.zoom == 68) {
-      // The chosen pair glows white; the swap starts 200 ms after the second press.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cells = "b";
-        style.startDelayMs = 200;
-        style.selectGlow = WHITE_GLOW;
-        style.moveGlow = style.selectGlow;
-        style.glowAllMoving = true;
-        const auto d = swapBoard68();
-        return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
-      };
-    }
-    if (r.zoom == 67) {
-      // The rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and 2;
-      // only the check button (the controller's) marks, and so only it can solve.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cells = "l";
-        style.moreCells = {{"r", 6}, {"c", 6}};
-        style.cellsArmed = false;
-        style.buttons = "f";
-        style.seconds = RING_TURN_S_67;
-        style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
-        const auto d = rings67();
-        return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
-      };
-    }
-    if (r.zoom == 69) {
-      p.board = tokenRig69;
-      // The reset keeps the picked cell, and the arrows still steer it.
-      p.resetInPlace = true;
-    }
   }
+  // zoom66: the tokens step at once and input stays on: a press right after another moves them
+  // again.
+  spec.skippable(1).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.seconds = 0;
+    return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+  };
+  // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
+  spec.skippable(4).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cells = "b";
+    style.startDelayMs = 200;
+    style.selectGlow = style.moveGlow = WHITE_GLOW;
+    style.glowAllMoving = true;
+    const auto d = swapBoard68();
+    return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
+  };
+  // zoom67: the rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and
+  // 2; only the check button (the controller's) marks, and so only it can solve.
+  spec.skippable(RINGS_67).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cells = "l";
+    style.moreCells = {{"r", 6}, {"c", 6}};
+    style.cellsArmed = false;
+    style.buttons = "f";
+    style.seconds = RING_TURN_S_67;
+    style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+    const auto d = rings67();
+    return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
+  };
+  // zoom69's moves are instant and leave input on. The board is tested only by the check button
+  // (the controller's), never after a move, so its own win test never holds. The reset keeps the
+  // picked cell, and the arrows still steer it.
+  auto& tokens = spec.skippable(TOKENS_69);
+  tokens.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.buttons = "u";
+    style.seconds = 0;
+    style.lockInput = style.disarmOnSolve = false;
+    style.selectGlow = WHITE_GLOW;
+    auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
+    rig.board->goalRule([](const pz::Frames&) { return false; });
+    return rig;
+  };
+  tokens.resetInPlace = true;
   // zoom66's tokens count the moves, zoom67's rings run against the clock.
   spec.movePuzzle = 1;
   spec.timedPuzzle = 3;
@@ -595,7 +582,7 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable table;
   table.zooms = engine::numbers(1, 71);
   table.back = sceneOf;
-  table.taken = [](int item) { return levels::taken(item); };
+  table.taken = levels::taken;
   table.lying = {{6, 1},   {11, 7},  {12, 8},  {13, 9},  {39, 29}, {40, 30},
                  {45, 33}, {46, 34}, {47, 35}, {51, 37}, {64, 49}};
   table.addMachines(lockRows(), tapRows());
@@ -662,15 +649,21 @@ std::vector<std::string> booleanKeys() {
 }
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
-  // The instructions lead into the intro story, which leads on into play.
-  spec.options.instBackTarget = "promopg";
-  spec.options.playBarTextsAfterStart = true;
+  // The instructions lead into the intro story, which leads on into play. The skull leaves the
+  // strip once the symbol inside it (taken in iner2) is out.
+  engine::LevelSpec spec{.options = {.level = LEVEL,
+                                     .slotCount = SLOT_COUNT,
+                                     .instBackTarget = "promopg",
+                                     .playBarTextsAfterStart = true},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .reconsume = {{"obj48_taken", 33}},
+                         .reconsumeOnClose = true,
+                         .views = viewRows(),
+                         .labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}}};
   spec.strip.captions = strInventoryObject();
   spec.nav.lastScene = 15;
-  spec.rewardKey = [](int item) { return levels::taken(item); };
+  spec.rewardKey = levels::taken;
   // The move challenge on zoom66's token board, the timed one on zoom67's rings. A re-entered move
   // challenge counts from 100 and still pays once a solve meets the test.
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
@@ -683,16 +676,9 @@ engine::LevelSpec levelSpec() {
   spec.examine = {{2, "iner1", ""}, {33, "iner2", ""}, {20, "iner3", ""}};
   for (int item : setPieces(4)) spec.examine.push_back({item, "iner4", ""});
   for (int item = 22; item <= 26; ++item) spec.examine.push_back({item, "iner5", ""});
-  // The skull leaves the strip once the symbol inside it (taken in iner2) is out.
-  spec.reconsume = {{"obj48_taken", 33}};
-  spec.reconsumeOnClose = true;
-  spec.views = viewRows();
-  spec.labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}};
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
   addClips(spec);
   addStaged(spec);
   addItemViews(spec);
