@@ -88,32 +88,27 @@ engine::arms::TrapLives forestTrap() {
 
 namespace {
 
-// Caption of each item picture frame (index 0 is "").
+// Caption of each item picture frame (index 0 is ""), spelled as the record's captions are stored,
+// their slips included.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
-    auto put = [&](int from, int to, const char* caption) {
-      for (int f = from; f <= to; ++f) c[size_t(f)] = caption;
-    };
-    // Spelled as the record's captions are stored, their slips included.
-    c[0] = "";
-    c[1] = "Shavel";
-    c[2] = "Umbrella";
-    c[3] = "Rod";
-    put(4, 11, "Symobl");
-    put(13, 15, "Symobl");
-    put(16, 17, "Star");
-    c[18] = "Wheel";
-    c[19] = "Plam Script";
-    c[20] = "lever";
-    put(21, 25, "Pot");
-    put(26, 29, "Symobl");
-    c[32] = "Strick";
-    put(33, 34, "Skull");
-    c[36] = "Puzzel piece";
-    c[37] = "Knife";
-    c[47] = "Fire Strick";
-    c[49] = "";
+    auto c = engine::captionsByGroup(ITEM_COUNT,
+                                     {{{1}, "Shavel"},
+                                      {{2}, "Umbrella"},
+                                      {{3}, "Rod"},
+                                      {{4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 26, 27, 28, 29}, "Symobl"},
+                                      {{16, 17}, "Star"},
+                                      {{18}, "Wheel"},
+                                      {{19}, "Plam Script"},
+                                      {{20}, "lever"},
+                                      {{21, 22, 23, 24, 25}, "Pot"},
+                                      {{32}, "Strick"},
+                                      {{33, 34}, "Skull"},
+                                      {{36}, "Puzzel piece"},
+                                      {{37}, "Knife"},
+                                      {{47}, "Fire Strick"}});
+    // Every other item is a symbol but item 49, which has no caption of its own.
+    std::replace(c.begin() + 1, c.end() - 1, std::string(), std::string("Symbol"));
     return c;
   }();
   return captions;
