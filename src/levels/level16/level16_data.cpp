@@ -583,19 +583,19 @@ std::vector<engine::ViewRow> viewRows() {
   table.addMachines(lockRows(), tapRows());
   // The hints of the drop targets and socket targets show until their clip is done.
   using Machine = engine::CloseUpMachine;
-  for (const auto& d : dropClips())
-    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hint(d.hint), "!" + d.flag});
+  auto until = [&](int z, const std::string& flag, int h) {
+    table.machines.push_back({z, Machine::Kind::Plain, flag, hint(h), "!" + flag});
+  };
+  for (const auto& d : dropClips()) until(d.zoom, d.flag, d.hint);
   for (const auto& s : socketClips())
-    if (s.hint)
-      table.machines.push_back(
-          {s.zoom, Machine::Kind::Plain, solved(s.solved), hint(s.hint), "!" + solved(s.solved)});
+    if (s.hint) until(s.zoom, solved(s.solved), s.hint);
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
-  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hint(26), "!i8_hit"});
-  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hint(21), "!i6_hit"});
+  until(52, "i8_hit", 26);
+  until(37, "i6_hit", 21);
   table.machines.push_back(
       {37, Machine::Kind::Taps, solved(37), hint(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
-  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hint(17), "!i30_hit"});
+  until(31, "i30_hit", 17);
   table.machines.push_back({63, Machine::Kind::Taps, solved(40), hint(35), "!" + solved(63)});
   table.machines.push_back({48, Machine::Kind::Plain, "", hint(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
