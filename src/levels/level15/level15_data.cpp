@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 
 #include "engine/arms/machine_rows.h"
@@ -404,25 +403,6 @@ std::vector<engine::ViewRow> viewRows() {
   auto items = engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35,
-                36, 37, 38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
-    keys.insert(solved(k));
-  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(solvedIn(k));
-  for (int k : {1, 3, 4, 6}) keys.insert(levels::n("puzzlesolvedmain", k));
-  for (int f = 1; f <= ITEM_COUNT; ++f) {
-    keys.insert(objTaken(f));
-    const bool examined = f == 8 || f == 9 || f == 16 || f == 19 || f == 25 || f == 32 || f == 33 || f == 34;
-    if (!examined) keys.insert(hit(f));
-  }
-  for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hit(f) + "1");
-  for (int k = 1; k <= 6; ++k) keys.insert(puzz(k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
-  for (const char* k : {"door", "door1", "door9", "open1", "gameEnterFin"}) keys.insert(k);
-  return {keys.begin(), keys.end()};
 }
 
 namespace {

@@ -79,9 +79,6 @@ inline constexpr int TRAP_LEAVE_MS = 100;
 inline constexpr int PROMO_CUES[14] = {36,  106, 150, 213,  299,  401,  517,
                                        657, 807, 924, 1073, 1222, 1380, 1465};
 
-// Every flag the tables set or test, and every flag the record holds.
-std::vector<std::string> booleanKeys();
-
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
