@@ -4,13 +4,10 @@
 #include <map>
 #include <tuple>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level_kit.h"
 
 namespace levels::level15 {
