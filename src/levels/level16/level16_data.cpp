@@ -365,16 +365,13 @@ void addStaged(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
   // hands out obj20.
-  {
-    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
-    p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
+  auto& z31 = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
+  z31.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
                 {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
-  }
   // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
-  {
-    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
-    p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
+  auto& z37 = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
+  z37.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(37),
                  .passTo = "a3",
@@ -382,24 +379,19 @@ void addStaged(engine::LevelSpec& spec) {
                  .hideHint = hint(21),
                  .showHint = hint(40),
                  .showWhen = solved(38)}};
-  }
   // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
   // iner5; the Fire Strick at the end, and the pots leave the strip.
-  {
-    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
-    p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
+  auto& z63 = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
+  z63.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(40),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
                  .hideHint = hint(35)}};
-    p.finish.useUp = {22, 23, 24, 25, 26};
-  }
+  z63.finish.useUp = {22, 23, 24, 25, 26};
   // zoom28's lid lifts at a press.
-  {
-    auto& p = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
-    p.clickOpen = solved(28);
-  }
+  auto& z28 = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
+  z28.clickOpen = solved(28);
   // zoom24's stones: pressed in order (the level's own, Agamecontainer16); shown done once the
   // lock of zoom25 is open.
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
@@ -414,11 +406,9 @@ void addItemViews(engine::LevelSpec& spec) {
     p.clickOpen = flag;
   }
   // The skull: two items at its stages, the symbol inside at the end.
-  {
-    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
-    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
+  auto& in2 = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
+  in2.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
-  }
   // The five symbols: shown as collected; the full set is the clue of lock 62 (its pieces, pressed,
   // are the level's own).
   spec.puzzles["in4"] = engine::arms::closeUpClip("iner4", "i43_hit", "");
@@ -433,8 +423,10 @@ void addItemViews(engine::LevelSpec& spec) {
   };
 }
 
-void addGates(engine::LevelSpec& spec) {
-  using engine::arms::GateZoom;
+// The chosen tokens of zoom68 and zoom69 glow white.
+const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
+
+void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
     GateZoom& g = spec.gates[puz(r.gate)] = {.view = zoom(r.gate),
                                              .puzzle = zoom(r.zoom),
@@ -446,6 +438,10 @@ void addGates(engine::LevelSpec& spec) {
     // The ways into zoom32, zoom33 and zoom52 stand inside their gates' copies on the rooms, and
     // go once the gate's rewards are taken.
     if (r.gate == 32 || r.gate == 33 || r.gate == 52) g.hotSpot = g.view;
+    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
+    p.clueToggle = true;
+    p.toggleName = "hint1";
+    p.hintButton = hint(r.hint);
   }
   // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
   GateZoom& g52 = spec.gates["puz52"];
@@ -458,18 +454,6 @@ void addGates(engine::LevelSpec& spec) {
     if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
   };
   g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
-}
-
-// The chosen tokens of zoom68 and zoom69 glow white.
-const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
-
-void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
-    p.clueToggle = true;
-    p.toggleName = "hint1";
-    p.hintButton = hint(r.hint);
-  }
   // zoom66: the tokens step at once and input stays on: a press right after another moves them
   // again.
   spec.skippable(1).board = [](engine::LevelApi& api) {
@@ -677,7 +661,6 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addStaged(spec);
   addItemViews(spec);
-  addGates(spec);
   addSkippables(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
