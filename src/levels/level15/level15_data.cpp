@@ -254,21 +254,9 @@ pz::Frames dragStart63() {
 }
 
 char kindOf63(int symbol) {
-  switch (symbol) {
-    case 6:
-    case 10:
-    case 11:
-    case 12:
-      return 'A';
-    case 5:
-    case 8:
-    case 9:
-      return 'B';
-    case 4:
-      return 'C';
-    default:
-      return 0;
-  }
+  // By symbol 1..12.
+  static constexpr char kinds[13] = {0, 0, 0, 0, 'C', 'B', 'A', 0, 'B', 'B', 'A', 'A', 'A'};
+  return symbol >= 1 && symbol <= 12 ? kinds[symbol] : 0;
 }
 
 bool dragGoal63(const pz::Frames& f) {

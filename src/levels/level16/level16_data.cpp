@@ -389,9 +389,13 @@ void addStaged(engine::LevelSpec& spec) {
                  .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
                  .hideHint = hint(35)}};
   z63.finish.useUp = {22, 23, 24, 25, 26};
-  // zoom28's lid lifts at a press.
-  auto& z28 = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
-  z28.clickOpen = solved(28);
+  // zoom28's lid lifts at a press, and the umbrella and the lever open at one.
+  const std::tuple<const char*, const char*, std::string, std::vector<int>> presses[] = {
+      {"puz28", "zoom28", solved(28), {17}},
+      {"in1", "iner1", "i40_hit", {}},
+      {"in3", "iner3", "i42_hit", {}}};
+  for (const auto& [clip, view, flag, rewards] : presses)
+    (spec.puzzles[clip] = closeUpClip(view, flag, "", rewards)).clickOpen = flag;
   // zoom24's stones: pressed in order (the level's own, Agamecontainer16); shown done once the
   // lock of zoom25 is open.
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
@@ -400,11 +404,6 @@ void addStaged(engine::LevelSpec& spec) {
 }
 
 void addItemViews(engine::LevelSpec& spec) {
-  // The umbrella and the lever open at a tap.
-  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
-    auto& p = spec.puzzles[levels::n("in", k)] = engine::arms::closeUpClip(levels::n("iner", k), flag, "");
-    p.clickOpen = flag;
-  }
   // The skull: two items at its stages, the symbol inside at the end.
   auto& in2 = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
   in2.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
