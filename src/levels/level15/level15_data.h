@@ -13,7 +13,6 @@
 #include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level15 {
 

@@ -7,7 +7,6 @@
 
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_description.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
