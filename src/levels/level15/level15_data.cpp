@@ -357,7 +357,7 @@ std::vector<engine::ViewRow> viewRows() {
       {"hit4", {taken(43), taken(44), taken(45)}}};
   for (const auto& [name, flags] : covers) h9.push_back(hide(name, engine::allOf(flags)));
   std::vector<engine::ViewRow> rows = engine::sceneRows(11, hides);
-  auto& main9 = rows[8];
+  auto& main9 = engine::rowOf(rows, "main9");
   const std::string lamps[6] = {solved(58), solved(59), hit(39), hit(40), hit(41), hit(42)};
   // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
   for (int k = 1; k <= 6; ++k)

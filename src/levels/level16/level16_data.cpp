@@ -542,7 +542,7 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom27", t(16))}}};
   auto rows = engine::sceneRows(8, hides);
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
-  rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
+  engine::rowOf(rows, "main8").relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
   rows.push_back({.label = "main9"});
 
@@ -587,20 +587,21 @@ std::vector<engine::ViewRow> viewRows() {
   for (const auto& [members, combined] : groups) {
     std::string all;
     for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
-    for (int m : members) zooms[size_t(m - 1)].sets.push_back({solved(combined), all});
+    for (int m : members) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(combined), all});
   }
-  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), lockClue50()});
+  for (int m : {43, 44, 49}) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
-  zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
+  engine::rowOf(zooms, "zoom71").relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
   // full set the clue of zoom63's stones.
   auto items = engine::itemRows(5);
-  items[1].hints = {{hint(39), "!i13_hit"}};
+  engine::rowOf(items, "iner2").hints = {{hint(39), "!i13_hit"}};
+  auto& iner5 = engine::rowOf(items, "iner5");
   for (size_t q = 0; q < setPieces(5).size(); ++q)
-    items[4].showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
-  items[4].sets = {{"i44_hit", setComplete(5)}};
+    iner5.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+  iner5.sets = {{"i44_hit", setComplete(5)}};
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
