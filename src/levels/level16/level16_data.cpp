@@ -237,10 +237,7 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
-  for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.closeUpOnly = true;
-  }
+  for (const auto& l : lockRows()) (spec.puzzles[puz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
   for (const auto& t : tapRows()) {
     auto& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.closeUpOnly = true;
