@@ -1,4 +1,4 @@
-// The kit's lock and panel rows: the level's numbered names filled in, no hint button for 0.
+// The kit's lock, panel and gate rows: the level's numbered names filled in, no hint button for 0.
 #include "levels/level_machines.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,18 @@ TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
   EXPECT_EQ(taps.seq.progressStep, 8);
   EXPECT_EQ(taps.hint, "mcHint_48");
   EXPECT_EQ(levels::tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}).hint, "");
+}
+
+TEST(LevelMachines, GatesRestOpenOnTheirLastFrameAndSendNobodyOn) {
+  const auto g = levels::gateAt(24, 61, "puzz1_mc", engine::arms::GateFlagAt::RewardStart, {16}, {9});
+  EXPECT_EQ(g.view, "zoom24");
+  EXPECT_EQ(g.puzzle, "zoom61");
+  EXPECT_EQ(g.solved, "puzzlesolved61");
+  EXPECT_EQ(g.gate, "puzz1_mc");
+  EXPECT_EQ(g.opened, "");
+  EXPECT_EQ(g.redirect, engine::arms::GateRedirect::Never);
+  EXPECT_EQ(g.rewards, (std::vector<int>{16}));
+  EXPECT_EQ(g.finish.useUp, (std::vector<int>{9}));
 }
 
 }  // namespace

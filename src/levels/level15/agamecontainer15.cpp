@@ -74,7 +74,18 @@ void Agamecontainer15::main10Handler() {
   showNeeded("trap2.txt", false);
   auto trap = needClip(TRAP);
   if (!trap) return;
-  trap->bindFrame(trap->totalFrames(), KEY, [this](platform::Clip&) { stoptrap2(); });
+  // At its end the trap waits for the bell: stopping it passes the trap and leads back to main7.
+  trap->bindFrame(trap->totalFrames(), KEY, [this](platform::Clip& clip) {
+    stopPoll();
+    enabletrue();
+    clip.stop();
+    engine::arms::armButton(*this, need("trap2.stopbell"), "click", KEY, [this] {
+      sharedobj.set("puzzlesolved78");
+      if (timeline().currentLabel() != "main10") return;
+      stopPoll();
+      goToLater(TRAP_LEAVE_MS, "main7");
+    });
+  });
   for (int k = 1; k <= 3; ++k)
     if (auto man = needClip(n("trap2.man", k)))
       man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
@@ -83,12 +94,8 @@ void Agamecontainer15::main10Handler() {
   arms().traps.enter(FAILURES);
   LanguageFun();
   showFrame(trap, 1);
-  starttrap2();
-}
-
-void Agamecontainer15::starttrap2() {
   enabletrue();
-  if (auto trap = needClip(TRAP)) trap->stop();
+  trap->stop();
   startPoll();
   gooo(true);
 }
@@ -188,20 +195,6 @@ void Agamecontainer15::bellrock() {
   showNeeded("trap2.txt", false);
   // Each attempt is watched again.
   startPoll();
-}
-
-void Agamecontainer15::stoptrap2() {
-  stopPoll();
-  enabletrue();
-  if (auto trap = needClip(TRAP)) trap->stop();
-  engine::arms::armButton(*this, need("trap2.stopbell"), "click", KEY, [this] { stopbellyes(); });
-}
-
-void Agamecontainer15::stopbellyes() {
-  sharedobj.set("puzzlesolved78");
-  if (timeline().currentLabel() != "main10") return;
-  stopPoll();
-  goToLater(TRAP_LEAVE_MS, "main7");
 }
 
 // ---------------------------------------------------------------- the magnet crane

@@ -30,7 +30,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
  private:
   // The walking trap of main10.
   void main10Handler();
-  void starttrap2();
   void gooo(bool arm);
   // The man back on the near bank, shown at his first frame.
   void restartWalk();
@@ -39,8 +38,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void walkStep(int k);
   void singam();
   void bellrock();
-  void stoptrap2();
-  void stopbellyes();
   void startPoll();
   void stopPoll();
   bool overlap(const std::string& a, const std::string& b);

@@ -2,21 +2,19 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level_kit.h"
 
 namespace levels::level15 {
 
 using levels::zoom;
+using SpotKind = engine::arms::CloseUpSpot::Kind;
+using SpotRow = engine::arms::CloseUpSpot;
 
 std::string sceneOf(const std::string& closeUp) {
   static const std::map<int, std::vector<int>> groups = {
@@ -94,81 +92,74 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&](int view, std::vector<int> items, int flagItem, bool waitsAtA1, engine::At start,
-                    bool jump) {
-    engine::SocketTarget t;
-    t.view = zoom(view);
-    t.target = puzz(view);
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, hit(items[k]), levels::n("i", int(k + 1))});
-    t.solvedFlag = hit(flagItem) + "1";
-    t.copiesByName = true;
-    t.waitAt = waitsAtA1 ? inPhase("a1") : atFrame(1);
-    t.playFrom = std::move(start);
+  // Socket k takes items[k - 1] and shows i<k>; the first item's flag, with a 1, marks the set full.
+  auto target = [&](int view, const std::vector<int>& items, bool waitsAtA1, engine::At start, bool jump) {
+    auto& t =
+        out.emplace_back(engine::socketTarget(zoom(view), puzz(view), hit(items[0]) + "1",
+                                              waitsAtA1 ? inPhase("a1") : atFrame(1), std::move(start)));
+    t.sockets = engine::socketsOf(items, false, hit, "i");
+    t.copiesByName = t.lockInput = t.playOnViewOnly = true;
     t.jump = jump;
     t.sound = "";
-    t.lockInput = true;
-    t.playOnViewOnly = true;
-    out.push_back(std::move(t));
   };
-  target(75, {43, 44, 45}, 43, false, atFrame(2), false);
-  target(57, {37, 38}, 37, true, atLabel("a1"), false);
-  target(54, {35, 36}, 35, true, atLabel("a1"), false);
-  target(35, {10, 13, 14, 21, 23, 24}, 10, true, atFrame(2), true);
-  target(30, {15, 18, 20}, 15, false, atFrame(2), false);
-  target(5, {2, 3}, 2, true, atLabel("a1"), false);
+  target(75, {43, 44, 45}, false, atFrame(2), false);
+  target(57, {37, 38}, true, atLabel("a1"), false);
+  target(54, {35, 36}, true, atLabel("a1"), false);
+  target(35, {10, 13, 14, 21, 23, 24}, true, atFrame(2), true);
+  target(30, {15, 18, 20}, false, atFrame(2), false);
+  target(5, {2, 3}, true, atLabel("a1"), false);
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  return {{8, "iner1", "main2"},  {9, "iner2", "main4"},  {16, "iner3", "main4"}, {19, "iner4", "main5"},
-          {25, "iner5", "main5"}, {32, "iner6", "main8"}, {33, "iner7", "main8"}, {34, "iner8", "main8"}};
+// The code locks and tap orders. The scenes' copies carry no wheels, tap buttons or lock button:
+// they show the state and hand out the rewards.
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      lockAt(2, {3, 4, 6, 5, 7, 2}, solved(1), 1, {1}),
+      lockAt(10, {2, 4, 3, 5}, "puzzlesolvedin1", 8, {}, {8}),
+      lockAt(12, {5, 2, 4}, solved(11), 9, {9}),
+      lockAt(13, {2, 4, 3, 5}, "puzzlesolvedin2", 10, {10}, {9}),
+      lockAt(21, {2, 4, 3, 5}, "open1", 13, {14}),
+      lockAt(23, {4, 3, 5, 2}, solved(22), 14, {15}),
+      lockAt(29, {4, 2, 6, 3, 5}, hit(46), 18, {20}, {19, 46}),
+      lockAt(32, {3, 5, 4, 2}, solved(31), 20, {22}),
+      lockAt(36, {2, 8, 7, 6, 4}, "i10_hit1", 24, {25}),
+      lockAt(39, {4, 2, 6, 3}, solved(38), 26, {26}),
+      lockAt(48, {3, 5, 2, 4}, solved(47), 33, {31}),
+      lockAt(51, {3, 6, 5, 2, 4}, "puzzlesolvedin7", 36, {34}, {33}),
+  };
+  return rows;
 }
 
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
+        tapsAt(28, 9, "q2q3q4q5q6", solved(27), 12, 17, {19}),
+        tapsAt(37, 4, "q3q2q1q4", "puzzlesolvedin5", 15, 25, {}, {25}),
+        tapsAt(56, 2, "q1q1q2q2q1", solved(55), 10, 40, {38}),
+        tapsAt(58, 6, "q1q3q5", "i37_hit1", 20, 42, {}),
+        tapsAt(59, 6, "q2q4q6", "i37_hit1", 20, 43, {}),
+    };
+    // A panel's play belongs to its close-up.
+    for (auto& t : r) t.seq.view = zoom(t.n);
+    return r;
+  }();
+  return rows;
+}
+
+// The drop, socket and press close-ups, which hand out their rewards on the scenes' copies too.
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
-    // The scenes' copies carry no wheels, tap buttons or lock button: they show the state and hand
-    // out the rewards.
     auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
-                    const std::string& hint = "", std::vector<int> useUp = {}) -> SpotRow& {
-      return r.emplace_back(SpotRow{.n = n,
-                                    .kind = kind,
-                                    .solved = flag,
-                                    .rewards = std::move(rewards),
-                                    .useUp = std::move(useUp),
-                                    .hint = hint,
-                                    .copiesHandOut = true});
+                    const std::string& hint = "") {
+      r.push_back({.n = n,
+                   .kind = kind,
+                   .solved = flag,
+                   .rewards = std::move(rewards),
+                   .hint = hint,
+                   .copiesHandOut = true});
     };
-    auto lock = [&](int n, std::vector<int> answer, const std::string& clue, const char* hint,
-                    std::vector<int> rewards, std::vector<int> useUp = {}) {
-      spot(n, SpotKind::Lock, solved(n), std::move(rewards), hint, std::move(useUp)).lock =
-          engine::arms::codeLock(solved(n), std::move(answer), clue);
-    };
-    // A panel's play belongs to its close-up.
-    auto taps = [&](int n, int buttons, const char* order, const std::string& clue, int step,
-                    const char* hint, std::vector<int> rewards, std::vector<int> useUp = {}) {
-      auto& s = spot(n, SpotKind::Taps, solved(n), std::move(rewards), hint, std::move(useUp));
-      s.taps = engine::arms::tapPanel(buttons, order, clue, s.solved, step);
-      s.taps.view = zoom(n);
-    };
-    lock(2, {3, 4, 6, 5, 7, 2}, solved(1), "mcHint_01", {1});
-    lock(10, {2, 4, 3, 5}, "puzzlesolvedin1", "mcHint_08", {}, {8});
-    lock(12, {5, 2, 4}, solved(11), "mcHint_09", {9});
-    lock(13, {2, 4, 3, 5}, "puzzlesolvedin2", "mcHint_10", {10}, {9});
-    lock(21, {2, 4, 3, 5}, "open1", "mcHint_13", {14});
-    lock(23, {4, 3, 5, 2}, solved(22), "mcHint_14", {15});
-    lock(29, {4, 2, 6, 3, 5}, hit(46), "mcHint_18", {20}, {19, 46});
-    lock(32, {3, 5, 4, 2}, solved(31), "mcHint_20", {22});
-    lock(36, {2, 8, 7, 6, 4}, "i10_hit1", "mcHint_24", {25});
-    lock(39, {4, 2, 6, 3}, solved(38), "mcHint_26", {26});
-    lock(48, {3, 5, 2, 4}, solved(47), "mcHint_33", {31});
-    lock(51, {3, 6, 5, 2, 4}, "puzzlesolvedin7", "mcHint_36", {34}, {33});
-    taps(28, 9, "q2q3q4q5q6", solved(27), 12, "mcHint_17", {19});
-    taps(37, 4, "q3q2q1q4", "puzzlesolvedin5", 15, "mcHint_25", {}, {25});
-    taps(56, 2, "q1q1q2q2q1", solved(55), 10, "mcHint_40", {38});
-    taps(58, 6, "q1q3q5", "i37_hit1", 20, "mcHint_42", {});
-    taps(59, 6, "q2q4q6", "i37_hit1", 20, "mcHint_43", {});
     using K = SpotKind;
     for (const auto& [z, item, reward, h] : DROPS)
       spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
@@ -185,31 +176,20 @@ const std::vector<SpotRow>& spotRows() {
   return rows;
 }
 
-// The scene a spot's close-up moves on to 30 ms after its clip has finished there ("" none).
-std::string leadsTo(int spot) {
-  static const std::map<int, std::string> scenes = {
-      {10, "main2"}, {37, "main4"}, {43, "main7"}, {58, "main9"}, {59, "main9"},
-      {66, "main9"}, {67, "main9"}, {70, "main9"}, {71, "main9"}, {75, "main9"}};
-  auto it = scenes.find(spot);
-  return it == scenes.end() ? "" : it->second;
-}
-
-const std::vector<GateRow>& gateRows() {
-  static const std::vector<GateRow> rows = {
-      {24, 61, 1, {16}, {}, ""},   {34, 62, 2, {24}, {}, "mcHint_22"},   {46, 63, 3, {}, {}, ""},
-      {50, 64, 4, {33}, {32}, ""}, {52, 81, 5, {35}, {34}, "mcHint_37"}, {53, 82, 6, {36}, {}, ""}};
-  return rows;
-}
-
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {{1, 61, 24, "", ""},
-                                            {2, 62, 34, "", ""},
-                                            {3, 63, 46, "", ""},
-                                            {4, 64, 50, "puzzlesolvedin6", "mcHint_35"},
-                                            {5, 81, 52, "puzzlesolvedin8", "mcHint_37"},
-                                            {6, 82, 53, "", ""}};
-  return rows;
-}
+// The skippable puzzles: panel k (its gate flag puzz<k>_mc), the puzzle's close-up and its gate's,
+// what the gate hands out and uses up once the puzzle is solved, the gate's hint, and the clue a
+// dormant puzzle waits for with its hint button.
+struct SkipRow {
+  int k = 0, puzzle = 0, gate = 0;
+  std::vector<int> rewards{}, useUp{};
+  std::string gateHint{}, dormantUntil{}, hintButton{};
+};
+const SkipRow SKIPS[] = {{1, 61, 24, {16}},
+                         {2, 62, 34, {24}, {}, "mcHint_22"},
+                         {3, 63, 46},
+                         {4, 64, 50, {33}, {32}, "", "puzzlesolvedin6", "mcHint_35"},
+                         {5, 81, 52, {35}, {34}, "mcHint_37", "puzzlesolvedin8", "mcHint_37"},
+                         {6, 82, 53, {36}}};
 
 }  // namespace
 
@@ -274,21 +254,9 @@ pz::Frames dragStart63() {
 }
 
 char kindOf63(int symbol) {
-  switch (symbol) {
-    case 6:
-    case 10:
-    case 11:
-    case 12:
-      return 'A';
-    case 5:
-    case 8:
-    case 9:
-      return 'B';
-    case 4:
-      return 'C';
-    default:
-      return 0;
-  }
+  // By symbol 1..12.
+  static constexpr char kinds[13] = {0, 0, 0, 0, 'C', 'B', 'A', 0, 'B', 'B', 'A', 'A', 'A'};
+  return symbol >= 1 && symbol <= 12 ? kinds[symbol] : 0;
 }
 
 bool dragGoal63(const pz::Frames& f) {
@@ -389,7 +357,7 @@ std::vector<engine::ViewRow> viewRows() {
       {"hit4", {taken(43), taken(44), taken(45)}}};
   for (const auto& [name, flags] : covers) h9.push_back(hide(name, engine::allOf(flags)));
   std::vector<engine::ViewRow> rows = engine::sceneRows(11, hides);
-  auto& main9 = rows[8];
+  auto& main9 = engine::rowOf(rows, "main9");
   const std::string lamps[6] = {solved(58), solved(59), hit(39), hit(40), hit(41), hit(42)};
   // A lit lamp stands on its frame 12; an unlit one is left as the art plays it.
   for (int k = 1; k <= 6; ++k)
@@ -406,10 +374,8 @@ std::vector<engine::ViewRow> viewRows() {
   // Close-ups that count as seen on every arrival (clues).
   for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
-  for (const SpotRow& s : spotRows()) {
-    if (s.kind == SpotKind::Lock) t.machines.push_back(engine::CloseUpMachine::lock(s.n, s.lock, s.hint));
-    if (s.kind == SpotKind::Taps) t.machines.push_back(engine::CloseUpMachine::taps(s.n, s.taps, s.hint));
-  }
+  for (const auto& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
+  for (const auto& p : tapRows()) t.machines.push_back(engine::CloseUpMachine::taps(p.n, p.seq, p.hint));
   // zoom26's lock waits behind its symbol; its hint shows once both are there.
   t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
   for (auto& r : engine::closeUpRows(t)) {
@@ -424,66 +390,24 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  for (int k : {1,  2,  4,  10, 11, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 28, 29, 31, 32, 35,
-                36, 37, 38, 39, 41, 43, 44, 45, 47, 48, 51, 55, 56, 58, 59, 61, 62, 63, 64, 78, 81, 82})
-    keys.insert(solved(k));
-  for (int k : {1, 2, 3, 5, 6, 7, 8}) keys.insert(solvedIn(k));
-  for (int k : {1, 3, 4, 6}) keys.insert(levels::n("puzzlesolvedmain", k));
-  for (int f = 1; f <= ITEM_COUNT; ++f) {
-    keys.insert(objTaken(f));
-    const bool examined = f == 8 || f == 9 || f == 16 || f == 19 || f == 25 || f == 32 || f == 33 || f == 34;
-    if (!examined) keys.insert(hit(f));
-  }
-  for (int f : {2, 10, 15, 35, 37, 43}) keys.insert(hit(f) + "1");
-  for (int k = 1; k <= 6; ++k) keys.insert(puzz(k) + "_mc");
-  for (int k = 1; k <= 5; ++k) keys.insert(levels::n("chall_var", k));
-  for (const char* k : {"door", "door1", "door9", "open1", "gameEnterFin"}) keys.insert(k);
-  return {keys.begin(), keys.end()};
-}
-
 namespace {
-
-pz::BoardStyle boardStyle(int puzzle) {
-  pz::BoardStyle s;
-  switch (puzzle) {
-    case 61:  // the moving tile glows; the win test follows 100 ms after the glides
-      s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      s.settleMs = 100;
-      break;
-    case 62:  // the picked pieces glow; the glides start 200 ms after the second pick
-      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2);
-      s.startDelayMs = 200;
-      s.settleMs = 200;
-      s.raisePressed = true;
-      s.event = "press";
-      break;
-    case 82:  // the selected token glows inside its cell
-      s.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
-      break;
-    default:
-      break;
-  }
-  return s;
-}
 
 PuzzleClip& row(engine::LevelSpec& spec, const std::string& name, PuzzleClip p) {
   return spec.puzzles[name] = std::move(p);
 }
 
 void addClips(engine::LevelSpec& spec) {
-  for (const SpotRow& s : spotRows()) {
-    PuzzleClip p = engine::arms::spotClip(s);
-    // The way back to the scene 30 ms after the clip has finished on its close-up lands whatever
-    // the player did meanwhile.
-    if (const std::string to = leadsTo(s.n); !to.empty())
-      p.end = [to](Step& step) {
-        if (step.onView()) step.api.goToLater(30, to);
-      };
-    if (s.kind == SpotKind::Taps) p.releaseAtStart = true;
-    row(spec, puzz(s.n), std::move(p));
-  }
+  engine::arms::putMachineClips(spec.puzzles, puzz, lockRows(), tapRows());
+  for (const SpotRow& s : spotRows()) spec.puzzles[puzz(s.n)] = engine::arms::spotClip(s);
+  // The way back to the scene 30 ms after a clip has finished on its close-up lands whatever the
+  // player did meanwhile.
+  const std::pair<int, const char*> leads[] = {{10, "main2"}, {37, "main4"}, {43, "main7"}, {58, "main9"},
+                                               {59, "main9"}, {66, "main9"}, {67, "main9"}, {70, "main9"},
+                                               {71, "main9"}, {75, "main9"}};
+  for (const auto& [z, to] : leads)
+    spec.puzzle(puzz(z)).end = [to](Step& step) {
+      if (step.onView()) step.api.goToLater(30, to);
+    };
   // zoom45: the key's first finish on the close-up leads on to main9, at once and only once.
   spec.puzzle("puzz45").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(45))) return;
@@ -534,36 +458,6 @@ void addClips(engine::LevelSpec& spec) {
        .resumeWhen = "i10_hit1",
        .resumeAt = "a2"});
 
-  // The gates: an opened gate plays its reward once (its flag set as it starts) and hands it out;
-  // the way into the puzzle is a hot-spot of its first frame. A scene shows a gate's copy, whose
-  // way in goes once the reward is taken.
-  for (const GateRow& r : gateRows()) {
-    GateZoom g{.view = zoom(r.n),
-               .puzzle = zoom(r.puzzle),
-               .solved = solved(r.puzzle),
-               .gate = puzz(r.k) + "_mc",
-               .flagAt = GateFlagAt::RewardStart};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.finish.useUp = r.useUp;
-    g.hint = r.hint;
-    if (!r.rewards.empty()) g.hotSpot = zoom(r.n);
-    spec.gates[puzz(r.n)] = g;
-  }
-  // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
-  // the trap.
-  auto& g46 = spec.gate("puzz46");
-  g46.opened = "a2";
-  g46.steps["a2"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    if (step.api.save().flag(hit(27))) step.clip.goTo(step.clip.totalFrames());
-  };
-  g46.end = [](Step& step) {
-    if (step.onView()) step.api.goToLater(30, "main10");
-  };
-
   // The scenes' own clips.
   row(spec, "main1_mc", {.view = "main1", .solved = hit(47), .finish = {.to = "main2"}});
   row(spec, "main2_mc", {.view = "main2", .solved = "door1", .opensWhen = solved(10), .lockAsItOpens = true});
@@ -592,12 +486,18 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& r : skipRows()) {
+  for (const SkipRow& r : SKIPS) {
+    // An opened gate plays its reward once (its flag set as it starts) and hands it out; the way
+    // into the puzzle is a hot-spot of its first frame. A scene shows a gate's copy, whose way in
+    // goes once the reward is taken.
+    GateZoom& g = spec.gates[puzz(r.gate)] =
+        gateAt(r.gate, r.puzzle, puzz(r.k) + "_mc", GateFlagAt::RewardStart, r.rewards, r.useUp);
+    g.hint = r.gateHint;
+    if (!r.rewards.empty()) g.hotSpot = zoom(r.gate);
+
     auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puzz(r.puzzle), solved(r.puzzle), zoom(r.gate), r.k);
-    p.clueToggle = true;
-    p.confirmDelayMs = 200;
-    p.lockDuringDelay = true;
-    p.winDelayMs = 200;
+    p.clueToggle = p.lockDuringDelay = true;
+    p.confirmDelayMs = p.winDelayMs = 200;
     p.clipAtSetUp = engine::arms::ClipAtSetUp::FirstFrame;
     if (!r.dormantUntil.empty()) {
       // Asleep until its clue, the clue toggle hides with the other controls.
@@ -606,61 +506,73 @@ void addSkippables(engine::LevelSpec& spec) {
       p.playableWhenSolved = true;
       p.hintButton = r.hintButton;
     }
-    switch (r.puzzle) {
-      case 61:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::slideView, boardStyle(61), slideBoard61());
-        };
-        break;
-      case 62:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::swapView, boardStyle(62), makeSwapBoard62());
-        };
-        p.winDelayMs = 0;
-        spec.movePuzzle = r.k;
-        break;
-      case 63:
-        p.board = [](engine::LevelApi& api) {
-          pz::DragStyle style;
-          style.places = "q";
-          style.homes = "w";
-          style.cellsArePieces = true;
-          style.hitChild = "hit";
-          style.pieceFrame = style.placedFrame = style.emptyFrame = style.filledFrame = 0;
-          return pz::dragRig(api, style, makeDragBoard63());
-        };
-        break;
-      case 64: {
-        auto l = ringBoard64();
-        p.dormantLayout = l.start;
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, boardStyle(64), ringBoard64());
-        };
-        p.winDelayMs = 0;
-        spec.timedPuzzle = r.k;
-        break;
-      }
-      case 82:
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::tokenView, boardStyle(82), makeTokenBoard82());
-        };
-        break;
-      default:  // 81: the crane is the level's own code
-        break;
-    }
   }
+  // 61: the moving tile glows; the win test follows 100 ms after the glides.
+  spec.skippable(1).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+    style.settleMs = 100;
+    return pz::rig(api, pz::slideView, style, slideBoard61());
+  };
+  // 62: the picked pieces glow; the glides start 200 ms after the second pick.
+  auto& swap = spec.skippable(2);
+  swap.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2);
+    style.startDelayMs = style.settleMs = 200;
+    style.raisePressed = true;
+    style.event = "press";
+    return pz::rig(api, pz::swapView, style, makeSwapBoard62());
+  };
+  swap.winDelayMs = 0;
+  spec.movePuzzle = 2;
+  spec.skippable(3).board = [](engine::LevelApi& api) {
+    pz::DragStyle style;
+    style.places = "q";
+    style.homes = "w";
+    style.cellsArePieces = true;
+    style.hitChild = "hit";
+    style.pieceFrame = style.placedFrame = style.emptyFrame = style.filledFrame = 0;
+    return pz::dragRig(api, style, makeDragBoard63());
+  };
+  auto& rings = spec.skippable(4);
+  rings.dormantLayout = ringBoard64().start;
+  rings.board = [](engine::LevelApi& api) {
+    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard64());
+  };
+  rings.winDelayMs = 0;
+  spec.timedPuzzle = 4;
+  // 82: the selected token glows inside its cell; 81, the crane, is the level's own code.
+  spec.skippable(6).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
+    return pz::rig(api, pz::tokenView, style, makeTokenBoard82());
+  };
+  // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
+  // the trap.
+  auto& g46 = spec.gate("puzz46");
+  g46.opened = "a2";
+  g46.steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag(hit(27))) step.clip.goTo(step.clip.totalFrames());
+  };
+  g46.end = [](Step& step) {
+    if (step.onView()) step.api.goToLater(30, "main10");
+  };
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .views = viewRows()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
+  spec.examine = {{8, "iner1", "main2"},  {9, "iner2", "main4"},  {16, "iner3", "main4"},
+                  {19, "iner4", "main5"}, {25, "iner5", "main5"}, {32, "iner6", "main8"},
+                  {33, "iner7", "main8"}, {34, "iner8", "main8"}};
   spec.nav.lastScene = 11;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
@@ -669,22 +581,18 @@ engine::LevelSpec levelSpec() {
   row.timedSolved = solved(64);
   row.moveSolved = solved(62);
   spec.rewardKey = objTaken;
-
-  spec.views = viewRows();
   addClips(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main10",
-                               .lives = "trapcount1",
-                               .startLives = 5,
-                               .failures = "gtrapcount1",
-                               .panel = "trap2.txt",
-                               .tryButton = "tryagain",
-                               .translated = {"trapouttxt", "tryagain"},
-                               .skipButton = "trap2.tskip1",
-                               .passed = solved(78),
-                               .skipPasses = false};
-  spec.traps.push_back(trap);
+  spec.traps.push_back({.view = "main10",
+                        .lives = "trapcount1",
+                        .startLives = 5,
+                        .failures = "gtrapcount1",
+                        .panel = "trap2.txt",
+                        .tryButton = "tryagain",
+                        .translated = {"trapouttxt", "tryagain"},
+                        .skipButton = "trap2.tskip1",
+                        .passed = solved(78),
+                        .skipPasses = false});
 
   engine::StoryRow story{.label = "main11", .stopsPlay = true, .language = true};
   story.story.clip = "promo";

@@ -13,7 +13,6 @@
 #include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level15 {
 
@@ -23,30 +22,6 @@ inline constexpr int ITEM_COUNT = 47;
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
-
-// A close-up clip `puzz<n>` that a lock, a tap order, a drop, a press or its sockets finish: what
-// its last frame takes out of the strip, hands out and hides.
-using SpotKind = engine::arms::CloseUpSpot::Kind;
-using SpotRow = engine::arms::CloseUpSpot;
-
-// The gates in front of the skippable puzzles: clip puzz<n> on zoom<n>.
-struct GateRow {
-  int n = 0;       // gate close-up and clip
-  int puzzle = 0;  // skippable puzzle
-  int k = 0;       // its panel number; the gate flag is puzz<k>_mc
-  std::vector<int> rewards{};
-  std::vector<int> useUp{};
-  std::string hint{};  // hidden on the gate at its last frame
-};
-
-// Skippable puzzles: panel k, its close-up, its gate and the clue it waits for ("" none).
-struct SkipRow {
-  int k = 0;
-  int puzzle = 0;
-  int gate = 0;
-  std::string dormantUntil{};
-  std::string hintButton{};
-};
 
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();  // eleven places, one blank (picture 4)
@@ -102,9 +77,6 @@ inline constexpr int TRAP_LEAVE_MS = 100;
 // The ending video's subtitle frames.
 inline constexpr int PROMO_CUES[14] = {36,  106, 150, 213,  299,  401,  517,
                                        657, 807, 924, 1073, 1222, 1380, 1465};
-
-// Every flag the tables set or test, and every flag the record holds.
-std::vector<std::string> booleanKeys();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/level_description.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
@@ -87,32 +87,27 @@ engine::arms::TrapLives forestTrap() {
 
 namespace {
 
-// Caption of each item picture frame (index 0 is "").
+// Caption of each item picture frame (index 0 is ""), spelled as the record's captions are stored,
+// their slips included.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = [] {
-    std::vector<std::string> c(ITEM_COUNT + 1, "Symbol");
-    auto put = [&](int from, int to, const char* caption) {
-      for (int f = from; f <= to; ++f) c[size_t(f)] = caption;
-    };
-    // Spelled as the record's captions are stored, their slips included.
-    c[0] = "";
-    c[1] = "Shavel";
-    c[2] = "Umbrella";
-    c[3] = "Rod";
-    put(4, 11, "Symobl");
-    put(13, 15, "Symobl");
-    put(16, 17, "Star");
-    c[18] = "Wheel";
-    c[19] = "Plam Script";
-    c[20] = "lever";
-    put(21, 25, "Pot");
-    put(26, 29, "Symobl");
-    c[32] = "Strick";
-    put(33, 34, "Skull");
-    c[36] = "Puzzel piece";
-    c[37] = "Knife";
-    c[47] = "Fire Strick";
-    c[49] = "";
+    auto c = engine::captionsByGroup(ITEM_COUNT,
+                                     {{{1}, "Shavel"},
+                                      {{2}, "Umbrella"},
+                                      {{3}, "Rod"},
+                                      {{4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 26, 27, 28, 29}, "Symobl"},
+                                      {{16, 17}, "Star"},
+                                      {{18}, "Wheel"},
+                                      {{19}, "Plam Script"},
+                                      {{20}, "lever"},
+                                      {{21, 22, 23, 24, 25}, "Pot"},
+                                      {{32}, "Strick"},
+                                      {{33, 34}, "Skull"},
+                                      {{36}, "Puzzel piece"},
+                                      {{37}, "Knife"},
+                                      {{47}, "Fire Strick"}});
+    // Every other item is a symbol but item 49, which has no caption of its own.
+    std::replace(c.begin() + 1, c.end() - 1, std::string(), std::string("Symbol"));
     return c;
   }();
   return captions;
@@ -143,52 +138,48 @@ std::string clueFirst(const std::string& clue, int n) {
   return (clue.empty() ? "" : clue + "&") + "!" + solved(n);
 }
 
+// Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int button,
-                std::vector<int> useUp = {}) {
-    auto r = engine::arms::lockRow(n, solved(n), std::move(answer), clue, hint(button), std::move(rewards),
-                                   std::move(useUp));
-    r.hintWhen = clueFirst(clue, n);
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(5, {4, 5, 2, 3}, solved(6), 1, {4}),
+        lockAt(10, {4, 5, 2, 3}, "i40_hit", 5, {6}, {2}),
+        lockAt(25, {2, 3, 5, 4}, solved(24), 12, {}),
+        lockAt(26, {4, 3, 2, 5}, solved(25), 13, {15}),
+        lockAt(27, {2, 4, 3, 1}, "", 14, {16}),
+        lockAt(36, {2, 4, 3, 5}, solved(7), 20, {27}),
+        lockAt(41, {4, 2, 5, 3}, "", 22, {31}),
+        lockAt(50, {3, 4, 5, 2, 6}, solved(45), 24, {36}, {48}),
+        lockAt(54, {5, 6, 4, 3}, "i8_hit", 28, {40}),
+        lockAt(56, {4, 5, 3, 2}, "i10_hit", 30, {41}),
+        lockAt(58, {3, 5, 2, 4}, "i11_hit", 32, {42}),
+        lockAt(60, {4, 2, 3}, solved(59), 33, {43}),
+        lockAt(61, {3, 2, 5, 6, 7}, "i42_hit", 37, {44, 45}, {20}),
+        lockAt(62, {6, 2, 4, 3, 5}, "i43_hit", 34, {46}, {11, 40, 42, 43, 44}),
+    };
+    for (auto& l : r) l.hintWhen = clueFirst(l.lock.cluestr, l.n);
     return r;
-  };
-  // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
-  static const std::vector<engine::arms::CloseUpLock> rows = {
-      row(5, {4, 5, 2, 3}, solved(6), {4}, 1),
-      row(10, {4, 5, 2, 3}, "i40_hit", {6}, 5, {2}),
-      row(25, {2, 3, 5, 4}, solved(24), {}, 12),
-      row(26, {4, 3, 2, 5}, solved(25), {15}, 13),
-      row(27, {2, 4, 3, 1}, "", {16}, 14),
-      row(36, {2, 4, 3, 5}, solved(7), {27}, 20),
-      row(41, {4, 2, 5, 3}, "", {31}, 22),
-      row(50, {3, 4, 5, 2, 6}, solved(45), {36}, 24, {48}),
-      row(54, {5, 6, 4, 3}, "i8_hit", {40}, 28),
-      row(56, {4, 5, 3, 2}, "i10_hit", {41}, 30),
-      row(58, {3, 5, 2, 4}, "i11_hit", {42}, 32),
-      row(60, {4, 2, 3}, solved(59), {43}, 33),
-      row(61, {3, 2, 5, 6, 7}, "i42_hit", {44, 45}, 37, {20}),
-      row(62, {6, 2, 4, 3, 5}, "i43_hit", {46}, 34, {11, 40, 42, 43, 44}),
-  };
+  }();
   return rows;
 }
 
+// The buttons answer once their clue view has been seen.
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  auto row = [](int n, int buttons, const std::string& answer, int clue, std::vector<int> rewards,
-                int button) {
-    auto r = engine::arms::tapsRow(n, solved(n), buttons, answer, solved(clue), 10, hint(button),
-                                   std::move(rewards));
-    // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the flag
-    // stands and the next arrival shows the panel solved), so input is never left locked.
-    r.seq.view = zoom(n);
-    r.seq.lockInput = false;
-    r.seq.lockOnPlay = true;
-    r.hintWhen = clueFirst(solved(clue), n);
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
+        tapsAt(20, 9, "q1q3q7q2q4q9q5q6q8", solved(19), 10, 9, {12}),
+        tapsAt(22, 6, "q6q1q5q4q3q2", solved(21), 10, 10, {13}),
+    };
+    for (auto& t : r) {
+      // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the
+      // flag stands and the next arrival shows the panel solved), so input is never left locked.
+      t.seq.view = zoom(t.n);
+      t.seq.lockInput = false;
+      t.seq.lockOnPlay = true;
+      t.hintWhen = clueFirst(t.seq.clue, t.n);
+    }
     return r;
-  };
-  // The buttons answer once their clue view has been seen.
-  static const std::vector<engine::arms::CloseUpTaps> rows = {
-      row(20, 9, "q1q3q7q2q4q9q5q6q8", 19, {12}, 9),
-      row(22, 6, "q6q1q5q4q3q2", 21, {13}, 10),
-  };
+  }();
   return rows;
 }
 
@@ -215,19 +206,18 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   for (const auto& d : dropClips())
     out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
-  // The Knife goes into zoom52's gate at "a1"; the gate then tests its panel.
-  out.push_back(engine::objecthitRule("zoom52", 37, "i8_hit", "puz52", "a1", "a1"));
-  // The clips in stages take their items at the label each stage waits at.
-  out.push_back(engine::objecthitRule("zoom31", 19, "i4_hit", "puz31", "a1", "a1"));
-  out.push_back(engine::objecthitRule("zoom31", 21, "i5_hit", "puz31", "a2", "a2"));
-  out.push_back(engine::objecthitRule("zoom37", 27, "i6_hit", "puz37", "a1", "a1"));
-  // The skull of iner2 takes the second skull at "a1", the symbol at "a2".
-  out.push_back(engine::objecthitRule("iner2", 34, "i12_hit", "in2", "a1", "a1"));
-  out.push_back(engine::objecthitRule("iner2", 35, "i13_hit", "in2", "a2", "a2"));
-  // The skull on zoom48 shows its clue whenever it is dropped there; the clip's end lends it back.
-  auto skull = engine::objecthitRule("zoom48", 48, "i7_hit", "puz48", "a1", "a1");
-  skull.lend = true;
-  out.push_back(std::move(skull));
+  // The Knife goes into zoom52's gate at "a1" (the gate then tests its panel); the clips in stages
+  // take their items at the label each stage waits at: the skull of iner2 the second skull at "a1",
+  // the symbol at "a2". The skull on zoom48 shows its clue whenever it is dropped there; the clip's
+  // end lends it back.
+  const std::tuple<const char*, int, const char*, const char*, const char*> staged[] = {
+      {"zoom52", 37, "i8_hit", "puz52", "a1"}, {"zoom31", 19, "i4_hit", "puz31", "a1"},
+      {"zoom31", 21, "i5_hit", "puz31", "a2"}, {"zoom37", 27, "i6_hit", "puz37", "a1"},
+      {"iner2", 34, "i12_hit", "in2", "a1"},   {"iner2", 35, "i13_hit", "in2", "a2"},
+      {"zoom48", 48, "i7_hit", "puz48", "a1"}};
+  for (const auto& [view, item, flag, target, at] : staged)
+    out.push_back(engine::objecthitRule(view, item, flag, target, at, at));
+  out.back().lend = true;
   return out;
 }
 
@@ -247,10 +237,7 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
-  for (const auto& l : lockRows()) {
-    auto& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.closeUpOnly = true;
-  }
+  for (const auto& l : lockRows()) (spec.puzzles[puz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
   for (const auto& t : tapRows()) {
     auto& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
     p.closeUpOnly = true;
@@ -374,16 +361,13 @@ void addStaged(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
   // zoom31: the palm script at "a1", the lever at "a2", the lever pulled at "a3"; its end ("a4")
   // hands out obj20.
-  {
-    auto& p = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
-    p.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
+  auto& z31 = spec.puzzles["puz31"] = closeUpClip("zoom31", "i30_hit", hint(17), {20});
+  z31.stages = {{.label = "a1", .passWhen = "i4_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i5_hit", .passTo = "a3"},
                 {.label = "a3", .passWhen = "i30_hit", .passTo = "a4", .clickKey = "i30_hit"}};
-  }
   // zoom37: the symbol at "a1", then the press panel at "a2" once zoom38 is seen; obj28 at the end.
-  {
-    auto& p = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
-    p.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
+  auto& z37 = spec.puzzles["puz37"] = closeUpClip("zoom37", solved(37), hint(40), {28});
+  z37.stages = {{.label = "a1", .passWhen = "i6_hit", .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(37),
                  .passTo = "a3",
@@ -391,24 +375,23 @@ void addStaged(engine::LevelSpec& spec) {
                  .hideHint = hint(21),
                  .showHint = hint(40),
                  .showWhen = solved(38)}};
-  }
   // zoom63: four sockets at "a1", the stones pressed in order at "a2" once the pots are seen in
   // iner5; the Fire Strick at the end, and the pots leave the strip.
-  {
-    auto& p = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
-    p.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
+  auto& z63 = spec.puzzles["puz63"] = closeUpClip("zoom63", solved(40), hint(35), {47});
+  z63.stages = {{.label = "a1", .passWhen = solved(63), .passTo = "a2"},
                 {.label = "a2",
                  .passWhen = solved(40),
                  .passTo = "a3",
                  .taps = engine::arms::tapPanel(4, "s4s2s3s1s2", "i44_hit", solved(40), 10, "s"),
                  .hideHint = hint(35)}};
-    p.finish.useUp = {22, 23, 24, 25, 26};
-  }
-  // zoom28's lid lifts at a press.
-  {
-    auto& p = spec.puzzles["puz28"] = closeUpClip("zoom28", solved(28), "", {17});
-    p.clickOpen = solved(28);
-  }
+  z63.finish.useUp = {22, 23, 24, 25, 26};
+  // zoom28's lid lifts at a press, and the umbrella and the lever open at one.
+  const std::tuple<const char*, const char*, std::string, std::vector<int>> presses[] = {
+      {"puz28", "zoom28", solved(28), {17}},
+      {"in1", "iner1", "i40_hit", {}},
+      {"in3", "iner3", "i42_hit", {}}};
+  for (const auto& [clip, view, flag, rewards] : presses)
+    (spec.puzzles[clip] = closeUpClip(view, flag, "", rewards)).clickOpen = flag;
   // zoom24's stones: pressed in order (the level's own, Agamecontainer16); shown done once the
   // lock of zoom25 is open.
   spec.puzzles["puz24"] = closeUpClip("zoom24", solved(25), "");
@@ -417,17 +400,10 @@ void addStaged(engine::LevelSpec& spec) {
 }
 
 void addItemViews(engine::LevelSpec& spec) {
-  // The umbrella and the lever open at a tap.
-  for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
-    auto& p = spec.puzzles[levels::n("in", k)] = engine::arms::closeUpClip(levels::n("iner", k), flag, "");
-    p.clickOpen = flag;
-  }
   // The skull: two items at its stages, the symbol inside at the end.
-  {
-    auto& p = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
-    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
+  auto& in2 = spec.puzzles["in2"] = engine::arms::closeUpClip("iner2", "i13_hit", hint(39), {48});
+  in2.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2"},
                 {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
-  }
   // The five symbols: shown as collected; the full set is the clue of lock 62 (its pieces, pressed,
   // are the level's own).
   spec.puzzles["in4"] = engine::arms::closeUpClip("iner4", "i43_hit", "");
@@ -442,8 +418,10 @@ void addItemViews(engine::LevelSpec& spec) {
   };
 }
 
-void addGates(engine::LevelSpec& spec) {
-  using engine::arms::GateZoom;
+// The chosen tokens of zoom68 and zoom69 glow white.
+const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
+
+void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& r : skipRows()) {
     GateZoom& g = spec.gates[puz(r.gate)] = {.view = zoom(r.gate),
                                              .puzzle = zoom(r.zoom),
@@ -455,6 +433,10 @@ void addGates(engine::LevelSpec& spec) {
     // The ways into zoom32, zoom33 and zoom52 stand inside their gates' copies on the rooms, and
     // go once the gate's rewards are taken.
     if (r.gate == 32 || r.gate == 33 || r.gate == 52) g.hotSpot = g.view;
+    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
+    p.clueToggle = true;
+    p.toggleName = "hint1";
+    p.hintButton = hint(r.hint);
   }
   // zoom52 takes the Knife at "a1" first; "a2" tests the panel, the reward plays on to the end.
   GateZoom& g52 = spec.gates["puz52"];
@@ -467,73 +449,52 @@ void addGates(engine::LevelSpec& spec) {
     if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
   };
   g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
-}
-
-// The chosen tokens of zoom68 and zoom69 glow white.
-const platform::GlowDef WHITE_GLOW = pz::glowOf(0xFFFFFF, 1, 20, 2);
-
-// zoom69's moves are instant and leave input on. The board is tested only by the check button (the
-// controller's), never after a move, so its own win test never holds.
-pz::BoardRig tokenRig69(engine::LevelApi& api) {
-  pz::BoardStyle style;
-  style.buttons = "u";
-  style.seconds = 0;
-  style.lockInput = style.disarmOnSolve = false;
-  style.selectGlow = WHITE_GLOW;
-  auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
-  rig.board->goalRule([](const pz::Frames&) { return false; });
-  return rig;
-}
-
-void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& r : skipRows()) {
-    auto& p = spec.addSkippable(r.k, zoom(r.zoom), puz(r.zoom), solved(r.puzzle), r.to, r.video);
-    p.clueToggle = true;
-    p.toggleName = "hint1";
-    p.hintButton = hint(r.hint);
-    if (r.zoom == 66) {
-      // The tokens step at once and input stays on: a press right after another moves them again.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cellsArmed = false;
-        style.seconds = 0;
-        return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
-      };
-    }
-    if (r.zoom == 68) {
-      // The chosen pair glows white; the swap starts 200 ms after the second press.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cells = "b";
-        style.startDelayMs = 200;
-        style.selectGlow = WHITE_GLOW;
-        style.moveGlow = style.selectGlow;
-        style.glowAllMoving = true;
-        const auto d = swapBoard68();
-        return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
-      };
-    }
-    if (r.zoom == 67) {
-      // The rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and 2;
-      // only the check button (the controller's) marks, and so only it can solve.
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle style;
-        style.cells = "l";
-        style.moreCells = {{"r", 6}, {"c", 6}};
-        style.cellsArmed = false;
-        style.buttons = "f";
-        style.seconds = RING_TURN_S_67;
-        style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
-        const auto d = rings67();
-        return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
-      };
-    }
-    if (r.zoom == 69) {
-      p.board = tokenRig69;
-      // The reset keeps the picked cell, and the arrows still steer it.
-      p.resetInPlace = true;
-    }
-  }
+  // zoom66: the tokens step at once and input stays on: a press right after another moves them
+  // again.
+  spec.skippable(1).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cellsArmed = false;
+    style.seconds = 0;
+    return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+  };
+  // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
+  spec.skippable(4).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cells = "b";
+    style.startDelayMs = 200;
+    style.selectGlow = style.moveGlow = WHITE_GLOW;
+    style.glowAllMoving = true;
+    const auto d = swapBoard68();
+    return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
+  };
+  // zoom67: the rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and
+  // 2; only the check button (the controller's) marks, and so only it can solve.
+  spec.skippable(RINGS_67).board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.cells = "l";
+    style.moreCells = {{"r", 6}, {"c", 6}};
+    style.cellsArmed = false;
+    style.buttons = "f";
+    style.seconds = RING_TURN_S_67;
+    style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+    const auto d = rings67();
+    return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
+  };
+  // zoom69's moves are instant and leave input on. The board is tested only by the check button
+  // (the controller's), never after a move, so its own win test never holds. The reset keeps the
+  // picked cell, and the arrows still steer it.
+  auto& tokens = spec.skippable(TOKENS_69);
+  tokens.board = [](engine::LevelApi& api) {
+    pz::BoardStyle style;
+    style.buttons = "u";
+    style.seconds = 0;
+    style.lockInput = style.disarmOnSolve = false;
+    style.selectGlow = WHITE_GLOW;
+    auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
+    rig.board->goalRule([](const pz::Frames&) { return false; });
+    return rig;
+  };
+  tokens.resetInPlace = true;
   // zoom66's tokens count the moves, zoom67's rings run against the clock.
   spec.movePuzzle = 1;
   spec.timedPuzzle = 3;
@@ -578,7 +539,7 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom27", t(16))}}};
   auto rows = engine::sceneRows(8, hides);
   // Once zoom70's sockets are all filled, every arrival at main8 leads on to the forest.
-  rows[7].relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
+  engine::rowOf(rows, "main8").relays.push_back({.when = solved(64), .to = "main9", .delayMs = 200});
 
   rows.push_back({.label = "main9"});
 
@@ -595,25 +556,25 @@ std::vector<engine::ViewRow> viewRows() {
   engine::CloseUpTable table;
   table.zooms = engine::numbers(1, 71);
   table.back = sceneOf;
-  table.taken = [](int item) { return levels::taken(item); };
+  table.taken = levels::taken;
   table.lying = {{6, 1},   {11, 7},  {12, 8},  {13, 9},  {39, 29}, {40, 30},
                  {45, 33}, {46, 34}, {47, 35}, {51, 37}, {64, 49}};
   table.addMachines(lockRows(), tapRows());
   // The hints of the drop targets and socket targets show until their clip is done.
   using Machine = engine::CloseUpMachine;
-  for (const auto& d : dropClips())
-    table.machines.push_back({d.zoom, Machine::Kind::Plain, d.flag, hint(d.hint), "!" + d.flag});
+  auto until = [&](int z, const std::string& flag, int h) {
+    table.machines.push_back({z, Machine::Kind::Plain, flag, hint(h), "!" + flag});
+  };
+  for (const auto& d : dropClips()) until(d.zoom, d.flag, d.hint);
   for (const auto& s : socketClips())
-    if (s.hint)
-      table.machines.push_back(
-          {s.zoom, Machine::Kind::Plain, solved(s.solved), hint(s.hint), "!" + solved(s.solved)});
+    if (s.hint) until(s.zoom, solved(s.solved), s.hint);
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
-  table.machines.push_back({52, Machine::Kind::Plain, "i8_hit", hint(26), "!i8_hit"});
-  table.machines.push_back({37, Machine::Kind::Plain, "i6_hit", hint(21), "!i6_hit"});
+  until(52, "i8_hit", 26);
+  until(37, "i6_hit", 21);
   table.machines.push_back(
       {37, Machine::Kind::Taps, solved(37), hint(40), "i6_hit&" + solved(38) + "&!" + solved(37)});
-  table.machines.push_back({31, Machine::Kind::Plain, "i30_hit", hint(17), "!i30_hit"});
+  until(31, "i30_hit", 17);
   table.machines.push_back({63, Machine::Kind::Taps, solved(40), hint(35), "!" + solved(63)});
   table.machines.push_back({48, Machine::Kind::Plain, "", hint(25), ""});
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
@@ -623,20 +584,21 @@ std::vector<engine::ViewRow> viewRows() {
   for (const auto& [members, combined] : groups) {
     std::string all;
     for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
-    for (int m : members) zooms[size_t(m - 1)].sets.push_back({solved(combined), all});
+    for (int m : members) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(combined), all});
   }
-  for (int m : {43, 44, 49}) zooms[size_t(m - 1)].sets.push_back({solved(45), lockClue50()});
+  for (int m : {43, 44, 49}) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
-  zooms[70].relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
+  engine::rowOf(zooms, "zoom71").relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The item views: iner2's hint until its symbol is out; iner5's pieces shown as collected, the
   // full set the clue of zoom63's stones.
   auto items = engine::itemRows(5);
-  items[1].hints = {{hint(39), "!i13_hit"}};
+  engine::rowOf(items, "iner2").hints = {{hint(39), "!i13_hit"}};
+  auto& iner5 = engine::rowOf(items, "iner5");
   for (size_t q = 0; q < setPieces(5).size(); ++q)
-    items[4].showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
-  items[4].sets = {{"i44_hit", setComplete(5)}};
+    iner5.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
+  iner5.sets = {{"i44_hit", setComplete(5)}};
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.
@@ -662,15 +624,21 @@ std::vector<std::string> booleanKeys() {
 }
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
-  // The instructions lead into the intro story, which leads on into play.
-  spec.options.instBackTarget = "promopg";
-  spec.options.playBarTextsAfterStart = true;
+  // The instructions lead into the intro story, which leads on into play. The skull leaves the
+  // strip once the symbol inside it (taken in iner2) is out.
+  engine::LevelSpec spec{.options = {.level = LEVEL,
+                                     .slotCount = SLOT_COUNT,
+                                     .instBackTarget = "promopg",
+                                     .playBarTextsAfterStart = true},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .reconsume = {{"obj48_taken", 33}},
+                         .reconsumeOnClose = true,
+                         .views = viewRows(),
+                         .labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}}};
   spec.strip.captions = strInventoryObject();
   spec.nav.lastScene = 15;
-  spec.rewardKey = [](int item) { return levels::taken(item); };
+  spec.rewardKey = levels::taken;
   // The move challenge on zoom66's token board, the timed one on zoom67's rings. A re-entered move
   // challenge counts from 100 and still pays once a solve meets the test.
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
@@ -683,20 +651,12 @@ engine::LevelSpec levelSpec() {
   spec.examine = {{2, "iner1", ""}, {33, "iner2", ""}, {20, "iner3", ""}};
   for (int item : setPieces(4)) spec.examine.push_back({item, "iner4", ""});
   for (int item = 22; item <= 26; ++item) spec.examine.push_back({item, "iner5", ""});
-  // The skull leaves the strip once the symbol inside it (taken in iner2) is out.
-  spec.reconsume = {{"obj48_taken", 33}};
-  spec.reconsumeOnClose = true;
-  spec.views = viewRows();
-  spec.labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}};
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
   addClips(spec);
   addStaged(spec);
   addItemViews(spec);
-  addGates(spec);
   addSkippables(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping

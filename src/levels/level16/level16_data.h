@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level16 {
 
