@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/geometric_slide.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level17 {
 
@@ -27,9 +27,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
   int checks62() const { return checks62_; }
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   void main8Handler();
+  void stand(const std::string& path, bool shown);
   void startrap();
   void jumpedman();
   void lion();
