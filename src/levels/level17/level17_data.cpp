@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
 namespace levels::level17 {
@@ -308,18 +309,6 @@ engine::ChallengeRow challenge() {
   return row;
 }
 
-const std::vector<std::string>& labelNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"add", "start", "inst", "game"};
-    for (auto part :
-         {levels::range("main", 1, 12), levels::range("zoom", 1, 95), levels::range("iner", 1, 13)})
-      n.insert(n.end(), part.begin(), part.end());
-    n.push_back("cong");
-    return n;
-  }();
-  return names;
-}
-
 const std::vector<TrapJump>& trapJumps() {
   static const std::vector<TrapJump> jumps = {
       {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
@@ -384,39 +373,32 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ViewRow> viewRows() {
   auto both = [](int z) { return taken(z) + "&" + taken(z, "a"); };
+  // A close-up whose item is taken: its hot-spot goes, and the item drawn on the room (`lies`) or
+  // the clip that handed it out (`handed`).
+  auto gone = [](int z) { return hide(zoom(z), taken(z)); };
+  auto lies = [](int z) { return hideAll({puz(z), zoom(z)}, taken(z)); };
+  auto handed = [](int z) { return hideAll({puz(z) + ".mc", zoom(z)}, taken(z)); };
   static const engine::SceneHides hides = {
       {1, {hideAll({"main2", "main2on"}, "!num2_corrected")}},
-      {2,
-       {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)),
-        hideAll({"puz4", "zoom4"}, taken(4)), hideAll({"puz3", "zoom3"}, taken(3)),
-        hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
+      {2, {hide("zoom7", "num7_corrected"), lies(5), lies(4), lies(3), lies(2), gone(6)}},
       {3,
-       {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)),
-        hideAll({"puz17", "zoom17"}, taken(17)), hideAll({"puz16", "zoom16"}, taken(16)),
-        hideAll({"puz15", "zoom15"}, taken(15)), hideAll({"puz14", "zoom14"}, taken(14)),
-        hideAll({"puz11.mc", "zoom11"}, taken(11)), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
-        hide("zoom8", solved(19)), hide("zoom9", taken(9)), hide("zoom12", taken(12))}},
+       {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)), lies(17), lies(16),
+        lies(15), lies(14), handed(11), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
+        hide("zoom8", solved(19)), gone(9), gone(12)}},
       {4,
-       {hide("zoom19", solved(9)), hideAll({"puz29", "zoom29"}, taken(29)),
-        hideAll({"puz28", "zoom28"}, taken(28)), hideAll({"puz27", "zoom27"}, taken(27)),
-        hideAll({"puz26", "zoom26"}, taken(26)), hide("zoom25", solved(38)),
-        hideAll({"puz21.mc", "zoom21"}, taken(21)), hide("zoom22", taken(22)), hide("zoom23", taken(23))}},
+       {hide("zoom19", solved(9)), lies(29), lies(28), lies(27), lies(26), hide("zoom25", solved(38)),
+        handed(21), gone(22), gone(23)}},
       {5,
-       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"),
-        hide("zoom31", taken(31)), hide("zoom34", taken(34)), hide("zoom35", taken(35))}},
+       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"), gone(31), gone(34),
+        gone(35)}},
       {6,
-       {hideAll({"puz43", "zoom43"}, taken(43)), hideAll({"puz42.mc", "zoom42"}, taken(42)),
-        hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)), hide("puz44", taken(44)),
-        hide("puz44a", taken(44, "a")), hide("zoom44", both(44)),
-        hideAll({"puz38.mc", "zoom38"}, taken(38))}},
-      {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), hide("zoom48", taken(48))}},
-      {9,
-       {hide("zoom54", solved(69)), hide("zoom50", solved(57)), hide("zoom51", taken(51)),
-        hide("zoom52", taken(52)), hide("zoom55", taken(55))}},
+       {lies(43), handed(42), hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)),
+        hide("puz44", taken(44)), hide("puz44a", taken(44, "a")), hide("zoom44", both(44)), handed(38)}},
+      {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), gone(48)}},
+      {9, {hide("zoom54", solved(69)), hide("zoom50", solved(57)), gone(51), gone(52), gone(55)}},
       {10,
-       {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")),
-        hideAll({"puz60", "zoom60"}, taken(60)), hideAll({"puz59", "zoom59"}, taken(59)),
-        hideAll({"puz58", "zoom58"}, taken(58)), hide("zoom57", taken(57)), hide("zoom69", both(69))}},
+       {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")), lies(60),
+        lies(59), lies(58), gone(57), hide("zoom69", both(69))}},
   };
   auto rows = engine::sceneRows(12, hides);
 
@@ -694,59 +676,67 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     }
   }
-  spec.timedPuzzle = 1;
-  spec.movePuzzle = 2;
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = options()};
+  engine::LevelSpec spec{
+      .options = options(),
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = {{1, "iner1", "main2"},
+                  {2, "iner1", "main2"},
+                  {3, "iner1", "main2"},
+                  {4, "iner1", "main2"},
+                  {5, "iner1", "main2"},
+                  {15, "iner2", "main4"},
+                  {12, "iner3", "main3"},
+                  {13, "iner3", "main3"},
+                  {44, "iner3", "main3"},
+                  {45, "iner3", "main3"},
+                  {46, "iner3", "main6"},
+                  {47, "iner3", "main6"},
+                  {37, "iner4", "main10"},
+                  {38, "iner5", "main10"},
+                  {41, "iner5", "main10"}},
+      .challenge = challenge(),
+      .views = viewRows(),
+      .rewardKey =
+          [](int item) {
+            auto it = rewardFlags().find(item);
+            return it == rewardFlags().end() ? n("obj_taken", item) : it->second;
+          },
+      .movePuzzle = 2,
+      .timedPuzzle = 1,
+      .traps = {{.view = "main8",
+                 .lives = "trapcount1",
+                 .startLives = 5,
+                 .failures = "gtrapcount1",
+                 .panel = std::string(TRAP) + ".txt",
+                 .tryButton = "tarv",
+                 .translated = {"Rlife", "tarv", "trapouttxt"},
+                 .skipButton = std::string(TRAP) + ".tskip1",
+                 .passed = "clue_seen6"}},
+      // The ending on main11: six subtitles on their cue frames, the narration in English only.
+      .stories = {{.label = "main11",
+                   .story = {.clip = "gpr",
+                             .seen = "clue_seen9",
+                             .voiceClip = "mc",
+                             .cues = subtitleCues({54, 158, 485, 567, 843, 966}, "dia"),
+                             .endDelayMs = 0,
+                             .next = "cong"},
+                   .language = true}},
+      .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
+      .locksTestWithoutButton = false,
+      .art = artTables()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = {{1, "iner1", "main2"},   {2, "iner1", "main2"},   {3, "iner1", "main2"},
-                  {4, "iner1", "main2"},   {5, "iner1", "main2"},   {15, "iner2", "main4"},
-                  {12, "iner3", "main3"},  {13, "iner3", "main3"},  {44, "iner3", "main3"},
-                  {45, "iner3", "main3"},  {46, "iner3", "main6"},  {47, "iner3", "main6"},
-                  {37, "iner4", "main10"}, {38, "iner5", "main10"}, {41, "iner5", "main10"}};
   spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
-  spec.locksTestWithoutButton = false;
-  spec.challenge = challenge();
-  spec.rewardKey = [](int item) {
-    auto it = rewardFlags().find(item);
-    return it == rewardFlags().end() ? levels::n("obj_taken", item) : it->second;
-  };
-  spec.views = viewRows();
   addClips(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main8",
-                               .lives = "trapcount1",
-                               .startLives = 5,
-                               .failures = "gtrapcount1",
-                               .panel = std::string(TRAP) + ".txt",
-                               .tryButton = "tarv",
-                               .translated = {"Rlife", "tarv", "trapouttxt"},
-                               .skipButton = std::string(TRAP) + ".tskip1",
-                               .passed = "clue_seen6"};
-  spec.traps.push_back(trap);
-
-  // The ending on main11: six subtitles on their cue frames, the narration in English only.
-  engine::StoryRow ending{.label = "main11", .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc";
-  int dia = 1;
-  for (int f : {54, 158, 485, 567, 843, 966}) ending.story.cues.push_back({{f}, {levels::n("dia", dia++)}});
-  ending.story.endDelayMs = 0;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}};
-  spec.art = artTables();
   return spec;
 }
 

@@ -154,9 +154,6 @@ inline constexpr int SWAP_BACK_MS_64 = 700;
 // with the solved flags of the two puzzles that play them.
 engine::ChallengeRow challenge();
 
-// Every label the level's timeline answers, in the order of its label table.
-const std::vector<std::string>& labelNames();
-
 // The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
 // tested at its press by the overlap of the hit area it leaves from and the one it jumps to.
 struct TrapJump {
