@@ -238,7 +238,7 @@ void Agamecontainer17::slid61() {
     if (!engine::arms::touching(*this, in(61, block), in(61, mark))) return;
   disarmParts(*this, 61, "n", BLOCKS_61);
   // The flag first, so that a reward paid off the close-up never loses the solve.
-  save().set(solved61());
+  save().set(solved(61));
   challenges().timedSolved();
 }
 
@@ -313,13 +313,13 @@ void Agamecontainer17::check62() {
   if (lined([](int k) { return n("rin", k) + n(".hit", k); })) {
     // Goal A: the ring's marks. The markers light, and the puzzle is solved without a reward.
     showFrames(*this, 62, "n1.r", 5, 2);
-    save().set(SOLVED_62);
+    save().set(solved(62));
     finishLater(*this, 62, GOAL_A_MS_62);
     return;
   }
   if (!lined([](int k) { return n("n2.h", k); })) return;
   // Goal B: the inner disc's markers, the one the move challenge pays for.
-  save().set(SOLVED_62);
+  save().set(solved(62));
   challenges().moveSolved();
 }
 
@@ -417,7 +417,7 @@ void Agamecontainer17::push65(int button) {
   disarmParts(*this, 65, "a", ZONES_65);
   disarmParts(*this, 65, "n", PIECES_65);
   light(*this, 65, PIECES_65, 0, {});
-  save().set(solved65());
+  save().set(solved(65));
   finishLater(*this, 65, LAMPS_MS_65);
 }
 

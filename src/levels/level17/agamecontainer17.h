@@ -10,7 +10,6 @@
 #include "engine/puzzles/geometric_slide.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
-#include "levels/level_kit.h"
 
 namespace levels::level17 {
 

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "levels/kit_story.h"
-#include "levels/level_kit.h"
 
 namespace levels::level17 {
 
@@ -15,7 +14,7 @@ std::string taken(int zoomN, const char* second = "") {
 }
 }  // namespace
 
-engine::LevelOptions options() {
+static engine::LevelOptions options() {
   engine::LevelOptions o;
   o.level = LEVEL;
   o.slotCount = SLOT_COUNT;
@@ -26,7 +25,7 @@ engine::LevelOptions options() {
   return o;
 }
 
-const std::vector<std::string>& strInventoryObject() {
+static const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5}, "Stick"},
                                            {{6}, "Wheel"},
@@ -141,7 +140,10 @@ pz::BlockSlideLayout blockLayout61() {
   return l;
 }
 
-std::map<std::string, std::vector<std::vector<double>>> artTables() {
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// puzzle 61's field (its top left and cell), its blocks (top-left column and row, width, height, in
+// cells) and its marks (block, column, row).
+static std::map<std::string, std::vector<std::vector<double>>> artTables() {
   const auto l = blockLayout61();
   std::vector<std::vector<double>> blocks, marks;
   for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
@@ -178,7 +180,8 @@ const std::vector<std::pair<int, int>>& discTurns62() {
   return t;
 }
 
-int goalOf62(const std::array<int, 3>& turns) {
+// The goal a check of these turns meets (0 none): A before B, as the check tests them.
+static int goalOf62(const std::array<int, 3>& turns) {
   auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
   if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
   if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
@@ -275,7 +278,7 @@ const std::vector<pz::ExchangeWay>& ways63() {
   return w;
 }
 
-pz::Links partners63() {
+static pz::Links partners63() {
   pz::Links links;
   for (int k = 1; k <= 12; ++k) links.push_back({k <= 6 ? k + 6 : k - 6});
   return links;
@@ -322,7 +325,7 @@ const std::vector<TrapJump>& trapJumps() {
 
 // ---------------------------------------------------------------- drops and sockets
 
-std::vector<engine::DropRule> dropRules() {
+static std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
     auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
@@ -343,7 +346,7 @@ std::vector<engine::DropRule> dropRules() {
   return out;
 }
 
-std::vector<engine::SocketTarget> socketTargets() {
+static std::vector<engine::SocketTarget> socketTargets() {
   // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
   auto target = [](int z, const std::vector<int>& items, bool anyOf) {
     engine::SocketTarget t{.view = levels::zoom(z), .target = puz(z)};
