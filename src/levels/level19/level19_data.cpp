@@ -7,6 +7,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
 namespace levels::level19 {
@@ -84,20 +85,12 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   auto family = [](const std::string& view, const std::string& target, const std::string& flag,
                    std::vector<int> items, int solvedNo, bool stepped) {
-    engine::SocketTarget t;
-    t.view = view;
-    t.target = target;
+    auto t = engine::socketTarget(view, target, solved(solvedNo), stepped ? inPhase("s1") : atFrame(1),
+                                  atFrame(stepped ? 2 : 1));
     t.sockets = engine::numberedSockets(items, flag, "i");
-    t.solvedFlag = solved(solvedNo);
     t.delayMs = 300;
     t.copiesByName = true;
     t.playOnViewOnly = true;
-    if (stepped) {
-      t.waitAt = inPhase("s1");
-      t.playFrom = atFrame(2);
-    } else {
-      t.playFrom = atFrame(1);
-    }
     return t;
   };
   std::vector<engine::SocketTarget> out = {
@@ -250,7 +243,7 @@ std::vector<std::string> booleanKeys() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  const auto t = [](int k) { return taken(k); };
+  const auto t = taken;
   const engine::SceneHides hides = {
       {1,
        {hide("zoom2", t(1)), hide("zoom1", solved(2)), hide("zoom3", engine::allOf({t(2), t(3)})),
@@ -350,16 +343,7 @@ engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to
 }
 
 void addClips(engine::LevelSpec& spec) {
-  // The rooms show the clips' state; wheels and buttons work on the close-up only.
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.machineCloseUpOnly = true;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows());
   spec.puzzle("puz20").finish.sets = solved(72);
   // zoom10's solve leads to main3 while main3 has never been shown.
   spec.puzzle("puz10").end = [](Step& step) {
@@ -538,61 +522,57 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     }
   }
-  spec.movePuzzle = 1;
-  spec.timedPuzzle = 4;
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
-  // zoom73's item is used nowhere in the level: it stays in the strip to the end, as made.
-  spec.options.keptItems = {46};
+  engine::LevelSpec spec{
+      // zoom73's item is used nowhere in the level: it stays in the strip to the end, as made.
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .keptItems = {46}},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = examineItems(),
+      // The Box goes once the Key inside it is out.
+      .reconsume = {{taken(43), 38}},
+      .reconsumeOnClose = true,
+      .challenge = engine::challengeRow(LEVEL),
+      .views = viewRows(),
+      .rewardKey = [](int item) { return taken(item); },
+      .movePuzzle = 1,
+      .timedPuzzle = 4,
+      .traps = {{.view = "main6",
+                 .lives = "trapcount3",
+                 .startLives = 5,
+                 .failures = TRAP_FAILURES,
+                 .panel = std::string(TRAP) + ".txt",
+                 .tryButton = "try_btn",
+                 .translated = {"traptxt", "Rlife", "try_btn"},
+                 .skipButton = std::string(TRAP) + ".tskip1",
+                 .skipPasses = false,
+                 .repairFailures = true,
+                 .repairLives = true}},
+      // The ending story: play was stopped by the door; a Continue on main8 plays it with the
+      // controls on. The voice speaks English only.
+      .stories = {{.label = "main8",
+                   .story = {.clip = "promo",
+                             .seen = solved(101),
+                             .voiceClip = "mc",
+                             .cues = subtitleCues(storyCues(), "txt"),
+                             .endDelayMs = 200,
+                             .next = "cong"},
+                   .language = true}},
+      .language = {{"main8", {"promoskip"}}},
+      .art = artTables()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  // The Box goes once the Key inside it is out.
-  spec.reconsume = {{taken(43), 38}};
-  spec.reconsumeOnClose = true;
-  spec.rewardKey = [](int item) { return taken(item); };
   spec.nav.lastScene = 10;
-  spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = solved(86);
   spec.challenge->moveSolved = solved(88);
   spec.challenge->timedNoRewardMs = 300;
   spec.challenge->moveNoRewardMs = 300;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-
-  spec.traps.push_back({.view = "main6",
-                        .lives = "trapcount3",
-                        .startLives = 5,
-                        .failures = TRAP_FAILURES,
-                        .panel = std::string(TRAP) + ".txt",
-                        .tryButton = "try_btn",
-                        .translated = {"traptxt", "Rlife", "try_btn"},
-                        .skipButton = std::string(TRAP) + ".tskip1",
-                        .skipPasses = false,
-                        .repairFailures = true,
-                        .repairLives = true});
-
-  // The ending story: play was stopped by the door; a Continue on main8 plays it with the controls
-  // on. The voice speaks English only.
-  engine::StoryRow ending{.label = "main8", .language = true};
-  ending.story.clip = "promo";
-  ending.story.seen = solved(101);
-  ending.story.voiceClip = "mc";
-  for (size_t k = 0; k < storyCues().size(); ++k)
-    ending.story.cues.push_back({{storyCues()[k]}, {n("txt", int(k) + 1)}});
-  ending.story.endDelayMs = 200;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main8", {"promoskip"}}};
-  spec.art = artTables();
   return spec;
 }
 
