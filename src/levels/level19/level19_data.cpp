@@ -56,7 +56,7 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
-std::vector<engine::DropRule> dropRules() {
+static std::vector<engine::DropRule> dropRules() {
   // A stepped clip waits at "s1" and plays on from frame 2.
   struct Single {
     const char* view;
@@ -107,7 +107,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
+static std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> e = {{13, "iner1", ""}, {15, "iner2", ""}, {19, "iner3", ""},
                                         {21, "iner4", ""}, {26, "iner6", ""}, {36, "iner8", ""},
                                         {38, "iner9", ""}};
@@ -164,7 +164,14 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
-const std::vector<SkipRow>& skipRows() {
+// The five skippable puzzles: panel, close-up, solved flag, return target, gate flag, video.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved, destination, gateFlag;
+  int video;
+};
+static const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
       {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
       {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
@@ -190,7 +197,7 @@ engine::puzzles::LinkedLayout slideBoard91() {
   return l;
 }
 
-engine::puzzles::BoardStyle slideStyle91() {
+static engine::puzzles::BoardStyle slideStyle91() {
   // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
   engine::puzzles::BoardStyle s;
   s.easing = platform::ease::circIn;
@@ -212,7 +219,7 @@ engine::puzzles::LinkedLayout tokenBoard95() {
           6};
 }
 
-engine::puzzles::BoardStyle tokenStyle() {
+static engine::puzzles::BoardStyle tokenStyle() {
   // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
   // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
   engine::puzzles::BoardStyle s;
@@ -526,6 +533,15 @@ void addSkippables(engine::LevelSpec& spec) {
 
 }  // namespace
 
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// zoom93's claw geometry, zoom94's grid.
+static std::map<std::string, std::vector<std::vector<double>>> artTables() {
+  std::vector<std::vector<double>> grid;
+  for (const auto& [c, r] : grid94()) grid.push_back({double(c), double(r)});
+  return {{"claw93", {{CLAW_93.homeX, CLAW_93.upY, CLAW_93.downY, CLAW_93.step, double(STOPS_93)}}},
+          {"grid94", grid}};
+}
+
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{
       // zoom73's item is used nowhere in the level: it stays in the strip to the end, as made.
@@ -627,13 +643,6 @@ bool pressClaw93(Claw93& c, Press93 p) {
       return true;
   }
   return false;
-}
-
-std::map<std::string, std::vector<std::vector<double>>> artTables() {
-  std::vector<std::vector<double>> grid;
-  for (const auto& [c, r] : grid94()) grid.push_back({double(c), double(r)});
-  return {{"claw93", {{CLAW_93.homeX, CLAW_93.upY, CLAW_93.downY, CLAW_93.step, double(STOPS_93)}}},
-          {"grid94", grid}};
 }
 
 }  // namespace levels::level19
