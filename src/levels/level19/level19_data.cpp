@@ -331,12 +331,8 @@ namespace {
 
 // A clip played by a drop or a socket family: shown played once its flag is set.
 PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int h, std::vector<int> rewards) {
-  PuzzleClip& p = spec.puzzles[n("puz", z)];
-  p.view = zoom(z);
-  p.solved = flag;
-  p.hint = h ? hint(h) : "";
-  p.rewards = std::move(rewards);
-  return p;
+  return spec.puzzles[puz(z)] = {
+             .view = zoom(z), .solved = flag, .hint = h ? hint(h) : "", .rewards = std::move(rewards)};
 }
 
 // The one-time moves of a clip's end from its close-up, guarded by a flag set first; the move is
@@ -390,41 +386,29 @@ void addClips(engine::LevelSpec& spec) {
   played(spec, 62, hit(43), 30, {});
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
-  {
-    PuzzleClip& p = played(spec, 8, solved(66), 0, {7});
-    p.hint = hint(5);
-    p.stages = {{.label = "s1", .passWhen = hit(6), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
-  }
-  {
-    PuzzleClip& p = played(spec, 19, solved(19), 37, {13});
-    auto taps = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
-    p.stages = {{.label = "s1", .passWhen = hit(12), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps, .hideHint = hint(36)}};
-  }
-  {
-    PuzzleClip& p = played(spec, 30, solved(78), 16, {});
-    auto taps = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
-    p.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps}};
-    p.finish.sets = solved(28);
-  }
+  played(spec, 8, solved(66), 5, {7}).stages = {
+      {.label = "s1", .passWhen = hit(6), .passTo = "s2"},
+      {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
+  const auto taps19 = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
+  played(spec, 19, solved(19), 37, {13}).stages = {
+      {.label = "s1", .passWhen = hit(12), .passTo = "s2"},
+      {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps19, .hideHint = hint(36)}};
+  const auto taps30 = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
+  PuzzleClip& p30 = played(spec, 30, solved(78), 16, {});
+  p30.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
+                {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps30}};
+  p30.finish.sets = solved(28);
 
   // The item views: the clue papers open on one press.
   for (auto [k, flag] :
        std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
-    PuzzleClip& p = spec.puzzles[n("cp", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solved(flag);
-    p.clickOpenOnCloseUp = true;
+    spec.puzzles[n("cp", k)] = {
+        .view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag), .clickOpenOnCloseUp = true};
   }
   // The stone tablet and the wood picture show the pieces taken, whole once all are.
   auto assembled = [&spec](const char* clip, int view, int flag, std::vector<int> pieces) {
-    PuzzleClip& p = spec.puzzles[clip];
-    p.view = n("iner", view);
-    p.solved = solved(flag);
-    p.finish.sets = solved(flag);
-    p.start = [pieces](Step& step) {
+    spec.puzzles[clip] = {.view = n("iner", view), .solved = solved(flag), .finish = {.sets = solved(flag)}};
+    spec.puzzles[clip].start = [pieces](Step& step) {
       bool all = true;
       for (size_t k = 0; k < pieces.size(); ++k) {
         const bool have = step.api.save().flag(taken(pieces[k]));
@@ -436,26 +420,21 @@ void addClips(engine::LevelSpec& spec) {
   };
   assembled("stone", 5, 95, {22, 23, 24, 25, 44});
   assembled("wood", 7, 97, {28, 27});
-  {
-    PuzzleClip& p = spec.puzzles["cp9"];
-    p.view = "iner9";
-    p.solved = solved(59);
-    p.hint = hint(39);
-    p.rewards = {43};
-  }
+  spec.puzzles["cp9"] = {.view = "iner9", .solved = solved(59), .hint = hint(39), .rewards = {43}};
 }
 
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](const std::string& clip, int k, const std::string& view, std::vector<int> rewards = {},
                       const std::string& hotSpot = "") -> GateZoom& {
     const SkipRow& s = skipRows()[size_t(k - 1)];
-    GateZoom& g =
-        spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = std::move(rewards);
-    g.hotSpot = hotSpot;
-    return g;
+    return spec.gates[clip] = {.view = view,
+                               .puzzle = zoom(s.zoom),
+                               .solved = s.solved,
+                               .gate = s.gateFlag,
+                               .opened = "",
+                               .redirect = GateRedirect::Never,
+                               .rewards = std::move(rewards),
+                               .hotSpot = hotSpot};
   };
   gate("puz47", 3, "zoom47", {32, 33}, "zoom47");
   gate("puz54", 1, "zoom54", {35}, "zoom54");
