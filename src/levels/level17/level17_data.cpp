@@ -10,7 +10,7 @@ namespace {
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
 // pick-up there with "a" ("obj_taken18a").
 std::string taken(int zoomN, const char* second = "") {
-  return levels::n("obj_taken", zoomN, second);
+  return n("obj_taken", zoomN, second);
 }
 }  // namespace
 
@@ -79,7 +79,7 @@ engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, st
   t.solveDelayMs = 100;
   // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
   // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
-  t.view = levels::zoom(n);
+  t.view = zoom(n);
   t.lockOnPlay = true;
   return {n, t, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
@@ -328,7 +328,7 @@ const std::vector<TrapJump>& trapJumps() {
 static std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
-    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
+    auto r = engine::dropRule(zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
     r.lockInput = true;
     out.push_back(std::move(r));
     return out.back();
@@ -349,7 +349,7 @@ static std::vector<engine::DropRule> dropRules() {
 static std::vector<engine::SocketTarget> socketTargets() {
   // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
   auto target = [](int z, const std::vector<int>& items, bool anyOf) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = puz(z)};
+    engine::SocketTarget t{.view = zoom(z), .target = puz(z)};
     t.sockets = engine::socketsOf(items, anyOf, hit, "h");
     if (anyOf) t.items = items;
     t.copiesByName = true;
@@ -488,7 +488,7 @@ const std::map<int, std::string>& rewardFlags() {
 // "s3" the mechanism is done and the player goes back to the scene, whose door then opens.
 void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int h,
                   const std::string& scene) {
-  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = levels::zoom(n), .hint = hint(h)};
+  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = zoom(n), .hint = hint(h)};
   p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
               {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
   p.steps["s3"] = [done, h, scene](Step& step) {
@@ -503,8 +503,8 @@ void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& d
 // A door backdrop of a scene: open once its flag is set; otherwise, entered with its gate flag
 // set, it sets its flag and opens.
 void addDoor(engine::LevelSpec& spec, int scene, const std::string& gateFlag) {
-  spec.puzzles[levels::n("doorbg", scene)] = {
-      .view = levels::n("main", scene), .solved = levels::n("bgvar", scene), .opensWhen = gateFlag};
+  spec.puzzles[n("doorbg", scene)] = {
+      .view = n("main", scene), .solved = n("bgvar", scene), .opensWhen = gateFlag};
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -581,14 +581,13 @@ void addClips(engine::LevelSpec& spec) {
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
            {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom g{
-        .view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
+    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = {item};
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
-    g.hotSpot = levels::zoom(n);
+    g.hotSpot = zoom(n);
     spec.gates[puz(n)] = g;
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
@@ -614,7 +613,7 @@ void addClips(engine::LevelSpec& spec) {
     if (!save.flag(taken(70)) || !save.flag(taken(70, "a"))) return;
     save.set("clue_seen10");
     step.api.removel();
-    step.api.later(80, "", [&api = step.api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+    step.api.goToLater(80, "main11");
   };
   spec.gates[puz(70)] = g70;
 
@@ -650,7 +649,7 @@ void addSkippables(engine::LevelSpec& spec) {
                                                                    {65, "zoom70", ""}};
   for (auto [n, gate, hint] : rows) {
     const int k = n - 60;
-    auto& p = spec.addSkippable(k, levels::zoom(n), puz(n), solved(n), gate, k);
+    auto& p = spec.addSkippable(k, zoom(n), puz(n), solved(n), gate, k);
     p.hintButton = hint;
     if (n == 63) {
       p.board = [](engine::LevelApi& api) {
