@@ -251,34 +251,28 @@ std::vector<std::string> booleanKeys() {
 
 std::vector<engine::ViewRow> viewRows() {
   const auto t = taken;
+  // A close-up's hot-spot hidden once an item is taken or a puzzle solved, and an item drawn on the
+  // room hidden with the hot-spot of its close-up once taken.
+  auto gone = [](int z, int item) { return hide(zoom(z), taken(item)); };
+  auto done = [](int z, int k) { return hide(zoom(z), solved(k)); };
+  auto lies = [](int item, int z) { return hideAll({n("obj", item), zoom(z)}, taken(item)); };
   const engine::SceneHides hides = {
       {1,
-       {hide("zoom2", t(1)), hide("zoom1", solved(2)), hide("zoom3", engine::allOf({t(2), t(3)})),
-        hide("zoom4", t(4)), hide("door", hit(4))}},
-      {2,
-       {hideAll({"obj5", "zoom6"}, t(5)), hide("zoom7", t(6)), hide("zoom8", t(7)),
-        hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
-      {3,
-       {hide("zoom12", solved(13)), hide("zoom14", t(9)), hide("zoom16", t(11)), hide("zoom19", t(13)),
-        hide("zoom22", t(15)), hide("zoom27", t(17)), hide("zoom20", solved(21))}},
+       {gone(2, 1), done(1, 2), hide("zoom3", engine::allOf({t(2), t(3)})), gone(4, 4),
+        hide("door", hit(4))}},
+      {2, {lies(5, 6), gone(7, 6), gone(8, 7), hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
+      {3, {done(12, 13), gone(14, 9), gone(16, 11), gone(19, 13), gone(22, 15), gone(27, 17), done(20, 21)}},
       {4,
-       {hide("zoom13", t(8)), hide("zoom15", t(10)), hide("zoom17", t(12)), hide("zoom18", solved(19)),
-        hide("zoom21", t(14)), hideAll({"obj16", "zoom25"}, t(16)), hideAll({"obj28", "zoom43"}, t(28)),
-        hide("zoom44", solved(45)), hideAll({"obj45", "zoom37"}, t(45)), hide("zoom29", solved(78)),
-        hide("zoom46", "puz3_var3")}},
+       {gone(13, 8), gone(15, 10), gone(17, 12), done(18, 19), gone(21, 14), lies(16, 25), lies(28, 43),
+        done(44, 45), lies(45, 37), done(29, 78), hide("zoom46", "puz3_var3")}},
       {5,
-       {hide("zoom26", solved(27)), hideAll({"obj18", "zoom28"}, t(18)), hide("zoom31", t(19)),
-        hide("zoom30", solved(31)), hide("zoom33", t(21)), hide("zoom34", engine::allOf({t(22), t(23)})),
-        hideAll({"obj24", "zoom35"}, t(24)), hideAll({"obj25", "zoom36"}, t(25)), hide("zoom40", t(26)),
-        hide("zoom41", t(27)), hide("zoom42", t(29)), hide("zoom45", engine::allOf({t(30), t(31)})),
-        hide("zoom32", t(20))}},
+       {done(26, 27), lies(18, 28), gone(31, 19), done(30, 31), gone(33, 21),
+        hide("zoom34", engine::allOf({t(22), t(23)})), lies(24, 35), lies(25, 36), gone(40, 26), gone(41, 27),
+        gone(42, 29), hide("zoom45", engine::allOf({t(30), t(31)})), gone(32, 20)}},
       {7,
-       {hide("zoom51", t(34)), hide("zoom50", solved(51)), hideAll({"obj36", "zoom55"}, t(36)),
-        hide("zoom56", t(37)), hide("zoom53", t(39)), hide("zoom52", solved(53)), hide("zoom57", t(38)),
-        hideAll({"obj41", "zoom60"}, t(41)), hideAll({"obj42", "zoom59"}, t(42))}},
-      {10,
-       {hideAll({"obj40", "zoom65"}, t(40)), hideAll({"obj41", "zoom66"}, t(41)),
-        hideAll({"obj42", "zoom67"}, t(42)), hide("zoom69", t(43)), hide("zoom68", solved(69))}}};
+       {gone(51, 34), done(50, 51), lies(36, 55), gone(56, 37), gone(53, 39), done(52, 53), gone(57, 38),
+        lies(41, 60), lies(42, 59)}},
+      {10, {lies(40, 65), lies(41, 66), lies(42, 67), gone(69, 43), done(68, 69)}}};
   auto rows = engine::sceneRows(10, hides);
   // Every sight of main3 is the first condition of the second way out, and ends zoom10's jump.
   rows[2].sets = {{solved(70), ""}};
