@@ -14,17 +14,6 @@ std::string taken(int zoomN, const char* second = "") {
 }
 }  // namespace
 
-static engine::LevelOptions options() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = SLOT_COUNT;
-  o.playBarTextsAfterStart = true;
-  // zoom70's last two items go with the player into the closing story, which plays on to the end.
-  o.keptItems = {48, 49};
-  o.finalLabels = {"main11"};
-  return o;
-}
-
 static const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5}, "Stick"},
@@ -349,12 +338,7 @@ static std::vector<engine::DropRule> dropRules() {
 static std::vector<engine::SocketTarget> socketTargets() {
   // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
   auto target = [](int z, const std::vector<int>& items, bool anyOf) {
-    engine::SocketTarget t{.view = zoom(z), .target = puz(z)};
-    t.sockets = engine::socketsOf(items, anyOf, hit, "h");
-    if (anyOf) t.items = items;
-    t.copiesByName = true;
-    t.lockInput = true;
-    t.animated = true;
+    auto t = engine::itemSockets(zoom(z), puz(z), items, anyOf ? items : std::vector<int>{});
     // Each socket's end plays the set at once; no drop of the level makes a sound.
     t.delayMs = 0;
     t.sound = "";
@@ -684,7 +668,12 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{
-      .options = options(),
+      // zoom70's last two items go with the player into the closing story, which plays on to the end.
+      .options = {.level = LEVEL,
+                  .slotCount = SLOT_COUNT,
+                  .playBarTextsAfterStart = true,
+                  .keptItems = {48, 49},
+                  .finalLabels = {"main11"}},
       .drops = dropRules(),
       .sockets = socketTargets(),
       .examine = {{1, "iner1", "main2"},
