@@ -249,6 +249,26 @@ std::vector<std::string> booleanKeys() {
   return {keys.begin(), keys.end()};
 }
 
+// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
+// once its flag is set: close-up, flag, hint button (0 none), the items it hands out. The door of
+// zoom62 is played by the Key; the level's class ends play at its end.
+struct Played {
+  int zoom;
+  std::string flag;
+  int hint;
+  std::vector<int> rewards;
+};
+static const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {
+      {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
+      {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
+      {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
+      {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
+      {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
+      {75, solved(97), 0, {}}};
+  return rows;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   const auto t = taken;
   // A close-up's hot-spot hidden once an item is taken or a puzzle solved, and an item drawn on the
@@ -287,25 +307,20 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {1, 12, 18, 29, 39, 46, 50, 52, 68}) table.seen.push_back({z, solved(z)});
   table.seen.push_back({76, solved(96)});
   table.addMachines(lockRows(), tapRows());
-  // The clips played by a drop or a filled socket family: their hint shows until they have played.
-  const std::pair<int, std::pair<const char*, int>> played[] = {
-      {4, {"puzzlesolved4", 2}},    {5, {"i4_hit", 3}},      {7, {"i5_hit", 4}},
-      {8, {"puzzlesolved66", 5}},   {9, {"i7_hit", 34}},     {14, {"i8_hit", 7}},
-      {15, {"i9_hit", 8}},          {16, {"i10_hit", 9}},    {17, {"i11_hit", 10}},
-      {19, {"puzzlesolved19", 36}}, {22, {"i14_hit", 13}},   {26, {"i16_hit", 14}},
-      {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},   {38, {"i45_hit", 40}},
-      {44, {"i29_hit", 24}},        {48, {"puz4_var4", 38}}, {57, {"puzzlesolved57", 29}},
-      {62, {"i43_hit", 30}}};
-  // zoom38's stays on its close-up: the stick goes in on main5, whose copy of the clip takes the
-  // room's hint away only.
-  for (const auto& [z, p] : played) {
-    const std::string when = z == 38 ? "" : "!" + std::string(p.first);
+  // Their hint shows until they have played. zoom38's stays on its close-up: the stick goes in on
+  // main5, whose copy of the clip takes the room's hint away only.
+  auto plain = [&table](int z, const std::string& flag, int h, std::string when) {
     table.machines.push_back({.zoom = z,
                               .kind = engine::CloseUpMachine::Kind::Plain,
-                              .solved = p.first,
-                              .hint = hint(p.second),
-                              .hintWhen = when});
-  }
+                              .solved = flag,
+                              .hint = hint(h),
+                              .hintWhen = std::move(when)});
+  };
+  for (const Played& p : playedClips())
+    if (p.hint) plain(p.zoom, p.flag, p.hint, "!" + p.flag);
+  plain(19, solved(19), 36, "!" + solved(19));
+  plain(38, hit(45), 40, "");
+  plain(48, "puz4_var4", 38, "!puz4_var4");
   auto zooms = engine::closeUpRows(table);
   // zoom19's second hint shows once its clue is seen and the panel is open; zoom30's with its clue.
   engine::rowOf(zooms, zoom(19)).hints.push_back({hint(37), solved(18) + "&!" + solved(19)});
@@ -347,24 +362,11 @@ void addClips(engine::LevelSpec& spec) {
     if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
   };
 
-  played(spec, 4, solved(4), 2, {4});
-  played(spec, 5, hit(4), 3, {}).end = oneTimeMove(solved(6), 50, "main2");
-  played(spec, 7, hit(5), 4, {6});
-  played(spec, 9, hit(7), 34, {}).finish.sets = solved(9);
-  played(spec, 14, hit(8), 7, {9});
-  played(spec, 15, hit(9), 8, {10});
-  played(spec, 16, hit(10), 9, {11});
-  played(spec, 17, hit(11), 10, {12});
-  played(spec, 22, hit(14), 13, {15});
-  played(spec, 26, hit(16), 14, {}).finish.sets = solved(26);
-  played(spec, 33, hit(20), 19, {21});
-  played(spec, 44, hit(29), 24, {}).finish.sets = solved(43);
-  played(spec, 57, solved(57), 29, {38});
-  played(spec, 11, solved(10), 0, {});
-  played(spec, 61, "puz4_var4", 0, {});
-  played(spec, 72, solved(88), 0, {});
-  played(spec, 74, solved(46), 0, {});
-  played(spec, 75, solved(97), 0, {});
+  for (const Played& p : playedClips()) played(spec, p.zoom, p.flag, p.hint, p.rewards);
+  spec.puzzle(puz(5)).end = oneTimeMove(solved(6), 50, "main2");
+  spec.puzzle(puz(9)).finish.sets = solved(9);
+  spec.puzzle(puz(26)).finish.sets = solved(26);
+  spec.puzzle(puz(44)).finish.sets = solved(43);
   // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
   played(spec, 38, hit(45), 0, {44}).end = [](Step& step) {
     if (step.api.timeline().currentLabel() == "main5")
@@ -376,11 +378,9 @@ void addClips(engine::LevelSpec& spec) {
       if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
   };
   spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
-  // The door of zoom62 is played by the Key; the level's class ends play at its end.
-  played(spec, 62, hit(43), 30, {});
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
-  played(spec, 8, solved(66), 5, {7}).stages = {
+  spec.puzzle(puz(8)).stages = {
       {.label = "s1", .passWhen = hit(6), .passTo = "s2"},
       {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
   const auto taps19 = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
@@ -388,7 +388,7 @@ void addClips(engine::LevelSpec& spec) {
       {.label = "s1", .passWhen = hit(12), .passTo = "s2"},
       {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps19, .hideHint = hint(36)}};
   const auto taps30 = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
-  PuzzleClip& p30 = played(spec, 30, solved(78), 16, {});
+  PuzzleClip& p30 = spec.puzzle(puz(30));
   p30.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
                 {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps30}};
   p30.finish.sets = solved(28);
