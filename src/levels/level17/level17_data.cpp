@@ -432,11 +432,8 @@ std::vector<engine::ViewRow> viewRows() {
   // each mark of their clip shown once its item is taken.
   auto items = engine::itemRows(13);
   auto marks = [&items](int k, const std::string& clip, const std::vector<std::string>& flags) {
-    for (size_t m = 0; m < flags.size(); ++m) {
-      const std::string path = clip + ".a" + std::to_string(m + 1);
-      items[size_t(k - 1)].hideWhen.push_back({path, "!" + flags[m]});
-      items[size_t(k - 1)].showWhen.push_back({path, flags[m]});
-    }
+    for (size_t m = 0; m < flags.size(); ++m)
+      engine::showWhile(items[size_t(k - 1)], n(clip + ".a", int(m) + 1), flags[m]);
   };
   marks(1, "stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
   items[0].hints.push_back({"mcHint_29", "!inervar1"});
