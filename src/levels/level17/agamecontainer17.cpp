@@ -82,8 +82,6 @@ Agamecontainer17::Agamecontainer17() {
   apply(std::move(spec));
 }
 
-Agamecontainer17::~Agamecontainer17() = default;
-
 // ---------------------------------------------------------------- the forest trap
 
 void Agamecontainer17::main8Handler() {

@@ -16,7 +16,6 @@ namespace levels::level17 {
 class Agamecontainer17 : public engine::Agamecontainer {
  public:
   Agamecontainer17();
-  ~Agamecontainer17() override;
 
   // Jumps made in the trap's current attempt (0 at the start, 5 on the far bank).
   int jumpsMade() const { return countman1_; }
