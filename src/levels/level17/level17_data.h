@@ -82,7 +82,7 @@ struct Box65 {
   int x, y, w, h;
 };
 inline constexpr int STEP_65 = 5;
-inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is PIECE_HOME_65
+inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is pieceHome65
 inline constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
 inline constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
 inline Box65 pieceHome65(int k) {

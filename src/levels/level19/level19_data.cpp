@@ -122,31 +122,27 @@ const std::vector<LockRow>& lockRows() {
     const std::string c = clue ? solved(clue) : "";
     auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
     lock.Soundname = "slide";
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", c, std::move(useUp)};
+    // A lock's hint shows once its clue is known; zoom3's, which needs none, until it is open.
+    const std::string when = clue ? c : "!" + solved(k);
+    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> r = {
-        row(2, {4, 2, 5, 3}, 1, 1, {1}),
-        row(3, {1, 3, 3, 1, 3, 3, 3}, 0, 33, {2, 3}),
-        row(21, {3, 5, 2, 4}, 72, 12, {14}),
-        row(27, {5, 3, 4, 2}, 26, 15, {17}),
-        row(31, {5, 6, 2, 3, 4}, 28, 17, {19}),
-        row(32, {2, 1, 3, 2}, 93, 18, {20}, {19}),
-        row(34, {5, 4, 2, 3}, 94, 20, {22, 23}, {21}),
-        row(40, {3, 6, 2, 5, 4}, 95, 21, {26}, {44, 22, 23, 24, 25}),
-        row(41, {4, 5, 6, 1, 2, 3}, 96, 22, {27}, {26}),
-        row(42, {4, 2, 3, 5}, 97, 23, {29}, {27, 28}),
-        row(45, {4, 5, 2, 3}, 43, 25, {30, 31}),
-        row(51, {5, 2, 4, 3}, 50, 26, {34}),
-        row(53, {2, 3, 5, 4}, 52, 27, {39}),
-        row(56, {4, 1, 5, 2, 3}, 98, 28, {37}, {36}),
-        row(69, {6, 5, 4, 3, 2}, 68, 0, {43}),
-    };
-    // zoom3's lock needs no clue: its hint shows until it is open.
-    for (auto& l : r)
-      if (l.n == 3) l.hintWhen = "!" + solved(3);
-    return r;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(2, {4, 2, 5, 3}, 1, 1, {1}),
+      row(3, {1, 3, 3, 1, 3, 3, 3}, 0, 33, {2, 3}),
+      row(21, {3, 5, 2, 4}, 72, 12, {14}),
+      row(27, {5, 3, 4, 2}, 26, 15, {17}),
+      row(31, {5, 6, 2, 3, 4}, 28, 17, {19}),
+      row(32, {2, 1, 3, 2}, 93, 18, {20}, {19}),
+      row(34, {5, 4, 2, 3}, 94, 20, {22, 23}, {21}),
+      row(40, {3, 6, 2, 5, 4}, 95, 21, {26}, {44, 22, 23, 24, 25}),
+      row(41, {4, 5, 6, 1, 2, 3}, 96, 22, {27}, {26}),
+      row(42, {4, 2, 3, 5}, 97, 23, {29}, {27, 28}),
+      row(45, {4, 5, 2, 3}, 43, 25, {30, 31}),
+      row(51, {5, 2, 4, 3}, 50, 26, {34}),
+      row(53, {2, 3, 5, 4}, 52, 27, {39}),
+      row(56, {4, 1, 5, 2, 3}, 98, 28, {37}, {36}),
+      row(69, {6, 5, 4, 3, 2}, 68, 0, {43}),
+  };
   return rows;
 }
 
