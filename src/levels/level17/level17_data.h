@@ -3,7 +3,6 @@
 // 95 close-ups, five item views, five skippable puzzles, the forest trap of main8 and the story of
 // main11, in one description (`levelSpec`).
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,5 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level19 {

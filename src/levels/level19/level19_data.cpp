@@ -4,11 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_story.h"
-#include "levels/level_kit.h"
 
 namespace levels::level19 {
 

@@ -5,7 +5,6 @@
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
