@@ -429,41 +429,34 @@ void addGates(engine::LevelSpec& spec) {
   gate("puz58", 5, "zoom58", {40}, "zoom58");
   // main9 shows the gate itself, the way into zoom63 on it.
   gate("puz63", 4, "zoom63", {44}, "zoom63");
-  {
-    // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
-    GateZoom& g = gate("puz24", 2, "zoom23");
-    g.finish.useUp = {15};
-    g.end = oneTimeMove(solved(23), 50, "main5");
-  }
-  {
-    // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
-    // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
-    GateZoom& g = gate("puz48", 4, "zoom48");
-    g.testLabel = "s2";
-    g.redirect = GateRedirect::Immediately;
-    g.hint = hint(38);
-    g.steps["s1"] = [](Step& step) {
-      step.clip.stop();
-      if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
-    };
-    g.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-    g.end = oneTimeMove(solved(37), 50, "main6");
-  }
-  {
-    // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
-    // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
-    GateZoom& g = gate("puz70", 1, "zoom70");
-    g.testLabel = "s2";
-    g.redirect = GateRedirect::AfterDelay;
-    g.redirectDelayMs = 40;
-    g.steps["s1"] = [](Step& step) {
-      step.clip.stop();
-      for (int k = 1; k <= 4; ++k)
-        if (auto c = step.clip.findQuiet(n("i", k)))
-          c->setVisible(step.api.save().flag(n("goldround_hit", k)));
-      if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
-    };
-  }
+  // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
+  GateZoom& g24 = gate("puz24", 2, "zoom23");
+  g24.finish.useUp = {15};
+  g24.end = oneTimeMove(solved(23), 50, "main5");
+  // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
+  // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
+  GateZoom& g48 = gate("puz48", 4, "zoom48");
+  g48.testLabel = "s2";
+  g48.redirect = GateRedirect::Immediately;
+  g48.hint = hint(38);
+  g48.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
+  };
+  g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
+  g48.end = oneTimeMove(solved(37), 50, "main6");
+  // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
+  // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
+  GateZoom& g70 = gate("puz70", 1, "zoom70");
+  g70.testLabel = "s2";
+  g70.redirect = GateRedirect::AfterDelay;
+  g70.redirectDelayMs = 40;
+  g70.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    for (int k = 1; k <= 4; ++k)
+      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+    if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
+  };
 }
 
 void addSkippables(engine::LevelSpec& spec) {
