@@ -1,9 +1,6 @@
 #include "levels/level17/agamecontainer17.h"
 
 #include <algorithm>
-#include <functional>
-
-#include "levels/level_kit.h"
 
 namespace levels::level17 {
 
@@ -17,20 +14,66 @@ std::string inTrap(const std::string& path) {
 }
 // A path inside the clip of puzzle `puzzle`.
 std::string in(int puzzle, const std::string& path) {
-  return levels::n("puz", puzzle, ".") + path;
+  return n("puz", puzzle, ".") + path;
 }
+// Part `prefix``k` of that clip ("puz61.n4").
+std::string part(int puzzle, const std::string& prefix, int k) {
+  return in(puzzle, n(prefix, k));
+}
+// Parts <prefix>1..<prefix><count> of puzzle <puzzle>'s clip: disarmed, shown at a frame; its
+// pieces n1..n<count> unlit but for the one picked (0 none), or laid out at their homes (taken
+// from the drawing on a fresh clip) and armed to be picked.
+void disarmParts(engine::Agamecontainer& c, int puzzle, const std::string& prefix, int count) {
+  for (int k = 1; k <= count; ++k) engine::arms::disarmButton(c.need(part(puzzle, prefix, k)), "press", KEY);
+}
+
+void showFrames(engine::Agamecontainer& c, int puzzle, const std::string& prefix, int count, int frame) {
+  for (int k = 1; k <= count; ++k) engine::showFrame(c.needClip(part(puzzle, prefix, k)), frame);
+}
+
+void light(engine::Agamecontainer& c, int puzzle, int count, int picked, const platform::GlowDef& glow) {
+  for (int k = 1; k <= count; ++k)
+    if (auto o = c.need(part(puzzle, "n", k))) o->glows().clear();
+  if (picked)
+    if (auto o = c.need(part(puzzle, "n", picked))) o->glows().push_back(glow);
+}
+
+void layOut(engine::Agamecontainer& c, int puzzle, int count, std::map<int, platform::Point>& homes,
+            bool fresh, const std::function<void(int)>& pick) {
+  if (fresh) homes.clear();
+  for (int k = 1; k <= count; ++k) {
+    auto p = c.need(part(puzzle, "n", k));
+    if (!p) continue;
+    if (fresh) homes[k] = {p->x(), p->y()};
+    if (auto it = homes.find(k); it != homes.end()) p->setPosition(it->second.x, it->second.y);
+    p->glows().clear();
+    engine::arms::armButton(c, p, "press", KEY, [pick, k] { pick(k); });
+  }
+}
+
+// Puzzle <puzzle>'s clip on to its frame 2 after `ms`, while its close-up stands.
+void finishLater(engine::Agamecontainer& c, int puzzle, int ms) {
+  c.later(ms, "", [&c, puzzle](platform::DisplayObject&) {
+    if (c.timeline().currentLabel() != zoom(puzzle)) return;
+    if (auto clip = c.needClip(puz(puzzle))) clip->goTo(2);
+  });
+}
+
+void toMain9Later(engine::Agamecontainer& c, int ms) {
+  // Input is on when the move lands.
+  c.later(ms, "", [&c](platform::DisplayObject&) {
+    c.enabletrue();
+    c.timeline().goTo("main9");
+  });
+}
+
 }  // namespace
 
 Agamecontainer17::Agamecontainer17() {
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
-  spec.trap(FAILURES).onSkip = [this] {
-    // The skip moves on whatever the player does meanwhile; input is on when it lands.
-    later(TRAP_SKIP_MS, "", [this](platform::DisplayObject&) {
-      enabletrue();
-      timeline().goTo("main9");
-    });
-  };
+  // The skip moves on whatever the player does meanwhile.
+  spec.trap(FAILURES).onSkip = [this] { toMain9Later(*this, TRAP_SKIP_MS); };
   spec.puzzle("puz54").end = [this](Step& step) { lensEnd(step); };
   spec.strip.onLanded = [this](int, const std::string&) { landed(); };
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
@@ -38,8 +81,6 @@ Agamecontainer17::Agamecontainer17() {
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };
   apply(std::move(spec));
 }
-
-Agamecontainer17::~Agamecontainer17() = default;
 
 // ---------------------------------------------------------------- the forest trap
 
@@ -50,22 +91,23 @@ void Agamecontainer17::main8Handler() {
   LanguageFun();
 }
 
+void Agamecontainer17::stand(const std::string& path, bool shown) {
+  auto c = needClip(inTrap(path));
+  engine::showFrame(c, 1);
+  setVisible(c, shown);
+}
+
 void Agamecontainer17::startrap() {
   enabletrue();
   countman1_ = 0;
-  auto stand = [this](const std::string& path, bool shown) {
-    auto c = needClip(inTrap(path));
-    engine::showFrame(c, 1);
-    setVisible(c, shown);
-  };
   stand("man1", true);
   stand("man2", false);
-  for (int k = 1; k <= 4; ++k) stand("s" + std::to_string(k) + ".ss.man1", false);
+  for (int k = 1; k <= 4; ++k) stand(n("s", k, ".ss.man1"), false);
   engine::arms::armButton(*this, need(inTrap("jump")), "press", KEY, [this] { jumpedman(); });
 }
 
 void Agamecontainer17::jumpedman() {
-  const auto& jumps = levels::level17::trapJumps();
+  const auto& jumps = trapJumps();
   // On the far bank the button does nothing more (the move to main9 is on its way).
   if (countman1_ >= int(jumps.size()) || timeline().currentLabel() != "main8") return;
   const TrapJump& j = jumps[size_t(countman1_++)];
@@ -91,15 +133,9 @@ void Agamecontainer17::jumpedman() {
     enabletrue();
     if (timeline().currentLabel() != "main8") return;
     showNeeded(inTrap(j.leaves), false);
-    auto c = needClip(inTrap(j.lands.empty() ? "man2" : j.lands));
-    engine::showFrame(c, 1);
-    setVisible(c, true);
+    stand(j.lands.empty() ? "man2" : j.lands, true);
   });
-  if (last)
-    later(TRAP_CROSSED_MS, "", [this](platform::DisplayObject&) {
-      enabletrue();
-      timeline().goTo("main9");
-    });
+  if (last) toMain9Later(*this, TRAP_CROSSED_MS);
 }
 
 void Agamecontainer17::lion() {
@@ -129,21 +165,19 @@ void Agamecontainer17::landed() {
 
 void Agamecontainer17::setUp61(platform::Clip& puzzle) {
   auto self = engine::shared(puzzle);
-  // Each arrival's clip is drawn in the start layout: its blocks' places now are their homes, and
-  // a reset on the same clip puts them back there.
   // A slide still under way is cancelled, which gives input back.
   if (slide61_) slide61_->cancel();
-  if (board61_.lock() != self) {
-    homes61_.clear();
-    for (int k = 1; k <= BLOCKS_61; ++k)
-      if (auto b = need(in(61, levels::n("n", k)))) homes61_[k] = {b->x(), b->y()};
+  // Each arrival's clip is drawn in the start layout: its blocks' places now are their homes, and
+  // a reset on the same clip puts them back there.
+  const bool fresh = board61_.lock() != self;
+  if (fresh) {
     board61_ = self;
     // The slide steps on every frame while zoom61 stands; the first frame after it is left cancels
     // the slide, so the input it holds comes back (a view-scoped step would end without a word).
     slide61_ = std::make_unique<engine::puzzles::GeometricSlide>(
         [this](std::function<void()> fn) {
           return runtime().onEnterFrame(owner(), [this, fn = std::move(fn)] {
-            if (timeline().currentLabel() == levels::zoom(61)) {
+            if (timeline().currentLabel() == zoom(61)) {
               fn();
             } else if (slide61_) {
               slide61_->cancel();
@@ -153,41 +187,31 @@ void Agamecontainer17::setUp61(platform::Clip& puzzle) {
         [this](uint64_t id) { runtime().removeEnterFrame(id); });
   }
   picked61_ = 0;
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in(61, levels::n("s", d))), "press", KEY);
-  for (int k = 1; k <= BLOCKS_61; ++k) {
-    auto b = need(in(61, levels::n("n", k)));
-    if (!b) continue;
-    if (auto it = homes61_.find(k); it != homes61_.end()) b->setPosition(it->second.x, it->second.y);
-    b->glows().clear();
-    engine::arms::armButton(*this, b, "press", KEY, [this, k] { pick61(k); });
-  }
+  disarmParts(*this, 61, "s", 4);
+  layOut(*this, 61, BLOCKS_61, homes61_, fresh, [this](int k) { pick61(k); });
 }
 
 void Agamecontainer17::pick61(int block) {
   if (slide61_ && slide61_->running()) return;
   picked61_ = block;
-  for (int k = 1; k <= BLOCKS_61; ++k)
-    if (auto o = need(in(61, levels::n("n", k)))) o->glows().clear();
   // The direction buttons answer only once a block is picked in this visit.
   for (int d = 1; d <= 4; ++d)
-    engine::arms::armButton(*this, need(in(61, levels::n("s", d))), "press", KEY, [this, d] { push61(d); });
-  if (auto o = need(in(61, levels::n("n", block)))) {
-    auto glow = engine::puzzles::glowOf(0x00FF00, 1, 8, 2);
-    glow.inner = true;
-    o->glows().push_back(glow);
-  }
+    engine::arms::armButton(*this, need(part(61, "s", d)), "press", KEY, [this, d] { push61(d); });
+  auto glow = engine::puzzles::glowOf(0x00FF00, 1, 8, 2);
+  glow.inner = true;
+  light(*this, 61, BLOCKS_61, block, glow);
 }
 
 void Agamecontainer17::push61(int direction) {
   if (!picked61_ || !slide61_ || slide61_->running()) return;
-  auto mover = need(in(61, levels::n("n", picked61_)));
+  auto mover = need(part(61, "n", picked61_));
   if (!mover) return;
   std::vector<platform::DisplayPtr> obstacles;
   for (int k = 1; k <= BLOCKS_61; ++k)
     if (k != picked61_)
-      if (auto o = need(in(61, levels::n("n", k)))) obstacles.push_back(o);
+      if (auto o = need(part(61, "n", k))) obstacles.push_back(o);
   for (int h = 1; h <= 4; ++h)
-    if (auto o = need(in(61, levels::n("h", h)))) obstacles.push_back(o);
+    if (auto o = need(part(61, "h", h))) obstacles.push_back(o);
   static const double dx[4] = {0, SLIDE_STEP_61, 0, -SLIDE_STEP_61};
   static const double dy[4] = {-SLIDE_STEP_61, 0, SLIDE_STEP_61, 0};
   enablefalse();
@@ -205,16 +229,14 @@ void Agamecontainer17::push61(int direction) {
 
 void Agamecontainer17::slid61() {
   picked61_ = 0;
-  for (int k = 1; k <= BLOCKS_61; ++k)
-    if (auto o = need(in(61, levels::n("n", k)))) o->glows().clear();
-  for (int d = 1; d <= 4; ++d) engine::arms::disarmButton(need(in(61, levels::n("s", d))), "press", KEY);
+  light(*this, 61, BLOCKS_61, 0, {});
+  disarmParts(*this, 61, "s", 4);
   enabletrue();
   for (const auto& [block, mark] : marks61())
     if (!engine::arms::touching(*this, in(61, block), in(61, mark))) return;
-  for (int k = 1; k <= BLOCKS_61; ++k)
-    engine::arms::disarmButton(need(in(61, levels::n("n", k))), "press", KEY);
+  disarmParts(*this, 61, "n", BLOCKS_61);
   // The flag first, so that a reward paid off the close-up never loses the solve.
-  save().set(solved61());
+  save().set(solved(61));
   challenges().timedSolved();
 }
 
@@ -224,7 +246,7 @@ void Agamecontainer17::setUp62() {
   // Angles back to 0 at once: a turn still under way would carry on from there.
   checks62_ = 0;
   for (int k = 1; k <= 3; ++k)
-    if (auto d = need(in(62, levels::n("n", k)))) {
+    if (auto d = need(part(62, "n", k))) {
       runtime().tweens().cancelAllOf(d.get());
       d->setRotation(0);
       d->setScale(1);
@@ -232,10 +254,8 @@ void Agamecontainer17::setUp62() {
       engine::arms::armButton(*this, d, "click", KEY, [this, k] { turn62(k); });
     }
   shrink62_.stop();
-  for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(in(62, levels::n("rin", k))), 1);
-    engine::showFrame(needClip(in(62, levels::n("n1.r", k))), 1);
-  }
+  showFrames(*this, 62, "rin", 5, 1);
+  showFrames(*this, 62, "n1.r", 5, 1);
   // `rst` answers only once a turn has ended.
   engine::arms::disarmButton(need(in(62, "rst")), "click", KEY);
   engine::arms::armButton(*this, need(in(62, "instal")), "click", KEY, [this] { shrink62(); });
@@ -243,16 +263,14 @@ void Agamecontainer17::setUp62() {
 
 void Agamecontainer17::turn62(int disc) {
   const auto& [forward, back] = discTurns62()[size_t(disc - 1)];
-  auto f = need(in(62, levels::n("n", forward)));
-  auto b = need(in(62, levels::n("n", back)));
+  auto f = need(part(62, "n", forward));
+  auto b = need(part(62, "n", back));
   if (!f || !b) return;
   enablefalse();
-  for (int k = 1; k <= 3; ++k)
-    if (auto d = need(in(62, levels::n("n", k)))) d->glows().clear();
   // The glow's alpha is the display's full opacity at most.
   auto glow = engine::puzzles::glowOf(0xFFFFFF, std::min(DISC_GLOW_ALPHA_62, 1.0), 5, 2);
   glow.inner = true;
-  if (auto d = need(in(62, levels::n("n", disc)))) d->glows().push_back(glow);
+  light(*this, 62, 3, disc, glow);
   const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
   turn62_.start({{f, {{platform::TweenProp::Rotation, toF}}}, {b, {{platform::TweenProp::Rotation, toB}}}},
                 DISC_TURN_S_62, platform::ease::backOut, [this] { turned62(); });
@@ -260,7 +278,7 @@ void Agamecontainer17::turn62(int disc) {
 
 void Agamecontainer17::turned62() {
   enabletrue();
-  if (timeline().currentLabel() != levels::zoom(62)) return;
+  if (timeline().currentLabel() != zoom(62)) return;
   engine::arms::armButton(*this, need(in(62, "instal")), "click", KEY, [this] { shrink62(); });
   engine::arms::armButton(*this, need(in(62, "rst")), "click", KEY, [this] { setUp62(); });
 }
@@ -281,28 +299,25 @@ void Agamecontainer17::shrink62() {
 void Agamecontainer17::check62() {
   enabletrue();
   // A check whose view is gone finds nothing.
-  if (timeline().currentLabel() != levels::zoom(62)) return;
+  if (timeline().currentLabel() != zoom(62)) return;
   ++checks62_;
   challenges().countMove();
   // Each mark k against marker k + 1 of n1 (marker 1 for the fifth), by their transformed boxes.
   auto lined = [this](const std::function<std::string(int)>& mark) {
     for (int k = 1; k <= 5; ++k)
-      if (!engine::arms::touching(*this, in(62, mark(k)), in(62, levels::n("n1.r", k % 5 + 1)))) return false;
+      if (!engine::arms::touching(*this, in(62, mark(k)), part(62, "n1.r", k % 5 + 1))) return false;
     return true;
   };
-  if (lined([](int k) { return levels::n("rin", k) + levels::n(".hit", k); })) {
+  if (lined([](int k) { return n("rin", k) + n(".hit", k); })) {
     // Goal A: the ring's marks. The markers light, and the puzzle is solved without a reward.
-    for (int k = 1; k <= 5; ++k) engine::showFrame(needClip(in(62, levels::n("n1.r", k))), 2);
-    save().set(SOLVED_62);
-    later(GOAL_A_MS_62, "", [this](platform::DisplayObject&) {
-      if (timeline().currentLabel() != levels::zoom(62)) return;
-      if (auto c = needClip("puz62")) c->goTo(2);
-    });
+    showFrames(*this, 62, "n1.r", 5, 2);
+    save().set(solved(62));
+    finishLater(*this, 62, GOAL_A_MS_62);
     return;
   }
-  if (!lined([](int k) { return levels::n("n2.h", k); })) return;
+  if (!lined([](int k) { return n("n2.h", k); })) return;
   // Goal B: the inner disc's markers, the one the move challenge pays for.
-  save().set(SOLVED_62);
+  save().set(solved(62));
   challenges().moveSolved();
 }
 
@@ -313,32 +328,22 @@ void Agamecontainer17::setUp65(platform::Clip& puzzle) {
   stopStep65();
   // A new arrival's pieces stand where they are drawn: their homes; a reset puts them back there.
   // The zone buttons keep what the last step armed, and the zone found last stays.
-  if (board65_.lock() != self) {
-    homes65_.clear();
-    for (int k = 1; k <= PIECES_65; ++k)
-      if (auto p = need(in(65, levels::n("n", k)))) homes65_[k] = {p->x(), p->y()};
+  const bool fresh = board65_.lock() != self;
+  if (fresh) {
     board65_ = self;
     zone65_ = 0;
-    for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in(65, levels::n("a", k))), "press", KEY);
+    disarmParts(*this, 65, "a", ZONES_65);
   }
   picked65_ = 0;
-  for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(in(65, levels::n("o", k))), 1);
-    engine::showFrame(needClip(in(65, levels::n("a", k))), 1);
-  }
-  for (int k = 1; k <= PIECES_65; ++k) {
-    auto p = need(in(65, levels::n("n", k)));
-    if (!p) continue;
-    if (auto it = homes65_.find(k); it != homes65_.end()) p->setPosition(it->second.x, it->second.y);
-    p->glows().clear();
-    engine::arms::armButton(*this, p, "press", KEY, [this, k] { pick65(k); });
-  }
+  showFrames(*this, 65, "o", ZONES_65, 1);
+  showFrames(*this, 65, "a", ZONES_65, 1);
+  layOut(*this, 65, PIECES_65, homes65_, fresh, [this](int k) { pick65(k); });
 }
 
 void Agamecontainer17::pick65(int piece) {
   picked65_ = piece;
   for (int l = 1; l <= 2; ++l) {
-    auto lever = need(in(65, levels::n("l", l)));
+    auto lever = need(part(65, "l", l));
     if (!lever) continue;
     lever->glows().clear();
     engine::arms::armButton(*this, lever, "press", KEY, [this, l] {
@@ -349,21 +354,18 @@ void Agamecontainer17::pick65(int piece) {
     // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop.
     engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
   }
-  for (int k = 1; k <= PIECES_65; ++k)
-    if (auto p = need(in(65, levels::n("n", k)))) p->glows().clear();
-  if (auto p = need(in(65, levels::n("n", piece))))
-    p->glows().push_back(engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
+  light(*this, 65, PIECES_65, piece, engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
   // The piece picked now slides, also one picked while another ran on.
-  auto p = need(in(65, levels::n("n", picked65_)));
+  auto p = need(part(65, "n", picked65_));
   if (!p) return;
   const double dx = lever65_ == 1 ? -5 : 5;
   p->setPosition(p->x() + dx, p->y());
   bool stopped = false;
   for (int k = 1; k <= PIECES_65 && !stopped; ++k) {
-    const std::string piece = in(65, levels::n("n", k));
+    const std::string piece = part(65, "n", k);
     stopped = engine::arms::touching(*this, piece + ".mcright", in(65, "h1")) ||
               engine::arms::touching(*this, piece + ".mcleft", in(65, "h2"));
   }
@@ -383,8 +385,8 @@ void Agamecontainer17::align65() {
   for (int zone : ZONE_ORDER_65) {
     bool all = true;
     for (int k = 1; k <= PIECES_65 && all; ++k)
-      all = engine::arms::touching(*this, in(65, levels::n("n", k) + ".g1"), in(65, levels::n("hit", zone)));
-    auto button = needClip(in(65, levels::n("a", zone)));
+      all = engine::arms::touching(*this, part(65, "n", k) + ".g1", part(65, "hit", zone));
+    auto button = needClip(part(65, "a", zone));
     if (!all) {
       engine::arms::disarmButton(button, "press", KEY);
       continue;
@@ -396,31 +398,25 @@ void Agamecontainer17::align65() {
 }
 
 void Agamecontainer17::push65(int button) {
-  engine::showFrame(needClip(in(65, levels::n("a", button))), 2);
+  engine::showFrame(needClip(part(65, "a", button)), 2);
   // The lamp of the zone found last lights (a button armed before a reset lights its own).
-  if (zone65_) engine::showFrame(needClip(in(65, levels::n("o", zone65_))), 2);
-  for (int k = 1; k <= 5; ++k) {
-    auto b = needClip(in(65, levels::n("a", k)));
+  if (zone65_) engine::showFrame(needClip(part(65, "o", zone65_)), 2);
+  for (int k = 1; k <= ZONES_65; ++k) {
+    auto b = needClip(part(65, "a", k));
     // The button's own listener holds it weakly: a strong hold would keep it alive for ever.
     engine::arms::armButton(*this, b, "release", KEY,
                             [weak = std::weak_ptr<platform::Clip>(b)] { engine::showFrame(weak.lock(), 1); });
   }
-  for (int k = 1; k <= 5; ++k) {
-    auto lamp = needClip(in(65, levels::n("o", k)));
+  for (int k = 1; k <= ZONES_65; ++k) {
+    auto lamp = needClip(part(65, "o", k));
     if (!lamp || lamp->currentFrame() != 2) return;
   }
   stopStep65();
-  for (int k = 1; k <= 5; ++k) engine::arms::disarmButton(need(in(65, levels::n("a", k))), "press", KEY);
-  for (int k = 1; k <= PIECES_65; ++k)
-    if (auto p = need(in(65, levels::n("n", k)))) {
-      engine::arms::disarmButton(p, "press", KEY);
-      p->glows().clear();
-    }
-  save().set(solved65());
-  later(LAMPS_MS_65, "", [this](platform::DisplayObject&) {
-    if (timeline().currentLabel() != levels::zoom(65)) return;
-    if (auto c = needClip("puz65")) c->goTo(2);
-  });
+  disarmParts(*this, 65, "a", ZONES_65);
+  disarmParts(*this, 65, "n", PIECES_65);
+  light(*this, 65, PIECES_65, 0, {});
+  save().set(solved(65));
+  finishLater(*this, 65, LAMPS_MS_65);
 }
 
 }  // namespace levels::level17

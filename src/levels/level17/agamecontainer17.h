@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/geometric_slide.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
@@ -17,7 +16,6 @@ namespace levels::level17 {
 class Agamecontainer17 : public engine::Agamecontainer {
  public:
   Agamecontainer17();
-  ~Agamecontainer17() override;
 
   // Jumps made in the trap's current attempt (0 at the start, 5 on the far bank).
   int jumpsMade() const { return countman1_; }
@@ -27,9 +25,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
   int checks62() const { return checks62_; }
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   void main8Handler();
+  void stand(const std::string& path, bool shown);
   void startrap();
   void jumpedman();
   void lion();

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "levels/level_kit.h"
+#include "levels/kit_story.h"
 
 namespace levels::level17 {
 
@@ -10,22 +10,11 @@ namespace {
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
 // pick-up there with "a" ("obj_taken18a").
 std::string taken(int zoomN, const char* second = "") {
-  return levels::n("obj_taken", zoomN, second);
+  return n("obj_taken", zoomN, second);
 }
 }  // namespace
 
-engine::LevelOptions options() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = SLOT_COUNT;
-  o.playBarTextsAfterStart = true;
-  // zoom70's last two items go with the player into the closing story, which plays on to the end.
-  o.keptItems = {48, 49};
-  o.finalLabels = {"main11"};
-  return o;
-}
-
-const std::vector<std::string>& strInventoryObject() {
+static const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5}, "Stick"},
                                            {{6}, "Wheel"},
@@ -79,7 +68,7 @@ engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, st
   t.solveDelayMs = 100;
   // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
   // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
-  t.view = levels::zoom(n);
+  t.view = zoom(n);
   t.lockOnPlay = true;
   return {n, t, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
 }
@@ -140,7 +129,10 @@ pz::BlockSlideLayout blockLayout61() {
   return l;
 }
 
-std::map<std::string, std::vector<std::vector<double>>> artTables() {
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// puzzle 61's field (its top left and cell), its blocks (top-left column and row, width, height, in
+// cells) and its marks (block, column, row).
+static std::map<std::string, std::vector<std::vector<double>>> artTables() {
   const auto l = blockLayout61();
   std::vector<std::vector<double>> blocks, marks;
   for (const auto& b : l.blocks) blocks.push_back({double(b.col), double(b.row), double(b.w), double(b.h)});
@@ -177,7 +169,8 @@ const std::vector<std::pair<int, int>>& discTurns62() {
   return t;
 }
 
-int goalOf62(const std::array<int, 3>& turns) {
+// The goal a check of these turns meets (0 none): A before B, as the check tests them.
+static int goalOf62(const std::array<int, 3>& turns) {
   auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
   if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
   if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
@@ -274,7 +267,7 @@ const std::vector<pz::ExchangeWay>& ways63() {
   return w;
 }
 
-pz::Links partners63() {
+static pz::Links partners63() {
   pz::Links links;
   for (int k = 1; k <= 12; ++k) links.push_back({k <= 6 ? k + 6 : k - 6});
   return links;
@@ -308,18 +301,6 @@ engine::ChallengeRow challenge() {
   return row;
 }
 
-const std::vector<std::string>& labelNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> n = {"add", "start", "inst", "game"};
-    for (auto part :
-         {levels::range("main", 1, 12), levels::range("zoom", 1, 95), levels::range("iner", 1, 13)})
-      n.insert(n.end(), part.begin(), part.end());
-    n.push_back("cong");
-    return n;
-  }();
-  return names;
-}
-
 const std::vector<TrapJump>& trapJumps() {
   static const std::vector<TrapJump> jumps = {
       {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
@@ -333,10 +314,10 @@ const std::vector<TrapJump>& trapJumps() {
 
 // ---------------------------------------------------------------- drops and sockets
 
-std::vector<engine::DropRule> dropRules() {
+static std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
-    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
+    auto r = engine::dropRule(zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
     r.lockInput = true;
     out.push_back(std::move(r));
     return out.back();
@@ -354,15 +335,10 @@ std::vector<engine::DropRule> dropRules() {
   return out;
 }
 
-std::vector<engine::SocketTarget> socketTargets() {
+static std::vector<engine::SocketTarget> socketTargets() {
   // Socket j's flag is named after item j; interchangeable items (`anyOf`) fill the first empty one.
   auto target = [](int z, const std::vector<int>& items, bool anyOf) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = puz(z)};
-    t.sockets = engine::socketsOf(items, anyOf, hit, "h");
-    if (anyOf) t.items = items;
-    t.copiesByName = true;
-    t.lockInput = true;
-    t.animated = true;
+    auto t = engine::itemSockets(zoom(z), puz(z), items, anyOf ? items : std::vector<int>{});
     // Each socket's end plays the set at once; no drop of the level makes a sound.
     t.delayMs = 0;
     t.sound = "";
@@ -384,39 +360,32 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ViewRow> viewRows() {
   auto both = [](int z) { return taken(z) + "&" + taken(z, "a"); };
+  // A close-up whose item is taken: its hot-spot goes, and the item drawn on the room (`lies`) or
+  // the clip that handed it out (`handed`).
+  auto gone = [](int z) { return hide(zoom(z), taken(z)); };
+  auto lies = [](int z) { return hideAll({puz(z), zoom(z)}, taken(z)); };
+  auto handed = [](int z) { return hideAll({puz(z) + ".mc", zoom(z)}, taken(z)); };
   static const engine::SceneHides hides = {
       {1, {hideAll({"main2", "main2on"}, "!num2_corrected")}},
-      {2,
-       {hide("zoom7", "num7_corrected"), hideAll({"puz5", "zoom5"}, taken(5)),
-        hideAll({"puz4", "zoom4"}, taken(4)), hideAll({"puz3", "zoom3"}, taken(3)),
-        hideAll({"puz2", "zoom2"}, taken(2)), hide("zoom6", taken(6))}},
+      {2, {hide("zoom7", "num7_corrected"), lies(5), lies(4), lies(3), lies(2), gone(6)}},
       {3,
-       {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)),
-        hideAll({"puz17", "zoom17"}, taken(17)), hideAll({"puz16", "zoom16"}, taken(16)),
-        hideAll({"puz15", "zoom15"}, taken(15)), hideAll({"puz14", "zoom14"}, taken(14)),
-        hideAll({"puz11.mc", "zoom11"}, taken(11)), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
-        hide("zoom8", solved(19)), hide("zoom9", taken(9)), hide("zoom12", taken(12))}},
+       {hide("mc1", taken(18)), hide("mc2", taken(18, "a")), hide("zoom18", both(18)), lies(17), lies(16),
+        lies(15), lies(14), handed(11), hide("zoom13", solved(23)), hide("zoom10", solved(21)),
+        hide("zoom8", solved(19)), gone(9), gone(12)}},
       {4,
-       {hide("zoom19", solved(9)), hideAll({"puz29", "zoom29"}, taken(29)),
-        hideAll({"puz28", "zoom28"}, taken(28)), hideAll({"puz27", "zoom27"}, taken(27)),
-        hideAll({"puz26", "zoom26"}, taken(26)), hide("zoom25", solved(38)),
-        hideAll({"puz21.mc", "zoom21"}, taken(21)), hide("zoom22", taken(22)), hide("zoom23", taken(23))}},
+       {hide("zoom19", solved(9)), lies(29), lies(28), lies(27), lies(26), hide("zoom25", solved(38)),
+        handed(21), gone(22), gone(23)}},
       {5,
-       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"),
-        hide("zoom31", taken(31)), hide("zoom34", taken(34)), hide("zoom35", taken(35))}},
+       {hideAll({"zoom32", "zoom33"}, solved(45)), hide("zoom36", "num36_corrected"), gone(31), gone(34),
+        gone(35)}},
       {6,
-       {hideAll({"puz43", "zoom43"}, taken(43)), hideAll({"puz42.mc", "zoom42"}, taken(42)),
-        hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)), hide("puz44", taken(44)),
-        hide("puz44a", taken(44, "a")), hide("zoom44", both(44)),
-        hideAll({"puz38.mc", "zoom38"}, taken(38))}},
-      {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), hide("zoom48", taken(48))}},
-      {9,
-       {hide("zoom54", solved(69)), hide("zoom50", solved(57)), hide("zoom51", taken(51)),
-        hide("zoom52", taken(52)), hide("zoom55", taken(55))}},
+       {lies(43), handed(42), hide("zoom41", solved(47)), hideAll({"zoom39", "zoom40"}, solved(45)),
+        hide("puz44", taken(44)), hide("puz44a", taken(44, "a")), hide("zoom44", both(44)), handed(38)}},
+      {7, {hide("zoom47", solved(34)), hide("zoom45", both(45)), gone(48)}},
+      {9, {hide("zoom54", solved(69)), hide("zoom50", solved(57)), gone(51), gone(52), gone(55)}},
       {10,
-       {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")),
-        hideAll({"puz60", "zoom60"}, taken(60)), hideAll({"puz59", "zoom59"}, taken(59)),
-        hideAll({"puz58", "zoom58"}, taken(58)), hide("zoom57", taken(57)), hide("zoom69", both(69))}},
+       {hide("zoom71", solved(55)), hide("puz70.mc1", taken(70)), hide("puz70.mc2", taken(70, "a")), lies(60),
+        lies(59), lies(58), gone(57), hide("zoom69", both(69))}},
   };
   auto rows = engine::sceneRows(12, hides);
 
@@ -463,11 +432,8 @@ std::vector<engine::ViewRow> viewRows() {
   // each mark of their clip shown once its item is taken.
   auto items = engine::itemRows(13);
   auto marks = [&items](int k, const std::string& clip, const std::vector<std::string>& flags) {
-    for (size_t m = 0; m < flags.size(); ++m) {
-      const std::string path = clip + ".a" + std::to_string(m + 1);
-      items[size_t(k - 1)].hideWhen.push_back({path, "!" + flags[m]});
-      items[size_t(k - 1)].showWhen.push_back({path, flags[m]});
-    }
+    for (size_t m = 0; m < flags.size(); ++m)
+      engine::showWhile(items[size_t(k - 1)], n(clip + ".a", int(m) + 1), flags[m]);
   };
   marks(1, "stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
   items[0].hints.push_back({"mcHint_29", "!inervar1"});
@@ -503,7 +469,7 @@ const std::map<int, std::string>& rewardFlags() {
 // "s3" the mechanism is done and the player goes back to the scene, whose door then opens.
 void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& done, int h,
                   const std::string& scene) {
-  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = levels::zoom(n), .hint = hint(h)};
+  PuzzleClip& p = spec.puzzles[puz(n)] = {.view = zoom(n), .hint = hint(h)};
   p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
               {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
   p.steps["s3"] = [done, h, scene](Step& step) {
@@ -518,8 +484,8 @@ void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& d
 // A door backdrop of a scene: open once its flag is set; otherwise, entered with its gate flag
 // set, it sets its flag and opens.
 void addDoor(engine::LevelSpec& spec, int scene, const std::string& gateFlag) {
-  spec.puzzles[levels::n("doorbg", scene)] = {
-      .view = levels::n("main", scene), .solved = levels::n("bgvar", scene), .opensWhen = gateFlag};
+  spec.puzzles[n("doorbg", scene)] = {
+      .view = n("main", scene), .solved = n("bgvar", scene), .opensWhen = gateFlag};
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -596,14 +562,13 @@ void addClips(engine::LevelSpec& spec) {
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
            {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom g{
-        .view = levels::zoom(n), .puzzle = levels::zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
+    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
     g.opened = "";
     g.redirect = GateRedirect::Never;
     g.rewards = {item};
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
-    g.hotSpot = levels::zoom(n);
+    g.hotSpot = zoom(n);
     spec.gates[puz(n)] = g;
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
@@ -629,7 +594,7 @@ void addClips(engine::LevelSpec& spec) {
     if (!save.flag(taken(70)) || !save.flag(taken(70, "a"))) return;
     save.set("clue_seen10");
     step.api.removel();
-    step.api.later(80, "", [&api = step.api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+    step.api.goToLater(80, "main11");
   };
   spec.gates[puz(70)] = g70;
 
@@ -665,7 +630,7 @@ void addSkippables(engine::LevelSpec& spec) {
                                                                    {65, "zoom70", ""}};
   for (auto [n, gate, hint] : rows) {
     const int k = n - 60;
-    auto& p = spec.addSkippable(k, levels::zoom(n), puz(n), solved(n), gate, k);
+    auto& p = spec.addSkippable(k, zoom(n), puz(n), solved(n), gate, k);
     p.hintButton = hint;
     if (n == 63) {
       p.board = [](engine::LevelApi& api) {
@@ -694,59 +659,72 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     }
   }
-  spec.timedPuzzle = 1;
-  spec.movePuzzle = 2;
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = options()};
+  engine::LevelSpec spec{
+      // zoom70's last two items go with the player into the closing story, which plays on to the end.
+      .options = {.level = LEVEL,
+                  .slotCount = SLOT_COUNT,
+                  .playBarTextsAfterStart = true,
+                  .keptItems = {48, 49},
+                  .finalLabels = {"main11"}},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = {{1, "iner1", "main2"},
+                  {2, "iner1", "main2"},
+                  {3, "iner1", "main2"},
+                  {4, "iner1", "main2"},
+                  {5, "iner1", "main2"},
+                  {15, "iner2", "main4"},
+                  {12, "iner3", "main3"},
+                  {13, "iner3", "main3"},
+                  {44, "iner3", "main3"},
+                  {45, "iner3", "main3"},
+                  {46, "iner3", "main6"},
+                  {47, "iner3", "main6"},
+                  {37, "iner4", "main10"},
+                  {38, "iner5", "main10"},
+                  {41, "iner5", "main10"}},
+      .challenge = challenge(),
+      .views = viewRows(),
+      .rewardKey =
+          [](int item) {
+            auto it = rewardFlags().find(item);
+            return it == rewardFlags().end() ? n("obj_taken", item) : it->second;
+          },
+      .movePuzzle = 2,
+      .timedPuzzle = 1,
+      .traps = {{.view = "main8",
+                 .lives = "trapcount1",
+                 .startLives = 5,
+                 .failures = "gtrapcount1",
+                 .panel = std::string(TRAP) + ".txt",
+                 .tryButton = "tarv",
+                 .translated = {"Rlife", "tarv", "trapouttxt"},
+                 .skipButton = std::string(TRAP) + ".tskip1",
+                 .passed = "clue_seen6"}},
+      // The ending on main11: six subtitles on their cue frames, the narration in English only.
+      .stories = {{.label = "main11",
+                   .story = {.clip = "gpr",
+                             .seen = "clue_seen9",
+                             .voiceClip = "mc",
+                             .cues = subtitleCues({54, 158, 485, 567, 843, 966}, "dia"),
+                             .endDelayMs = 0,
+                             .next = "cong"},
+                   .language = true}},
+      .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
+      .locksTestWithoutButton = false,
+      .art = artTables()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = {{1, "iner1", "main2"},   {2, "iner1", "main2"},   {3, "iner1", "main2"},
-                  {4, "iner1", "main2"},   {5, "iner1", "main2"},   {15, "iner2", "main4"},
-                  {12, "iner3", "main3"},  {13, "iner3", "main3"},  {44, "iner3", "main3"},
-                  {45, "iner3", "main3"},  {46, "iner3", "main6"},  {47, "iner3", "main6"},
-                  {37, "iner4", "main10"}, {38, "iner5", "main10"}, {41, "iner5", "main10"}};
   spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
-  spec.locksTestWithoutButton = false;
-  spec.challenge = challenge();
-  spec.rewardKey = [](int item) {
-    auto it = rewardFlags().find(item);
-    return it == rewardFlags().end() ? levels::n("obj_taken", item) : it->second;
-  };
-  spec.views = viewRows();
   addClips(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main8",
-                               .lives = "trapcount1",
-                               .startLives = 5,
-                               .failures = "gtrapcount1",
-                               .panel = std::string(TRAP) + ".txt",
-                               .tryButton = "tarv",
-                               .translated = {"Rlife", "tarv", "trapouttxt"},
-                               .skipButton = std::string(TRAP) + ".tskip1",
-                               .passed = "clue_seen6"};
-  spec.traps.push_back(trap);
-
-  // The ending on main11: six subtitles on their cue frames, the narration in English only.
-  engine::StoryRow ending{.label = "main11", .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc";
-  int dia = 1;
-  for (int f : {54, 158, 485, 567, 843, 966}) ending.story.cues.push_back({{f}, {levels::n("dia", dia++)}});
-  ending.story.endDelayMs = 0;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}};
-  spec.art = artTables();
   return spec;
 }
 

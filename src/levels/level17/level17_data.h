@@ -3,34 +3,21 @@
 // 95 close-ups, five item views, five skippable puzzles, the forest trap of main8 and the story of
 // main11, in one description (`levelSpec`).
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
-#include "engine/arms/machine_rows.h"
-#include "engine/arms/tap_sequence.h"
-#include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
-#include "engine/level_options.h"
 #include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/level_kit.h"
 
 namespace levels::level17 {
 
 inline constexpr int LEVEL = 17;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 49;  // pictures 48 and 49 (zoom70's two pick-ups) have no caption
-
-// Save "veskel17.conf", 37 slots, the instructions back to "game", the play bar's texts taken after
-// the first view.
-engine::LevelOptions options();
-
-// Caption of each item picture frame (index 0 is "").
-const std::vector<std::string>& strInventoryObject();
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
@@ -54,9 +41,6 @@ inline constexpr double CELL_61 = 40;
 inline constexpr double FIELD_X_61 = 30, FIELD_Y_61 = 30;  // the field's top left in the puzzle clip
 // The goal's blocks and their marks, tested by overlap at the end of each slide.
 const std::vector<std::pair<std::string, std::string>>& marks61();
-inline std::string solved61() {
-  return "puzzlesolved61";
-}
 
 // Puzzle 62: discs n1, n2, n3 turning about their centres; a tap turns the tapped disc +72 degrees
 // and a partner -72 (n1 with n3, n2 with n3, n3 with n2) in 0.8 s; a tap on `instal` shrinks n1 to
@@ -69,7 +53,6 @@ inline constexpr double DISC_GLOW_ALPHA_62 = 2;
 inline constexpr double CHECK_S_62 = 1;
 inline constexpr double CHECK_SCALE_62 = 0.8;
 inline constexpr int GOAL_A_MS_62 = 200;
-inline constexpr const char* SOLVED_62 = "puzzlesolved62";
 // Puzzle 62 as the solver plays it: the steps of 72 degrees each disc has turned (n1, n2, n3, mod
 // 5). The art lines the ring's marks up with n1 GOAL_A_TURNS_62 steps on (goal A, solved without a
 // reward) and n2's markers with n1's while n2 stands GOAL_B_AHEAD_62 step ahead of it (goal B,
@@ -85,8 +68,6 @@ inline constexpr const char* CONTROLS_62[4] = {"n1", "n2", "n3", "instal"};
 // A press: a disc's turn (its partner turns back), or the check; false when it changes nothing
 // (a check that meets no goal, any press once a goal is met).
 bool pressDiscs62(Discs62& d, Press62 p);
-// The goal a check of these turns meets (0 none): A before B, as the check tests them.
-int goalOf62(const std::array<int, 3>& turns);
 
 // Puzzle 65: pieces n1..n4 slid 5 px a frame while a lever is held (l1 left, l2 right), until a
 // piece's right edge meets the stop h1 or its left edge h2; zone k's button a<k> answers while the
@@ -95,15 +76,12 @@ inline constexpr int PIECES_65 = 4;
 inline constexpr int ZONES_65 = 5;
 inline constexpr int ZONE_ORDER_65[5] = {2, 1, 3, 4, 5};
 inline constexpr int LAMPS_MS_65 = 200;
-inline std::string solved65() {
-  return "puzzlesolved65";
-}
 // Puzzle 65 as drawn (the art's positions, in the puzzle clip) and as the solver plays it.
 struct Box65 {
   int x, y, w, h;
 };
 inline constexpr int STEP_65 = 5;
-inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is PIECE_HOME_65
+inline constexpr Box65 PIECE_65{0, 0, 50, 24};  // a piece; its home is pieceHome65
 inline constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
 inline constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
 inline Box65 pieceHome65(int k) {
@@ -136,7 +114,6 @@ int alignedZone65(const Slide65& s);
 // Puzzle 63: twelve cells a1..a12 on two rings (button n1 turns a1 a2 a4 a6 a5 a3, n2 turns
 // a7 a8 a10 a12 a11 a9); cell k and cell k + 6 exchange when picked one after the other.
 engine::puzzles::GroupLayout ringBoard63();
-engine::puzzles::Links partners63();
 engine::puzzles::RotationGroups board63();
 // How each pair of puzzle 63 exchanges: its cells to a first pair of marks d<k> (0.7 s), then on to
 // a second pair in a time and easing of the pair's own; the art sets the second pair on the
@@ -153,9 +130,6 @@ inline constexpr int SWAP_BACK_MS_64 = 700;
 // The challenges (timed on zoom61, by moves on zoom62: the engine's row, 300 s and one check)
 // with the solved flags of the two puzzles that play them.
 engine::ChallengeRow challenge();
-
-// Every label the level's timeline answers, in the order of its label table.
-const std::vector<std::string>& labelNames();
 
 // The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
 // tested at its press by the overlap of the hit area it leaves from and the one it jumps to.
@@ -174,13 +148,6 @@ inline constexpr int TRAP_SKIP_MS = 200;
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-
-// Numbers the art draws that the level's code reads as well, by name (for the art generator):
-// puzzle 61's field (its top left and cell), its blocks (top-left column and row, width, height, in
-// cells) and its marks (block, column, row).
-std::map<std::string, std::vector<std::vector<double>>> artTables();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();

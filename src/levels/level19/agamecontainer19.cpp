@@ -1,6 +1,5 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level19 {
@@ -44,13 +43,9 @@ Agamecontainer19::Agamecontainer19() {
   views().drops.releaseOnTimelineOnly = true;
 }
 
-void Agamecontainer19::goLater(int ms, const std::string& to) {
-  later(ms, "", [this, to](platform::DisplayObject&) { timeline().goTo(to); });
-}
-
 void Agamecontainer19::endLater(int ms, const std::string& to) {
   removel();
-  goLater(ms, to);
+  goToLater(ms, to);
 }
 
 // ---------------------------------------------------------------- the jump trap
@@ -74,10 +69,7 @@ void Agamecontainer19::main6Handler() {
 void Agamecontainer19::rattrap() {
   counttrap2_ = 0;
   enabletrue();
-  if (auto man = needClip(inTrap("man"))) {
-    man->goTo("a1");
-    man->stop();
-  }
+  if (auto man = needClip(inTrap("man"))) engine::showLabel(*man, "a1");
   engine::armButton(*this, need(inTrap("jump")), "click", KEY, [this] { walk(); });
 }
 
@@ -109,10 +101,7 @@ void Agamecontainer19::walk() {
   enablefalse();
   man->playFrom(n("a", j));
   later(JUMP_MS, inTrap("man"), [this, j](platform::DisplayObject& obj) {
-    if (auto* c = obj.asClip()) {
-      c->goTo(n("a", j + 1));
-      c->stop();
-    }
+    if (auto* c = obj.asClip()) engine::showLabel(*c, n("a", j + 1));
     enabletrue();
   });
 }
@@ -123,7 +112,7 @@ bool Agamecontainer19::hazardHits(int j) {
 
 void Agamecontainer19::leaveTrap() {
   polling_ = false;
-  goLater(PASS_MS, "main7");
+  goToLater(PASS_MS, "main7");
 }
 
 void Agamecontainer19::walk1() {
@@ -138,7 +127,7 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   // A reset while the claw moves stops it: nothing of the old motion reaches the fresh layout.
   motion93_.stop();
   moving93_ = false;
-  puz93_ = std::static_pointer_cast<platform::Clip>(puzzle.shared_from_this());
+  puz93_ = engine::shared(puzzle);
   auto scorp = puzzle.child("scorp");
   if (!scorp) return;
   scorp->setX(CLAW_93.homeX);
@@ -157,10 +146,14 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   engine::armButton(*this, scorp, "click", KEY, [this] { drop93(); });
 }
 
-void Agamecontainer19::step93(int arrow) {
+platform::DisplayPtr Agamecontainer19::claw93(const std::string& child) const {
   auto puzzle = puz93_.lock();
-  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  auto marker = puzzle ? puzzle->child(n("hit", arrow)) : nullptr;
+  return puzzle ? puzzle->child(child) : nullptr;
+}
+
+void Agamecontainer19::step93(int arrow) {
+  auto scorp = claw93("scorp");
+  auto marker = claw93(n("hit", arrow));
   if (!scorp || !marker || moving93_) return;
   // The claw already touches the end of its travel on that side.
   if (platform::hitTestObject(*marker, *scorp)) return;
@@ -171,8 +164,7 @@ void Agamecontainer19::step93(int arrow) {
 }
 
 void Agamecontainer19::drop93() {
-  auto puzzle = puz93_.lock();
-  auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
+  auto scorp = claw93("scorp");
   if (!scorp || moving93_) return;
   moving93_ = true;
   motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
@@ -232,8 +224,7 @@ void Agamecontainer19::setUp94() {
   for (int c = 1; c <= CELLS_94; ++c) {
     auto cell = needClip(cellOf94(c));
     if (!cell) continue;
-    cell->goTo(start[size_t(c - 1)]);
-    cell->stop();
+    engine::showFrame(*cell, start[size_t(c - 1)]);
     engine::arms::armButton(*this, cell, "press", KEY, [this, c] { cell94(c); });
   }
   hideArrows94();
@@ -293,10 +284,8 @@ void Agamecontainer19::slide94(uint64_t move) {
   auto next = to ? needClip(cellOf94(to)) : nullptr;
   if (from && next && from->currentFrame() != EMPTY_94 && next->currentFrame() == EMPTY_94) {
     enablefalse();
-    next->goTo(from->currentFrame());
-    next->stop();
-    from->goTo(EMPTY_94);
-    from->stop();
+    engine::showFrame(*next, from->currentFrame());
+    engine::showFrame(*from, EMPTY_94);
     sel94_ = to;
     later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
     return;

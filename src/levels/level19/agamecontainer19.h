@@ -34,11 +34,11 @@ class Agamecontainer19 : public engine::Agamecontainer {
   bool hazardHits(int j);
   // Passed or skipped: the poll stills and main7 follows a second later.
   void leaveTrap();
-  // `to` after `ms`, whatever view then stands (never once the level is gone).
-  void goLater(int ms, const std::string& to);
   // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
   void endLater(int ms, const std::string& to);
   void setUp93(platform::Clip& puzzle);
+  // A child of the claw's clip of the current set-up (none once it is gone).
+  platform::DisplayPtr claw93(const std::string& child) const;
   void step93(int arrow);
   void drop93();
   void trade93();

@@ -4,10 +4,9 @@
 #include <set>
 #include <utility>
 
-#include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/level_kit.h"
+#include "levels/kit_story.h"
 
 namespace levels::level19 {
 
@@ -55,7 +54,7 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
-std::vector<engine::DropRule> dropRules() {
+static std::vector<engine::DropRule> dropRules() {
   // A stepped clip waits at "s1" and plays on from frame 2.
   struct Single {
     const char* view;
@@ -84,20 +83,12 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   auto family = [](const std::string& view, const std::string& target, const std::string& flag,
                    std::vector<int> items, int solvedNo, bool stepped) {
-    engine::SocketTarget t;
-    t.view = view;
-    t.target = target;
+    auto t = engine::socketTarget(view, target, solved(solvedNo), stepped ? inPhase("s1") : atFrame(1),
+                                  atFrame(stepped ? 2 : 1));
     t.sockets = engine::numberedSockets(items, flag, "i");
-    t.solvedFlag = solved(solvedNo);
     t.delayMs = 300;
     t.copiesByName = true;
     t.playOnViewOnly = true;
-    if (stepped) {
-      t.waitAt = inPhase("s1");
-      t.playFrom = atFrame(2);
-    } else {
-      t.playFrom = atFrame(1);
-    }
     return t;
   };
   std::vector<engine::SocketTarget> out = {
@@ -114,7 +105,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-std::vector<engine::ExamineItem> examineItems() {
+static std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> e = {{13, "iner1", ""}, {15, "iner2", ""}, {19, "iner3", ""},
                                         {21, "iner4", ""}, {26, "iner6", ""}, {36, "iner8", ""},
                                         {38, "iner9", ""}};
@@ -129,31 +120,27 @@ const std::vector<LockRow>& lockRows() {
     const std::string c = clue ? solved(clue) : "";
     auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
     lock.Soundname = "slide";
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", c, std::move(useUp)};
+    // A lock's hint shows once its clue is known; zoom3's, which needs none, until it is open.
+    const std::string when = clue ? c : "!" + solved(k);
+    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> r = {
-        row(2, {4, 2, 5, 3}, 1, 1, {1}),
-        row(3, {1, 3, 3, 1, 3, 3, 3}, 0, 33, {2, 3}),
-        row(21, {3, 5, 2, 4}, 72, 12, {14}),
-        row(27, {5, 3, 4, 2}, 26, 15, {17}),
-        row(31, {5, 6, 2, 3, 4}, 28, 17, {19}),
-        row(32, {2, 1, 3, 2}, 93, 18, {20}, {19}),
-        row(34, {5, 4, 2, 3}, 94, 20, {22, 23}, {21}),
-        row(40, {3, 6, 2, 5, 4}, 95, 21, {26}, {44, 22, 23, 24, 25}),
-        row(41, {4, 5, 6, 1, 2, 3}, 96, 22, {27}, {26}),
-        row(42, {4, 2, 3, 5}, 97, 23, {29}, {27, 28}),
-        row(45, {4, 5, 2, 3}, 43, 25, {30, 31}),
-        row(51, {5, 2, 4, 3}, 50, 26, {34}),
-        row(53, {2, 3, 5, 4}, 52, 27, {39}),
-        row(56, {4, 1, 5, 2, 3}, 98, 28, {37}, {36}),
-        row(69, {6, 5, 4, 3, 2}, 68, 0, {43}),
-    };
-    // zoom3's lock needs no clue: its hint shows until it is open.
-    for (auto& l : r)
-      if (l.n == 3) l.hintWhen = "!" + solved(3);
-    return r;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(2, {4, 2, 5, 3}, 1, 1, {1}),
+      row(3, {1, 3, 3, 1, 3, 3, 3}, 0, 33, {2, 3}),
+      row(21, {3, 5, 2, 4}, 72, 12, {14}),
+      row(27, {5, 3, 4, 2}, 26, 15, {17}),
+      row(31, {5, 6, 2, 3, 4}, 28, 17, {19}),
+      row(32, {2, 1, 3, 2}, 93, 18, {20}, {19}),
+      row(34, {5, 4, 2, 3}, 94, 20, {22, 23}, {21}),
+      row(40, {3, 6, 2, 5, 4}, 95, 21, {26}, {44, 22, 23, 24, 25}),
+      row(41, {4, 5, 6, 1, 2, 3}, 96, 22, {27}, {26}),
+      row(42, {4, 2, 3, 5}, 97, 23, {29}, {27, 28}),
+      row(45, {4, 5, 2, 3}, 43, 25, {30, 31}),
+      row(51, {5, 2, 4, 3}, 50, 26, {34}),
+      row(53, {2, 3, 5, 4}, 52, 27, {39}),
+      row(56, {4, 1, 5, 2, 3}, 98, 28, {37}, {36}),
+      row(69, {6, 5, 4, 3, 2}, 68, 0, {43}),
+  };
   return rows;
 }
 
@@ -171,7 +158,14 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
-const std::vector<SkipRow>& skipRows() {
+// The five skippable puzzles: panel, close-up, solved flag, return target, gate flag, video.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved, destination, gateFlag;
+  int video;
+};
+static const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
       {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
       {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
@@ -197,7 +191,7 @@ engine::puzzles::LinkedLayout slideBoard91() {
   return l;
 }
 
-engine::puzzles::BoardStyle slideStyle91() {
+static engine::puzzles::BoardStyle slideStyle91() {
   // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
   engine::puzzles::BoardStyle s;
   s.easing = platform::ease::circIn;
@@ -219,7 +213,7 @@ engine::puzzles::LinkedLayout tokenBoard95() {
           6};
 }
 
-engine::puzzles::BoardStyle tokenStyle() {
+static engine::puzzles::BoardStyle tokenStyle() {
   // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
   // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
   engine::puzzles::BoardStyle s;
@@ -249,36 +243,50 @@ std::vector<std::string> booleanKeys() {
   return {keys.begin(), keys.end()};
 }
 
+// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
+// once its flag is set: close-up, flag, hint button (0 none), the items it hands out. The door of
+// zoom62 is played by the Key; the level's class ends play at its end.
+struct Played {
+  int zoom;
+  std::string flag;
+  int hint;
+  std::vector<int> rewards;
+};
+static const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {
+      {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
+      {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
+      {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
+      {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
+      {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
+      {75, solved(97), 0, {}}};
+  return rows;
+}
+
 std::vector<engine::ViewRow> viewRows() {
-  const auto t = [](int k) { return taken(k); };
+  const auto t = taken;
+  // A close-up's hot-spot hidden once an item is taken or a puzzle solved, and an item drawn on the
+  // room hidden with the hot-spot of its close-up once taken.
+  auto gone = [](int z, int item) { return hide(zoom(z), taken(item)); };
+  auto done = [](int z, int k) { return hide(zoom(z), solved(k)); };
+  auto lies = [](int item, int z) { return hideAll({n("obj", item), zoom(z)}, taken(item)); };
   const engine::SceneHides hides = {
       {1,
-       {hide("zoom2", t(1)), hide("zoom1", solved(2)), hide("zoom3", engine::allOf({t(2), t(3)})),
-        hide("zoom4", t(4)), hide("door", hit(4))}},
-      {2,
-       {hideAll({"obj5", "zoom6"}, t(5)), hide("zoom7", t(6)), hide("zoom8", t(7)),
-        hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
-      {3,
-       {hide("zoom12", solved(13)), hide("zoom14", t(9)), hide("zoom16", t(11)), hide("zoom19", t(13)),
-        hide("zoom22", t(15)), hide("zoom27", t(17)), hide("zoom20", solved(21))}},
+       {gone(2, 1), done(1, 2), hide("zoom3", engine::allOf({t(2), t(3)})), gone(4, 4),
+        hide("door", hit(4))}},
+      {2, {lies(5, 6), gone(7, 6), gone(8, 7), hideAll({"zoom9", "zoom10", "puz10"}, solved(10))}},
+      {3, {done(12, 13), gone(14, 9), gone(16, 11), gone(19, 13), gone(22, 15), gone(27, 17), done(20, 21)}},
       {4,
-       {hide("zoom13", t(8)), hide("zoom15", t(10)), hide("zoom17", t(12)), hide("zoom18", solved(19)),
-        hide("zoom21", t(14)), hideAll({"obj16", "zoom25"}, t(16)), hideAll({"obj28", "zoom43"}, t(28)),
-        hide("zoom44", solved(45)), hideAll({"obj45", "zoom37"}, t(45)), hide("zoom29", solved(78)),
-        hide("zoom46", "puz3_var3")}},
+       {gone(13, 8), gone(15, 10), gone(17, 12), done(18, 19), gone(21, 14), lies(16, 25), lies(28, 43),
+        done(44, 45), lies(45, 37), done(29, 78), hide("zoom46", "puz3_var3")}},
       {5,
-       {hide("zoom26", solved(27)), hideAll({"obj18", "zoom28"}, t(18)), hide("zoom31", t(19)),
-        hide("zoom30", solved(31)), hide("zoom33", t(21)), hide("zoom34", engine::allOf({t(22), t(23)})),
-        hideAll({"obj24", "zoom35"}, t(24)), hideAll({"obj25", "zoom36"}, t(25)), hide("zoom40", t(26)),
-        hide("zoom41", t(27)), hide("zoom42", t(29)), hide("zoom45", engine::allOf({t(30), t(31)})),
-        hide("zoom32", t(20))}},
+       {done(26, 27), lies(18, 28), gone(31, 19), done(30, 31), gone(33, 21),
+        hide("zoom34", engine::allOf({t(22), t(23)})), lies(24, 35), lies(25, 36), gone(40, 26), gone(41, 27),
+        gone(42, 29), hide("zoom45", engine::allOf({t(30), t(31)})), gone(32, 20)}},
       {7,
-       {hide("zoom51", t(34)), hide("zoom50", solved(51)), hideAll({"obj36", "zoom55"}, t(36)),
-        hide("zoom56", t(37)), hide("zoom53", t(39)), hide("zoom52", solved(53)), hide("zoom57", t(38)),
-        hideAll({"obj41", "zoom60"}, t(41)), hideAll({"obj42", "zoom59"}, t(42))}},
-      {10,
-       {hideAll({"obj40", "zoom65"}, t(40)), hideAll({"obj41", "zoom66"}, t(41)),
-        hideAll({"obj42", "zoom67"}, t(42)), hide("zoom69", t(43)), hide("zoom68", solved(69))}}};
+       {gone(51, 34), done(50, 51), lies(36, 55), gone(56, 37), gone(53, 39), done(52, 53), gone(57, 38),
+        lies(41, 60), lies(42, 59)}},
+      {10, {lies(40, 65), lies(41, 66), lies(42, 67), gone(69, 43), done(68, 69)}}};
   auto rows = engine::sceneRows(10, hides);
   // Every sight of main3 is the first condition of the second way out, and ends zoom10's jump.
   rows[2].sets = {{solved(70), ""}};
@@ -293,25 +301,20 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {1, 12, 18, 29, 39, 46, 50, 52, 68}) table.seen.push_back({z, solved(z)});
   table.seen.push_back({76, solved(96)});
   table.addMachines(lockRows(), tapRows());
-  // The clips played by a drop or a filled socket family: their hint shows until they have played.
-  const std::pair<int, std::pair<const char*, int>> played[] = {
-      {4, {"puzzlesolved4", 2}},    {5, {"i4_hit", 3}},      {7, {"i5_hit", 4}},
-      {8, {"puzzlesolved66", 5}},   {9, {"i7_hit", 34}},     {14, {"i8_hit", 7}},
-      {15, {"i9_hit", 8}},          {16, {"i10_hit", 9}},    {17, {"i11_hit", 10}},
-      {19, {"puzzlesolved19", 36}}, {22, {"i14_hit", 13}},   {26, {"i16_hit", 14}},
-      {30, {"puzzlesolved78", 16}}, {33, {"i20_hit", 19}},   {38, {"i45_hit", 40}},
-      {44, {"i29_hit", 24}},        {48, {"puz4_var4", 38}}, {57, {"puzzlesolved57", 29}},
-      {62, {"i43_hit", 30}}};
-  // zoom38's stays on its close-up: the stick goes in on main5, whose copy of the clip takes the
-  // room's hint away only.
-  for (const auto& [z, p] : played) {
-    const std::string when = z == 38 ? "" : "!" + std::string(p.first);
+  // Their hint shows until they have played. zoom38's stays on its close-up: the stick goes in on
+  // main5, whose copy of the clip takes the room's hint away only.
+  auto plain = [&table](int z, const std::string& flag, int h, std::string when) {
     table.machines.push_back({.zoom = z,
                               .kind = engine::CloseUpMachine::Kind::Plain,
-                              .solved = p.first,
-                              .hint = hint(p.second),
-                              .hintWhen = when});
-  }
+                              .solved = flag,
+                              .hint = hint(h),
+                              .hintWhen = std::move(when)});
+  };
+  for (const Played& p : playedClips())
+    if (p.hint) plain(p.zoom, p.flag, p.hint, "!" + p.flag);
+  plain(19, solved(19), 36, "!" + solved(19));
+  plain(38, hit(45), 40, "");
+  plain(48, "puz4_var4", 38, "!puz4_var4");
   auto zooms = engine::closeUpRows(table);
   // zoom19's second hint shows once its clue is seen and the panel is open; zoom30's with its clue.
   engine::rowOf(zooms, zoom(19)).hints.push_back({hint(37), solved(18) + "&!" + solved(19)});
@@ -331,12 +334,8 @@ namespace {
 
 // A clip played by a drop or a socket family: shown played once its flag is set.
 PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int h, std::vector<int> rewards) {
-  PuzzleClip& p = spec.puzzles[n("puz", z)];
-  p.view = zoom(z);
-  p.solved = flag;
-  p.hint = h ? hint(h) : "";
-  p.rewards = std::move(rewards);
-  return p;
+  return spec.puzzles[puz(z)] = {
+             .view = zoom(z), .solved = flag, .hint = h ? hint(h) : "", .rewards = std::move(rewards)};
 }
 
 // The one-time moves of a clip's end from its close-up, guarded by a flag set first; the move is
@@ -350,40 +349,18 @@ engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to
 }
 
 void addClips(engine::LevelSpec& spec) {
-  // The rooms show the clips' state; wheels and buttons work on the close-up only.
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = spec.puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.machineCloseUpOnly = true;
-  }
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows());
   spec.puzzle("puz20").finish.sets = solved(72);
   // zoom10's solve leads to main3 while main3 has never been shown.
   spec.puzzle("puz10").end = [](Step& step) {
     if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
   };
 
-  played(spec, 4, solved(4), 2, {4});
-  played(spec, 5, hit(4), 3, {}).end = oneTimeMove(solved(6), 50, "main2");
-  played(spec, 7, hit(5), 4, {6});
-  played(spec, 9, hit(7), 34, {}).finish.sets = solved(9);
-  played(spec, 14, hit(8), 7, {9});
-  played(spec, 15, hit(9), 8, {10});
-  played(spec, 16, hit(10), 9, {11});
-  played(spec, 17, hit(11), 10, {12});
-  played(spec, 22, hit(14), 13, {15});
-  played(spec, 26, hit(16), 14, {}).finish.sets = solved(26);
-  played(spec, 33, hit(20), 19, {21});
-  played(spec, 44, hit(29), 24, {}).finish.sets = solved(43);
-  played(spec, 57, solved(57), 29, {38});
-  played(spec, 11, solved(10), 0, {});
-  played(spec, 61, "puz4_var4", 0, {});
-  played(spec, 72, solved(88), 0, {});
-  played(spec, 74, solved(46), 0, {});
-  played(spec, 75, solved(97), 0, {});
+  for (const Played& p : playedClips()) played(spec, p.zoom, p.flag, p.hint, p.rewards);
+  spec.puzzle(puz(5)).end = oneTimeMove(solved(6), 50, "main2");
+  spec.puzzle(puz(9)).finish.sets = solved(9);
+  spec.puzzle(puz(26)).finish.sets = solved(26);
+  spec.puzzle(puz(44)).finish.sets = solved(43);
   // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
   played(spec, 38, hit(45), 0, {44}).end = [](Step& step) {
     if (step.api.timeline().currentLabel() == "main5")
@@ -395,45 +372,31 @@ void addClips(engine::LevelSpec& spec) {
       if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
   };
   spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
-  // The door of zoom62 is played by the Key; the level's class ends play at its end.
-  played(spec, 62, hit(43), 30, {});
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
-  {
-    PuzzleClip& p = played(spec, 8, solved(66), 0, {7});
-    p.hint = hint(5);
-    p.stages = {{.label = "s1", .passWhen = hit(6), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
-  }
-  {
-    PuzzleClip& p = played(spec, 19, solved(19), 37, {13});
-    auto taps = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
-    p.stages = {{.label = "s1", .passWhen = hit(12), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps, .hideHint = hint(36)}};
-  }
-  {
-    PuzzleClip& p = played(spec, 30, solved(78), 16, {});
-    auto taps = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
-    p.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
-                {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps}};
-    p.finish.sets = solved(28);
-  }
+  spec.puzzle(puz(8)).stages = {
+      {.label = "s1", .passWhen = hit(6), .passTo = "s2"},
+      {.label = "s2", .passWhen = solved(66), .passTo = "s3", .clickKey = solved(66)}};
+  const auto taps19 = engine::arms::tapPanel(2, "q1q2q1q1q2q1q2", solved(18), solved(19));
+  played(spec, 19, solved(19), 37, {13}).stages = {
+      {.label = "s1", .passWhen = hit(12), .passTo = "s2"},
+      {.label = "s2", .passWhen = solved(19), .passTo = "s3", .taps = taps19, .hideHint = hint(36)}};
+  const auto taps30 = engine::arms::tapPanel(4, "q2q1q4q3", solved(29), solved(78));
+  PuzzleClip& p30 = spec.puzzle(puz(30));
+  p30.stages = {{.label = "s1", .passWhen = solved(30), .passTo = "s2"},
+                {.label = "s2", .passWhen = solved(78), .passTo = "s3", .taps = taps30}};
+  p30.finish.sets = solved(28);
 
   // The item views: the clue papers open on one press.
   for (auto [k, flag] :
        std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
-    PuzzleClip& p = spec.puzzles[n("cp", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solved(flag);
-    p.clickOpenOnCloseUp = true;
+    spec.puzzles[n("cp", k)] = {
+        .view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag), .clickOpenOnCloseUp = true};
   }
   // The stone tablet and the wood picture show the pieces taken, whole once all are.
   auto assembled = [&spec](const char* clip, int view, int flag, std::vector<int> pieces) {
-    PuzzleClip& p = spec.puzzles[clip];
-    p.view = n("iner", view);
-    p.solved = solved(flag);
-    p.finish.sets = solved(flag);
-    p.start = [pieces](Step& step) {
+    spec.puzzles[clip] = {.view = n("iner", view), .solved = solved(flag), .finish = {.sets = solved(flag)}};
+    spec.puzzles[clip].start = [pieces](Step& step) {
       bool all = true;
       for (size_t k = 0; k < pieces.size(); ++k) {
         const bool have = step.api.save().flag(taken(pieces[k]));
@@ -445,67 +408,55 @@ void addClips(engine::LevelSpec& spec) {
   };
   assembled("stone", 5, 95, {22, 23, 24, 25, 44});
   assembled("wood", 7, 97, {28, 27});
-  {
-    PuzzleClip& p = spec.puzzles["cp9"];
-    p.view = "iner9";
-    p.solved = solved(59);
-    p.hint = hint(39);
-    p.rewards = {43};
-  }
+  spec.puzzles["cp9"] = {.view = "iner9", .solved = solved(59), .hint = hint(39), .rewards = {43}};
 }
 
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](const std::string& clip, int k, const std::string& view, std::vector<int> rewards = {},
                       const std::string& hotSpot = "") -> GateZoom& {
     const SkipRow& s = skipRows()[size_t(k - 1)];
-    GateZoom& g =
-        spec.gates[clip] = {.view = view, .puzzle = zoom(s.zoom), .solved = s.solved, .gate = s.gateFlag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = std::move(rewards);
-    g.hotSpot = hotSpot;
-    return g;
+    return spec.gates[clip] = {.view = view,
+                               .puzzle = zoom(s.zoom),
+                               .solved = s.solved,
+                               .gate = s.gateFlag,
+                               .opened = "",
+                               .redirect = GateRedirect::Never,
+                               .rewards = std::move(rewards),
+                               .hotSpot = hotSpot};
   };
   gate("puz47", 3, "zoom47", {32, 33}, "zoom47");
   gate("puz54", 1, "zoom54", {35}, "zoom54");
   gate("puz58", 5, "zoom58", {40}, "zoom58");
   // main9 shows the gate itself, the way into zoom63 on it.
   gate("puz63", 4, "zoom63", {44}, "zoom63");
-  {
-    // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
-    GateZoom& g = gate("puz24", 2, "zoom23");
-    g.finish.useUp = {15};
-    g.end = oneTimeMove(solved(23), 50, "main5");
-  }
-  {
-    // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
-    // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
-    GateZoom& g = gate("puz48", 4, "zoom48");
-    g.testLabel = "s2";
-    g.redirect = GateRedirect::Immediately;
-    g.hint = hint(38);
-    g.steps["s1"] = [](Step& step) {
-      step.clip.stop();
-      if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
-    };
-    g.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-    g.end = oneTimeMove(solved(37), 50, "main6");
-  }
-  {
-    // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
-    // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
-    GateZoom& g = gate("puz70", 1, "zoom70");
-    g.testLabel = "s2";
-    g.redirect = GateRedirect::AfterDelay;
-    g.redirectDelayMs = 40;
-    g.steps["s1"] = [](Step& step) {
-      step.clip.stop();
-      for (int k = 1; k <= 4; ++k)
-        if (auto c = step.clip.findQuiet(n("i", k)))
-          c->setVisible(step.api.save().flag(n("goldround_hit", k)));
-      if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
-    };
-  }
+  // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
+  GateZoom& g24 = gate("puz24", 2, "zoom23");
+  g24.finish.useUp = {15};
+  g24.end = oneTimeMove(solved(23), 50, "main5");
+  // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
+  // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
+  GateZoom& g48 = gate("puz48", 4, "zoom48");
+  g48.testLabel = "s2";
+  g48.redirect = GateRedirect::Immediately;
+  g48.hint = hint(38);
+  g48.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
+  };
+  g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
+  g48.end = oneTimeMove(solved(37), 50, "main6");
+  // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
+  // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
+  GateZoom& g70 = gate("puz70", 1, "zoom70");
+  g70.testLabel = "s2";
+  g70.redirect = GateRedirect::AfterDelay;
+  g70.redirectDelayMs = 40;
+  g70.steps["s1"] = [](Step& step) {
+    step.clip.stop();
+    for (int k = 1; k <= 4; ++k)
+      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+    if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
+  };
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -538,61 +489,66 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     }
   }
-  spec.movePuzzle = 1;
-  spec.timedPuzzle = 4;
 }
 
 }  // namespace
 
+// Numbers the art draws that the level's code reads as well, by name (for the art generator):
+// zoom93's claw geometry, zoom94's grid.
+static std::map<std::string, std::vector<std::vector<double>>> artTables() {
+  std::vector<std::vector<double>> grid;
+  for (const auto& [c, r] : grid94()) grid.push_back({double(c), double(r)});
+  return {{"claw93", {{CLAW_93.homeX, CLAW_93.upY, CLAW_93.downY, CLAW_93.step, double(STOPS_93)}}},
+          {"grid94", grid}};
+}
+
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
-  // zoom73's item is used nowhere in the level: it stays in the strip to the end, as made.
-  spec.options.keptItems = {46};
+  engine::LevelSpec spec{
+      // zoom73's item is used nowhere in the level: it stays in the strip to the end, as made.
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .keptItems = {46}},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = examineItems(),
+      // The Box goes once the Key inside it is out.
+      .reconsume = {{taken(43), 38}},
+      .reconsumeOnClose = true,
+      .challenge = engine::challengeRow(LEVEL),
+      .views = viewRows(),
+      .rewardKey = [](int item) { return taken(item); },
+      .movePuzzle = 1,
+      .timedPuzzle = 4,
+      .traps = {{.view = "main6",
+                 .lives = "trapcount3",
+                 .startLives = 5,
+                 .failures = TRAP_FAILURES,
+                 .panel = std::string(TRAP) + ".txt",
+                 .tryButton = "try_btn",
+                 .translated = {"traptxt", "Rlife", "try_btn"},
+                 .skipButton = std::string(TRAP) + ".tskip1",
+                 .skipPasses = false,
+                 .repairFailures = true,
+                 .repairLives = true}},
+      // The ending story: play was stopped by the door; a Continue on main8 plays it with the
+      // controls on. The voice speaks English only.
+      .stories = {{.label = "main8",
+                   .story = {.clip = "promo",
+                             .seen = solved(101),
+                             .voiceClip = "mc",
+                             .cues = subtitleCues(storyCues(), "txt"),
+                             .endDelayMs = 200,
+                             .next = "cong"},
+                   .language = true}},
+      .language = {{"main8", {"promoskip"}}},
+      .art = artTables()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  // The Box goes once the Key inside it is out.
-  spec.reconsume = {{taken(43), 38}};
-  spec.reconsumeOnClose = true;
-  spec.rewardKey = [](int item) { return taken(item); };
   spec.nav.lastScene = 10;
-  spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = solved(86);
   spec.challenge->moveSolved = solved(88);
   spec.challenge->timedNoRewardMs = 300;
   spec.challenge->moveNoRewardMs = 300;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-
-  spec.traps.push_back({.view = "main6",
-                        .lives = "trapcount3",
-                        .startLives = 5,
-                        .failures = TRAP_FAILURES,
-                        .panel = std::string(TRAP) + ".txt",
-                        .tryButton = "try_btn",
-                        .translated = {"traptxt", "Rlife", "try_btn"},
-                        .skipButton = std::string(TRAP) + ".tskip1",
-                        .skipPasses = false,
-                        .repairFailures = true,
-                        .repairLives = true});
-
-  // The ending story: play was stopped by the door; a Continue on main8 plays it with the controls
-  // on. The voice speaks English only.
-  engine::StoryRow ending{.label = "main8", .language = true};
-  ending.story.clip = "promo";
-  ending.story.seen = solved(101);
-  ending.story.voiceClip = "mc";
-  for (size_t k = 0; k < storyCues().size(); ++k)
-    ending.story.cues.push_back({{storyCues()[k]}, {n("txt", int(k) + 1)}});
-  ending.story.endDelayMs = 200;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main8", {"promoskip"}}};
-  spec.art = artTables();
   return spec;
 }
 
@@ -647,13 +603,6 @@ bool pressClaw93(Claw93& c, Press93 p) {
       return true;
   }
   return false;
-}
-
-std::map<std::string, std::vector<std::vector<double>>> artTables() {
-  std::vector<std::vector<double>> grid;
-  for (const auto& [c, r] : grid94()) grid.push_back({double(c), double(r)});
-  return {{"claw93", {{CLAW_93.homeX, CLAW_93.upY, CLAW_93.downY, CLAW_93.step, double(STOPS_93)}}},
-          {"grid94", grid}};
 }
 
 }  // namespace levels::level19

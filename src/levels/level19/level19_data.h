@@ -5,17 +5,14 @@
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
-#include "engine/puzzles/board_view.h"
 #include "engine/puzzles/direction_board.h"
-#include "engine/views/view_tables.h"
+#include "levels/level_kit.h"
 
 namespace levels::level19 {
 
@@ -23,8 +20,6 @@ inline constexpr int LEVEL = 19;
 inline constexpr int SLOT_COUNT = 34;
 // Item 46 (taken on zoom73) has a picture but no caption: its entry is "".
 inline constexpr int ITEM_COUNT = 46;
-inline constexpr int TIMED_SECONDS = 120;
-inline constexpr int MOVE_LIMIT = 12;
 
 // The jump trap of main6: the clip, its counters, the man's stands a1..a5 and four hazards.
 inline constexpr const char* TRAP = "trap2";
@@ -36,7 +31,6 @@ inline constexpr int PASS_MS = 1000;  // pass or skip to main7
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
-inline constexpr int STORY_FRAMES = 1100;
 
 // Caption of each item picture frame (index 0 is ""), trailing blanks as the record stores them.
 const std::vector<std::string>& strInventoryObject();
@@ -44,9 +38,7 @@ const std::vector<std::string>& strInventoryObject();
 // Scene whose back button a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-std::vector<engine::DropRule> dropRules();
 std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 using LockRow = engine::arms::CloseUpLock;
 using TapRow = engine::arms::CloseUpTaps;
@@ -55,27 +47,16 @@ const std::vector<LockRow>& lockRows();
 // The two panels armed on their clip's first frame (zoom10, zoom13, zoom20).
 const std::vector<TapRow>& tapRows();
 
-// The five skippable puzzles: panel, close-up, solved flag, return target, gate flag, video.
-struct SkipRow {
-  int k;
-  int zoom;
-  std::string solved, destination, gateFlag;
-  int video;
-};
-const std::vector<SkipRow>& skipRows();
-
 // zoom91's board: 25 nodes of a 5 by 5 grid whose rows run one way and back, fifteen tokens of a
 // first colour (frame 1), nine of a second (2) and one empty node (3); a tapped token slides into
 // the empty neighbour. The goal holds the second colour on both diagonals (zeros elsewhere).
 engine::puzzles::LinkedLayout slideBoard91();
-engine::puzzles::BoardStyle slideStyle91();
 inline constexpr int FEWEST_91 = 47;
 
 // zoom92's six nodes and zoom95's eight (a tree): a token pressed, then an empty node linked to
 // it, moves there; the goal fixes every node.
 engine::puzzles::LinkedLayout tokenBoard92();
 engine::puzzles::LinkedLayout tokenBoard95();
-engine::puzzles::BoardStyle tokenStyle();
 inline constexpr int FEWEST_92 = 5;
 inline constexpr int FEWEST_95 = 18;
 
@@ -130,9 +111,5 @@ inline constexpr const char* CONTROLS_93[3] = {"l1", "l2", "scorp"};
 Claw93 clawStart93();
 // One press; false when it does nothing (a step against the end of the travel).
 bool pressClaw93(Claw93& c, Press93 p);
-
-// Numbers the art draws that the level's code reads as well, by name (for the art generator):
-// zoom93's claw geometry, zoom94's grid.
-std::map<std::string, std::vector<std::vector<double>>> artTables();
 
 }  // namespace levels::level19

@@ -1,0 +1,19 @@
+#pragma once
+// A story's subtitles as the levels' tables give them: the cue frames in order, cue k showing the
+// clip "<prefix>k" ("txt1", "dia2", ...).
+#include <string>
+#include <vector>
+
+#include "engine/arms/cut_scene.h"
+#include "levels/level_names.h"
+
+namespace levels {
+
+inline std::vector<engine::arms::SubtitleCue> subtitleCues(const std::vector<int>& frames,
+                                                           const std::string& prefix) {
+  std::vector<engine::arms::SubtitleCue> cues;
+  for (size_t k = 0; k < frames.size(); ++k) cues.push_back({{frames[k]}, {n(prefix, int(k) + 1)}});
+  return cues;
+}
+
+}  // namespace levels

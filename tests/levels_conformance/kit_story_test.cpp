@@ -1,0 +1,20 @@
+// A story's subtitles from the frames of its cues.
+#include "levels/kit_story.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KitStory, EachCueFrameShowsTheNextNumberedSubtitle) {
+  const std::vector<int> frames = {54, 158, 485};
+  const auto cues = levels::subtitleCues(frames, "dia");
+  ASSERT_EQ(cues.size(), frames.size());
+  for (size_t k = 0; k < cues.size(); ++k) {
+    EXPECT_EQ(cues[k].frames, std::vector<int>{frames[k]});
+    EXPECT_EQ(cues[k].subtitles, std::vector<std::string>{"dia" + std::to_string(k + 1)});
+    EXPECT_FALSE(cues[k].voice) << "the voice starts with the story, not at a cue";
+  }
+  EXPECT_TRUE(levels::subtitleCues({}, "txt").empty());
+}
+
+}  // namespace
