@@ -1,6 +1,7 @@
 #pragma once
 // Lock and panel rows as the levels' tables write them: close-up zoom<k>, solved under
 // "puzzlesolved<k>", its hint button "mcHint_<h>" (none for 0).
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +22,16 @@ inline engine::arms::CloseUpTaps tapsAt(int k, int buttons, const std::string& a
                                         std::vector<int> useUp = {}) {
   return engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
                                std::move(rewards), std::move(useUp));
+}
+
+// The clip "puz<k>" of close-up zoom<k> that is no lock or panel: solved under `solved`, its hint
+// button "mcHint_<h>" (none for 0) and rewards. Its wheels or buttons, if any, work on the close-up
+// only: the scenes' copies show its state.
+inline engine::arms::PuzzleClip& puzAt(std::map<std::string, engine::arms::PuzzleClip>& puzzles, int k,
+                                       const std::string& solved, int h, std::vector<int> rewards = {}) {
+  auto& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), solved, h ? hint(h) : "", std::move(rewards));
+  p.machineCloseUpOnly = true;
+  return p;
 }
 
 }  // namespace levels

@@ -22,4 +22,19 @@ TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
   EXPECT_EQ(levels::tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}).hint, "");
 }
 
+TEST(LevelMachines, ClipRowsWorkTheirMachineOnTheCloseUpOnly) {
+  std::map<std::string, engine::arms::PuzzleClip> puzzles;
+  puzzles["puz7"].stopAtEnd = false;
+  auto& p = levels::puzAt(puzzles, 7, "i3_hit", 11, {11});
+  EXPECT_EQ(&p, &puzzles["puz7"]);
+  EXPECT_EQ(p.view, "zoom7");
+  EXPECT_EQ(p.solved, "i3_hit");
+  EXPECT_EQ(p.hint, "mcHint_11");
+  EXPECT_EQ(p.rewards, (std::vector<int>{11}));
+  EXPECT_TRUE(p.machineCloseUpOnly);
+  // A row replaces what stood under its name.
+  EXPECT_TRUE(p.stopAtEnd);
+  EXPECT_EQ(levels::puzAt(puzzles, 8, "", 0).hint, "");
+}
+
 }  // namespace

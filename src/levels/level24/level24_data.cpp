@@ -287,9 +287,8 @@ void addClips(engine::LevelSpec& spec) {
   // The statues end the play on every arrival once they are in.
   PuzzleClip& statues = row(58, solved(58), "", {});
   statues.end = [](Step& step) {
-    auto& api = step.api;
-    api.removel();
-    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main8"); });
+    step.api.removel();
+    step.api.goToLater(50, "main8");
   };
   // The way out of main1: four sticks, a lock, the open way.
   PuzzleClip& way = row(10, "", hint(5), {});
@@ -305,17 +304,10 @@ void addClips(engine::LevelSpec& spec) {
   way.finish.useUp = {6};
   // The item views' clue papers open with one press.
   for (auto [k, flag] :
-       std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
-    PuzzleClip& p = puzzles[n("cp", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solved(flag);
-  }
+       std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}})
+    puzzles[n("cp", k)] = {.view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag)};
   // The Skull opens to the Crowbar.
-  PuzzleClip& skull = puzzles["cp2"];
-  skull.view = "iner2";
-  skull.solved = solved(98);
-  skull.hint = hint(27);
-  skull.finish.sets = solved(92);
+  puzzles["cp2"] = {.view = "iner2", .solved = solved(98), .hint = hint(27), .finish = {.sets = solved(92)}};
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -476,35 +468,33 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         .challenge = engine::challengeRow(LEVEL),
+                         .views = viewRows(),
+                         .rewardKey = taken,
+                         .traps = {{.view = "main5",
+                                    .lives = "trapcount",
+                                    .startLives = 5,
+                                    .failures = "gtrapcount",
+                                    .panel = "texter",
+                                    .tryButton = "try_btn",
+                                    .translated = {"trapouttxt", "Rlife", "try_btn"},
+                                    .skipButton = "tskip1",
+                                    .passed = ""}},
+                         .language = {{"main8", {"promoskip"}}}};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
   spec.nav.lastScene = 10;
-  spec.rewardKey = taken;
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  auto& ch = *spec.challenge;
   ch.timedSolved = solved(82);
   ch.moveSolved = solved(86);
   ch.languageBeforeGate = true;
   ch.moveNoRewardMs = 300;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-
-  spec.traps = {{.view = "main5",
-                 .lives = "trapcount",
-                 .startLives = 5,
-                 .failures = "gtrapcount",
-                 .panel = "texter",
-                 .tryButton = "try_btn",
-                 .translated = {"trapouttxt", "Rlife", "try_btn"},
-                 .skipButton = "tskip1",
-                 .passed = ""}};
 
   engine::StoryRow ending{.label = "main8", .language = true};
   ending.story.clip = "promo";
@@ -515,7 +505,6 @@ engine::LevelSpec levelSpec() {
   ending.story.endDelayMs = 0;
   ending.story.next = "cong";
   spec.stories.push_back(ending);
-  spec.language = {{"main8", {"promoskip"}}};
   return spec;
 }
 
