@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/puzzle_clip.h"
+#include "engine/level_save.h"
 #include "levels/level_names.h"
 
 namespace levels {
@@ -32,6 +34,15 @@ inline engine::arms::PuzzleClip& puzAt(std::map<std::string, engine::arms::Puzzl
   auto& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), solved, h ? hint(h) : "", std::move(rewards));
   p.machineCloseUpOnly = true;
   return p;
+}
+
+// A step that holds its clip on the stage until `flag` is set, then goes on to `next` at once (a
+// drop or a board the clip waits for).
+inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next) {
+  return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    if (step.api.save().flag(flag)) step.clip.goTo(next);
+  };
 }
 
 }  // namespace levels

@@ -682,10 +682,7 @@ void addGates(engine::LevelSpec& spec) {
     GateZoom g{
         .view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
     g.opened = "a3";
-    g.steps["a1"] = [drop = std::string(drop)](Step& step) {
-      step.clip.stop();
-      if (step.api.save().flag(drop)) step.clip.goTo("a2");
-    };
+    g.steps["a1"] = standUntil(drop, "a2");
     return spec.gates[puz(z)] = g;
   };
   GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");

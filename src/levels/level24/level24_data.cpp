@@ -292,10 +292,7 @@ void addClips(engine::LevelSpec& spec) {
   };
   // The way out of main1: four sticks, a lock, the open way.
   PuzzleClip& way = row(10, "", hint(5), {});
-  way.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(10))) step.clip.goTo("s2");
-  };
+  way.steps["s1"] = standUntil(solved(10), "s2");
   // "s3" is the clip's last frame: the Cluepaper goes, and the first time the way leads to main2.
   way.end = [](Step& step) {
     step.api.save().set(solved(1));
@@ -339,10 +336,7 @@ void addGates(engine::LevelSpec& spec) {
   g.rewardLabel = "s2";
   g.rewards = {40};
   g.hotSpot = "zoom47";
-  g.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(47))) step.clip.goTo("s2");
-  };
+  g.steps["s1"] = standUntil(solved(47), "s2");
 }
 
 pz::DirectionBoard::Options mazeOptions92() {

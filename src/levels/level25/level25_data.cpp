@@ -16,10 +16,21 @@ namespace {
 std::string took(int item) {
   return item == 53 ? taken(1) : taken(item);
 }
-std::string allTaken(std::initializer_list<int> items) {
+std::string allTaken(const std::vector<int>& items) {
   std::vector<std::string> flags;
   for (int item : items) flags.push_back(took(item));
   return allOf(flags);
+}
+
+// The item views that gather pieces: iner<view> shows each piece found; all found, it sets
+// i<all>_hit, and a press at its "a2" then reads the clue i<clue>_hit.
+struct Gathering {
+  int view, all, clue;
+  std::vector<int> pieces;
+};
+const std::vector<Gathering>& gatherings() {
+  static const std::vector<Gathering> rows = {{2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}};
+  return rows;
 }
 
 }  // namespace
@@ -423,18 +434,12 @@ std::vector<engine::ViewRow> viewRows() {
   rows.push_back({.label = "main11", .kind = engine::ViewKind::Story});
 
   // Item views: iner2 and iner3 show the pieces already found.
-  for (int k = 1; k <= 10; ++k) {
-    engine::ViewRow v{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    const std::vector<int> pieces = k == 2   ? std::vector<int>{3, 4, 6, 7}
-                                    : k == 3 ? std::vector<int>{10, 12}
-                                             : std::vector<int>{};
-    for (size_t p = 0; p < pieces.size(); ++p) {
-      const std::string path = n("in", k, ".") + n("q", int(p) + 1);
-      v.showWhen.push_back({path, took(pieces[p])});
-      v.hideWhen.push_back({path, "!" + took(pieces[p])});
-    }
-    rows.push_back(std::move(v));
-  }
+  auto items = engine::itemRows(10);
+  for (const Gathering& g : gatherings())
+    for (size_t p = 0; p < g.pieces.size(); ++p)
+      engine::showWhile(items[size_t(g.view - 1)], n("in", g.view, ".") + n("q", int(p) + 1),
+                        took(g.pieces[p]));
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -492,13 +497,9 @@ void addClips(engine::LevelSpec& spec) {
   }
   // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
   // "a2", where one press reads the clue.
-  for (const auto& [k, set, clue, pieces] : std::vector<std::tuple<int, int, int, std::vector<int>>>{
-           {2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}}) {
-    PuzzleClip& p = puzzles[n("in", k)];
-    p.view = n("iner", k);
-    std::vector<std::string> flags;
-    for (int item : pieces) flags.push_back(took(item));
-    p.steps["a1"] = [setFlag = hit(set), need = allOf(flags)](Step& step) {
+  for (const Gathering& g : gatherings()) {
+    PuzzleClip& p = puzzles[n("in", g.view)] = {.view = n("iner", g.view)};
+    p.steps["a1"] = [setFlag = hit(g.all), need = allTaken(g.pieces)](Step& step) {
       step.clip.stop();
       auto& save = step.api.save();
       if (save.flag(setFlag)) {
@@ -507,7 +508,7 @@ void addClips(engine::LevelSpec& spec) {
       }
       if (engine::condHolds(save, need)) save.set(setFlag);
     };
-    p.stages = {{.label = "a2", .passWhen = hit(clue), .passTo = "a3", .clickKey = hit(clue)}};
+    p.stages = {{.label = "a2", .passWhen = hit(g.clue), .passTo = "a3", .clickKey = hit(g.clue)}};
   }
   // The item views' clue clips: one press plays the clue and sets the lock's clue flag.
   for (const auto& [k, flag] : std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}})
@@ -528,10 +529,7 @@ void addGates(engine::LevelSpec& spec) {
   last.opened = "a3";
   last.releaseAtTest = true;
   // Its sockets once filled, the clip goes on to its gate at once.
-  last.steps["a1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(50))) step.clip.goTo("a2");
-  };
+  last.steps["a1"] = standUntil(solved(50), "a2");
 }
 
 void addSkippables(engine::LevelSpec& spec) {
