@@ -476,7 +476,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 55);
   for (int z : engine::numbers(65, 73)) t.zooms.push_back(z);
   t.back = sceneOf;
-  t.taken = [](int item) { return taken(item); };
+  t.taken = taken;
   t.lying = {{1, 1}, {2, 2}, {8, 7}, {17, 13}, {17, 14}, {21, 17}, {22, 18}, {25, 21}, {26, 22}};
   for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
@@ -663,37 +663,36 @@ void addFigure(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
+  // Gate, its board, the board's solved flag's number, the gate flag, the reward and the hint; the
+  // staged gates wait for their drop at "a1", test the board at "a2" and reward up to "a3".
   struct Row {
     int z, puzzle, solvedNo;
     const char* flag;
-    int reward;
+    std::vector<int> rewards;
+    const char* drop;
+    int hintNo;
   };
-  static const Row rows[] = {{7, 65, 70, "new_var1", 5},   {33, 67, 72, "new_var3", 27},
-                             {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
-                             {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
+  static const Row rows[] = {
+      {7, 65, 70, "new_var1", {5}, "", 0},          {33, 67, 72, "new_var3", {27}, "", 0},
+      {38, 73, 78, "new_var9", {33}, "", 0},        {39, 68, 73, "new_var4", {32}, "", 0},
+      {41, 69, 74, "new_var5", {34}, "", 0},        {42, 70, 75, "new_var6", {35}, "", 0},
+      {45, 71, 76, "new_var7", {37}, "i6_hit", 30}, {49, 72, 77, "new_var8", {}, "i15_hit", 33}};
   for (const Row& r : rows) {
     GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
-    g.rewards = {r.reward};
-    if (r.z == 41) g.hotSpot = "zoom41";
-  }
-  // The staged gates: a drop at "a1", the puzzle's test at "a2", the reward up to "a3".
-  auto staged = [&spec](int z, int puzzle, int solvedNo, const char* gate, const char* drop) -> GateZoom& {
-    GateZoom g{
-        .view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
+    g.rewards = r.rewards;
+    if (r.hintNo) g.hint = hint(r.hintNo);
+    if (!*r.drop) continue;
     g.opened = "a3";
-    g.steps["a1"] = standUntil(drop, "a2");
-    return spec.gates[puz(z)] = g;
-  };
-  GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");
-  g45.rewards = {37};
+    g.testLabel = "a2";
+    g.steps["a1"] = standUntil(r.drop, "a2");
+  }
+  spec.gate(puz(41)).hotSpot = "zoom41";
+  GateZoom& g45 = spec.gate(puz(45));
   g45.hotSpot = "zoom45";
   g45.releaseAtTest = true;
-  g45.hint = hint(30);
   // The final door keeps the drop's input lock on its way to zoom72, whose entry gives it back.
-  GateZoom& door = staged(49, 72, 77, "new_var8", "i15_hit");
-  door.hint = hint(33);
-  door.end = [](Step& step) {
+  spec.gate(puz(49)).end = [](Step& step) {
     if (!step.onView() || !step.api.save().flag(solved(77))) return;
     auto& api = step.api;
     // Play ends (every sound stopped) and the story follows, whatever is pressed meanwhile.

@@ -101,22 +101,18 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&out](const std::string& view, int item, const std::string& flag, const std::string& target,
-                       engine::At from, bool lend) {
-    auto r = engine::dropRule(view, {item}, flag, target, atFrame(1), from);
+  // {view, item, flag, target, frame played from, lent}: the Crowbar and the Cross are lent, for they
+  // serve twice: each use hides them and its end shows them again.
+  const std::tuple<const char*, int, std::string, std::string, int, bool> singles[] = {
+      {"zoom6", 5, "i5_hit", puz(6), 2, true},      {"iner2", 5, solved(98), "cp2", 2, true},
+      {"zoom18", 22, "i22a_hit", puz(18), 2, true}, {"zoom19", 22, "i22b_hit", puz(19), 2, true},
+      {"zoom27", 13, "i13_hit", puz(27), 1, false}, {"zoom50", 28, "i28_hit", puz(50), 1, false},
+      {"zoom52", 30, "i30_hit", puz(52), 1, false}, {"main6", 40, "i40_hit", puz(48), 1, false}};
+  for (const auto& [view, item, flag, target, from, lend] : singles) {
+    auto& r = out.emplace_back(engine::dropRule(view, {item}, flag, target, atFrame(1), atFrame(from)));
     r.lockInput = true;
     r.lend = lend;
-    out.push_back(std::move(r));
-  };
-  // The Crowbar and the Cross serve twice: each use hides them and their end shows them again.
-  single("zoom6", 5, "i5_hit", puz(6), atFrame(2), true);
-  single("iner2", 5, solved(98), "cp2", atFrame(2), true);
-  single("zoom18", 22, "i22a_hit", puz(18), atFrame(2), true);
-  single("zoom19", 22, "i22b_hit", puz(19), atFrame(2), true);
-  single("zoom27", 13, "i13_hit", puz(27), atFrame(1), false);
-  single("zoom50", 28, "i28_hit", puz(50), atFrame(1), false);
-  single("zoom52", 30, "i30_hit", puz(52), atFrame(1), false);
-  single("main6", 40, "i40_hit", puz(48), atFrame(1), false);
+  }
   return out;
 }
 
@@ -314,18 +310,17 @@ void addGates(engine::LevelSpec& spec) {
   };
   static const Row rows[] = {
       {5, 91, 2, 5}, {28, 92, 3, 14}, {36, 93, 4, 24}, {63, 93, 4, 44}, {57, 95, 5, 34}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[puz(r.z)] = {.view = zoom(r.z),
-                                          .puzzle = zoom(r.board),
-                                          .solved = boardSolved(r.board),
-                                          .gate = n("puz", r.gate, n("_var", r.gate))};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    // The opening plays with input on: the player may leave or look on meanwhile.
-    g.lockDuringReward = false;
-    g.rewards = {r.item};
-    g.hotSpot = zoom(r.z);
-  }
+  for (const Row& r : rows)
+    spec.gates[puz(r.z)] = {.view = zoom(r.z),
+                            .puzzle = zoom(r.board),
+                            .solved = boardSolved(r.board),
+                            .gate = n("puz", r.gate, n("_var", r.gate)),
+                            // The opening plays with input on: the player may leave or look on meanwhile.
+                            .lockDuringReward = false,
+                            .opened = "",
+                            .redirect = GateRedirect::Never,
+                            .rewards = {r.item},
+                            .hotSpot = zoom(r.z)};
   // zoom47: three stones, then the gate of zoom94 at "s2", then the Lever at "s3".
   GateZoom& g = spec.gates[puz(47)] = {
       .view = "zoom47", .puzzle = "zoom94", .solved = boardSolved(94), .gate = "puz1_var1"};

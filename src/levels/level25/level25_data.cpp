@@ -102,23 +102,13 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  // {view, item, drop flag number, target}
-  struct Single {
-    const char* view;
-    int item;
-    int flag;
-    const char* target;
-  };
-  static const Single singles[] = {
-      {"zoom2", 9, 1, "puz2"},     {"zoom22", 18, 2, "puz22"},  {"zoom37", 33, 3, "puz37"},
-      {"zoom38", 34, 4, "puz38"},  {"zoom39", 35, 5, "puz39"},  {"zoom43", 41, 6, "puz43"},
-      {"zoom48", 46, 7, "puz48"},  {"zoom56", 40, 8, "puz56"},  {"zoom57", 48, 9, "puz57"},
-      {"zoom58", 49, 10, "puz58"}, {"zoom59", 50, 11, "puz59"}, {"zoom60", 51, 12, "puz60"},
-      {"zoom61", 52, 13, "puz61"}, {"zoom62", 21, 14, "puz62"}, {"zoom64", 39, 15, "puz64"},
-      {"main9", 47, 16, "mn9"},
-  };
-  for (const Single& s : singles)
-    out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
+  // Single drops on close-up zoom<z>'s clip puz<z>: {z, item, number of its drop flag}.
+  const int singles[][3] = {{2, 9, 1},    {22, 18, 2},  {37, 33, 3},  {38, 34, 4},  {39, 35, 5},
+                            {43, 41, 6},  {48, 46, 7},  {56, 40, 8},  {57, 48, 9},  {58, 49, 10},
+                            {59, 50, 11}, {60, 51, 12}, {61, 52, 13}, {62, 21, 14}, {64, 39, 15}};
+  for (const auto& [z, item, flag] : singles)
+    out.push_back(engine::objecthitRule(zoom(z), item, hit(flag), puz(z), "a1", "a1"));
+  out.push_back(engine::objecthitRule("main9", 47, hit(16), "mn9", "a1", "a1"));
   // The gem is given to the finale's story at its stop "a8", once.
   // The story plays on from its stop (the level's code: the stop itself does not run again).
   auto gem = engine::dropRule("main10", {GEM}, GEM_GIVEN, "promo", atLabel("a8"), engine::At{});
