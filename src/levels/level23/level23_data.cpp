@@ -504,13 +504,6 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-const std::vector<int>& storyCueFrames() {
-  // The cues stand on frame indexes 56 .. 2916 counted from 0.
-  static const std::vector<int> frames = {57,   347,  563,  804,  1019, 1259, 1385,
-                                          1543, 1809, 1934, 2137, 2364, 2560, 2917};
-  return frames;
-}
-
 namespace {
 
 void addClips(engine::LevelSpec& spec) {
@@ -787,8 +780,10 @@ engine::LevelSpec levelSpec() {
   engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
   ending.story.seen = "i48_hit";
   ending.story.voiceClip = "mc";
-  const auto& cues = storyCueFrames();
-  for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
+  // Its subtitle cues stand on these frames of `pr1`, counted from 1 (indexes 56 .. 2916 from 0).
+  const int cues[] = {57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917};
+  for (size_t k = 0; k < std::size(cues); ++k)
+    ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
   spec.stories.push_back(ending);
   return spec;
 }

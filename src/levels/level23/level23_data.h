@@ -132,9 +132,6 @@ struct BallRun {
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
-// The story of main11: its subtitle cues stand on these frames of `pr1` (counted from 1).
-const std::vector<int>& storyCueFrames();
-
 engine::LevelSpec levelSpec();
 
 }  // namespace levels::level23
