@@ -13,6 +13,10 @@
 
 namespace levels {
 
+// The rows a level's lock and panel tables are lists of.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+
 inline engine::arms::CloseUpLock lockAt(int k, std::vector<int> answer, const std::string& clue, int h,
                                         std::vector<int> rewards, std::vector<int> useUp = {}) {
   return engine::arms::lockRow(k, solved(k), std::move(answer), clue, h ? hint(h) : "", std::move(rewards),

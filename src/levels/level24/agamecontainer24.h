@@ -36,7 +36,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // The needle trap.
   void main5Handler();
   void snakeFunct();
-  void snakeFunct1();
   void snArrwFun();
   void stepStart(int k);
   void stepTest(int k, int test);
