@@ -1,15 +1,21 @@
 #pragma once
 // Lock and panel rows as the levels' tables write them: close-up zoom<k>, solved under
 // "puzzlesolved<k>", its hint button "mcHint_<h>" (none for 0).
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/level_save.h"
 #include "levels/level_names.h"
 
 namespace levels {
+
+// The rows a level's lock and panel tables are lists of.
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
 
 inline engine::arms::CloseUpLock lockAt(int k, std::vector<int> answer, const std::string& clue, int h,
                                         std::vector<int> rewards, std::vector<int> useUp = {}) {
@@ -37,6 +43,25 @@ inline engine::arms::GateZoom gateAt(int view, int puzzle, const std::string& ga
   g.rewards = std::move(rewards);
   g.finish.useUp = std::move(useUp);
   return g;
+}
+
+// The clip "puz<k>" of close-up zoom<k> that is no lock or panel: solved under `solved`, its hint
+// button "mcHint_<h>" (none for 0) and rewards. Its wheels or buttons, if any, work on the close-up
+// only: the scenes' copies show its state.
+inline engine::arms::PuzzleClip& puzAt(std::map<std::string, engine::arms::PuzzleClip>& puzzles, int k,
+                                       const std::string& solved, int h, std::vector<int> rewards = {}) {
+  auto& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), solved, h ? hint(h) : "", std::move(rewards));
+  p.machineCloseUpOnly = true;
+  return p;
+}
+
+// A step that holds its clip on the stage until `flag` is set, then goes on to `next` at once (a
+// drop or a board the clip waits for).
+inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next) {
+  return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    if (step.api.save().flag(flag)) step.clip.goTo(next);
+  };
 }
 
 }  // namespace levels

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_puzzles/board_level.h"
+#include "platform/core/runtime.h"
+#include "platform/package/package_builder.h"
+
 namespace {
 
 TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
@@ -32,6 +36,40 @@ TEST(LevelMachines, GatesRestOpenOnTheirLastFrameAndSendNobodyOn) {
   EXPECT_EQ(g.redirect, engine::arms::GateRedirect::Never);
   EXPECT_EQ(g.rewards, (std::vector<int>{16}));
   EXPECT_EQ(g.finish.useUp, (std::vector<int>{9}));
+}
+
+TEST(LevelMachines, ClipRowsWorkTheirMachineOnTheCloseUpOnly) {
+  std::map<std::string, engine::arms::PuzzleClip> puzzles;
+  puzzles["puz7"].stopAtEnd = false;
+  auto& p = levels::puzAt(puzzles, 7, "i3_hit", 11, {11});
+  EXPECT_EQ(&p, &puzzles["puz7"]);
+  EXPECT_EQ(p.view, "zoom7");
+  EXPECT_EQ(p.solved, "i3_hit");
+  EXPECT_EQ(p.hint, "mcHint_11");
+  EXPECT_EQ(p.rewards, (std::vector<int>{11}));
+  EXPECT_TRUE(p.machineCloseUpOnly);
+  // A row replaces what stood under its name.
+  EXPECT_TRUE(p.stopAtEnd);
+  EXPECT_EQ(levels::puzAt(puzzles, 8, "", 0).hint, "");
+}
+
+TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
+  platform::PackageBuilder b("stage");
+  b.symbol("Door").labels({"s1", "s2", "s3"}).autoplay(false);
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto door = domain->instantiate("Door");
+  puzzletest::BoardLevel level(rt, door);
+  engine::arms::PuzzleStep step(level, *door, "zoom47");
+  const auto stand = levels::standUntil("puzzlesolved47", "s2");
+  door->goTo("s1");
+  door->play();
+  stand(step);
+  EXPECT_EQ(door->currentLabel(), "s1");
+  EXPECT_FALSE(door->isPlaying());
+  level.save().set("puzzlesolved47");
+  stand(step);
+  EXPECT_EQ(door->currentLabel(), "s2");
 }
 
 }  // namespace

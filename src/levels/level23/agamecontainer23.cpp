@@ -37,9 +37,7 @@ Agamecontainer23::Agamecontainer23() {
     bindWayOn({"m1.puz1", "m1.puz2"}, "i16_hit&i17_hit", "mz1", "mcHint_01");
   };
   spec.view("main8").handler = [this] {
-    std::vector<std::string> slots;
-    for (int k = 1; k <= 5; ++k) slots.push_back(n("m8.n", k));
-    bindWayOn(slots, engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
+    bindWayOn(range("m8.n", 1, 5), engine::allOf(range("i", 18, 22, "_hit")), "main9", "");
   };
   apply(std::move(spec));
 }

@@ -61,44 +61,31 @@ std::string sceneOf(const std::string& closeUp) {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
-    // The hint shows while a right code would open the lock: unsolved, its clue known.
-    const std::string when = "!" + solved(k) + "&" + clue;
-    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
-  };
   static const std::vector<LockRow> rows = {
-      row(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
-      row(6, {5, 4, 3, 2}, solved(5), 5, {4}),
-      row(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
-      row(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
-      row(18, {3, 4, 5, 2}, solved(9), 13, {15}),
-      row(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
-      row(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
-      row(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
-      row(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
-      row(44, {5, 10, 6, 7}, solved(43), 29, {36}),
+      lockAt(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
+      lockAt(6, {5, 4, 3, 2}, solved(5), 5, {4}),
+      lockAt(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
+      lockAt(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
+      lockAt(18, {3, 4, 5, 2}, solved(9), 13, {15}),
+      lockAt(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
+      lockAt(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
+      lockAt(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
+      lockAt(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
+      lockAt(44, {5, 10, 6, 7}, solved(43), 29, {36}),
   };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, std::string clue, int step, int h,
-                std::vector<int> rewards, std::vector<int> useUp = {}) {
-    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), step);
-    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
-    return TapRow{k, std::move(s), std::move(rewards), hint(h), when, std::move(useUp)};
-  };
   // The arming flags gate the buttons only; the hints of 4, 40 and 48 show while unsolved.
-  static const std::vector<TapRow> rows = [&] {
+  static const std::vector<TapRow> rows = [] {
     std::vector<TapRow> r = {
-        row(4, 6, "q1q5q2q4q3q6", "", 10, 3, {3}),
-        row(13, 9, "q3q5q7q9", solved(12), 10, 9, {9}),
-        row(19, 6, "q2q6q5q3q1q4", "i43_hit", 10, 14, {16}, {8}),
-        row(23, 4, "q2q4q1q3", "i44_hit", 10, 16, {19}, {18}),
-        row(40, 4, "q1q1q1q1q1q2q2q2q2q2q2q3q3q3q3q4q4q4", "i47_hit", 5, 28, {}, {33}),
-        row(48, 12, "q1q2q3q4q5q6q7q8q9q10q11q12", solved(47), 5, 32, {38}),
+        tapsAt(4, 6, "q1q5q2q4q3q6", "", 10, 3, {3}),
+        tapsAt(13, 9, "q3q5q7q9", solved(12), 10, 9, {9}),
+        tapsAt(19, 6, "q2q6q5q3q1q4", "i43_hit", 10, 14, {16}, {8}),
+        tapsAt(23, 4, "q2q4q1q3", "i44_hit", 10, 16, {19}, {18}),
+        tapsAt(40, 4, "q1q1q1q1q1q2q2q2q2q2q2q3q3q3q3q4q4q4", "i47_hit", 5, 28, {}, {33}),
+        tapsAt(48, 12, "q1q2q3q4q5q6q7q8q9q10q11q12", solved(47), 5, 32, {38}),
     };
     for (auto& t : r)
       if (t.n == 40 || t.n == 48) t.hintWhen = "!" + solved(t.n);
@@ -139,15 +126,13 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
+  // The delayed play goes to whichever copy of the target the view shown then holds.
   auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puz(z);
-    t.sockets = engine::numberedSockets(items, flag, "q");
-    t.solvedFlag = solved(z);
-    // The delayed play goes to whichever copy of the target the view shown then holds.
-    t.copiesByName = true;
-    out.push_back(std::move(t));
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, flag, "q"),
+                   .copiesByName = true,
+                   .solvedFlag = solved(z)});
   };
   target(10, {13, 14, 15}, "a_hit");
   target(20, {10, 12, 16, 17}, "b_hit");
@@ -491,7 +476,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 55);
   for (int z : engine::numbers(65, 73)) t.zooms.push_back(z);
   t.back = sceneOf;
-  t.taken = [](int item) { return taken(item); };
+  t.taken = taken;
   t.lying = {{1, 1}, {2, 2}, {8, 7}, {17, 13}, {17, 14}, {21, 17}, {22, 18}, {25, 21}, {26, 22}};
   for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
@@ -519,61 +504,32 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-const std::vector<int>& storyCueFrames() {
-  // The cues stand on frame indexes 56 .. 2916 counted from 0.
-  static const std::vector<int> frames = {57,   347,  563,  804,  1019, 1259, 1385,
-                                          1543, 1809, 1934, 2137, 2364, 2560, 2917};
-  return frames;
-}
-
 namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // The scenes' copies carry no wheels or buttons; their rewards are handed out there too.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
-    p.machineCloseUpOnly = true;
-    return p;
-  };
-  for (const LockRow& l : lockRows())
-    (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows());
   // Drop and socket targets: done by their flag, their reward at the end.
   const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
       {10, solved(10), 7, {8}}, {15, "i3_hit", 11, {11}},   {20, solved(20), 15, {}},
       {24, "i4_hit", 17, {20}}, {34, solved(34), 23, {28}}, {37, "i5_hit", 26, {31}},
       {35, "pu1", 24, {29}}};
-  for (const auto& [k, flag, h, rewards] : played) row(k, flag, hint(h), rewards);
+  for (const auto& [k, flag, h, rewards] : played) puzAt(puzzles, k, flag, h, rewards);
   // The passages: once done, every visit leads on 200 ms after the clip's end.
   puzzles[puz(20)].finish = {.to = "main5", .delayMs = 200};
   puzzles[puz(40)].finish.to = "main7";
   puzzles[puz(40)].finish.delayMs = 200;
   // zoom32's clip opens at a press.
-  row(32, "i27_hit", "", {26}).clickOpen = "i27_hit";
-  // zoom11's door: the lever, then a press on its handle, then the way into main3.
-  {
-    PuzzleClip& p = row(11, "", hint(8), {});
+  puzAt(puzzles, 32, "i27_hit", 0, {26}).clickOpen = "i27_hit";
+  // zoom11's door and zoom46's lever: the lever placed, then a press on it, then the way on.
+  for (auto [k, placed, h, to] :
+       {std::tuple{11, "i2_hit", 8, "main3"}, std::tuple{46, "i7_hit", 31, "main9"}}) {
+    PuzzleClip& p = puzAt(puzzles, k, "", h);
     p.stages = {
-        {.label = "a1", .passWhen = "i2_hit", .passTo = "a2", .keepLock = true},
-        {.label = "a2", .passWhen = solved(11), .passTo = "a3", .clickKey = solved(11), .hideHint = hint(8)}};
-    p.finish = {.to = "main3", .delayMs = 200};
-  }
-  // zoom46's lever: placed, then pulled once, then back to main9.
-  {
-    PuzzleClip& p = row(46, "", hint(31), {});
-    p.stages = {{.label = "a1", .passWhen = "i7_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2",
-                 .passWhen = solved(46),
-                 .passTo = "a3",
-                 .clickKey = solved(46),
-                 .hideHint = hint(31)}};
-    p.finish = {.to = "main9", .delayMs = 200};
+        {.label = "a1", .passWhen = placed, .passTo = "a2", .keepLock = true},
+        {.label = "a2", .passWhen = solved(k), .passTo = "a3", .clickKey = solved(k), .hideHint = hint(h)}};
+    p.finish = {.to = to, .delayMs = 200};
   }
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
@@ -593,8 +549,7 @@ void addBowAndArrow(engine::LevelSpec& spec) {
               {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
   p.end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(79))) return;
-    auto& api = step.api;
-    api.later(200, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main7"); });
+    step.api.goToLater(200, "main7");
   };
 }
 
@@ -701,40 +656,36 @@ void addFigure(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
+  // Gate, its board, the board's solved flag's number, the gate flag, the reward and the hint; the
+  // staged gates wait for their drop at "a1", test the board at "a2" and reward up to "a3".
   struct Row {
     int z, puzzle, solvedNo;
     const char* flag;
-    int reward;
+    std::vector<int> rewards;
+    const char* drop;
+    int hintNo;
   };
-  static const Row rows[] = {{7, 65, 70, "new_var1", 5},   {33, 67, 72, "new_var3", 27},
-                             {38, 73, 78, "new_var9", 33}, {39, 68, 73, "new_var4", 32},
-                             {41, 69, 74, "new_var5", 34}, {42, 70, 75, "new_var6", 35}};
+  static const Row rows[] = {
+      {7, 65, 70, "new_var1", {5}, "", 0},          {33, 67, 72, "new_var3", {27}, "", 0},
+      {38, 73, 78, "new_var9", {33}, "", 0},        {39, 68, 73, "new_var4", {32}, "", 0},
+      {41, 69, 74, "new_var5", {34}, "", 0},        {42, 70, 75, "new_var6", {35}, "", 0},
+      {45, 71, 76, "new_var7", {37}, "i6_hit", 30}, {49, 72, 77, "new_var8", {}, "i15_hit", 33}};
   for (const Row& r : rows) {
     GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
-    g.rewards = {r.reward};
-    if (r.z == 41) g.hotSpot = "zoom41";
-  }
-  // The staged gates: a drop at "a1", the puzzle's test at "a2", the reward up to "a3".
-  auto staged = [&spec](int z, int puzzle, int solvedNo, const char* gate, const char* drop) -> GateZoom& {
-    GateZoom g{
-        .view = zoom(z), .puzzle = zoom(puzzle), .solved = solved(solvedNo), .gate = gate, .testLabel = "a2"};
+    g.rewards = r.rewards;
+    if (r.hintNo) g.hint = hint(r.hintNo);
+    if (!*r.drop) continue;
     g.opened = "a3";
-    g.steps["a1"] = [drop = std::string(drop)](Step& step) {
-      step.clip.stop();
-      if (step.api.save().flag(drop)) step.clip.goTo("a2");
-    };
-    return spec.gates[puz(z)] = g;
-  };
-  GateZoom& g45 = staged(45, 71, 76, "new_var7", "i6_hit");
-  g45.rewards = {37};
+    g.testLabel = "a2";
+    g.steps["a1"] = standUntil(r.drop, "a2");
+  }
+  spec.gate(puz(41)).hotSpot = "zoom41";
+  GateZoom& g45 = spec.gate(puz(45));
   g45.hotSpot = "zoom45";
   g45.releaseAtTest = true;
-  g45.hint = hint(30);
   // The final door keeps the drop's input lock on its way to zoom72, whose entry gives it back.
-  GateZoom& door = staged(49, 72, 77, "new_var8", "i15_hit");
-  door.hint = hint(33);
-  door.end = [](Step& step) {
+  spec.gate(puz(49)).end = [](Step& step) {
     if (!step.onView() || !step.api.save().flag(solved(77))) return;
     auto& api = step.api;
     // Play ends (every sound stopped) and the story follows, whatever is pressed meanwhile.
@@ -746,14 +697,19 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  // Panel, board, its solved flag's number, the gate it leads back to and its hint button.
   struct Row {
     int k, z, solvedNo;
     const char* to;
+    int hintNo;
   };
-  static const Row rows[] = {{2, 65, 70, "zoom7"},  {3, 67, 72, "zoom33"}, {4, 68, 73, "zoom39"},
-                             {5, 69, 74, "zoom41"}, {6, 70, 75, "zoom42"}, {7, 71, 76, "zoom45"},
-                             {8, 72, 77, "zoom49"}, {9, 73, 78, "zoom38"}};
-  for (const Row& r : rows) spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
+  static const Row rows[] = {{2, 65, 70, "zoom7", 0},   {3, 67, 72, "zoom33", 22}, {4, 68, 73, "zoom39", 34},
+                             {5, 69, 74, "zoom41", 35}, {6, 70, 75, "zoom42", 36}, {7, 71, 76, "zoom45", 0},
+                             {8, 72, 77, "zoom49", 0},  {9, 73, 78, "zoom38", 27}};
+  for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
+    if (r.hintNo) p.hintButton = hint(r.hintNo);
+  }
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   pz::BoardStyle slide;
@@ -788,42 +744,35 @@ void addSkippables(engine::LevelSpec& spec) {
     };
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
-  spec.skippable(6).hintButton = hint(36);
   spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);
-  // The hint buttons of the boards, shown while each is unsolved.
-  spec.skippable(3).hintButton = hint(22);
-  spec.skippable(4).hintButton = hint(34);
-  spec.skippable(5).hintButton = hint(35);
-  spec.skippable(9).hintButton = hint(27);
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         // The Gear leaves the strip once the Lever it gave is taken.
+                         .reconsume = {{taken(6), GEAR}},
+                         .reconsumeOnClose = true,
+                         .challenge = engine::challengeRow(LEVEL),
+                         .views = viewRows(),
+                         .labels = {{"promopg", engine::ViewKind::Story}},
+                         // The record spells every pick-up obj<F>_taken, the clips' rewards included.
+                         .rewardKey = taken,
+                         .boards = {switches35()},
+                         .language = {{"main11", {"promoskip"}}}};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  // The Gear leaves the strip once the Lever it gave is taken.
-  spec.reconsume = {{taken(6), GEAR}};
-  spec.reconsumeOnClose = true;
   spec.nav.lastScene = 10;
-  // The record spells every pick-up obj<F>_taken, the clips' rewards included.
-  spec.rewardKey = [](int item) { return taken(item); };
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
-  ch.timedSolved = solved(72);
-  ch.moveSolved = solved(70);
-
-  spec.views = viewRows();
+  spec.challenge->timedSolved = solved(72);
+  spec.challenge->moveSolved = solved(70);
   addClips(spec);
   addBowAndArrow(spec);
   addFigure(spec);
   addLoops(spec);
   addNineTiles(spec);
-  spec.boards = {switches35()};
   addGates(spec);
   addSkippables(spec);
 
@@ -831,11 +780,11 @@ engine::LevelSpec levelSpec() {
   engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
   ending.story.seen = "i48_hit";
   ending.story.voiceClip = "mc";
-  const auto& cues = storyCueFrames();
-  for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
+  // Its subtitle cues stand on these frames of `pr1`, counted from 1 (indexes 56 .. 2916 from 0).
+  const int cues[] = {57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917};
+  for (size_t k = 0; k < std::size(cues); ++k)
+    ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
   spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}};
-  spec.labels = {{"promopg", engine::ViewKind::Story}};
   return spec;
 }
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/views/view_tables.h"
+#include "levels/level_machines.h"
 
 namespace levels::level23 {
 
@@ -30,8 +30,6 @@ const std::vector<std::string>& strInventoryObject();
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
 
@@ -131,9 +129,6 @@ struct BallRun {
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
-
-// The story of main11: its subtitle cues stand on these frames of `pr1` (counted from 1).
-const std::vector<int>& storyCueFrames();
 
 engine::LevelSpec levelSpec();
 

@@ -199,11 +199,6 @@ void Agamecontainer24::snakeFunct() {
   engine::arms::armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
 }
 
-void Agamecontainer24::snakeFunct1() {
-  arms().traps.fail(TRAP);
-  snakeFunct();
-}
-
 void Agamecontainer24::snArrwFun() {
   if (passed_) return;
   ++snCount_;
@@ -240,8 +235,10 @@ void Agamecontainer24::stepTest(int k, int test) {
   if (!man) return;
   if (test == 1) man->stop();
   if (touching(*this, stepMan(k) + n(".hit", test), part(n("needle", k, ".man_hit")))) {
+    // A strike: the trap counts it and the walk starts afresh.
     man->stop();
-    snakeFunct1();
+    arms().traps.fail(TRAP);
+    snakeFunct();
     return;
   }
   man->playFrom(AFTER_TEST[test - 1]);

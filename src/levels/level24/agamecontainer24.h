@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level24/level24_data.h"
 #include "levels/level24/lever_sort.h"
+#include "levels/level_kit.h"
 
 namespace levels::level24 {
 
@@ -33,12 +33,9 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void resets() override;
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The needle trap.
   void main5Handler();
   void snakeFunct();
-  void snakeFunct1();
   void snArrwFun();
   void stepStart(int k);
   void stepTest(int k, int test);

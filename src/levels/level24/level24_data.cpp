@@ -101,22 +101,18 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&out](const std::string& view, int item, const std::string& flag, const std::string& target,
-                       engine::At from, bool lend) {
-    auto r = engine::dropRule(view, {item}, flag, target, atFrame(1), from);
+  // {view, item, flag, target, frame played from, lent}: the Crowbar and the Cross are lent, for they
+  // serve twice: each use hides them and its end shows them again.
+  const std::tuple<const char*, int, std::string, std::string, int, bool> singles[] = {
+      {"zoom6", 5, "i5_hit", puz(6), 2, true},      {"iner2", 5, solved(98), "cp2", 2, true},
+      {"zoom18", 22, "i22a_hit", puz(18), 2, true}, {"zoom19", 22, "i22b_hit", puz(19), 2, true},
+      {"zoom27", 13, "i13_hit", puz(27), 1, false}, {"zoom50", 28, "i28_hit", puz(50), 1, false},
+      {"zoom52", 30, "i30_hit", puz(52), 1, false}, {"main6", 40, "i40_hit", puz(48), 1, false}};
+  for (const auto& [view, item, flag, target, from, lend] : singles) {
+    auto& r = out.emplace_back(engine::dropRule(view, {item}, flag, target, atFrame(1), atFrame(from)));
     r.lockInput = true;
     r.lend = lend;
-    out.push_back(std::move(r));
-  };
-  // The Crowbar and the Cross serve twice: each use hides them and their end shows them again.
-  single("zoom6", 5, "i5_hit", puz(6), atFrame(2), true);
-  single("iner2", 5, solved(98), "cp2", atFrame(2), true);
-  single("zoom18", 22, "i22a_hit", puz(18), atFrame(2), true);
-  single("zoom19", 22, "i22b_hit", puz(19), atFrame(2), true);
-  single("zoom27", 13, "i13_hit", puz(27), atFrame(1), false);
-  single("zoom50", 28, "i28_hit", puz(50), atFrame(1), false);
-  single("zoom52", 30, "i30_hit", puz(52), atFrame(1), false);
-  single("main6", 40, "i40_hit", puz(48), atFrame(1), false);
+  }
   return out;
 }
 
@@ -287,16 +283,12 @@ void addClips(engine::LevelSpec& spec) {
   // The statues end the play on every arrival once they are in.
   PuzzleClip& statues = row(58, solved(58), "", {});
   statues.end = [](Step& step) {
-    auto& api = step.api;
-    api.removel();
-    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main8"); });
+    step.api.removel();
+    step.api.goToLater(50, "main8");
   };
   // The way out of main1: four sticks, a lock, the open way.
   PuzzleClip& way = row(10, "", hint(5), {});
-  way.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(10))) step.clip.goTo("s2");
-  };
+  way.steps["s1"] = standUntil(solved(10), "s2");
   // "s3" is the clip's last frame: the Cluepaper goes, and the first time the way leads to main2.
   way.end = [](Step& step) {
     step.api.save().set(solved(1));
@@ -305,17 +297,10 @@ void addClips(engine::LevelSpec& spec) {
   way.finish.useUp = {6};
   // The item views' clue papers open with one press.
   for (auto [k, flag] :
-       std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}}) {
-    PuzzleClip& p = puzzles[n("cp", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solved(flag);
-  }
+       std::initializer_list<std::pair<int, int>>{{1, 91}, {3, 93}, {4, 94}, {5, 95}, {6, 96}})
+    puzzles[n("cp", k)] = {.view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag)};
   // The Skull opens to the Crowbar.
-  PuzzleClip& skull = puzzles["cp2"];
-  skull.view = "iner2";
-  skull.solved = solved(98);
-  skull.hint = hint(27);
-  skull.finish.sets = solved(92);
+  puzzles["cp2"] = {.view = "iner2", .solved = solved(98), .hint = hint(27), .finish = {.sets = solved(92)}};
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -325,18 +310,17 @@ void addGates(engine::LevelSpec& spec) {
   };
   static const Row rows[] = {
       {5, 91, 2, 5}, {28, 92, 3, 14}, {36, 93, 4, 24}, {63, 93, 4, 44}, {57, 95, 5, 34}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[puz(r.z)] = {.view = zoom(r.z),
-                                          .puzzle = zoom(r.board),
-                                          .solved = boardSolved(r.board),
-                                          .gate = n("puz", r.gate, n("_var", r.gate))};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    // The opening plays with input on: the player may leave or look on meanwhile.
-    g.lockDuringReward = false;
-    g.rewards = {r.item};
-    g.hotSpot = zoom(r.z);
-  }
+  for (const Row& r : rows)
+    spec.gates[puz(r.z)] = {.view = zoom(r.z),
+                            .puzzle = zoom(r.board),
+                            .solved = boardSolved(r.board),
+                            .gate = n("puz", r.gate, n("_var", r.gate)),
+                            // The opening plays with input on: the player may leave or look on meanwhile.
+                            .lockDuringReward = false,
+                            .opened = "",
+                            .redirect = GateRedirect::Never,
+                            .rewards = {r.item},
+                            .hotSpot = zoom(r.z)};
   // zoom47: three stones, then the gate of zoom94 at "s2", then the Lever at "s3".
   GateZoom& g = spec.gates[puz(47)] = {
       .view = "zoom47", .puzzle = "zoom94", .solved = boardSolved(94), .gate = "puz1_var1"};
@@ -347,10 +331,7 @@ void addGates(engine::LevelSpec& spec) {
   g.rewardLabel = "s2";
   g.rewards = {40};
   g.hotSpot = "zoom47";
-  g.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(47))) step.clip.goTo("s2");
-  };
+  g.steps["s1"] = standUntil(solved(47), "s2");
 }
 
 pz::DirectionBoard::Options mazeOptions92() {
@@ -476,35 +457,33 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         .challenge = engine::challengeRow(LEVEL),
+                         .views = viewRows(),
+                         .rewardKey = taken,
+                         .traps = {{.view = "main5",
+                                    .lives = "trapcount",
+                                    .startLives = 5,
+                                    .failures = "gtrapcount",
+                                    .panel = "texter",
+                                    .tryButton = "try_btn",
+                                    .translated = {"trapouttxt", "Rlife", "try_btn"},
+                                    .skipButton = "tskip1",
+                                    .passed = ""}},
+                         .language = {{"main8", {"promoskip"}}}};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
   spec.nav.lastScene = 10;
-  spec.rewardKey = taken;
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  auto& ch = *spec.challenge;
   ch.timedSolved = solved(82);
   ch.moveSolved = solved(86);
   ch.languageBeforeGate = true;
   ch.moveNoRewardMs = 300;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-
-  spec.traps = {{.view = "main5",
-                 .lives = "trapcount",
-                 .startLives = 5,
-                 .failures = "gtrapcount",
-                 .panel = "texter",
-                 .tryButton = "try_btn",
-                 .translated = {"trapouttxt", "Rlife", "try_btn"},
-                 .skipButton = "tskip1",
-                 .passed = ""}};
 
   engine::StoryRow ending{.label = "main8", .language = true};
   ending.story.clip = "promo";
@@ -515,7 +494,6 @@ engine::LevelSpec levelSpec() {
   ending.story.endDelayMs = 0;
   ending.story.next = "cong";
   spec.stories.push_back(ending);
-  spec.language = {{"main8", {"promoskip"}}};
   return spec;
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/views/view_tables.h"
+#include "levels/level_machines.h"
 
 namespace levels::level24 {
 
@@ -26,8 +26,6 @@ const std::vector<std::string>& strInventoryObject();
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
 // The thirteen code locks on their own close-ups (wheels q1.., lock1); the lock of puz10's stage
 // "s2" is `stagedLock10`.
 const std::vector<LockRow>& lockRows();

@@ -19,38 +19,17 @@ std::string stonePath(int i) {
   return i <= 15 ? n("puz65.s", i) : n("puz65.cir.s", i);
 }
 
-// The finale's subtitle cues: {frame of promo, subtitle clip, voice line, delayed lines}.
+// The finale's subtitle cues: {frame of promo, subtitle clip, voice line (0 none)}.
 struct Cue {
-  int frame;
-  int sub;
-  int voice;                               // 0 none
-  std::vector<std::pair<int, int>> later;  // {ms after the cue, voice line}
+  int frame, sub, voice;
 };
-const std::vector<Cue>& cues() {
-  static const std::vector<Cue> rows = {{3, 1, 1, {}},
-                                        {74, 2, 2, {}},
-                                        {330, 3, 3, {}},
-                                        {454, 5, 4, {}},
-                                        {667, 6, 5, {}},
-                                        {877, 7, 6, {}},
-                                        {1131, 8, 7, {}},
-                                        {1220, 9, 8, {}},
-                                        {1466, 10, 9, {}},
-                                        {1549, 11, 10, {}},
-                                        {1732, 12, 0, {}},
-                                        {2125, 13, 11, {}},
-                                        {2167, 14, 12, {}},
-                                        {2239, 15, 13, {{3000, 14}, {5200, 15}}},
-                                        {2549, 16, 16, {}},
-                                        {2616, 17, 17, {}},
-                                        {2913, 18, 18, {}},
-                                        {3201, 19, 19, {}},
-                                        {3490, 20, 20, {{5000, 21}}},
-                                        {3811, 21, 22, {}},
-                                        {3870, 22, 23, {}},
-                                        {4220, 24, 24, {}}};
-  return rows;
-}
+constexpr Cue CUES[] = {{3, 1, 1},      {74, 2, 2},     {330, 3, 3},    {454, 5, 4},    {667, 6, 5},
+                        {877, 7, 6},    {1131, 8, 7},   {1220, 9, 8},   {1466, 10, 9},  {1549, 11, 10},
+                        {1732, 12, 0},  {2125, 13, 11}, {2167, 14, 12}, {2239, 15, 13}, {2549, 16, 16},
+                        {2616, 17, 17}, {2913, 18, 18}, {3201, 19, 19}, {3490, 20, 20}, {3811, 21, 22},
+                        {3870, 22, 23}, {4220, 24, 24}};
+// Voice lines that follow a cue later: {frame of the cue, ms after it, voice line}.
+constexpr int LATER_LINES[][3] = {{2239, 3000, 14}, {2239, 5200, 15}, {3490, 5000, 21}};
 constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
@@ -132,10 +111,7 @@ void Agamecontainer25::doorStart(Step& step, const std::string& scene, const std
   auto& save = step.api.save();
   if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
   save.set(flag);
-  // The move waits 200 ms and goes wherever the timeline then stands.
-  later(DOOR_MS, "", [to](platform::DisplayObject& obj) {
-    if (auto* tl = obj.asClip()) tl->goTo(to);
-  });
+  goToLater(DOOR_MS, to);
 }
 
 void Agamecontainer25::puz22a2(Step& step) {
@@ -343,14 +319,14 @@ void Agamecontainer25::main10Handler() {
   auto p = needClip("promo");
   if (!p) return;
   const bool english = root().languge() == "english";
-  for (const Cue& c : cues()) {
+  for (const Cue& c : CUES) {
     p->bindFrame(c.frame, n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
       subtitle(story, n("sp", c.sub));
       if (!english) return;
       if (c.voice) playsound(n("p", c.voice, "snd"));
-      for (const auto& [ms, voice] : c.later) {
+      for (const auto& [frame, ms, voice] : LATER_LINES) {
         const std::string line = n("p", voice, "snd");
-        later(ms, "", [this, line](platform::DisplayObject&) { playsound(line); });
+        if (frame == c.frame) later(ms, "", [this, line](platform::DisplayObject&) { playsound(line); });
       }
     });
   }

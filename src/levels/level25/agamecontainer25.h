@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "levels/level25/level25_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level25 {
 
@@ -32,8 +32,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void stopLevelTimers() override;
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
   void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
                  const std::string& to);

@@ -16,10 +16,21 @@ namespace {
 std::string took(int item) {
   return item == 53 ? taken(1) : taken(item);
 }
-std::string allTaken(std::initializer_list<int> items) {
+std::string allTaken(const std::vector<int>& items) {
   std::vector<std::string> flags;
   for (int item : items) flags.push_back(took(item));
   return allOf(flags);
+}
+
+// The item views that gather pieces: iner<view> shows each piece found; all found, it sets
+// i<all>_hit, and a press at its "a2" then reads the clue i<clue>_hit.
+struct Gathering {
+  int view, all, clue;
+  std::vector<int> pieces;
+};
+const std::vector<Gathering>& gatherings() {
+  static const std::vector<Gathering> rows = {{2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}};
+  return rows;
 }
 
 }  // namespace
@@ -60,41 +71,29 @@ std::string sceneOf(const std::string& closeUp) {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
-  auto row = [](int k, std::vector<int> answer, std::string clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), clue);
-    // The hint shows while a right code would open the lock: unsolved, its clue known.
-    const std::string when = "!" + solved(k) + (clue.empty() ? "" : "&" + clue);
-    return LockRow{k, std::move(lock), std::move(rewards), hint(h), when, std::move(useUp)};
-  };
   static const std::vector<LockRow> rows = {
-      row(3, {4, 3, 5, 2}, hit(1), 2, {}),
-      row(4, {2, 5, 7, 6}, solved(3), 3, {}),
-      row(5, {6, 5, 4, 3, 6, 3}, hit(40), 4, {2, 3}, {53}),
-      row(9, {3, 5, 4, 2}, hit(41), 6, {8}, {3, 4, 6, 7}),
-      row(14, {5, 4, 3, 2}, hit(44), 9, {13}, {10, 12}),
-      row(15, {7, 7, 4, 6}, "", 10, {14}),
-      row(17, {8, 6, 5}, hit(45), 12, {15}, {16}),
-      row(28, {6, 3, 4, 5, 2}, hit(46), 18, {25}, {23}),
-      row(29, {5, 2, 3, 4}, solved(23), 19, {26}),
-      row(33, {1, 3, 4, 2, 4, 3, 2, 1}, hit(47), 22, {30}, {24}),
-      row(34, {4, 3, 2}, solved(26), 43, {31}),
-      row(42, {3, 2, 1, 4}, solved(41), 27, {41}),
-      row(44, {1, 5, 3, 4}, hit(6), 29, {43, 42}),
-      row(45, {3, 4, 2, 5}, hit(48), 30, {44}, {43}),
+      lockAt(3, {4, 3, 5, 2}, hit(1), 2, {}),
+      lockAt(4, {2, 5, 7, 6}, solved(3), 3, {}),
+      lockAt(5, {6, 5, 4, 3, 6, 3}, hit(40), 4, {2, 3}, {53}),
+      lockAt(9, {3, 5, 4, 2}, hit(41), 6, {8}, {3, 4, 6, 7}),
+      lockAt(14, {5, 4, 3, 2}, hit(44), 9, {13}, {10, 12}),
+      lockAt(15, {7, 7, 4, 6}, "", 10, {14}),
+      lockAt(17, {8, 6, 5}, hit(45), 12, {15}, {16}),
+      lockAt(28, {6, 3, 4, 5, 2}, hit(46), 18, {25}, {23}),
+      lockAt(29, {5, 2, 3, 4}, solved(23), 19, {26}),
+      lockAt(33, {1, 3, 4, 2, 4, 3, 2, 1}, hit(47), 22, {30}, {24}),
+      lockAt(34, {4, 3, 2}, solved(26), 43, {31}),
+      lockAt(42, {3, 2, 1, 4}, solved(41), 27, {41}),
+      lockAt(44, {1, 5, 3, 4}, hit(6), 29, {43, 42}),
+      lockAt(45, {3, 4, 2, 5}, hit(48), 30, {44}, {43}),
   };
   return rows;
 }
 
 const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, std::string clue, int h, std::vector<int> rewards) {
-    auto s = engine::arms::tapPanel(buttons, answer, clue, solved(k), 10);
-    const std::string when = "!" + solved(k) + "&" + clue;
-    return TapRow{k, std::move(s), std::move(rewards), hint(h), when, {}};
-  };
   static const std::vector<TapRow> rows = {
-      row(12, 12, "q1q5q3q4q7q8q11q10", solved(11), 8, {10, 11}),
-      row(27, 4, "q4q3q2q1", solved(24), 17, {23, 24}),
+      tapsAt(12, 12, "q1q5q3q4q7q8q11q10", solved(11), 10, 8, {10, 11}),
+      tapsAt(27, 4, "q4q3q2q1", solved(24), 10, 17, {23, 24}),
   };
   return rows;
 }
@@ -103,23 +102,13 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  // {view, item, drop flag number, target}
-  struct Single {
-    const char* view;
-    int item;
-    int flag;
-    const char* target;
-  };
-  static const Single singles[] = {
-      {"zoom2", 9, 1, "puz2"},     {"zoom22", 18, 2, "puz22"},  {"zoom37", 33, 3, "puz37"},
-      {"zoom38", 34, 4, "puz38"},  {"zoom39", 35, 5, "puz39"},  {"zoom43", 41, 6, "puz43"},
-      {"zoom48", 46, 7, "puz48"},  {"zoom56", 40, 8, "puz56"},  {"zoom57", 48, 9, "puz57"},
-      {"zoom58", 49, 10, "puz58"}, {"zoom59", 50, 11, "puz59"}, {"zoom60", 51, 12, "puz60"},
-      {"zoom61", 52, 13, "puz61"}, {"zoom62", 21, 14, "puz62"}, {"zoom64", 39, 15, "puz64"},
-      {"main9", 47, 16, "mn9"},
-  };
-  for (const Single& s : singles)
-    out.push_back(engine::objecthitRule(s.view, s.item, hit(s.flag), s.target, "a1", "a1"));
+  // Single drops on close-up zoom<z>'s clip puz<z>: {z, item, number of its drop flag}.
+  const int singles[][3] = {{2, 9, 1},    {22, 18, 2},  {37, 33, 3},  {38, 34, 4},  {39, 35, 5},
+                            {43, 41, 6},  {48, 46, 7},  {56, 40, 8},  {57, 48, 9},  {58, 49, 10},
+                            {59, 50, 11}, {60, 51, 12}, {61, 52, 13}, {62, 21, 14}, {64, 39, 15}};
+  for (const auto& [z, item, flag] : singles)
+    out.push_back(engine::objecthitRule(zoom(z), item, hit(flag), puz(z), "a1", "a1"));
+  out.push_back(engine::objecthitRule("main9", 47, hit(16), "mn9", "a1", "a1"));
   // The gem is given to the finale's story at its stop "a8", once.
   // The story plays on from its stop (the level's code: the stop itself does not run again).
   auto gem = engine::dropRule("main10", {GEM}, GEM_GIVEN, "promo", atLabel("a8"), engine::At{});
@@ -133,19 +122,10 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, char group, std::vector<int> items) {
-    engine::SocketTarget t;
-    t.view = zoom(z);
-    t.target = puz(z);
+    auto& t = out.emplace_back(engine::SocketTarget{
+        .view = zoom(z), .target = puz(z), .copiesByName = true, .solvedFlag = solved(z)});
     for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back(
-          {{items[k]}, std::string(1, group) + "_hit" + std::to_string(k + 1), n("q", int(k) + 1)});
-    t.solvedFlag = solved(z);
-    t.waitAt = atFrame(1);
-    t.playFrom = atFrame(2);
-    t.delayMs = 200;
-    t.sound = "slide";
-    t.copiesByName = true;
-    out.push_back(std::move(t));
+      t.sockets.push_back({{items[k]}, n(std::string(1, group) + "_hit", int(k) + 1), n("q", int(k) + 1)});
   };
   target(10, 'a', {2, 5, 8});
   target(18, 'b', {11, 13});
@@ -444,18 +424,12 @@ std::vector<engine::ViewRow> viewRows() {
   rows.push_back({.label = "main11", .kind = engine::ViewKind::Story});
 
   // Item views: iner2 and iner3 show the pieces already found.
-  for (int k = 1; k <= 10; ++k) {
-    engine::ViewRow v{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    const std::vector<int> pieces = k == 2   ? std::vector<int>{3, 4, 6, 7}
-                                    : k == 3 ? std::vector<int>{10, 12}
-                                             : std::vector<int>{};
-    for (size_t p = 0; p < pieces.size(); ++p) {
-      const std::string path = n("in", k, ".") + n("q", int(p) + 1);
-      v.showWhen.push_back({path, took(pieces[p])});
-      v.hideWhen.push_back({path, "!" + took(pieces[p])});
-    }
-    rows.push_back(std::move(v));
-  }
+  auto items = engine::itemRows(10);
+  for (const Gathering& g : gatherings())
+    for (size_t p = 0; p < g.pieces.size(); ++p)
+      engine::showWhile(items[size_t(g.view - 1)], n("in", g.view, ".") + n("q", int(p) + 1),
+                        took(g.pieces[p]));
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -463,67 +437,35 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(k)];
-    p.view = zoom(k);
-    p.solved = flag;
-    p.hint = h;
-    p.rewards = std::move(rewards);
-    // The scenes' copies show the clip's state and hand out its rewards; wheels and buttons work
-    // on the close-up.
-    p.machineCloseUpOnly = true;
-    return p;
-  };
-  for (const LockRow& l : lockRows()) {
-    PuzzleClip& p = puzzles[puz(l.n)] = engine::arms::machineClip(l);
-    p.machineCloseUpOnly = true;
-  }
+  engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows());
   puzzles[puz(4)].finish = {.to = "main1", .delayMs = 200};
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
   for (const Played& d : playedClips()) {
-    PuzzleClip& p = row(d.z, hit(d.flag), hint(d.h), d.rewards);
+    PuzzleClip& p = puzAt(puzzles, d.z, hit(d.flag), d.h, d.rewards);
     p.finish = {.sets = d.sets ? solved(d.sets) : "", .to = d.to, .delayMs = *d.to ? 200 : 0};
   }
-  for (const auto& [z, h, rewards] : socketClips()) row(z, solved(z), hint(h), rewards);
+  for (const auto& [z, h, rewards] : socketClips()) puzAt(puzzles, z, solved(z), h, rewards);
   puzzles[puz(63)].finish = {.to = "main4", .delayMs = 200};
   // Click-opens: one press opens the clip, its item lies inside.
   for (const auto& [z, item] : std::vector<std::pair<int, int>>{
            {30, 27}, {40, 40}, {51, 48}, {52, 49}, {53, 50}, {54, 51}, {55, 52}}) {
-    PuzzleClip& p = row(z, solved(z), "", {item});
+    PuzzleClip& p = puzAt(puzzles, z, solved(z), 0, {item});
     p.clickOpen = solved(z);
     p.clickOpenOnCloseUp = true;
   }
   // zoom22: the wheel's drop plays to "a2", where the dial waits (the level's code); the dial
   // solved plays on to "a3", the key.
-  {
-    PuzzleClip& p = row(22, "", "", {21});
-    p.stages = {{.label = "a1", .passWhen = hit(2), .passTo = "a2", .keepLock = true}};
-  }
+  puzAt(puzzles, 22, "", 0, {21}).stages = {
+      {.label = "a1", .passWhen = hit(2), .passTo = "a2", .keepLock = true}};
   // zoom48: the wheel's drop plays to "a2", a press opens it, "a3" returns to main8.
-  {
-    PuzzleClip& p = row(48, "", "", {});
-    p.stages = {{.label = "a1", .passWhen = hit(7), .passTo = "a2", .keepLock = true},
-                {.label = "a2", .passWhen = solved(48), .passTo = "a3", .clickKey = solved(48)}};
-  }
+  puzAt(puzzles, 48, "", 0).stages = {
+      {.label = "a1", .passWhen = hit(7), .passTo = "a2", .keepLock = true},
+      {.label = "a2", .passWhen = solved(48), .passTo = "a3", .clickKey = solved(48)}};
   // main9's passage: once the key is in, every arrival leads on to main7.
-  {
-    PuzzleClip& p = puzzles["mn9"];
-    p.view = "main9";
-    p.solved = hit(16);
-    p.finish = {.to = "main7", .delayMs = 200};
-  }
+  puzzles["mn9"] = {.view = "main9", .solved = hit(16), .finish = {.to = "main7", .delayMs = 200}};
   // The doors of main1 and main4 and main8's passage: their code is the level's.
   for (const auto& [s, name, flag] : std::vector<std::tuple<int, const char*, std::string>>{
-           {1, "d1", "pu1"}, {4, "d2", hit(25)}, {8, "m8", hit(7)}}) {
-    PuzzleClip& p = puzzles[name];
-    p.view = n("main", s);
-    p.solved = flag;
-  }
+           {1, "d1", "pu1"}, {4, "d2", hit(25)}, {8, "m8", hit(7)}})
+    puzzles[name] = {.view = n("main", s), .solved = flag};
   // The final view: the closing animation plays once from "a2"; "cong" follows 100 ms after it.
   {
     PuzzleClip& p = puzzles["pr_final"];
@@ -545,13 +487,9 @@ void addClips(engine::LevelSpec& spec) {
   }
   // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
   // "a2", where one press reads the clue.
-  for (const auto& [k, set, clue, pieces] : std::vector<std::tuple<int, int, int, std::vector<int>>>{
-           {2, 42, 41, {3, 4, 6, 7}}, {3, 43, 44, {10, 12}}}) {
-    PuzzleClip& p = puzzles[n("in", k)];
-    p.view = n("iner", k);
-    std::vector<std::string> flags;
-    for (int item : pieces) flags.push_back(took(item));
-    p.steps["a1"] = [setFlag = hit(set), need = allOf(flags)](Step& step) {
+  for (const Gathering& g : gatherings()) {
+    PuzzleClip& p = puzzles[n("in", g.view)] = {.view = n("iner", g.view)};
+    p.steps["a1"] = [setFlag = hit(g.all), need = allTaken(g.pieces)](Step& step) {
       step.clip.stop();
       auto& save = step.api.save();
       if (save.flag(setFlag)) {
@@ -560,15 +498,11 @@ void addClips(engine::LevelSpec& spec) {
       }
       if (engine::condHolds(save, need)) save.set(setFlag);
     };
-    p.stages = {{.label = "a2", .passWhen = hit(clue), .passTo = "a3", .clickKey = hit(clue)}};
+    p.stages = {{.label = "a2", .passWhen = hit(g.clue), .passTo = "a3", .clickKey = hit(g.clue)}};
   }
   // The item views' clue clips: one press plays the clue and sets the lock's clue flag.
-  for (const auto& [k, flag] :
-       std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}}) {
-    PuzzleClip& p = puzzles[n("in", k)];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = hit(flag);
-  }
+  for (const auto& [k, flag] : std::vector<std::pair<int, int>>{{1, 40}, {4, 45}, {5, 46}, {6, 47}, {7, 48}})
+    puzzles[n("in", k)] = {.view = n("iner", k), .solved = hit(flag), .clickOpen = hit(flag)};
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -585,10 +519,7 @@ void addGates(engine::LevelSpec& spec) {
   last.opened = "a3";
   last.releaseAtTest = true;
   // Its sockets once filled, the clip goes on to its gate at once.
-  last.steps["a1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(50))) step.clip.goTo("a2");
-  };
+  last.steps["a1"] = standUntil(solved(50), "a2");
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -646,28 +577,25 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
-  spec.options.wipeOnTitleWithoutSave = true;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         .challenge = engine::challengeRow(LEVEL),
+                         .views = viewRows(),
+                         .labels = {{"promopg", engine::ViewKind::Story}},
+                         .rewardKey = took};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.rewardKey = took;
   spec.nav.lastScene = 11;
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  auto& ch = *spec.challenge;
   ch.timedSolved = "puzzlesolved74";
   ch.moveSolved = "puzzlesolved70";
   ch.timedNoRewardMs = 200;
   ch.moveNoRewardMs = 300;
   ch.offerUnlocksInput = true;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
-  spec.labels = {{"promopg", engine::ViewKind::Story}};
   return spec;
 }
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
+#include "levels/level_machines.h"
 
 namespace levels::level25 {
 
@@ -32,8 +32,6 @@ const std::vector<std::string>& strInventoryObject();
 // The scene a close-up returns to ("" for a label that is no close-up of a scene).
 std::string sceneOf(const std::string& closeUp);
 
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
 // The fourteen code locks (wheels q1.., lock1) and the two press panels (q1.., loadMc).
 const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
