@@ -22,4 +22,13 @@ TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
   EXPECT_EQ(levels::tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}).hint, "");
 }
 
+TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
+  EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
+            "inervar1&!puzzlesolved4");
+  EXPECT_EQ(levels::clueFirst(levels::lockAt(37, {5, 1}, "", 42, {31})).hintWhen, "!puzzlesolved37");
+  const auto taps = levels::clueFirst(levels::tapsAt(34, 6, "q1q2", "puzzlesolvedin6", 10, 17, {29}, {28}));
+  EXPECT_EQ(taps.hintWhen, "puzzlesolvedin6&!puzzlesolved34");
+  EXPECT_EQ(taps.useUp, (std::vector<int>{28}));
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_stories.h"
 #include "levels/level_kit.h"
 
 namespace levels::level13 {
@@ -627,25 +628,35 @@ void addSkippables(engine::LevelSpec& spec) {
     for (size_t l = 1; l <= LAMPS_65.size(); ++l)
       if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
   };
-  spec.timedPuzzle = 3;
-  spec.movePuzzle = 6;
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      // The examined items whose view handed out their new item leave the strip.
+      .reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}},
+      .reconsumeOnClose = true,
+      .views = viewRows(),
+      .rewardKey = pickUpFlag,
+      .movePuzzle = 6,
+      .timedPuzzle = 3,
+      .traps = {{.view = "main8",
+                 .lives = "trapcount1",
+                 .failures = "gtrapcount1",
+                 .panel = "eqypth_trap.txt",
+                 .tryButton = "tarv",
+                 .translated = {"Rlife", "tarv", "drowntxt"},
+                 .skipButton = "eqypth_trap.tskip1",
+                 .passed = solved(70)}}};
   spec.examine = {{10, "iner1", "main1"}, {11, "iner2", "main1"}, {14, "iner3", "main2"},
                   {19, "iner4", "main3"}, {42, "iner5", "main6"}, {57, "iner6", "main6"},
                   {49, "iner7", "main7"}, {53, "iner8", "main7"}, {51, "iner9", "main9"},
                   {48, "iner10", "main9"}};
-  // The examined items whose view handed out their new item leave the strip.
-  spec.reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}};
-  spec.reconsumeOnClose = true;
-  spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
@@ -653,47 +664,20 @@ engine::LevelSpec levelSpec() {
   row.timedSolved = solved(63);
   row.moveSolved = solved(66);
   row.timedNoRewardMs = 100;
-  spec.rewardKey = pickUpFlag;
-
-  spec.views = viewRows();
-  spec.labels = {{"stpromo", engine::ViewKind::Story}};
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
 
-  engine::arms::TrapLives trap{.view = "main8",
-                               .lives = "trapcount1",
-                               .failures = "gtrapcount1",
-                               .panel = "eqypth_trap.txt",
-                               .tryButton = "tarv",
-                               .translated = {"Rlife", "tarv", "drowntxt"},
-                               .skipButton = "eqypth_trap.tskip1",
-                               .passed = solved(70)};
-  spec.traps.push_back(trap);
-
   // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
-  engine::StoryRow intro{.label = "stpromo"};
-  intro.story.clip = "gprst";
-  intro.story.seen = "clue_seen7";
-  intro.story.skipButton = "";
-  intro.story.voiceSound = "pr13start";
+  auto intro = introStory("pr13start", {{{INTRO_CUE}, {"dia1"}, true}});
   intro.story.voiceDoubled = true;
   intro.story.voiceLoops = 0;
-  intro.story.cues = {{{INTRO_CUE}, {"dia1"}, true}};
   intro.story.endDelayMs = 0;
-  intro.story.next = "game";
-  spec.stories.push_back(intro);
-
   // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
-  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc1";
+  auto ending = endingStory({});
+  ending.stopsPlay = true;
   for (int k = 0; k < 9; ++k) ending.story.cues.push_back({{ENDING_CUES[k]}, {n("dia", k + 2)}});
-  ending.story.endDelayMs = 100;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}};
+  tellStories(spec, std::move(intro), std::move(ending));
   return spec;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_stories.h"
 #include "levels/level_kit.h"
 
 namespace levels::level14 {
@@ -67,6 +68,13 @@ std::vector<std::vector<int>> gridSteps(int rows, int cols) {
   }
   return steps;
 }
+// `count` cells of picture `empty` but for the pieces: {picture, its cells}.
+pz::Frames pieces(int count, int empty, const std::vector<std::pair<int, std::vector<int>>>& kinds) {
+  pz::Frames f(size_t(count), empty);
+  for (const auto& [picture, cells] : kinds)
+    for (int c : cells) f[size_t(c - 1)] = picture;
+  return f;
+}
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
   for (const auto& s : gridSteps(rows, cols)) {
@@ -81,47 +89,22 @@ pz::Links gridLinks(int rows, int cols) {
 }  // namespace
 
 pz::StepLayout directionBoard61() {
-  pz::StepLayout l;
-  l.start.assign(25, 5);
-  l.start[0] = 1;
-  l.start[2] = 3;
-  l.start[4] = 2;
-  l.start[8] = 4;
   // The level looks at the four goal cells only; with four pieces every other cell is then empty,
   // so the goal is one exact arrangement (which lets the solver search from both ends).
-  l.goal.assign(25, 5);
-  l.goal[17] = 1;
-  l.goal[16] = 2;
-  l.goal[22] = 3;
-  l.goal[18] = 4;
-  l.steps = gridSteps(5, 5);
-  l.emptyFrame = 5;
-  return l;
+  return {pieces(25, 5, {{1, {1}}, {3, {3}}, {2, {5}}, {4, {9}}}),
+          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), gridSteps(5, 5), 5};
 }
 
 pz::StepLayout directionBoard64() {
-  pz::StepLayout l;
   // A ring of eighteen cells with two dead-end branches.
-  l.steps = {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
-             {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
-             {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
-             {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
-             {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}};
-  l.start.assign(27, 5);
-  l.goal.assign(27, 5);
-  auto put = [](pz::Frames& f, int kind, std::initializer_list<int> cells) {
-    for (int c : cells) f[size_t(c - 1)] = kind;
-  };
-  put(l.start, 1, {1, 2, 8});
-  put(l.start, 3, {4, 5, 9});
-  put(l.start, 4, {21, 23, 24});
-  put(l.start, 2, {22, 26, 27});
-  put(l.goal, 2, {1, 2, 8});
-  put(l.goal, 4, {4, 5, 9});
-  put(l.goal, 1, {21, 23, 24});
-  put(l.goal, 3, {22, 26, 27});
-  l.emptyFrame = 5;
-  return l;
+  return {pieces(27, 5, {{1, {1, 2, 8}}, {3, {4, 5, 9}}, {4, {21, 23, 24}}, {2, {22, 26, 27}}}),
+          pieces(27, 5, {{2, {1, 2, 8}}, {4, {4, 5, 9}}, {1, {21, 23, 24}}, {3, {22, 26, 27}}}),
+          {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
+           {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
+           {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
+           {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
+           {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}},
+          5};
 }
 
 pz::DirectionBoard::Options directionOptions() {
@@ -134,21 +117,9 @@ pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
 }
 
 pz::LinkedLayout tokenBoard62() {
-  pz::LinkedLayout l;
   // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
-  l.start.assign(20, 3);
-  l.goal.assign(20, 3);
-  for (int c : {1, 2, 6, 7}) {
-    l.start[size_t(c - 1)] = 2;
-    l.goal[size_t(c - 1)] = 1;
-  }
-  for (int c : {14, 15, 19, 20}) {
-    l.start[size_t(c - 1)] = 1;
-    l.goal[size_t(c - 1)] = 2;
-  }
-  l.links = gridLinks(4, 5);
-  l.emptyFrame = 3;
-  return l;
+  return {pieces(20, 3, {{2, {1, 2, 6, 7}}, {1, {14, 15, 19, 20}}}),
+          pieces(20, 3, {{1, {1, 2, 6, 7}}, {2, {14, 15, 19, 20}}}), gridLinks(4, 5), 3};
 }
 
 pz::TokenBoard::Options tokenOptions62() {
@@ -327,35 +298,33 @@ std::vector<engine::ViewRow> viewRows() {
 
 namespace {
 
-// The item each pick-up hands out, and its flag (named after the close-up, not the item).
-const std::map<int, std::string>& rewardFlags() {
-  static const std::map<int, std::string> m = {
-      {3, objTaken(4)},     {4, objTaken(5)},     {6, objTaken(10)},  {8, objTaken(12)},
-      {9, objTaken(15)},    {10, objTaken(16)},   {11, objTaken(19)}, {12, objTaken(20)},
-      {13, objTaken(21)},   {14, "obj_taken21a"}, {15, objTaken(22)}, {16, "obj_taken22a"},
-      {17, objTaken(27)},   {18, objTaken(28)},   {19, objTaken(29)}, {20, objTaken(30)},
-      {21, objTaken(31)},   {22, objTaken(32)},   {24, objTaken(34)}, {25, objTaken(37)},
-      {27, objTaken(40)},   {28, objTaken(43)},   {29, objTaken(45)}, {30, objTaken(46)},
-      {31, objTaken(47)},   {32, objTaken(48)},   {34, objTaken(51)}, {36, objTaken(53)},
-      {37, objTaken(56)},   {38, objTaken(57)},   {39, objTaken(58)}, {41, objTaken(70)},
-      {42, objTaken(71)},   {44, objTaken(73)},   {45, objTaken(74)}, {46, objTaken(75)},
-      {47, "obj_taken75a"}, {48, "obj_taken75b"}, {49, objTaken(76)}, {50, objTaken(78)},
-      {51, "obj_taken2i"},  {52, "obj_taken5i"},  {53, objTaken(49)}};
-  return m;
-}
-
 // What each lock, panel and target hands out at its last frame (by mc, or mc1.. for more), and
 // the items its end takes out of the strip.
 const std::map<int, std::vector<int>>& rewardsOf() {
   static const std::map<int, std::vector<int>> m = {
-      {4, {3}},   {5, {4}},       {10, {6}},      {12, {8}},  {15, {9}},         {16, {10}}, {19, {11}},
-      {20, {12}}, {21, {13, 14}}, {22, {15, 16}}, {27, {17}}, {28, {18}},        {29, {19}}, {30, {20}},
-      {31, {21}}, {32, {22}},     {34, {24}},     {37, {25}}, {40, {27}},        {43, {28}}, {45, {29}},
-      {46, {30}}, {47, {31}},     {48, {32}},     {49, {53}}, {56, {37}},        {57, {38}}, {58, {39}},
-      {51, {34}}, {53, {36}},     {70, {41}},     {74, {45}}, {75, {46, 47, 48}}};
+      {4, {3}},   {5, {4}},       {10, {6}},      {12, {8}},  {15, {9}},          {16, {10}}, {19, {11}},
+      {20, {12}}, {21, {13, 14}}, {22, {15, 16}}, {27, {17}}, {28, {18}},         {29, {19}}, {30, {20}},
+      {31, {21}}, {32, {22}},     {34, {24}},     {37, {25}}, {40, {27}},         {43, {28}}, {45, {29}},
+      {46, {30}}, {47, {31}},     {48, {32}},     {49, {53}}, {56, {37}},         {57, {38}}, {58, {39}},
+      {51, {34}}, {53, {36}},     {70, {41}},     {74, {45}}, {75, {46, 47, 48}}, {71, {42}}, {73, {44}},
+      {76, {49}}, {78, {50}}};
   return m;
 }
-const std::map<int, std::vector<int>> USED_UP = {{4, {8}}, {20, {11}}, {21, {51}}, {35, {53}}};
+const std::map<int, std::vector<int>> USED_UP = {{4, {8}}, {20, {11}}, {21, {51}}, {35, {53}}, {76, {37}}};
+
+// The flag of each reward, named after the close-up that hands it out ("obj_taken21", then
+// "obj_taken21a" ...), the chest's and the iceberg's after their item views.
+std::string rewardFlag(int item) {
+  static const std::map<int, std::string> m = [] {
+    std::map<int, std::string> m = {{51, "obj_taken2i"}, {52, "obj_taken5i"}};
+    const char* suffix[] = {"", "a", "b"};
+    for (const auto& [z, items] : rewardsOf())
+      for (size_t k = 0; k < items.size(); ++k) m[items[k]] = objTaken(z) + suffix[k];
+    return m;
+  }();
+  auto it = m.find(item);
+  return it == m.end() ? "" : it->second;
+}
 
 // The hint each drop target and socket view hides at its end.
 const std::map<int, std::string>& dropHints() {
@@ -392,7 +361,8 @@ void addDoors(engine::LevelSpec& spec) {
   };
 }
 
-void withReward(PuzzleClip& p, int n) {
+template <class Clip>
+void withReward(Clip& p, int n) {
   if (auto it = rewardsOf().find(n); it != rewardsOf().end()) {
     p.rewards = it->second;
     p.rewardChildren = rewardChildren(int(it->second.size()));
@@ -463,19 +433,15 @@ void addClips(engine::LevelSpec& spec) {
     }
   }
   // The gates of the four boards: the reward plays once their puzzle is solved.
-  for (auto [n, puzzle, gateFlag, item] :
-       std::initializer_list<std::tuple<int, int, const char*, int>>{{44, 61, "num44_corrected", 0},
-                                                                     {71, 62, "puzzlesolved71", 42},
-                                                                     {73, 63, "puzzlesolved73", 44},
-                                                                     {78, 64, "puzzlesolved78", 50}}) {
-    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag};
-    g.opened = "";
+  for (auto [n, puzzle, gateFlag] : {std::tuple{44, 61, "num44_corrected"},
+                                     {71, 62, "puzzlesolved71"},
+                                     {73, 63, "puzzlesolved73"},
+                                     {78, 64, "puzzlesolved78"}}) {
+    GateZoom g{
+        .view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag, .opened = ""};
     g.redirect = GateRedirect::Never;
     g.flagAt = n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart;
-    if (item) {
-      g.rewards = {item};
-      g.rewardChildren = {"mc"};
-    }
+    withReward(g, n);
     if (n == 44) {
       g.finish.sets = solved(44);
       g.hint = "mcHint_35";
@@ -524,9 +490,7 @@ void addSteppedClips(engine::LevelSpec& spec) {
   // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
   PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
   dial.closeUpOnly = true;
-  dial.rewards = {49};
-  dial.rewardChildren = {"mc"};
-  dial.finish.useUp = {37};
+  withReward(dial, 76);
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -558,71 +522,45 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::slideView, s, slideBoard63());
   };
   spec.skippable(4).board = directions(directionBoard64, std::nullopt);
-  spec.movePuzzle = 1;
-  spec.timedPuzzle = 3;
 }
 
 }  // namespace
 
 engine::LevelSpec levelSpec() {
   // The instructions lead into the intro story, which leads into play.
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
+                         .strip = {.captions = strInventoryObject()},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         // The chest and the iceberg go once what lay inside them is taken.
+                         .reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}},
+                         .reconsumeOnClose = true,
+                         .views = viewRows(),
+                         .rewardKey = rewardFlag,
+                         .movePuzzle = 1,
+                         .timedPuzzle = 3,
+                         .traps = {{.view = "main1",
+                                    .lives = "trapcount1",
+                                    .failures = "gtrapcount1",
+                                    .panel = "mount_trap.txt",
+                                    .tryButton = "tarv",
+                                    .translated = {"drowntxt", "Rlife", "tarv"},
+                                    .skipButton = "mount_trap.tskip1",
+                                    .passed = solved(70)}},
+                         .locksTestWithoutButton = false};
   spec.examine = {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"},
                   {11, "iner4", "main5"}, {36, "iner5", "main8"}, {37, "iner6", "main8"},
                   {53, "iner7", "main7"}};
-  // The chest and the iceberg go once what lay inside them is taken.
-  spec.reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
-  spec.reconsumeOnClose = true;
-  spec.nav.lastScene = 12;
-  spec.locksTestWithoutButton = false;
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(63);
   row.moveSolved = solved(61);
-  spec.rewardKey = [](int item) {
-    auto it = rewardFlags().find(item);
-    return it == rewardFlags().end() ? "" : it->second;
-  };
-
-  spec.views = viewRows();
-  spec.labels = {{"stpromo", engine::ViewKind::Story}};
   addClips(spec);
   addSteppedClips(spec);
   addDoors(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main1",
-                               .lives = "trapcount1",
-                               .failures = "gtrapcount1",
-                               .panel = "mount_trap.txt",
-                               .tryButton = "tarv",
-                               .translated = {"drowntxt", "Rlife", "tarv"},
-                               .skipButton = "mount_trap.tskip1",
-                               .passed = solved(70)};
-  spec.traps.push_back(trap);
-
   // The intro: no skip, the voice in English from frame 25, never a resume point.
-  engine::StoryRow intro{.label = "stpromo"};
-  intro.story.clip = "gprst";
-  intro.story.seen = "clue_seen7";
-  intro.story.cues = {{{16}, {"dia1"}}, {{25}, {}, true}};
-  intro.story.voiceSound = "pr14start";
-  intro.story.skipButton = "";
-  intro.story.next = "game";
-  spec.stories.push_back(intro);
-
-  // The ending on main11.
-  engine::StoryRow ending{.label = "main11", .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc1";
-  ending.story.cues = {{{101}, {"dia2"}}};
-  ending.story.endDelayMs = 100;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}};
+  tellStories(spec, introStory("pr14start", {{{16}, {"dia1"}}, {{25}, {}, true}}),
+              endingStory({{{101}, {"dia2"}}}));
   return spec;
 }
 

@@ -2,33 +2,26 @@
 // Level 18's controller: its description (levelSpec) on the engine, and what is its own: the
 // stone-jump trap of main9, the lamp panels of zoom46 and zoom71, and the ending on the second
 // Magic Stick.
-#include <cstdint>
-#include <string>
-
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "levels/level18/level18_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level18 {
 
 class Agamecontainer18 : public engine::Agamecontainer {
  public:
   Agamecontainer18();
-  ~Agamecontainer18() override;
 
   // State the tests look at.
   int trapStep() const { return countman1_; }
   bool lampMark(int k) const { return k >= 1 && k <= 4 && var_[k - 1]; }
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The stone-jump trap.
   void main9Handler();
   void onet();
   void fun1();
   void jumpedman();
-  void tarvish();
   void tskipfun2();
   // The figure shown standing on the near bank.
   void manOnBank();

@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level18 {
 
@@ -48,10 +45,6 @@ inline constexpr int MOVES_63 = 11;
 
 // The 24 code locks, each opened by its close-up's `lock1`.
 const std::vector<engine::arms::CloseUpLock>& lockRows();
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
