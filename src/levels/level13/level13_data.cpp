@@ -376,33 +376,30 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
+  // A close-up's hot-spot goes from its scene once what lay there is taken.
+  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
   engine::SceneHides hides;
-  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(hide(zoom(k), objTaken(k)));
-  hides[2] = {hide("zoom22", solved(32)),   hide("zoom23", objTaken(23)),
-              hide("zoom16", solved(20)),   hide("zoom18", objTaken(18)),
-              hide("zoom17", objTaken(17)), hide("zoom19", "obj_taken19&obj_taken19a"),
-              hide("zoom20", objTaken(20)), hide("ladderbg2.zoom21", solved(26))};
+  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(gone(k));
+  hides[2] = {hide("zoom22", solved(32)),
+              gone(23),
+              hide("zoom16", solved(20)),
+              gone(18),
+              gone(17),
+              hide("zoom19", "obj_taken19&obj_taken19a"),
+              gone(20),
+              hide("ladderbg2.zoom21", solved(26))};
   hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
               hide("zoom27", solved(17)),
-              hide("zoom25", objTaken(25)),
-              hide("zoom26", objTaken(26)),
-              hide("zoom32", objTaken(32)),
+              gone(25),
+              gone(26),
+              gone(32),
               hide("zoom33", "obj_taken33&obj_taken33a")};
-  hides[4] = {hide("zoom45", objTaken(45)),
-              hide("zoom40", objTaken(40)),
-              hide("zoom35", objTaken(35)),
-              hide("zoom36", objTaken(36)),
-              hide("zoom37", objTaken(37)),
-              hide("zoom41", objTaken(41)),
-              hide("zoom42", "obj_taken42&obj_taken42a")};
-  hides[5] = {hide("zoom49", solved(53)), hide("zoom50", objTaken(50)),
-              hide("zoom52", "obj_taken52&obj_taken52a"), hide("zoom53", objTaken(53))};
-  hides[6] = {hide("zoom71", solved(69)), hide("zoom68", objTaken(68)), hide("zoom69", objTaken(69)),
-              hide("zoom70", objTaken(70))};
-  hides[7] = {hide("zoom73", solved(74)), hide("zoom74", objTaken(74)), hide("zoom76", objTaken(76))};
-  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), hide("zoom81", objTaken(81)),
-              hide("zoom82", objTaken(82))};
+  hides[4] = {
+      gone(45), gone(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
+  hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
+  hides[6] = {hide("zoom71", solved(69)), gone(68), gone(69), gone(70)};
+  hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
+  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), gone(81), gone(82)};
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
   rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};

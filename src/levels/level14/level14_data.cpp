@@ -233,29 +233,27 @@ std::vector<engine::ViewRow> viewRows() {
   using engine::hideAll;
   // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
   auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
+  // A close-up's hot-spot goes once what lay there is taken.
+  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
   engine::SceneHides hides;
   // main3's copy of the stones' board goes with its hot-spot once the five are in.
   hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
               hide("zoom7", solved(15)),
               pickedUp(6),
-              hide("zoom5", objTaken(5)),
+              gone(5),
               pickedUp(3),
               pickedUp(2),
               hide("zoom1", solved(10))};
-  hides[4] = {hide("zoom15", objTaken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
-              pickedUp(11)};
-  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", objTaken(20)),
-              hide("zoom18", solved(19))};
+  hides[4] = {gone(15), hide("zoom14", solved(16)), hide("zoom13", solved(5)), pickedUp(11)};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), gone(20), hide("zoom18", solved(19))};
   hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
-  hides[7] = {pickedUp(50), pickedUp(39), hide("zoom37", objTaken(37)), hide("zoom42", solved(30)),
-              hide("zoom38", solved(27)), hide("zoom41", solved(29)),
+  hides[7] = {pickedUp(50), pickedUp(39), gone(37), hide("zoom42", solved(30)), hide("zoom38", solved(27)),
+              hide("zoom41", solved(29)),
               // The gate of puzzle 61 shows the lock's clue until that lock is open.
               hide("puz44.zoom44", solved(45))};
-  hides[8] = {hide("zoom51", objTaken(51)), hide("zoom55", solved(75)),
-              hide("zoom54", solved(74)),   pickedUp(59),
-              hide("zoom57", objTaken(57)), hide("zoom53", objTaken(53))};
-  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", objTaken(76)), pickedUp(72),
-              hide("zoom69", solved(51))};
+  hides[8] = {gone(51), hide("zoom55", solved(75)), hide("zoom54", solved(74)), pickedUp(59), gone(57),
+              gone(53)};
+  hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
   static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
                                                 {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},

@@ -49,13 +49,19 @@ Agamecontainer18::Agamecontainer18() {
   spec.handler("main9") = [this] { main9Handler(); };
   spec.trap(TRAP).onSkip = [this] { tskipfun2(); };
   auto& p46 = spec.puzzle("puzz46");
-  p46.steps["a1"] = [this](Step& step) { puzz46a1(step); };
+  // The sockets at "a1" wait for the first symbol.
+  p46.steps["a1"] = [this](Step& step) {
+    step.clip.stop();
+    if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
+  };
   p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
   engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
-  p71.start = [this](Step& step) { startpuzz71(step); };
+  p71.start = [this](Step& step) {
+    step.clip.stop();
+    armLampPanel(*this, step, 12, [this](int b) { lt(b); });
+  };
   // A confirmed skip of the timed board stops its countdown.
-  for (auto& p : spec.skippables)
-    if (p.k == 6) p.onConfirm = [this] { challenges().stopCountdown(); };
+  spec.skippable(6).onConfirm = [this] { challenges().stopCountdown(); };
   spec.strip.onLanded = [this](int item, const std::string&) { landed(item); };
   apply(std::move(spec));
 }
@@ -162,11 +168,6 @@ void Agamecontainer18::tskipfun2() {
 
 // ---------------------------------------------------------------- zoom46's lamp panel
 
-void Agamecontainer18::puzz46a1(Step& step) {
-  step.clip.stop();
-  if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
-}
-
 void Agamecontainer18::puzz46a2(Step& step) {
   step.api.enabletrue();
   step.clip.stop();
@@ -196,11 +197,6 @@ void Agamecontainer18::strt(int button) {
 }
 
 // ---------------------------------------------------------------- zoom71's lamps
-
-void Agamecontainer18::startpuzz71(Step& step) {
-  step.clip.stop();
-  armLampPanel(*this, step, 12, [this](int b) { lt(b); });
-}
 
 void Agamecontainer18::lt(int button) {
   const std::string path = n("puzz71.l", LAMPS71[button - 1]);

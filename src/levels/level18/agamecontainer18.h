@@ -26,13 +26,11 @@ class Agamecontainer18 : public engine::Agamecontainer {
   // The figure shown standing on the near bank.
   void manOnBank();
 
-  // zoom46: the sockets at "a1", the lamp panel at "a2".
-  void puzz46a1(Step& step);
+  // zoom46: the lamp panel at "a2".
   void puzz46a2(Step& step);
   void strt(int button);
   // zoom71: twelve lamps, four buttons each lighting one and marking itself; all four marks give
   // the clue of lock 72.
-  void startpuzz71(Step& step);
   void lt(int button);
 
   void landed(int item);
