@@ -16,6 +16,9 @@
 
 namespace levels::level13 {
 
+namespace {
+
+// Caption of each item picture frame (index 0 is ""), as the record stores them.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 24, 25}, "Bug"},
@@ -46,266 +49,6 @@ const std::vector<std::string>& strInventoryObject() {
                                            {{58}, "Bucket with water"}});
   return captions;
 }
-
-std::string pickUpFlag(int item) {
-  // Item picture -> the place its pick-up flag is named after (frames 12, 46, 47: none).
-  static const std::map<int, std::string> places = {
-      {1, "1"},   {2, "2"},   {3, "3"},   {4, "4"},    {5, "5"},   {6, "7"},   {7, "8"},    {8, "9"},
-      {9, "11"},  {10, "12"}, {11, "13"}, {13, "17"},  {14, "18"}, {15, "19"}, {16, "19a"}, {17, "20"},
-      {18, "23"}, {19, "25"}, {20, "26"}, {21, "28"},  {22, "29"}, {23, "32"}, {24, "33"},  {25, "33a"},
-      {26, "35"}, {27, "36"}, {28, "37"}, {29, "39"},  {30, "40"}, {31, "41"}, {32, "42"},  {33, "42a"},
-      {34, "43"}, {35, "45"}, {36, "48"}, {37, "48a"}, {38, "50"}, {39, "52"}, {40, "52a"}, {41, "53"},
-      {42, "67"}, {43, "68"}, {44, "69"}, {45, "70"},  {48, "82"}, {49, "74"}, {50, "76"},  {51, "79"},
-      {52, "80"}, {53, "75"}, {54, "1i"}, {55, "2i"},  {56, "4i"}, {57, "5i"}, {58, "10"},  {59, "81"}};
-  auto it = places.find(item);
-  return it == places.end() ? "" : "obj_taken" + it->second;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, engine::numbers(1, 14)},
-      {2, engine::numbers(15, 24)},
-      {3, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 44, 61, 62}},
-      {4, {35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47, 63, 64}},
-      {5, {48, 49, 50, 51, 52, 53, 54, 55, 56, 60, 87}},
-      {6, {57, 58, 59, 67, 68, 69, 70, 71, 72}},
-      {7, {65, 73, 74, 75, 76, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
-      {9, {66, 79, 80, 81, 82, 83, 84, 85, 86}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-const std::vector<Spot>& spotRows() {
-  static const std::vector<Spot> rows = [] {
-    std::vector<Spot> r;
-    // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
-    auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
-                    std::vector<int> useUp = {}) -> Spot& {
-      const auto children = rewardChildren(int(rewards.size()));
-      return r.emplace_back(Spot{.n = z,
-                                 .kind = kind,
-                                 .solved = done,
-                                 .rewards = std::move(rewards),
-                                 .useUp = std::move(useUp),
-                                 .hint = hintNo ? hint(hintNo) : "",
-                                 .hintWhen = engine::notAll(engine::condFlags(done)),
-                                 .rewardChildren = children,
-                                 .copiesHandOut = true});
-    };
-    // A code lock of wheels n1..: its answer and the clue that shows its hint.
-    auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
-                    std::vector<int> useUp = {}) {
-      Spot& s = spot(z, Spot::Kind::Lock, solved(z), {reward}, hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.lock = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      s.lock.Curname = "n";
-    };
-    // A press-in-order panel of buttons n1..; its answer is written in their names.
-    auto taps = [&](int z, int buttons, const char* answer, const char* clue, int hintNo,
-                    std::vector<int> rewards, std::vector<int> useUp) {
-      Spot& s = spot(z, Spot::Kind::Taps, solved(z), std::move(rewards), hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.taps = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
-      s.taps.sound = "";
-      s.taps.pressedFrame = 1;
-      s.taps.lockInput = false;
-      s.taps.view = zoom(z);
-      s.taps.lockOnPlay = true;
-    };
-    lock(17, {5, 2, 3, 1}, "puzzlesolved27", 4, 13);
-    lock(20, {5, 2, 3, 4}, "puzzlesolved16", 6, 17);
-    lock(26, {3, 5, 4, 2}, "puzzlesolved21", 7, 20);
-    lock(32, {5, 4, 2, 6}, "puzzlesolved22", 8, 23);
-    lock(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, 26);
-    lock(53, {4, 3, 1, 2}, "puzzlesolved49", 15, 41);
-    lock(69, {5, 2, 4, 1}, "puzzlesolved71", 20, 44);
-    lock(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, 49);
-    lock(76, {8, 2, 4, 6}, "inervar7", 25, 50, {49});
-    lock(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, 59, {48});
-    lock(82, {2, 3, 1, 5, 4}, "inervar9", 27, 48, {51});
-    // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
-    taps(52, 8, "n2n3n7", "inervar6", 14, {39, 40}, {});
-    taps(73, 4, "n3n4n2n4", "inervar8", 23, {}, {53});
-    // Press-to-open clips.
-    for (auto [z, rewards] : {std::pair<int, std::vector<int>>{4, {4}}, {5, {5}}, {33, {24, 25}}})
-      spot(z, Spot::Kind::ClickOpen, solved(z), rewards, 0);
-    // Drop targets and socket boards, done once their items are in.
-    spot(10, Spot::Kind::Drop, "i30_hit", {58}, 3);
-    spot(37, Spot::Kind::Drop, "i58_hit", {28}, 11);
-    spot(44, Spot::Kind::Drop, "i21_hit", {}, 0);
-    spot(51, Spot::Kind::Drop, "i44_hit", {}, 0);
-    spot(68, Spot::Kind::Drop, "i45_hit", {43}, 19);
-    spot(71, Spot::Kind::Drop, "i43_hit", {}, 0);
-    spot(77, Spot::Kind::Drop, "i50_hit", {}, 0);
-    spot(19, Spot::Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5);
-    spot(25, Spot::Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0);
-    spot(36, Spot::Kind::Sockets, "i28_hit&i29_hit", {27}, 10);
-    spot(41, Spot::Kind::Sockets, "i34_hit&i35_hit", {31}, 12);
-    spot(42, Spot::Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0);
-    spot(70, Spot::Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21);
-    spot(83, Spot::Kind::Drop, hit(52), {}, 0);
-    spot(84, Spot::Kind::Drop, hit(59), {}, 0);
-    return r;
-  }();
-  return rows;
-}
-
-std::vector<int> routeStones(int route) {
-  std::vector<int> out;
-  const std::string s = ROUTES[route];
-  for (size_t i = 0; i < s.size();) {
-    size_t j = i + 1;
-    while (j < s.size() && s[j] != 'n') ++j;
-    out.push_back(std::atoi(s.substr(i + 1, j - i - 1).c_str()));
-    i = j;
-  }
-  return out;
-}
-
-engine::puzzles::LinkedLayout slideBoard63() {
-  return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
-}
-
-engine::puzzles::Frames dragStart62() {
-  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
-}
-
-engine::puzzles::Frames dragGoal62() {
-  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
-}
-
-engine::puzzles::DragBoard dragBoard65() {
-  std::vector<int> own;
-  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
-  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
-                                    engine::puzzles::Frames(own.begin(), own.end()), own);
-}
-
-std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
-  std::vector<int> lit;
-  for (size_t l = 0; l < LAMPS_65.size(); ++l) {
-    bool all = true;
-    for (int q : LAMPS_65[l]) all = all && board.frame(q) != 0;
-    if (all) lit.push_back(int(l) + 1);
-  }
-  return lit;
-}
-
-engine::puzzles::GroupLayout ringBoard64() {
-  return {{10, 11, 3, 4, 5, 6, 7, 9, 1, 12, 2, 8},
-          {4, 7, 6, 12, 3, 9, 5, 11, 2, 8, 1, 10},
-          {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {2, 6}, {7, 11}}};
-}
-
-engine::puzzles::GroupLayout shiftBoard66() {
-  return {{8, 4, 2, 7, 9, 3, 5, 6, 1},
-          {1, 3, 6, 8, 2, 9, 4, 7, 5},
-          {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {3, 2, 1}, {6, 5, 4}, {9, 8, 7}}};
-}
-
-engine::puzzles::GroupLayout ringBoard86() {
-  engine::puzzles::GroupLayout l;
-  l.start = {1, 3, 3, 2, 2, 3, 1, 1, 3, 2, 1, 2, 2, 1, 3, 2, 1, 2, 3, 1, 3};
-  l.goal = {2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1};
-  for (int c = 1; c <= 7; ++c) l.groups.push_back({c, c + 7, c + 14});
-  l.groups.push_back({14, 13, 12, 11, 10, 9, 8});
-  // Buttons 9 to 15 turn columns 7 down to 1 the other way.
-  for (int k = 9; k <= 15; ++k) l.groups.push_back({16 - k + 14, 16 - k + 7, 16 - k});
-  l.groups.push_back({8, 9, 10, 11, 12, 13, 14});
-  return l;
-}
-
-bool Carrier61::solved() const {
-  for (int k = 0; k < 5; ++k)
-    if (pictures[size_t(5 + k)] != k + 1) return false;
-  return true;
-}
-
-Carrier61 carrierStart61(int height, bool turned) {
-  Carrier61 c;
-  for (int k = 0; k < CELLS_61 + 2; ++k) c.pictures[size_t(k)] = k < 5 ? k + 1 : EMPTY_61;
-  c.height = height;
-  c.turned = turned;
-  return c;
-}
-
-std::array<int, 2> carrierReach61(int height, bool turned) {
-  const Geometry61& g = GEOMETRY_61;
-  // A half turn about the pivot mirrors both offsets, so the upper pocket comes below.
-  const double sign = turned ? -1 : 1;
-  const double x = turned ? g.dockTurnedX : g.dockX, y = g.topY + g.step * height;
-  std::array<int, 2> reach{0, 0};
-  for (int p = 0; p < 2; ++p) {
-    const double px = x + sign * g.pocketDx, py = y + sign * (p == 0 ? g.pocketDy1 : g.pocketDy2);
-    for (int c = 1; c <= CELLS_61; ++c) {
-      const double cx = c <= 5 ? g.leftX : g.rightX, cy = g.rowY + g.step * ((c - 1) % 5);
-      const double reachX = (g.marker + g.cell) / 2;
-      if (std::abs(px - cx) < reachX && std::abs(py - cy) < reachX) {
-        reach[size_t(p)] = c;
-        break;
-      }
-    }
-  }
-  return reach;
-}
-
-bool pressCarrier61(Carrier61& c, Press61 p) {
-  switch (p) {
-    case Press61::Up:
-      if (c.height == 0) return false;
-      --c.height;
-      return true;
-    case Press61::Down:
-      if (c.height == HEIGHTS_61 - 1) return false;
-      ++c.height;
-      return true;
-    case Press61::Turn:
-      c.turned = !c.turned;
-      return true;
-    case Press61::Dock: {
-      // Cells in order q1..q10; each trades with the first pocket whose marker overlaps it.
-      const auto reach = carrierReach61(c.height, c.turned);
-      for (int cell = 1; cell <= CELLS_61; ++cell)
-        for (int pocket = 0; pocket < 2; ++pocket)
-          if (reach[size_t(pocket)] == cell) {
-            std::swap(c.pictures[size_t(cell - 1)], c.pictures[size_t(CELLS_61 + pocket)]);
-            break;
-          }
-      return true;
-    }
-  }
-  return false;
-}
-
-engine::puzzles::LinkedLayout slideBoard87() {
-  return {
-      {6, 7, 8, 9, 1, 2, 3, 4, 5},
-      {1, 2, 3, 4, 9, 5, 6, 7, 8},
-      {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
-      9};
-}
-
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  auto add = [&](const std::vector<std::string>& names) { keys.insert(names.begin(), names.end()); };
-  add(range("puzzlesolved", 1, 90));
-  for (int k = 1; k <= 85; ++k)
-    if (k != 65) keys.insert(hit(k));
-  for (int k = 1; k <= 85; ++k)
-    if (k != 55) keys.insert(objTaken(k));
-  add({"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a", "obj_taken54a",
-       "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "inervar2a", "promovar1",
-       "promovar2"});
-  for (const char* family : {"inervar", "bgvar", "clue_seen", "puzvar"}) add(range(family, 1, 10));
-  add(range("obj_taken", 1, 10, "i"));
-  add(range("clue", 1, 10, "_saw"));
-  add(range("chall_var", 1, 5));
-  add(range("num", 1, 77, "_corrected"));
-  add({"num211_corrected", "num212_corrected"});
-  return {keys.begin(), keys.end()};
-}
-
-namespace {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
@@ -508,12 +251,11 @@ void addClips(engine::LevelSpec& spec) {
                    {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
   // A finished bench hides its hint as it hands out the new item.
   for (const BenchHint& b : benchHints()) spec.puzzles[b.clip].hint = b.hint;
-  const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
-      {"scroll3", {"iner3", "inervar3"}},    {"tick6", {"iner6", "inervar6"}},
-      {"direction7", {"iner7", "inervar7"}}, {"arrow8", {"iner8", "inervar8"}},
-      {"graph9", {"iner9", "inervar9"}},     {"insect10", {"iner10", "inervar10"}}};
-  for (const auto& [name, v] : scrolls)
-    spec.puzzles[name] = {.view = v.first, .solved = v.second, .clickOpen = v.second};
+  // The papers of item views iner<k> open by a press, read under "inervar<k>".
+  const std::pair<const char*, int> papers[] = {{"scroll3", 3}, {"tick6", 6},  {"direction7", 7},
+                                                {"arrow8", 8},  {"graph9", 9}, {"insect10", 10}};
+  for (auto [name, k] : papers)
+    spec.puzzles[name] = {.view = n("iner", k), .solved = n("inervar", k), .clickOpen = n("inervar", k)};
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -596,31 +338,23 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   // Panel k: its puzzle, where a solve leads, its video and hint, and its board (the carrier of
   // puzzle 61 is the controller's own).
-  struct SkipRow {
-    int n;
-    const char* destination;
-    int video, hint;
-    Rig board;
+  auto add = [&spec](int k, int z, const char* destination, int video, int h, Rig board) {
+    auto& p = spec.addSkippable(k, zoom(z), puz(z), solved(z), destination, video);
+    p.hintButton = h ? hint(h) : "";
+    p.clueToggle = z == 87;
+    p.board = std::move(board);
   };
-  const SkipRow skips[] = {{61, "zoom28", 1, 34, {}},
-                           {62, "zoom29", 2, 16, drag62},
-                           {63, "zoom39", 3, 0, slides(slideBoard63)},
-                           {64, "zoom43", 4, 0, turns(rings, ringBoard64)},
-                           {65, "zoom75", 5, 0, drag65},
-                           {66, "zoom79", 6, 0, turns({}, shiftBoard66)},
-                           {86, "zoom80", 0, 0, turns({}, ringBoard86)},
-                           {87, "zoom48", 0, 0, slides(slideBoard87)}};
-  for (int k = 1; k <= 8; ++k) {
-    const SkipRow& r = skips[k - 1];
-    auto& p = spec.addSkippable(k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
-    p.hintButton = r.hint ? hint(r.hint) : "";
-    p.clueToggle = r.n == 87;
-    p.board = r.board;
-  }
+  add(1, 61, "zoom28", 1, 34, {});
+  add(2, 62, "zoom29", 2, 16, drag62);
+  add(3, 63, "zoom39", 3, 0, slides(slideBoard63));
+  add(4, 64, "zoom43", 4, 0, turns(rings, ringBoard64));
+  add(5, 65, "zoom75", 5, 0, drag65);
+  add(6, 66, "zoom79", 6, 0, turns({}, shiftBoard66));
+  add(7, 86, "zoom80", 0, 0, turns({}, ringBoard86));
+  add(8, 87, "zoom48", 0, 0, slides(slideBoard87));
   // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
-  auto& p62 = spec.skippable(2);
-  p62.dormantUntil = "inervar3";
-  for (int f : dragStart62()) p62.dormantLayout.push_back(f);
+  spec.skippable(2).dormantUntil = "inervar3";
+  spec.skippable(2).dormantLayout = dragStart62();
   spec.skippable(5).setup = [](platform::Clip& clip) {
     for (size_t l = 1; l <= LAMPS_65.size(); ++l)
       if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
@@ -628,6 +362,241 @@ void addSkippables(engine::LevelSpec& spec) {
 }
 
 }  // namespace
+
+std::string pickUpFlag(int item) {
+  // Item picture -> the place its pick-up flag is named after (frames 12, 46, 47: none).
+  static const std::map<int, std::string> places = {
+      {1, "1"},   {2, "2"},   {3, "3"},   {4, "4"},    {5, "5"},   {6, "7"},   {7, "8"},    {8, "9"},
+      {9, "11"},  {10, "12"}, {11, "13"}, {13, "17"},  {14, "18"}, {15, "19"}, {16, "19a"}, {17, "20"},
+      {18, "23"}, {19, "25"}, {20, "26"}, {21, "28"},  {22, "29"}, {23, "32"}, {24, "33"},  {25, "33a"},
+      {26, "35"}, {27, "36"}, {28, "37"}, {29, "39"},  {30, "40"}, {31, "41"}, {32, "42"},  {33, "42a"},
+      {34, "43"}, {35, "45"}, {36, "48"}, {37, "48a"}, {38, "50"}, {39, "52"}, {40, "52a"}, {41, "53"},
+      {42, "67"}, {43, "68"}, {44, "69"}, {45, "70"},  {48, "82"}, {49, "74"}, {50, "76"},  {51, "79"},
+      {52, "80"}, {53, "75"}, {54, "1i"}, {55, "2i"},  {56, "4i"}, {57, "5i"}, {58, "10"},  {59, "81"}};
+  auto it = places.find(item);
+  return it == places.end() ? "" : "obj_taken" + it->second;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 14)},
+      {2, engine::numbers(15, 24)},
+      {3, {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 44, 61, 62}},
+      {4, {35, 36, 37, 38, 39, 40, 41, 42, 43, 45, 46, 47, 63, 64}},
+      {5, {48, 49, 50, 51, 52, 53, 54, 55, 56, 60, 87}},
+      {6, {57, 58, 59, 67, 68, 69, 70, 71, 72}},
+      {7, {65, 73, 74, 75, 76, 77, 78, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {9, {66, 79, 80, 81, 82, 83, 84, 85, 86}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+const std::vector<Spot>& spotRows() {
+  static const std::vector<Spot> rows = [] {
+    std::vector<Spot> r;
+    // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
+    auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
+                    std::vector<int> useUp = {}) -> Spot& {
+      Spot& s = r.emplace_back(Spot{.n = z, .kind = kind, .solved = done, .useUp = std::move(useUp)});
+      s.hint = hintNo ? hint(hintNo) : "";
+      s.hintWhen = engine::notAll(engine::condFlags(done));
+      s.rewardChildren = rewardChildren(int(rewards.size()));
+      s.rewards = std::move(rewards);
+      s.copiesHandOut = true;
+      return s;
+    };
+    // A code lock of wheels n1..: its answer and the clue that shows its hint.
+    auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
+                    std::vector<int> useUp = {}) {
+      Spot& s = spot(z, Spot::Kind::Lock, solved(z), {reward}, hintNo, std::move(useUp));
+      s.hintWhen = clue;
+      s.lock = engine::arms::codeLock(solved(z), std::move(answer), clue);
+      s.lock.Curname = "n";
+    };
+    // A press-in-order panel of buttons n1..; its answer is written in their names.
+    auto taps = [&](int z, int buttons, const char* answer, const char* clue, int hintNo,
+                    std::vector<int> rewards, std::vector<int> useUp) {
+      Spot& s = spot(z, Spot::Kind::Taps, solved(z), std::move(rewards), hintNo, std::move(useUp));
+      s.hintWhen = clue;
+      s.taps = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      s.taps.sound = "";
+      s.taps.pressedFrame = 1;
+      s.taps.lockInput = false;
+      s.taps.view = zoom(z);
+      s.taps.lockOnPlay = true;
+    };
+    lock(17, {5, 2, 3, 1}, "puzzlesolved27", 4, 13);
+    lock(20, {5, 2, 3, 4}, "puzzlesolved16", 6, 17);
+    lock(26, {3, 5, 4, 2}, "puzzlesolved21", 7, 20);
+    lock(32, {5, 4, 2, 6}, "puzzlesolved22", 8, 23);
+    lock(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, 26);
+    lock(53, {4, 3, 1, 2}, "puzzlesolved49", 15, 41);
+    lock(69, {5, 2, 4, 1}, "puzzlesolved71", 20, 44);
+    lock(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, 49);
+    lock(76, {8, 2, 4, 6}, "inervar7", 25, 50, {49});
+    lock(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, 59, {48});
+    lock(82, {2, 3, 1, 5, 4}, "inervar9", 27, 48, {51});
+    // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
+    taps(52, 8, "n2n3n7", "inervar6", 14, {39, 40}, {});
+    taps(73, 4, "n3n4n2n4", "inervar8", 23, {}, {53});
+    // Press-to-open clips.
+    for (auto [z, rewards] : {std::pair<int, std::vector<int>>{4, {4}}, {5, {5}}, {33, {24, 25}}})
+      spot(z, Spot::Kind::ClickOpen, solved(z), rewards, 0);
+    // Drop targets and socket boards, done once their items are in.
+    spot(10, Spot::Kind::Drop, "i30_hit", {58}, 3);
+    spot(37, Spot::Kind::Drop, "i58_hit", {28}, 11);
+    spot(44, Spot::Kind::Drop, "i21_hit", {}, 0);
+    spot(51, Spot::Kind::Drop, "i44_hit", {}, 0);
+    spot(68, Spot::Kind::Drop, "i45_hit", {43}, 19);
+    spot(71, Spot::Kind::Drop, "i43_hit", {}, 0);
+    spot(77, Spot::Kind::Drop, "i50_hit", {}, 0);
+    spot(19, Spot::Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5);
+    spot(25, Spot::Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0);
+    spot(36, Spot::Kind::Sockets, "i28_hit&i29_hit", {27}, 10);
+    spot(41, Spot::Kind::Sockets, "i34_hit&i35_hit", {31}, 12);
+    spot(42, Spot::Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0);
+    spot(70, Spot::Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21);
+    spot(83, Spot::Kind::Drop, hit(52), {}, 0);
+    spot(84, Spot::Kind::Drop, hit(59), {}, 0);
+    return r;
+  }();
+  return rows;
+}
+
+std::vector<int> routeStones(int route) {
+  std::vector<int> out;
+  const std::string s = ROUTES[route];
+  for (size_t i = 0; i < s.size();) {
+    size_t j = i + 1;
+    while (j < s.size() && s[j] != 'n') ++j;
+    out.push_back(std::atoi(s.substr(i + 1, j - i - 1).c_str()));
+    i = j;
+  }
+  return out;
+}
+
+engine::puzzles::LinkedLayout slideBoard63() {
+  return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
+}
+
+engine::puzzles::Frames dragStart62() {
+  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
+}
+
+engine::puzzles::Frames dragGoal62() {
+  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
+}
+
+engine::puzzles::DragBoard dragBoard65() {
+  std::vector<int> own;
+  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
+  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
+                                    engine::puzzles::Frames(own.begin(), own.end()), own);
+}
+
+std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
+  std::vector<int> lit;
+  for (size_t l = 0; l < LAMPS_65.size(); ++l) {
+    bool all = true;
+    for (int q : LAMPS_65[l]) all = all && board.frame(q) != 0;
+    if (all) lit.push_back(int(l) + 1);
+  }
+  return lit;
+}
+
+engine::puzzles::GroupLayout ringBoard64() {
+  return {{10, 11, 3, 4, 5, 6, 7, 9, 1, 12, 2, 8},
+          {4, 7, 6, 12, 3, 9, 5, 11, 2, 8, 1, 10},
+          {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {2, 6}, {7, 11}}};
+}
+
+engine::puzzles::GroupLayout shiftBoard66() {
+  return {{8, 4, 2, 7, 9, 3, 5, 6, 1},
+          {1, 3, 6, 8, 2, 9, 4, 7, 5},
+          {{1, 4, 7}, {2, 5, 8}, {3, 6, 9}, {3, 2, 1}, {6, 5, 4}, {9, 8, 7}}};
+}
+
+engine::puzzles::GroupLayout ringBoard86() {
+  engine::puzzles::GroupLayout l;
+  l.start = {1, 3, 3, 2, 2, 3, 1, 1, 3, 2, 1, 2, 2, 1, 3, 2, 1, 2, 3, 1, 3};
+  l.goal = {2, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 1, 1, 1, 1, 1, 1, 1};
+  for (int c = 1; c <= 7; ++c) l.groups.push_back({c, c + 7, c + 14});
+  l.groups.push_back({14, 13, 12, 11, 10, 9, 8});
+  // Buttons 9 to 15 turn columns 7 down to 1 the other way.
+  for (int k = 9; k <= 15; ++k) l.groups.push_back({16 - k + 14, 16 - k + 7, 16 - k});
+  l.groups.push_back({8, 9, 10, 11, 12, 13, 14});
+  return l;
+}
+
+bool Carrier61::solved() const {
+  for (int k = 0; k < 5; ++k)
+    if (pictures[size_t(5 + k)] != k + 1) return false;
+  return true;
+}
+
+Carrier61 carrierStart61(int height, bool turned) {
+  Carrier61 c;
+  for (int k = 0; k < CELLS_61 + 2; ++k) c.pictures[size_t(k)] = k < 5 ? k + 1 : EMPTY_61;
+  c.height = height;
+  c.turned = turned;
+  return c;
+}
+
+std::array<int, 2> carrierReach61(int height, bool turned) {
+  const Geometry61& g = GEOMETRY_61;
+  // A half turn about the pivot mirrors both offsets, so the upper pocket comes below.
+  const double sign = turned ? -1 : 1;
+  const double x = turned ? g.dockTurnedX : g.dockX, y = g.topY + g.step * height;
+  std::array<int, 2> reach{0, 0};
+  for (int p = 0; p < 2; ++p) {
+    const double px = x + sign * g.pocketDx, py = y + sign * (p == 0 ? g.pocketDy1 : g.pocketDy2);
+    for (int c = 1; c <= CELLS_61; ++c) {
+      const double cx = c <= 5 ? g.leftX : g.rightX, cy = g.rowY + g.step * ((c - 1) % 5);
+      const double reachX = (g.marker + g.cell) / 2;
+      if (std::abs(px - cx) < reachX && std::abs(py - cy) < reachX) {
+        reach[size_t(p)] = c;
+        break;
+      }
+    }
+  }
+  return reach;
+}
+
+bool pressCarrier61(Carrier61& c, Press61 p) {
+  switch (p) {
+    case Press61::Up:
+      if (c.height == 0) return false;
+      --c.height;
+      return true;
+    case Press61::Down:
+      if (c.height == HEIGHTS_61 - 1) return false;
+      ++c.height;
+      return true;
+    case Press61::Turn:
+      c.turned = !c.turned;
+      return true;
+    case Press61::Dock: {
+      // Cells in order q1..q10; each trades with the first pocket whose marker overlaps it.
+      const auto reach = carrierReach61(c.height, c.turned);
+      for (int cell = 1; cell <= CELLS_61; ++cell)
+        for (int pocket = 0; pocket < 2; ++pocket)
+          if (reach[size_t(pocket)] == cell) {
+            std::swap(c.pictures[size_t(cell - 1)], c.pictures[size_t(CELLS_61 + pocket)]);
+            break;
+          }
+      return true;
+    }
+  }
+  return false;
+}
+
+engine::puzzles::LinkedLayout slideBoard87() {
+  return {
+      {6, 7, 8, 9, 1, 2, 3, 4, 5},
+      {1, 2, 3, 4, 9, 5, 6, 7, 8},
+      {{2, 4, 5}, {1, 3}, {2, 5, 6}, {1, 5, 7}, {1, 3, 4, 6, 7, 9}, {3, 5, 9}, {4, 5, 8}, {7, 9}, {5, 6, 8}},
+      9};
+}
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{

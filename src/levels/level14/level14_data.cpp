@@ -13,6 +13,9 @@
 
 namespace levels::level14 {
 
+namespace {
+
+// Caption of each item picture frame (index 0 is "").
 const std::vector<std::string>& strInventoryObject() {
   // Picture 35 is captioned as the level writes it; no pick-up gives it.
   static const std::vector<std::string> captions =
@@ -41,23 +44,6 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {3, {1, 2, 3, 4, 5, 6, 7, 8, 36}},
-      {4, engine::numbers(9, 17)},
-      {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
-      {6, engine::numbers(25, 35)},
-      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
-           61, 65, 66, 67, 68, 88, 89, 90, 91, 92, 93, 94, 95}},
-      {8, {51, 53, 54, 55, 56, 57, 58, 59}},
-      {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- boards
-
-namespace {
 // Up, right, down, left of each cell of a grid numbered row by row; 0 off the grid.
 std::vector<std::vector<int>> gridSteps(int rows, int cols) {
   std::vector<std::vector<int>> steps;
@@ -86,52 +72,6 @@ pz::Links gridLinks(int rows, int cols) {
   }
   return links;
 }
-}  // namespace
-
-pz::StepLayout directionBoard61() {
-  // The level looks at the four goal cells only; with four pieces every other cell is then empty,
-  // so the goal is one exact arrangement (which lets the solver search from both ends).
-  return {pieces(25, 5, {{1, {1}}, {3, {3}}, {2, {5}}, {4, {9}}}),
-          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), gridSteps(5, 5), 5};
-}
-
-pz::StepLayout directionBoard64() {
-  // A ring of eighteen cells with two dead-end branches.
-  return {pieces(27, 5, {{1, {1, 2, 8}}, {3, {4, 5, 9}}, {4, {21, 23, 24}}, {2, {22, 26, 27}}}),
-          pieces(27, 5, {{2, {1, 2, 8}}, {4, {4, 5, 9}}, {1, {21, 23, 24}}, {3, {22, 26, 27}}}),
-          {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
-           {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
-           {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
-           {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
-           {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}},
-          5};
-}
-
-pz::DirectionBoard::Options directionOptions() {
-  // A press on an empty cell keeps the piece picked before.
-  return {.keepSelection = true};
-}
-
-pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
-  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
-}
-
-pz::LinkedLayout tokenBoard62() {
-  // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
-  return {pieces(20, 3, {{2, {1, 2, 6, 7}}, {1, {14, 15, 19, 20}}}),
-          pieces(20, 3, {{1, {1, 2, 6, 7}}, {2, {14, 15, 19, 20}}}), gridLinks(4, 5), 3};
-}
-
-pz::TokenBoard::Options tokenOptions62() {
-  // A move ends the selection; a press on another piece cancels it.
-  return {.keepAfterMove = false, .highlightTrail = false};
-}
-
-pz::LinkedLayout slideBoard63() {
-  return {{8, 4, 7, 6, 1, 2, 5, 9, 3}, {1, 2, 3, 4, 9, 5, 6, 7, 8}, gridLinks(3, 3), 9};
-}
-
-// ---------------------------------------------------------------- drops and sockets
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
@@ -168,133 +108,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   target(58, {49, 38, 50, 40});
   return out;
 }
-
-// ---------------------------------------------------------------- locks and panels
-
-const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r;
-    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
-    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
-      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      l.Curname = "n";
-      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
-    };
-    lock(4, {1, 4, 2, 3}, "inervar1", 2);
-    lock(10, {3, 2, 6, 1}, solved(1), 1);
-    lock(16, {5, 2, 5, 3}, solved(14), 3);
-    lock(19, {1, 2, 3}, solved(18), 7);
-    lock(21, {4, 5, 3, 2}, "inervar3", 9);
-    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
-    lock(29, {4, 2, 5, 1}, solved(41), 12);
-    lock(30, {6, 2, 4, 3}, solved(42), 13);
-    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
-    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
-    lock(74, {3, 2, 4}, solved(54), 23);
-    lock(75, {4, 1, 3, 2}, solved(55), 24);
-    return r;
-  }();
-  return rows;
-}
-
-const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
-    std::vector<engine::arms::CloseUpTaps> r;
-    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
-    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
-    // left locked.
-    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
-      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
-      t.solveDelayMs = 100;
-      t.disarmOnSolve = true;
-      t.view = zoom(z);
-      t.lockInput = false;
-      t.lockOnPlay = true;
-      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
-    };
-    taps(5, 4, "n1n4n2n3", solved(13), 4);
-    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
-    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
-    taps(37, 9, "n1n6n7", solved(26), 42);
-    taps(51, 4, "n2n3n4n1", solved(69), 20);
-    taps(57, 9, "n1n4n8", solved(77), 21);
-    // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
-    r[4].seq.keepLit = true;
-    r[4].seq.playOnSolve = false;
-    return r;
-  }();
-  return rows;
-}
-
-// ---------------------------------------------------------------- view rows
-
-std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
-  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
-  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
-  // A close-up's hot-spot goes once what lay there is taken.
-  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
-  engine::SceneHides hides;
-  // main3's copy of the stones' board goes with its hot-spot once the five are in.
-  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
-              hide("zoom7", solved(15)),
-              pickedUp(6),
-              gone(5),
-              pickedUp(3),
-              pickedUp(2),
-              hide("zoom1", solved(10))};
-  hides[4] = {gone(15), hide("zoom14", solved(16)), hide("zoom13", solved(5)), pickedUp(11)};
-  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), gone(20), hide("zoom18", solved(19))};
-  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
-  hides[7] = {pickedUp(50), pickedUp(39), gone(37), hide("zoom42", solved(30)), hide("zoom38", solved(27)),
-              hide("zoom41", solved(29)),
-              // The gate of puzzle 61 shows the lock's clue until that lock is open.
-              hide("puz44.zoom44", solved(45))};
-  hides[8] = {gone(51), hide("zoom55", solved(75)), hide("zoom54", solved(74)), pickedUp(59), gone(57),
-              gone(53)};
-  hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
-  // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
-  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
-                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
-                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
-                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
-  for (auto [sc, z] : emptied) {
-    std::string when = objTaken(z);
-    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
-    hides[sc].push_back(hide(zoom(z), when));
-  }
-  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
-  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
-  // Once the trap is passed main1 gives way to main2.
-  rows[0].relays.push_back({solved(70), "main2"});
-
-  // Close-ups that count as seen on every arrival (the clue views).
-  engine::CloseUpTable t;
-  t.zooms = engine::numbers(1, 95);
-  t.back = sceneOf;
-  for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
-  // The lever panel's hint is its own (below).
-  std::vector<engine::arms::CloseUpTaps> panels;
-  for (const auto& p : tapRows())
-    if (p.n != 51) panels.push_back(p);
-  t.addMachines(lockRows(), panels);
-  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
-  // Items lying on their close-ups: the clip itself is the item.
-  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
-                                              {39, 26}, {50, 33}, {59, 40}, {72, 43}};
-  for (auto [z, item] : lying)
-    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
-  engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
-  engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
-  // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
-  for (auto& r : engine::itemRows(13, {{1, "inervar1"}})) rows.push_back(std::move(r));
-  return rows;
-}
-
-// ---------------------------------------------------------------- the description
-
-namespace {
 
 // What each lock, panel and target hands out at its last frame (by mc, or mc1.. for more), and
 // the items its end takes out of the strip.
@@ -523,6 +336,190 @@ void addSkippables(engine::LevelSpec& spec) {
 }
 
 }  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {3, {1, 2, 3, 4, 5, 6, 7, 8, 36}},
+      {4, engine::numbers(9, 17)},
+      {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
+      {6, engine::numbers(25, 35)},
+      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+           61, 65, 66, 67, 68, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {8, {51, 53, 54, 55, 56, 57, 58, 59}},
+      {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- boards
+
+pz::StepLayout directionBoard61() {
+  // The level looks at the four goal cells only; with four pieces every other cell is then empty,
+  // so the goal is one exact arrangement (which lets the solver search from both ends).
+  return {pieces(25, 5, {{1, {1}}, {3, {3}}, {2, {5}}, {4, {9}}}),
+          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), gridSteps(5, 5), 5};
+}
+
+pz::StepLayout directionBoard64() {
+  // A ring of eighteen cells with two dead-end branches.
+  return {pieces(27, 5, {{1, {1, 2, 8}}, {3, {4, 5, 9}}, {4, {21, 23, 24}}, {2, {22, 26, 27}}}),
+          pieces(27, 5, {{2, {1, 2, 8}}, {4, {4, 5, 9}}, {1, {21, 23, 24}}, {3, {22, 26, 27}}}),
+          {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
+           {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
+           {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
+           {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
+           {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}},
+          5};
+}
+
+pz::DirectionBoard::Options directionOptions() {
+  // A press on an empty cell keeps the piece picked before.
+  return {.keepSelection = true};
+}
+
+pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+}
+
+pz::LinkedLayout tokenBoard62() {
+  // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
+  return {pieces(20, 3, {{2, {1, 2, 6, 7}}, {1, {14, 15, 19, 20}}}),
+          pieces(20, 3, {{1, {1, 2, 6, 7}}, {2, {14, 15, 19, 20}}}), gridLinks(4, 5), 3};
+}
+
+pz::TokenBoard::Options tokenOptions62() {
+  // A move ends the selection; a press on another piece cancels it.
+  return {.keepAfterMove = false, .highlightTrail = false};
+}
+
+pz::LinkedLayout slideBoard63() {
+  return {{8, 4, 7, 6, 1, 2, 5, 9, 3}, {1, 2, 3, 4, 9, 5, 6, 7, 8}, gridLinks(3, 3), 9};
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r;
+    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
+    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
+      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
+      l.Curname = "n";
+      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    lock(4, {1, 4, 2, 3}, "inervar1", 2);
+    lock(10, {3, 2, 6, 1}, solved(1), 1);
+    lock(16, {5, 2, 5, 3}, solved(14), 3);
+    lock(19, {1, 2, 3}, solved(18), 7);
+    lock(21, {4, 5, 3, 2}, "inervar3", 9);
+    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
+    lock(29, {4, 2, 5, 1}, solved(41), 12);
+    lock(30, {6, 2, 4, 3}, solved(42), 13);
+    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
+    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
+    lock(74, {3, 2, 4}, solved(54), 23);
+    lock(75, {4, 1, 3, 2}, solved(55), 24);
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r;
+    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
+    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
+    // left locked.
+    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
+      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      t.solveDelayMs = 100;
+      t.disarmOnSolve = true;
+      t.view = zoom(z);
+      t.lockInput = false;
+      t.lockOnPlay = true;
+      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    taps(5, 4, "n1n4n2n3", solved(13), 4);
+    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
+    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
+    taps(37, 9, "n1n6n7", solved(26), 42);
+    taps(51, 4, "n2n3n4n1", solved(69), 20);
+    taps(57, 9, "n1n4n8", solved(77), 21);
+    // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
+    r[4].seq.keepLit = true;
+    r[4].seq.playOnSolve = false;
+    return r;
+  }();
+  return rows;
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::hide;
+  using engine::hideAll;
+  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
+  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
+  // A close-up's hot-spot goes once what lay there is taken.
+  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
+  engine::SceneHides hides;
+  // main3's copy of the stones' board goes with its hot-spot once the five are in.
+  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
+              hide("zoom7", solved(15)),
+              pickedUp(6),
+              gone(5),
+              pickedUp(3),
+              pickedUp(2),
+              hide("zoom1", solved(10))};
+  hides[4] = {gone(15), hide("zoom14", solved(16)), hide("zoom13", solved(5)), pickedUp(11)};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), gone(20), hide("zoom18", solved(19))};
+  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
+  hides[7] = {pickedUp(50), pickedUp(39), gone(37), hide("zoom42", solved(30)), hide("zoom38", solved(27)),
+              hide("zoom41", solved(29)),
+              // The gate of puzzle 61 shows the lock's clue until that lock is open.
+              hide("puz44.zoom44", solved(45))};
+  hides[8] = {gone(51), hide("zoom55", solved(75)), hide("zoom54", solved(74)), pickedUp(59), gone(57),
+              gone(53)};
+  hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
+  // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
+  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
+                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
+                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
+                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
+  for (auto [sc, z] : emptied) {
+    std::string when = objTaken(z);
+    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
+    hides[sc].push_back(hide(zoom(z), when));
+  }
+  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
+  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
+  // Once the trap is passed main1 gives way to main2.
+  rows[0].relays.push_back({solved(70), "main2"});
+
+  // Close-ups that count as seen on every arrival (the clue views).
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 95);
+  t.back = sceneOf;
+  for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
+  // The lever panel's hint is its own (below).
+  std::vector<engine::arms::CloseUpTaps> panels;
+  for (const auto& p : tapRows())
+    if (p.n != 51) panels.push_back(p);
+  t.addMachines(lockRows(), panels);
+  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
+  // Items lying on their close-ups: the clip itself is the item.
+  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
+                                              {39, 26}, {50, 33}, {59, 40}, {72, 43}};
+  for (auto [z, item] : lying)
+    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
+  engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
+  engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
+  // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
+  for (auto& r : engine::itemRows(13, {{1, "inervar1"}})) rows.push_back(std::move(r));
+  return rows;
+}
+
+// ---------------------------------------------------------------- the description
 
 engine::LevelSpec levelSpec() {
   // The instructions lead into the intro story, which leads into play.

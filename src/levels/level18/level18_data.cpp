@@ -11,6 +11,7 @@
 namespace levels::level18 {
 
 namespace {
+
 // Left, right, above, below of each cell of a grid numbered row by row.
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
@@ -25,8 +26,8 @@ pz::Links gridLinks(int rows, int cols) {
   }
   return links;
 }
-}  // namespace
 
+// Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = engine::captionsByGroup(
       ITEM_COUNT, {{{1, 8, 17, 28, 36}, "Scroll"},
@@ -49,112 +50,10 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  // The boards (61 to 83) lead back to their scenes, not to their gates.
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 15, 17, 61}},
-      {2, {6, 12, 14, 16, 18, 20, 22, 23, 24, 27, 62}},
-      {3, {19, 21, 25, 26, 30, 31, 32, 33, 34, 36, 63}},
-      {4, {28, 29, 35, 37, 38, 39, 40, 41}},
-      {5, {43, 44, 45, 47, 48, 58, 64, 76, 77, 78, 79, 80}},
-      {6, {42, 46, 49, 54, 55, 56, 60, 66, 81}},
-      {7, {50, 51, 52, 53, 57, 67, 83}},
-      {8, {59, 65}},
-      {10, {68, 69, 70, 71, 72, 73, 74, 75, 82}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  // Its hint shows once its clue is known, until it opens; lock 37 has no clue: from the start.
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r = {
-        lockAt(2, {6, 2, 4}, solved(1), 1, {1}),
-        lockAt(3, {3, 3, 1, 3}, "puzzlesolvedin1", 2, {2}, {1}),
-        lockAt(4, {5, 3, 4, 1}, "puzzlesolvedin2", 3, {3, 4}, {2}),
-        lockAt(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", 4, {9, 10, 11}, {8}),
-        lockAt(13, {1, 4, 1, 3}, "i12_hit1", 6, {16}),
-        lockAt(15, {4, 1, 2, 3}, hit(16), 8, {17}),
-        lockAt(16, {5, 3, 6, 4}, "puzzlesolvedin4", 9, {18, 19}, {17}),
-        lockAt(19, {1, 4, 2}, solved(18), 10, {20}),
-        lockAt(21, {5, 2, 4, 1}, hit(20), 12, {21}),
-        lockAt(24, {4, 3, 1, 2}, "open1", 13, {22}),
-        lockAt(30, {5, 3, 2, 1}, "puzzlesolvedin5", 15, {27}, {23, 24, 25, 26}),
-        lockAt(33, {4, 6}, "open3", 16, {28}),
-        lockAt(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", 42, {31}),
-        lockAt(39, {2, 5, 4, 3, 1}, hit(31), 21, {32}),
-        lockAt(41, {2, 4, 1, 3}, solved(40), 22, {33}),
-        lockAt(44, {4, 5, 3, 1}, "puzzlesolvedin7", 24, {37}, {36}),
-        lockAt(47, {6, 9, 8, 4}, solved(46), 26, {39}),
-        lockAt(50, {4, 2, 1}, "puzzlesolvedin8", 28, {43}),
-        lockAt(53, {2, 4, 5, 3}, hit(41), 31, {42}),
-        lockAt(57, {3, 4, 5, 2, 4, 2}, "open5", 32, {45}, {44}),
-        lockAt(67, {2, 2, 2, 2}, "i42_hit1", 35, {}),
-        lockAt(70, {4, 2, 3, 1}, "open6", 36, {50}),
-        lockAt(72, {10, 5, 9, 11}, "open7", 37, {51}),
-        lockAt(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", 38, {54}, {53}),
-    };
-    for (auto& l : r) l = clueFirst(l);
-    return r;
-  }();
-  return rows;
-}
-
-namespace {
 // The press-in-order panel of zoom34.
 engine::arms::CloseUpTaps tapRow34() {
   return clueFirst(tapsAt(34, 6, "q1q2q3q4q5q6", "puzzlesolvedin6", 10, 17, {29}, {28}));
 }
-}  // namespace
-
-// ---------------------------------------------------------------- boards
-
-pz::LinkedLayout slideBoard61() {
-  return {{5, 2, 1, 9, 6, 13, 7, 10, 16, 14, 8, 15, 4, 11, 3, 12},
-          {11, 2, 8, 13, 12, 3, 7, 14, 10, 4, 6, 15, 9, 1, 5, 16},
-          gridLinks(4, 4),
-          16};
-}
-
-pz::LinkedLayout tokenBoard63() {
-  // Only the corners are tested: with four tokens the other cells are then empty.
-  return {{1, 2, 3, 4, 5, 5, 5, 5, 5}, {4, 0, 1, 0, 0, 0, 3, 0, 2}, gridLinks(3, 3), 5};
-}
-
-pz::TokenBoard::Options tokenOptions63() {
-  return {.keepAfterMove = false, .highlightTrail = false};
-}
-
-pz::GroupLayout ringBoard64() {
-  return {{2, 4, 3, 1, 5, 7, 6, 8}, {2, 4, 6, 1, 8, 7, 3, 5}, {{1, 2, 4, 3}, {2, 5, 7, 4}, {5, 6, 8, 7}}};
-}
-
-pz::LinkedLayout swapBoard81() {
-  pz::Links rings;
-  for (int base : {0, 8})
-    for (int i = 0; i < 8; ++i) rings.push_back({base + (i + 7) % 8 + 1, base + (i + 1) % 8 + 1});
-  return {{2, 3, 5, 4, 8, 6, 7, 1, 1, 4, 6, 2, 3, 8, 5, 7},
-          {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8},
-          rings,
-          0};
-}
-
-pz::GroupLayout ringBoard82() {
-  // Each square of four places in either 3 by 3 half turns as one group.
-  std::vector<std::vector<int>> groups;
-  for (int half : {0, 9})
-    for (int corner : {1, 2, 4, 5})
-      groups.push_back({half + corner, half + corner + 1, half + corner + 4, half + corner + 3});
-  return {{1, 2, 3, 1, 2, 1, 2, 3, 2, 2, 1, 3, 3, 2, 3, 1, 2, 1},
-          {3, 1, 3, 2, 2, 2, 1, 2, 1, 3, 3, 1, 2, 1, 2, 2, 3, 1},
-          groups};
-}
-
-pz::LinkedLayout swapBoard83() {
-  return {{3, 3, 2, 4, 1, 2, 1, 4}, {2, 4, 1, 3, 2, 4, 1, 3}, gridLinks(2, 4), 0};
-}
-
-namespace {
 
 std::vector<engine::DropRule> dropRules() {
   // Single targets: one item each, played from "a1" at once, silent.
@@ -202,68 +101,6 @@ std::vector<engine::ExamineItem> examineItems() {
   for (auto [item, view] : views) out.push_back({item, n("iner", view), ""});
   return out;
 }
-
-}  // namespace
-
-std::vector<engine::ViewRow> viewRows() {
-  const engine::SceneHides hides = {
-      {1,
-       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", objTaken(2)),
-        hide("zoom4", objTaken(3) + "&" + objTaken(4)),
-        hide("zoom7", objTaken(9) + "&" + objTaken(10) + "&" + objTaken(11)), hide("zoom8", objTaken(12)),
-        hide("zoom9", objTaken(13)), hide("zoom10", objTaken(14)), hide("zoom11", objTaken(15)),
-        hide("zoom13", objTaken(16)), hide("zoom15", objTaken(17)), hide("zoom17", "i18_hit1")}},
-      {2,
-       {hideAll({"obj24", "zoom27"}, objTaken(24)), hide("zoom24", objTaken(22)),
-        hideAll({"zoom22", "zoom23"}, solved(24)), hide("zoom20", solved(21)), hide("zoom18", solved(19)),
-        hide("zoom16", objTaken(18) + "&" + objTaken(19)), hide("zoom14", solved(15)),
-        hide("zoom12", solved(13)), hide("zoom6", objTaken(8))}},
-      {3,
-       {hide("zoom34", objTaken(29)), hide("zoom33", objTaken(28)), hideAll({"zoom31", "zoom32"}, solved(33)),
-        hide("zoom30", objTaken(27)), hide("zoom25", solved(63)), hide("zoom21", objTaken(21)),
-        hide("zoom19", objTaken(20))}},
-      {4,
-       {hide("zoom41", objTaken(33)), hide("zoom40", solved(41)), hide("zoom39", objTaken(32)),
-        hide("zoom38", solved(39)), hide("zoom37", objTaken(31)), hide("zoom35", objTaken(30)),
-        hideAll({"obj25", "zoom28"}, objTaken(25)), hideAll({"obj26", "zoom29"}, objTaken(26))}},
-      {5,
-       {hideAll({"obj46", "zoom58"}, objTaken(46)), hide("zoom48", hit(39)), hide("zoom47", objTaken(39)),
-        hideAll({"obj38", "zoom45"}, objTaken(38)), hide("zoom44", objTaken(37))}},
-      {6,
-       {hide("zoom66", solved(67)), hide("zoom56", objTaken(44)), hideAll({"zoom54", "zoom55"}, solved(57)),
-        hideAll({"obj40", "zoom49"}, objTaken(40)), hide("zoom46", solved(47)),
-        hide("zoom42", objTaken(34))}},
-      {7,
-       {hide("zoom57", objTaken(45)), hide("zoom53", objTaken(42)), hide("zoom52", solved(53)),
-        hide("zoom50", objTaken(43))}},
-      {8, {hideAll({"obj49", "zoom65"}, objTaken(49)), hide("zoom59", objTaken(47))}},
-      {10,
-       {hide("zoom74", objTaken(54)), hideAll({"zoom73", "obj53"}, objTaken(53)),
-        hide("zoom72", objTaken(51)), hide("zoom71", solved(72)), hideAll({"zoom68", "zoom69"}, solved(70)),
-        hide("zoom70", objTaken(50))}},
-  };
-  auto rows = engine::sceneRows(12, hides);
-
-  engine::CloseUpTable t{.zooms = engine::numbers(1, 83), .back = sceneOf};
-  t.taken = objTaken;
-  t.lying = {{27, 24}, {28, 25}, {29, 26}, {45, 38}, {49, 40}, {58, 46}, {65, 49}, {73, 53}};
-  // The clue views count as seen at every sight.
-  for (int z : {1, 18, 22, 23, 25, 31, 32, 40, 68, 69}) t.seen.push_back({z, solved(z)});
-  t.addMachines(lockRows(), {tapRow34()});
-  t.tapsOtherwise = {};
-  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
-  // The pairs of clue views: the second one seen completes the clue.
-  for (auto [a, b, flag] : {std::tuple{22, 23, "open1"}, {31, 32, "open3"}, {68, 69, "open6"}})
-    for (int z : {a, b}) engine::rowOf(rows, zoom(z)).sets.push_back({flag, solved(a) + "&" + solved(b)});
-  auto items = engine::itemRows(11);
-  // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
-  for (int k = 1; k <= 4; ++k) items[4].showWhen.push_back({n("i", k), objTaken(22 + k)});
-  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
-  rows.insert(rows.end(), items.begin(), items.end());
-  return rows;
-}
-
-namespace {
 
 // What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
 const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
@@ -444,6 +281,162 @@ void addSkippables(engine::LevelSpec& spec) {
 }
 
 }  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  // The boards (61 to 83) lead back to their scenes, not to their gates.
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 15, 17, 61}},
+      {2, {6, 12, 14, 16, 18, 20, 22, 23, 24, 27, 62}},
+      {3, {19, 21, 25, 26, 30, 31, 32, 33, 34, 36, 63}},
+      {4, {28, 29, 35, 37, 38, 39, 40, 41}},
+      {5, {43, 44, 45, 47, 48, 58, 64, 76, 77, 78, 79, 80}},
+      {6, {42, 46, 49, 54, 55, 56, 60, 66, 81}},
+      {7, {50, 51, 52, 53, 57, 67, 83}},
+      {8, {59, 65}},
+      {10, {68, 69, 70, 71, 72, 73, 74, 75, 82}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  // Its hint shows once its clue is known, until it opens; lock 37 has no clue: from the start.
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(2, {6, 2, 4}, solved(1), 1, {1}),
+        lockAt(3, {3, 3, 1, 3}, "puzzlesolvedin1", 2, {2}, {1}),
+        lockAt(4, {5, 3, 4, 1}, "puzzlesolvedin2", 3, {3, 4}, {2}),
+        lockAt(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", 4, {9, 10, 11}, {8}),
+        lockAt(13, {1, 4, 1, 3}, "i12_hit1", 6, {16}),
+        lockAt(15, {4, 1, 2, 3}, hit(16), 8, {17}),
+        lockAt(16, {5, 3, 6, 4}, "puzzlesolvedin4", 9, {18, 19}, {17}),
+        lockAt(19, {1, 4, 2}, solved(18), 10, {20}),
+        lockAt(21, {5, 2, 4, 1}, hit(20), 12, {21}),
+        lockAt(24, {4, 3, 1, 2}, "open1", 13, {22}),
+        lockAt(30, {5, 3, 2, 1}, "puzzlesolvedin5", 15, {27}, {23, 24, 25, 26}),
+        lockAt(33, {4, 6}, "open3", 16, {28}),
+        lockAt(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", 42, {31}),
+        lockAt(39, {2, 5, 4, 3, 1}, hit(31), 21, {32}),
+        lockAt(41, {2, 4, 1, 3}, solved(40), 22, {33}),
+        lockAt(44, {4, 5, 3, 1}, "puzzlesolvedin7", 24, {37}, {36}),
+        lockAt(47, {6, 9, 8, 4}, solved(46), 26, {39}),
+        lockAt(50, {4, 2, 1}, "puzzlesolvedin8", 28, {43}),
+        lockAt(53, {2, 4, 5, 3}, hit(41), 31, {42}),
+        lockAt(57, {3, 4, 5, 2, 4, 2}, "open5", 32, {45}, {44}),
+        lockAt(67, {2, 2, 2, 2}, "i42_hit1", 35, {}),
+        lockAt(70, {4, 2, 3, 1}, "open6", 36, {50}),
+        lockAt(72, {10, 5, 9, 11}, "open7", 37, {51}),
+        lockAt(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", 38, {54}, {53}),
+    };
+    for (auto& l : r) l = clueFirst(l);
+    return r;
+  }();
+  return rows;
+}
+
+// ---------------------------------------------------------------- boards
+
+pz::LinkedLayout slideBoard61() {
+  return {{5, 2, 1, 9, 6, 13, 7, 10, 16, 14, 8, 15, 4, 11, 3, 12},
+          {11, 2, 8, 13, 12, 3, 7, 14, 10, 4, 6, 15, 9, 1, 5, 16},
+          gridLinks(4, 4),
+          16};
+}
+
+pz::LinkedLayout tokenBoard63() {
+  // Only the corners are tested: with four tokens the other cells are then empty.
+  return {{1, 2, 3, 4, 5, 5, 5, 5, 5}, {4, 0, 1, 0, 0, 0, 3, 0, 2}, gridLinks(3, 3), 5};
+}
+
+pz::TokenBoard::Options tokenOptions63() {
+  return {.keepAfterMove = false, .highlightTrail = false};
+}
+
+pz::GroupLayout ringBoard64() {
+  return {{2, 4, 3, 1, 5, 7, 6, 8}, {2, 4, 6, 1, 8, 7, 3, 5}, {{1, 2, 4, 3}, {2, 5, 7, 4}, {5, 6, 8, 7}}};
+}
+
+pz::LinkedLayout swapBoard81() {
+  pz::Links rings;
+  for (int base : {0, 8})
+    for (int i = 0; i < 8; ++i) rings.push_back({base + (i + 7) % 8 + 1, base + (i + 1) % 8 + 1});
+  return {{2, 3, 5, 4, 8, 6, 7, 1, 1, 4, 6, 2, 3, 8, 5, 7},
+          {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8},
+          rings,
+          0};
+}
+
+pz::GroupLayout ringBoard82() {
+  // Each square of four places in either 3 by 3 half turns as one group.
+  std::vector<std::vector<int>> groups;
+  for (int half : {0, 9})
+    for (int corner : {1, 2, 4, 5})
+      groups.push_back({half + corner, half + corner + 1, half + corner + 4, half + corner + 3});
+  return {{1, 2, 3, 1, 2, 1, 2, 3, 2, 2, 1, 3, 3, 2, 3, 1, 2, 1},
+          {3, 1, 3, 2, 2, 2, 1, 2, 1, 3, 3, 1, 2, 1, 2, 2, 3, 1},
+          groups};
+}
+
+pz::LinkedLayout swapBoard83() {
+  return {{3, 3, 2, 4, 1, 2, 1, 4}, {2, 4, 1, 3, 2, 4, 1, 3}, gridLinks(2, 4), 0};
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  const engine::SceneHides hides = {
+      {1,
+       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", objTaken(2)),
+        hide("zoom4", objTaken(3) + "&" + objTaken(4)),
+        hide("zoom7", objTaken(9) + "&" + objTaken(10) + "&" + objTaken(11)), hide("zoom8", objTaken(12)),
+        hide("zoom9", objTaken(13)), hide("zoom10", objTaken(14)), hide("zoom11", objTaken(15)),
+        hide("zoom13", objTaken(16)), hide("zoom15", objTaken(17)), hide("zoom17", "i18_hit1")}},
+      {2,
+       {hideAll({"obj24", "zoom27"}, objTaken(24)), hide("zoom24", objTaken(22)),
+        hideAll({"zoom22", "zoom23"}, solved(24)), hide("zoom20", solved(21)), hide("zoom18", solved(19)),
+        hide("zoom16", objTaken(18) + "&" + objTaken(19)), hide("zoom14", solved(15)),
+        hide("zoom12", solved(13)), hide("zoom6", objTaken(8))}},
+      {3,
+       {hide("zoom34", objTaken(29)), hide("zoom33", objTaken(28)), hideAll({"zoom31", "zoom32"}, solved(33)),
+        hide("zoom30", objTaken(27)), hide("zoom25", solved(63)), hide("zoom21", objTaken(21)),
+        hide("zoom19", objTaken(20))}},
+      {4,
+       {hide("zoom41", objTaken(33)), hide("zoom40", solved(41)), hide("zoom39", objTaken(32)),
+        hide("zoom38", solved(39)), hide("zoom37", objTaken(31)), hide("zoom35", objTaken(30)),
+        hideAll({"obj25", "zoom28"}, objTaken(25)), hideAll({"obj26", "zoom29"}, objTaken(26))}},
+      {5,
+       {hideAll({"obj46", "zoom58"}, objTaken(46)), hide("zoom48", hit(39)), hide("zoom47", objTaken(39)),
+        hideAll({"obj38", "zoom45"}, objTaken(38)), hide("zoom44", objTaken(37))}},
+      {6,
+       {hide("zoom66", solved(67)), hide("zoom56", objTaken(44)), hideAll({"zoom54", "zoom55"}, solved(57)),
+        hideAll({"obj40", "zoom49"}, objTaken(40)), hide("zoom46", solved(47)),
+        hide("zoom42", objTaken(34))}},
+      {7,
+       {hide("zoom57", objTaken(45)), hide("zoom53", objTaken(42)), hide("zoom52", solved(53)),
+        hide("zoom50", objTaken(43))}},
+      {8, {hideAll({"obj49", "zoom65"}, objTaken(49)), hide("zoom59", objTaken(47))}},
+      {10,
+       {hide("zoom74", objTaken(54)), hideAll({"zoom73", "obj53"}, objTaken(53)),
+        hide("zoom72", objTaken(51)), hide("zoom71", solved(72)), hideAll({"zoom68", "zoom69"}, solved(70)),
+        hide("zoom70", objTaken(50))}},
+  };
+  auto rows = engine::sceneRows(12, hides);
+
+  engine::CloseUpTable t{.zooms = engine::numbers(1, 83), .back = sceneOf};
+  t.taken = objTaken;
+  t.lying = {{27, 24}, {28, 25}, {29, 26}, {45, 38}, {49, 40}, {58, 46}, {65, 49}, {73, 53}};
+  // The clue views count as seen at every sight.
+  for (int z : {1, 18, 22, 23, 25, 31, 32, 40, 68, 69}) t.seen.push_back({z, solved(z)});
+  t.addMachines(lockRows(), {tapRow34()});
+  t.tapsOtherwise = {};
+  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
+  // The pairs of clue views: the second one seen completes the clue.
+  for (auto [a, b, flag] : {std::tuple{22, 23, "open1"}, {31, 32, "open3"}, {68, 69, "open6"}})
+    for (int z : {a, b}) engine::rowOf(rows, zoom(z)).sets.push_back({flag, solved(a) + "&" + solved(b)});
+  auto items = engine::itemRows(11);
+  // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
+  for (int k = 1; k <= 4; ++k) items[4].showWhen.push_back({n("i", k), objTaken(22 + k)});
+  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
+  rows.insert(rows.end(), items.begin(), items.end());
+  return rows;
+}
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},

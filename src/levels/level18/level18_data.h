@@ -19,9 +19,6 @@ inline const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
 inline constexpr int STICK_A = 55;
 inline constexpr int STICK_B = 56;
 
-// Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
-const std::vector<std::string>& strInventoryObject();
-
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
