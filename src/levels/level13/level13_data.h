@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/close_up_spots.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/drag_board.h"

@@ -179,6 +179,7 @@ void withReward(Clip& p, int n) {
     p.rewardChildren = rewardChildren(int(it->second.size()));
   }
   if (auto it = USED_UP.find(n); it != USED_UP.end()) p.finish.useUp = it->second;
+  if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -204,7 +205,6 @@ void addClips(engine::LevelSpec& spec) {
     const int n = std::stoi(d.target.substr(3));
     if (n == 51 || n == 53) continue;
     PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
-    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (n == 38 || n == 41 || n == 42 || n == 54) p.finish.sets = solved(n);
     if (n == 79) {
@@ -217,7 +217,6 @@ void addClips(engine::LevelSpec& spec) {
     std::vector<std::string> flags;
     for (const auto& k : s.sockets) flags.push_back(k.flag);
     PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
-    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (!s.solvedFlag.empty()) p.finish.sets = s.solvedFlag;
     if (n == 8) p.finish.to = "main3";
@@ -399,26 +398,26 @@ pz::LinkedLayout slideBoard63() {
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  // Wheels n1..; the hint shows once the clue is known, until the lock opens.
   static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r;
-    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
-    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
-      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      l.Curname = "n";
-      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(4, {1, 4, 2, 3}, "inervar1", 2, {}),
+        lockAt(10, {3, 2, 6, 1}, solved(1), 1, {}),
+        lockAt(16, {5, 2, 5, 3}, solved(14), 3, {}),
+        lockAt(19, {1, 2, 3}, solved(18), 7, {}),
+        lockAt(21, {4, 5, 3, 2}, "inervar3", 9, {}),
+        lockAt(27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
+        lockAt(29, {4, 2, 5, 1}, solved(41), 12, {}),
+        lockAt(30, {6, 2, 4, 3}, solved(42), 13, {}),
+        lockAt(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
+        lockAt(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
+        lockAt(74, {3, 2, 4}, solved(54), 23, {}),
+        lockAt(75, {4, 1, 3, 2}, solved(55), 24, {}),
     };
-    lock(4, {1, 4, 2, 3}, "inervar1", 2);
-    lock(10, {3, 2, 6, 1}, solved(1), 1);
-    lock(16, {5, 2, 5, 3}, solved(14), 3);
-    lock(19, {1, 2, 3}, solved(18), 7);
-    lock(21, {4, 5, 3, 2}, "inervar3", 9);
-    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
-    lock(29, {4, 2, 5, 1}, solved(41), 12);
-    lock(30, {6, 2, 4, 3}, solved(42), 13);
-    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
-    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
-    lock(74, {3, 2, 4}, solved(54), 23);
-    lock(75, {4, 1, 3, 2}, solved(55), 24);
+    for (auto& l : r) {
+      l = clueFirst(l);
+      l.lock.Curname = "n";
+    }
     return r;
   }();
   return rows;
