@@ -62,7 +62,9 @@ Agamecontainer18::Agamecontainer18() {
   };
   // A confirmed skip of the timed board stops its countdown.
   spec.skippable(6).onConfirm = [this] { challenges().stopCountdown(); };
-  spec.strip.onLanded = [this](int item, const std::string&) { landed(item); };
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
+  };
   apply(std::move(spec));
 }
 
@@ -204,16 +206,6 @@ void Agamecontainer18::lt(int button) {
   later(LAMP71_MS, path, darken);
   var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
-}
-
-// ---------------------------------------------------------------- the ending
-
-void Agamecontainer18::landed(int item) {
-  if (item != STICK_A && item != STICK_B) return;
-  if (!sharedobj.flag(objTaken(STICK_A)) || !sharedobj.flag(objTaken(STICK_B))) return;
-  removel();
-  enablefalse();
-  timeline().goTo("cong");
 }
 
 }  // namespace levels::level18

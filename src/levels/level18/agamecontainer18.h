@@ -33,8 +33,6 @@ class Agamecontainer18 : public engine::Agamecontainer {
   // the clue of lock 72.
   void lt(int button);
 
-  void landed(int item);
-
   int countman1_ = 0;
   // The lamp marks of zoom71 live in memory only: neither saved nor cleared by a new game.
   bool var_[4] = {};

@@ -217,12 +217,7 @@ void addClips(engine::LevelSpec& spec) {
     spec.puzzles[n("main", scene, "_mc")] = {
         .view = n("main", scene), .solved = door, .opensWhen = when, .lockAsItOpens = true};
   spec.puzzles["main11_mc"].rewards = {STICK_A, STICK_B};
-  spec.puzzles["main11_mc"].end = [](Step& step) {
-    if (!engine::condHolds(step.api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
-    step.api.removel();
-    step.api.enablefalse();
-    step.api.timeline().goTo("cong");
-  };
+  spec.puzzles["main11_mc"].end = [](Step& step) { endOnBothSticks(step.api); };
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -436,6 +431,13 @@ std::vector<engine::ViewRow> viewRows() {
   items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
+}
+
+void endOnBothSticks(engine::LevelApi& api) {
+  if (!engine::condHolds(api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
+  api.removel();
+  api.enablefalse();
+  api.timeline().goTo("cong");
 }
 
 engine::LevelSpec levelSpec() {

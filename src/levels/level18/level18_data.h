@@ -18,6 +18,9 @@ inline const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
 // The two Magic Sticks behind the last door: taking both ends the level.
 inline constexpr int STICK_A = 55;
 inline constexpr int STICK_B = 56;
+// With both sticks taken play stops and the congratulations follow (at the last door's last frame
+// or as the second stick lands).
+void endOnBothSticks(engine::LevelApi& api);
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
