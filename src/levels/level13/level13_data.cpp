@@ -224,7 +224,6 @@ void addClips(engine::LevelSpec& spec) {
                    .clickKey = solved(67),
                    .clickButton = "lever",
                    .hideHint = "mcHint_18"}};
-  lever.solved = "";
 
   // Scene doors.
   spec.puzzles["doorbg2"] = {.view = "main2", .solved = "bgvar2", .clickOpen = "bgvar2"};
