@@ -92,11 +92,8 @@ void Agamecontainer14::mvherofun(int button) {
   auto hero = needClip("mount_trap.hero");
   const std::string at = hero ? hero->currentLabel() : "";
   const int stage = at.size() == 2 && at[0] == 's' ? at[1] - '0' : 0;
-  if (stage >= 1 && stage <= 8) {
-    herofun(stage);
-  } else {
-    enabletrue();
-  }
+  if (stage >= 1 && stage <= 8) return herofun(stage);
+  enabletrue();
 }
 
 void Agamecontainer14::herofun(int stage) {
@@ -133,7 +130,7 @@ void Agamecontainer14::fall() {
   // The fall counts once until the try button.
   arms().traps.fail(TRAP, !dummy_);
   dummy_ = true;
-  if (auto hero = needClip("mount_trap.hero")) showFrame(hero, 1);
+  showFrame(needClip("mount_trap.hero"), 1);
   showFrame(needClip("mount_trap.stone2"), 1);
   showFrame(needClip("mount_trap.stone1"), 1);
   if (sharedobj.flag("puzzlesolved70")) showNeeded("mount_trap.tskip1", false);
