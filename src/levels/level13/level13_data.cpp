@@ -12,6 +12,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/kit_stories.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level13 {
@@ -610,14 +611,7 @@ engine::LevelSpec levelSpec() {
       .rewardKey = pickUpFlag,
       .movePuzzle = 6,
       .timedPuzzle = 3,
-      .traps = {{.view = "main8",
-                 .lives = "trapcount1",
-                 .failures = "gtrapcount1",
-                 .panel = "eqypth_trap.txt",
-                 .tryButton = "tarv",
-                 .translated = {"Rlife", "tarv", "drowntxt"},
-                 .skipButton = "eqypth_trap.tskip1",
-                 .passed = solved(70)}}};
+      .traps = {tarvTrap("main8", "eqypth_trap", {"Rlife", "tarv", "drowntxt"}, solved(70))}};
   spec.examine = {{10, "iner1", "main1"}, {11, "iner2", "main1"}, {14, "iner3", "main2"},
                   {19, "iner4", "main3"}, {42, "iner5", "main6"}, {57, "iner6", "main6"},
                   {49, "iner7", "main7"}, {53, "iner8", "main7"}, {51, "iner9", "main9"},

@@ -9,6 +9,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/kit_stories.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level14 {
@@ -522,26 +523,20 @@ std::vector<engine::ViewRow> viewRows() {
 
 engine::LevelSpec levelSpec() {
   // The instructions lead into the intro story, which leads into play.
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
-                         .strip = {.captions = strInventoryObject()},
-                         .drops = dropRules(),
-                         .sockets = socketTargets(),
-                         // The chest and the iceberg go once what lay inside them is taken.
-                         .reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}},
-                         .reconsumeOnClose = true,
-                         .views = viewRows(),
-                         .rewardKey = rewardFlag,
-                         .movePuzzle = 1,
-                         .timedPuzzle = 3,
-                         .traps = {{.view = "main1",
-                                    .lives = "trapcount1",
-                                    .failures = "gtrapcount1",
-                                    .panel = "mount_trap.txt",
-                                    .tryButton = "tarv",
-                                    .translated = {"drowntxt", "Rlife", "tarv"},
-                                    .skipButton = "mount_trap.tskip1",
-                                    .passed = solved(70)}},
-                         .locksTestWithoutButton = false};
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      // The chest and the iceberg go once what lay inside them is taken.
+      .reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}},
+      .reconsumeOnClose = true,
+      .views = viewRows(),
+      .rewardKey = rewardFlag,
+      .movePuzzle = 1,
+      .timedPuzzle = 3,
+      .traps = {tarvTrap("main1", "mount_trap", {"drowntxt", "Rlife", "tarv"}, solved(70))},
+      .locksTestWithoutButton = false};
   spec.examine = {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"},
                   {11, "iner4", "main5"}, {36, "iner5", "main8"}, {37, "iner6", "main8"},
                   {53, "iner7", "main7"}};
