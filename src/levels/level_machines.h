@@ -64,4 +64,16 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
   };
 }
 
+// The same rows for tables that write a hint's condition clue first: "<clue>&!<solved>", or
+// "!<solved>" for a row without a clue.
+inline engine::arms::CloseUpLock clueFirst(engine::arms::CloseUpLock row) {
+  row.hintWhen = (row.lock.cluestr.empty() ? "" : row.lock.cluestr + "&") + "!" + row.lock.vstr;
+  return row;
+}
+
+inline engine::arms::CloseUpTaps clueFirst(engine::arms::CloseUpTaps row) {
+  row.hintWhen = (row.seq.clue.empty() ? "" : row.seq.clue + "&") + "!" + row.seq.solved;
+  return row;
+}
+
 }  // namespace levels

@@ -72,4 +72,13 @@ TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
   EXPECT_EQ(door->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
+  EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
+            "inervar1&!puzzlesolved4");
+  EXPECT_EQ(levels::clueFirst(levels::lockAt(37, {5, 1}, "", 42, {31})).hintWhen, "!puzzlesolved37");
+  const auto taps = levels::clueFirst(levels::tapsAt(34, 6, "q1q2", "puzzlesolvedin6", 10, 17, {29}, {28}));
+  EXPECT_EQ(taps.hintWhen, "puzzlesolvedin6&!puzzlesolved34");
+  EXPECT_EQ(taps.useUp, (std::vector<int>{28}));
+}
+
 }  // namespace

@@ -22,8 +22,7 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
   spec.trap("gtrapcount1").onSkip = [this] { pass(); };
-  for (auto& p : spec.skippables)
-    if (p.k == 1) p.setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
+  spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   apply(std::move(spec));
 }
 

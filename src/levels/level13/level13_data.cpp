@@ -11,10 +11,15 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_stories.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level13 {
 
+namespace {
+
+// Caption of each item picture frame (index 0 is ""), as the record stores them.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions =
       engine::captionsByGroup(ITEM_COUNT, {{{1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 24, 25}, "Bug"},
@@ -45,6 +50,318 @@ const std::vector<std::string>& strInventoryObject() {
                                            {{58}, "Bucket with water"}});
   return captions;
 }
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  auto single = [&](const std::string& view, std::vector<int> items, int flagItem, const std::string& target,
+                    engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
+    out.push_back(engine::dropRule(view, std::move(items), hit(flagItem), target, wait, from));
+    out.back().lockInput = true;
+  };
+  single("main2", {55}, 55, "ladderbg2");
+  single("main2", {56}, 56, "maindoor2");
+  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}})
+    single(zoom(z), {item}, item, puz(z));
+  single("zoom83", {52, 59}, 52, "puz83");
+  single("zoom84", {52, 59}, 59, "puz84");
+  single("iner1", {22}, 22, "stick1");
+  single("iner5", {41}, 41, "box5");
+  // The stick goes into the broken ladder first; the ropes wait for it (sockets below).
+  single("iner2", {54}, 54, "ladder2", inPhase("s1"), atLabel("p1"));
+  // The lever's two handles, whichever comes first takes the first place.
+  single("zoom67", {26, 38}, 26, "puz67", inPhase("s1"), atLabel("p1"));
+  single("zoom67", {26, 38}, 38, "puz67", inPhase("s2"), atLabel("p2"));
+  return out;
+}
+
+// The workbenches of the item views with a hint button: the bench's clip, its hint and the drops
+// that finish it (the hint is there until the bench has made its item).
+struct BenchHint {
+  int view;
+  const char* clip;
+  const char* hint;
+  std::vector<std::string> done;
+};
+const std::vector<BenchHint>& benchHints() {
+  static const std::vector<BenchHint> rows = {{1, "stick1", "mcHint_29", {"i22_hit"}},
+                                              {2, "ladder2", "mcHint_30", {"i54_hit", "i9_hit", "i18_hit"}},
+                                              {4, "head4", "mcHint_31", {"i13_hit", "i20_hit"}}};
+  return rows;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  // Sockets h1.. of a clip, filled in order by any of `anyOf` (or each by its own item), silent.
+  auto board = [&](const std::string& view, const std::string& target, std::vector<int> flags,
+                   std::vector<int> anyOf, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
+    auto& t = out.emplace_back(engine::itemSockets(view, target, flags, std::move(anyOf)));
+    t.waitAt = wait;
+    t.playFrom = from;
+    t.sound = "";
+    return &t;
+  };
+  board("zoom19", "puz19", {17, 23}, {17, 23});
+  board("zoom25", "puz25", {15, 16, 24, 25}, {15, 16, 24, 25});
+  board("zoom36", "puz36", {28, 29}, {28, 29, 34, 35});
+  board("zoom41", "puz41", {34, 35}, {28, 29, 34, 35});
+  board("zoom42", "puz42", {31, 27}, {});
+  board("zoom70", "puz70", {36, 37, 39, 40}, {36, 37, 39, 40});
+  board("iner4", "head4", {13, 20}, {});
+  board("iner2", "ladder2", {9, 18}, {9, 18}, inPhase("s2"), atLabel("p2"));
+  board("zoom28", "puz28", {32, 33}, {}, inPhase("s1"), atLabel("p1"));
+  // The eight bugs: two places in each phase of the board.
+  const char* phases[4] = {"h", "g", "t", "i"};
+  for (int p = 0; p < 4; ++p) {
+    auto* t = board("zoom6", "puz6", {2 * p + 1, 2 * p + 2}, engine::numbers(1, 8), inPhase(n("s", p + 1)),
+                    atLabel(n("p", p + 1)));
+    for (int j = 0; j < 2; ++j) t->sockets[size_t(j)].clip = n(phases[p], j + 1);
+  }
+  return out;
+}
+
+std::vector<engine::ViewRow> viewRows() {
+  // A close-up's hot-spot goes from its scene once what lay there is taken.
+  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
+  engine::SceneHides hides;
+  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(gone(k));
+  hides[2] = {hide("zoom22", solved(32)),
+              gone(23),
+              hide("zoom16", solved(20)),
+              gone(18),
+              gone(17),
+              hide("zoom19", "obj_taken19&obj_taken19a"),
+              gone(20),
+              hide("ladderbg2.zoom21", solved(26))};
+  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
+              hide("zoom27", solved(17)),
+              gone(25),
+              gone(26),
+              gone(32),
+              hide("zoom33", "obj_taken33&obj_taken33a")};
+  hides[4] = {
+      gone(45), gone(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
+  hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
+  hides[6] = {hide("zoom71", solved(69)), gone(68), gone(69), gone(70)};
+  hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
+  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), gone(81), gone(82)};
+  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
+  rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
+  rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
+  // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
+  rows[5].lockClip = "zoom67";
+  rows[5].lockWhen = objTaken(67);
+
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 95);
+  t.back = sceneOf;
+  t.taken = pickUpFlag;
+  // The pick-up close-ups: the item is the close-up's clip itself.
+  t.lying = {{1, 1},   {2, 2},   {3, 3},   {7, 6},   {8, 7},   {9, 8},   {11, 9},
+             {12, 10}, {13, 11}, {18, 14}, {23, 18}, {40, 30}, {45, 35}, {50, 38}};
+  t.itemPath = [](int z, int) { return puz(z); };
+  for (int z : {16, 21, 22, 27, 30, 31, 49}) t.seen.push_back({z, solved(z)});
+  t.addSpots(spotRows());
+  // Hint buttons of boards and targets whose clips keep no hint of their own, shown until done.
+  using Kind = engine::CloseUpMachine::Kind;
+  for (auto [z, h, done] : {std::tuple{6, 2, "!i7_hit|!i8_hit"},
+                            {44, 13, "!i21_hit"},
+                            {67, 18, "!i26_hit|!i38_hit"},
+                            {71, 22, "!i43_hit"}})
+    t.machines.push_back({z, Kind::Plain, "", hint(h), done});
+  for (auto& r : engine::closeUpRows(t)) {
+    // Both halves of zoom35's clue seen: its lock takes the code.
+    if (r.label == "zoom35") r.sets.push_back({"num35_corrected", "puzzlesolved30&puzzlesolved31"});
+    rows.push_back(std::move(r));
+  }
+  for (auto& r : engine::itemRows(13)) rows.push_back(std::move(r));
+  for (const BenchHint& b : benchHints())
+    engine::rowOf(rows, n("iner", b.view)).hints.push_back({b.hint, engine::notAll(b.done)});
+  return rows;
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const Spot& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
+  spec.puzzle("puz44").finish.to = "main3";
+  spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
+  spec.puzzle("puz71").finish.sets = solved(71);
+  spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
+  // The diamond sockets: the first back to main9, the second starts the ending.
+  for (int k : {83, 84}) {
+    spec.puzzle(puz(k)).end = [k](Step& step) {
+      auto& save = step.api.save();
+      save.set(solved(k));
+      if (!step.onView()) return;
+      if (save.flag(solved(83)) && save.flag(solved(84))) {
+        save.set("clue_seen5");
+        step.api.timeline().goTo("main11");
+      } else {
+        step.api.timeline().goTo("main9");
+      }
+    };
+  }
+  // The eight-bug board rests on its phases s1..s5; a full phase passes on at once.
+  auto& bugs = spec.puzzles["puz6"] = {.view = "zoom6", .hint = "mcHint_02"};
+  bugs.releaseAtEnd = false;
+  for (int p = 1; p <= 4; ++p)
+    bugs.steps[n("s", p)] = [p](Step& step) {
+      step.clip.stop();
+      if (p > 1) step.api.enabletrue();
+      if (step.api.save().flag(hit(2 * p - 1)) && step.api.save().flag(hit(2 * p)))
+        step.clip.goTo(n("s", p + 1));
+    };
+  bugs.steps["s5"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.hideOnView("mcHint_02");
+    step.goToFromView("main1");
+  };
+  // The lever view: two handles, then the lever, then the box.
+  auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
+  lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
+                  {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
+                  {.label = "s3",
+                   .passWhen = solved(67),
+                   .passTo = "s4",
+                   .clickKey = solved(67),
+                   .clickButton = "lever",
+                   .hideHint = "mcHint_18"}};
+
+  // Scene doors.
+  spec.puzzles["doorbg2"] = {.view = "main2", .solved = "bgvar2", .clickOpen = "bgvar2"};
+  auto opensAfter = [&](const char* door, const char* view, const char* flag, const char* after) {
+    auto& d = spec.puzzles[door] = {.view = view, .solved = flag};
+    d.start = [flag = std::string(flag), after = std::string(after)](Step& step) {
+      if (!step.api.save().flag(after)) return;
+      step.api.save().set(flag);
+      step.clip.play();
+    };
+  };
+  opensAfter("maindoor5", "main5", "bgvar5", "puzzlesolved51");
+  opensAfter("door7", "main7", "bgvar7", "puzzlesolved77");
+
+  // Item views.
+  spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
+  spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
+  spec.puzzles["head4"] = {
+      .view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
+  // The ladder halts for the stick at "s1" and for both ropes at "s2" (its sockets play it on);
+  // "s3", its last frame, hands out the whole ladder.
+  auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
+  ladder.stages = {{.label = "s1", .passWhen = "i54_hit", .passTo = "s2"},
+                   {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
+  // A finished bench hides its hint as it hands out the new item.
+  for (const BenchHint& b : benchHints()) spec.puzzles[b.clip].hint = b.hint;
+  // The papers of item views iner<k> open by a press, read under "inervar<k>".
+  const std::pair<const char*, int> papers[] = {{"scroll3", 3}, {"tick6", 6},  {"direction7", 7},
+                                                {"arrow8", 8},  {"graph9", 9}, {"insect10", 10}};
+  for (auto [name, k] : papers)
+    spec.puzzles[name] = {.view = n("iner", k), .solved = n("inervar", k), .clickOpen = n("inervar", k)};
+}
+
+void addGates(engine::LevelSpec& spec) {
+  struct GateRow {
+    int n, puzzle;
+    std::vector<int> rewards;
+  };
+  const GateRow gates[] = {{29, 62, {22}}, {39, 63, {29}}, {43, 64, {34}}, {48, 87, {36, 37}},
+                           {75, 65, {53}}, {79, 66, {51}}, {80, 86, {52}}};
+  for (const GateRow& r : gates) {
+    GateZoom g{.view = zoom(r.n), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = solved(r.n)};
+    g.opened = "";
+    g.redirect = GateRedirect::Never;
+    g.rewards = r.rewards;
+    g.rewardChildren = rewardChildren(int(r.rewards.size()));
+    g.hotSpot = g.view;
+    // The knife's gate takes the scroll of zoom18 out of the strip.
+    if (r.n == 29) g.finish.useUp = {14};
+    spec.gates[puz(r.n)] = g;
+  }
+  // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
+  GateZoom g{
+      .view = "zoom28", .puzzle = "zoom61", .solved = solved(61), .gate = solved(28), .testLabel = "s2"};
+  g.opened = "";
+  g.rewardLabel = "p2";
+  g.releaseAtTest = true;
+  g.rewards = {21};
+  g.rewardChildren = {"mc"};
+  g.hotSpot = "zoom28";
+  // Both pieces in: every arrival passes on to the test stage at once.
+  g.steps["s1"] = [](Step& step) {
+    if (step.api.save().flag("i32_hit") && step.api.save().flag("i33_hit")) step.clip.goTo("s2");
+  };
+  spec.gates["puz28"] = g;
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  namespace pz = engine::puzzles;
+  using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
+  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
+    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
+  };
+  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
+  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
+    return [layout](engine::LevelApi& api) {
+      pz::BoardStyle slide;
+      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+      slide.settleMs = 100;
+      return pz::rig(api, pz::slideView, slide, layout());
+    };
+  };
+  pz::BoardStyle rings;
+  rings.buttonCount = 3;
+  rings.cellTurns = PAIR_CELLS_64;
+  const Rig drag62 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieces = drag.places = "q";
+    drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
+    drag.cellsArePieces = true;
+    drag.hitChild = "hit";
+    return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+                       pz::DragBoard::Options{.emptyFrame = EMPTY_62});
+  };
+  const Rig drag65 = [](engine::LevelApi& api) {
+    pz::DragStyle drag;
+    drag.pieceFrame = 1;
+    drag.placedFrame = 3;
+    drag.emptyFrame = 3;
+    drag.filledFrame = 2;
+    drag.testAfterGlide = true;
+    drag.settleMs = 100;
+    auto rig = pz::dragRig(api, drag, dragBoard65());
+    // A lamp lights once every place of its group is filled, and stays lit.
+    rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
+      if (!place) return;
+      for (int l : lampsLit65(*board))
+        if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
+    });
+    return rig;
+  };
+  // Panel k: its puzzle, where a solve leads, its video and hint, and its board (the carrier of
+  // puzzle 61 is the controller's own).
+  auto add = [&spec](int k, int z, const char* destination, int video, int h, Rig board) {
+    auto& p = spec.addSkippable(k, zoom(z), puz(z), solved(z), destination, video);
+    p.hintButton = h ? hint(h) : "";
+    p.clueToggle = z == 87;
+    p.board = std::move(board);
+  };
+  add(1, 61, "zoom28", 1, 34, {});
+  add(2, 62, "zoom29", 2, 16, drag62);
+  add(3, 63, "zoom39", 3, 0, slides(slideBoard63));
+  add(4, 64, "zoom43", 4, 0, turns(rings, ringBoard64));
+  add(5, 65, "zoom75", 5, 0, drag65);
+  add(6, 66, "zoom79", 6, 0, turns({}, shiftBoard66));
+  add(7, 86, "zoom80", 0, 0, turns({}, ringBoard86));
+  add(8, 87, "zoom48", 0, 0, slides(slideBoard87));
+  // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
+  spec.skippable(2).dormantUntil = "inervar3";
+  spec.skippable(2).dormantLayout = dragStart62();
+  spec.skippable(5).setup = [](platform::Clip& clip) {
+    for (size_t l = 1; l <= LAMPS_65.size(); ++l)
+      if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
+  };
+}
+
+}  // namespace
 
 std::string pickUpFlag(int item) {
   // Item picture -> the place its pick-up flag is named after (frames 12, 46, 47: none).
@@ -80,16 +397,13 @@ const std::vector<Spot>& spotRows() {
     // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
     auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
                     std::vector<int> useUp = {}) -> Spot& {
-      const auto children = rewardChildren(int(rewards.size()));
-      return r.emplace_back(Spot{.n = z,
-                                 .kind = kind,
-                                 .solved = done,
-                                 .rewards = std::move(rewards),
-                                 .useUp = std::move(useUp),
-                                 .hint = hintNo ? hint(hintNo) : "",
-                                 .hintWhen = engine::notAll(engine::condFlags(done)),
-                                 .rewardChildren = children,
-                                 .copiesHandOut = true});
+      Spot& s = r.emplace_back(Spot{.n = z, .kind = kind, .solved = done, .useUp = std::move(useUp)});
+      s.hint = hintNo ? hint(hintNo) : "";
+      s.hintWhen = engine::notAll(engine::condFlags(done));
+      s.rewardChildren = rewardChildren(int(rewards.size()));
+      s.rewards = std::move(rewards);
+      s.copiesHandOut = true;
+      return s;
     };
     // A code lock of wheels n1..: its answer and the clue that shows its hint.
     auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
@@ -284,368 +598,24 @@ engine::puzzles::LinkedLayout slideBoard87() {
       9};
 }
 
-std::vector<std::string> booleanKeys() {
-  std::set<std::string> keys;
-  auto add = [&](const std::vector<std::string>& names) { keys.insert(names.begin(), names.end()); };
-  add(range("puzzlesolved", 1, 90));
-  for (int k = 1; k <= 85; ++k)
-    if (k != 65) keys.insert(hit(k));
-  for (int k = 1; k <= 85; ++k)
-    if (k != 55) keys.insert(objTaken(k));
-  add({"obj_taken19a", "obj_taken33a", "obj_taken42a", "obj_taken48a", "obj_taken52a", "obj_taken54a",
-       "obj_taken54b", "obj_taken54c", "obj_taken54d", "obj_taken5ii", "inervar2a", "promovar1",
-       "promovar2"});
-  for (const char* family : {"inervar", "bgvar", "clue_seen", "puzvar"}) add(range(family, 1, 10));
-  add(range("obj_taken", 1, 10, "i"));
-  add(range("clue", 1, 10, "_saw"));
-  add(range("chall_var", 1, 5));
-  add(range("num", 1, 77, "_corrected"));
-  add({"num211_corrected", "num212_corrected"});
-  return {keys.begin(), keys.end()};
-}
-
-namespace {
-
-std::vector<engine::DropRule> dropRules() {
-  std::vector<engine::DropRule> out;
-  auto single = [&](const std::string& view, std::vector<int> items, int flagItem, const std::string& target,
-                    engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    out.push_back(engine::dropRule(view, std::move(items), hit(flagItem), target, wait, from));
-    out.back().lockInput = true;
-  };
-  single("main2", {55}, 55, "ladderbg2");
-  single("main2", {56}, 56, "maindoor2");
-  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}})
-    single(zoom(z), {item}, item, puz(z));
-  single("zoom83", {52, 59}, 52, "puz83");
-  single("zoom84", {52, 59}, 59, "puz84");
-  single("iner1", {22}, 22, "stick1");
-  single("iner5", {41}, 41, "box5");
-  // The stick goes into the broken ladder first; the ropes wait for it (sockets below).
-  single("iner2", {54}, 54, "ladder2", inPhase("s1"), atLabel("p1"));
-  // The lever's two handles, whichever comes first takes the first place.
-  single("zoom67", {26, 38}, 26, "puz67", inPhase("s1"), atLabel("p1"));
-  single("zoom67", {26, 38}, 38, "puz67", inPhase("s2"), atLabel("p2"));
-  return out;
-}
-
-// The workbenches of the item views with a hint button: the bench's clip, its hint and the drops
-// that finish it (the hint is there until the bench has made its item).
-struct BenchHint {
-  int view;
-  const char* clip;
-  const char* hint;
-  std::vector<std::string> done;
-};
-const std::vector<BenchHint>& benchHints() {
-  static const std::vector<BenchHint> rows = {{1, "stick1", "mcHint_29", {"i22_hit"}},
-                                              {2, "ladder2", "mcHint_30", {"i54_hit", "i9_hit", "i18_hit"}},
-                                              {4, "head4", "mcHint_31", {"i13_hit", "i20_hit"}}};
-  return rows;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  // Sockets h1.. of a clip, filled in order by any of `anyOf` (or each by its own item), silent.
-  auto board = [&](const std::string& view, const std::string& target, std::vector<int> flags,
-                   std::vector<int> anyOf, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    auto& t = out.emplace_back(engine::itemSockets(view, target, flags, std::move(anyOf)));
-    t.waitAt = wait;
-    t.playFrom = from;
-    t.sound = "";
-    return &t;
-  };
-  board("zoom19", "puz19", {17, 23}, {17, 23});
-  board("zoom25", "puz25", {15, 16, 24, 25}, {15, 16, 24, 25});
-  board("zoom36", "puz36", {28, 29}, {28, 29, 34, 35});
-  board("zoom41", "puz41", {34, 35}, {28, 29, 34, 35});
-  board("zoom42", "puz42", {31, 27}, {});
-  board("zoom70", "puz70", {36, 37, 39, 40}, {36, 37, 39, 40});
-  board("iner4", "head4", {13, 20}, {});
-  board("iner2", "ladder2", {9, 18}, {9, 18}, inPhase("s2"), atLabel("p2"));
-  board("zoom28", "puz28", {32, 33}, {}, inPhase("s1"), atLabel("p1"));
-  // The eight bugs: two places in each phase of the board.
-  const char* phases[4] = {"h", "g", "t", "i"};
-  for (int p = 0; p < 4; ++p) {
-    auto* t = board("zoom6", "puz6", {2 * p + 1, 2 * p + 2}, engine::numbers(1, 8), inPhase(n("s", p + 1)),
-                    atLabel(n("p", p + 1)));
-    for (int j = 0; j < 2; ++j) t->sockets[size_t(j)].clip = n(phases[p], j + 1);
-  }
-  return out;
-}
-
-std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  engine::SceneHides hides;
-  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(hide(zoom(k), objTaken(k)));
-  hides[2] = {hide("zoom22", solved(32)),   hide("zoom23", objTaken(23)),
-              hide("zoom16", solved(20)),   hide("zoom18", objTaken(18)),
-              hide("zoom17", objTaken(17)), hide("zoom19", "obj_taken19&obj_taken19a"),
-              hide("zoom20", objTaken(20)), hide("ladderbg2.zoom21", solved(26))};
-  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
-              hide("zoom27", solved(17)),
-              hide("zoom25", objTaken(25)),
-              hide("zoom26", objTaken(26)),
-              hide("zoom32", objTaken(32)),
-              hide("zoom33", "obj_taken33&obj_taken33a")};
-  hides[4] = {hide("zoom45", objTaken(45)),
-              hide("zoom40", objTaken(40)),
-              hide("zoom35", objTaken(35)),
-              hide("zoom36", objTaken(36)),
-              hide("zoom37", objTaken(37)),
-              hide("zoom41", objTaken(41)),
-              hide("zoom42", "obj_taken42&obj_taken42a")};
-  hides[5] = {hide("zoom49", solved(53)), hide("zoom50", objTaken(50)),
-              hide("zoom52", "obj_taken52&obj_taken52a"), hide("zoom53", objTaken(53))};
-  hides[6] = {hide("zoom71", solved(69)), hide("zoom68", objTaken(68)), hide("zoom69", objTaken(69)),
-              hide("zoom70", objTaken(70))};
-  hides[7] = {hide("zoom73", solved(74)), hide("zoom74", objTaken(74)), hide("zoom76", objTaken(76))};
-  hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), hide("zoom81", objTaken(81)),
-              hide("zoom82", objTaken(82))};
-  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
-  rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
-  rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
-  // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
-  rows[5].lockClip = "zoom67";
-  rows[5].lockWhen = objTaken(67);
-
-  engine::CloseUpTable t;
-  t.zooms = engine::numbers(1, 95);
-  t.back = sceneOf;
-  t.taken = pickUpFlag;
-  // The pick-up close-ups: the item is the close-up's clip itself.
-  t.lying = {{1, 1},   {2, 2},   {3, 3},   {7, 6},   {8, 7},   {9, 8},   {11, 9},
-             {12, 10}, {13, 11}, {18, 14}, {23, 18}, {40, 30}, {45, 35}, {50, 38}};
-  t.itemPath = [](int z, int) { return puz(z); };
-  for (int z : {16, 21, 22, 27, 30, 31, 49}) t.seen.push_back({z, solved(z)});
-  t.addSpots(spotRows());
-  // Hint buttons of boards and targets whose clips keep no hint of their own, shown until done.
-  using Kind = engine::CloseUpMachine::Kind;
-  for (auto [z, h, done] : {std::tuple{6, 2, "!i7_hit|!i8_hit"},
-                            {44, 13, "!i21_hit"},
-                            {67, 18, "!i26_hit|!i38_hit"},
-                            {71, 22, "!i43_hit"}})
-    t.machines.push_back({z, Kind::Plain, "", hint(h), done});
-  for (auto& r : engine::closeUpRows(t)) {
-    // Both halves of zoom35's clue seen: its lock takes the code.
-    if (r.label == "zoom35") r.sets.push_back({"num35_corrected", "puzzlesolved30&puzzlesolved31"});
-    rows.push_back(std::move(r));
-  }
-  for (auto& r : engine::itemRows(13)) rows.push_back(std::move(r));
-  for (const BenchHint& b : benchHints())
-    engine::rowOf(rows, n("iner", b.view)).hints.push_back({b.hint, engine::notAll(b.done)});
-  return rows;
-}
-
-void addClips(engine::LevelSpec& spec) {
-  for (const Spot& s : spotRows()) spec.puzzles[puz(s.n)] = engine::arms::spotClip(s);
-  spec.puzzle("puz44").finish.to = "main3";
-  spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
-  spec.puzzle("puz71").finish.sets = solved(71);
-  spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
-  // The diamond sockets: the first back to main9, the second starts the ending.
-  for (int k : {83, 84}) {
-    spec.puzzle(puz(k)).end = [k](Step& step) {
-      auto& save = step.api.save();
-      save.set(solved(k));
-      if (!step.onView()) return;
-      if (save.flag(solved(83)) && save.flag(solved(84))) {
-        save.set("clue_seen5");
-        step.api.timeline().goTo("main11");
-      } else {
-        step.api.timeline().goTo("main9");
-      }
-    };
-  }
-  // The eight-bug board rests on its phases s1..s5; a full phase passes on at once.
-  auto& bugs = spec.puzzles["puz6"] = {.view = "zoom6", .hint = "mcHint_02"};
-  bugs.releaseAtEnd = false;
-  for (int p = 1; p <= 4; ++p)
-    bugs.steps[n("s", p)] = [p](Step& step) {
-      step.clip.stop();
-      if (p > 1) step.api.enabletrue();
-      if (step.api.save().flag(hit(2 * p - 1)) && step.api.save().flag(hit(2 * p)))
-        step.clip.goTo(n("s", p + 1));
-    };
-  bugs.steps["s5"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.hideOnView("mcHint_02");
-    step.goToFromView("main1");
-  };
-  // The lever view: two handles, then the lever, then the box.
-  auto& lever = spec.puzzles["puz67"] = {.view = "zoom67", .rewards = {42}, .rewardChildren = {"mc"}};
-  lever.stages = {{.label = "s1", .passWhen = "i26_hit", .passTo = "s2"},
-                  {.label = "s2", .passWhen = "i38_hit", .passTo = "s3"},
-                  {.label = "s3",
-                   .passWhen = solved(67),
-                   .passTo = "s4",
-                   .clickKey = solved(67),
-                   .clickButton = "lever",
-                   .hideHint = "mcHint_18"}};
-  lever.solved = "";
-
-  // Scene doors.
-  spec.puzzles["doorbg2"] = {.view = "main2", .solved = "bgvar2", .clickOpen = "bgvar2"};
-  auto opensAfter = [&](const char* door, const char* view, const char* flag, const char* after) {
-    auto& d = spec.puzzles[door] = {.view = view, .solved = flag};
-    d.start = [flag = std::string(flag), after = std::string(after)](Step& step) {
-      if (!step.api.save().flag(after)) return;
-      step.api.save().set(flag);
-      step.clip.play();
-    };
-  };
-  opensAfter("maindoor5", "main5", "bgvar5", "puzzlesolved51");
-  opensAfter("door7", "main7", "bgvar7", "puzzlesolved77");
-
-  // Item views.
-  spec.puzzles["stick1"] = {.view = "iner1", .solved = "i22_hit", .rewards = {54}, .rewardChildren = {"mc"}};
-  spec.puzzles["box5"] = {.view = "iner5", .solved = "i41_hit", .rewards = {57}, .rewardChildren = {"mc"}};
-  spec.puzzles["head4"] = {
-      .view = "iner4", .solved = "i13_hit&i20_hit", .rewards = {56}, .rewardChildren = {"mc"}};
-  // The ladder halts for the stick at "s1" and for both ropes at "s2" (its sockets play it on);
-  // "s3", its last frame, hands out the whole ladder.
-  auto& ladder = spec.puzzles["ladder2"] = {.view = "iner2", .rewards = {55}, .rewardChildren = {"mc"}};
-  ladder.stages = {{.label = "s1", .passWhen = "i54_hit", .passTo = "s2"},
-                   {.label = "s2", .passWhen = "i9_hit&i18_hit", .passTo = "s3"}};
-  // A finished bench hides its hint as it hands out the new item.
-  for (const BenchHint& b : benchHints()) spec.puzzles[b.clip].hint = b.hint;
-  const std::pair<const char*, std::pair<const char*, const char*>> scrolls[] = {
-      {"scroll3", {"iner3", "inervar3"}},    {"tick6", {"iner6", "inervar6"}},
-      {"direction7", {"iner7", "inervar7"}}, {"arrow8", {"iner8", "inervar8"}},
-      {"graph9", {"iner9", "inervar9"}},     {"insect10", {"iner10", "inervar10"}}};
-  for (const auto& [name, v] : scrolls)
-    spec.puzzles[name] = {.view = v.first, .solved = v.second, .clickOpen = v.second};
-}
-
-void addGates(engine::LevelSpec& spec) {
-  struct GateRow {
-    int n, puzzle;
-    std::vector<int> rewards;
-  };
-  const GateRow gates[] = {{29, 62, {22}}, {39, 63, {29}}, {43, 64, {34}}, {48, 87, {36, 37}},
-                           {75, 65, {53}}, {79, 66, {51}}, {80, 86, {52}}};
-  for (const GateRow& r : gates) {
-    GateZoom g{.view = zoom(r.n), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = solved(r.n)};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.rewardChildren = rewardChildren(int(r.rewards.size()));
-    g.hotSpot = g.view;
-    // The knife's gate takes the scroll of zoom18 out of the strip.
-    if (r.n == 29) g.finish.useUp = {14};
-    spec.gates[puz(r.n)] = g;
-  }
-  // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
-  GateZoom g{
-      .view = "zoom28", .puzzle = "zoom61", .solved = solved(61), .gate = solved(28), .testLabel = "s2"};
-  g.opened = "";
-  g.rewardLabel = "p2";
-  g.releaseAtTest = true;
-  g.rewards = {21};
-  g.rewardChildren = {"mc"};
-  g.hotSpot = "zoom28";
-  // Both pieces in: every arrival passes on to the test stage at once.
-  g.steps["s1"] = [](Step& step) {
-    if (step.api.save().flag("i32_hit") && step.api.save().flag("i33_hit")) step.clip.goTo("s2");
-  };
-  spec.gates["puz28"] = g;
-}
-
-void addSkippables(engine::LevelSpec& spec) {
-  namespace pz = engine::puzzles;
-  using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
-  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
-    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
-  };
-  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
-    return [layout](engine::LevelApi& api) {
-      pz::BoardStyle slide;
-      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      slide.settleMs = 100;
-      return pz::rig(api, pz::slideView, slide, layout());
-    };
-  };
-  pz::BoardStyle rings;
-  rings.buttonCount = 3;
-  rings.cellTurns = PAIR_CELLS_64;
-  const Rig drag62 = [](engine::LevelApi& api) {
-    pz::DragStyle drag;
-    drag.pieces = drag.places = "q";
-    drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
-    drag.cellsArePieces = true;
-    drag.hitChild = "hit";
-    return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
-                       pz::DragBoard::Options{.emptyFrame = EMPTY_62});
-  };
-  const Rig drag65 = [](engine::LevelApi& api) {
-    pz::DragStyle drag;
-    drag.pieceFrame = 1;
-    drag.placedFrame = 3;
-    drag.emptyFrame = 3;
-    drag.filledFrame = 2;
-    drag.testAfterGlide = true;
-    drag.settleMs = 100;
-    auto rig = pz::dragRig(api, drag, dragBoard65());
-    // A lamp lights once every place of its group is filled, and stays lit.
-    rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
-      if (!place) return;
-      for (int l : lampsLit65(*board))
-        if (auto lamp = engine::asClipPtr(api.timeline().findQuiet(n("puz65.l", l)))) lamp->goTo(2);
-    });
-    return rig;
-  };
-  // Panel k: its puzzle, where a solve leads, its video and hint, and its board (the carrier of
-  // puzzle 61 is the controller's own).
-  struct SkipRow {
-    int n;
-    const char* destination;
-    int video, hint;
-    Rig board;
-  };
-  const SkipRow skips[] = {{61, "zoom28", 1, 34, {}},
-                           {62, "zoom29", 2, 16, drag62},
-                           {63, "zoom39", 3, 0, slides(slideBoard63)},
-                           {64, "zoom43", 4, 0, turns(rings, ringBoard64)},
-                           {65, "zoom75", 5, 0, drag65},
-                           {66, "zoom79", 6, 0, turns({}, shiftBoard66)},
-                           {86, "zoom80", 0, 0, turns({}, ringBoard86)},
-                           {87, "zoom48", 0, 0, slides(slideBoard87)}};
-  for (int k = 1; k <= 8; ++k) {
-    const SkipRow& r = skips[k - 1];
-    auto& p = spec.addSkippable(k, zoom(r.n), puz(r.n), solved(r.n), r.destination, r.video);
-    p.hintButton = r.hint ? hint(r.hint) : "";
-    p.clueToggle = r.n == 87;
-    p.board = r.board;
-  }
-  // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
-  auto& p62 = spec.skippable(2);
-  p62.dormantUntil = "inervar3";
-  for (int f : dragStart62()) p62.dormantLayout.push_back(f);
-  spec.skippable(5).setup = [](platform::Clip& clip) {
-    for (size_t l = 1; l <= LAMPS_65.size(); ++l)
-      if (auto lamp = engine::asClipPtr(clip.child(n("l", int(l))))) lamp->goTo(1);
-  };
-  spec.timedPuzzle = 3;
-  spec.movePuzzle = 6;
-}
-
-}  // namespace
-
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      // The examined items whose view handed out their new item leave the strip.
+      .reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}},
+      .reconsumeOnClose = true,
+      .views = viewRows(),
+      .rewardKey = pickUpFlag,
+      .movePuzzle = 6,
+      .timedPuzzle = 3,
+      .traps = {tarvTrap("main8", "eqypth_trap", {"Rlife", "tarv", "drowntxt"}, solved(70))}};
   spec.examine = {{10, "iner1", "main1"}, {11, "iner2", "main1"}, {14, "iner3", "main2"},
                   {19, "iner4", "main3"}, {42, "iner5", "main6"}, {57, "iner6", "main6"},
                   {49, "iner7", "main7"}, {53, "iner8", "main7"}, {51, "iner9", "main9"},
                   {48, "iner10", "main9"}};
-  // The examined items whose view handed out their new item leave the strip.
-  spec.reconsume = {{"obj_taken1i", 10}, {"obj_taken2i", 11}, {"obj_taken5i", 42}, {"obj_taken4i", 19}};
-  spec.reconsumeOnClose = true;
-  spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
                      {.name = "zoom21A", .to = "zoom22"}};
@@ -653,47 +623,20 @@ engine::LevelSpec levelSpec() {
   row.timedSolved = solved(63);
   row.moveSolved = solved(66);
   row.timedNoRewardMs = 100;
-  spec.rewardKey = pickUpFlag;
-
-  spec.views = viewRows();
-  spec.labels = {{"stpromo", engine::ViewKind::Story}};
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
 
-  engine::arms::TrapLives trap{.view = "main8",
-                               .lives = "trapcount1",
-                               .failures = "gtrapcount1",
-                               .panel = "eqypth_trap.txt",
-                               .tryButton = "tarv",
-                               .translated = {"Rlife", "tarv", "drowntxt"},
-                               .skipButton = "eqypth_trap.tskip1",
-                               .passed = solved(70)};
-  spec.traps.push_back(trap);
-
   // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
-  engine::StoryRow intro{.label = "stpromo"};
-  intro.story.clip = "gprst";
-  intro.story.seen = "clue_seen7";
-  intro.story.skipButton = "";
-  intro.story.voiceSound = "pr13start";
+  auto intro = introStory("pr13start", {{{INTRO_CUE}, {"dia1"}, true}});
   intro.story.voiceDoubled = true;
   intro.story.voiceLoops = 0;
-  intro.story.cues = {{{INTRO_CUE}, {"dia1"}, true}};
   intro.story.endDelayMs = 0;
-  intro.story.next = "game";
-  spec.stories.push_back(intro);
-
   // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
-  engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc1";
+  auto ending = endingStory({});
+  ending.stopsPlay = true;
   for (int k = 0; k < 9; ++k) ending.story.cues.push_back({{ENDING_CUES[k]}, {n("dia", k + 2)}});
-  ending.story.endDelayMs = 100;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}};
+  tellStories(spec, std::move(intro), std::move(ending));
   return spec;
 }
 

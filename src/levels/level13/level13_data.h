@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/close_up_spots.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/drag_board.h"
@@ -20,8 +19,6 @@ inline constexpr int LEVEL = 13;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 59;
 
-// Caption of each item picture frame (index 0 is ""), as the record stores them.
-const std::vector<std::string>& strInventoryObject();
 // The flag the pick-up of item picture F sets ("" for the frames no pick-up yields).
 std::string pickUpFlag(int item);
 
@@ -98,9 +95,6 @@ Carrier61 carrierStart61(int height = 0, bool turned = false);
 std::array<int, 2> carrierReach61(int height, bool turned);
 // One press; false when it does nothing (a step against a stop).
 bool pressCarrier61(Carrier61& c, Press61 p);
-
-// Every flag the record holds.
-std::vector<std::string> booleanKeys();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();

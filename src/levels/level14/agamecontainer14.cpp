@@ -1,6 +1,5 @@
 #include "levels/level14/agamecontainer14.h"
 
-#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level14 {
@@ -51,8 +50,6 @@ Agamecontainer14::Agamecontainer14() {
   apply(std::move(spec));
 }
 
-Agamecontainer14::~Agamecontainer14() = default;
-
 void Agamecontainer14::resets() {
   Agamecontainer::resets();
   clkcount_ = curbtn_ = 0;
@@ -76,14 +73,12 @@ void Agamecontainer14::main1Handler() {
     if (looping_ && gen == loop_) diefun();
   });
   if (auto hero = needClip("mount_trap.hero")) {
-    for (int k = 1; k <= 8; ++k)
-      hero->bindFrame(levels::n("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
+    for (int k = 1; k <= 8; ++k) hero->bindFrame(n("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
     showFrame(hero, 1);
   }
   for (int b = 1; b <= 2; ++b)
-    engine::arms::armButton(*this, need(levels::n("mount_trap.btn", b)), "click", KEY,
-                            [this, b] { mvherofun(b); });
-  engine::arms::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
+    engine::armButton(*this, need(n("mount_trap.btn", b)), "click", KEY, [this, b] { mvherofun(b); });
+  engine::armButton(*this, need("mount_trap.txt.tarv"), "click", KEY, [this] { tryagain1(); });
   // stone2 waits 1300 ms each time it comes to frame 1, the frame it stands on now included.
   arms().hazards.start({"mount_trap.stone2", {{1, STONE_WAIT_MS}}});
   LanguageFun();
@@ -97,11 +92,8 @@ void Agamecontainer14::mvherofun(int button) {
   auto hero = needClip("mount_trap.hero");
   const std::string at = hero ? hero->currentLabel() : "";
   const int stage = at.size() == 2 && at[0] == 's' ? at[1] - '0' : 0;
-  if (stage >= 1 && stage <= 8) {
-    herofun(stage);
-  } else {
-    enabletrue();
-  }
+  if (stage >= 1 && stage <= 8) return herofun(stage);
+  enabletrue();
 }
 
 void Agamecontainer14::herofun(int stage) {
@@ -112,7 +104,7 @@ void Agamecontainer14::herofun(int stage) {
   if (stage <= 7) {
     if (curbtn_ == (stage % 2 == 1 ? 1 : 2) && !go_[stage] && clkcount_ == stage) {
       enablefalse();
-      hero->playFrom(levels::n("p", stage));
+      hero->playFrom(n("p", stage));
       go_[stage] = true;
       diefun();
     }
@@ -138,7 +130,7 @@ void Agamecontainer14::fall() {
   // The fall counts once until the try button.
   arms().traps.fail(TRAP, !dummy_);
   dummy_ = true;
-  if (auto hero = needClip("mount_trap.hero")) showFrame(hero, 1);
+  showFrame(needClip("mount_trap.hero"), 1);
   showFrame(needClip("mount_trap.stone2"), 1);
   showFrame(needClip("mount_trap.stone1"), 1);
   if (sharedobj.flag("puzzlesolved70")) showNeeded("mount_trap.tskip1", false);
@@ -187,7 +179,7 @@ void Agamecontainer14::puz51fun2(Step& step) {
   auto self = engine::shared(step.clip);
   for (const auto& row : tapRows())
     if (row.n == 51) arms().taps.arm(self, row.seq);
-  engine::arms::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
+  engine::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
 }
 
 void Agamecontainer14::puz51leverfun() {
@@ -202,18 +194,17 @@ void Agamecontainer14::puz51leverfun() {
 // ---------------------------------------------------------------- the dial
 
 bool Agamecontainer14::dialLit(int k) const {
-  auto lamp =
-      engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(levels::n("puz76.n", k)));
+  auto lamp = engine::asClipPtr(const_cast<Agamecontainer14*>(this)->timeline().findQuiet(n("puz76.n", k)));
   return lamp && lamp->currentFrame() == 2;
 }
 
 void Agamecontainer14::startpuz76(Step& step) {
   if (auto g1 = needClip("puz76.g1")) g1->stop();
-  for (int k = 1; k <= 6; ++k) showFrame(needClip(levels::n("puz76.n", k)), 1);
+  for (int k = 1; k <= 6; ++k) showFrame(needClip(n("puz76.n", k)), 1);
   if (!step.onView()) return;
   enabletrue();
   if (sharedobj.flag("inervar6"))
-    engine::arms::armButton(*this, need("puz76.g1"), "click", KEY, [this] { clkfun(); });
+    engine::armButton(*this, need("puz76.g1"), "click", KEY, [this] { clkfun(); });
 }
 
 void Agamecontainer14::clkfun() {
@@ -221,7 +212,7 @@ void Agamecontainer14::clkfun() {
   if (!g1) return;
   showFrame(g1, g1->currentFrame() >= g1->totalFrames() ? 1 : g1->currentFrame() + 1);
   enabletrue();
-  engine::arms::armButton(*this, need("puz76.btn1"), "click", KEY, [this] { puz76z3fun(); });
+  engine::armButton(*this, need("puz76.btn1"), "click", KEY, [this] { puz76z3fun(); });
 }
 
 void Agamecontainer14::puz76z3fun() {
@@ -234,7 +225,7 @@ void Agamecontainer14::puz76z3fun() {
     bool before = true;
     for (int j = 0; j < i; ++j) before = before && dialLit(DIAL_ORDER[j]);
     if (!before || g != DIAL_ORDER[i]) continue;
-    showFrame(needClip(levels::n("puz76.n", g)), 2);
+    showFrame(needClip(n("puz76.n", g)), 2);
     if (i == 5) {
       sharedobj.set("puzzlesolved76");
       views().laterWhileShown(100, [this] {
@@ -243,7 +234,7 @@ void Agamecontainer14::puz76z3fun() {
     }
     return;
   }
-  for (int k = 1; k <= 6; ++k) showFrame(needClip(levels::n("puz76.n", k)), 1);
+  for (int k = 1; k <= 6; ++k) showFrame(needClip(n("puz76.n", k)), 1);
 }
 
 }  // namespace levels::level14

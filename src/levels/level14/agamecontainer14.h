@@ -3,18 +3,16 @@
 // mountain trap of main1, the lever panel of zoom51, the dial of zoom76, and the skip panel that
 // zoom63 puts back above its challenge panels.
 #include <cstdint>
-#include <string>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "levels/level14/level14_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level14 {
 
 class Agamecontainer14 : public engine::Agamecontainer {
  public:
   Agamecontainer14();
-  ~Agamecontainer14() override;
 
   // State the tests look at.
   int trapPresses() const { return clkcount_; }
@@ -29,8 +27,6 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void resets() override;
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The mountain trap.
   void main1Handler();
   void mvherofun(int button);

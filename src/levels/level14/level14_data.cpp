@@ -8,10 +8,15 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_stories.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level14 {
 
+namespace {
+
+// Caption of each item picture frame (index 0 is "").
 const std::vector<std::string>& strInventoryObject() {
   // Picture 35 is captioned as the level writes it; no pick-up gives it.
   static const std::vector<std::string> captions =
@@ -40,23 +45,6 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {3, {1, 2, 3, 4, 5, 6, 7, 8, 36}},
-      {4, engine::numbers(9, 17)},
-      {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
-      {6, engine::numbers(25, 35)},
-      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
-           61, 65, 66, 67, 68, 88, 89, 90, 91, 92, 93, 94, 95}},
-      {8, {51, 53, 54, 55, 56, 57, 58, 59}},
-      {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- boards
-
-namespace {
 // Up, right, down, left of each cell of a grid numbered row by row; 0 off the grid.
 std::vector<std::vector<int>> gridSteps(int rows, int cols) {
   std::vector<std::vector<int>> steps;
@@ -66,6 +54,13 @@ std::vector<std::vector<int>> gridSteps(int rows, int cols) {
         {r > 0 ? c - cols : 0, col < cols - 1 ? c + 1 : 0, r < rows - 1 ? c + cols : 0, col > 0 ? c - 1 : 0});
   }
   return steps;
+}
+// `count` cells of picture `empty` but for the pieces: {picture, its cells}.
+pz::Frames pieces(int count, int empty, const std::vector<std::pair<int, std::vector<int>>>& kinds) {
+  pz::Frames f(size_t(count), empty);
+  for (const auto& [picture, cells] : kinds)
+    for (int c : cells) f[size_t(c - 1)] = picture;
+  return f;
 }
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
@@ -78,89 +73,6 @@ pz::Links gridLinks(int rows, int cols) {
   }
   return links;
 }
-}  // namespace
-
-pz::StepLayout directionBoard61() {
-  pz::StepLayout l;
-  l.start.assign(25, 5);
-  l.start[0] = 1;
-  l.start[2] = 3;
-  l.start[4] = 2;
-  l.start[8] = 4;
-  // The level looks at the four goal cells only; with four pieces every other cell is then empty,
-  // so the goal is one exact arrangement (which lets the solver search from both ends).
-  l.goal.assign(25, 5);
-  l.goal[17] = 1;
-  l.goal[16] = 2;
-  l.goal[22] = 3;
-  l.goal[18] = 4;
-  l.steps = gridSteps(5, 5);
-  l.emptyFrame = 5;
-  return l;
-}
-
-pz::StepLayout directionBoard64() {
-  pz::StepLayout l;
-  // A ring of eighteen cells with two dead-end branches.
-  l.steps = {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
-             {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
-             {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
-             {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
-             {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}};
-  l.start.assign(27, 5);
-  l.goal.assign(27, 5);
-  auto put = [](pz::Frames& f, int kind, std::initializer_list<int> cells) {
-    for (int c : cells) f[size_t(c - 1)] = kind;
-  };
-  put(l.start, 1, {1, 2, 8});
-  put(l.start, 3, {4, 5, 9});
-  put(l.start, 4, {21, 23, 24});
-  put(l.start, 2, {22, 26, 27});
-  put(l.goal, 2, {1, 2, 8});
-  put(l.goal, 4, {4, 5, 9});
-  put(l.goal, 1, {21, 23, 24});
-  put(l.goal, 3, {22, 26, 27});
-  l.emptyFrame = 5;
-  return l;
-}
-
-pz::DirectionBoard::Options directionOptions() {
-  // A press on an empty cell keeps the piece picked before.
-  return {.keepSelection = true};
-}
-
-pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
-  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
-}
-
-pz::LinkedLayout tokenBoard62() {
-  pz::LinkedLayout l;
-  // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
-  l.start.assign(20, 3);
-  l.goal.assign(20, 3);
-  for (int c : {1, 2, 6, 7}) {
-    l.start[size_t(c - 1)] = 2;
-    l.goal[size_t(c - 1)] = 1;
-  }
-  for (int c : {14, 15, 19, 20}) {
-    l.start[size_t(c - 1)] = 1;
-    l.goal[size_t(c - 1)] = 2;
-  }
-  l.links = gridLinks(4, 5);
-  l.emptyFrame = 3;
-  return l;
-}
-
-pz::TokenBoard::Options tokenOptions62() {
-  // A move ends the selection; a press on another piece cancels it.
-  return {.keepAfterMove = false, .highlightTrail = false};
-}
-
-pz::LinkedLayout slideBoard63() {
-  return {{8, 4, 7, 6, 1, 2, 5, 9, 3}, {1, 2, 3, 4, 9, 5, 6, 7, 8}, gridLinks(3, 3), 9};
-}
-
-// ---------------------------------------------------------------- drops and sockets
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
@@ -198,164 +110,33 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-// ---------------------------------------------------------------- locks and panels
-
-const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r;
-    // Wheels n1..; the hint shows once the clue is known, until the lock opens.
-    auto lock = [&](int z, std::vector<int> answer, const std::string& clue, int hintNo) {
-      auto l = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      l.Curname = "n";
-      r.push_back({.n = z, .lock = l, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
-    };
-    lock(4, {1, 4, 2, 3}, "inervar1", 2);
-    lock(10, {3, 2, 6, 1}, solved(1), 1);
-    lock(16, {5, 2, 5, 3}, solved(14), 3);
-    lock(19, {1, 2, 3}, solved(18), 7);
-    lock(21, {4, 5, 3, 2}, "inervar3", 9);
-    lock(27, {2, 3, 4, 1, 6}, solved(38), 11);
-    lock(29, {4, 2, 5, 1}, solved(41), 12);
-    lock(30, {6, 2, 4, 3}, solved(42), 13);
-    lock(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17);
-    lock(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10);
-    lock(74, {3, 2, 4}, solved(54), 23);
-    lock(75, {4, 1, 3, 2}, solved(55), 24);
-    return r;
-  }();
-  return rows;
-}
-
-const std::vector<engine::arms::CloseUpTaps>& tapRows() {
-  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
-    std::vector<engine::arms::CloseUpTaps> r;
-    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
-    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
-    // left locked.
-    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
-      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
-      t.solveDelayMs = 100;
-      t.disarmOnSolve = true;
-      t.view = zoom(z);
-      t.lockInput = false;
-      t.lockOnPlay = true;
-      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
-    };
-    taps(5, 4, "n1n4n2n3", solved(13), 4);
-    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
-    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
-    taps(37, 9, "n1n6n7", solved(26), 42);
-    taps(51, 4, "n2n3n4n1", solved(69), 20);
-    taps(57, 9, "n1n4n8", solved(77), 21);
-    // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
-    r[4].seq.keepLit = true;
-    r[4].seq.playOnSolve = false;
-    return r;
-  }();
-  return rows;
-}
-
-// ---------------------------------------------------------------- view rows
-
-std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
-  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
-  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
-  engine::SceneHides hides;
-  // main3's copy of the stones' board goes with its hot-spot once the five are in.
-  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
-              hide("zoom7", solved(15)),
-              pickedUp(6),
-              hide("zoom5", objTaken(5)),
-              pickedUp(3),
-              pickedUp(2),
-              hide("zoom1", solved(10))};
-  hides[4] = {hide("zoom15", objTaken(15)), hide("zoom14", solved(16)), hide("zoom13", solved(5)),
-              pickedUp(11)};
-  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), hide("zoom20", objTaken(20)),
-              hide("zoom18", solved(19))};
-  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
-  hides[7] = {pickedUp(50), pickedUp(39), hide("zoom37", objTaken(37)), hide("zoom42", solved(30)),
-              hide("zoom38", solved(27)), hide("zoom41", solved(29)),
-              // The gate of puzzle 61 shows the lock's clue until that lock is open.
-              hide("puz44.zoom44", solved(45))};
-  hides[8] = {hide("zoom51", objTaken(51)), hide("zoom55", solved(75)),
-              hide("zoom54", solved(74)),   pickedUp(59),
-              hide("zoom57", objTaken(57)), hide("zoom53", objTaken(53))};
-  hides[9] = {hide("zoom77", solved(57)), hide("zoom76", objTaken(76)), pickedUp(72),
-              hide("zoom69", solved(51))};
-  // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
-  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
-                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
-                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
-                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
-  for (auto [sc, z] : emptied) {
-    std::string when = objTaken(z);
-    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
-    hides[sc].push_back(hide(zoom(z), when));
-  }
-  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
-  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
-  // Once the trap is passed main1 gives way to main2.
-  rows[0].relays.push_back({solved(70), "main2"});
-
-  // Close-ups that count as seen on every arrival (the clue views).
-  engine::CloseUpTable t;
-  t.zooms = engine::numbers(1, 95);
-  t.back = sceneOf;
-  for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
-  // The lever panel's hint is its own (below).
-  std::vector<engine::arms::CloseUpTaps> panels;
-  for (const auto& p : tapRows())
-    if (p.n != 51) panels.push_back(p);
-  t.addMachines(lockRows(), panels);
-  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
-  // Items lying on their close-ups: the clip itself is the item.
-  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
-                                              {39, 26}, {50, 33}, {59, 40}, {72, 43}};
-  for (auto [z, item] : lying)
-    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
-  engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
-  engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
-  // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
-  for (auto& r : engine::itemRows(13, {{1, "inervar1"}})) rows.push_back(std::move(r));
-  return rows;
-}
-
-// ---------------------------------------------------------------- the description
-
-namespace {
-
-// The item each pick-up hands out, and its flag (named after the close-up, not the item).
-const std::map<int, std::string>& rewardFlags() {
-  static const std::map<int, std::string> m = {
-      {3, objTaken(4)},     {4, objTaken(5)},     {6, objTaken(10)},  {8, objTaken(12)},
-      {9, objTaken(15)},    {10, objTaken(16)},   {11, objTaken(19)}, {12, objTaken(20)},
-      {13, objTaken(21)},   {14, "obj_taken21a"}, {15, objTaken(22)}, {16, "obj_taken22a"},
-      {17, objTaken(27)},   {18, objTaken(28)},   {19, objTaken(29)}, {20, objTaken(30)},
-      {21, objTaken(31)},   {22, objTaken(32)},   {24, objTaken(34)}, {25, objTaken(37)},
-      {27, objTaken(40)},   {28, objTaken(43)},   {29, objTaken(45)}, {30, objTaken(46)},
-      {31, objTaken(47)},   {32, objTaken(48)},   {34, objTaken(51)}, {36, objTaken(53)},
-      {37, objTaken(56)},   {38, objTaken(57)},   {39, objTaken(58)}, {41, objTaken(70)},
-      {42, objTaken(71)},   {44, objTaken(73)},   {45, objTaken(74)}, {46, objTaken(75)},
-      {47, "obj_taken75a"}, {48, "obj_taken75b"}, {49, objTaken(76)}, {50, objTaken(78)},
-      {51, "obj_taken2i"},  {52, "obj_taken5i"},  {53, objTaken(49)}};
-  return m;
-}
-
 // What each lock, panel and target hands out at its last frame (by mc, or mc1.. for more), and
 // the items its end takes out of the strip.
 const std::map<int, std::vector<int>>& rewardsOf() {
   static const std::map<int, std::vector<int>> m = {
-      {4, {3}},   {5, {4}},       {10, {6}},      {12, {8}},  {15, {9}},         {16, {10}}, {19, {11}},
-      {20, {12}}, {21, {13, 14}}, {22, {15, 16}}, {27, {17}}, {28, {18}},        {29, {19}}, {30, {20}},
-      {31, {21}}, {32, {22}},     {34, {24}},     {37, {25}}, {40, {27}},        {43, {28}}, {45, {29}},
-      {46, {30}}, {47, {31}},     {48, {32}},     {49, {53}}, {56, {37}},        {57, {38}}, {58, {39}},
-      {51, {34}}, {53, {36}},     {70, {41}},     {74, {45}}, {75, {46, 47, 48}}};
+      {4, {3}},   {5, {4}},       {10, {6}},      {12, {8}},  {15, {9}},          {16, {10}}, {19, {11}},
+      {20, {12}}, {21, {13, 14}}, {22, {15, 16}}, {27, {17}}, {28, {18}},         {29, {19}}, {30, {20}},
+      {31, {21}}, {32, {22}},     {34, {24}},     {37, {25}}, {40, {27}},         {43, {28}}, {45, {29}},
+      {46, {30}}, {47, {31}},     {48, {32}},     {49, {53}}, {56, {37}},         {57, {38}}, {58, {39}},
+      {51, {34}}, {53, {36}},     {70, {41}},     {74, {45}}, {75, {46, 47, 48}}, {71, {42}}, {73, {44}},
+      {76, {49}}, {78, {50}}};
   return m;
 }
-const std::map<int, std::vector<int>> USED_UP = {{4, {8}}, {20, {11}}, {21, {51}}, {35, {53}}};
+const std::map<int, std::vector<int>> USED_UP = {{4, {8}}, {20, {11}}, {21, {51}}, {35, {53}}, {76, {37}}};
+
+// The flag of each reward, named after the close-up that hands it out ("obj_taken21", then
+// "obj_taken21a" ...), the chest's and the iceberg's after their item views.
+std::string rewardFlag(int item) {
+  static const std::map<int, std::string> m = [] {
+    std::map<int, std::string> m = {{51, "obj_taken2i"}, {52, "obj_taken5i"}};
+    const char* suffix[] = {"", "a", "b"};
+    for (const auto& [z, items] : rewardsOf())
+      for (size_t k = 0; k < items.size(); ++k) m[items[k]] = objTaken(z) + suffix[k];
+    return m;
+  }();
+  auto it = m.find(item);
+  return it == m.end() ? "" : it->second;
+}
 
 // The hint each drop target and socket view hides at its end.
 const std::map<int, std::string>& dropHints() {
@@ -392,12 +173,14 @@ void addDoors(engine::LevelSpec& spec) {
   };
 }
 
-void withReward(PuzzleClip& p, int n) {
+template <class Clip>
+void withReward(Clip& p, int n) {
   if (auto it = rewardsOf().find(n); it != rewardsOf().end()) {
     p.rewards = it->second;
     p.rewardChildren = rewardChildren(int(it->second.size()));
   }
   if (auto it = USED_UP.find(n); it != USED_UP.end()) p.finish.useUp = it->second;
+  if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -423,7 +206,6 @@ void addClips(engine::LevelSpec& spec) {
     const int n = std::stoi(d.target.substr(3));
     if (n == 51 || n == 53) continue;
     PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
-    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (n == 38 || n == 41 || n == 42 || n == 54) p.finish.sets = solved(n);
     if (n == 79) {
@@ -436,7 +218,6 @@ void addClips(engine::LevelSpec& spec) {
     std::vector<std::string> flags;
     for (const auto& k : s.sockets) flags.push_back(k.flag);
     PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
-    if (auto h = dropHints().find(n); h != dropHints().end()) p.hint = h->second;
     withReward(p, n);
     if (!s.solvedFlag.empty()) p.finish.sets = s.solvedFlag;
     if (n == 8) p.finish.to = "main3";
@@ -463,19 +244,15 @@ void addClips(engine::LevelSpec& spec) {
     }
   }
   // The gates of the four boards: the reward plays once their puzzle is solved.
-  for (auto [n, puzzle, gateFlag, item] :
-       std::initializer_list<std::tuple<int, int, const char*, int>>{{44, 61, "num44_corrected", 0},
-                                                                     {71, 62, "puzzlesolved71", 42},
-                                                                     {73, 63, "puzzlesolved73", 44},
-                                                                     {78, 64, "puzzlesolved78", 50}}) {
-    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag};
-    g.opened = "";
+  for (auto [n, puzzle, gateFlag] : {std::tuple{44, 61, "num44_corrected"},
+                                     {71, 62, "puzzlesolved71"},
+                                     {73, 63, "puzzlesolved73"},
+                                     {78, 64, "puzzlesolved78"}}) {
+    GateZoom g{
+        .view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag, .opened = ""};
     g.redirect = GateRedirect::Never;
     g.flagAt = n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart;
-    if (item) {
-      g.rewards = {item};
-      g.rewardChildren = {"mc"};
-    }
+    withReward(g, n);
     if (n == 44) {
       g.finish.sets = solved(44);
       g.hint = "mcHint_35";
@@ -524,9 +301,7 @@ void addSteppedClips(engine::LevelSpec& spec) {
   // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
   PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
   dial.closeUpOnly = true;
-  dial.rewards = {49};
-  dial.rewardChildren = {"mc"};
-  dial.finish.useUp = {37};
+  withReward(dial, 76);
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -558,71 +333,223 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::slideView, s, slideBoard63());
   };
   spec.skippable(4).board = directions(directionBoard64, std::nullopt);
-  spec.movePuzzle = 1;
-  spec.timedPuzzle = 3;
 }
 
 }  // namespace
 
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {3, {1, 2, 3, 4, 5, 6, 7, 8, 36}},
+      {4, engine::numbers(9, 17)},
+      {5, {18, 19, 20, 21, 22, 23, 24, 52, 60, 87}},
+      {6, engine::numbers(25, 35)},
+      {7, {37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50,
+           61, 65, 66, 67, 68, 88, 89, 90, 91, 92, 93, 94, 95}},
+      {8, {51, 53, 54, 55, 56, 57, 58, 59}},
+      {9, {62, 63, 64, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- boards
+
+pz::StepLayout directionBoard61() {
+  // The level looks at the four goal cells only; with four pieces every other cell is then empty,
+  // so the goal is one exact arrangement (which lets the solver search from both ends).
+  return {pieces(25, 5, {{1, {1}}, {3, {3}}, {2, {5}}, {4, {9}}}),
+          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), gridSteps(5, 5), 5};
+}
+
+pz::StepLayout directionBoard64() {
+  // A ring of eighteen cells with two dead-end branches.
+  return {pieces(27, 5, {{1, {1, 2, 8}}, {3, {4, 5, 9}}, {4, {21, 23, 24}}, {2, {22, 26, 27}}}),
+          pieces(27, 5, {{2, {1, 2, 8}}, {4, {4, 5, 9}}, {1, {21, 23, 24}}, {3, {22, 26, 27}}}),
+          {{0, 2, 8, 0},   {0, 3, 0, 1},   {0, 4, 0, 2},   {0, 5, 0, 3},   {0, 0, 9, 4},   {0, 7, 10, 0},
+           {0, 0, 0, 6},   {1, 0, 13, 0},  {5, 0, 14, 0},  {6, 0, 16, 0},  {0, 12, 17, 0}, {0, 13, 0, 11},
+           {8, 0, 18, 12}, {9, 15, 19, 0}, {0, 16, 0, 14}, {10, 0, 0, 15}, {11, 0, 20, 0}, {13, 0, 21, 0},
+           {14, 0, 22, 0}, {17, 0, 0, 0},  {18, 0, 23, 0}, {19, 0, 27, 0}, {21, 24, 0, 0}, {0, 25, 0, 23},
+           {0, 26, 0, 24}, {0, 27, 0, 25}, {22, 0, 0, 26}},
+          5};
+}
+
+pz::DirectionBoard::Options directionOptions() {
+  // A press on an empty cell keeps the piece picked before.
+  return {.keepSelection = true};
+}
+
+pz::DirectionBoard makeDirectionBoard(const pz::StepLayout& l) {
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+}
+
+pz::LinkedLayout tokenBoard62() {
+  // Only the eight goal cells are tested; with eight pieces the other twelve are then empty.
+  return {pieces(20, 3, {{2, {1, 2, 6, 7}}, {1, {14, 15, 19, 20}}}),
+          pieces(20, 3, {{1, {1, 2, 6, 7}}, {2, {14, 15, 19, 20}}}), gridLinks(4, 5), 3};
+}
+
+pz::TokenBoard::Options tokenOptions62() {
+  // A move ends the selection; a press on another piece cancels it.
+  return {.keepAfterMove = false, .highlightTrail = false};
+}
+
+pz::LinkedLayout slideBoard63() {
+  return {{8, 4, 7, 6, 1, 2, 5, 9, 3}, {1, 2, 3, 4, 9, 5, 6, 7, 8}, gridLinks(3, 3), 9};
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<engine::arms::CloseUpLock>& lockRows() {
+  // Wheels n1..; the hint shows once the clue is known, until the lock opens.
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(4, {1, 4, 2, 3}, "inervar1", 2, {}),
+        lockAt(10, {3, 2, 6, 1}, solved(1), 1, {}),
+        lockAt(16, {5, 2, 5, 3}, solved(14), 3, {}),
+        lockAt(19, {1, 2, 3}, solved(18), 7, {}),
+        lockAt(21, {4, 5, 3, 2}, "inervar3", 9, {}),
+        lockAt(27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
+        lockAt(29, {4, 2, 5, 1}, solved(41), 12, {}),
+        lockAt(30, {6, 2, 4, 3}, solved(42), 13, {}),
+        lockAt(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
+        lockAt(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
+        lockAt(74, {3, 2, 4}, solved(54), 23, {}),
+        lockAt(75, {4, 1, 3, 2}, solved(55), 24, {}),
+    };
+    for (auto& l : r) {
+      l = clueFirst(l);
+      l.lock.Curname = "n";
+    }
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const std::vector<engine::arms::CloseUpTaps> rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r;
+    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
+    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
+    // left locked.
+    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
+      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      t.solveDelayMs = 100;
+      t.disarmOnSolve = true;
+      t.view = zoom(z);
+      t.lockInput = false;
+      t.lockOnPlay = true;
+      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    };
+    taps(5, 4, "n1n4n2n3", solved(13), 4);
+    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
+    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
+    taps(37, 9, "n1n6n7", solved(26), 42);
+    taps(51, 4, "n2n3n4n1", solved(69), 20);
+    taps(57, 9, "n1n4n8", solved(77), 21);
+    // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
+    r[4].seq.keepLit = true;
+    r[4].seq.playOnSolve = false;
+    return r;
+  }();
+  return rows;
+}
+
+// ---------------------------------------------------------------- view rows
+
+std::vector<engine::ViewRow> viewRows() {
+  using engine::hide;
+  using engine::hideAll;
+  // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
+  auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
+  // A close-up's hot-spot goes once what lay there is taken.
+  auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
+  engine::SceneHides hides;
+  // main3's copy of the stones' board goes with its hot-spot once the five are in.
+  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
+              hide("zoom7", solved(15)),
+              pickedUp(6),
+              gone(5),
+              pickedUp(3),
+              pickedUp(2),
+              hide("zoom1", solved(10))};
+  hides[4] = {gone(15), hide("zoom14", solved(16)), hide("zoom13", solved(5)), pickedUp(11)};
+  hides[5] = {hide("zoom24", solved(24)), hide("zoom23", solved(23)), gone(20), hide("zoom18", solved(19))};
+  hides[6] = {pickedUp(33), hide("zoom26", solved(37)), hide("zoom35", "num35_corrected")};
+  hides[7] = {pickedUp(50), pickedUp(39), gone(37), hide("zoom42", solved(30)), hide("zoom38", solved(27)),
+              hide("zoom41", solved(29)),
+              // The gate of puzzle 61 shows the lock's clue until that lock is open.
+              hide("puz44.zoom44", solved(45))};
+  hides[8] = {gone(51), hide("zoom55", solved(75)), hide("zoom54", solved(74)), pickedUp(59), gone(57),
+              gone(53)};
+  hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
+  // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
+  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
+                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
+                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
+                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
+  for (auto [sc, z] : emptied) {
+    std::string when = objTaken(z);
+    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
+    hides[sc].push_back(hide(zoom(z), when));
+  }
+  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
+  std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
+  // Once the trap is passed main1 gives way to main2.
+  rows[0].relays.push_back({solved(70), "main2"});
+
+  // Close-ups that count as seen on every arrival (the clue views).
+  engine::CloseUpTable t;
+  t.zooms = engine::numbers(1, 95);
+  t.back = sceneOf;
+  for (int z : {7, 13, 14, 18, 26, 69, 77}) t.seen.push_back({z, solved(z)});
+  // The lever panel's hint is its own (below).
+  std::vector<engine::arms::CloseUpTaps> panels;
+  for (const auto& p : tapRows())
+    if (p.n != 51) panels.push_back(p);
+  t.addMachines(lockRows(), panels);
+  for (auto& r : engine::closeUpRows(t)) rows.push_back(std::move(r));
+  // Items lying on their close-ups: the clip itself is the item.
+  static const std::pair<int, int> lying[] = {{2, 1},   {3, 2},   {6, 4},   {11, 7}, {33, 23},
+                                              {39, 26}, {50, 33}, {59, 40}, {72, 43}};
+  for (auto [z, item] : lying)
+    engine::rowOf(rows, zoom(z)).pickUps.push_back({puz(z), item, objTaken(z), ""});
+  engine::rowOf(rows, "zoom51").hints.push_back({"mcHint_20", solved(69)});
+  engine::rowOf(rows, "zoom76").hints.push_back({"mcHint_25", "inervar6&!" + solved(76)});
+  // Item views: iner1 is the bracelet's clue by its sight; the others open by a press.
+  for (auto& r : engine::itemRows(13, {{1, "inervar1"}})) rows.push_back(std::move(r));
+  return rows;
+}
+
+// ---------------------------------------------------------------- the description
+
 engine::LevelSpec levelSpec() {
   // The instructions lead into the intro story, which leads into play.
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"}};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "stpromo"},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      // The chest and the iceberg go once what lay inside them is taken.
+      .reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}},
+      .reconsumeOnClose = true,
+      .views = viewRows(),
+      .rewardKey = rewardFlag,
+      .movePuzzle = 1,
+      .timedPuzzle = 3,
+      .traps = {tarvTrap("main1", "mount_trap", {"drowntxt", "Rlife", "tarv"}, solved(70))},
+      .locksTestWithoutButton = false};
   spec.examine = {{8, "iner1", "main3"},  {12, "iner2", "main5"}, {51, "iner3", "main5"},
                   {11, "iner4", "main5"}, {36, "iner5", "main8"}, {37, "iner6", "main8"},
                   {53, "iner7", "main7"}};
-  // The chest and the iceberg go once what lay inside them is taken.
-  spec.reconsume = {{"obj_taken2i", 12}, {"obj_taken5i", 36}};
-  spec.reconsumeOnClose = true;
-  spec.nav.lastScene = 12;
-  spec.locksTestWithoutButton = false;
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(63);
   row.moveSolved = solved(61);
-  spec.rewardKey = [](int item) {
-    auto it = rewardFlags().find(item);
-    return it == rewardFlags().end() ? "" : it->second;
-  };
-
-  spec.views = viewRows();
-  spec.labels = {{"stpromo", engine::ViewKind::Story}};
   addClips(spec);
   addSteppedClips(spec);
   addDoors(spec);
   addSkippables(spec);
-
-  engine::arms::TrapLives trap{.view = "main1",
-                               .lives = "trapcount1",
-                               .failures = "gtrapcount1",
-                               .panel = "mount_trap.txt",
-                               .tryButton = "tarv",
-                               .translated = {"drowntxt", "Rlife", "tarv"},
-                               .skipButton = "mount_trap.tskip1",
-                               .passed = solved(70)};
-  spec.traps.push_back(trap);
-
   // The intro: no skip, the voice in English from frame 25, never a resume point.
-  engine::StoryRow intro{.label = "stpromo"};
-  intro.story.clip = "gprst";
-  intro.story.seen = "clue_seen7";
-  intro.story.cues = {{{16}, {"dia1"}}, {{25}, {}, true}};
-  intro.story.voiceSound = "pr14start";
-  intro.story.skipButton = "";
-  intro.story.next = "game";
-  spec.stories.push_back(intro);
-
-  // The ending on main11.
-  engine::StoryRow ending{.label = "main11", .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.voiceClip = "mc1";
-  ending.story.cues = {{{101}, {"dia2"}}};
-  ending.story.endDelayMs = 100;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
-  spec.language = {{"main11", {"promoskip"}}};
+  tellStories(spec, introStory("pr14start", {{{16}, {"dia1"}}, {{25}, {}, true}}),
+              endingStory({{{101}, {"dia2"}}}));
   return spec;
 }
 

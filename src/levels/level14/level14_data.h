@@ -18,9 +18,6 @@ inline constexpr int LEVEL = 14;
 inline constexpr int SLOT_COUNT = 37;
 inline constexpr int ITEM_COUNT = 53;
 
-// Caption of each item picture frame (index 0 is "").
-const std::vector<std::string>& strInventoryObject();
-
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
 
@@ -38,9 +35,6 @@ engine::puzzles::TokenBoard::Options tokenOptions62();
 engine::puzzles::LinkedLayout slideBoard63();
 // The fewest moves of puzzle 61: the move challenge's limit.
 inline constexpr int MOVES_61 = 17;
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
 
 // The twelve code locks (wheels n1.., the close-up's lock1), and the five press-in-order panels
 // and the lever panel of zoom51 (buttons n1..).

@@ -1,7 +1,5 @@
 #include "levels/level18/agamecontainer18.h"
 
-#include "levels/level_kit.h"
-
 namespace levels::level18 {
 
 using engine::arms::touching;
@@ -23,7 +21,7 @@ constexpr int LAMPS46[4] = {5, 8, 7, 3};
 constexpr int LAMPS71[4] = {12, 8, 10, 1};
 
 std::string stone(int k) {
-  return levels::n("trap1.s", k, ".ss");
+  return n("trap1.s", k, ".ss");
 }
 
 // A lamp's later darkening: back to its dark frame 1.
@@ -38,10 +36,10 @@ void armLampPanel(engine::LevelApi& api, engine::arms::PuzzleStep& step, int lam
   auto* box = step.clip.asContainer();
   if (!box) return;
   for (int l = 1; l <= lamps; ++l)
-    if (auto lamp = engine::asClipPtr(box->child(levels::n("l", l)))) engine::showFrame(*lamp, 1);
+    if (auto lamp = engine::asClipPtr(box->child(n("l", l)))) engine::showFrame(*lamp, 1);
   if (!step.onView()) return;
   for (int b = 1; b <= 4; ++b)
-    engine::arms::armButton(api, box->child(levels::n("b", b)), "click", KEY, [press, b] { press(b); });
+    engine::armButton(api, box->child(n("b", b)), "click", KEY, [press, b] { press(b); });
 }
 
 }  // namespace
@@ -51,30 +49,34 @@ Agamecontainer18::Agamecontainer18() {
   spec.handler("main9") = [this] { main9Handler(); };
   spec.trap(TRAP).onSkip = [this] { tskipfun2(); };
   auto& p46 = spec.puzzle("puzz46");
-  p46.steps["a1"] = [this](Step& step) { puzz46a1(step); };
+  // The sockets at "a1" wait for the first symbol.
+  p46.steps["a1"] = [this](Step& step) {
+    step.clip.stop();
+    if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
+  };
   p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
   engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
-  p71.start = [this](Step& step) { startpuzz71(step); };
+  p71.start = [this](Step& step) {
+    step.clip.stop();
+    armLampPanel(*this, step, 12, [this](int b) { lt(b); });
+  };
   // A confirmed skip of the timed board stops its countdown.
-  for (auto& p : spec.skippables)
-    if (p.k == 6) p.onConfirm = [this] { challenges().stopCountdown(); };
-  spec.strip.onLanded = [this](int item, const std::string&) { landed(item); };
+  spec.skippable(6).onConfirm = [this] { challenges().stopCountdown(); };
+  spec.strip.onLanded = [this](int item, const std::string&) {
+    if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
+  };
   apply(std::move(spec));
 }
-
-Agamecontainer18::~Agamecontainer18() = default;
 
 // ---------------------------------------------------------------- the stone-jump trap
 
 void Agamecontainer18::main9Handler() {
   arms().traps.enter(TRAP);
   // Try again also starts the attempt over, besides hiding the panel.
-  engine::arms::armButton(*this, need("trap1.txt.tryagain"), "click", KEY, [this] { onet(); });
-  for (int k = 1; k <= 6; ++k) setVisible(need(stone(k) + ".man1"), false);
-  if (auto man = needClip("trap1.man1")) man->stop();
-  if (auto man = needClip("trap1.man2")) man->stop();
+  engine::armButton(*this, need("trap1.txt.tryagain"), "click", KEY, [this] { onet(); });
   if (auto trap = needClip("trap1")) trap->stop();
-  // The poll belongs to the scene: it ends when main9 is left or the level removed.
+  // The poll belongs to the scene: it ends when main9 is left or the level removed; its first
+  // run comes after the attempt is set up.
   views().whileShown(POLL_MS, [this] { fun1(); });
   onet();
 }
@@ -90,7 +92,7 @@ void Agamecontainer18::onet() {
   auto man2 = needClip("trap1.man2");
   if (man2) man2->stop();
   setVisible(man2, false);
-  engine::arms::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
+  engine::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
 }
 
 void Agamecontainer18::manOnBank() {
@@ -110,7 +112,8 @@ void Agamecontainer18::fun1() {
   if (countman1_ > 6) return;
   const int k = countman1_;
   if (!touching(*this, stone(k) + ".hit", "trap1.hit")) return;
-  tarvish();
+  // The panel shows "∞" lives and the balance; the skip from the third fall.
+  arms().traps.fail(TRAP);
   countman1_ = 0;
   manOnBank();
   if (k < 6) setVisible(need(stone(k) + ".man1"), false);
@@ -156,11 +159,6 @@ void Agamecontainer18::jumpedman() {
   later(UNLOCK_MS, "", [this](platform::DisplayObject&) { enabletrue(); });
 }
 
-void Agamecontainer18::tarvish() {
-  // The panel shows "∞" lives and the balance; the skip from the third fall.
-  arms().traps.fail(TRAP);
-}
-
 void Agamecontainer18::tskipfun2() {
   // The skip has set the passed flag; no fall is counted before the move.
   countman1_ = 7;
@@ -171,11 +169,6 @@ void Agamecontainer18::tskipfun2() {
 }
 
 // ---------------------------------------------------------------- zoom46's lamp panel
-
-void Agamecontainer18::puzz46a1(Step& step) {
-  step.clip.stop();
-  if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
-}
 
 void Agamecontainer18::puzz46a2(Step& step) {
   step.api.enabletrue();
@@ -191,7 +184,7 @@ void Agamecontainer18::puzz46a2(Step& step) {
 void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
   for (int l = 1; l <= lit; ++l)
-    if (auto lamp = needClip(levels::n("puzz46.l", l))) engine::showFrame(*lamp, 2);
+    if (auto lamp = needClip(n("puzz46.l", l))) engine::showFrame(*lamp, 2);
   if (button == 4) sharedobj.set("puzzlesolved46");
   // While they burn the panel gives its count in the place of its button in the code (read as
   // `shows=` is), "" once dark.
@@ -202,32 +195,17 @@ void Agamecontainer18::strt(int button) {
     if (panel.shows() == part) panel.setShows("");
   });
   // Each press darkens its own lamps, also those a later press lit again.
-  for (int l = 1; l <= lit; ++l) later(LAMP46_MS, levels::n("puzz46.l", l), darken);
+  for (int l = 1; l <= lit; ++l) later(LAMP46_MS, n("puzz46.l", l), darken);
 }
 
 // ---------------------------------------------------------------- zoom71's lamps
 
-void Agamecontainer18::startpuzz71(Step& step) {
-  step.clip.stop();
-  armLampPanel(*this, step, 12, [this](int b) { lt(b); });
-}
-
 void Agamecontainer18::lt(int button) {
-  const std::string path = levels::n("puzz71.l", LAMPS71[button - 1]);
+  const std::string path = n("puzz71.l", LAMPS71[button - 1]);
   if (auto l = needClip(path)) engine::showFrame(*l, 2);
   later(LAMP71_MS, path, darken);
   var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
-}
-
-// ---------------------------------------------------------------- the ending
-
-void Agamecontainer18::landed(int item) {
-  if (item != STICK_A && item != STICK_B) return;
-  if (!sharedobj.flag(objTaken(STICK_A)) || !sharedobj.flag(objTaken(STICK_B))) return;
-  removel();
-  enablefalse();
-  timeline().goTo("cong");
 }
 
 }  // namespace levels::level18

@@ -2,47 +2,36 @@
 // Level 18's controller: its description (levelSpec) on the engine, and what is its own: the
 // stone-jump trap of main9, the lamp panels of zoom46 and zoom71, and the ending on the second
 // Magic Stick.
-#include <cstdint>
-#include <string>
-
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "levels/level18/level18_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level18 {
 
 class Agamecontainer18 : public engine::Agamecontainer {
  public:
   Agamecontainer18();
-  ~Agamecontainer18() override;
 
   // State the tests look at.
   int trapStep() const { return countman1_; }
   bool lampMark(int k) const { return k >= 1 && k <= 4 && var_[k - 1]; }
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The stone-jump trap.
   void main9Handler();
   void onet();
   void fun1();
   void jumpedman();
-  void tarvish();
   void tskipfun2();
   // The figure shown standing on the near bank.
   void manOnBank();
 
-  // zoom46: the sockets at "a1", the lamp panel at "a2".
-  void puzz46a1(Step& step);
+  // zoom46: the lamp panel at "a2".
   void puzz46a2(Step& step);
   void strt(int button);
   // zoom71: twelve lamps, four buttons each lighting one and marking itself; all four marks give
   // the clue of lock 72.
-  void startpuzz71(Step& step);
   void lt(int button);
-
-  void landed(int item);
 
   int countman1_ = 0;
   // The lamp marks of zoom71 live in memory only: neither saved nor cleared by a new game.

@@ -3,17 +3,15 @@
 #include <map>
 #include <tuple>
 
-#include "engine/arms/machine_rows.h"
-#include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/puzzles/token_board.h"
 #include "levels/level_kit.h"
 
 namespace levels::level18 {
 
 namespace {
+
 // Left, right, above, below of each cell of a grid numbered row by row.
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
@@ -28,8 +26,8 @@ pz::Links gridLinks(int rows, int cols) {
   }
   return links;
 }
-}  // namespace
 
+// Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = engine::captionsByGroup(
       ITEM_COUNT, {{{1, 8, 17, 28, 36}, "Scroll"},
@@ -52,78 +50,283 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 15, 17}},
-      {2, {6, 12, 14, 16, 18, 20, 22, 23, 24, 27, 62}},
-      {3, {19, 21, 25, 26, 30, 31, 32, 33, 34, 36}},
-      {4, {28, 29, 35, 37, 38, 39, 40, 41}},
-      {5, {43, 44, 45, 47, 48, 58, 76, 77, 78, 79, 80}},
-      {6, {42, 46, 49, 54, 55, 56, 60, 66}},
-      {7, {50, 51, 52, 53, 57, 67}},
-      {8, {59, 65}},
-      {10, {68, 69, 70, 71, 72, 73, 74, 75}},
+// The press-in-order panel of zoom34.
+engine::arms::CloseUpTaps tapRow34() {
+  return clueFirst(tapsAt(34, 6, "q1q2q3q4q5q6", "puzzlesolvedin6", 10, 17, {29}, {28}));
+}
+
+std::vector<engine::DropRule> dropRules() {
+  // Single targets: one item each, played from "a1" at once, silent.
+  static const std::tuple<int, int> singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
+  std::vector<engine::DropRule> rules;
+  for (auto [z, item] : singles)
+    rules.push_back(engine::dropRule(zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1")));
+  for (auto& r : rules) r.lockInput = true;
+  return rules;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  // Socket k takes item k of `items` (any item of `anyOf` where it is given) and sets its flag.
+  auto target = [](int z, const std::vector<int>& items, engine::At wait, engine::At from,
+                   std::vector<int> anyOf = {}) {
+    // The scenes show copies of the boards under the same name.
+    return engine::SocketTarget{.view = zoom(z),
+                                .target = puzz(z),
+                                .sockets = engine::socketsOf(items, !anyOf.empty(), hit, "i"),
+                                .copiesByName = true,
+                                .items = std::move(anyOf),
+                                .solvedFlag = hit(items.front()) + "1",
+                                .waitAt = wait,
+                                .playFrom = from,
+                                .sound = "",
+                                .lockInput = true};
   };
-  // The boards' back buttons lead to the scenes, not to their gates.
-  static const std::map<std::string, std::string> boards = {{"zoom61", "main1"},  {"zoom63", "main3"},
-                                                            {"zoom64", "main5"},  {"zoom81", "main6"},
-                                                            {"zoom82", "main10"}, {"zoom83", "main7"}};
-  if (auto it = boards.find(closeUp); it != boards.end()) return it->second;
+  // The boards that wait at "a1" carry it on their resting frame 1 and play on from frame 2: a
+  // play from "a1" would run the resting script again and skip the animation.
+  const auto a1 = atLabel("a1"), on = atFrame(2);
+  // The eye boards first: any eye fills the first free socket of its board.
+  return {target(8, {3, 4}, a1, on, EYES),      target(9, {5, 6}, a1, on, EYES),
+          target(10, {7, 9}, a1, on, EYES),     target(11, {10, 11}, a1, on, EYES),
+          target(12, {12, 13, 14, 15}, a1, on), target(17, {18, 19}, a1, on),
+          target(35, {21, 22, 27, 29}, a1, on), target(42, {32, 33}, a1, on),
+          target(46, {34, 35, 37, 38}, a1, on), target(59, {43, 45, 46}, atFrame(1), on),
+          target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  // Each examinable item and the item view it opens.
+  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
+                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
+  std::vector<engine::ExamineItem> out;
+  for (auto [item, view] : views) out.push_back({item, n("iner", view), ""});
+  return out;
+}
+
+// What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
+const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
+  static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
+      {8, {{12}, hint(43)}},  {9, {{13}, hint(44)}}, {10, {{14}, hint(45)}}, {11, {{15}, hint(46)}},
+      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, ""}},         {20, {{}, hint(11)}},
+      {35, {{30}, hint(18)}}, {36, {{}, hint(19)}},  {38, {{}, hint(20)}},   {42, {{34}, hint(23)}},
+      {48, {{}, hint(27)}},   {52, {{}, hint(30)}},  {59, {{47}, hint(33)}}, {66, {{}, hint(34)}},
+  };
+  return m;
+}
+
+// The three clicks that give the clue of lock 57, in any order: the last one sets it.
+void openFive(Step& step) {
+  if (engine::condHolds(step.api.save(), solved(54) + "&" + solved(55) + "&puzzlesolvedin9"))
+    step.api.save().set("open5");
+}
+
+void addClips(engine::LevelSpec& spec) {
+  for (const auto& l : lockRows()) spec.puzzles[puzz(l.n)] = engine::arms::machineClip(l);
+  // The lock of zoom67 leads on to the trap at every visit once open.
+  spec.puzzle(puzz(67)).finish = {.to = "main9", .delayMs = 30};
+
+  spec.puzzles[puzz(34)] = engine::arms::machineClip(tapRow34());
+
+  auto target = [&spec](const std::string& clip, const std::string& view, const std::string& flag) {
+    const auto& [items, h] = targetRewards().at(std::stoi(clip.substr(4)));
+    spec.puzzles[clip] = {.view = view, .solved = flag, .hint = h, .rewards = items};
+  };
+  for (const auto& d : dropRules()) target(d.target, d.view, d.flag);
+  // zoom46's lamps and the last gate are clips of their own, below.
+  for (const auto& s : socketTargets())
+    if (s.target != puzz(46) && s.target != puzz(75)) target(s.target, s.view, s.solvedFlag);
+  spec.puzzle(puzz(17)).finish = {.to = "main1", .delayMs = 30};
+  spec.puzzle(puzz(36)).finish = {.to = "main3", .delayMs = 30};
+  spec.puzzle(puzz(48)).finish = {.sets = solved(48), .to = "main5", .delayMs = 30};
+
+  // The click-opens of the close-ups and of the item views.
+  for (auto [z, rewards] :
+       std::initializer_list<std::pair<int, std::vector<int>>>{{6, {8}}, {54, {}}, {55, {}}, {56, {44}}})
+    spec.puzzles[puzz(z)] = {
+        .view = zoom(z), .solved = solved(z), .rewards = rewards, .clickOpen = solved(z)};
+  for (int k : {1, 2, 3, 4, 6, 7, 9, 10})
+    spec.puzzles[n("in", k, "_mc")] = {.view = n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)};
+  for (const char* clip : {"puzz54", "puzz55", "in9_mc"}) spec.puzzle(clip).end = openFive;
+  // The Book opens in two presses: the first gives the clue of lock 50 and stops at "a2"; the
+  // second, armed once that lock is open, gives the clue of puzzle 83.
+  PuzzleClip& book = spec.puzzles["in8_mc"] = {.view = "iner8",
+                                               .solved = "open4",
+                                               .clickOpen = "puzzlesolvedin8",
+                                               .resumeWhen = "puzzlesolvedin8",
+                                               .resumeAt = "a2"};
+  book.steps["a2"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (!step.api.save().flag(solved(50))) return;
+    auto self = engine::shared(step.clip);
+    std::weak_ptr<platform::Clip> weak = self;
+    engine::armButton(step.api, self, "click", "level18", [&api = step.api, weak] {
+      auto c = weak.lock();
+      if (!c || api.save().flag("open4")) return;
+      api.enablefalse();
+      api.playsound("slide");
+      api.save().set("open4");
+      c->play();
+    });
+  };
+  // The second opening comes to rest at "a3".
+  book.steps["a3"] = [](Step& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+  };
+
+  // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
+  // controller's steps); once lock 47 is open it shows its last frame.
+  spec.puzzles[puzz(46)] = {
+      .view = "zoom46", .solved = solved(47), .hint = hint(25), .resumeWhen = "i34_hit1", .resumeAt = "a2"};
+
+  // The gates of the skippable boards hand out their reward once their board is solved.
+  for (auto [z, board, gate, items, useUp, hint] : std::initializer_list<
+           std::tuple<int, int, const char*, std::vector<int>, std::vector<int>, std::string>>{
+           {5, 61, "puzz1_mc", {5, 6, 7}, {}, ""},
+           {26, 63, "puzz3_mc", {23}, {}, hint(14)},
+           {43, 64, "puzz4_mc", {35, 36}, {}, ""},
+           {51, 83, "puzz5_mc", {41}, {40}, hint(29)},
+           {60, 81, "puzz6_mc", {48}, {}, ""}}) {
+    GateZoom g{.view = zoom(z), .puzzle = zoom(board), .solved = solved(board), .gate = gate, .opened = ""};
+    g.redirect = GateRedirect::Never;
+    g.rewards = items;
+    g.finish.useUp = useUp;
+    g.hint = hint;
+    g.hotSpot = zoom(z);
+    spec.gates[puzz(z)] = g;
+  }
+
+  // The final door: three pieces, then the timed board, then the way to main11. Its opening plays
+  // on from the test stage to its last frame, whose way leads to main11.
+  GateZoom& last = spec.gates[puzz(75)] = {
+      .view = "zoom75", .puzzle = "zoom82", .solved = solved(82), .gate = "puzz7_mc", .opened = ""};
+  last.testLabel = "a2";
+  last.releaseAtTest = true;
+  last.redirect = GateRedirect::AfterDelay;
+  last.redirectDelayMs = 30;
+  last.hotSpot = "zoom75";
+  last.finish = {.to = "main11", .delayMs = 30};
+  // Its pieces placed before, the gate goes straight on to its test ("a1" is its frame 1).
+  last.steps["a1"] = [](Step& step) {
+    if (step.api.save().flag("i50_hit1")) step.clip.goTo("a2");
+  };
+
+  // The doors of the scenes open once, the first time their scene is shown with their condition held.
+  for (auto [scene, door, when] :
+       {std::tuple{1, "door1", "i18_hit1"}, {5, "door2", "puzzlesolved48"}, {11, "door3", "puzzlesolved82"}})
+    spec.puzzles[n("main", scene, "_mc")] = {
+        .view = n("main", scene), .solved = door, .opensWhen = when, .lockAsItOpens = true};
+  spec.puzzles["main11_mc"].rewards = {STICK_A, STICK_B};
+  spec.puzzles["main11_mc"].end = [](Step& step) { endOnBothSticks(step.api); };
+}
+
+void addSkippables(engine::LevelSpec& spec) {
+  pz::BoardStyle slide, select;
+  slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
+  slide.settleMs = 210;
+  select.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  // The two swap boards: a pick exchanges only with a neighbour.
+  pz::BoardStyle swap = select;
+  swap.startDelayMs = 200;
+  auto swapRig = [swap](const pz::LinkedLayout& l) {
+    return [swap, l](engine::LevelApi& api) {
+      return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
+                     pz::SwapBoard::Options{.unlinkedSelects = false});
+    };
+  };
+  spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4).board = [slide](engine::LevelApi& api) {
+    return pz::rig(api, pz::slideView, slide, slideBoard61());
+  };
+  auto& p3 = spec.addSkippable(3, "zoom63", puzz(63), solved(63), "zoom26", 5);
+  p3.board = [select](engine::LevelApi& api) {
+    auto l = tokenBoard63();
+    return pz::rig(api, pz::tokenView, select, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
+  };
+  p3.clipReset = "z63_resetbtn";
+  p3.hintButton = hint(41);
+  p3.dormantUntil = solved(25);
+  p3.dormantLayout = tokenBoard63().start;
+  p3.playableWhenSolved = true;
+  spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.seconds = 0;
+    return pz::rig(api, pz::turnView, s, ringBoard64());
+  };
+  spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
+  spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2).board = [](engine::LevelApi& api) {
+    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82());
+  };
+  auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
+  p7.board = swapRig(swapBoard83());
+  p7.dormantUntil = "open4";
+  p7.dormantLayout = swapBoard83().start;
+  p7.playableWhenSolved = true;
+
+  // The confirm moves on 200 ms later, input off meanwhile but on panel 6. Only panel 7 hides its
+  // video button with its controls while its board sleeps; the others leave theirs in view.
+  for (auto& p : spec.skippables) {
+    // Each board's clue toggle `hint` shows its goal; a board asleep before its clue hides it (the
+    // skip panel's default).
+    p.clueToggle = true;
+    p.videoWithControls = p.k == 7;
+    p.confirmDelayMs = 200;
+    p.lockDuringDelay = p.k != 6;
+    p.winDelayMs = 200;
+  }
+}
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  // The boards (61 to 83) lead back to their scenes, not to their gates.
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 15, 17, 61}},
+      {2, {6, 12, 14, 16, 18, 20, 22, 23, 24, 27, 62}},
+      {3, {19, 21, 25, 26, 30, 31, 32, 33, 34, 36, 63}},
+      {4, {28, 29, 35, 37, 38, 39, 40, 41}},
+      {5, {43, 44, 45, 47, 48, 58, 64, 76, 77, 78, 79, 80}},
+      {6, {42, 46, 49, 54, 55, 56, 60, 66, 81}},
+      {7, {50, 51, 52, 53, 57, 67, 83}},
+      {8, {59, 65}},
+      {10, {68, 69, 70, 71, 72, 73, 74, 75, 82}},
+  };
   return engine::sceneOf(groups, closeUp);
 }
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   // Its hint shows once its clue is known, until it opens; lock 37 has no clue: from the start.
-  auto row = [](int n, std::vector<int> answer, std::string clue, std::vector<int> rewards, int h,
-                std::vector<int> useUp = {}) {
-    const std::string when = (clue.empty() ? "" : clue + "&") + "!" + solved(n);
-    return engine::arms::CloseUpLock{n,
-                                     engine::arms::codeLock(solved(n), std::move(answer), clue),
-                                     std::move(rewards),
-                                     hint(h),
-                                     when,
-                                     std::move(useUp)};
-  };
-  static const std::vector<engine::arms::CloseUpLock> rows = {
-      row(2, {6, 2, 4}, solved(1), {1}, 1),
-      row(3, {3, 3, 1, 3}, "puzzlesolvedin1", {2}, 2, {1}),
-      row(4, {5, 3, 4, 1}, "puzzlesolvedin2", {3, 4}, 3, {2}),
-      row(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", {9, 10, 11}, 4, {8}),
-      row(13, {1, 4, 1, 3}, "i12_hit1", {16}, 6),
-      row(15, {4, 1, 2, 3}, hit(16), {17}, 8),
-      row(16, {5, 3, 6, 4}, "puzzlesolvedin4", {18, 19}, 9, {17}),
-      row(19, {1, 4, 2}, solved(18), {20}, 10),
-      row(21, {5, 2, 4, 1}, hit(20), {21}, 12),
-      row(24, {4, 3, 1, 2}, "open1", {22}, 13),
-      row(30, {5, 3, 2, 1}, "puzzlesolvedin5", {27}, 15, {23, 24, 25, 26}),
-      row(33, {4, 6}, "open3", {28}, 16),
-      row(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", {31}, 42),
-      row(39, {2, 5, 4, 3, 1}, hit(31), {32}, 21),
-      row(41, {2, 4, 1, 3}, solved(40), {33}, 22),
-      row(44, {4, 5, 3, 1}, "puzzlesolvedin7", {37}, 24, {36}),
-      row(47, {6, 9, 8, 4}, solved(46), {39}, 26),
-      row(50, {4, 2, 1}, "puzzlesolvedin8", {43}, 28),
-      row(53, {2, 4, 5, 3}, hit(41), {42}, 31),
-      row(57, {3, 4, 5, 2, 4, 2}, "open5", {45}, 32, {44}),
-      row(67, {2, 2, 2, 2}, "i42_hit1", {}, 35),
-      row(70, {4, 2, 3, 1}, "open6", {50}, 36),
-      row(72, {10, 5, 9, 11}, "open7", {51}, 37),
-      row(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", {54}, 38, {53}),
-  };
+  static const std::vector<engine::arms::CloseUpLock> rows = [] {
+    std::vector<engine::arms::CloseUpLock> r = {
+        lockAt(2, {6, 2, 4}, solved(1), 1, {1}),
+        lockAt(3, {3, 3, 1, 3}, "puzzlesolvedin1", 2, {2}, {1}),
+        lockAt(4, {5, 3, 4, 1}, "puzzlesolvedin2", 3, {3, 4}, {2}),
+        lockAt(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", 4, {9, 10, 11}, {8}),
+        lockAt(13, {1, 4, 1, 3}, "i12_hit1", 6, {16}),
+        lockAt(15, {4, 1, 2, 3}, hit(16), 8, {17}),
+        lockAt(16, {5, 3, 6, 4}, "puzzlesolvedin4", 9, {18, 19}, {17}),
+        lockAt(19, {1, 4, 2}, solved(18), 10, {20}),
+        lockAt(21, {5, 2, 4, 1}, hit(20), 12, {21}),
+        lockAt(24, {4, 3, 1, 2}, "open1", 13, {22}),
+        lockAt(30, {5, 3, 2, 1}, "puzzlesolvedin5", 15, {27}, {23, 24, 25, 26}),
+        lockAt(33, {4, 6}, "open3", 16, {28}),
+        lockAt(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", 42, {31}),
+        lockAt(39, {2, 5, 4, 3, 1}, hit(31), 21, {32}),
+        lockAt(41, {2, 4, 1, 3}, solved(40), 22, {33}),
+        lockAt(44, {4, 5, 3, 1}, "puzzlesolvedin7", 24, {37}, {36}),
+        lockAt(47, {6, 9, 8, 4}, solved(46), 26, {39}),
+        lockAt(50, {4, 2, 1}, "puzzlesolvedin8", 28, {43}),
+        lockAt(53, {2, 4, 5, 3}, hit(41), 31, {42}),
+        lockAt(57, {3, 4, 5, 2, 4, 2}, "open5", 32, {45}, {44}),
+        lockAt(67, {2, 2, 2, 2}, "i42_hit1", 35, {}),
+        lockAt(70, {4, 2, 3, 1}, "open6", 36, {50}),
+        lockAt(72, {10, 5, 9, 11}, "open7", 37, {51}),
+        lockAt(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", 38, {54}, {53}),
+    };
+    for (auto& l : r) l = clueFirst(l);
+    return r;
+  }();
   return rows;
 }
-
-namespace {
-// The press-in-order panel of zoom34.
-engine::arms::CloseUpTaps tapRow34() {
-  return {.n = 34,
-          .seq = engine::arms::tapPanel(6, "q1q2q3q4q5q6", "puzzlesolvedin6", solved(34)),
-          .rewards = {29},
-          .hint = hint(17),
-          .hintWhen = "puzzlesolvedin6&!" + solved(34),
-          .useUp = {28}};
-}
-}  // namespace
 
 // ---------------------------------------------------------------- boards
 
@@ -170,55 +373,6 @@ pz::GroupLayout ringBoard82() {
 
 pz::LinkedLayout swapBoard83() {
   return {{3, 3, 2, 4, 1, 2, 1, 4}, {2, 4, 1, 3, 2, 4, 1, 3}, gridLinks(2, 4), 0};
-}
-
-std::vector<engine::DropRule> dropRules() {
-  // Single targets: one item each, played from "a1" at once, silent.
-  static const std::tuple<int, int> singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
-  std::vector<engine::DropRule> rules;
-  for (auto [z, item] : singles) {
-    auto r = engine::dropRule(levels::zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1"));
-    r.lockInput = true;
-    rules.push_back(std::move(r));
-  }
-  return rules;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  // Socket k takes item k of `items` (any item of `anyOf` where it is given) and sets its flag.
-  auto target = [](int z, const std::vector<int>& items, engine::At wait, engine::At from,
-                   std::vector<int> anyOf = {}) {
-    engine::SocketTarget t{.view = levels::zoom(z), .target = puzz(z)};
-    t.sockets = engine::socketsOf(items, !anyOf.empty(), hit, "i");
-    t.items = std::move(anyOf);
-    t.solvedFlag = hit(items.front()) + "1";
-    t.waitAt = wait;
-    t.playFrom = from;
-    t.sound = "";
-    t.lockInput = true;
-    // The scenes show copies of the boards under the same name.
-    t.copiesByName = true;
-    return t;
-  };
-  // The boards that wait at "a1" carry it on their resting frame 1 and play on from frame 2: a
-  // play from "a1" would run the resting script again and skip the animation.
-  const auto a1 = atLabel("a1"), on = atFrame(2);
-  // The eye boards first: any eye fills the first free socket of its board.
-  return {target(8, {3, 4}, a1, on, EYES),      target(9, {5, 6}, a1, on, EYES),
-          target(10, {7, 9}, a1, on, EYES),     target(11, {10, 11}, a1, on, EYES),
-          target(12, {12, 13, 14, 15}, a1, on), target(17, {18, 19}, a1, on),
-          target(35, {21, 22, 27, 29}, a1, on), target(42, {32, 33}, a1, on),
-          target(46, {34, 35, 37, 38}, a1, on), target(59, {43, 45, 46}, atFrame(1), on),
-          target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out;
-  // Each examinable item and the item view it opens.
-  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
-                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
-  for (auto [item, view] : views) out.push_back({item, levels::n("iner", view), ""});
-  return out;
 }
 
 std::vector<engine::ViewRow> viewRows() {
@@ -273,243 +427,46 @@ std::vector<engine::ViewRow> viewRows() {
     for (int z : {a, b}) engine::rowOf(rows, zoom(z)).sets.push_back({flag, solved(a) + "&" + solved(b)});
   auto items = engine::itemRows(11);
   // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
-  std::vector<std::string> all;
-  for (int item = 23; item <= 26; ++item) {
-    items[4].showWhen.push_back({levels::n("i", item - 22), objTaken(item)});
-    all.push_back(objTaken(item));
-  }
-  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(all)});
+  for (int k = 1; k <= 4; ++k) items[4].showWhen.push_back({n("i", k), objTaken(22 + k)});
+  items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
-namespace {
-
-// What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
-const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
-  static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
-      {8, {{12}, hint(43)}},  {9, {{13}, hint(44)}}, {10, {{14}, hint(45)}}, {11, {{15}, hint(46)}},
-      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, ""}},         {20, {{}, hint(11)}},
-      {35, {{30}, hint(18)}}, {36, {{}, hint(19)}},  {38, {{}, hint(20)}},   {42, {{34}, hint(23)}},
-      {48, {{}, hint(27)}},   {52, {{}, hint(30)}},  {59, {{47}, hint(33)}}, {66, {{}, hint(34)}},
-  };
-  return m;
+void endOnBothSticks(engine::LevelApi& api) {
+  if (!engine::condHolds(api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
+  api.removel();
+  api.enablefalse();
+  api.timeline().goTo("cong");
 }
-
-// The three clicks that give the clue of lock 57, in any order: the last one sets it.
-void openFive(Step& step) {
-  if (engine::condHolds(step.api.save(), solved(54) + "&" + solved(55) + "&puzzlesolvedin9"))
-    step.api.save().set("open5");
-}
-
-void addClips(engine::LevelSpec& spec) {
-  for (const auto& l : lockRows()) spec.puzzles[puzz(l.n)] = engine::arms::machineClip(l);
-  // The lock of zoom67 leads on to the trap at every visit once open.
-  spec.puzzle(puzz(67)).finish = {.to = "main9", .delayMs = 30};
-
-  spec.puzzles[puzz(34)] = engine::arms::machineClip(tapRow34());
-
-  auto target = [&spec](const std::string& clip, const std::string& view, const std::string& flag) {
-    const auto& [items, h] = targetRewards().at(std::stoi(clip.substr(4)));
-    spec.puzzles[clip] = {.view = view, .solved = flag, .hint = h, .rewards = items};
-  };
-  for (const auto& d : dropRules()) target(d.target, d.view, d.flag);
-  // zoom46's lamps and the last gate are clips of their own, below.
-  for (const auto& s : socketTargets())
-    if (s.target != puzz(46) && s.target != puzz(75)) target(s.target, s.view, s.solvedFlag);
-  spec.puzzle(puzz(17)).finish = {.to = "main1", .delayMs = 30};
-  spec.puzzle(puzz(36)).finish = {.to = "main3", .delayMs = 30};
-  spec.puzzle(puzz(48)).finish = {.sets = solved(48), .to = "main5", .delayMs = 30};
-
-  // The click-opens of the close-ups and of the item views.
-  for (auto [z, item] : std::initializer_list<std::pair<int, int>>{{6, 8}, {54, 0}, {55, 0}, {56, 44}}) {
-    PuzzleClip& p = spec.puzzles[puzz(z)] = {.view = levels::zoom(z), .solved = solved(z)};
-    p.clickOpen = solved(z);
-    if (item) p.rewards = {item};
-    if (z == 54 || z == 55) p.end = openFive;
-  }
-  for (int k : {1, 2, 3, 4, 6, 7, 9, 10}) {
-    const std::string flag = levels::n("puzzlesolvedin", k);
-    PuzzleClip& p = spec.puzzles[levels::n("in", k, "_mc")] = {.view = levels::n("iner", k), .solved = flag};
-    p.clickOpen = flag;
-    if (k == 9) p.end = openFive;
-  }
-  // The Book opens in two presses: the first gives the clue of lock 50 and stops at "a2"; the
-  // second, armed once that lock is open, gives the clue of puzzle 83.
-  PuzzleClip& book = spec.puzzles["in8_mc"] = {.view = "iner8", .solved = "open4"};
-  book.clickOpen = "puzzlesolvedin8";
-  book.resumeWhen = "puzzlesolvedin8";
-  book.resumeAt = "a2";
-  book.steps["a2"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    if (!step.api.save().flag(solved(50))) return;
-    auto self = engine::shared(step.clip);
-    std::weak_ptr<platform::Clip> weak = self;
-    engine::armButton(step.api, self, "click", "level18", [&api = step.api, weak] {
-      auto c = weak.lock();
-      if (!c || api.save().flag("open4")) return;
-      api.enablefalse();
-      api.playsound("slide");
-      api.save().set("open4");
-      c->play();
-    });
-  };
-  // The second opening comes to rest at "a3".
-  book.steps["a3"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-  };
-
-  // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
-  // controller's steps); once lock 47 is open it shows its last frame.
-  spec.puzzles[puzz(46)] = {
-      .view = "zoom46", .solved = solved(47), .hint = hint(25), .resumeWhen = "i34_hit1", .resumeAt = "a2"};
-
-  // The gates of the skippable boards hand out their reward once their board is solved.
-  for (auto [z, board, gate, items, useUp, hint] : std::initializer_list<
-           std::tuple<int, int, const char*, std::vector<int>, std::vector<int>, std::string>>{
-           {5, 61, "puzz1_mc", {5, 6, 7}, {}, ""},
-           {26, 63, "puzz3_mc", {23}, {}, hint(14)},
-           {43, 64, "puzz4_mc", {35, 36}, {}, ""},
-           {51, 83, "puzz5_mc", {41}, {40}, hint(29)},
-           {60, 81, "puzz6_mc", {48}, {}, ""}}) {
-    GateZoom g{.view = levels::zoom(z), .puzzle = levels::zoom(board), .solved = solved(board), .gate = gate};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = items;
-    g.finish.useUp = useUp;
-    g.hint = hint;
-    g.hotSpot = levels::zoom(z);
-    spec.gates[puzz(z)] = g;
-  }
-
-  // The final door: three pieces, then the timed board, then the way to main11.
-  GateZoom last{.view = "zoom75", .puzzle = "zoom82", .solved = solved(82), .gate = "puzz7_mc"};
-  // Its opening plays on from the test stage to its last frame, whose way leads to main11.
-  last.testLabel = "a2";
-  last.redirect = GateRedirect::AfterDelay;
-  last.redirectDelayMs = 30;
-  last.opened = "";
-  last.hotSpot = "zoom75";
-  last.finish = {.to = "main11", .delayMs = 30};
-  last.releaseAtTest = true;
-  // Its pieces placed before, the gate goes straight on to its test ("a1" is its frame 1).
-  last.steps["a1"] = [](Step& step) {
-    if (step.api.save().flag("i50_hit1")) step.clip.goTo("a2");
-  };
-  spec.gates[puzz(75)] = last;
-
-  // The doors of the scenes open once, the first time their scene is shown with their condition held.
-  for (auto [scene, door, when] :
-       {std::tuple{1, "door1", "i18_hit1"}, {5, "door2", "puzzlesolved48"}, {11, "door3", "puzzlesolved82"}})
-    spec.puzzles[levels::n("main", scene, "_mc")] = {
-        .view = levels::n("main", scene), .solved = door, .opensWhen = when, .lockAsItOpens = true};
-  PuzzleClip& d3 = spec.puzzles["main11_mc"];
-  d3.rewards = {STICK_A, STICK_B};
-  d3.end = [](Step& step) {
-    if (!engine::condHolds(step.api.save(), objTaken(STICK_A) + "&" + objTaken(STICK_B))) return;
-    step.api.removel();
-    step.api.enablefalse();
-    step.api.timeline().goTo("cong");
-  };
-}
-
-void addSkippables(engine::LevelSpec& spec) {
-  pz::BoardStyle slide;
-  slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-  slide.settleMs = 210;
-  auto& p1 = spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4);
-  p1.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard61()); };
-
-  auto& p3 = spec.addSkippable(3, "zoom63", puzz(63), solved(63), "zoom26", 5);
-  p3.board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-    auto l = tokenBoard63();
-    return pz::rig(api, pz::tokenView, s, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
-  };
-  p3.clipReset = "z63_resetbtn";
-  p3.hintButton = hint(41);
-  p3.dormantUntil = solved(25);
-  p3.dormantLayout = tokenBoard63().start;
-  p3.playableWhenSolved = true;
-  spec.movePuzzle = 3;
-
-  auto& p4 = spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6);
-  p4.board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.seconds = 0;
-    return pz::rig(api, pz::turnView, s, ringBoard64());
-  };
-
-  // The two swap boards: a pick exchanges only with a neighbour.
-  pz::BoardStyle swap;
-  swap.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-  swap.startDelayMs = 200;
-  auto swapRig = [swap](const pz::LinkedLayout& l) {
-    return [swap, l](engine::LevelApi& api) {
-      return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
-                     pz::SwapBoard::Options{.unlinkedSelects = false});
-    };
-  };
-  spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
-
-  auto& p6 = spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2);
-  p6.board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82());
-  };
-  spec.timedPuzzle = 6;
-
-  auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
-  p7.board = swapRig(swapBoard83());
-  p7.dormantUntil = "open4";
-  p7.dormantLayout = swapBoard83().start;
-  p7.playableWhenSolved = true;
-
-  // The confirm moves on 200 ms later, input off meanwhile but on panel 6. Only panel 7 hides its
-  // video button with its controls while its board sleeps; the others leave theirs in view.
-  for (auto& p : spec.skippables) {
-    // Each board's clue toggle `hint` shows its goal; a board asleep before its clue hides it (the
-    // skip panel's default).
-    p.clueToggle = true;
-    p.videoWithControls = p.k == 7;
-    p.confirmDelayMs = 200;
-    p.lockDuringDelay = p.k != 6;
-    p.winDelayMs = 200;
-  }
-}
-
-}  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.nav.lastScene = 12;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         .views = viewRows(),
+                         .movePuzzle = 3,
+                         .timedPuzzle = 6,
+                         .traps = {{.view = "main9",
+                                    .lives = "trapcount1",
+                                    .startLives = 5,
+                                    .failures = "gtrapcount1",
+                                    .panel = "trap1.txt",
+                                    .tryButton = "tryagain",
+                                    .translated = {"Rlife", "trapouttxt", "tryagain"},
+                                    .skipButton = "trap1.tskip1",
+                                    .passed = solved(75),
+                                    .repairFailures = true,
+                                    .repairLives = true}}};
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(82);
   row.moveSolved = solved(63);
   // zoom63's board sleeps until zoom25's clue: its offer waits for the first arrival after that.
   row.moveNeeds = solved(25);
-
-  spec.views = viewRows();
   addClips(spec);
   addSkippables(spec);
-
-  spec.traps.push_back(engine::arms::TrapLives{.view = "main9",
-                                               .lives = "trapcount1",
-                                               .startLives = 5,
-                                               .failures = "gtrapcount1",
-                                               .panel = "trap1.txt",
-                                               .tryButton = "tryagain",
-                                               .translated = {"Rlife", "trapouttxt", "tryagain"},
-                                               .skipButton = "trap1.tskip1",
-                                               .passed = solved(75),
-                                               .repairFailures = true,
-                                               .repairLives = true});
   return spec;
 }
 

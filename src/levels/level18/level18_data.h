@@ -5,11 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level18 {
 
@@ -21,9 +18,9 @@ inline const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
 // The two Magic Sticks behind the last door: taking both ends the level.
 inline constexpr int STICK_A = 55;
 inline constexpr int STICK_B = 56;
-
-// Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
-const std::vector<std::string>& strInventoryObject();
+// With both sticks taken play stops and the congratulations follow (at the last door's last frame
+// or as the second stick lands).
+void endOnBothSticks(engine::LevelApi& api);
 
 // Scene whose back button each close-up returns to ("" for labels that are no close-up).
 std::string sceneOf(const std::string& closeUp);
@@ -48,10 +45,6 @@ inline constexpr int MOVES_63 = 11;
 
 // The 24 code locks, each opened by its close-up's `lock1`.
 const std::vector<engine::arms::CloseUpLock>& lockRows();
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();

@@ -1,0 +1,25 @@
+#pragma once
+// The trap most temple levels set in one scene: its clip with the life panel "<clip>.txt" (lives
+// "trapcount1", the try button "tarv" and the panel's translated texts), the skip button
+// "<clip>.tskip1", failures counted under "gtrapcount1" and the trap passed under `passed`. A level
+// sets what differs (its lives at the start, repairs) on the row returned.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/arms/trap_lives.h"
+
+namespace levels {
+
+inline engine::arms::TrapLives tarvTrap(const std::string& view, const std::string& clip,
+                                        std::vector<std::string> translated, const std::string& passed) {
+  engine::arms::TrapLives t{.view = view, .lives = "trapcount1", .failures = "gtrapcount1"};
+  t.panel = clip + ".txt";
+  t.tryButton = "tarv";
+  t.translated = std::move(translated);
+  t.skipButton = clip + ".tskip1";
+  t.passed = passed;
+  return t;
+}
+
+}  // namespace levels

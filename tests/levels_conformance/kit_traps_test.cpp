@@ -1,0 +1,21 @@
+// The kit's trap row: the panel, try and skip buttons named after the trap's clip.
+#include "levels/kit_traps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(KitTraps, TheTrapsButtonsLieInItsClip) {
+  const auto t = levels::tarvTrap("main8", "eqypth_trap", {"Rlife", "tarv", "drowntxt"}, "puzzlesolved70");
+  EXPECT_EQ(t.view, "main8");
+  EXPECT_EQ(t.lives, "trapcount1");
+  EXPECT_EQ(t.failures, "gtrapcount1");
+  EXPECT_EQ(t.panel, "eqypth_trap.txt");
+  EXPECT_EQ(t.tryButton, "tarv");
+  EXPECT_EQ(t.translated, (std::vector<std::string>{"Rlife", "tarv", "drowntxt"}));
+  EXPECT_EQ(t.skipButton, "eqypth_trap.tskip1");
+  EXPECT_EQ(t.passed, "puzzlesolved70");
+  EXPECT_EQ(t.startLives, engine::arms::TrapLives{}.startLives);
+}
+
+}  // namespace
