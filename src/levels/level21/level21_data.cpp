@@ -30,7 +30,10 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
+namespace {
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>>& sceneGroups() {
   static const std::map<int, std::vector<int>> groups = {
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
       {2, {13, 16, 18, 21, 22, 24, 27}},
@@ -42,7 +45,17 @@ std::string sceneOf(const std::string& closeUp) {
       {8, {65, 67, 69, 71, 73, 75, 77, 79}},
       {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
   };
-  return engine::sceneOf(groups, closeUp);
+  return groups;
+}
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {{7, 4},   {8, 5},   {9, 6},   {18, 13}, {19, 14},
+                                                {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  return engine::sceneOf(sceneGroups(), closeUp);
 }
 
 const std::map<int, std::vector<int>>& sceneCopies() {
@@ -264,64 +277,33 @@ bool Carriage::move(char m) {
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
-  static const engine::SceneHides hides = {
-      {1,
-       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", solved(4)),
-        hide("zoom4", objTaken(2)), hide("zoom5", solved(6)), hide("zoom6", objTaken(3)),
-        hideAll({"obj4", "zoom7"}, objTaken(4)), hideAll({"obj5", "zoom8"}, objTaken(5)),
-        hideAll({"obj6", "zoom9"}, objTaken(6)), hide("zoom10", objTaken(7))}},
-      {2,
-       {hide("zoom13", objTaken(8)), hide("zoom16", objTaken(11)), hideAll({"obj13", "zoom18"}, objTaken(13)),
-        hide("zoom21", objTaken(16)), hide("zoom22", objTaken(17)), hide("zoom27", objTaken(20))}},
-      {3,
-       {hide("zoom12", solved(13)), hide("zoom14", objTaken(9)), hide("zoom15", objTaken(10)),
-        hide("zoom17", objTaken(12)), hideAll({"obj14", "zoom19"}, objTaken(14)),
-        hide("zoom20", objTaken(15)), hide("zoom23", objTaken(18)), hide("zoom25", solved(61))}},
-      {4,
-       {hide("zoom28", allOf({objTaken(21), objTaken(22)})),
-        hide("zoom31", allOf({objTaken(25), objTaken(26)})), hide("zoom33", objTaken(28)),
-        hide("zoom35", objTaken(30)), hide("zoom37", solved(40)), hide("zoom38", solved(40)),
-        hide("zoom40", objTaken(32))}},
-      {5,
-       {hide("zoom30", solved(31)), hide("zoom32", objTaken(27)), hide("zoom36", objTaken(31)),
-        hide("zoom39", solved(40)), hide("zoom41", solved(43))}},
-      {6,
-       {hide("zoom42", solved(43)), hide("zoom43", objTaken(33)), hide("zoom44", objTaken(34)),
-        hide("zoom48", solved(49)), hideAll({"obj37", "zoom50"}, objTaken(37)),
-        hide("zoom55", allOf({objTaken(42), objTaken(56)})), hideAll({"obj45", "zoom58"}, objTaken(45)),
-        hide("zoom59", objTaken(46))}},
-      {7,
-       {hide("zoom47", solved(49)), hide("zoom49", objTaken(36)), hide("zoom51", objTaken(38)),
-        hideAll({"obj41", "zoom53"}, objTaken(41)), hide("zoom54", solved(55)), hide("zoom56", objTaken(43)),
-        hideAll({"obj44", "zoom57"}, objTaken(44))}},
-      {8,
-       {hide("zoom65", objTaken(47)), hide("zoom67", solved(68)), hide("zoom69", solved(70)),
-        hide("zoom71", solved(72)), hide("zoom73", solved(74)), hide("zoom75", solved(76)),
-        hide("zoom77", objTaken(53)), hide("zoom79", objTaken(54))}},
-      {10,
-       {hide("zoom66", solved(68)), hide("zoom68", objTaken(48)), hide("zoom70", objTaken(49)),
-        hide("zoom72", objTaken(50)), hide("zoom74", objTaken(51)), hide("zoom76", objTaken(52)),
-        hide("zoom78", solved(79)), hide("zoom80", objTaken(55))}},
-  };
-  // A scene's copy of a close-up's clip lies on the hot-spot's object, so it hides with it.
-  auto withCopies = hides;
-  for (auto& [scene, list] : withCopies) {
-    const auto& copies = sceneCopies().at(scene);
-    for (auto& h : list) {
-      const auto paths = h.paths;
-      for (const auto& path : paths)
-        for (int z : copies)
-          if (path == zoom(z)) h.paths.push_back(puzz(z));
-    }
-  }
-  auto rows = engine::sceneRows(11, withCopies);
+  // What empties each hot-spot: an item taken ({zoom, item}), a puzzle solved ({zoom, puzzle}) or
+  // both items of a pair. Each hot-spot goes with the item lying there and the scene's copy of its clip.
+  std::map<int, std::string> when;
+  for (auto [z, item] :
+       {std::pair{2, 1}, {4, 2},   {6, 3},   {7, 4},   {8, 5},   {9, 6},   {10, 7},  {13, 8},  {14, 9},
+        {15, 10},        {16, 11}, {17, 12}, {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17}, {23, 18},
+        {27, 20},        {32, 27}, {33, 28}, {35, 30}, {36, 31}, {40, 32}, {43, 33}, {44, 34}, {49, 36},
+        {50, 37},        {51, 38}, {53, 41}, {56, 43}, {57, 44}, {58, 45}, {59, 46}, {65, 47}, {68, 48},
+        {70, 49},        {72, 50}, {74, 51}, {76, 52}, {77, 53}, {79, 54}, {80, 55}})
+    when[z] = objTaken(item);
+  for (auto [z, k] : {std::pair{1, 2}, {3, 4},   {5, 6},   {12, 13}, {25, 61}, {30, 31}, {37, 40},
+                      {38, 40},        {39, 40}, {41, 43}, {42, 43}, {47, 49}, {48, 49}, {54, 55},
+                      {66, 68},        {67, 68}, {69, 70}, {71, 72}, {73, 74}, {75, 76}, {78, 79}})
+    when[z] = solved(k);
+  when[28] = allOf({objTaken(21), objTaken(22)});
+  when[31] = allOf({objTaken(25), objTaken(26)});
+  when[55] = allOf({objTaken(42), objTaken(56)});
+  const auto hides =
+      engine::hidesByCloseUp({when.begin(), when.end()}, sceneGroups(), LYING, sceneCopies(), puzz);
+  auto rows = engine::sceneRows(11, hides);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 83);
   t.zooms.push_back(85);
   t.back = sceneOf;
   t.taken = objTaken;
-  t.lying = {{7, 4}, {8, 5}, {9, 6}, {18, 13}, {19, 14}, {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+  t.lying = LYING;
   for (int z : {1, 3, 12, 25, 38, 39, 41, 42, 47, 48, 71, 73, 75, 78}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);

@@ -67,7 +67,10 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-std::string sceneOf(const std::string& closeUp) {
+namespace {
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>>& sceneGroups() {
   static const std::map<int, std::vector<int>> groups = {
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
       {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
@@ -81,7 +84,18 @@ std::string sceneOf(const std::string& closeUp) {
       {10, {64, 65, 67, 68, 70, 71}},
       {11, {72, 73, 74, 75, 76, 77}},
   };
-  return engine::sceneOf(groups, closeUp);
+  return groups;
+}
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13},
+                                                {29, 15}, {30, 16}, {31, 17}, {36, 21}, {41, 26}, {49, 30},
+                                                {50, 30}, {60, 38}, {63, 40}, {64, 41}};
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  return engine::sceneOf(sceneGroups(), closeUp);
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -342,40 +356,22 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
-  static const engine::SceneHides hides = {
-      {1,
-       {hideAll({"obj1", "zoom1"}, t(1)), hideAll({"obj2", "zoom2"}, t(2)), hideAll({"obj3", "zoom3"}, t(3)),
-        hideAll({"obj4", "zoom4"}, t(4)), hide("zoom8", t(5)), hide("zoom7", solved(8)),
-        hide("zoom5", solved(110))}},
-      {2,
-       {hide("zoom15", t(7)), hideAll({"zoom10", "zoom13"}, solved(14)), hide("zoom16", solved(17)),
-        hide("zoom18", t(8)), hide("zoom20", solved(21)), hideAll({"obj11", "zoom22"}, t(11)),
-        hide("zoom25", t(14)), hide("zoom26", hit(14)), hide("zoom27", solved(86))}},
-      {3,
-       {hide("zoom14", t(6)), hideAll({"zoom11", "zoom12"}, solved(14)), hide("zoom17", solved(18)),
-        hide("zoom19", t(9)), hide("zoom21", t(10)), hide("zoom23", t(12))}},
-      {5,
-       {hideAll({"obj15", "zoom29"}, t(15)), hideAll({"obj16", "zoom30"}, t(16)), hide("zoom33", t(19)),
-        hide("zoom35", t(20)), hide("zoom37", t(22)), hide("zoom39", t(24)),
-        hideAll({"obj26", "zoom41"}, t(26))}},
-      {6,
-       {hide("zoom32", t(18)), hide("zoom34", solved(35)), hideAll({"obj21", "zoom36"}, t(21)),
-        hide("zoom40", t(25)), hideAll({"obj17", "zoom31"}, t(17)), hide("zoom42", t(27))}},
-      {7,
-       {hide("zoom52", t(31)), hide("zoom51", solved(52)), hide("zoom53", t(32)), hide("zoom55", t(33)),
-        hide("zoom56", t(34)), hide("zoom45", solved(46)), hide("zoom80", solved(48))}},
-      {8,
-       {hide("zoom46", t(28)), hide("zoom48", t(29)), hideAll({"obj30", "zoom50"}, t(30)),
-        hide("zoom54", solved(55)), hide("zoom57", t(35))}},
-      {9,
-       {hideAll({"obj38", "zoom60"}, t(38)), hide("zoom61", solved(62)), hide("zoom62", t(39)),
-        hideAll({"obj40", "zoom63"}, t(40)), hide("zoom66", t(43))}},
-      {10, {hideAll({"obj41", "zoom64"}, t(41)), hide("zoom65", t(42)), hide("zoom70", solved(71))}},
-      {11,
-       {hide("zoom72", solved(73)), hide("zoom73", t(45)), hide("zoom74", t(46)),
-        hide("zoom75", solved(75))}},
-  };
-  auto rows = engine::sceneRows(11, hides);
+  // What empties each hot-spot, scene by scene in the art's order; each goes with the item lying there.
+  const std::vector<std::pair<int, std::string>> when = {
+      {1, t(1)},        {2, t(2)},        {3, t(3)},        {4, t(4)},        {8, t(5)},
+      {7, solved(8)},   {5, solved(110)}, {15, t(7)},       {10, solved(14)}, {13, solved(14)},
+      {16, solved(17)}, {18, t(8)},       {20, solved(21)}, {22, t(11)},      {25, t(14)},
+      {26, hit(14)},    {27, solved(86)}, {14, t(6)},       {11, solved(14)}, {12, solved(14)},
+      {17, solved(18)}, {19, t(9)},       {21, t(10)},      {23, t(12)},      {29, t(15)},
+      {30, t(16)},      {33, t(19)},      {35, t(20)},      {37, t(22)},      {39, t(24)},
+      {41, t(26)},      {32, t(18)},      {34, solved(35)}, {36, t(21)},      {40, t(25)},
+      {31, t(17)},      {42, t(27)},      {52, t(31)},      {51, solved(52)}, {53, t(32)},
+      {55, t(33)},      {56, t(34)},      {45, solved(46)}, {80, solved(48)}, {46, t(28)},
+      {48, t(29)},      {50, t(30)},      {54, solved(55)}, {57, t(35)},      {60, t(38)},
+      {61, solved(62)}, {62, t(39)},      {63, t(40)},      {66, t(43)},      {64, t(41)},
+      {65, t(42)},      {70, solved(71)}, {72, solved(73)}, {73, t(45)},      {74, t(46)},
+      {75, solved(75)}};
+  auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, sceneGroups(), LYING));
   // The ladder's hint until the ladder stands.
   rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
 
@@ -384,8 +380,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z = 91; z <= 95; ++z) table.zooms.push_back(z);
   table.back = sceneOf;
   table.taken = taken;
-  table.lying = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13}, {29, 15}, {30, 16},
-                 {31, 17}, {36, 21}, {41, 26}, {49, 30}, {50, 30}, {60, 38}, {63, 40}, {64, 41}};
+  table.lying = LYING;
   for (int z : {7, 10, 11, 12, 13, 16, 20, 27, 34, 45, 51, 54, 68, 72}) table.seen.push_back({z, solved(z)});
   table.addMachines(lockRows(), tapRows());
   using Kind = engine::CloseUpMachine::Kind;
