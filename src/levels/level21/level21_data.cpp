@@ -7,66 +7,6 @@
 
 namespace levels::level21 {
 
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1, 2}, "Statue"},
-      {{3, 4, 5, 6, 8, 9, 10, 17, 19, 21, 22, 25, 26, 28, 32, 33, 36, 37, 43, 44, 45, 47, 48, 49, 51, 54, 57},
-       "Symbol"},
-      {{50}, "Symbol "},
-      {{7, 18}, "Key"},
-      {{12}, "key"},
-      {{11, 13, 14}, "Ball"},
-      {{15, 35, 55, 56}, "Scroll"},
-      {{34}, "Scroll "},
-      {{16, 29, 38, 39, 41}, "Wood Piece"},
-      {{20, 27, 30}, "Clue Paper"},
-      {{23, 24, 40, 46}, "Diamond"},
-      {{42}, "Diamond "},
-      {{31}, "Lever"},
-      {{52}, "Book"},
-      {{53}, "Box"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-namespace {
-
-// The close-ups of each scene, by scene number.
-const std::map<int, std::vector<int>>& sceneGroups() {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {2, {13, 16, 18, 21, 22, 24, 27}},
-      {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
-      {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
-      {5, {30, 32, 34, 36, 39, 41, 63}},
-      {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
-      {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
-      {8, {65, 67, 69, 71, 73, 75, 77, 79}},
-      {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
-  };
-  return groups;
-}
-
-// The close-ups where an item lies: {zoom, item}.
-const std::vector<std::pair<int, int>> LYING = {{7, 4},   {8, 5},   {9, 6},   {18, 13}, {19, 14},
-                                                {50, 37}, {53, 41}, {57, 44}, {58, 45}};
-
-}  // namespace
-
-std::string sceneOf(const std::string& closeUp) {
-  return engine::sceneOf(sceneGroups(), closeUp);
-}
-
-const std::map<int, std::vector<int>>& sceneCopies() {
-  static const std::map<int, std::vector<int>> copies = {
-      {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
-      {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
-      {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
-  };
-  return copies;
-}
-
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
@@ -104,9 +44,63 @@ const std::vector<LockRow>& lockRows() {
   return rows;
 }
 
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
+namespace {
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Statue"},
+      {{3, 4, 5, 6, 8, 9, 10, 17, 19, 21, 22, 25, 26, 28, 32, 33, 36, 37, 43, 44, 45, 47, 48, 49, 51, 54, 57},
+       "Symbol"},
+      {{50}, "Symbol "},
+      {{7, 18}, "Key"},
+      {{12}, "key"},
+      {{11, 13, 14}, "Ball"},
+      {{15, 35, 55, 56}, "Scroll"},
+      {{34}, "Scroll "},
+      {{16, 29, 38, 39, 41}, "Wood Piece"},
+      {{20, 27, 30}, "Clue Paper"},
+      {{23, 24, 40, 46}, "Diamond"},
+      {{42}, "Diamond "},
+      {{31}, "Lever"},
+      {{52}, "Book"},
+      {{53}, "Box"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>>& sceneGroups() {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+      {2, {13, 16, 18, 21, 22, 24, 27}},
+      {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
+      {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
+      {5, {30, 32, 34, 36, 39, 41, 63}},
+      {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
+      {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
+      {8, {65, 67, 69, 71, 73, 75, 77, 79}},
+      {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
+  };
+  return groups;
+}
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {{7, 4},   {8, 5},   {9, 6},   {18, 13}, {19, 14},
+                                                {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+
+const std::map<int, std::vector<int>>& sceneCopies() {
+  static const std::map<int, std::vector<int>> copies = {
+      {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
+      {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
+      {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
+  };
+  return copies;
+}
+
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const auto rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
         tapsAt(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
         tapsAt(22, 4, "q1q2q3q4", solvedIn(4), 15, 13, {17}, {16}),
         tapsAt(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
@@ -116,9 +110,7 @@ const std::vector<TapRow>& tapRows() {
         tapsAt(77, 8, "q1q2q2q1q4q4q3q3", solvedIn(14), 8, 48, {53}, {52}),
     };
     // Panels 14 and 22 leave input on between presses; the others lock it for each press.
-    for (auto& t : r) {
-      t.seq.lockInput = !(t.n == 14 || t.n == 22);
-    }
+    for (auto& t : r) t.seq.lockInput = !(t.n == 14 || t.n == 22);
     return r;
   }();
   return rows;
@@ -128,46 +120,38 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&out](int z, int item, engine::At wait, engine::At from) {
-    auto r = engine::dropRule(zoom(z), {item}, hit(item), puzz(z), wait, from);
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  };
   for (auto [z, item] : {std::pair{11, 7}, {17, 11}, {23, 17}, {27, 19}, {37, 31}, {66, 47}, {69, 48}})
-    single(z, item, atFrame(1), atLabel("a1"));
+    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1")));
   // zoom24 takes either key at each of its two steps.
-  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}}) {
-    auto r = engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  }
+  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}})
+    out.push_back(engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage)));
+  for (auto& r : out) r.lockInput = true;
   return out;
 }
 
+// The socket sets: socket k takes item k, and the set is done under "i<first item>_hit1".
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
-    auto t = engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from);
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
+    auto& t = out.emplace_back(engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from));
+    t.sockets = engine::socketsOf(items, false, hit, "i");
     t.lockInput = true;
     t.sound = "";
     t.copiesByName = true;
-    out.push_back(std::move(t));
   };
   target(16, {8, 9, 10}, atFrame(1), atFrame(2));
-  target(20, {13, 14}, engine::inPhase("a1"), atLabel("a1"));
-  target(30, {23, 24}, engine::inPhase("a1"), atLabel("a1"));
+  target(20, {13, 14}, inPhase("a1"), atLabel("a1"));
+  target(30, {23, 24}, inPhase("a1"), atLabel("a1"));
   target(44, {28, 32, 33}, atFrame(1), atFrame(2));
   target(54, {38, 39, 41}, atFrame(1), atFrame(2));
   target(59, {43, 44, 45}, atFrame(1), atFrame(2));
   target(60, {40, 42, 46}, atFrame(1), atFrame(2));
-  target(80, {49, 50, 51, 54, 57}, engine::inPhase("a1"), atLabel("a1"));
+  target(80, {49, 50, 51, 54, 57}, inPhase("a1"), atLabel("a1"));
   return out;
 }
 
 // The items each item view opens for; those of several items are the sets laid out piece by piece.
-static const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
+const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
   static const std::vector<std::pair<int, std::vector<int>>> views = {
       {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
       {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
@@ -196,6 +180,12 @@ pz::Links gridLinks(int rows, int cols) {
     links.push_back(l);
   }
   return links;
+}
+
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  return engine::sceneOf(sceneGroups(), closeUp);
 }
 
 pz::LinkedLayout slideBoard61() {
@@ -518,19 +508,19 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         // The emptied box leaves the strip once its symbol is taken.
+                         .reconsume = {{objTaken(57), 53}},
+                         .reconsumeOnClose = true,
+                         .challenge = engine::challengeRow(LEVEL).value(),
+                         .views = viewRows()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  // The emptied box leaves the strip once its symbol is taken.
-  spec.reconsume = {{objTaken(57), 53}};
-  spec.reconsumeOnClose = true;
   spec.nav.lastScene = 11;
   spec.nav.closeSounds = 2;
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  auto& ch = *spec.challenge;
   ch.timedSolved = solved(62);
   ch.moveSolved = solved(61);
   ch.moveNeeds = solved(25);
@@ -539,8 +529,6 @@ engine::LevelSpec levelSpec() {
   // A re-entered move challenge counts from 100 and still pays once back within five; the
   // controller lets only the first solve report, and none after the moves ran out.
   ch.paysAfterLoss = true;
-
-  spec.views = viewRows();
   // The art lays each copy on its hot-spot's object: scene, then the close-ups it shows copies of.
   for (const auto& [scene, zooms] : sceneCopies()) {
     std::vector<double> row = {double(scene)};

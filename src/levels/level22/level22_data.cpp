@@ -536,7 +536,7 @@ void addClips(engine::LevelSpec& spec) {
       // All three taken: frame 2 is the whole lion, and the clue is read.
       if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
         step.api.save().set(solved(93));
-        step.clip.goTo(LION_WHOLE);
+        step.clip.goTo(2);
       }
     };
     p.finish.sets = solved(93);
