@@ -22,4 +22,17 @@ TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
   EXPECT_EQ(levels::tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}).hint, "");
 }
 
+TEST(LevelMachines, APutClipReplacesItsEntryAndKeepsItsMachineOnTheCloseUp) {
+  std::map<std::string, engine::arms::PuzzleClip> puzzles;
+  puzzles["puz9"].lock.emplace();
+  auto& p = levels::putClip(puzzles, "puz9", 9, "i5_hit", "mcHint_03", {4});
+  EXPECT_EQ(&p, &puzzles.at("puz9"));
+  EXPECT_EQ(p.view, "zoom9");
+  EXPECT_EQ(p.solved, "i5_hit");
+  EXPECT_EQ(p.hint, "mcHint_03");
+  EXPECT_EQ(p.rewards, (std::vector<int>{4}));
+  EXPECT_FALSE(p.lock) << "the row is the clip's whole entry";
+  EXPECT_TRUE(p.machineCloseUpOnly);
+}
+
 }  // namespace

@@ -150,6 +150,14 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
+// The clips of the single drops and socket sets: {close-up, done flag, hint, rewards at the end}.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
+    {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}}, {30, "i23_hit1", 19, {}},
+    {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},  {59, "i43_hit1", 38, {46}},
+    {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},   {69, "i48_hit", 43, {}},
+    {80, "i49_hit1", 50, {55}}};
+
 // The items each item view opens for; those of several items are the sets laid out piece by piece.
 const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
   static const std::vector<std::pair<int, std::vector<int>>> views = {
@@ -302,13 +310,11 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {38, 39}) row(z).sets.push_back({"open1", allOf({solved(37), solved(38), solved(39)})});
   for (int z : {41, 42}) row(z).sets.push_back({"open2", allOf({solved(41), solved(42)})});
   for (int z : {47, 48}) row(z).sets.push_back({"open3", allOf({solved(47), solved(48)})});
-  // Hints of the clips that are no lock or panel.
-  const std::vector<std::pair<int, std::pair<int, std::string>>> hints = {
-      {16, {9, "!i8_hit1"}},   {17, {10, "!i11_hit"}},  {20, {11, "!i13_hit1"}}, {23, {14, "!i17_hit"}},
-      {24, {15, "!i18_hit"}},  {30, {19, "!i23_hit1"}}, {37, {26, "!i31_hit"}},  {44, {29, "!i28_hit1"}},
-      {54, {35, "!i38_hit1"}}, {59, {38, "!i43_hit1"}}, {60, {39, "!i40_hit1"}}, {66, {40, "!i47_hit"}},
-      {67, {41, "i47_hit"}},   {69, {43, "!i48_hit"}},  {80, {50, "!i49_hit1"}}};
-  for (const auto& [z, h] : hints) row(z).hints.push_back({hint(h.first), h.second});
+  // Hints of the clips that are no lock or panel: the drops' and sockets' until done.
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) row(z).hints.push_back({hint(h), "!" + flag});
+  for (const auto& [z, h, when] : {std::tuple{24, 15, "!i18_hit"}, {37, 26, "!i31_hit"}, {67, 41, "i47_hit"}})
+    row(z).hints.push_back({hint(h), when});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // Item views: the set views show each piece once its item is taken and give their clue once all
@@ -336,23 +342,10 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puzz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
-    // The scenes' copies show the clip's state; the machine works on the close-up.
-    p.machineCloseUpOnly = true;
-    return p;
-  };
   // Lock 27's row is the clip's own (below): the level arms that lock at its second stage.
   engine::arms::putMachineClips(puzzles, puzz, lockRows(), tapRows());
-  // Single drops and socket sets: done by their flag, their reward at the end.
-  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
-      {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}}, {30, "i23_hit1", 19, {}},
-      {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},  {59, "i43_hit1", 38, {46}},
-      {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},   {69, "i48_hit", 43, {}},
-      {80, "i49_hit1", 50, {55}}};
-  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  for (const auto& [k, flag, h, rewards] : PLAYED)
+    putClip(puzzles, puzz(k), k, flag, h ? hint(h) : "", rewards);
   // The passages: once done, every visit leads on 30 ms after the clip's end.
   puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
   puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
@@ -362,13 +355,13 @@ void addClips(engine::LevelSpec& spec) {
   };
   // The click-open box of zoom15.
   {
-    PuzzleClip& p = row(15, solved(15), "", {10});
+    PuzzleClip& p = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
     p.clickOpen = solved(15);
     p.clickOpenOnCloseUp = true;
   }
   // The two keys of zoom24, either first; its last frame leads back to main2.
   {
-    PuzzleClip& p = row(24, "", hint(15), {});
+    PuzzleClip& p = putClip(puzzles, puzz(24), 24, "", hint(15));
     p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
     p.finish = {.to = "main2", .delayMs = 30};
@@ -376,12 +369,12 @@ void addClips(engine::LevelSpec& spec) {
   // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
   // the clue paper on its last frame.
   {
-    PuzzleClip& p = row(27, "", hint(17), {20});
+    PuzzleClip& p = putClip(puzzles, puzz(27), 27, "", hint(17), {20});
     p.stages = {{.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   }
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
   {
-    PuzzleClip& p = row(37, "", hint(26), {});
+    PuzzleClip& p = putClip(puzzles, puzz(37), 37, "", hint(26));
     p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2",
                  .passWhen = solved(37),

@@ -92,6 +92,15 @@ const std::vector<std::pair<int, int>> LYING = {{1, 1},   {2, 2},   {3, 3},   {4
                                                 {29, 15}, {30, 16}, {31, 17}, {36, 21}, {41, 26}, {49, 30},
                                                 {50, 30}, {60, 38}, {63, 40}, {64, 41}};
 
+// Single drops and socket sets, done once their item is in, and the clips that only show a state
+// reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
+    {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
+    {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
+    {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
+    {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
+
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
@@ -223,41 +232,17 @@ pz::GroupLayout ringBoard93() {
 }
 
 pz::LinkedLayout tokenBoard94() {
-  return {{4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2},
-          {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1},
-          {{2},
-           {1, 3, 5},
-           {2},
-           {5, 7},
-           {2, 4, 6, 8},
-           {5, 9},
-           {4, 10},
-           {5, 11},
-           {6, 12},
-           {7, 13},
-           {8, 14},
-           {9, 15},
-           {10},
-           {11},
-           {12}},
-          4};
+  const pz::Links links = {{2},     {1, 3, 5}, {2},     {5, 7},  {2, 4, 6, 8}, {5, 9}, {4, 10}, {5, 11},
+                           {6, 12}, {7, 13},   {8, 14}, {9, 15}, {10},         {11},   {12}};
+  return {
+      {4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2}, {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1}, links, 4};
 }
 
 pz::BlockSlideLayout blockLayout95() {
   // q1..q8 by their top-left cell and size; q4, two wide, leaves through the right wall of row 2.
-  return {6,
-          6,
-          {{4, 2, 1, 2},
-           {2, 5, 2, 1},
-           {1, 3, 1, 3},
-           {0, 2, 2, 1},
-           {5, 3, 1, 2},
-           {2, 0, 1, 3},
-           {3, 2, 1, 3},
-           {5, 1, 1, 2}},
-          4,
-          4,
-          2};
+  const std::vector<pz::SlideBlock> blocks = {{4, 2, 1, 2}, {2, 5, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 1},
+                                              {5, 3, 1, 2}, {2, 0, 1, 3}, {3, 2, 1, 3}, {5, 1, 1, 2}};
+  return {6, 6, blocks, 4, 4, 2};
 }
 
 int rightSide(int step) {
@@ -290,19 +275,17 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
 
 namespace {
 
+// Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
 engine::arms::TrapLives chainTrap() {
-  // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-  engine::arms::TrapLives t;
-  t.view = "main4";
-  t.lives = "trapcount3";
-  t.startLives = 5;
-  t.failures = TRAP_FAILURES;
-  t.panel = std::string(TRAP) + ".txt1";
-  t.tryButton = "try_btn";
-  t.translated = {"drowntxt", "Rlife", "try_btn"};
-  t.skipButton = std::string(TRAP) + ".tskip1";
-  t.skipPasses = false;
-  return t;
+  return {.view = "main4",
+          .lives = "trapcount3",
+          .startLives = 5,
+          .failures = TRAP_FAILURES,
+          .panel = std::string(TRAP) + ".txt1",
+          .tryButton = "try_btn",
+          .translated = {"drowntxt", "Rlife", "try_btn"},
+          .skipButton = std::string(TRAP) + ".tskip1",
+          .skipPasses = false};
 }
 
 std::vector<engine::DropRule> dropRules() {
@@ -326,28 +309,20 @@ std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   for (const SocketSet& g : socketSets()) {
-    engine::SocketTarget t;
-    t.view = zoom(g.zoom);
-    t.target = puz(g.zoom);
-    t.solvedFlag = solved(g.solvedN);
-    t.delayMs = 300;
-    t.sound = "slide";
-    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    t.copiesByName = true;
-    for (size_t k = 1; k <= g.items.size(); ++k) {
-      engine::Socket s;
-      if (g.own) s.items = {g.items[k - 1]};
-      s.flag = n(g.stem, int(k));
-      s.clip = n("i", int(k));
-      t.sockets.push_back(s);
-    }
-    if (!g.own) t.items = g.items;
     // The star and diamond sets fill a step clip in its first step.
-    if (g.zoom == 5 || g.zoom == 58) {
-      t.waitAt = inPhase("s1");
-      t.playFrom = atLabel("p1");
-    }
-    out.push_back(std::move(t));
+    const bool staged = g.zoom == 5 || g.zoom == 58;
+    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
+    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(g.zoom),
+                                                    .target = puz(g.zoom),
+                                                    .copiesByName = true,
+                                                    .items = g.own ? std::vector<int>{} : g.items,
+                                                    .solvedFlag = solved(g.solvedN),
+                                                    .waitAt = staged ? inPhase("s1") : atFrame(1),
+                                                    .playFrom = staged ? atLabel("p1") : atFrame(2),
+                                                    .delayMs = 300});
+    for (size_t k = 1; k <= g.items.size(); ++k)
+      t.sockets.push_back(
+          {g.own ? std::vector<int>{g.items[k - 1]} : std::vector<int>{}, n(g.stem, int(k)), n("i", int(k))});
   }
   return out;
 }
@@ -383,15 +358,14 @@ std::vector<engine::ViewRow> viewRows() {
   table.lying = LYING;
   for (int z : {7, 10, 11, 12, 13, 16, 20, 27, 34, 45, 51, 54, 68, 72}) table.seen.push_back({z, solved(z)});
   table.addMachines(lockRows(), tapRows());
-  using Kind = engine::CloseUpMachine::Kind;
+
   // The hints of the drop targets, socket sets and step clips: shown until their part is done.
-  static const std::pair<int, std::pair<int, std::string>> plain[] = {
-      {5, {1, solved(5)}},    {9, {3, hit(5)}},       {23, {10, hit(11)}},    {25, {11, solved(25)}},
-      {26, {12, hit(14)}},    {37, {16, solved(31)}}, {42, {19, solved(42)}}, {43, {20, hit(27)}},
-      {53, {24, solved(53)}}, {61, {27, hit(38)}},    {65, {29, solved(65)}}, {66, {30, hit(42)}},
-      {70, {31, hit(44)}}};
-  for (const auto& [z, h] : plain)
-    table.machines.push_back({z, Kind::Plain, h.second, hint(h.first), "!" + h.second});
+  std::vector<std::tuple<int, int, std::string>> plain = {
+      {5, 1, solved(5)}, {37, 16, solved(31)}, {43, 20, hit(27)}, {70, 31, hit(44)}};
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) plain.push_back({z, h, flag});
+  for (const auto& [z, h, flag] : plain)
+    table.machines.push_back({z, engine::CloseUpMachine::Kind::Plain, flag, hint(h), "!" + flag});
   auto zooms = engine::closeUpRows(table);
   // The four sights of main2 and main3 make lock 14's clue, in any order.
   for (int z = 10; z <= 13; ++z)
@@ -429,6 +403,15 @@ bool passes(Step& step, const std::string& flag, const std::string& next) {
   return true;
 }
 
+// The first arrival's move: from the close-up only, once (`once` marks it), to `to` 50 ms on.
+engine::arms::PuzzleStepFn firstTimeTo(const std::string& once, const std::string& to) {
+  return [once, to](Step& step) {
+    if (!step.onView() || step.api.save().flag(once)) return;
+    step.api.save().set(once);
+    step.goToFromViewLater(50, to);
+  };
+}
+
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
 PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
@@ -441,11 +424,9 @@ PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first,
     step.hideOnView(hint(h));
     if (!passes(step, flag, "s3")) armSwitch(step, flag, "p2");
   };
-  p.end = [result, once, to](Step& step) {
+  p.end = [result, jump = firstTimeTo(once, to)](Step& step) {
     step.api.save().set(result);
-    if (!step.onView() || step.api.save().flag(once)) return;
-    step.api.save().set(once);
-    step.goToFromViewLater(50, to);
+    jump(step);
   };
   return p;
 }
@@ -454,31 +435,18 @@ void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // Scene copies show the clips' state and hand out their rewards; wheels and panel buttons work on
   // the close-ups only.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
-    p.machineCloseUpOnly = true;
-    return p;
-  };
   for (const LockRow& l : lockRows())
     (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows())
     (puzzles[puz(t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
   spec.puzzle("puz17").finish.sets = solved(3);
   spec.puzzle("puz80").finish.sets = solved(121);
-  // Single drops and socket sets, done once their item is in, and the clips that only show a state
-  // reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
-  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
-      {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
-      {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
-      {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
-      {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
-  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  for (const auto& [k, flag, h, rewards] : PLAYED)
+    putClip(puzzles, puz(k), k, flag, h ? hint(h) : "", rewards);
   spec.puzzle("puz61").finish.sets = solved(61);
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
   // switch of zoom70 is thrown.
-  row(67, hit(43), "", {}).end = [](Step& step) {
+  putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     engine::arms::setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
     if (auto* box = step.clip.asContainer())
@@ -491,7 +459,7 @@ void addClips(engine::LevelSpec& spec) {
   stars.machineCloseUpOnly = true;
   // zoom37: two drops in turn, then the button.
   {
-    PuzzleClip& p = row(37, solved(31), hint(16), {22});
+    PuzzleClip& p = putClip(puzzles, puz(37), 37, solved(31), hint(16), {22});
     p.steps["s1"] = [](Step& step) { passes(step, solved(30), "s2"); };
     p.steps["s2"] = [](Step& step) { passes(step, solved(31), "s3"); };
   }
@@ -542,24 +510,11 @@ void addClips(engine::LevelSpec& spec) {
     p.finish.sets = solved(93);
   }
 
-  // The first-time jumps of the drop targets and the gate of zoom6: {clip, once-flag, scene}.
-  const std::tuple<int, std::string, std::string> jumps[] = {{6, solved(100), "main1"},
-                                                             {9, solved(1), "main2"},
-                                                             {26, solved(22), "main4"},
-                                                             {59, solved(102), "main9"}};
-  for (const auto& [k, once, to] : jumps) {
-    auto jump = [once = once, to = to](Step& step) {
-      if (!step.onView() || step.api.save().flag(once)) return;
-      step.api.save().set(once);
-      step.goToFromViewLater(50, to);
-    };
-    const std::string clip = puz(k);
-    if (auto it = spec.gates.find(clip); it != spec.gates.end()) {
-      it->second.end = jump;
-    } else {
-      spec.puzzle(clip).end = jump;
-    }
-  }
+  // The first-time jumps of the gate of zoom6 and of the drop targets.
+  spec.gate(puz(6)).end = firstTimeTo(solved(100), "main1");
+  for (const auto& [k, once, to] :
+       {std::tuple{9, solved(1), "main2"}, {26, solved(22), "main4"}, {59, solved(102), "main9"}})
+    spec.puzzle(puz(k)).end = firstTimeTo(once, to);
 }
 
 void addGates(engine::LevelSpec& spec) {
