@@ -45,7 +45,7 @@ Agamecontainer21::~Agamecontainer21() = default;
 void Agamecontainer21::resets() {
   Agamecontainer::resets();
   counttrap2_ = 0;
-  dummy_ = dummy1_ = false;
+  struck_ = false;
   stopPoll();
   carriage_ = Carriage::start();
   // The marks of zoom67 live only in memory; a new game clears them too.
@@ -69,7 +69,7 @@ void Agamecontainer21::main9Handler() {
 }
 
 void Agamecontainer21::bngng() {
-  dummy_ = dummy1_ = false;
+  struck_ = false;
   counttrap2_ = 0;
   if (timeline().currentLabel() != "main9") return;
   if (auto man = needClip("trap2.man")) engine::showLabel(*man, "a1");
@@ -88,7 +88,6 @@ void Agamecontainer21::fun12() {
 }
 
 void Agamecontainer21::walk() {
-  dummy1_ = false;
   ++counttrap2_;
   const int j = counttrap2_;
   if (j >= 1 && j <= 4) {
@@ -112,17 +111,13 @@ void Agamecontainer21::walk() {
 
 void Agamecontainer21::tarvish() {
   // One failure per attempt, however long the overlap lasts.
-  const bool count = !dummy_ && !dummy1_;
-  if (!dummy_) {
-    dummy_ = true;
-    if (!dummy1_) dummy1_ = true;
-  }
+  const bool count = !struck_;
+  struck_ = true;
   arms().traps.fail(TRAP, count);
 }
 
 void Agamecontainer21::tryu() {
   enabletrue();
-  dummy_ = false;
   showNeeded("trap2.txt", false);
   counttrap2_ = 0;
   bngng();

@@ -55,7 +55,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void startpuzz67(Step& step);
 
   int counttrap2_ = 0;
-  bool dummy_ = false, dummy1_ = false;
+  bool struck_ = false;  // this attempt has counted its failure
   bool polling_ = false;
   uint64_t poll_ = 0;  // generation of the poll: a stopped poll's ticks do nothing
   bool gearsOut_[4] = {};

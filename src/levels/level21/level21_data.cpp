@@ -422,31 +422,27 @@ void addGates(engine::LevelSpec& spec) {
   };
   static const std::vector<Row> rows = {{26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
                                         {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
-                                        {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[puzz(r.z)] = {
-        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = r.flag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.finish.useUp = r.useUp;
-    if (!r.rewards.empty()) g.hotSpot = zoom(r.z);
-  }
+                                        {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
+                                        {85, 83, "puzz7_mc", {}, {55}}};
+  for (const Row& r : rows)
+    spec.gates[puzz(r.z)] = {.view = zoom(r.z),
+                             .puzzle = zoom(r.puzzle),
+                             .solved = solved(r.puzzle),
+                             .gate = r.flag,
+                             .opened = "",
+                             .redirect = GateRedirect::Never,
+                             .finish = {.useUp = r.useUp},
+                             .rewards = r.rewards,
+                             .hotSpot = r.rewards.empty() ? "" : zoom(r.z)};
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
   // scroll and ends play, and main11 follows 50 ms later from either view.
-  GateZoom& last =
-      spec.gates[puzz(85)] = {.view = "zoom85", .puzzle = "zoom83", .solved = solved(83), .gate = "puzz7_mc"};
-  last.opened = "";
-  last.redirect = GateRedirect::Never;
-  last.finish.useUp = {55};
-  last.end = [](Step& step) {
+  spec.gate(puzz(85)).end = [](Step& step) {
     if (!step.api.save().flag(solved(83))) return;
-    auto& api = step.api;
-    api.enablefalse();
-    api.removel();
-    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+    step.api.enablefalse();
+    step.api.removel();
+    step.api.goToLater(50, "main11");
   };
 }
 
