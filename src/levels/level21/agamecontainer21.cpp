@@ -2,7 +2,6 @@
 
 #include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
-#include "levels/level_kit.h"
 #include "platform/core/tween.h"
 
 namespace levels::level21 {
@@ -220,32 +219,26 @@ void Agamecontainer21::carriageMove(char m) {
     return;
   enablefalse();
   const auto done = [this] { enabletrue(); };
-  switch (m) {
-    case 'l':
-    case 'r':
-      carriage_.move(m);
-      motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
-                      ease::backOut, done);
-      break;
-    case 't':
-      carriage_.move('t');
-      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
-                      done);
-      break;
-    default: {
-      const bool turned = carriage_.turned;
-      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
-                      [this, scorp, turned] {
-                        exchange();
-                        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
-                                        platform::ease::backInOut, [this] {
-                                          enabletrue();
-                                          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
-                                            arms().skip.solvedByPlay(7, PASS_MS);
-                                        });
-                      });
-      break;
-    }
+  if (m == 'l' || m == 'r') {
+    carriage_.move(m);
+    motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
+                    ease::backOut, done);
+  } else if (m == 't') {
+    carriage_.move('t');
+    motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
+                    done);
+  } else {
+    const bool turned = carriage_.turned;
+    motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
+                    [this, scorp, turned] {
+                      exchange();
+                      motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
+                                      platform::ease::backInOut, [this] {
+                                        enabletrue();
+                                        if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+                                          arms().skip.solvedByPlay(7, PASS_MS);
+                                      });
+                    });
   }
 }
 

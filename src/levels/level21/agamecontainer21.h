@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level21/level21_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level21 {
 
@@ -26,8 +26,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void resets() override;
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The walking trap.
   void main9Handler();
   void bngng();

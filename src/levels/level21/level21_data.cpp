@@ -202,10 +202,8 @@ pz::LinkedLayout slideBoard61() {
 }
 
 pz::LinkedLayout slideBoard62() {
-  return {{12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-          gridLinks(4, 4),
-          16};
+  return {
+      {12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, engine::numbers(1, 16), gridLinks(4, 4), 16};
 }
 
 pz::LinkedLayout swapBoard63() {
@@ -228,10 +226,7 @@ pz::LinkedLayout swapBoard64() {
 }
 
 pz::LinkedLayout swapBoard81() {
-  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14},
-          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-          gridLinks(3, 5),
-          0};
+  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14}, engine::numbers(1, 15), gridLinks(3, 5), 0};
 }
 
 // ---------------------------------------------------------------- the carriage
