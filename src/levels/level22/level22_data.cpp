@@ -565,43 +565,37 @@ void addSkippables(engine::LevelSpec& spec) {
     tokens.startDelayMs = 200;
     tokens.settleMs = 200;
     const pz::TokenBoard::Options once{.keepAfterMove = false};
-    switch (s.zoom) {
-      case 91:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle dials;
-          dials.seconds = 0;
-          dials.lockInput = false;
-          return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
-        };
-        break;
-      case 92:
-        p.board = [tokens, once](engine::LevelApi& api) {
-          auto l = tokenBoard92();
-          auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
-          r.board->acceptAlso(endB92());
-          return r;
-        };
-        break;
-      case 93:
-        // Asleep until zoom27 is seen: its controls, the clue toggle and the hint button hidden.
-        p.dormantUntil = solved(27);
-        p.toggleShownWhileDormant = false;
-        p.dormantLayout = ringBoard93().start;
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
-        };
-        break;
-      case 94:
-        p.board = [tokens, once](engine::LevelApi& api) {
-          auto l = tokenBoard94();
-          return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
-        };
-        spec.timedPuzzle = s.k;
-        break;
-      default:
-        // zoom95's blocks slide freely: the controller's.
-        spec.movePuzzle = s.k;
-        break;
+    if (s.zoom == 91) {
+      p.board = [](engine::LevelApi& api) {
+        pz::BoardStyle dials;
+        dials.seconds = 0;
+        dials.lockInput = false;
+        return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
+      };
+    } else if (s.zoom == 92) {
+      p.board = [tokens, once](engine::LevelApi& api) {
+        auto l = tokenBoard92();
+        auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+        r.board->acceptAlso(endB92());
+        return r;
+      };
+    } else if (s.zoom == 93) {
+      // Asleep until zoom27 is seen: its controls, the clue toggle and the hint button hidden.
+      p.dormantUntil = solved(27);
+      p.toggleShownWhileDormant = false;
+      p.dormantLayout = ringBoard93().start;
+      p.board = [](engine::LevelApi& api) {
+        return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
+      };
+    } else if (s.zoom == 94) {
+      p.board = [tokens, once](engine::LevelApi& api) {
+        auto l = tokenBoard94();
+        return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+      };
+      spec.timedPuzzle = s.k;
+    } else {
+      // zoom95's blocks slide freely: the controller's.
+      spec.movePuzzle = s.k;
     }
   }
 }
