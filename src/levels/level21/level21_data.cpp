@@ -409,26 +409,22 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  struct Row {
-    int z, puzzle;
-    const char* flag;
-    std::vector<int> rewards;
-    std::vector<int> useUp;
-  };
-  static const std::vector<Row> rows = {{26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
-                                        {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
-                                        {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
-                                        {85, 83, "puzz7_mc", {}, {55}}};
-  for (const Row& r : rows)
-    spec.gates[puzz(r.z)] = {.view = zoom(r.z),
-                             .puzzle = zoom(r.puzzle),
-                             .solved = solved(r.puzzle),
-                             .gate = r.flag,
-                             .opened = "",
-                             .redirect = GateRedirect::Never,
-                             .finish = {.useUp = r.useUp},
-                             .rewards = r.rewards,
-                             .hotSpot = r.rewards.empty() ? "" : zoom(r.z)};
+  // Close-up, the puzzle behind it, its gate flag, rewards and the items its end uses up.
+  const std::tuple<int, int, const char*, std::vector<int>, std::vector<int>> rows[] = {
+      {26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
+      {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
+      {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
+      {85, 83, "puzz7_mc", {}, {55}}};
+  for (const auto& [z, puzzle, flag, rewards, useUp] : rows)
+    spec.gates[puzz(z)] = {.view = zoom(z),
+                           .puzzle = zoom(puzzle),
+                           .solved = solved(puzzle),
+                           .gate = flag,
+                           .opened = "",
+                           .redirect = GateRedirect::Never,
+                           .finish = {.useUp = useUp},
+                           .rewards = rewards,
+                           .hotSpot = rewards.empty() ? "" : zoom(z)};
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the

@@ -11,41 +11,6 @@
 
 namespace levels::level22 {
 
-namespace {
-
-// Socket sets: their flags' stem, close-up, items (in socket order when each has its own), solved flag.
-struct SocketSet {
-  const char* stem;
-  int zoom;
-  std::vector<int> items;
-  bool own;
-  int solvedN;
-};
-const std::vector<SocketSet>& socketSets() {
-  static const std::vector<SocketSet> sets = {
-      {"star_hit", 5, {1, 2, 3, 4}, false, 5},        {"iron_hit", 25, {9, 12, 13, 7, 10}, true, 25},
-      {"round_hit", 42, {19, 22, 25, 26}, false, 42}, {"steel_hit", 53, {28, 31, 29}, true, 53},
-      {"diamond_hit", 58, {35, 32}, true, 58},        {"btn_hit", 65, {39, 40, 41}, false, 65},
-  };
-  return sets;
-}
-
-// The single drops: close-up (0: the scene main10), item, target, and whether it waits at a step.
-struct SingleDrop {
-  int zoom;
-  int item;
-  const char* stage;  // "" frame 1, else the step it waits in ("s1", "s2")
-};
-const std::vector<SingleDrop>& singleDrops() {
-  static const std::vector<SingleDrop> drops = {
-      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
-      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
-  };
-  return drops;
-}
-
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2, 3, 4, 7, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 28, 29, 31, 34, 38}, "Symbol"},
@@ -289,40 +254,49 @@ engine::arms::TrapLives chainTrap() {
 }
 
 std::vector<engine::DropRule> dropRules() {
+  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
+  const std::tuple<int, int, std::string> drops[] = {
+      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
+  };
   std::vector<engine::DropRule> out;
-  for (const SingleDrop& d : singleDrops()) {
-    const std::string view = d.zoom ? zoom(d.zoom) : "main10";
-    const std::string target = d.zoom ? puz(d.zoom) : "puz67";
+  for (const auto& [z, item, stage] : drops) {
     // A step target waits in its step and plays on from the frame after it ("p1", "p2").
-    const bool staged = *d.stage;
-    const std::string from = std::string(d.stage) == "s2" ? "p2" : "p1";
-    auto r = engine::dropRule(view, {d.item}, hit(d.item), target, staged ? inPhase(d.stage) : atFrame(1),
-                              staged ? atLabel(from) : atFrame(2));
+    const bool staged = !stage.empty();
+    auto& r = out.emplace_back(engine::dropRule(z ? zoom(z) : "main10", {item}, hit(item),
+                                                z ? puz(z) : "puz67", staged ? inPhase(stage) : atFrame(1),
+                                                staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
     r.lockInput = true;
     // The second item of zoom37 only after the first.
-    if (d.item == 20) r.guard = hit(21);
-    out.push_back(std::move(r));
+    if (item == 20) r.guard = hit(21);
   }
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
+  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
+  // socket takes its own item (in socket order) or any of them.
+  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
+      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
+      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
+      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
+  };
   std::vector<engine::SocketTarget> out;
-  for (const SocketSet& g : socketSets()) {
+  for (const auto& [stem, z, items, own] : sets) {
     // The star and diamond sets fill a step clip in its first step.
-    const bool staged = g.zoom == 5 || g.zoom == 58;
+    const bool staged = z == 5 || z == 58;
     // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(g.zoom),
-                                                    .target = puz(g.zoom),
+    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(z),
+                                                    .target = puz(z),
                                                     .copiesByName = true,
-                                                    .items = g.own ? std::vector<int>{} : g.items,
-                                                    .solvedFlag = solved(g.solvedN),
+                                                    .items = own ? std::vector<int>{} : items,
+                                                    .solvedFlag = solved(z),
                                                     .waitAt = staged ? inPhase("s1") : atFrame(1),
                                                     .playFrom = staged ? atLabel("p1") : atFrame(2),
                                                     .delayMs = 300});
-    for (size_t k = 1; k <= g.items.size(); ++k)
+    for (size_t k = 1; k <= items.size(); ++k)
       t.sockets.push_back(
-          {g.own ? std::vector<int>{g.items[k - 1]} : std::vector<int>{}, n(g.stem, int(k)), n("i", int(k))});
+          {own ? std::vector<int>{items[k - 1]} : std::vector<int>{}, n(stem, int(k)), n("i", int(k))});
   }
   return out;
 }
