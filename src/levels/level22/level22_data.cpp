@@ -81,33 +81,28 @@ const std::vector<LockRow>& lockRows() {
     // Lock 80's flag is puzzlesolved120 (its end sets 121).
     const std::string flag = k == 80 ? solved(120) : solved(k);
     auto lock = engine::arms::codeLock(flag, std::move(answer), c);
-    const std::string when = c.empty() ? "" : c + "&!" + flag;
+    // Lock 18's hint shows while it is shut, before its clue too.
+    const std::string when = k == 18 ? "!" + flag : c.empty() ? "" : c + "&!" + flag;
     return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", h ? when : "", std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> r = {
-        row(14, {4, 5, 3, 2}, 2, 4, {6}),
-        row(15, {2, 4, 2}, 91, 5, {7}, {6}),
-        row(17, {2, 1, 2}, 16, 6, {}),
-        row(18, {3, 4, 2}, 3, 7, {8}),
-        row(21, {4, 3, 5, 2}, 20, 9, {10}),
-        row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
-        row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
-        row(35, {2, 3, 4, 1}, 34, 15, {20}),
-        row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
-        row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
-        row(52, {5, 7, 4}, 101, 23, {31}, {30}),
-        row(62, {4, 5, 3, 2}, 61, 28, {39}),
-        row(73, {3, 2, 4, 1}, 72, 32, {45}),
-        row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
-        row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
-        row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
-    };
-    // Lock 18's hint shows while it is shut, before its clue too.
-    for (auto& l : r)
-      if (l.n == 18) l.hintWhen = "!" + solved(18);
-    return r;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(14, {4, 5, 3, 2}, 2, 4, {6}),
+      row(15, {2, 4, 2}, 91, 5, {7}, {6}),
+      row(17, {2, 1, 2}, 16, 6, {}),
+      row(18, {3, 4, 2}, 3, 7, {8}),
+      row(21, {4, 3, 5, 2}, 20, 9, {10}),
+      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
+      row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
+      row(35, {2, 3, 4, 1}, 34, 15, {20}),
+      row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
+      row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
+      row(52, {5, 7, 4}, 101, 23, {31}, {30}),
+      row(62, {4, 5, 3, 2}, 61, 28, {39}),
+      row(73, {3, 2, 4, 1}, 72, 32, {45}),
+      row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
+      row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
+      row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
+  };
   return rows;
 }
 
@@ -150,6 +145,13 @@ const std::vector<SkipRow>& skipRows() {
   return rows;
 }
 
+// zoom92's 21 cells with token t in cell at[t - 1] and the others empty (frame 8).
+pz::Frames tokensAt92(const std::vector<int>& at) {
+  pz::Frames cells(21, 8);
+  for (size_t t = 0; t < at.size(); ++t) cells[size_t(at[t] - 1)] = int(t) + 1;
+  return cells;
+}
+
 }  // namespace
 
 pz::Frames dialStarts91() {
@@ -167,19 +169,12 @@ pz::LinkedLayout tokenBoard92() {
     links[size_t(c - 1)].push_back(c + 7);
     links[size_t(c + 6)].push_back(c);
   }
-  pz::Frames start = {1, 2, 8, 4, 5, 6, 8, 8, 8, 3, 8, 8, 8, 7, 8, 8, 8, 8, 8, 8, 8};
   // End position A: 1 in q15, 2 in q9, 3 in q3, 4 in q18, 5 in q12, 6 in q20, 7 in q7.
-  pz::Frames goal(21, 8);
-  const int at[8] = {0, 15, 9, 3, 18, 12, 20, 7};
-  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
-  return {start, goal, links, 8};
+  return {tokensAt92({1, 2, 10, 4, 5, 6, 14}), tokensAt92({15, 9, 3, 18, 12, 20, 7}), links, 8};
 }
 
 pz::Frames endB92() {
-  pz::Frames goal(21, 8);
-  const int at[8] = {0, 1, 9, 3, 18, 12, 6, 21};
-  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
-  return goal;
+  return tokensAt92({1, 9, 3, 18, 12, 6, 21});
 }
 
 pz::GroupLayout ringBoard93() {
