@@ -386,15 +386,12 @@ void addClips(engine::LevelSpec& spec) {
   const std::vector<std::tuple<int, std::string, std::string>> doors = {
       {1, "door1", "i7_hit"}, {2, "door2", "i12_hit&i18_hit"}, {4, "door3", solved(81)}};
   for (const auto& [s, flag, when] : doors) {
-    PuzzleClip& p = puzzles[n("main", s, "_mc")];
-    p.view = n("main", s);
-    p.solved = flag;
-    p.start = [flag = flag, when = when](Step& step) {
-      if (!engine::condHolds(step.api.save(), when)) return;
-      step.api.save().set(flag);
-      step.api.enablefalse();
-      step.clip.playFrom(2);
-    };
+    puzzles[n("main", s, "_mc")] = {.view = n("main", s), .solved = flag, .start = [flag, when](Step& step) {
+                                      if (!engine::condHolds(step.api.save(), when)) return;
+                                      step.api.save().set(flag);
+                                      step.api.enablefalse();
+                                      step.clip.playFrom(2);
+                                    }};
   }
   // The item views' clue clips: one press opens them and gives their clue.
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {

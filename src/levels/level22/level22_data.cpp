@@ -416,10 +416,10 @@ void addClips(engine::LevelSpec& spec) {
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
   // switch of zoom70 is thrown.
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
-    engine::arms::setVisible(step.api.timeline().child("mcHint_36"), false);
+    setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
     if (auto* box = step.clip.asContainer())
-      engine::arms::setVisible(box->child("main11"), step.api.save().flag(solved(70)));
+      setVisible(box->child("main11"), step.api.save().flag(solved(70)));
   };
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
@@ -442,15 +442,12 @@ void addClips(engine::LevelSpec& spec) {
   };
   // The door: both leaves open on arrival once the exit lock is open. Their ends are the
   // controller's (one completion per play).
-  for (int k : {76, 77}) {
-    PuzzleClip& p = puzzles[puz(k)];
-    p.view = zoom(k);
-    p.start = [k](Step& step) {
-      if (!step.api.save().flag(solved(77))) return;
-      if (k == 76) step.api.save().set(solved(78));
-      step.clip.playFrom(2);
-    };
-  }
+  for (int k : {76, 77})
+    puzzles[puz(k)] = {.view = zoom(k), .start = [k](Step& step) {
+                         if (!step.api.save().flag(solved(77))) return;
+                         if (k == 76) step.api.save().set(solved(78));
+                         step.clip.playFrom(2);
+                       }};
 
   // The item views: one press opens each clue; the lion shows the symbols taken.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
@@ -468,8 +465,7 @@ void addClips(engine::LevelSpec& spec) {
     p.start = [](Step& step) {
       auto* box = step.clip.asContainer();
       if (!box) return;
-      for (int k = 1; k <= 3; ++k)
-        engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
+      for (int k = 1; k <= 3; ++k) setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
       // All three taken: frame 2 is the whole lion, and the clue is read.
       if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
         step.api.save().set(solved(93));
