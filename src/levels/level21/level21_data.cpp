@@ -314,9 +314,8 @@ std::vector<engine::ViewRow> viewRows() {
 
   // Item views: the set views show each piece once its item is taken and give their clue once all
   // are; the papers read on sight give theirs at once.
-  std::vector<std::pair<int, std::string>> seen;
-  for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
-  auto items = engine::itemRows(16, seen);
+  auto items = engine::itemRows(
+      16, {{4, solvedIn(4)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}, {9, solvedIn(9)}});
   for (const auto& [k, pieces] : itemViews()) {
     if (pieces.size() < 2) continue;
     engine::ViewRow& r = items[size_t(k - 1)];
