@@ -52,7 +52,7 @@ inline constexpr int CARRIAGE_STEP_PX = 63;
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
-// The whole level: every table above and the engine's rows built from them.
+// The whole level: its tables and the engine's rows built from them.
 engine::LevelSpec levelSpec();
 
 }  // namespace levels::level21
