@@ -46,6 +46,7 @@ const std::vector<LockRow>& lockRows() {
 
 namespace {
 
+// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2}, "Statue"},
@@ -70,34 +71,31 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 // The close-ups of each scene, by scene number.
-const std::map<int, std::vector<int>>& sceneGroups() {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {2, {13, 16, 18, 21, 22, 24, 27}},
-      {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
-      {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
-      {5, {30, 32, 34, 36, 39, 41, 63}},
-      {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
-      {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
-      {8, {65, 67, 69, 71, 73, 75, 77, 79}},
-      {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
-  };
-  return groups;
-}
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {2, {13, 16, 18, 21, 22, 24, 27}},
+    {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
+    {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
+    {5, {30, 32, 34, 36, 39, 41, 63}},
+    {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
+    {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
+    {8, {65, 67, 69, 71, 73, 75, 77, 79}},
+    {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
+};
 
 // The close-ups where an item lies: {zoom, item}.
 const std::vector<std::pair<int, int>> LYING = {{7, 4},   {8, 5},   {9, 6},   {18, 13}, {19, 14},
                                                 {50, 37}, {53, 41}, {57, 44}, {58, 45}};
 
-const std::map<int, std::vector<int>>& sceneCopies() {
-  static const std::map<int, std::vector<int>> copies = {
-      {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
-      {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
-      {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
-  };
-  return copies;
-}
+// The close-ups whose clips each scene shows a copy of, by scene number: the copy lies on the
+// hot-spot's object and shows the clip's state there.
+const std::map<int, std::vector<int>> COPIES = {
+    {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
+    {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
+    {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
+};
 
+// The seven press panels (q1.., loadMc).
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   static const auto rows = [] {
     std::vector<engine::arms::CloseUpTaps> r = {
@@ -159,23 +157,21 @@ const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = 
     {80, "i49_hit1", 50, {55}}};
 
 // The items each item view opens for; those of several items are the sets laid out piece by piece.
-const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
-  static const std::vector<std::pair<int, std::vector<int>>> views = {
-      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
-      {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
-      {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
-  return views;
-}
+const std::vector<std::pair<int, std::vector<int>>> ITEM_VIEWS = {
+    {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
+    {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
+    {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
 
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
-  for (const auto& [k, items] : itemViews())
+  for (const auto& [k, items] : ITEM_VIEWS)
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
 }
 
 // ---------------------------------------------------------------- boards
 
+// Neighbours on a grid numbered row by row (left, right, above, below).
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
   for (int c = 1; c <= rows * cols; ++c) {
@@ -193,7 +189,7 @@ pz::Links gridLinks(int rows, int cols) {
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
-  return engine::sceneOf(sceneGroups(), closeUp);
+  return engine::sceneOf(SCENES, closeUp);
 }
 
 pz::LinkedLayout slideBoard61() {
@@ -214,6 +210,7 @@ pz::LinkedLayout swapBoard63() {
 }
 
 pz::LinkedLayout swapBoard64() {
+  // Board 64 also links the top and bottom cell of each column.
   auto links = gridLinks(5, 5);
   for (int c = 1; c <= 5; ++c) {
     links[size_t(c - 1)].push_back(c + 20);
@@ -287,8 +284,7 @@ std::vector<engine::ViewRow> viewRows() {
   when[28] = allOf({objTaken(21), objTaken(22)});
   when[31] = allOf({objTaken(25), objTaken(26)});
   when[55] = allOf({objTaken(42), objTaken(56)});
-  const auto hides =
-      engine::hidesByCloseUp({when.begin(), when.end()}, sceneGroups(), LYING, sceneCopies(), puzz);
+  const auto hides = engine::hidesByCloseUp({when.begin(), when.end()}, SCENES, LYING, COPIES, puzz);
   auto rows = engine::sceneRows(11, hides);
 
   engine::CloseUpTable t;
@@ -316,7 +312,7 @@ std::vector<engine::ViewRow> viewRows() {
   // are; the papers read on sight give theirs at once.
   auto items = engine::itemRows(
       16, {{4, solvedIn(4)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}, {9, solvedIn(9)}});
-  for (const auto& [k, pieces] : itemViews()) {
+  for (const auto& [k, pieces] : ITEM_VIEWS) {
     if (pieces.size() < 2) continue;
     engine::ViewRow& r = items[size_t(k - 1)];
     std::vector<std::string> flags;
@@ -506,7 +502,7 @@ engine::LevelSpec levelSpec() {
   // controller lets only the first solve report, and none after the moves ran out.
   ch.paysAfterLoss = true;
   // The art lays each copy on its hot-spot's object: scene, then the close-ups it shows copies of.
-  for (const auto& [scene, zooms] : sceneCopies()) {
+  for (const auto& [scene, zooms] : COPIES) {
     std::vector<double> row = {double(scene)};
     row.insert(row.end(), zooms.begin(), zooms.end());
     spec.art["copies"].push_back(row);

@@ -35,22 +35,19 @@ const std::vector<std::string>& strInventoryObject() {
 namespace {
 
 // The close-ups of each scene, by scene number.
-const std::map<int, std::vector<int>>& sceneGroups() {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
-      {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
-      {3, {11, 12, 14, 17, 19, 21, 23, 24, 28, 93}},
-      {4, {44}},
-      {5, {29, 30, 33, 35, 37, 39, 41, 43}},
-      {6, {31, 32, 34, 36, 38, 40, 42, 92}},
-      {7, {45, 47, 49, 51, 52, 53, 55, 56, 58, 59, 80, 94}},
-      {8, {46, 48, 50, 54, 57}},
-      {9, {60, 61, 62, 63, 66, 69, 95}},
-      {10, {64, 65, 67, 68, 70, 71}},
-      {11, {72, 73, 74, 75, 76, 77}},
-  };
-  return groups;
-}
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
+    {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
+    {3, {11, 12, 14, 17, 19, 21, 23, 24, 28, 93}},
+    {4, {44}},
+    {5, {29, 30, 33, 35, 37, 39, 41, 43}},
+    {6, {31, 32, 34, 36, 38, 40, 42, 92}},
+    {7, {45, 47, 49, 51, 52, 53, 55, 56, 58, 59, 80, 94}},
+    {8, {46, 48, 50, 54, 57}},
+    {9, {60, 61, 62, 63, 66, 69, 95}},
+    {10, {64, 65, 67, 68, 70, 71}},
+    {11, {72, 73, 74, 75, 76, 77}},
+};
 
 // The close-ups where an item lies: {zoom, item}.
 const std::vector<std::pair<int, int>> LYING = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13},
@@ -69,7 +66,7 @@ const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = 
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
-  return engine::sceneOf(sceneGroups(), closeUp);
+  return engine::sceneOf(SCENES, closeUp);
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -136,14 +133,11 @@ struct SkipRow {
   int video;
   std::string hint;
 };
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
-      {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
-      {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
-  };
-  return rows;
-}
+const std::vector<SkipRow> SKIPS = {
+    {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
+    {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
+    {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
+};
 
 // zoom92's 21 cells with token t in cell at[t - 1] and the others empty (frame 8).
 pz::Frames tokensAt92(const std::vector<int>& at) {
@@ -315,7 +309,7 @@ std::vector<engine::ViewRow> viewRows() {
       {61, solved(62)}, {62, t(39)},      {63, t(40)},      {66, t(43)},      {64, t(41)},
       {65, t(42)},      {70, solved(71)}, {72, solved(73)}, {73, t(45)},      {74, t(46)},
       {75, solved(75)}};
-  auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, sceneGroups(), LYING));
+  auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, SCENES, LYING));
   // The ladder's hint until the ladder stands.
   rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
 
@@ -486,7 +480,7 @@ void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](int view, int puzzle, const std::string& gateFlag,
                       std::vector<int> rewards) -> GateZoom& {
     std::string solvedFlag;
-    for (const SkipRow& r : skipRows())
+    for (const SkipRow& r : SKIPS)
       if (r.zoom == puzzle) solvedFlag = r.solved;
     GateZoom& g = spec.gates[puz(view)] = {
         .view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
@@ -514,7 +508,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& s : skipRows()) {
+  for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.hintButton = s.hint;
