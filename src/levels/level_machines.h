@@ -45,14 +45,23 @@ inline engine::arms::GateZoom gateAt(int view, int puzzle, const std::string& ga
   return g;
 }
 
-// The clip "puz<k>" of close-up zoom<k> that is no lock or panel: solved under `solved`, its hint
-// button "mcHint_<h>" (none for 0) and rewards. Its wheels or buttons, if any, work on the close-up
-// only: the scenes' copies show its state.
-inline engine::arms::PuzzleClip& puzAt(std::map<std::string, engine::arms::PuzzleClip>& puzzles, int k,
-                                       const std::string& solved, int h, std::vector<int> rewards = {}) {
-  auto& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), solved, h ? hint(h) : "", std::move(rewards));
+// The clip `clip` of close-up zoom<k> put among `puzzles`: solved under `flag`, its hint button
+// `hint` ("" none) and its rewards handed out at its end; the machine it holds works on the
+// close-up only, the scenes' copies just showing its state.
+inline engine::arms::PuzzleClip& putClip(std::map<std::string, engine::arms::PuzzleClip>& puzzles,
+                                         const std::string& clip, int k, const std::string& flag,
+                                         const std::string& hint, std::vector<int> rewards = {}) {
+  engine::arms::PuzzleClip& p = puzzles[clip] =
+      engine::arms::puzzleClip(zoom(k), flag, hint, std::move(rewards));
   p.machineCloseUpOnly = true;
   return p;
+}
+
+// The clip "puz<k>" of close-up zoom<k> that is no lock or panel: solved under `solved`, its hint
+// button "mcHint_<h>" (none for 0) and rewards, put as `putClip` puts it.
+inline engine::arms::PuzzleClip& puzAt(std::map<std::string, engine::arms::PuzzleClip>& puzzles, int k,
+                                       const std::string& solved, int h, std::vector<int> rewards = {}) {
+  return putClip(puzzles, puz(k), k, solved, h ? hint(h) : "", std::move(rewards));
 }
 
 // A step that holds its clip on the stage until `flag` is set, then goes on to `next` at once (a

@@ -35,6 +35,23 @@ TEST(TableForms, SceneRowsListEverySceneWithItsHidesInTableOrder) {
       << "hides of no listed scene make no row";
 }
 
+TEST(TableForms, HidesByCloseUpGoToTheirScenesWithTheItemLyingThereAndTheScenesCopy) {
+  const std::map<int, std::vector<int>> groups = {{1, {1, 2, 3}}, {2, {4}}};
+  const auto copy = [](int z) { return "puz" + std::to_string(z); };
+  const auto hides = engine::hidesByCloseUp({{3, "a"}, {4, "b"}, {1, "c"}}, groups, {{1, 7}, {2, 8}},
+                                            {{1, {1}}, {2, {3}}}, copy);
+  ASSERT_EQ(hides.size(), 2u);
+  const auto& one = hides.at(1);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0].paths, (std::vector<std::string>{"zoom3"}))
+      << "a copy listed for another scene is not this scene's";
+  EXPECT_EQ(one[0].when, "a");
+  EXPECT_EQ(one[1].paths, (std::vector<std::string>{"obj7", "zoom1", "puz1"})) << "table order kept";
+  EXPECT_EQ(one[1].when, "c");
+  EXPECT_EQ(hides.at(2)[0].paths, (std::vector<std::string>{"zoom4"}));
+  EXPECT_THROW(engine::hidesByCloseUp({{9, "a"}}, groups), std::out_of_range);
+}
+
 TEST(TableForms, ACloseUpReturnsToTheSceneOfItsGroup) {
   const std::map<int, std::vector<int>> groups = {{1, {1, 12}}, {4, {2}}};
   EXPECT_EQ(engine::sceneOf(groups, "zoom12"), "main1");

@@ -81,4 +81,17 @@ TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
   EXPECT_EQ(taps.useUp, (std::vector<int>{28}));
 }
 
+TEST(LevelMachines, APutClipReplacesItsEntryAndKeepsItsMachineOnTheCloseUp) {
+  std::map<std::string, engine::arms::PuzzleClip> puzzles;
+  puzzles["puz9"].lock.emplace();
+  auto& p = levels::putClip(puzzles, "puz9", 9, "i5_hit", "mcHint_03", {4});
+  EXPECT_EQ(&p, &puzzles.at("puz9"));
+  EXPECT_EQ(p.view, "zoom9");
+  EXPECT_EQ(p.solved, "i5_hit");
+  EXPECT_EQ(p.hint, "mcHint_03");
+  EXPECT_EQ(p.rewards, (std::vector<int>{4}));
+  EXPECT_FALSE(p.lock) << "the row is the clip's whole entry";
+  EXPECT_TRUE(p.machineCloseUpOnly);
+}
+
 }  // namespace

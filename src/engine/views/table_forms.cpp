@@ -1,5 +1,6 @@
 #include "engine/views/table_forms.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/level_api.h"
@@ -18,6 +19,32 @@ std::vector<ViewRow> sceneRows(int last, const SceneHides& hides) {
     rows.push_back(std::move(r));
   }
   return rows;
+}
+
+SceneHides hidesByCloseUp(const std::vector<std::pair<int, std::string>>& when,
+                          const std::map<int, std::vector<int>>& groups,
+                          const std::vector<std::pair<int, int>>& lying,
+                          const std::map<int, std::vector<int>>& copies,
+                          const std::function<std::string(int zoom)>& copy) {
+  const auto holds = [](const std::vector<int>& list, int z) {
+    return std::find(list.begin(), list.end(), z) != list.end();
+  };
+  SceneHides out;
+  for (const auto& [z, condition] : when) {
+    const auto group =
+        std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return holds(g.second, z); });
+    if (group == groups.end())
+      throw std::out_of_range("hidesByCloseUp: zoom" + std::to_string(z) + " is in no scene");
+    const int scene = group->first;
+    SceneHide h{.when = condition};
+    for (const auto& [at, item] : lying)
+      if (at == z) h.paths.push_back("obj" + std::to_string(item));
+    h.paths.push_back("zoom" + std::to_string(z));
+    if (auto c = copies.find(scene); copy && c != copies.end() && holds(c->second, z))
+      h.paths.push_back(copy(z));
+    out[scene].push_back(std::move(h));
+  }
+  return out;
 }
 
 std::string sceneOf(const std::map<int, std::vector<int>>& groups, const std::string& closeUp) {

@@ -2,7 +2,6 @@
 
 #include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
-#include "levels/level_kit.h"
 #include "platform/core/tween.h"
 
 namespace levels::level21 {
@@ -45,7 +44,7 @@ Agamecontainer21::~Agamecontainer21() = default;
 void Agamecontainer21::resets() {
   Agamecontainer::resets();
   counttrap2_ = 0;
-  dummy_ = dummy1_ = false;
+  struck_ = false;
   stopPoll();
   carriage_ = Carriage::start();
   // The marks of zoom67 live only in memory; a new game clears them too.
@@ -69,7 +68,7 @@ void Agamecontainer21::main9Handler() {
 }
 
 void Agamecontainer21::bngng() {
-  dummy_ = dummy1_ = false;
+  struck_ = false;
   counttrap2_ = 0;
   if (timeline().currentLabel() != "main9") return;
   if (auto man = needClip("trap2.man")) engine::showLabel(*man, "a1");
@@ -88,7 +87,6 @@ void Agamecontainer21::fun12() {
 }
 
 void Agamecontainer21::walk() {
-  dummy1_ = false;
   ++counttrap2_;
   const int j = counttrap2_;
   if (j >= 1 && j <= 4) {
@@ -112,17 +110,13 @@ void Agamecontainer21::walk() {
 
 void Agamecontainer21::tarvish() {
   // One failure per attempt, however long the overlap lasts.
-  const bool count = !dummy_ && !dummy1_;
-  if (!dummy_) {
-    dummy_ = true;
-    if (!dummy1_) dummy1_ = true;
-  }
+  const bool count = !struck_;
+  struck_ = true;
   arms().traps.fail(TRAP, count);
 }
 
 void Agamecontainer21::tryu() {
   enabletrue();
-  dummy_ = false;
   showNeeded("trap2.txt", false);
   counttrap2_ = 0;
   bngng();
@@ -225,32 +219,26 @@ void Agamecontainer21::carriageMove(char m) {
     return;
   enablefalse();
   const auto done = [this] { enabletrue(); };
-  switch (m) {
-    case 'l':
-    case 'r':
-      carriage_.move(m);
-      motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
-                      ease::backOut, done);
-      break;
-    case 't':
-      carriage_.move('t');
-      motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
-                      done);
-      break;
-    default: {
-      const bool turned = carriage_.turned;
-      motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
-                      [this, scorp, turned] {
-                        exchange();
-                        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
-                                        platform::ease::backInOut, [this] {
-                                          enabletrue();
-                                          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
-                                            arms().skip.solvedByPlay(7, PASS_MS);
-                                        });
-                      });
-      break;
-    }
+  if (m == 'l' || m == 'r') {
+    carriage_.move(m);
+    motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
+                    ease::backOut, done);
+  } else if (m == 't') {
+    carriage_.move('t');
+    motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
+                    done);
+  } else {
+    const bool turned = carriage_.turned;
+    motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
+                    [this, scorp, turned] {
+                      exchange();
+                      motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
+                                      platform::ease::backInOut, [this] {
+                                        enabletrue();
+                                        if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+                                          arms().skip.solvedByPlay(7, PASS_MS);
+                                      });
+                    });
   }
 }
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "engine/agamecontainer.h"
-#include "engine/arms/puzzle_clip.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level21/level21_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level21 {
 
@@ -26,8 +26,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void resets() override;
 
  private:
-  using Step = engine::arms::PuzzleStep;
-
   // The walking trap.
   void main9Handler();
   void bngng();
@@ -55,7 +53,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void startpuzz67(Step& step);
 
   int counttrap2_ = 0;
-  bool dummy_ = false, dummy1_ = false;
+  bool struck_ = false;  // this attempt has counted its failure
   bool polling_ = false;
   uint64_t poll_ = 0;  // generation of the poll: a stopped poll's ticks do nothing
   bool gearsOut_[4] = {};

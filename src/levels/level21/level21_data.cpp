@@ -7,53 +7,6 @@
 
 namespace levels::level21 {
 
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1, 2}, "Statue"},
-      {{3, 4, 5, 6, 8, 9, 10, 17, 19, 21, 22, 25, 26, 28, 32, 33, 36, 37, 43, 44, 45, 47, 48, 49, 51, 54, 57},
-       "Symbol"},
-      {{50}, "Symbol "},
-      {{7, 18}, "Key"},
-      {{12}, "key"},
-      {{11, 13, 14}, "Ball"},
-      {{15, 35, 55, 56}, "Scroll"},
-      {{34}, "Scroll "},
-      {{16, 29, 38, 39, 41}, "Wood Piece"},
-      {{20, 27, 30}, "Clue Paper"},
-      {{23, 24, 40, 46}, "Diamond"},
-      {{42}, "Diamond "},
-      {{31}, "Lever"},
-      {{52}, "Book"},
-      {{53}, "Box"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
-      {2, {13, 16, 18, 21, 22, 24, 27}},
-      {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
-      {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
-      {5, {30, 32, 34, 36, 39, 41, 63}},
-      {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
-      {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
-      {8, {65, 67, 69, 71, 73, 75, 77, 79}},
-      {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-const std::map<int, std::vector<int>>& sceneCopies() {
-  static const std::map<int, std::vector<int>> copies = {
-      {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
-      {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
-      {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
-  };
-  return copies;
-}
-
 // ---------------------------------------------------------------- locks and panels
 
 const std::vector<LockRow>& lockRows() {
@@ -91,9 +44,61 @@ const std::vector<LockRow>& lockRows() {
   return rows;
 }
 
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
+namespace {
+
+// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Statue"},
+      {{3, 4, 5, 6, 8, 9, 10, 17, 19, 21, 22, 25, 26, 28, 32, 33, 36, 37, 43, 44, 45, 47, 48, 49, 51, 54, 57},
+       "Symbol"},
+      {{50}, "Symbol "},
+      {{7, 18}, "Key"},
+      {{12}, "key"},
+      {{11, 13, 14}, "Ball"},
+      {{15, 35, 55, 56}, "Scroll"},
+      {{34}, "Scroll "},
+      {{16, 29, 38, 39, 41}, "Wood Piece"},
+      {{20, 27, 30}, "Clue Paper"},
+      {{23, 24, 40, 46}, "Diamond"},
+      {{42}, "Diamond "},
+      {{31}, "Lever"},
+      {{52}, "Book"},
+      {{53}, "Box"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    {2, {13, 16, 18, 21, 22, 24, 27}},
+    {3, {12, 14, 15, 17, 19, 20, 23, 25, 26, 61}},
+    {4, {28, 29, 31, 33, 35, 37, 38, 40, 46, 62, 81}},
+    {5, {30, 32, 34, 36, 39, 41, 63}},
+    {6, {42, 43, 44, 45, 48, 50, 55, 58, 59, 64}},
+    {7, {47, 49, 51, 52, 53, 54, 56, 57, 60, 82}},
+    {8, {65, 67, 69, 71, 73, 75, 77, 79}},
+    {10, {66, 68, 70, 72, 74, 76, 78, 80, 83, 85}},
+};
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {{7, 4},   {8, 5},   {9, 6},   {18, 13}, {19, 14},
+                                                {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+
+// The close-ups whose clips each scene shows a copy of, by scene number: the copy lies on the
+// hot-spot's object and shows the clip's state there.
+const std::map<int, std::vector<int>> COPIES = {
+    {1, {2, 4, 5, 6, 10}},         {2, {13, 16, 21, 22, 27}}, {3, {14, 15, 17, 20, 23}},
+    {4, {28, 31, 33, 35, 37, 40}}, {5, {30, 32, 36}},         {6, {43, 44, 55, 59}},
+    {7, {49, 51, 54, 56, 60}},     {8, {65, 67, 69, 77, 79}}, {10, {66, 68, 70, 72, 74, 76, 80}},
+};
+
+// The seven press panels (q1.., loadMc).
+const std::vector<engine::arms::CloseUpTaps>& tapRows() {
+  static const auto rows = [] {
+    std::vector<engine::arms::CloseUpTaps> r = {
         tapsAt(14, 5, "q1q2q3q4q5", "", 12, 8, {9}),
         tapsAt(22, 4, "q1q2q3q4", solvedIn(4), 15, 13, {17}, {16}),
         tapsAt(55, 3, "q1q2q2q3q3q3", "i38_hit1", 10, 36, {42, 56}),
@@ -103,9 +108,7 @@ const std::vector<TapRow>& tapRows() {
         tapsAt(77, 8, "q1q2q2q1q4q4q3q3", solvedIn(14), 8, 48, {53}, {52}),
     };
     // Panels 14 and 22 leave input on between presses; the others lock it for each press.
-    for (auto& t : r) {
-      t.seq.lockInput = !(t.n == 14 || t.n == 22);
-    }
+    for (auto& t : r) t.seq.lockInput = !(t.n == 14 || t.n == 22);
     return r;
   }();
   return rows;
@@ -115,62 +118,60 @@ const std::vector<TapRow>& tapRows() {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&out](int z, int item, engine::At wait, engine::At from) {
-    auto r = engine::dropRule(zoom(z), {item}, hit(item), puzz(z), wait, from);
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  };
   for (auto [z, item] : {std::pair{11, 7}, {17, 11}, {23, 17}, {27, 19}, {37, 31}, {66, 47}, {69, 48}})
-    single(z, item, atFrame(1), atLabel("a1"));
+    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1")));
   // zoom24 takes either key at each of its two steps.
-  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}}) {
-    auto r = engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  }
+  for (auto [flag, stage] : {std::pair{"i12_hit", "a1"}, {"i18_hit", "a2"}})
+    out.push_back(engine::dropRule("zoom24", {12, 18}, flag, "puzz24", atLabel(stage), atLabel(stage)));
+  for (auto& r : out) r.lockInput = true;
   return out;
 }
 
+// The socket sets: socket k takes item k, and the set is done under "i<first item>_hit1".
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
   auto target = [&out](int z, std::vector<int> items, engine::At wait, engine::At from) {
-    auto t = engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from);
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, hit(items[k]), n("i", int(k) + 1)});
+    auto& t = out.emplace_back(engine::socketTarget(zoom(z), puzz(z), n("i", items[0], "_hit1"), wait, from));
+    t.sockets = engine::socketsOf(items, false, hit, "i");
     t.lockInput = true;
     t.sound = "";
     t.copiesByName = true;
-    out.push_back(std::move(t));
   };
   target(16, {8, 9, 10}, atFrame(1), atFrame(2));
-  target(20, {13, 14}, engine::inPhase("a1"), atLabel("a1"));
-  target(30, {23, 24}, engine::inPhase("a1"), atLabel("a1"));
+  target(20, {13, 14}, inPhase("a1"), atLabel("a1"));
+  target(30, {23, 24}, inPhase("a1"), atLabel("a1"));
   target(44, {28, 32, 33}, atFrame(1), atFrame(2));
   target(54, {38, 39, 41}, atFrame(1), atFrame(2));
   target(59, {43, 44, 45}, atFrame(1), atFrame(2));
   target(60, {40, 42, 46}, atFrame(1), atFrame(2));
-  target(80, {49, 50, 51, 54, 57}, engine::inPhase("a1"), atLabel("a1"));
+  target(80, {49, 50, 51, 54, 57}, inPhase("a1"), atLabel("a1"));
   return out;
 }
 
+// The clips of the single drops and socket sets: {close-up, done flag, hint, rewards at the end}.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
+    {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}}, {30, "i23_hit1", 19, {}},
+    {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},  {59, "i43_hit1", 38, {46}},
+    {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},   {69, "i48_hit", 43, {}},
+    {80, "i49_hit1", 50, {55}}};
+
 // The items each item view opens for; those of several items are the sets laid out piece by piece.
-static const std::vector<std::pair<int, std::vector<int>>>& itemViews() {
-  static const std::vector<std::pair<int, std::vector<int>>> views = {
-      {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
-      {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
-      {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
-  return views;
-}
+const std::vector<std::pair<int, std::vector<int>>> ITEM_VIEWS = {
+    {1, {1, 2}}, {2, {3, 4, 5, 6}}, {3, {15}},  {4, {16}},  {5, {20}},  {6, {21, 22, 25, 26}},
+    {7, {27}},   {8, {29}},         {9, {30}},  {10, {34}}, {11, {35}}, {12, {36, 37}},
+    {13, {56}},  {14, {52}},        {15, {53}}, {16, {55}}};
 
 std::vector<engine::ExamineItem> examineItems() {
   std::vector<engine::ExamineItem> out;
-  for (const auto& [k, items] : itemViews())
+  for (const auto& [k, items] : ITEM_VIEWS)
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
 }
 
 // ---------------------------------------------------------------- boards
 
+// Neighbours on a grid numbered row by row (left, right, above, below).
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
   for (int c = 1; c <= rows * cols; ++c) {
@@ -185,16 +186,20 @@ pz::Links gridLinks(int rows, int cols) {
   return links;
 }
 
+}  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  return engine::sceneOf(SCENES, closeUp);
+}
+
 pz::LinkedLayout slideBoard61() {
   // A ring of four round the hub, cell 5, which meets all four.
   return {{2, 1, 1, 2, 3}, {1, 2, 2, 1, 3}, {{2, 3, 5}, {1, 4, 5}, {1, 5, 4}, {2, 5, 3}, {1, 2, 4, 3}}, 3};
 }
 
 pz::LinkedLayout slideBoard62() {
-  return {{12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
-          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-          gridLinks(4, 4),
-          16};
+  return {
+      {12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, engine::numbers(1, 16), gridLinks(4, 4), 16};
 }
 
 pz::LinkedLayout swapBoard63() {
@@ -205,6 +210,7 @@ pz::LinkedLayout swapBoard63() {
 }
 
 pz::LinkedLayout swapBoard64() {
+  // Board 64 also links the top and bottom cell of each column.
   auto links = gridLinks(5, 5);
   for (int c = 1; c <= 5; ++c) {
     links[size_t(c - 1)].push_back(c + 20);
@@ -217,10 +223,7 @@ pz::LinkedLayout swapBoard64() {
 }
 
 pz::LinkedLayout swapBoard81() {
-  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14},
-          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
-          gridLinks(3, 5),
-          0};
+  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14}, engine::numbers(1, 15), gridLinks(3, 5), 0};
 }
 
 // ---------------------------------------------------------------- the carriage
@@ -264,64 +267,32 @@ bool Carriage::move(char m) {
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
-  static const engine::SceneHides hides = {
-      {1,
-       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", solved(4)),
-        hide("zoom4", objTaken(2)), hide("zoom5", solved(6)), hide("zoom6", objTaken(3)),
-        hideAll({"obj4", "zoom7"}, objTaken(4)), hideAll({"obj5", "zoom8"}, objTaken(5)),
-        hideAll({"obj6", "zoom9"}, objTaken(6)), hide("zoom10", objTaken(7))}},
-      {2,
-       {hide("zoom13", objTaken(8)), hide("zoom16", objTaken(11)), hideAll({"obj13", "zoom18"}, objTaken(13)),
-        hide("zoom21", objTaken(16)), hide("zoom22", objTaken(17)), hide("zoom27", objTaken(20))}},
-      {3,
-       {hide("zoom12", solved(13)), hide("zoom14", objTaken(9)), hide("zoom15", objTaken(10)),
-        hide("zoom17", objTaken(12)), hideAll({"obj14", "zoom19"}, objTaken(14)),
-        hide("zoom20", objTaken(15)), hide("zoom23", objTaken(18)), hide("zoom25", solved(61))}},
-      {4,
-       {hide("zoom28", allOf({objTaken(21), objTaken(22)})),
-        hide("zoom31", allOf({objTaken(25), objTaken(26)})), hide("zoom33", objTaken(28)),
-        hide("zoom35", objTaken(30)), hide("zoom37", solved(40)), hide("zoom38", solved(40)),
-        hide("zoom40", objTaken(32))}},
-      {5,
-       {hide("zoom30", solved(31)), hide("zoom32", objTaken(27)), hide("zoom36", objTaken(31)),
-        hide("zoom39", solved(40)), hide("zoom41", solved(43))}},
-      {6,
-       {hide("zoom42", solved(43)), hide("zoom43", objTaken(33)), hide("zoom44", objTaken(34)),
-        hide("zoom48", solved(49)), hideAll({"obj37", "zoom50"}, objTaken(37)),
-        hide("zoom55", allOf({objTaken(42), objTaken(56)})), hideAll({"obj45", "zoom58"}, objTaken(45)),
-        hide("zoom59", objTaken(46))}},
-      {7,
-       {hide("zoom47", solved(49)), hide("zoom49", objTaken(36)), hide("zoom51", objTaken(38)),
-        hideAll({"obj41", "zoom53"}, objTaken(41)), hide("zoom54", solved(55)), hide("zoom56", objTaken(43)),
-        hideAll({"obj44", "zoom57"}, objTaken(44))}},
-      {8,
-       {hide("zoom65", objTaken(47)), hide("zoom67", solved(68)), hide("zoom69", solved(70)),
-        hide("zoom71", solved(72)), hide("zoom73", solved(74)), hide("zoom75", solved(76)),
-        hide("zoom77", objTaken(53)), hide("zoom79", objTaken(54))}},
-      {10,
-       {hide("zoom66", solved(68)), hide("zoom68", objTaken(48)), hide("zoom70", objTaken(49)),
-        hide("zoom72", objTaken(50)), hide("zoom74", objTaken(51)), hide("zoom76", objTaken(52)),
-        hide("zoom78", solved(79)), hide("zoom80", objTaken(55))}},
-  };
-  // A scene's copy of a close-up's clip lies on the hot-spot's object, so it hides with it.
-  auto withCopies = hides;
-  for (auto& [scene, list] : withCopies) {
-    const auto& copies = sceneCopies().at(scene);
-    for (auto& h : list) {
-      const auto paths = h.paths;
-      for (const auto& path : paths)
-        for (int z : copies)
-          if (path == zoom(z)) h.paths.push_back(puzz(z));
-    }
-  }
-  auto rows = engine::sceneRows(11, withCopies);
+  // What empties each hot-spot: an item taken ({zoom, item}), a puzzle solved ({zoom, puzzle}) or
+  // both items of a pair. Each hot-spot goes with the item lying there and the scene's copy of its clip.
+  std::map<int, std::string> when;
+  for (auto [z, item] :
+       {std::pair{2, 1}, {4, 2},   {6, 3},   {7, 4},   {8, 5},   {9, 6},   {10, 7},  {13, 8},  {14, 9},
+        {15, 10},        {16, 11}, {17, 12}, {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17}, {23, 18},
+        {27, 20},        {32, 27}, {33, 28}, {35, 30}, {36, 31}, {40, 32}, {43, 33}, {44, 34}, {49, 36},
+        {50, 37},        {51, 38}, {53, 41}, {56, 43}, {57, 44}, {58, 45}, {59, 46}, {65, 47}, {68, 48},
+        {70, 49},        {72, 50}, {74, 51}, {76, 52}, {77, 53}, {79, 54}, {80, 55}})
+    when[z] = objTaken(item);
+  for (auto [z, k] : {std::pair{1, 2}, {3, 4},   {5, 6},   {12, 13}, {25, 61}, {30, 31}, {37, 40},
+                      {38, 40},        {39, 40}, {41, 43}, {42, 43}, {47, 49}, {48, 49}, {54, 55},
+                      {66, 68},        {67, 68}, {69, 70}, {71, 72}, {73, 74}, {75, 76}, {78, 79}})
+    when[z] = solved(k);
+  when[28] = allOf({objTaken(21), objTaken(22)});
+  when[31] = allOf({objTaken(25), objTaken(26)});
+  when[55] = allOf({objTaken(42), objTaken(56)});
+  const auto hides = engine::hidesByCloseUp({when.begin(), when.end()}, SCENES, LYING, COPIES, puzz);
+  auto rows = engine::sceneRows(11, hides);
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 83);
   t.zooms.push_back(85);
   t.back = sceneOf;
   t.taken = objTaken;
-  t.lying = {{7, 4}, {8, 5}, {9, 6}, {18, 13}, {19, 14}, {50, 37}, {53, 41}, {57, 44}, {58, 45}};
+  t.lying = LYING;
   for (int z : {1, 3, 12, 25, 38, 39, 41, 42, 47, 48, 71, 73, 75, 78}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
@@ -330,21 +301,18 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {38, 39}) row(z).sets.push_back({"open1", allOf({solved(37), solved(38), solved(39)})});
   for (int z : {41, 42}) row(z).sets.push_back({"open2", allOf({solved(41), solved(42)})});
   for (int z : {47, 48}) row(z).sets.push_back({"open3", allOf({solved(47), solved(48)})});
-  // Hints of the clips that are no lock or panel.
-  const std::vector<std::pair<int, std::pair<int, std::string>>> hints = {
-      {16, {9, "!i8_hit1"}},   {17, {10, "!i11_hit"}},  {20, {11, "!i13_hit1"}}, {23, {14, "!i17_hit"}},
-      {24, {15, "!i18_hit"}},  {30, {19, "!i23_hit1"}}, {37, {26, "!i31_hit"}},  {44, {29, "!i28_hit1"}},
-      {54, {35, "!i38_hit1"}}, {59, {38, "!i43_hit1"}}, {60, {39, "!i40_hit1"}}, {66, {40, "!i47_hit"}},
-      {67, {41, "i47_hit"}},   {69, {43, "!i48_hit"}},  {80, {50, "!i49_hit1"}}};
-  for (const auto& [z, h] : hints) row(z).hints.push_back({hint(h.first), h.second});
+  // Hints of the clips that are no lock or panel: the drops' and sockets' until done.
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) row(z).hints.push_back({hint(h), "!" + flag});
+  for (const auto& [z, h, when] : {std::tuple{24, 15, "!i18_hit"}, {37, 26, "!i31_hit"}, {67, 41, "i47_hit"}})
+    row(z).hints.push_back({hint(h), when});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // Item views: the set views show each piece once its item is taken and give their clue once all
   // are; the papers read on sight give theirs at once.
-  std::vector<std::pair<int, std::string>> seen;
-  for (int k : {4, 5, 7, 8, 9}) seen.push_back({k, solvedIn(k)});
-  auto items = engine::itemRows(16, seen);
-  for (const auto& [k, pieces] : itemViews()) {
+  auto items = engine::itemRows(
+      16, {{4, solvedIn(4)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}, {9, solvedIn(9)}});
+  for (const auto& [k, pieces] : ITEM_VIEWS) {
     if (pieces.size() < 2) continue;
     engine::ViewRow& r = items[size_t(k - 1)];
     std::vector<std::string> flags;
@@ -364,23 +332,10 @@ namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puzz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
-    // The scenes' copies show the clip's state; the machine works on the close-up.
-    p.machineCloseUpOnly = true;
-    return p;
-  };
   // Lock 27's row is the clip's own (below): the level arms that lock at its second stage.
   engine::arms::putMachineClips(puzzles, puzz, lockRows(), tapRows());
-  // Single drops and socket sets: done by their flag, their reward at the end.
-  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {11, "i7_hit", 0, {}},      {16, "i8_hit1", 9, {11}},  {17, "i11_hit", 10, {12}},
-      {20, "i13_hit1", 11, {15}}, {23, "i17_hit", 14, {18}}, {30, "i23_hit1", 19, {}},
-      {44, "i28_hit1", 29, {34}}, {54, "i38_hit1", 35, {}},  {59, "i43_hit1", 38, {46}},
-      {60, "i40_hit1", 39, {}},   {66, "i47_hit", 40, {}},   {69, "i48_hit", 43, {}},
-      {80, "i49_hit1", 50, {55}}};
-  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  for (const auto& [k, flag, h, rewards] : PLAYED)
+    putClip(puzzles, puzz(k), k, flag, h ? hint(h) : "", rewards);
   // The passages: once done, every visit leads on 30 ms after the clip's end.
   puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
   puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
@@ -390,13 +345,13 @@ void addClips(engine::LevelSpec& spec) {
   };
   // The click-open box of zoom15.
   {
-    PuzzleClip& p = row(15, solved(15), "", {10});
+    PuzzleClip& p = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
     p.clickOpen = solved(15);
     p.clickOpenOnCloseUp = true;
   }
   // The two keys of zoom24, either first; its last frame leads back to main2.
   {
-    PuzzleClip& p = row(24, "", hint(15), {});
+    PuzzleClip& p = putClip(puzzles, puzz(24), 24, "", hint(15));
     p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
     p.finish = {.to = "main2", .delayMs = 30};
@@ -404,12 +359,12 @@ void addClips(engine::LevelSpec& spec) {
   // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
   // the clue paper on its last frame.
   {
-    PuzzleClip& p = row(27, "", hint(17), {20});
+    PuzzleClip& p = putClip(puzzles, puzz(27), 27, "", hint(17), {20});
     p.stages = {{.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   }
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
   {
-    PuzzleClip& p = row(37, "", hint(26), {});
+    PuzzleClip& p = putClip(puzzles, puzz(37), 37, "", hint(26));
     p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2",
                  .passWhen = solved(37),
@@ -426,15 +381,12 @@ void addClips(engine::LevelSpec& spec) {
   const std::vector<std::tuple<int, std::string, std::string>> doors = {
       {1, "door1", "i7_hit"}, {2, "door2", "i12_hit&i18_hit"}, {4, "door3", solved(81)}};
   for (const auto& [s, flag, when] : doors) {
-    PuzzleClip& p = puzzles[n("main", s, "_mc")];
-    p.view = n("main", s);
-    p.solved = flag;
-    p.start = [flag = flag, when = when](Step& step) {
-      if (!engine::condHolds(step.api.save(), when)) return;
-      step.api.save().set(flag);
-      step.api.enablefalse();
-      step.clip.playFrom(2);
-    };
+    puzzles[n("main", s, "_mc")] = {.view = n("main", s), .solved = flag, .start = [flag, when](Step& step) {
+                                      if (!engine::condHolds(step.api.save(), when)) return;
+                                      step.api.save().set(flag);
+                                      step.api.enablefalse();
+                                      step.clip.playFrom(2);
+                                    }};
   }
   // The item views' clue clips: one press opens them and gives their clue.
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {
@@ -449,39 +401,31 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  struct Row {
-    int z, puzzle;
-    const char* flag;
-    std::vector<int> rewards;
-    std::vector<int> useUp;
-  };
-  static const std::vector<Row> rows = {{26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
-                                        {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
-                                        {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}}};
-  for (const Row& r : rows) {
-    GateZoom& g = spec.gates[puzz(r.z)] = {
-        .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = r.flag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
-    g.finish.useUp = r.useUp;
-    if (!r.rewards.empty()) g.hotSpot = zoom(r.z);
-  }
+  // Close-up, the puzzle behind it, its gate flag, rewards and the items its end uses up.
+  const std::tuple<int, int, const char*, std::vector<int>, std::vector<int>> rows[] = {
+      {26, 61, "puzz1_mc", {19}, {}}, {29, 62, "puzz2_mc", {23, 24}, {}},
+      {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
+      {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
+      {85, 83, "puzz7_mc", {}, {55}}};
+  for (const auto& [z, puzzle, flag, rewards, useUp] : rows)
+    spec.gates[puzz(z)] = {.view = zoom(z),
+                           .puzzle = zoom(puzzle),
+                           .solved = solved(puzzle),
+                           .gate = flag,
+                           .opened = "",
+                           .redirect = GateRedirect::Never,
+                           .finish = {.useUp = useUp},
+                           .rewards = rewards,
+                           .hotSpot = rewards.empty() ? "" : zoom(z)};
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
   // scroll and ends play, and main11 follows 50 ms later from either view.
-  GateZoom& last =
-      spec.gates[puzz(85)] = {.view = "zoom85", .puzzle = "zoom83", .solved = solved(83), .gate = "puzz7_mc"};
-  last.opened = "";
-  last.redirect = GateRedirect::Never;
-  last.finish.useUp = {55};
-  last.end = [](Step& step) {
+  spec.gate(puzz(85)).end = [](Step& step) {
     if (!step.api.save().flag(solved(83))) return;
-    auto& api = step.api;
-    api.enablefalse();
-    api.removel();
-    api.later(50, "", [&api](platform::DisplayObject&) { api.timeline().goTo("main11"); });
+    step.api.enablefalse();
+    step.api.removel();
+    step.api.goToLater(50, "main11");
   };
 }
 
@@ -536,19 +480,19 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec;
-  spec.options.level = LEVEL;
-  spec.options.slotCount = SLOT_COUNT;
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .drops = dropRules(),
+                         .sockets = socketTargets(),
+                         .examine = examineItems(),
+                         // The emptied box leaves the strip once its symbol is taken.
+                         .reconsume = {{objTaken(57), 53}},
+                         .reconsumeOnClose = true,
+                         .challenge = engine::challengeRow(LEVEL).value(),
+                         .views = viewRows()};
   spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  // The emptied box leaves the strip once its symbol is taken.
-  spec.reconsume = {{objTaken(57), 53}};
-  spec.reconsumeOnClose = true;
   spec.nav.lastScene = 11;
   spec.nav.closeSounds = 2;
-  auto& ch = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
+  auto& ch = *spec.challenge;
   ch.timedSolved = solved(62);
   ch.moveSolved = solved(61);
   ch.moveNeeds = solved(25);
@@ -557,10 +501,8 @@ engine::LevelSpec levelSpec() {
   // A re-entered move challenge counts from 100 and still pays once back within five; the
   // controller lets only the first solve report, and none after the moves ran out.
   ch.paysAfterLoss = true;
-
-  spec.views = viewRows();
   // The art lays each copy on its hot-spot's object: scene, then the close-ups it shows copies of.
-  for (const auto& [scene, zooms] : sceneCopies()) {
+  for (const auto& [scene, zooms] : COPIES) {
     std::vector<double> row = {double(scene)};
     row.insert(row.end(), zooms.begin(), zooms.end());
     spec.art["copies"].push_back(row);

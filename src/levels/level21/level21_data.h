@@ -3,42 +3,26 @@
 // trap, main11 the ending video), 84 close-ups, sixteen item views, 23 code locks, seven press
 // panels, the drops and sockets, seven skippable puzzles and both challenges. What is the level's
 // own code (the trap, the gear release, the carriage, the clue buttons of zoom67) is its class's.
-#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level21 {
 
 inline constexpr int LEVEL = 21;
 inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 57;
-inline constexpr int TIMED_SECONDS = 240;
 inline constexpr int MOVE_LIMIT = 5;
-
-// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
-const std::vector<std::string>& strInventoryObject();
 
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// The close-ups whose clips each scene shows a copy of, by scene number: the copy lies on the
-// hot-spot's object and shows the clip's state there.
-const std::map<int, std::vector<int>>& sceneCopies();
-
+// The 23 code locks (wheels q1.., lock1); the controller arms lock 27 at its clip's second stage.
 using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
-// The 23 code locks (wheels q1.., lock1) and the seven press panels (q1.., loadMc).
 const std::vector<LockRow>& lockRows();
-const std::vector<TapRow>& tapRows();
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // The five tile boards: 61 and 62 slide into the blank, 63, 64 and 81 exchange neighbours.
 engine::puzzles::LinkedLayout slideBoard61();
@@ -46,9 +30,6 @@ engine::puzzles::LinkedLayout slideBoard62();
 engine::puzzles::LinkedLayout swapBoard63();
 engine::puzzles::LinkedLayout swapBoard64();
 engine::puzzles::LinkedLayout swapBoard81();
-// Neighbours on a grid numbered row by row (left, right, above, below); board 64 also links the
-// top and bottom cell of each column.
-engine::puzzles::Links gridLinks(int rows, int cols);
 
 // The carriage puzzle of zoom83: fourteen slots in two runs of seven above and below a track, a
 // carriage of two holders that runs along it in steps, turns and exchanges its holders' faces with
@@ -71,7 +52,7 @@ inline constexpr int CARRIAGE_STEP_PX = 63;
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();
 
-// The whole level: every table above and the engine's rows built from them.
+// The whole level: its tables and the engine's rows built from them.
 engine::LevelSpec levelSpec();
 
 }  // namespace levels::level21

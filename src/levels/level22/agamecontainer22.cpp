@@ -26,13 +26,6 @@ void stopAt(const platform::ClipPtr& c, int frame) {
   c->stop();
 }
 
-// The walls that stop a slide in each direction (up, right, down, left).
-const std::vector<std::string>& wallsOf(int direction) {
-  static const std::vector<std::string> walls[4] = {{"h1"}, {"h2", "h5", "h6"}, {"h3"}, {"h4"}};
-  static const std::vector<std::string> none;
-  return direction >= 1 && direction <= 4 ? walls[direction - 1] : none;
-}
-
 }  // namespace
 
 Agamecontainer22::Agamecontainer22() {
@@ -220,7 +213,9 @@ void Agamecontainer22::z61nav(int direction) {
   auto mover = need(in95(levels::n("q", selected_)));
   if (!mover) return;
   std::vector<platform::DisplayPtr> obstacles;
-  for (const auto& w : wallsOf(direction))
+  // The walls that stop a slide in each direction (up, right, down, left).
+  static const std::vector<std::string> walls[4] = {{"h1"}, {"h2", "h5", "h6"}, {"h3"}, {"h4"}};
+  for (const auto& w : walls[direction - 1])
     if (auto o = need(in95(w))) obstacles.push_back(o);
   for (int k = 1; k <= BLOCKS; ++k)
     if (k != selected_)

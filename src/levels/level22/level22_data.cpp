@@ -11,41 +11,6 @@
 
 namespace levels::level22 {
 
-namespace {
-
-// Socket sets: their flags' stem, close-up, items (in socket order when each has its own), solved flag.
-struct SocketSet {
-  const char* stem;
-  int zoom;
-  std::vector<int> items;
-  bool own;
-  int solvedN;
-};
-const std::vector<SocketSet>& socketSets() {
-  static const std::vector<SocketSet> sets = {
-      {"star_hit", 5, {1, 2, 3, 4}, false, 5},        {"iron_hit", 25, {9, 12, 13, 7, 10}, true, 25},
-      {"round_hit", 42, {19, 22, 25, 26}, false, 42}, {"steel_hit", 53, {28, 31, 29}, true, 53},
-      {"diamond_hit", 58, {35, 32}, true, 58},        {"btn_hit", 65, {39, 40, 41}, false, 65},
-  };
-  return sets;
-}
-
-// The single drops: close-up (0: the scene main10), item, target, and whether it waits at a step.
-struct SingleDrop {
-  int zoom;
-  int item;
-  const char* stage;  // "" frame 1, else the step it waits in ("s1", "s2")
-};
-const std::vector<SingleDrop>& singleDrops() {
-  static const std::vector<SingleDrop> drops = {
-      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
-      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
-  };
-  return drops;
-}
-
-}  // namespace
-
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2, 3, 4, 7, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 28, 29, 31, 34, 38}, "Symbol"},
@@ -67,21 +32,41 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
+namespace {
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
+    {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
+    {3, {11, 12, 14, 17, 19, 21, 23, 24, 28, 93}},
+    {4, {44}},
+    {5, {29, 30, 33, 35, 37, 39, 41, 43}},
+    {6, {31, 32, 34, 36, 38, 40, 42, 92}},
+    {7, {45, 47, 49, 51, 52, 53, 55, 56, 58, 59, 80, 94}},
+    {8, {46, 48, 50, 54, 57}},
+    {9, {60, 61, 62, 63, 66, 69, 95}},
+    {10, {64, 65, 67, 68, 70, 71}},
+    {11, {72, 73, 74, 75, 76, 77}},
+};
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13},
+                                                {29, 15}, {30, 16}, {31, 17}, {36, 21}, {41, 26}, {49, 30},
+                                                {50, 30}, {60, 38}, {63, 40}, {64, 41}};
+
+// Single drops and socket sets, done once their item is in, and the clips that only show a state
+// reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
+    {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
+    {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
+    {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
+    {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
+
+}  // namespace
+
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 78, 79, 91}},
-      {2, {10, 13, 15, 16, 18, 20, 22, 25, 26, 27}},
-      {3, {11, 12, 14, 17, 19, 21, 23, 24, 28, 93}},
-      {4, {44}},
-      {5, {29, 30, 33, 35, 37, 39, 41, 43}},
-      {6, {31, 32, 34, 36, 38, 40, 42, 92}},
-      {7, {45, 47, 49, 51, 52, 53, 55, 56, 58, 59, 80, 94}},
-      {8, {46, 48, 50, 54, 57}},
-      {9, {60, 61, 62, 63, 66, 69, 95}},
-      {10, {64, 65, 67, 68, 70, 71}},
-      {11, {72, 73, 74, 75, 76, 77}},
-  };
-  return engine::sceneOf(groups, closeUp);
+  return engine::sceneOf(SCENES, closeUp);
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -93,33 +78,28 @@ const std::vector<LockRow>& lockRows() {
     // Lock 80's flag is puzzlesolved120 (its end sets 121).
     const std::string flag = k == 80 ? solved(120) : solved(k);
     auto lock = engine::arms::codeLock(flag, std::move(answer), c);
-    const std::string when = c.empty() ? "" : c + "&!" + flag;
+    // Lock 18's hint shows while it is shut, before its clue too.
+    const std::string when = k == 18 ? "!" + flag : c.empty() ? "" : c + "&!" + flag;
     return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", h ? when : "", std::move(useUp)};
   };
-  static const std::vector<LockRow> rows = [&] {
-    std::vector<LockRow> r = {
-        row(14, {4, 5, 3, 2}, 2, 4, {6}),
-        row(15, {2, 4, 2}, 91, 5, {7}, {6}),
-        row(17, {2, 1, 2}, 16, 6, {}),
-        row(18, {3, 4, 2}, 3, 7, {8}),
-        row(21, {4, 3, 5, 2}, 20, 9, {10}),
-        row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
-        row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
-        row(35, {2, 3, 4, 1}, 34, 15, {20}),
-        row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
-        row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
-        row(52, {5, 7, 4}, 101, 23, {31}, {30}),
-        row(62, {4, 5, 3, 2}, 61, 28, {39}),
-        row(73, {3, 2, 4, 1}, 72, 32, {45}),
-        row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
-        row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
-        row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
-    };
-    // Lock 18's hint shows while it is shut, before its clue too.
-    for (auto& l : r)
-      if (l.n == 18) l.hintWhen = "!" + solved(18);
-    return r;
-  }();
+  static const std::vector<LockRow> rows = {
+      row(14, {4, 5, 3, 2}, 2, 4, {6}),
+      row(15, {2, 4, 2}, 91, 5, {7}, {6}),
+      row(17, {2, 1, 2}, 16, 6, {}),
+      row(18, {3, 4, 2}, 3, 7, {8}),
+      row(21, {4, 3, 5, 2}, 20, 9, {10}),
+      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
+      row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
+      row(35, {2, 3, 4, 1}, 34, 15, {20}),
+      row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
+      row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
+      row(52, {5, 7, 4}, 101, 23, {31}, {30}),
+      row(62, {4, 5, 3, 2}, 61, 28, {39}),
+      row(73, {3, 2, 4, 1}, 72, 32, {45}),
+      row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
+      row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
+      row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
+  };
   return rows;
 }
 
@@ -153,13 +133,17 @@ struct SkipRow {
   int video;
   std::string hint;
 };
-const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
-      {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
-      {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
-  };
-  return rows;
+const std::vector<SkipRow> SKIPS = {
+    {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
+    {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
+    {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
+};
+
+// zoom92's 21 cells with token t in cell at[t - 1] and the others empty (frame 8).
+pz::Frames tokensAt92(const std::vector<int>& at) {
+  pz::Frames cells(21, 8);
+  for (size_t t = 0; t < at.size(); ++t) cells[size_t(at[t] - 1)] = int(t) + 1;
+  return cells;
 }
 
 }  // namespace
@@ -179,19 +163,12 @@ pz::LinkedLayout tokenBoard92() {
     links[size_t(c - 1)].push_back(c + 7);
     links[size_t(c + 6)].push_back(c);
   }
-  pz::Frames start = {1, 2, 8, 4, 5, 6, 8, 8, 8, 3, 8, 8, 8, 7, 8, 8, 8, 8, 8, 8, 8};
   // End position A: 1 in q15, 2 in q9, 3 in q3, 4 in q18, 5 in q12, 6 in q20, 7 in q7.
-  pz::Frames goal(21, 8);
-  const int at[8] = {0, 15, 9, 3, 18, 12, 20, 7};
-  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
-  return {start, goal, links, 8};
+  return {tokensAt92({1, 2, 10, 4, 5, 6, 14}), tokensAt92({15, 9, 3, 18, 12, 20, 7}), links, 8};
 }
 
 pz::Frames endB92() {
-  pz::Frames goal(21, 8);
-  const int at[8] = {0, 1, 9, 3, 18, 12, 6, 21};
-  for (int t = 1; t <= 7; ++t) goal[size_t(at[t] - 1)] = t;
-  return goal;
+  return tokensAt92({1, 9, 3, 18, 12, 6, 21});
 }
 
 pz::GroupLayout ringBoard93() {
@@ -209,41 +186,17 @@ pz::GroupLayout ringBoard93() {
 }
 
 pz::LinkedLayout tokenBoard94() {
-  return {{4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2},
-          {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1},
-          {{2},
-           {1, 3, 5},
-           {2},
-           {5, 7},
-           {2, 4, 6, 8},
-           {5, 9},
-           {4, 10},
-           {5, 11},
-           {6, 12},
-           {7, 13},
-           {8, 14},
-           {9, 15},
-           {10},
-           {11},
-           {12}},
-          4};
+  const pz::Links links = {{2},     {1, 3, 5}, {2},     {5, 7},  {2, 4, 6, 8}, {5, 9}, {4, 10}, {5, 11},
+                           {6, 12}, {7, 13},   {8, 14}, {9, 15}, {10},         {11},   {12}};
+  return {
+      {4, 4, 4, 4, 4, 4, 1, 3, 2, 1, 3, 2, 1, 3, 2}, {4, 4, 4, 4, 4, 4, 3, 2, 1, 3, 2, 1, 3, 2, 1}, links, 4};
 }
 
 pz::BlockSlideLayout blockLayout95() {
   // q1..q8 by their top-left cell and size; q4, two wide, leaves through the right wall of row 2.
-  return {6,
-          6,
-          {{4, 2, 1, 2},
-           {2, 5, 2, 1},
-           {1, 3, 1, 3},
-           {0, 2, 2, 1},
-           {5, 3, 1, 2},
-           {2, 0, 1, 3},
-           {3, 2, 1, 3},
-           {5, 1, 1, 2}},
-          4,
-          4,
-          2};
+  const std::vector<pz::SlideBlock> blocks = {{4, 2, 1, 2}, {2, 5, 2, 1}, {1, 3, 1, 3}, {0, 2, 2, 1},
+                                              {5, 3, 1, 2}, {2, 0, 1, 3}, {3, 2, 1, 3}, {5, 1, 1, 2}};
+  return {6, 6, blocks, 4, 4, 2};
 }
 
 int rightSide(int step) {
@@ -276,64 +229,63 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
 
 namespace {
 
+// Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
 engine::arms::TrapLives chainTrap() {
-  // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-  engine::arms::TrapLives t;
-  t.view = "main4";
-  t.lives = "trapcount3";
-  t.startLives = 5;
-  t.failures = TRAP_FAILURES;
-  t.panel = std::string(TRAP) + ".txt1";
-  t.tryButton = "try_btn";
-  t.translated = {"drowntxt", "Rlife", "try_btn"};
-  t.skipButton = std::string(TRAP) + ".tskip1";
-  t.skipPasses = false;
-  return t;
+  return {.view = "main4",
+          .lives = "trapcount3",
+          .startLives = 5,
+          .failures = TRAP_FAILURES,
+          .panel = std::string(TRAP) + ".txt1",
+          .tryButton = "try_btn",
+          .translated = {"drowntxt", "Rlife", "try_btn"},
+          .skipButton = std::string(TRAP) + ".tskip1",
+          .skipPasses = false};
 }
 
 std::vector<engine::DropRule> dropRules() {
+  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
+  const std::tuple<int, int, std::string> drops[] = {
+      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
+  };
   std::vector<engine::DropRule> out;
-  for (const SingleDrop& d : singleDrops()) {
-    const std::string view = d.zoom ? zoom(d.zoom) : "main10";
-    const std::string target = d.zoom ? puz(d.zoom) : "puz67";
+  for (const auto& [z, item, stage] : drops) {
     // A step target waits in its step and plays on from the frame after it ("p1", "p2").
-    const bool staged = *d.stage;
-    const std::string from = std::string(d.stage) == "s2" ? "p2" : "p1";
-    auto r = engine::dropRule(view, {d.item}, hit(d.item), target, staged ? inPhase(d.stage) : atFrame(1),
-                              staged ? atLabel(from) : atFrame(2));
+    const bool staged = !stage.empty();
+    auto& r = out.emplace_back(engine::dropRule(z ? zoom(z) : "main10", {item}, hit(item),
+                                                z ? puz(z) : "puz67", staged ? inPhase(stage) : atFrame(1),
+                                                staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
     r.lockInput = true;
     // The second item of zoom37 only after the first.
-    if (d.item == 20) r.guard = hit(21);
-    out.push_back(std::move(r));
+    if (item == 20) r.guard = hit(21);
   }
   return out;
 }
 
 std::vector<engine::SocketTarget> socketTargets() {
+  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
+  // socket takes its own item (in socket order) or any of them.
+  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
+      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
+      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
+      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
+  };
   std::vector<engine::SocketTarget> out;
-  for (const SocketSet& g : socketSets()) {
-    engine::SocketTarget t;
-    t.view = zoom(g.zoom);
-    t.target = puz(g.zoom);
-    t.solvedFlag = solved(g.solvedN);
-    t.delayMs = 300;
-    t.sound = "slide";
-    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    t.copiesByName = true;
-    for (size_t k = 1; k <= g.items.size(); ++k) {
-      engine::Socket s;
-      if (g.own) s.items = {g.items[k - 1]};
-      s.flag = n(g.stem, int(k));
-      s.clip = n("i", int(k));
-      t.sockets.push_back(s);
-    }
-    if (!g.own) t.items = g.items;
+  for (const auto& [stem, z, items, own] : sets) {
     // The star and diamond sets fill a step clip in its first step.
-    if (g.zoom == 5 || g.zoom == 58) {
-      t.waitAt = inPhase("s1");
-      t.playFrom = atLabel("p1");
-    }
-    out.push_back(std::move(t));
+    const bool staged = z == 5 || z == 58;
+    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
+    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(z),
+                                                    .target = puz(z),
+                                                    .copiesByName = true,
+                                                    .items = own ? std::vector<int>{} : items,
+                                                    .solvedFlag = solved(z),
+                                                    .waitAt = staged ? inPhase("s1") : atFrame(1),
+                                                    .playFrom = staged ? atLabel("p1") : atFrame(2),
+                                                    .delayMs = 300});
+    for (size_t k = 1; k <= items.size(); ++k)
+      t.sockets.push_back(
+          {own ? std::vector<int>{items[k - 1]} : std::vector<int>{}, n(stem, int(k)), n("i", int(k))});
   }
   return out;
 }
@@ -342,40 +294,22 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
-  static const engine::SceneHides hides = {
-      {1,
-       {hideAll({"obj1", "zoom1"}, t(1)), hideAll({"obj2", "zoom2"}, t(2)), hideAll({"obj3", "zoom3"}, t(3)),
-        hideAll({"obj4", "zoom4"}, t(4)), hide("zoom8", t(5)), hide("zoom7", solved(8)),
-        hide("zoom5", solved(110))}},
-      {2,
-       {hide("zoom15", t(7)), hideAll({"zoom10", "zoom13"}, solved(14)), hide("zoom16", solved(17)),
-        hide("zoom18", t(8)), hide("zoom20", solved(21)), hideAll({"obj11", "zoom22"}, t(11)),
-        hide("zoom25", t(14)), hide("zoom26", hit(14)), hide("zoom27", solved(86))}},
-      {3,
-       {hide("zoom14", t(6)), hideAll({"zoom11", "zoom12"}, solved(14)), hide("zoom17", solved(18)),
-        hide("zoom19", t(9)), hide("zoom21", t(10)), hide("zoom23", t(12))}},
-      {5,
-       {hideAll({"obj15", "zoom29"}, t(15)), hideAll({"obj16", "zoom30"}, t(16)), hide("zoom33", t(19)),
-        hide("zoom35", t(20)), hide("zoom37", t(22)), hide("zoom39", t(24)),
-        hideAll({"obj26", "zoom41"}, t(26))}},
-      {6,
-       {hide("zoom32", t(18)), hide("zoom34", solved(35)), hideAll({"obj21", "zoom36"}, t(21)),
-        hide("zoom40", t(25)), hideAll({"obj17", "zoom31"}, t(17)), hide("zoom42", t(27))}},
-      {7,
-       {hide("zoom52", t(31)), hide("zoom51", solved(52)), hide("zoom53", t(32)), hide("zoom55", t(33)),
-        hide("zoom56", t(34)), hide("zoom45", solved(46)), hide("zoom80", solved(48))}},
-      {8,
-       {hide("zoom46", t(28)), hide("zoom48", t(29)), hideAll({"obj30", "zoom50"}, t(30)),
-        hide("zoom54", solved(55)), hide("zoom57", t(35))}},
-      {9,
-       {hideAll({"obj38", "zoom60"}, t(38)), hide("zoom61", solved(62)), hide("zoom62", t(39)),
-        hideAll({"obj40", "zoom63"}, t(40)), hide("zoom66", t(43))}},
-      {10, {hideAll({"obj41", "zoom64"}, t(41)), hide("zoom65", t(42)), hide("zoom70", solved(71))}},
-      {11,
-       {hide("zoom72", solved(73)), hide("zoom73", t(45)), hide("zoom74", t(46)),
-        hide("zoom75", solved(75))}},
-  };
-  auto rows = engine::sceneRows(11, hides);
+  // What empties each hot-spot, scene by scene in the art's order; each goes with the item lying there.
+  const std::vector<std::pair<int, std::string>> when = {
+      {1, t(1)},        {2, t(2)},        {3, t(3)},        {4, t(4)},        {8, t(5)},
+      {7, solved(8)},   {5, solved(110)}, {15, t(7)},       {10, solved(14)}, {13, solved(14)},
+      {16, solved(17)}, {18, t(8)},       {20, solved(21)}, {22, t(11)},      {25, t(14)},
+      {26, hit(14)},    {27, solved(86)}, {14, t(6)},       {11, solved(14)}, {12, solved(14)},
+      {17, solved(18)}, {19, t(9)},       {21, t(10)},      {23, t(12)},      {29, t(15)},
+      {30, t(16)},      {33, t(19)},      {35, t(20)},      {37, t(22)},      {39, t(24)},
+      {41, t(26)},      {32, t(18)},      {34, solved(35)}, {36, t(21)},      {40, t(25)},
+      {31, t(17)},      {42, t(27)},      {52, t(31)},      {51, solved(52)}, {53, t(32)},
+      {55, t(33)},      {56, t(34)},      {45, solved(46)}, {80, solved(48)}, {46, t(28)},
+      {48, t(29)},      {50, t(30)},      {54, solved(55)}, {57, t(35)},      {60, t(38)},
+      {61, solved(62)}, {62, t(39)},      {63, t(40)},      {66, t(43)},      {64, t(41)},
+      {65, t(42)},      {70, solved(71)}, {72, solved(73)}, {73, t(45)},      {74, t(46)},
+      {75, solved(75)}};
+  auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, SCENES, LYING));
   // The ladder's hint until the ladder stands.
   rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
 
@@ -384,19 +318,17 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z = 91; z <= 95; ++z) table.zooms.push_back(z);
   table.back = sceneOf;
   table.taken = taken;
-  table.lying = {{1, 1},   {2, 2},   {3, 3},   {4, 4},   {22, 11}, {24, 13}, {29, 15}, {30, 16},
-                 {31, 17}, {36, 21}, {41, 26}, {49, 30}, {50, 30}, {60, 38}, {63, 40}, {64, 41}};
+  table.lying = LYING;
   for (int z : {7, 10, 11, 12, 13, 16, 20, 27, 34, 45, 51, 54, 68, 72}) table.seen.push_back({z, solved(z)});
   table.addMachines(lockRows(), tapRows());
-  using Kind = engine::CloseUpMachine::Kind;
+
   // The hints of the drop targets, socket sets and step clips: shown until their part is done.
-  static const std::pair<int, std::pair<int, std::string>> plain[] = {
-      {5, {1, solved(5)}},    {9, {3, hit(5)}},       {23, {10, hit(11)}},    {25, {11, solved(25)}},
-      {26, {12, hit(14)}},    {37, {16, solved(31)}}, {42, {19, solved(42)}}, {43, {20, hit(27)}},
-      {53, {24, solved(53)}}, {61, {27, hit(38)}},    {65, {29, solved(65)}}, {66, {30, hit(42)}},
-      {70, {31, hit(44)}}};
-  for (const auto& [z, h] : plain)
-    table.machines.push_back({z, Kind::Plain, h.second, hint(h.first), "!" + h.second});
+  std::vector<std::tuple<int, int, std::string>> plain = {
+      {5, 1, solved(5)}, {37, 16, solved(31)}, {43, 20, hit(27)}, {70, 31, hit(44)}};
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) plain.push_back({z, h, flag});
+  for (const auto& [z, h, flag] : plain)
+    table.machines.push_back({z, engine::CloseUpMachine::Kind::Plain, flag, hint(h), "!" + flag});
   auto zooms = engine::closeUpRows(table);
   // The four sights of main2 and main3 make lock 14's clue, in any order.
   for (int z = 10; z <= 13; ++z)
@@ -434,6 +366,15 @@ bool passes(Step& step, const std::string& flag, const std::string& next) {
   return true;
 }
 
+// The first arrival's move: from the close-up only, once (`once` marks it), to `to` 50 ms on.
+engine::arms::PuzzleStepFn firstTimeTo(const std::string& once, const std::string& to) {
+  return [once, to](Step& step) {
+    if (!step.onView() || step.api.save().flag(once)) return;
+    step.api.save().set(once);
+    step.goToFromViewLater(50, to);
+  };
+}
+
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
 PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
@@ -446,11 +387,9 @@ PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first,
     step.hideOnView(hint(h));
     if (!passes(step, flag, "s3")) armSwitch(step, flag, "p2");
   };
-  p.end = [result, once, to](Step& step) {
+  p.end = [result, jump = firstTimeTo(once, to)](Step& step) {
     step.api.save().set(result);
-    if (!step.onView() || step.api.save().flag(once)) return;
-    step.api.save().set(once);
-    step.goToFromViewLater(50, to);
+    jump(step);
   };
   return p;
 }
@@ -459,35 +398,22 @@ void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // Scene copies show the clips' state and hand out their rewards; wheels and panel buttons work on
   // the close-ups only.
-  auto row = [&puzzles](int k, const std::string& flag, const std::string& h,
-                        std::vector<int> rewards) -> PuzzleClip& {
-    PuzzleClip& p = puzzles[puz(k)] = engine::arms::puzzleClip(zoom(k), flag, h, std::move(rewards));
-    p.machineCloseUpOnly = true;
-    return p;
-  };
   for (const LockRow& l : lockRows())
     (puzzles[puz(l.n)] = engine::arms::machineClip(l)).machineCloseUpOnly = true;
   for (const TapRow& t : tapRows())
     (puzzles[puz(t.n)] = engine::arms::machineClip(t)).machineCloseUpOnly = true;
   spec.puzzle("puz17").finish.sets = solved(3);
   spec.puzzle("puz80").finish.sets = solved(121);
-  // Single drops and socket sets, done once their item is in, and the clips that only show a state
-  // reached elsewhere: {close-up, solved flag, hint (0: none), rewards}.
-  const std::vector<std::tuple<int, std::string, int, std::vector<int>>> played = {
-      {9, hit(5), 3, {}},         {23, hit(11), 10, {12}},    {26, hit(14), 12, {}},
-      {57, hit(34), 0, {35}},     {59, hit(37), 0, {}},       {61, hit(38), 27, {}},
-      {66, hit(42), 30, {43}},    {25, solved(25), 11, {14}}, {42, solved(42), 19, {27}},
-      {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
-      {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
-  for (const auto& [k, flag, h, rewards] : played) row(k, flag, h ? hint(h) : "", rewards);
+  for (const auto& [k, flag, h, rewards] : PLAYED)
+    putClip(puzzles, puz(k), k, flag, h ? hint(h) : "", rewards);
   spec.puzzle("puz61").finish.sets = solved(61);
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
   // switch of zoom70 is thrown.
-  row(67, hit(43), "", {}).end = [](Step& step) {
-    engine::arms::setVisible(step.api.timeline().child("mcHint_36"), false);
+  putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
+    setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
     if (auto* box = step.clip.asContainer())
-      engine::arms::setVisible(box->child("main11"), step.api.save().flag(solved(70)));
+      setVisible(box->child("main11"), step.api.save().flag(solved(70)));
   };
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
@@ -496,7 +422,7 @@ void addClips(engine::LevelSpec& spec) {
   stars.machineCloseUpOnly = true;
   // zoom37: two drops in turn, then the button.
   {
-    PuzzleClip& p = row(37, solved(31), hint(16), {22});
+    PuzzleClip& p = putClip(puzzles, puz(37), 37, solved(31), hint(16), {22});
     p.steps["s1"] = [](Step& step) { passes(step, solved(30), "s2"); };
     p.steps["s2"] = [](Step& step) { passes(step, solved(31), "s3"); };
   }
@@ -510,15 +436,12 @@ void addClips(engine::LevelSpec& spec) {
   };
   // The door: both leaves open on arrival once the exit lock is open. Their ends are the
   // controller's (one completion per play).
-  for (int k : {76, 77}) {
-    PuzzleClip& p = puzzles[puz(k)];
-    p.view = zoom(k);
-    p.start = [k](Step& step) {
-      if (!step.api.save().flag(solved(77))) return;
-      if (k == 76) step.api.save().set(solved(78));
-      step.clip.playFrom(2);
-    };
-  }
+  for (int k : {76, 77})
+    puzzles[puz(k)] = {.view = zoom(k), .start = [k](Step& step) {
+                         if (!step.api.save().flag(solved(77))) return;
+                         if (k == 76) step.api.save().set(solved(78));
+                         step.clip.playFrom(2);
+                       }};
 
   // The item views: one press opens each clue; the lion shows the symbols taken.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
@@ -536,42 +459,28 @@ void addClips(engine::LevelSpec& spec) {
     p.start = [](Step& step) {
       auto* box = step.clip.asContainer();
       if (!box) return;
-      for (int k = 1; k <= 3; ++k)
-        engine::arms::setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
+      for (int k = 1; k <= 3; ++k) setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
       // All three taken: frame 2 is the whole lion, and the clue is read.
       if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
         step.api.save().set(solved(93));
-        step.clip.goTo(LION_WHOLE);
+        step.clip.goTo(2);
       }
     };
     p.finish.sets = solved(93);
   }
 
-  // The first-time jumps of the drop targets and the gate of zoom6: {clip, once-flag, scene}.
-  const std::tuple<int, std::string, std::string> jumps[] = {{6, solved(100), "main1"},
-                                                             {9, solved(1), "main2"},
-                                                             {26, solved(22), "main4"},
-                                                             {59, solved(102), "main9"}};
-  for (const auto& [k, once, to] : jumps) {
-    auto jump = [once = once, to = to](Step& step) {
-      if (!step.onView() || step.api.save().flag(once)) return;
-      step.api.save().set(once);
-      step.goToFromViewLater(50, to);
-    };
-    const std::string clip = puz(k);
-    if (auto it = spec.gates.find(clip); it != spec.gates.end()) {
-      it->second.end = jump;
-    } else {
-      spec.puzzle(clip).end = jump;
-    }
-  }
+  // The first-time jumps of the gate of zoom6 and of the drop targets.
+  spec.gate(puz(6)).end = firstTimeTo(solved(100), "main1");
+  for (const auto& [k, once, to] :
+       {std::tuple{9, solved(1), "main2"}, {26, solved(22), "main4"}, {59, solved(102), "main9"}})
+    spec.puzzle(puz(k)).end = firstTimeTo(once, to);
 }
 
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](int view, int puzzle, const std::string& gateFlag,
                       std::vector<int> rewards) -> GateZoom& {
     std::string solvedFlag;
-    for (const SkipRow& r : skipRows())
+    for (const SkipRow& r : SKIPS)
       if (r.zoom == puzzle) solvedFlag = r.solved;
     GateZoom& g = spec.gates[puz(view)] = {
         .view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
@@ -599,7 +508,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& s : skipRows()) {
+  for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
     p.hintButton = s.hint;
@@ -615,43 +524,37 @@ void addSkippables(engine::LevelSpec& spec) {
     tokens.startDelayMs = 200;
     tokens.settleMs = 200;
     const pz::TokenBoard::Options once{.keepAfterMove = false};
-    switch (s.zoom) {
-      case 91:
-        p.board = [](engine::LevelApi& api) {
-          pz::BoardStyle dials;
-          dials.seconds = 0;
-          dials.lockInput = false;
-          return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
-        };
-        break;
-      case 92:
-        p.board = [tokens, once](engine::LevelApi& api) {
-          auto l = tokenBoard92();
-          auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
-          r.board->acceptAlso(endB92());
-          return r;
-        };
-        break;
-      case 93:
-        // Asleep until zoom27 is seen: its controls, the clue toggle and the hint button hidden.
-        p.dormantUntil = solved(27);
-        p.toggleShownWhileDormant = false;
-        p.dormantLayout = ringBoard93().start;
-        p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
-        };
-        break;
-      case 94:
-        p.board = [tokens, once](engine::LevelApi& api) {
-          auto l = tokenBoard94();
-          return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
-        };
-        spec.timedPuzzle = s.k;
-        break;
-      default:
-        // zoom95's blocks slide freely: the controller's.
-        spec.movePuzzle = s.k;
-        break;
+    if (s.zoom == 91) {
+      p.board = [](engine::LevelApi& api) {
+        pz::BoardStyle dials;
+        dials.seconds = 0;
+        dials.lockInput = false;
+        return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
+      };
+    } else if (s.zoom == 92) {
+      p.board = [tokens, once](engine::LevelApi& api) {
+        auto l = tokenBoard92();
+        auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+        r.board->acceptAlso(endB92());
+        return r;
+      };
+    } else if (s.zoom == 93) {
+      // Asleep until zoom27 is seen: its controls, the clue toggle and the hint button hidden.
+      p.dormantUntil = solved(27);
+      p.toggleShownWhileDormant = false;
+      p.dormantLayout = ringBoard93().start;
+      p.board = [](engine::LevelApi& api) {
+        return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
+      };
+    } else if (s.zoom == 94) {
+      p.board = [tokens, once](engine::LevelApi& api) {
+        auto l = tokenBoard94();
+        return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+      };
+      spec.timedPuzzle = s.k;
+    } else {
+      // zoom95's blocks slide freely: the controller's.
+      spec.movePuzzle = s.k;
     }
   }
 }

@@ -6,14 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/code_lock.h"
 #include "engine/arms/machine_rows.h"
-#include "engine/arms/tap_sequence.h"
-#include "engine/arms/trap_lives.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/board.h"
-#include "engine/views/view_tables.h"
 
 namespace levels::level22 {
 
@@ -24,8 +20,6 @@ inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
 inline constexpr const char* TRAP = "under2";
 inline constexpr int TRAP_STEPS = 6;
 inline constexpr int TRAP_CHECK_MS = 5;
-// iner3's lion: the frame it stands on whole, once items 15 to 17 are all taken.
-inline constexpr int LION_WHOLE = 2;
 
 // Caption of each item picture frame (index 0 is ""), as the record stores them.
 const std::vector<std::string>& strInventoryObject();
@@ -55,8 +49,7 @@ engine::puzzles::LinkedLayout tokenBoard94();
 // zoom95: eight blocks on a 6 x 6 grid, q4 led out at the right end of its row; the art draws the
 // blocks, walls and exit on this grid and its tests solve it in the presses the challenge allows.
 engine::puzzles::BlockSlideLayout blockLayout95();
-inline constexpr int BLOCK_CELL_95 = 40;  // px of a cell in the art
-inline constexpr int MOVES_95 = 8;        // the move challenge's limit
+inline constexpr int MOVES_95 = 8;  // the move challenge's limit
 
 // The chain trap: the right side (1 or 2, 0 either) of each step, and whether the hazard of a test
 // is due at the frames its clips stand on.
