@@ -484,14 +484,19 @@ for z in range(1, 74):
     if z not in SCENE_OF:
         continue
     w(f"  frame zoom{z}")
-    if z in DRAWN_AS:
-        level_art.room_closeup(w, DRAWN_AS[z])
+    near = None
+    panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING and z != 69
+    if z in DRAWN_AS and panelled:
+        # The clip's panel lies in register with its object's face.
+        level_art.room_holding(w, DRAWN_AS[z], (250, 110, 300, 220))
+    elif z in DRAWN_AS:
+        near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
     elif z == 69:
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")
