@@ -486,7 +486,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     sym = "SpotBoard" if z in SKIPS else None if z == 74 else SPOT_SYM.get(z)
     panelled = f"puz{z}" in PUZ or z in GATES or z in (64, 70)
     board = (220, 100, 300, 230) if z in SKIPS else None
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
+    near = level_art.upright_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
