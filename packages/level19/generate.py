@@ -272,8 +272,11 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
     frames = 2 if n == 24 else FRAMES
-    # Shut, the gate is the object the close-up draws; opened, its doorway stands on it.
+    # Shut, the gate is the object the close-up draws, or a door of its own where it draws none;
+    # opened, its doorway stands there.
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
+    if f"zoom{n}" not in SYM:
+        w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
     w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
     rewards(REWARDS.get(n, []), 145, 170, frames)
     forward(n, f"{frames}..{frames}", 250, 150)
