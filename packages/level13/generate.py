@@ -694,8 +694,7 @@ for z in range(1, 96):
     # The object tapped on the scene, nearer, under what the close-up holds: a panel the clip lays
     # on it sits in register with its face, rather than over the object drawn whole.
     if k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
-        # an urn widens rather than rising past the stage
-        level_art.room_holding(w, spot_symbol(z), (250, 110, 300, 220), stretch=2.0 if k == "open" else 1.3)
+        level_art.upright_closeup(w, spot_symbol(z), True, False, False)
     elif k == "gate":
         gate_stone(z)
     elif k not in ("skip", "clue"):

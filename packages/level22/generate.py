@@ -371,6 +371,9 @@ def scene_spots(s):
 
 
 SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
+# The trap room's and the vault's hot-spots stand where those scenes put them, drawn as SPOT has them.
+for z in (44, 72, 73, 74, 75):
+    DRAWN_AS[z] = SPOT.get(z, WINDOW)[0]
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
 # opens, which the room keeps for as long as the copy stands. The gates' copies are above (they hold
@@ -444,7 +447,7 @@ for z in ZOOMS:
     panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING
     if z in DRAWN_AS and panelled:
         # The clip's panel lies in register with its object's face.
-        level_art.room_holding(w, DRAWN_AS[z], (250, 110, 300, 220))
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
     elif z in DRAWN_AS:
         # zoom7's carving stands higher, its long code read under it.
         near = level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))

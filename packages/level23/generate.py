@@ -480,15 +480,25 @@ for s in range(1, 12):
     if s in BACKS:
         level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
+def board_box(z):
+    """Where skippable close-up z's board stands: at (160, 90), as large as its symbol."""
+    head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
+    size = dict(part.split("=") for part in head.split() if part[:2] in ("w=", "h="))
+    return 160, 90, int(size["w"]), int(size["h"])
+
+
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
     w(f"  frame zoom{z}")
     near = None
     panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING and z != 69
-    if z in DRAWN_AS and panelled:
+    if z in DRAWN_AS and z in SKIPS and z != 69:
+        # The board lies in register with the object it is set in.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, board_box(z))
+    elif z in DRAWN_AS and panelled:
         # The clip's panel lies in register with its object's face.
-        level_art.room_holding(w, DRAWN_AS[z], (250, 110, 300, 220))
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
     elif z in DRAWN_AS:
         near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
