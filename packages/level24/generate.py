@@ -401,7 +401,8 @@ w("  place man1 Man1 x=0 y=0")
 for k in range(5):
     w(f"  place q{k + 1} StepSpot x={SPOT_X[min(k, 3)] - 12 + (120 if k == 4 else 0)} y=0")
 w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
-w(f"  button sn_arrw x=340 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# The step button stands at the walk's start, clear of the altar the room keeps on its floor.
+w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w()
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
