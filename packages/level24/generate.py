@@ -428,7 +428,8 @@ VIEW_CLUE = {1: SPEC.answer_of("puz10") if PUZ["puz10"]["lock"] else "5 3 2 4", 
 for k in (1, 3, 4, 5, 6):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    # Folded, the paper is darker and rimmed: a tan alone is lost on the sandstone wall.
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#7A5A34 line=#4A2E18 linewidth=3 noinput span=1..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
 w("symbol Skull2 frames=10 autoplay=no shape=ellipse w=160 h=180 fill=#E9DCB5 shade=#B8A888 line=#6A5A3A linewidth=2")
 w("  shape _ ellipse x=30 y=50 w=36 h=40 fill=#2B2116 noinput")
