@@ -466,7 +466,7 @@ for z in range(1, 96):
     if z in SPOT or z in GATES:
         # A panel the clip lays on the object sits in register with its face; an item lies on it.
         panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS
-        near = level_art.crypt_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING)
+        near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
