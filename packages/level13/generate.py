@@ -676,8 +676,9 @@ for s in range(1, 13):
         level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
 
 def gate_stone(z):
-    """The stone a gate's seal is set in, as its scene copy draws it, grown round the clip's panel."""
-    if z == 28:
+    """The stone a gate's seal (or the lever's works) is set in, as its scene copy draws it, grown
+    round the clip's panel."""
+    if z in (28, 67):
         w(f"    shape _ rect x=226 y=86 w=348 h=268 radius=14 {STONE} noinput")
         return
     kx, ky = 300 / 68, 220 / 60   # the copy's opening (68 x 60 at 6, 12) onto the panel
@@ -695,7 +696,7 @@ for z in range(1, 96):
     # on it sits in register with its face, rather than over the object drawn whole.
     if k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
         level_art.upright_closeup(w, spot_symbol(z), True, False, False)
-    elif k == "gate":
+    elif k in ("gate", "lever"):
         gate_stone(z)
     elif k not in ("skip", "clue"):
         at = level_art.room_closeup(w, spot_symbol(z))
