@@ -2492,3 +2492,12 @@ def items_on(w, lying, near, sym, size=46):
     x, y = room_item_on(near, sym, size) if near else (330, 200)
     for i, (path, item) in enumerate(lying):
         w(f"    place {path} Item frame={item} stop x={round(x + 70 * (i - (len(lying) - 1) / 2))} y={y}")
+
+
+def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+    """crypt_closeup, but a tall, narrow object holding a panel (an urn) widens round it rather
+    than rising past the top of the stage. Gives where the object stands whole (else None)."""
+    if sym == "SpotUrn" and panelled and not lying and not board:
+        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0)
+        return None
+    return crypt_closeup(w, sym, panelled, clue, lying, board, margin)

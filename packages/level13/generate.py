@@ -675,12 +675,30 @@ for s in range(1, 13):
     if s in ON:
         level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
 
+def gate_stone(z):
+    """The stone a gate's seal (or the lever's works) is set in, as its scene copy draws it, grown
+    round the clip's panel."""
+    if z in (28, 67):
+        w(f"    shape _ rect x=226 y=86 w=348 h=268 radius=14 {STONE} noinput")
+        return
+    kx, ky = 300 / 68, 220 / 60   # the copy's opening (68 x 60 at 6, 12) onto the panel
+    pts = ";".join(f"{round(px * kx)},{round(py * ky)}" for px, py in
+                   ((0, 76), (0, 26), (10, 8), (40, 0), (70, 8), (80, 26), (80, 76)))
+    w(f"    shape _ poly x={round(250 - 6 * kx)} y={round(110 - 12 * ky)} points={pts} fill=#8C8170 shade=#5A5044 "
+      "line=#3A332A linewidth=3 noinput")
+
+
 for z in range(1, 96):
     k = kind(z)
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
-    # The object tapped on the scene, nearer, under what the close-up holds.
-    if k not in ("skip", "gate", "clue"):
+    # The object tapped on the scene, nearer, under what the close-up holds: a panel the clip lays
+    # on it sits in register with its face, rather than over the object drawn whole.
+    if k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
+        level_art.upright_closeup(w, spot_symbol(z), True, False, False)
+    elif k in ("gate", "lever"):
+        gate_stone(z)
+    elif k not in ("skip", "clue"):
         at = level_art.room_closeup(w, spot_symbol(z))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:

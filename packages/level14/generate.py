@@ -462,13 +462,16 @@ CHALLENGE = {z for z in OFFERS}
 for z in range(1, 96):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
+    near = None
     if z in SPOT or z in GATES:
-        level_art.room_closeup(w, SPOT.get(z, "SpotGate"))
+        # A panel the clip lays on the object sits in register with its face; an item lies on it.
+        panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS
+        near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
     if z in LYING:
-        w(f"    place puz{z} Item frame={LYING[z]} stop x=330 y=200")
+        level_art.items_on(w, [(f"puz{z}", LYING[z])], near, SPOT.get(z, "SpotGate"))
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
         level_art.skip_panel(w, z - 60, BTN)

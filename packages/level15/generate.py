@@ -680,12 +680,13 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=
 for z in range(1, 83):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
+    near = None
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED
     if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
         # The clip's panel lies in its object's face, a rim of the object round it.
         level_art.room_framing(w, spot_of(z), (250, 110, 300, 220))
     elif z not in SKIPS and z not in (78, 79, 80):
-        level_art.room_closeup(w, spot_of(z))
+        near = level_art.room_closeup(w, spot_of(z))
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
@@ -705,7 +706,8 @@ for z in range(1, 83):
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
         continue
     if z in LOOSE:
-        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=377 y=217")
+        # The item lies on the object, not in the air before it.
+        level_art.items_on(w, [(f"obj{LOOSE[z]}", LOOSE[z])], near, spot_of(z))
     elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")

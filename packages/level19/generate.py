@@ -213,7 +213,7 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     forward(n, f"{FRAMES}..{FRAMES}", 40, 40)
     copy_symbol(n, FRAMES, None)
 for n, frames in PLAIN.items():
-    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE if n in (11, 62) else PANEL}")
+    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
     if n in (11, 62):
         w("  place _ StDoor x=120 y=30 noinput span=1..1")
         w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
@@ -230,7 +230,9 @@ for n, frames in PLAIN.items():
 for n, k in SOCKETS.items():
     if n in STEPPED:
         continue
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    # On a brass-rimmed plate on the object's front, as the locks are, not a slab over it.
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
+    w(f"  shape _ rect x={162-30*k} y=52 w={60*k+16} h=60 {PLATE}")
     for s in range(k):
         w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
     w(f"  place i1..i{k} SocketSymbol x={170-30*k} y=60 dx=60 hidden noinput")
@@ -270,8 +272,11 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
     frames = 2 if n == 24 else FRAMES
-    w(f"symbol Puz{n} frames={frames} autoplay=no {PANEL}")
-    w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
+    # Shut, the gate is the object the close-up draws, or a door of its own where it draws none;
+    # opened, its doorway stands there.
+    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
+    if f"zoom{n}" not in SYM:
+        w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
     w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
     rewards(REWARDS.get(n, []), 145, 170, frames)
     forward(n, f"{frames}..{frames}", 250, 150)
@@ -578,8 +583,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
         w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660-50*i} y=410")
     if z in PICKS:
-        w("    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
-        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")
+        # The niche nearer, the item lying in it.
+        near = level_art.room_closeup(w, "StNiche", (200, 60, 360, 320))
+        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, "StNiche")
     if z in CLUE_VIEWS or z in (39, 46):
         w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         if z in CLUE_VIEWS:

@@ -425,8 +425,8 @@ for z in list(range(1, 84)) + [85]:
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
     board = ((10, 60, 580, 300) if z == 83 else (220, 100, 300, 230)) if z in SKIPS else None
-    near = level_art.crypt_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
-                                   (8, 8) if z == 83 else None)
+    near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
+                                     (8, 8) if z == 83 else None)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")

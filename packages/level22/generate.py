@@ -371,6 +371,9 @@ def scene_spots(s):
 
 
 SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
+# The trap room's and the vault's hot-spots stand where those scenes put them, drawn as SPOT has them.
+for z in (44, 72, 73, 74, 75):
+    DRAWN_AS[z] = SPOT.get(z, WINDOW)[0]
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
 # opens, which the room keeps for as long as the copy stands. The gates' copies are above (they hold
@@ -440,15 +443,20 @@ for s in range(1, 12):
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     w(f"  frame zoom{z}")
-    if z in DRAWN_AS:
+    near = None
+    panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING
+    if z in DRAWN_AS and panelled:
+        # The clip's panel lies in register with its object's face.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+    elif z in DRAWN_AS:
         # zoom7's carving stands higher, its long code read under it.
-        level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
+        near = level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         w("    place hint ClueToggle x=640 y=298")

@@ -480,18 +480,33 @@ for s in range(1, 12):
     if s in BACKS:
         level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
+def board_box(z):
+    """Where skippable close-up z's board stands: at (160, 90), as large as its symbol."""
+    head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
+    size = dict(part.split("=") for part in head.split() if part[:2] in ("w=", "h="))
+    return 160, 90, int(size["w"]), int(size["h"])
+
+
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
     w(f"  frame zoom{z}")
-    if z in DRAWN_AS:
-        level_art.room_closeup(w, DRAWN_AS[z])
+    near = None
+    panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING and z != 69
+    if z in DRAWN_AS and z in SKIPS and z != 69:
+        # The board lies in register with the object it is set in.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, board_box(z))
+    elif z in DRAWN_AS and panelled:
+        # The clip's panel lies in register with its object's face.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+    elif z in DRAWN_AS:
+        near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if z in LYING:
-        level_art.lying_items(w, LYING[z])
+        level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
     elif z == 69:
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")

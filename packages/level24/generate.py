@@ -401,7 +401,8 @@ w("  place man1 Man1 x=0 y=0")
 for k in range(5):
     w(f"  place q{k + 1} StepSpot x={SPOT_X[min(k, 3)] - 12 + (120 if k == 4 else 0)} y=0")
 w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
-w(f"  button sn_arrw x=340 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# The step button stands at the walk's start, clear of the altar the room keeps on its floor.
+w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w()
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
@@ -427,7 +428,8 @@ VIEW_CLUE = {1: SPEC.answer_of("puz10") if PUZ["puz10"]["lock"] else "5 3 2 4", 
 for k in (1, 3, 4, 5, 6):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    # Folded, the paper is darker and rimmed: a tan alone is lost on the sandstone wall.
+    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#7A5A34 line=#4A2E18 linewidth=3 noinput span=1..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
 w("symbol Skull2 frames=10 autoplay=no shape=ellipse w=160 h=180 fill=#E9DCB5 shade=#B8A888 line=#6A5A3A linewidth=2")
 w("  shape _ ellipse x=30 y=50 w=36 h=40 fill=#2B2116 noinput")
@@ -486,7 +488,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     sym = "SpotBoard" if z in SKIPS else None if z == 74 else SPOT_SYM.get(z)
     panelled = f"puz{z}" in PUZ or z in GATES or z in (64, 70)
     board = (220, 100, 300, 230) if z in SKIPS else None
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
+    near = level_art.upright_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))

@@ -478,6 +478,15 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
     for i, (to, word) in enumerate(WAYS.get(s, [])):
         level_art.button(w, to, 160 if s == 5 else (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
 
+def panelled(z):
+    """Whether close-up z's clip stands on a panel of its own (not on the object, as a lock's plate
+    or a hollow does)."""
+    if f"puz{z}" not in PUZ and z not in GATES:
+        return False
+    head = next((line for line in out if line.startswith(f"symbol Puz{z} ")), "")
+    return "shape=" in head and "alpha=0" not in head
+
+
 for z in range(1, 76):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
@@ -485,14 +494,18 @@ for z in range(1, 76):
         continue
     # The object tapped on the scene, nearer, under what the close-up holds.
     near = f"zoom{z}" in SPOT and z not in SKIPS and z not in CLUE_VIEWS
-    if near:
+    if near and z not in LYING and panelled(z):
+        # The clip's panel lies in register with its object's face.
+        level_art.upright_closeup(w, SPOT[f"zoom{z}"], True, False, False)
+    elif near:
         at = level_art.room_closeup(w, SPOT[f"zoom{z}"])
     if z != 75:
         level_art.closeup_back(w, BTN)
     for i, h in enumerate(ALL_HINTS.get(z, [])):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
     if z in LYING:
-        x, y = level_art.room_on(at, level_art.room_size(SPOT[f"zoom{z}"]), 46, 46) if near else (330, 200)
+        # On the object's face, or on a table's top rather than between its legs.
+        x, y = level_art.room_item_on(at, SPOT[f"zoom{z}"]) if near else (330, 200)
         w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = {65: 460, 66: 340, 67: 420, 68: 320, 69: 420}[z]

@@ -76,6 +76,13 @@ def main(argv):
     put(5, 20, "s1:1,s2:10", lambda: None)
     check("a clip's frames kept for its copy", frames == {5: (20, "s1:1,s2:10")} and written == [5])
 
+    # A close-up's object holding its panel stands between the play bar and the floor's front.
+    for sym in ("SpotUrn", "StChest"):
+        out = []
+        level_art.upright_closeup(out.append, sym, True, False, False)
+        y, sy = (float(next(v for v in out[0].split() if v.startswith(f"{k}="))[len(k) + 1:]) for k in ("y", "sy"))
+        check(f"{sym} holding its panel stands on the stage", y >= 40 and y + level_art.room_size(sym)[1] * sy <= 420)
+
     for f in failures:
         print(f"check_room_kinds: {f}", file=sys.stderr)
     return 1 if failures else 0
