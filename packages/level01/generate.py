@@ -625,14 +625,18 @@ HINTS = SPEC.hint_buttons()
 CLIP_AT = {6: (150, 130), 41: (150, 130)}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    c = CLIP_OF.get(z)
+    x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
     if z in LOOKS and z not in SKIPS:
-        level_art.room_closeup(w, LOOKS[z])
+        if c and kind_of(c) != "Board":
+            # The clip's panel lies in its object's face, in register, the object round it.
+            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220))
+        else:
+            level_art.room_closeup(w, LOOKS[z])
     button("downbtn2", 20, 400, 60, 50, "Back")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
-    c = CLIP_OF.get(z)
     if c:
-        x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.
