@@ -857,6 +857,10 @@ for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
         level_art.room_closeup(w, PLAIN[z])
+    elif z in COPIED and z not in SKIPS:
+        # The clip's panel lies in the face of the object the room shows, in register with it.
+        head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
+        level_art.room_holding(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
