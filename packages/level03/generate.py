@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, table, worded  # noqa: E402
+from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -61,7 +61,7 @@ lines("""\
 # main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
 # zoom61 to zoom67; eleven item views.
 package Cryptwork3 level=3 root=LevelTop
-use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
+use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconCoin StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
 w("use " + " ".join(level_art.USED_WORDS))
 lines("""
 sound click tone=900 ms=40
@@ -74,7 +74,6 @@ sound pr3start tone=240 ms=1500 volume=0.6
 sound pr3end tone=260 ms=1500 volume=0.6
 
 symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
-symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#3A2E22 shade=#241B12
 symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
@@ -82,6 +81,7 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
+level_art.title_word(w)
 w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
   "shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -742,26 +742,22 @@ symbol Level3 autoplay=no
   place _ Hall x=0 y=0 noinput span=start..inst
   place room Near x=0 y=0 noinput span=main1..iner11
   frame 1
-  frame add
-  frame start
-    place _ StDoorway x=330 y=60 noinput
-    place _ StTorch x=250 y=100 noinput
-    place _ StTorch x=520 y=100 noinput
-    place btnPlay LangButton x=340 y=300
-    place btnContinue LangButton x=340 y=360
-@HOME@
-    place lumorabtn MoreGames x=700 y=10
-    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
-  frame inst
-    place inst1 InstLine x=120 y=120
-    place inst2 InstLine x=120 y=160
-    place backbtn LangButton x=340 y=380
-@HOME@
-    place lumorabtn MoreGames x=700 y=10
-    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
+  frame add""")
+
+
+def title_heading():
+    """The temple's door between two torches, under the level's title."""
+    w("    place _ StDoorway x=330 y=60 noinput")
+    w("    place _ StTorch x=250 y=100 noinput")
+    w("    place _ StTorch x=520 y=100 noinput")
+    level_art.title_plate(w)
+
+
+level_art.title_frames(w, level_art.home_button(level_art.BTN, 40), heading=title_heading)
+lines("""\
   frame main10
     place gprst Movie x=150 y=80
-  frame game""".replace("@HOME@", level_art.home_button(level_art.BTN, 40)))
+  frame game""")
 # The scenes: each hot-spot drawn as the object its close-up opens (its clip's copy lying over it),
 # a gate or a door standing in the room, or the object it examines (a carved panel, a niche with
 # what lies in it); the board gates the scene holds; the way back; the items lying free; what
@@ -919,4 +915,4 @@ for v in VIEWS:
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.backbtn": START}), note=False))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": level_title(3), "Level3.backbtn": START}), note=False))
