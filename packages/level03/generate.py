@@ -766,7 +766,7 @@ BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
           3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
           6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
-              "    place escape1 Escape x=380 y=420"]}
+              "    place escape1 Escape x=380 y=372"]}
 SCENE = SPEC.scene_of()
 
 
@@ -835,8 +835,8 @@ for s, spots in SPOTS.items():
         w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
     for line in MOVING.get(s, []):
         w(line)
-    if s == 3:
-        button("main4", 340, 388, 80, 50, "\u25c0")
+    if s == 3:   # the way on names its room, at the right, clear of the item-name plate
+        button("main4", 620, 420, 90, 50, "on")
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80
