@@ -410,7 +410,10 @@ for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
+        if z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
+            level_art.room_holding(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+        else:
+            level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
