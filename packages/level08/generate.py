@@ -482,9 +482,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       ("    place lumorabtn MoreGames x=720 y=10",
-                        "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "), level_art.COIN_CORNER,
                        lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
                                 level_art.title(w, 250, 50)),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
