@@ -413,10 +413,9 @@ for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)),
 w()
 
 def nav_button(name, x):
-    """A way to another hall: a stone button with an arrow toward it, in no language."""
-    w(f"    button {name} x={x} y=420 w=110 h=46 label=\"\" {BTN}")
-    points = "0,11;16,0;16,6;32,6;32,16;16,16;16,22" if x < 400 else "0,6;16,6;16,0;32,11;16,22;16,16;0,16"
-    w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
+    """A way to another hall: the shared way, its arrow and the hall's name, back on the left and
+    on at the right."""
+    level_art.button(w, name, x, 420, 110, 46, "on" if x >= 400 else "back", "", BTN)
 
 level_art.spot_symbols(w, SPOT_NAMES)
 for z, sign in MURALS.items():
