@@ -533,6 +533,10 @@ for z in range(1, 70):
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
             z in CLICKS or z in (15, 38, 58):
+        # The object tapped, its clip's panel lying in its face, in register, the object round it.
+        sym = look(ZOOMS[z][1])[0] if z in ZOOMS else None
+        if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
+            level_art.room_holding(w, sym, (200, 100, 300, 220))
         w(f"    place puz{z} Puz{z} x=200 y=100")
     if z in LOCKS:
         w("    place lock1 LockButton x=560 y=200")
