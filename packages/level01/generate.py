@@ -111,9 +111,6 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 w("symbol HitBox autoplay=no shape=rect w=40 h=40 fill=#FFFFFF alpha=0")
-w("# The way to another scene: a doorway on a button.")
-w("symbol Passage autoplay=no shape=rect w=80 h=50 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("  place _ StDoorway x=29 y=5 sx=0.16 sy=0.16 noinput")
 w("symbol Plain autoplay=no shape=rect w=60 h=60 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=1")
 level_art.stone_button(w)
 w("# A lamp: frame 1 dark, frame 2 lit.")
@@ -584,12 +581,13 @@ for s, spots in SPOTS.items():
         level_art.room_spot(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200)
     level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots])
+    # The ways name the room they lead to: back at the left, on at the right.
     if s > 1:
-        w(f"    place main{s - 1} Passage x=110 y=420")
+        level_art.button(w, f"main{s - 1}", 20, 420, 90, 50, "back", "", BTN)
     if s in WAY_ON:
         if WAY_ON[s]:
             w(f"    # {WAY_ON[s]}")
-        w(f"    place main{s + 1} Passage x=200 y=420")
+        level_art.button(w, f"main{s + 1}", 620, 420, 90, 50, "on", "", BTN)
     for t in SPEC["views"][label]["hideWhen"]:
         f = level_art.number(t["path"], "obj")
         if f:
@@ -619,14 +617,18 @@ HINTS = SPEC.hint_buttons()
 CLIP_AT = {6: (150, 130), 41: (150, 130)}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
+    c = CLIP_OF.get(z)
+    x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
     if z in LOOKS and z not in SKIPS:
-        level_art.room_closeup(w, LOOKS[z])
+        if c and kind_of(c) != "Board":
+            # The clip's panel lies in its object's face, in register, the object round it.
+            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220))
+        else:
+            level_art.room_closeup(w, LOOKS[z])
     button("downbtn2", 20, 400, 60, 50, "Back")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
-    c = CLIP_OF.get(z)
     if c:
-        x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.

@@ -306,7 +306,11 @@ SPOT_SYM = {m.group(1): m.group(2) for spots, _, _, _ in SCENES.values() for lin
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if f"zoom{z}" in SPOT_SYM and z not in SKIPS:
-        level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
+        if z in PUZZLES and not PUZ_SYM[z].startswith("Board"):
+            # The clip's panel lies in its object's face, in register, the object round it.
+            level_art.room_holding(w, SPOT_SYM[f"zoom{z}"], (*AT.get(z, (250, 130)), 300, 220))
+        else:
+            level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
     button("downbtn2", 20, 400, 70, 50, "< Back")
     for i, p in enumerate(row["pickUps"]):
         w(f"    place {p['path']} Item frame={p['item']} stop x={360 if z == 1 else 300 + 120 * i} y=200")

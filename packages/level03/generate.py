@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, table, worded  # noqa: E402
+from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -61,7 +61,7 @@ lines("""\
 # main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
 # zoom61 to zoom67; eleven item views.
 package Cryptwork3 level=3 root=LevelTop
-use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
+use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconCoin StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
 w("use " + " ".join(level_art.USED_WORDS))
 lines("""
 sound click tone=900 ms=40
@@ -74,7 +74,6 @@ sound pr3start tone=240 ms=1500 volume=0.6
 sound pr3end tone=260 ms=1500 volume=0.6
 
 symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#3A2E22 shade=#241B12
-symbol InstLine languages autoplay=no shape=rect w=560 h=36 radius=6 fill=#3A2E22 shade=#241B12
 symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
 symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1
@@ -82,6 +81,7 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
+level_art.title_word(w)
 w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
   "shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place mcTranslationText Caption x=70 y=150 noinput")
@@ -228,16 +228,7 @@ symbol Puz56 frames=25 labels=a1:1,a2:7,a3:13,a4:19,a5:25 autoplay=no shape=rect
   shape _ rect x=120 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=13..25 noinput
   shape _ rect x=180 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=19..25 noinput
   shape _ rect x=240 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 on=25 noinput
-  text clue x=60 y=180 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=25 "@LOCK45@"
-# The final gate: the button goes in on a1, frame 2 is the gate, 3 to 10 its opening.
-symbol Puz46 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=60 y=14 w=180 h=196 fill=#15110D noinput
-  shape _ rect x=60 y=14 w=180 h=196 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=1..5 noinput
-  shape _ rect x=60 y=14 w=90 h=196 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=6..9 noinput
-  shape _ rect x=60 y=60 w=180 h=8 fill=#3A3A3A span=1..5 noinput
-  shape _ rect x=60 y=150 w=180 h=8 fill=#3A3A3A span=1..5 noinput
-  shape _ ellipse x=130 y=90 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5 noinput
-  shape _ ellipse x=138 y=98 w=24 h=24 fill=#B23A3A shade=#6A1E1E span=2..5 noinput"""))
+  text clue x=60 y=180 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=25 "@LOCK45@\""""))
 
 
 def holds(n, on=10):
@@ -302,18 +293,6 @@ symbol BoardSign autoplay=no shape=rect w=90 h=60 radius=8 fill=#8C8170 shade=#6
   shape _ rect x=14 y=34 w=18 h=18 radius=3 fill=#D8AE48 noinput
   shape _ rect x=36 y=34 w=18 h=18 radius=3 fill=#2E2820 noinput
   shape _ rect x=58 y=34 w=18 h=18 radius=3 fill=#B23A3A noinput""")
-for n in GATES:
-    if n == 46:   # the final gate, drawn above
-        continue
-    face(f"Puz{n}")
-    w("  place _ StNiche x=105 y=36 noinput")
-    w("  shape _ poly x=105 y=36 points=8,104;8,40;18,20;45,8;72,20;82,40;82,104 fill=#8C8170 shade=#5A5044 "
-      "line=#3A332A linewidth=2 span=1..9 noinput")
-    w("  shape _ ellipse x=138 y=82 w=24 h=24 fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9 noinput")
-    holds(n)
-    if n in OPENED:
-        w(f"  text clue x=20 y=160 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
-    w(f"  button zoom{n} x=100 y=30 w=100 h=120 fill=#F0D080 fillalpha=0.08")
 w()
 # ---- The gates and doors as they stand in the rooms: each the thing its close-up opens, in an
 # arch from the floor to near the ceiling line, with the same frames, labels and children as its
@@ -325,17 +304,20 @@ SLAB = "fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2"
 WOOD = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3"
 
 
-def arch(sym, gw, gh, head, top=60, face=True):
-    """An arch gw x gh and its dark opening, from `top` down: the clip's painted face, or (where
-    the scene's press area lies over a part of it) drawn on a clip of no face of its own."""
-    points = (f"points=0,{gh};0,{top};{gw // 7},{top - 32};{gw // 2},{top - 60};{gw - gw // 7},{top - 32};"
-              f"{gw},{top};{gw},{gh} {ARCH_STONE}")
+def arch(sym, gw, gh, head, top=60, face=True, k=1.0):
+    """An arch gw x gh and its dark opening, from `top` down, drawn `k` times that size: the clip's
+    painted face, or (where the scene's press area lies over a part of it, or a close-up's clip
+    must stay a place to drop on) drawn on a clip of no face of its own."""
+    def s(v):
+        return round(v * k)
+    points = (f"points=0,{s(gh)};0,{s(top)};{s(gw // 7)},{s(top - 32)};{s(gw // 2)},{s(top - 60)};"
+              f"{s(gw - gw // 7)},{s(top - 32)};{s(gw)},{s(top)};{s(gw)},{s(gh)} {ARCH_STONE}")
     if face:
         w(f"symbol {sym} {head}autoplay=no shape=poly {points}")
     else:
         w(f"symbol {sym} {head}autoplay=no")
         w(f"  shape _ poly x=0 y=0 {points} noinput")
-    w(f"  shape _ rect x=12 y={top + 4} w={gw - 24} h={gh - top - 4} fill=#15110D noinput")
+    w(f"  shape _ rect x={s(12)} y={s(top + 4)} w={s(gw - 24)} h={s(gh - top - 4)} fill=#15110D noinput")
 
 
 def clip_head(sym):
@@ -351,27 +333,68 @@ def gate_head(n):
 
 # The scene's press area on each of them: (x, y, w, h) in the symbol, and the symbol's size.
 GATE_AT = {}
-for i, n in enumerate(n for n in GATES if n != 46):
-    arch(f"Gate{n}", 110, 220, gate_head(n))
-    w(f"  shape _ rect x=14 y=66 w=82 h=152 radius=3 {SLAB} span=1..9 noinput")
-    w("  shape _ rect x=14 y=112 w=82 h=3 fill=#3A332A span=1..9 noinput")
-    w("  shape _ rect x=14 y=170 w=82 h=3 fill=#3A332A span=1..9 noinput")
-    w("  shape _ ellipse x=41 y=128 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9 noinput")
+# A gate's close-up shows the gate itself, larger, standing on the floor: (x, y, scale) there.
+GATE_NEAR = {n: (285, 70, 1.5) for n in GATES}
+GATE_NEAR[46] = (270, 64, 1.4)
+
+
+def gate_parts(sym, gw, gh, head, k, face, parts):
+    """An arch gw x gh (see arch) and its `parts` [(shape, x, y, w, h, look)], `k` times that size;
+    a joint 3 px thin stays so."""
+    def s(v):
+        return v if v <= 3 else round(v * k)
+    arch(sym, gw, gh, head, k=k, face=face)
+    for shape, x, y, pw, ph, look in parts:
+        w(f"  shape _ {shape} x={s(x)} y={s(y)} w={s(pw)} h={s(ph)} {look} noinput")
+
+
+# A board gate: a sealed stone leaf under a lintel carved with the board's sign, the leaf gone once
+# the board is solved.
+BOARD_GATE = [("rect", 14, 66, 82, 152, f"radius=3 {SLAB} span=1..9"),
+              ("rect", 14, 112, 82, 3, "fill=#3A332A span=1..9"), ("rect", 14, 170, 82, 3, "fill=#3A332A span=1..9"),
+              ("ellipse", 41, 128, 28, 28, "fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9")]
+
+
+def board_gate(sym, i, k, face=True):
+    """The i-th board gate of the level, `k` times its room size."""
+    gate_parts(sym, 110, 220, "frames=10 ", k, face, BOARD_GATE)
     # The board's sign on the lintel: no two gates of the level carry the same.
-    level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], 37, 14, 36, "  ", carved=False)
-    for f, _ in HOLDS.get(n, []):
+    level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], round(37 * k), round(14 * k), round(36 * k), "  ",
+                        carved=False)
+
+
+for i, n in enumerate(n for n in GATES if n != 46):
+    # The close-up's clip: the gate up close, what it held lying at the foot of its opening once open.
+    k = GATE_NEAR[n][2]
+    board_gate(f"Puz{n}", i, k, face=False)
+    held = HOLDS.get(n, [])
+    for j, (f, _) in enumerate(held):
+        w(f"  place obj{f} Item frame={f} stop x={round(55 * k + 70 * (j - (len(held) - 1) / 2)) - 30} "
+          f"y={round(214 * k) - 44} on=10")
+    if n in OPENED:
+        w(f"  text clue x={round(12 * k)} y={round(172 * k)} w={round(86 * k)} h=26 size=18 colour=#F4E6C0 "
+          f"align=center bold noinput on=10 \"{OPENED[n]}\"")
+    w(f"  button zoom{n} x={round(14 * k)} y={round(66 * k)} w={round(82 * k)} h={round(100 * k)} fill=#F0D080 "
+      "fillalpha=0.01")
+    board_gate(f"Gate{n}", i, 1.0)
+    for f, _ in held:
         w(f"  place obj{f} Item frame={f} stop x=25 y=172 on=10")
     w(f"  button zoom{n} x=14 y=66 w=82 h=100 fill=#F0D080 fillalpha=0.01")
     GATE_AT[n] = (110, 220, None)
-# The final gate: shut on a1, the button in its socket on frame 2, opening from 3 to 10.
-arch("Gate46", 140, 240, gate_head(46))
-w(f"  shape _ rect x=14 y=66 w=112 h=174 radius=4 {WOOD} span=1..5 noinput")
-w(f"  shape _ rect x=14 y=66 w=56 h=174 radius=4 {WOOD} span=6..9 noinput")
-w("  shape _ rect x=69 y=66 w=3 h=174 fill=#2E1C0E span=1..5 noinput")
-for y in (100, 196):
-    w(f"  shape _ rect x=14 y={y} w=112 h=8 fill=#3A3A3A span=1..5 noinput")
-w("  shape _ ellipse x=50 y=130 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5 noinput")
-w("  shape _ ellipse x=58 y=138 w=24 h=24 fill=#B23A3A shade=#6A1E1E span=2..5 noinput")
+# The final gate: shut on a1, the button in its socket on frame 2, opening from 3 to 10: a double door
+# round the button's socket.
+FINAL_GATE = [("rect", 14, 66, 112, 174, f"radius=4 {WOOD} span=1..5"),
+              ("rect", 14, 66, 56, 174, f"radius=4 {WOOD} span=6..9"), ("rect", 69, 66, 3, 174, "fill=#2E1C0E span=1..5"),
+              ("rect", 14, 100, 112, 8, "fill=#3A3A3A span=1..5"), ("rect", 14, 196, 112, 8, "fill=#3A3A3A span=1..5"),
+              ("ellipse", 50, 130, 40, 40, "fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5"),
+              ("ellipse", 58, 138, 24, 24, "fill=#B23A3A shade=#6A1E1E span=2..5")]
+
+
+# Up close it keeps a clear body: the button is dropped on it.
+at = len(out)
+gate_parts("Puz46", 140, 240, "frames=10 labels=a1:1 ", GATE_NEAR[46][2], False, FINAL_GATE)
+out[at] += f" shape=rect w={round(140 * GATE_NEAR[46][2])} h={round(240 * GATE_NEAR[46][2])} fill=#000000 alpha=0"
+gate_parts("Gate46", 140, 240, "frames=10 labels=a1:1 ", 1.0, True, FINAL_GATE)
 GATE_AT[46] = (140, 240, (0, 0, 140, 240))
 # The beetle door: its four sockets and the beetle on the lintel, the stone leaf under it; solved,
 # the leaf is gone and the way on stands in the opening.
@@ -719,26 +742,22 @@ symbol Level3 autoplay=no
   place _ Hall x=0 y=0 noinput span=start..inst
   place room Near x=0 y=0 noinput span=main1..iner11
   frame 1
-  frame add
-  frame start
-    place _ StDoorway x=330 y=60 noinput
-    place _ StTorch x=250 y=100 noinput
-    place _ StTorch x=520 y=100 noinput
-    place btnPlay LangButton x=340 y=300
-    place btnContinue LangButton x=340 y=360
-@HOME@
-    place lumorabtn MoreGames x=700 y=10
-    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
-  frame inst
-    place inst1 InstLine x=120 y=120
-    place inst2 InstLine x=120 y=160
-    place backbtn LangButton x=340 y=380
-@HOME@
-    place lumorabtn MoreGames x=700 y=10
-    text txtCoins x=620 y=14 w=60 colour=#F4E6C0
+  frame add""")
+
+
+def title_heading():
+    """The temple's door between two torches, under the level's title."""
+    w("    place _ StDoorway x=330 y=60 noinput")
+    w("    place _ StTorch x=250 y=100 noinput")
+    w("    place _ StTorch x=520 y=100 noinput")
+    level_art.title_plate(w)
+
+
+level_art.title_frames(w, level_art.home_button(level_art.BTN, 40), heading=title_heading)
+lines("""\
   frame main10
     place gprst Movie x=150 y=80
-  frame game""".replace("@HOME@", level_art.home_button(level_art.BTN, 40)))
+  frame game""")
 # The scenes: each hot-spot drawn as the object its close-up opens (its clip's copy lying over it),
 # a gate or a door standing in the room, or the object it examines (a carved panel, a niche with
 # what lies in it); the board gates the scene holds; the way back; the items lying free; what
@@ -747,7 +766,7 @@ BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
           3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
           6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
-              "    place escape1 Escape x=380 y=420"]}
+              "    place escape1 Escape x=380 y=372"]}
 SCENE = SPEC.scene_of()
 
 
@@ -816,8 +835,8 @@ for s, spots in SPOTS.items():
         w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
     for line in MOVING.get(s, []):
         w(line)
-    if s == 3:
-        button("main4", 340, 388, 80, 50, "\u25c0")
+    if s == 3:   # the way on names its room, at the right, clear of the item-name plate
+        button("main4", 620, 420, 90, 50, "on")
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80
@@ -834,6 +853,10 @@ for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
         level_art.room_closeup(w, PLAIN[z])
+    elif z in COPIED and z not in SKIPS:
+        # The clip's panel lies in the face of the object the room shows, in register with it.
+        head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
+        level_art.room_holding(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
@@ -848,7 +871,9 @@ for z, row in ZOOMS.items():
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=680 y=410")
         continue
-    if z in PUZZLES or z in GATES:
+    if z in GATE_NEAR:
+        w(f"    place puz{z} Puz{z} x={GATE_NEAR[z][0]} y={GATE_NEAR[z][1]}")
+    elif z in PUZZLES or z in GATES:
         w(f"    place puz{z} Puz{z} x=220 y=110")
     lock = PUZZLES.get(z, {}).get("lock")
     if lock and lock["button"]:
@@ -859,7 +884,9 @@ for z, row in ZOOMS.items():
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=410")
     if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
-        w(f"    place {GATES[z]['puzzle']} BoardSign x=620 y=300")
+        # The board is set in the gate's leaf, where its boss is in the room.
+        x, y, k = GATE_NEAR[z]
+        w(f"    place {GATES[z]['puzzle']} BoardSign x={round(x + 55 * k) - 45} y={round(y + 142 * k) - 30}")
     if z == 27:   # the wall that shows board 67's finished picture
         w("    place _ StPanel x=240 y=120 sx=2 sy=1.6 noinput")
         w("    place clue Goal67 x=346 y=150 noinput")
@@ -888,4 +915,4 @@ for v in VIEWS:
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.backbtn": START}), note=False))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": level_title(3), "Level3.backbtn": START}), note=False))

@@ -109,7 +109,9 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#
 w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no frametext=number shape=rect w=44 h=44 fill=#6080A0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
-digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+# The wheels' numbers as large as a wheel holds, to read on a phone.
+digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44, 20,
+       text_h=26)
 digits("Wheel8", 8, "shape=ellipse w=44 h=44 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 44, 44)
 digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8AE48 linewidth=1", 44, 44)
 level_art.lock_handle(w, "LockButton", "shut:1,open:2")
@@ -340,9 +342,7 @@ w("  place _ Hall x=0 y=0 noinput span=start..inst")
 w("  place room Near x=0 y=0 noinput span=main1..iner6")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 40, ""),
-                       ("    place lumorabtn MoreGames x=700 y=10", "    text txtCoins x=620 y=14 w=60"),
-                       lambda: level_art.title_plate(w),
+level_art.title_frames(w, level_art.home_button(BTN, 40, ""), heading=lambda: level_art.title_plate(w),
                        home_on_inst=False)
 w("  frame game")
 for s in range(1, 11):
@@ -406,7 +406,10 @@ for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
+        if z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
+            level_art.room_holding(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+        else:
+            level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")

@@ -355,7 +355,7 @@ def props(s):
         level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#5A3A6A")
 
 level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
-NAV_X = {"back": 20, "left": 140, "right": 600}
+NAV_X = {"back": 20, "left": 130, "right": 620}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]
     w(f"  frame main{s}")
@@ -387,13 +387,18 @@ for s in range(1, 8):
                                         f"sy={kc:.3f} noinput")
         else:
             level_art.room_place(w, c, f"Puz{n}Copy", at[c])
+    # The ways name the room they lead to, with an arrow to the side they stand at.
     for name, side in nav:
-        w(f"    place {name} StDoorway x={NAV_X[side]} y=385 sx=0.5 sy=0.35")
+        level_art.button(w, name, NAV_X[side], 420, 90, 50, "back" if side == "back" else "on", "", BTN)
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 for z in zoom_list:
     w(f"  frame zoom{z}")
+    panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
     if f"zoom{z}" in SYM and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
-        level_art.room_closeup(w, SYM[f"zoom{z}"])
+        if panelled:   # its clip's panel lies in the object's face, in register, the object round it
+            level_art.room_holding(w, SYM[f"zoom{z}"], (200, 90, 340, 240))
+        else:
+            level_art.room_closeup(w, SYM[f"zoom{z}"])
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
@@ -408,7 +413,7 @@ for z in zoom_list:
           f"\"{' '.join(CLUES[z])}\"")
     if z in (42, 63, 64):
         w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
-    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58):
+    if panelled:
         w(f"    place puz{z} Puz{z} x=200 y=90")
     if z in LOCKS:
         w("    place lock1 Lock x=580 y=200")

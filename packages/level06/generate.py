@@ -654,14 +654,14 @@ for z in range(1, 71):
             SAID[f"Level6.about{z}"] = text
             w(f"    place about{z} SayWord x=180 y=246 noinput")
         else:
-            w(f"    text about x=200 y=250 w=260 h=20 size=11 colour=#F4E6C0 align=center noinput \"{text}\"")
+            w(f"    text about x=180 y=248 w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
     if z in PICKS:
         w("    place _ StNiche x=330 y=150 noinput")
         for i, f in enumerate(PICKS[z]):
             w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
     if z in PUZ:
-        if label in SYM:
-            level_art.room_closeup(w, SYM[label])
+        if label in SYM:   # its clip's panel lies in the object's face, in register, the object round it
+            level_art.room_holding(w, SYM[label], (220, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")

@@ -472,9 +472,7 @@ w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
-                       ("    place lumorabtn MoreGames x=720 y=10",
-                        "    text txtCoins x=620 y=14 w=80 h=24 colour=#F4E6C0 align=right"),
+level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "), level_art.COIN_CORNER,
                        lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
                                 level_art.title(w, 250, 50)),
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
@@ -582,6 +580,14 @@ for s in range(1, 13):
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
+    # The object tapped, nearer: holding its clip's panel in its face, or whole behind what it shows.
+    if z in WHAT and z not in CARVED and not 61 <= z <= 64:
+        if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
+            level_art.room_holding(w, furniture(WHAT[z]), (250, 110, 300, 220))
+        elif z in VIEW_CLUES and z not in CARVED:   # the code it shows lies on its face
+            level_art.room_holding(w, furniture(WHAT[z]), (200, 180, 400, 80))
+        else:
+            level_art.room_closeup(w, furniture(WHAT[z]))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")

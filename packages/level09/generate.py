@@ -107,6 +107,8 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
@@ -406,10 +408,9 @@ for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)),
 w()
 
 def nav_button(name, x):
-    """A way to another hall: a stone button with an arrow toward it, in no language."""
-    w(f"    button {name} x={x} y=420 w=110 h=46 label=\"\" {BTN}")
-    points = "0,11;16,0;16,6;32,6;32,16;16,16;16,22" if x < 400 else "0,6;16,6;16,0;32,11;16,22;16,16;0,16"
-    w(f"    shape _ poly x={x + 39} y=432 points={points} fill=#FFF4D8 noinput")
+    """A way to another hall: the shared way, its arrow and the hall's name, back on the left and
+    on at the right."""
+    level_art.button(w, name, x, 420, 110, 46, "on" if x >= 400 else "back", "", BTN)
 
 level_art.spot_symbols(w, SPOT_NAMES)
 for z, sign in MURALS.items():
@@ -538,6 +539,11 @@ for z in range(1, 85):
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z not in LAST and z not in SKIP:
         close_object(ZOOM_WHAT.get(z, "wall"), z)
+    elif z in LAST and z not in SKIP:
+        # The object tapped, its clip's panel lying in its face, in register, the object round it.
+        sym = look_of(ZOOM_WHAT.get(z, "wall"), z)[0]
+        if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
+            level_art.room_holding(w, sym, (220, 110, 300, 220))
     if z in VIEW_CLUES:
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")

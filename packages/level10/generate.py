@@ -104,6 +104,8 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=8 fill=#B0
 w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 level_art.answer_hint_pics(w, NHINTS, HINT_ANSWERS)
@@ -812,7 +814,7 @@ w("  place room CaveRoom x=0 y=0 noinput span=start..iner11")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
-                       lambda: level_art.title(w), home_on_inst=False)
+                       lambda: level_art.title_plate(w), home_on_inst=False)
 w("  frame game")
 
 

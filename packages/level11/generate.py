@@ -105,6 +105,8 @@ w("symbol Subtitle languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B
 w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
 w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 level_art.answer_hint_pics(w, NHINTS, SPEC.hint_answers())
@@ -420,7 +422,7 @@ w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
-                       lambda: level_art.title(w))
+                       lambda: level_art.title_plate(w))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
 w("    place skip_btn LangButton x=600 y=420")
@@ -524,6 +526,10 @@ for z in range(1, 70):
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
             z in CLICKS or z in (15, 38, 58):
+        # The object tapped, its clip's panel lying in its face, in register, the object round it.
+        sym = look(ZOOMS[z][1])[0] if z in ZOOMS else None
+        if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
+            level_art.room_holding(w, sym, (200, 100, 300, 220))
         w(f"    place puz{z} Puz{z} x=200 y=100")
     if z in LOCKS:
         w("    place lock1 LockButton x=560 y=200")

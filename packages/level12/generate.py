@@ -636,7 +636,7 @@ for s in range(1, 10):
         for i, z in enumerate([24, 25, 26, 27]):
             spot(z, 570, 50 + 70 * i, 150, 60, 0.8, 0.8)
         w("    place obj26 Item frame=26 stop x=620 y=330")
-        w("    place panel1 SlingMsg x=20 y=410")
+        w("    place panel1 SlingMsg x=20 y=374")   # under the stones, clear of the item-name plate
         # Both lead back to main2: the passage button goes with the message once the sling-shot is
         # found; the way back that stays lies over it and is the one drawn, so one way shows.
         w(f'    button main2 x=600 y=438 w=110 h=36 label="" {BTN}')

@@ -369,7 +369,8 @@ for k in range(1, 5):
     w(f"  place s{k} StoneOn{k} x={70 + 110 * k} y=260")
 w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
-w(f"  button jump x=300 y=400 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8")
+# The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
+w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=28")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()

@@ -167,15 +167,18 @@ for n in GATES:
     level_art.gate_copy(w, n, GATE_FRAMES.get(n, 10), "a1:1,a2:10" if n == 75 else "", (60, 70))
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
-# buttons, the fourth of which lights lock 47's code.
-w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
-holes(4, 110, 50, 40, "1..4")
-w("  place i1..i4 Socket x=110 y=40 dx=50 span=1..4")
+# buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
+# and buttons are set in the mural that holds them, the code on a dark band to read against it.
+w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
+# The holes stand right of the mural's sun.
+holes(4, 150, 50, 40, "1..4")
+w("  place i1..i4 Socket x=150 y=40 dx=50 span=1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 for b in range(1, 5):
     w(f"  place b{b} Two x={40 + 90 * b - 60} y=120 sx=0.8 sy=0.8 span=5..10")
     w(f"  text _ x={40 + 90 * b - 60} y=158 w=36 h=18 size=14 bold align=center colour=#F4E6C0 noinput span=5..9 "
       f"\"{b}\"")
+w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
 w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
 w()
 # zoom71: twelve lamps in two rows and four numbered buttons; the lamp a button lights shows the

@@ -217,10 +217,13 @@ TEST(Level01Data, NavigationLintCatchesABypassAndAStrandedWayBack) {
     std::string expected;  // part of the issue reported
   };
   const Case cases[] = {
-      {"an extra forward button", "    place zoom7 ", "    button main3 x=300 y=420 w=80 h=50\n    place zoom7 ",
+      {"an extra forward button", "    place zoom7 ",
+       "    button main3 x=300 y=420 w=80 h=50\n    place zoom7 ",
        "main1 -> main3 by main3 is not an allowed edge"},
-      {"a way back without a way forward", "    place main2 Passage x=200 y=420\n", "",
-       "main2 -> main1 by main1 has no way back to main2"},
+      {"a way back without a way forward",
+       "    button main2 x=620 y=420 w=90 h=50 label=\"\u2192\" size=18 align=right radius=8 fill=#B07A2E "
+       "shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold\n",
+       "", "main2 -> main1 by main1 has no way back to main2"},
   };
   std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level01/Cryptwork1.pkg");
   const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
