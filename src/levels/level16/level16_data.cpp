@@ -294,14 +294,10 @@ pz::StepLayout tokenBoard66() {
     for (int c = 0; c < 11; ++c)
       if (const int cell = grid[r][c])
         l.steps[size_t(cell - 1)] = {at(r - 1, c), at(r, c + 1), at(r + 1, c), at(r, c - 1)};
-  // The skull on 68, the spider on 52, the pumpkin on 60; the spider goes to 71, the skull to 72,
-  // the pumpkin to 73.
-  l.start[67] = 1;
-  l.start[51] = 2;
-  l.start[59] = 3;
-  l.goal[71] = 1;
-  l.goal[70] = 2;
-  l.goal[72] = 3;
+  // The skull (1) on 68, the spider (2) on 52, the pumpkin (3) on 60; the spider goes to 71, the
+  // skull to 72, the pumpkin to 73.
+  for (auto [cell, token] : {std::pair{68, 1}, {52, 2}, {60, 3}}) l.start[size_t(cell - 1)] = token;
+  for (auto [cell, token] : {std::pair{72, 1}, {71, 2}, {73, 3}}) l.goal[size_t(cell - 1)] = token;
   return l;
 }
 
@@ -543,13 +539,10 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The relay scenes main11..main15 of the skippable puzzles, by panel number: a solved puzzle leads
   // to its gate, an unsolved one back to the room that holds the gate.
-  for (int k = 1; k <= 5; ++k) {
-    const auto& skips = skipRows();
-    const auto& r = *std::find_if(skips.begin(), skips.end(), [k](const SkipRow& s) { return s.k == k; });
-    rows.push_back({.label = levels::n("main", 10 + k),
+  for (const SkipRow& r : skipRows())
+    rows.push_back({.label = levels::n("main", 10 + r.k),
                     .relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)},
                                {.when = "", .to = sceneOf(zoom(r.gate))}}});
-  }
   // The close-ups: their way back, the items lying there, the clue views' flags.
   engine::CloseUpTable table;
   table.zooms = engine::numbers(1, 71);
