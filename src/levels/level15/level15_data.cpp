@@ -8,6 +8,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
 namespace levels::level15 {
@@ -90,24 +91,35 @@ std::vector<engine::DropRule> dropRules() {
   return out;
 }
 
+// The socket close-ups: socket k takes items[k - 1] and shows i<k>; the first item's flag, with a 1,
+// marks the set full. A full set hands out `rewards` under its hint; zoom35's clip is staged instead.
+struct SocketRow {
+  int view = 0;
+  std::vector<int> items{};
+  bool waitsAtA1 = false, startsAtA1 = false, jump = false;
+  std::vector<int> rewards{};
+  int hint = 0;
+};
+const SocketRow SOCKETS[] = {
+    {75, {43, 44, 45}, false, false, false, {}, 48},   {57, {37, 38}, true, true, false, {}, 41},
+    {54, {35, 36}, true, true, false, {37}, 39},       {35, {10, 13, 14, 21, 23, 24}, true, false, true},
+    {30, {15, 18, 20}, false, false, false, {21}, 19}, {5, {2, 3}, true, true, false, {4}, 3}};
+
+std::string fullFlag(const SocketRow& r) {
+  return hit(r.items[0]) + "1";
+}
+
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  // Socket k takes items[k - 1] and shows i<k>; the first item's flag, with a 1, marks the set full.
-  auto target = [&](int view, const std::vector<int>& items, bool waitsAtA1, engine::At start, bool jump) {
-    auto& t =
-        out.emplace_back(engine::socketTarget(zoom(view), puzz(view), hit(items[0]) + "1",
-                                              waitsAtA1 ? inPhase("a1") : atFrame(1), std::move(start)));
-    t.sockets = engine::socketsOf(items, false, hit, "i");
+  for (const SocketRow& r : SOCKETS) {
+    auto& t = out.emplace_back(engine::socketTarget(zoom(r.view), puzz(r.view), fullFlag(r),
+                                                    r.waitsAtA1 ? inPhase("a1") : atFrame(1),
+                                                    r.startsAtA1 ? atLabel("a1") : atFrame(2)));
+    t.sockets = engine::socketsOf(r.items, false, hit, "i");
     t.copiesByName = t.lockInput = t.playOnViewOnly = true;
-    t.jump = jump;
+    t.jump = r.jump;
     t.sound = "";
-  };
-  target(75, {43, 44, 45}, false, atFrame(2), false);
-  target(57, {37, 38}, true, atLabel("a1"), false);
-  target(54, {35, 36}, true, atLabel("a1"), false);
-  target(35, {10, 13, 14, 21, 23, 24}, true, atFrame(2), true);
-  target(30, {15, 18, 20}, false, atFrame(2), false);
-  target(5, {2, 3}, true, atLabel("a1"), false);
+  }
   return out;
 }
 
@@ -163,11 +175,8 @@ const std::vector<SpotRow>& spotRows() {
     using K = SpotKind;
     for (const auto& [z, item, reward, h] : DROPS)
       spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
-    spot(5, K::Sockets, "i2_hit1", {4}, "mcHint_03");
-    spot(30, K::Sockets, "i15_hit1", {21}, "mcHint_19");
-    spot(54, K::Sockets, "i35_hit1", {37}, "mcHint_39");
-    spot(57, K::Sockets, "i37_hit1", {}, "mcHint_41");
-    spot(75, K::Sockets, "i43_hit1", {}, "mcHint_48");
+    for (const SocketRow& s : SOCKETS)
+      if (s.hint) spot(s.view, K::Sockets, fullFlag(s), s.rewards, hint(s.hint));
     spot(4, K::ClickOpen, solved(4), {3});
     spot(11, K::ClickOpen, solved(11), {});
     spot(41, K::ClickOpen, solved(41), {28});
@@ -310,28 +319,18 @@ std::vector<engine::ViewRow> viewRows() {
   using engine::hideAll;
   const auto taken = objTaken;
   engine::SceneHides hides;
-  hides[1] = {hideAll({"obj47", "zoom77"}, taken(47))};
+  hides[1] = {itemThenSpot(47, 77, objTaken)};
   hides[2].push_back(hide("zoom1", solved(2)));
   for (int z = 2; z <= 9; ++z) hides[2].push_back(hide(zoom(z), taken(z - 1)));
   hides[2].push_back(hide("zoom10", solved(10)));
-  hides[3] = {hide("zoom11", solved(12)),
-              hideAll({"obj11", "zoom14"}, taken(11)),
-              hideAll({"zoom17", "zoom18"}, solved(21)),
-              hide("zoom22", solved(23)),
-              hide("zoom26", taken(18)),
-              hide("zoom27", solved(28)),
-              hide("zoom30", taken(21)),
-              hide("zoom31", solved(32))};
-  hides[4] = {hide("zoom12", taken(9)),
-              hide("zoom13", taken(10)),
-              hide("zoom15", taken(12)),
-              hide("zoom21", taken(14)),
-              hideAll({"obj17", "zoom25"}, taken(17)),
-              hide("zoom29", taken(20)),
-              hide("zoom33", taken(23)),
-              hide("zoom35", solved(36)),
-              hide("zoom37", solved(37)),
-              hideAll({"obj46", "zoom76"}, taken(46))};
+  hides[3] = {
+      hide("zoom11", solved(12)), itemThenSpot(11, 14, objTaken), hideAll({"zoom17", "zoom18"}, solved(21)),
+      hide("zoom22", solved(23)), hide("zoom26", taken(18)),      hide("zoom27", solved(28)),
+      hide("zoom30", taken(21)),  hide("zoom31", solved(32))};
+  hides[4] = {hide("zoom12", taken(9)),      hide("zoom13", taken(10)),      hide("zoom15", taken(12)),
+              hide("zoom21", taken(14)),     itemThenSpot(17, 25, objTaken), hide("zoom29", taken(20)),
+              hide("zoom33", taken(23)),     hide("zoom35", solved(36)),     hide("zoom37", solved(37)),
+              itemThenSpot(46, 76, objTaken)};
   hides[5] = {hide("zoom16", taken(13)), hideAll({"zoom19", "zoom20"}, solved(21)),
               hide("zoom23", taken(15)), hide("zoom28", taken(19)),
               hide("zoom32", taken(22)), hide("zoom36", taken(25))};
@@ -346,7 +345,7 @@ std::vector<engine::ViewRow> viewRows() {
   h9 = {hide("zoom47", solved(48)), hide("zoom55", solved(56)), hide("zoom58", solved(58)),
         hide("zoom59", solved(59))};
   for (auto [z, item] : {std::pair{60, 39}, {65, 40}, {68, 41}, {69, 42}, {72, 43}, {73, 44}, {74, 45}})
-    h9.push_back(hideAll({levels::n("obj", item), zoom(z)}, taken(item)));
+    h9.push_back(itemThenSpot(item, z, objTaken));
   for (auto [z, item] : {std::pair{66, 39}, {67, 40}, {70, 41}, {71, 42}})
     h9.push_back(hide(zoom(z), hit(item)));
   // A cover shown until its pair of lamps is lit.

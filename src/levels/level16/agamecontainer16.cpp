@@ -60,10 +60,10 @@ void Agamecontainer16::armDisc(platform::Clip& clip) {
   for (int k = 2; k <= 6; ++k) {
     auto slot = clip.findQuiet(levels::n("q", k));
     showFrame(engine::asClipPtr(slot), DISC_SLOTS_START_65[size_t(k)]);
-    if (slot) engine::armButton(*this, slot, "press", KEY, [this, k] { slotPressed(k); });
+    if (slot) engine::armButton(*this, slot, "press", KEY, [this, k] { moveSymbol(k, true); });
     auto place = clip.findQuiet(levels::n("mc.r", k));
     showFrame(engine::asClipPtr(place), DISC_EMPTY_65);
-    if (place) engine::armButton(*this, place, "press", KEY, [this, k] { placePressed(k); });
+    if (place) engine::armButton(*this, place, "press", KEY, [this, k] { moveSymbol(k, false); });
   }
   if (auto turn = clip.findQuiet("c1")) engine::armButton(*this, turn, "press", KEY, [this] { turnDisc(); });
 }
@@ -84,20 +84,15 @@ void Agamecontainer16::turnDisc() {
                   [this] { discInput(true); });
 }
 
-void Agamecontainer16::slotPressed(int k) {
-  auto slot = needClip(levels::n("puz65.q", k));
-  auto zone = need(levels::n("puz65.hit", k));
-  if (!slot || !zone) return;
-  checkDisc();
-  passSymbol(slot, *zone, "puz65.mc.r");
-  checkDisc();
-}
-
-void Agamecontainer16::placePressed(int k) {
-  auto place = needClip(levels::n("puz65.mc.r", k));
-  auto zone = need(levels::n("puz65.mc.hit", k));
+void Agamecontainer16::moveSymbol(int k, bool ontoDisc) {
+  const std::string slots = "puz65.q", places = "puz65.mc.r";
+  auto from = needClip(levels::n(ontoDisc ? slots : places, k));
+  auto zone = need(levels::n(ontoDisc ? "puz65.hit" : "puz65.mc.hit", k));
+  if (!from || !zone) return;
   // Taking a symbol off the disc cannot complete the goal: no check.
-  if (place && zone) passSymbol(place, *zone, "puz65.q");
+  if (ontoDisc) checkDisc();
+  passSymbol(from, *zone, ontoDisc ? places : slots);
+  if (ontoDisc) checkDisc();
 }
 
 void Agamecontainer16::passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone,

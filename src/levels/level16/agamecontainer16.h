@@ -45,8 +45,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void turnDisc();
   // The puzzle clip's own input, the other clips of the view untouched.
   void discInput(bool on);
-  void slotPressed(int k);
-  void placePressed(int k);
+  // Slot k's symbol onto the disc's places (the goal checked), or place k's back to the slots.
+  void moveSymbol(int k, bool ontoDisc);
   // The symbol of `from` onto the first empty clip of `to`2..6 that overlaps `zone` (at most one).
   void passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone, const std::string& to);
   void checkDisc();

@@ -7,6 +7,7 @@
 
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
+#include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
@@ -293,14 +294,10 @@ pz::StepLayout tokenBoard66() {
     for (int c = 0; c < 11; ++c)
       if (const int cell = grid[r][c])
         l.steps[size_t(cell - 1)] = {at(r - 1, c), at(r, c + 1), at(r + 1, c), at(r, c - 1)};
-  // The skull on 68, the spider on 52, the pumpkin on 60; the spider goes to 71, the skull to 72,
-  // the pumpkin to 73.
-  l.start[67] = 1;
-  l.start[51] = 2;
-  l.start[59] = 3;
-  l.goal[71] = 1;
-  l.goal[70] = 2;
-  l.goal[72] = 3;
+  // The skull (1) on 68, the spider (2) on 52, the pumpkin (3) on 60; the spider goes to 71, the
+  // skull to 72, the pumpkin to 73.
+  for (auto [cell, token] : {std::pair{68, 1}, {52, 2}, {60, 3}}) l.start[size_t(cell - 1)] = token;
+  for (auto [cell, token] : {std::pair{72, 1}, {71, 2}, {73, 3}}) l.goal[size_t(cell - 1)] = token;
   return l;
 }
 
@@ -507,25 +504,22 @@ std::vector<engine::ViewRow> viewRows() {
   const engine::SceneHides hides = {
       {1,
        {hideAll({"zoom1", "zoom2", "zoom3", "zoom4"}, solved(5)), hide("zoom7", t(2)), hide("zoom9", t(5)),
-        hideAll({"zoom11", "obj7"}, t(7)), hideAll({"zoom12", "obj8"}, t(8)), hide("zoom66", t(11))}},
+        spotThenItem(11, 7, taken), spotThenItem(12, 8, taken), hide("zoom66", t(11))}},
       {2,
-       {hideAll({"zoom6", "obj1"}, t(1)), hideAll({"zoom13", "obj9"}, t(9)),
-        hideAll({"zoom17", "zoom18"}, solved(36)), hide("zoom5", t(4)), hide("zoom65", t(3)),
-        hide("zoom10", t(6)), hide("zoom14", t(10))}},
+       {spotThenItem(6, 1, taken), spotThenItem(13, 9, taken), hideAll({"zoom17", "zoom18"}, solved(36)),
+        hide("zoom5", t(4)), hide("zoom65", t(3)), hide("zoom10", t(6)), hide("zoom14", t(10))}},
       {3,
        {hide("zoom19", solved(20)), hide("zoom24", solved(25)), hide("zoom30", t(19)),
-        hide("zoom34", solved(36)), hideAll({"zoom39", "obj29"}, t(29)), hideAll({"zoom46", "obj34"}, t(34)),
-        hideAll({"zoom47", "obj35"}, t(35)), hideAll({"zoom43", "zoom44"}, solved(50)),
-        hide("zoom63", t(47))}},
+        hide("zoom34", solved(36)), spotThenItem(39, 29, taken), spotThenItem(46, 34, taken),
+        spotThenItem(47, 35, taken), hideAll({"zoom43", "zoom44"}, solved(50)), hide("zoom63", t(47))}},
       {4,
        {hide("zoom21", solved(22)), hide("zoom26", t(15)), hide("zoom36", t(27)), hide("zoom37", t(28)),
-        hideAll({"zoom40", "obj30"}, t(30)), hide("zoom48", solved(50)), hide("zoom56", t(41)),
-        hideAll({"zoom64", "obj49"}, t(49))}},
+        spotThenItem(40, 30, taken), hide("zoom48", solved(50)), hide("zoom56", t(41)),
+        spotThenItem(64, 49, taken)}},
       {5,
-       {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)),
-        hideAll({"zoom45", "obj33"}, t(33)), hide("zoom54", t(40)),
-        hide("zoom61", engine::allOf({t(44), t(45)})), hide("zoom62", t(46)),
-        hideAll({"zoom51", "obj37"}, t(37))}},
+       {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)), spotThenItem(45, 33, taken),
+        hide("zoom54", t(40)), hide("zoom61", engine::allOf({t(44), t(45)})), hide("zoom62", t(46)),
+        spotThenItem(51, 37, taken)}},
       // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
@@ -545,13 +539,10 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The relay scenes main11..main15 of the skippable puzzles, by panel number: a solved puzzle leads
   // to its gate, an unsolved one back to the room that holds the gate.
-  for (int k = 1; k <= 5; ++k) {
-    const auto& skips = skipRows();
-    const auto& r = *std::find_if(skips.begin(), skips.end(), [k](const SkipRow& s) { return s.k == k; });
-    rows.push_back({.label = levels::n("main", 10 + k),
+  for (const SkipRow& r : skipRows())
+    rows.push_back({.label = levels::n("main", 10 + r.k),
                     .relays = {{.when = solved(r.puzzle), .to = zoom(r.gate)},
                                {.when = "", .to = sceneOf(zoom(r.gate))}}});
-  }
   // The close-ups: their way back, the items lying there, the clue views' flags.
   engine::CloseUpTable table;
   table.zooms = engine::numbers(1, 71);
