@@ -23,4 +23,26 @@ inline engine::arms::CloseUpTaps tapsAt(int k, int buttons, const std::string& a
                                std::move(rewards), std::move(useUp));
 }
 
+// The same rows where the hint waits for the clue before the lock ("<clue>&!puzzlesolved<k>", the
+// clue never empty), the wheels or buttons named <letter>1.. .
+inline engine::arms::CloseUpLock cluedLockAt(const std::string& letter, int k, std::vector<int> answer,
+                                             const std::string& clue, int h, std::vector<int> rewards,
+                                             std::vector<int> useUp = {}) {
+  auto l = lockAt(k, std::move(answer), clue, h, std::move(rewards), std::move(useUp));
+  l.lock.Curname = letter;
+  l.hintWhen = clue + "&!" + solved(k);
+  return l;
+}
+
+inline engine::arms::CloseUpTaps cluedTapsAt(const std::string& letter, int k, int buttons,
+                                             const std::string& answer, const std::string& clue, int step,
+                                             int h, std::vector<int> rewards, std::vector<int> useUp = {}) {
+  return {k,
+          engine::arms::tapPanel(buttons, answer, clue, solved(k), step, letter),
+          std::move(rewards),
+          h ? hint(h) : "",
+          clue + "&!" + solved(k),
+          std::move(useUp)};
+}
+
 }  // namespace levels
