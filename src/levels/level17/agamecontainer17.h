@@ -2,7 +2,6 @@
 // Level 17's controller: its description (levelSpec) on the engine, and what is its own: the
 // forest trap of main8, the lent magnifier of zoom54, the ending that the last pick-up starts, and
 // zoom61's blocks, which slide freely over the art, zoom62's discs and zoom65's lever slide.
-#include <map>
 #include <memory>
 #include <string>
 

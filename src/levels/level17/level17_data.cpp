@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 
 namespace levels::level17 {
@@ -302,10 +303,7 @@ const std::vector<TrapJump>& trapJumps() {
 static std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
-    auto r = engine::dropRule(zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-    return out.back();
+    return out.emplace_back(heldDrop(zoom(z), item, puz(z), std::move(wait), std::move(from)));
   };
   // The wheel and the lever go into their mechanism waiting at "s1" and move in from "p1".
   single(7, 6, inPhase("s1"), atLabel("p1"));
