@@ -85,4 +85,21 @@ inline engine::arms::CloseUpTaps clueFirst(engine::arms::CloseUpTaps row) {
   return row;
 }
 
+// The clue-first rows with their wheels or buttons named <letter>1.. .
+inline engine::arms::CloseUpLock cluedLockAt(const std::string& letter, int k, std::vector<int> answer,
+                                             const std::string& clue, int h, std::vector<int> rewards,
+                                             std::vector<int> useUp = {}) {
+  auto l = clueFirst(lockAt(k, std::move(answer), clue, h, std::move(rewards), std::move(useUp)));
+  l.lock.Curname = letter;
+  return l;
+}
+
+inline engine::arms::CloseUpTaps cluedTapsAt(const std::string& letter, int k, int buttons,
+                                             const std::string& answer, const std::string& clue, int step,
+                                             int h, std::vector<int> rewards, std::vector<int> useUp = {}) {
+  return clueFirst(
+      engine::arms::CloseUpTaps{k, engine::arms::tapPanel(buttons, answer, clue, solved(k), step, letter),
+                                std::move(rewards), h ? hint(h) : "", "", std::move(useUp)});
+}
+
 }  // namespace levels

@@ -94,4 +94,23 @@ TEST(LevelMachines, APutClipReplacesItsEntryAndKeepsItsMachineOnTheCloseUp) {
   EXPECT_TRUE(p.machineCloseUpOnly);
 }
 
+TEST(LevelMachines, CluedRowsWaitForTheirClueAndNameTheirWheels) {
+  const auto lock = levels::cluedLockAt("n", 6, {4, 2, 5}, "inervar1", 2, {6}, {1, 2});
+  EXPECT_EQ(lock.lock.vstr, "puzzlesolved6");
+  EXPECT_EQ(lock.lock.Curname, "n");
+  EXPECT_EQ(lock.lock.cluestr, "inervar1");
+  EXPECT_EQ(lock.hint, "mcHint_02");
+  EXPECT_EQ(lock.hintWhen, "inervar1&!puzzlesolved6");
+  EXPECT_EQ(lock.useUp, (std::vector<int>{1, 2}));
+
+  const auto taps = levels::cluedTapsAt("n", 11, 3, "n3n1", "puzzlesolved10", 10, 5, {8}, {15});
+  EXPECT_EQ(taps.seq.buttons, (std::vector<std::string>{"n1", "n2", "n3"}));
+  EXPECT_EQ(taps.seq.solved, "puzzlesolved11");
+  EXPECT_EQ(taps.seq.clue, "puzzlesolved10");
+  EXPECT_EQ(taps.hint, "mcHint_05");
+  EXPECT_EQ(taps.hintWhen, "puzzlesolved10&!puzzlesolved11");
+  EXPECT_EQ(taps.rewards, (std::vector<int>{8}));
+  EXPECT_EQ(taps.useUp, (std::vector<int>{15}));
+}
+
 }  // namespace

@@ -20,35 +20,13 @@ std::string in(int puzzle, const std::string& path) {
 std::string part(int puzzle, const std::string& prefix, int k) {
   return in(puzzle, n(prefix, k));
 }
-// Parts <prefix>1..<prefix><count> of puzzle <puzzle>'s clip: disarmed, shown at a frame; its
-// pieces n1..n<count> unlit but for the one picked (0 none), or laid out at their homes (taken
-// from the drawing on a fresh clip) and armed to be picked.
+// Parts <prefix>1..<prefix><count> of puzzle <puzzle>'s clip: disarmed, shown at a frame.
 void disarmParts(engine::Agamecontainer& c, int puzzle, const std::string& prefix, int count) {
   for (int k = 1; k <= count; ++k) engine::arms::disarmButton(c.need(part(puzzle, prefix, k)), "press", KEY);
 }
 
 void showFrames(engine::Agamecontainer& c, int puzzle, const std::string& prefix, int count, int frame) {
   for (int k = 1; k <= count; ++k) engine::showFrame(c.needClip(part(puzzle, prefix, k)), frame);
-}
-
-void light(engine::Agamecontainer& c, int puzzle, int count, int picked, const platform::GlowDef& glow) {
-  for (int k = 1; k <= count; ++k)
-    if (auto o = c.need(part(puzzle, "n", k))) o->glows().clear();
-  if (picked)
-    if (auto o = c.need(part(puzzle, "n", picked))) o->glows().push_back(glow);
-}
-
-void layOut(engine::Agamecontainer& c, int puzzle, int count, std::map<int, platform::Point>& homes,
-            bool fresh, const std::function<void(int)>& pick) {
-  if (fresh) homes.clear();
-  for (int k = 1; k <= count; ++k) {
-    auto p = c.need(part(puzzle, "n", k));
-    if (!p) continue;
-    if (fresh) homes[k] = {p->x(), p->y()};
-    if (auto it = homes.find(k); it != homes.end()) p->setPosition(it->second.x, it->second.y);
-    p->glows().clear();
-    engine::arms::armButton(c, p, "press", KEY, [pick, k] { pick(k); });
-  }
 }
 
 // Puzzle <puzzle>'s clip on to its frame 2 after `ms`, while its close-up stands.
@@ -69,7 +47,9 @@ void toMain9Later(engine::Agamecontainer& c, int ms) {
 
 }  // namespace
 
-Agamecontainer17::Agamecontainer17() {
+Agamecontainer17::Agamecontainer17()
+    : blocks61_(*this, KEY, BLOCKS_61, [this](int k) { return need(part(61, "n", k)); }),
+      pieces65_(*this, KEY, PIECES_65, [this](int k) { return need(part(65, "n", k)); }) {
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
   // The skip moves on whatever the player does meanwhile.
@@ -169,9 +149,7 @@ void Agamecontainer17::setUp61(platform::Clip& puzzle) {
   if (slide61_) slide61_->cancel();
   // Each arrival's clip is drawn in the start layout: its blocks' places now are their homes, and
   // a reset on the same clip puts them back there.
-  const bool fresh = board61_.lock() != self;
-  if (fresh) {
-    board61_ = self;
+  if (blocks61_.arrive(self)) {
     // The slide steps on every frame while zoom61 stands; the first frame after it is left cancels
     // the slide, so the input it holds comes back (a view-scoped step would end without a word).
     slide61_ = std::make_unique<engine::puzzles::GeometricSlide>(
@@ -188,7 +166,7 @@ void Agamecontainer17::setUp61(platform::Clip& puzzle) {
   }
   picked61_ = 0;
   disarmParts(*this, 61, "s", 4);
-  layOut(*this, 61, BLOCKS_61, homes61_, fresh, [this](int k) { pick61(k); });
+  blocks61_.layOut([this](int k) { pick61(k); });
 }
 
 void Agamecontainer17::pick61(int block) {
@@ -199,7 +177,7 @@ void Agamecontainer17::pick61(int block) {
     engine::arms::armButton(*this, need(part(61, "s", d)), "press", KEY, [this, d] { push61(d); });
   auto glow = engine::puzzles::glowOf(0x00FF00, 1, 8, 2);
   glow.inner = true;
-  light(*this, 61, BLOCKS_61, block, glow);
+  blocks61_.light(block, glow);
 }
 
 void Agamecontainer17::push61(int direction) {
@@ -229,12 +207,12 @@ void Agamecontainer17::push61(int direction) {
 
 void Agamecontainer17::slid61() {
   picked61_ = 0;
-  light(*this, 61, BLOCKS_61, 0, {});
+  blocks61_.light(0);
   disarmParts(*this, 61, "s", 4);
   enabletrue();
   for (const auto& [block, mark] : marks61())
     if (!engine::arms::touching(*this, in(61, block), in(61, mark))) return;
-  disarmParts(*this, 61, "n", BLOCKS_61);
+  blocks61_.disarm();
   // The flag first, so that a reward paid off the close-up never loses the solve.
   save().set(solved(61));
   challenges().timedSolved();
@@ -270,7 +248,8 @@ void Agamecontainer17::turn62(int disc) {
   // The glow's alpha is the display's full opacity at most.
   auto glow = engine::puzzles::glowOf(0xFFFFFF, std::min(DISC_GLOW_ALPHA_62, 1.0), 5, 2);
   glow.inner = true;
-  light(*this, 62, 3, disc, glow);
+  engine::puzzles::lightOne(
+      3, [this](int k) { return need(part(62, "n", k)); }, disc, glow);
   const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
   turn62_.start({{f, {{platform::TweenProp::Rotation, toF}}}, {b, {{platform::TweenProp::Rotation, toB}}}},
                 DISC_TURN_S_62, platform::ease::backOut, [this] { turned62(); });
@@ -328,16 +307,14 @@ void Agamecontainer17::setUp65(platform::Clip& puzzle) {
   stopStep65();
   // A new arrival's pieces stand where they are drawn: their homes; a reset puts them back there.
   // The zone buttons keep what the last step armed, and the zone found last stays.
-  const bool fresh = board65_.lock() != self;
-  if (fresh) {
-    board65_ = self;
+  if (pieces65_.arrive(self)) {
     zone65_ = 0;
     disarmParts(*this, 65, "a", ZONES_65);
   }
   picked65_ = 0;
   showFrames(*this, 65, "o", ZONES_65, 1);
   showFrames(*this, 65, "a", ZONES_65, 1);
-  layOut(*this, 65, PIECES_65, homes65_, fresh, [this](int k) { pick65(k); });
+  pieces65_.layOut([this](int k) { pick65(k); });
 }
 
 void Agamecontainer17::pick65(int piece) {
@@ -354,7 +331,7 @@ void Agamecontainer17::pick65(int piece) {
     // Only a release on a lever ends the slide: one elsewhere lets the piece run on to its stop.
     engine::arms::armButton(*this, lever, "release", KEY, [this] { stopStep65(); });
   }
-  light(*this, 65, PIECES_65, piece, engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
+  pieces65_.light(piece, engine::puzzles::glowOf(0xFF0000, 1, 6, 2));
 }
 
 void Agamecontainer17::step65() {
@@ -413,8 +390,8 @@ void Agamecontainer17::push65(int button) {
   }
   stopStep65();
   disarmParts(*this, 65, "a", ZONES_65);
-  disarmParts(*this, 65, "n", PIECES_65);
-  light(*this, 65, PIECES_65, 0, {});
+  pieces65_.disarm();
+  pieces65_.light(0);
   save().set(solved(65));
   finishLater(*this, 65, LAMPS_MS_65);
 }

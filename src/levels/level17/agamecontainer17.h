@@ -2,12 +2,12 @@
 // Level 17's controller: its description (levelSpec) on the engine, and what is its own: the
 // forest trap of main8, the lent magnifier of zoom54, the ending that the last pick-up starts, and
 // zoom61's blocks, which slide freely over the art, zoom62's discs and zoom65's lever slide.
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/geometric_slide.h"
+#include "engine/puzzles/homed_pieces.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
 
@@ -49,15 +49,13 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void push65(int button);
 
   int countman1_ = 0;
-  std::weak_ptr<platform::Clip> board61_;
-  std::map<int, platform::Point> homes61_;
+  engine::puzzles::HomedPieces blocks61_;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
   int picked61_ = 0;
   // The discs' turn, n1's shrink before the check and its spring back after.
   engine::puzzles::Motion turn62_{*this}, shrink62_{*this}, grow62_{*this};
   int checks62_ = 0;
-  std::weak_ptr<platform::Clip> board65_;
-  std::map<int, platform::Point> homes65_;
+  engine::puzzles::HomedPieces pieces65_;
   int picked65_ = 0, lever65_ = 0, zone65_ = 0;
   uint64_t step65_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 
 namespace levels::level17 {
@@ -51,44 +52,20 @@ std::string sceneOf(const std::string& closeUp) {
   return engine::sceneOf(groups, closeUp);
 }
 
-namespace {
-
-engine::arms::CloseUpLock lock(int n, std::vector<int> answer, std::string clue, int h,
-                               std::vector<int> rewards, std::vector<int> useUp = {}) {
-  auto l = engine::arms::codeLock(solved(n), std::move(answer), clue);
-  l.Curname = "n";
-  return {n, l, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
-}
-
-engine::arms::CloseUpTaps taps(int n, int buttons, const std::string& answer, std::string clue, int h,
-                               std::vector<int> rewards, std::vector<int> useUp = {}) {
-  auto t = engine::arms::tapPanel(buttons, answer, clue, solved(n), 10, "n");
-  t.sound = "";
-  t.lockInput = false;
-  t.solveDelayMs = 100;
-  // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the flag
-  // stands and the next arrival shows the solved panel), so input is never left off elsewhere.
-  t.view = zoom(n);
-  t.lockOnPlay = true;
-  return {n, t, std::move(rewards), hint(h), clue + "&!" + solved(n), std::move(useUp)};
-}
-
-}  // namespace
-
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   static const std::vector<engine::arms::CloseUpLock> rows = {
-      lock(6, {4, 2, 5, 6, 3}, "inervar1", 2, {6}, {1, 2, 3, 4, 5}),
-      lock(9, {8, 6, 2, 4}, solved(19), 4, {7}),
-      lock(19, {3, 4, 2, 5}, solved(8), 7, {}),
-      lock(23, {5, 4, 3, 6}, solved(13), 11, {17}),
-      lock(34, {8, 2, 4, 6}, solved(47), 13, {23}),
-      lock(45, {4, 3, 5, 6}, "num45_corrected", 18, {30, 29}),
-      lock(47, {6, 3, 2, 5, 4}, solved(41), 19, {31}),
-      lock(51, {5, 4, 3, 2}, "inervar5", 20, {33}, {38, 41}),
-      lock(52, {5, 4, 3}, "inervar4", 21, {34}, {37}),
-      lock(55, {5, 3, 6, 2, 4}, solved(71), 23, {36}),
-      lock(57, {4, 3, 3, 2, 3, 4}, solved(50), 24, {37}),
-      lock(69, {3, 6, 4, 5}, solved(54), 27, {40, 41}, {43}),
+      cluedLockAt("n", 6, {4, 2, 5, 6, 3}, "inervar1", 2, {6}, {1, 2, 3, 4, 5}),
+      cluedLockAt("n", 9, {8, 6, 2, 4}, solved(19), 4, {7}),
+      cluedLockAt("n", 19, {3, 4, 2, 5}, solved(8), 7, {}),
+      cluedLockAt("n", 23, {5, 4, 3, 6}, solved(13), 11, {17}),
+      cluedLockAt("n", 34, {8, 2, 4, 6}, solved(47), 13, {23}),
+      cluedLockAt("n", 45, {4, 3, 5, 6}, "num45_corrected", 18, {30, 29}),
+      cluedLockAt("n", 47, {6, 3, 2, 5, 4}, solved(41), 19, {31}),
+      cluedLockAt("n", 51, {5, 4, 3, 2}, "inervar5", 20, {33}, {38, 41}),
+      cluedLockAt("n", 52, {5, 4, 3}, "inervar4", 21, {34}, {37}),
+      cluedLockAt("n", 55, {5, 3, 6, 2, 4}, solved(71), 23, {36}),
+      cluedLockAt("n", 57, {4, 3, 3, 2, 3, 4}, solved(50), 24, {37}),
+      cluedLockAt("n", 69, {3, 6, 4, 5}, solved(54), 27, {40, 41}, {43}),
   };
   return rows;
 }
@@ -96,11 +73,20 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   static const std::vector<engine::arms::CloseUpTaps> rows = [] {
     std::vector<engine::arms::CloseUpTaps> r = {
-        taps(11, 9, "n3n5n8", "inervar2", 5, {8}, {15}),
-        taps(21, 4, "n1n2n3n4", solved(10), 9, {15}),
-        taps(38, 16, "n6n3n10n15", solved(25), 15, {25}),
-        taps(42, 6, "n4n5n3n1n2n6", "inervar3", 17, {26}, {12, 13, 44, 45, 46, 47}),
+        cluedTapsAt("n", 11, 9, "n3n5n8", "inervar2", 10, 5, {8}, {15}),
+        cluedTapsAt("n", 21, 4, "n1n2n3n4", solved(10), 10, 9, {15}),
+        cluedTapsAt("n", 38, 16, "n6n3n10n15", solved(25), 10, 15, {25}),
+        cluedTapsAt("n", 42, 6, "n4n5n3n1n2n6", "inervar3", 10, 17, {26}, {12, 13, 44, 45, 46, 47}),
     };
+    for (auto& t : r) {
+      t.seq.sound = "";
+      t.seq.lockInput = false;
+      t.seq.solveDelayMs = 100;
+      // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the
+      // flag stands and the next arrival shows the solved panel), so input is never left off elsewhere.
+      t.seq.view = zoom(t.n);
+      t.seq.lockOnPlay = true;
+    }
     // zoom38's buttons stay pressed until a mistake.
     r[2].seq.keepLit = true;
     return r;
@@ -317,10 +303,7 @@ const std::vector<TrapJump>& trapJumps() {
 static std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto single = [&](int z, int item, engine::At wait, engine::At from) -> engine::DropRule& {
-    auto r = engine::dropRule(zoom(z), {item}, hit(item), puz(z), std::move(wait), std::move(from));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-    return out.back();
+    return out.emplace_back(heldDrop(zoom(z), item, puz(z), std::move(wait), std::move(from)));
   };
   // The wheel and the lever go into their mechanism waiting at "s1" and move in from "p1".
   single(7, 6, inPhase("s1"), atLabel("p1"));

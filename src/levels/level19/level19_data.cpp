@@ -6,6 +6,7 @@
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 
 namespace levels::level19 {
@@ -71,12 +72,9 @@ static std::vector<engine::DropRule> dropRules() {
       {"zoom44", 29, "puz44", false}, {"main5", 45, "puz38", false},  {"zoom62", 43, "puz62", false},
   };
   std::vector<engine::DropRule> out;
-  for (const Single& d : singles) {
-    auto r = engine::dropRule(d.view, {d.item}, hit(d.item), d.target, d.stepped ? inPhase("s1") : atFrame(1),
-                              d.stepped ? atFrame(2) : atFrame(1));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  }
+  for (const Single& d : singles)
+    out.push_back(heldDrop(d.view, d.item, d.target, d.stepped ? inPhase("s1") : atFrame(1),
+                           atFrame(d.stepped ? 2 : 1)));
   return out;
 }
 
