@@ -751,12 +751,14 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
                          // The Gear leaves the strip once the Lever it gave is taken.
                          .reconsume = {{taken(6), GEAR}},
                          .reconsumeOnClose = true,
+                         .nav = {.lastScene = 10},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}},
@@ -764,8 +766,6 @@ engine::LevelSpec levelSpec() {
                          .rewardKey = taken,
                          .boards = {switches35()},
                          .language = {{"main11", {"promoskip"}}}};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 10;
   spec.challenge->timedSolved = solved(72);
   spec.challenge->moveSolved = solved(70);
   addClips(spec);

@@ -578,15 +578,15 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
+                         .nav = {.lastScene = 11},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}},
                          .rewardKey = took};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 11;
   auto& ch = *spec.challenge;
   ch.timedSolved = "puzzlesolved74";
   ch.moveSolved = "puzzlesolved70";
