@@ -314,7 +314,7 @@ void Agamecontainer25::subtitle(platform::Clip& story, const std::string& name) 
 
 void Agamecontainer25::main10Handler() {
   finaleOver_ = false;
-  jumpPoll_ = catchPoll_ = 0;
+  stopLevelTimers();
   LanguageFun();
   auto p = needClip("promo");
   if (!p) return;
@@ -344,7 +344,8 @@ void Agamecontainer25::main10Handler() {
 }
 
 void Agamecontainer25::stopLevelTimers() {
-  jumpPoll_ = catchPoll_ = 0;
+  jump_.stop();
+  catch_.stop();
 }
 
 void Agamecontainer25::promoStop(int k, platform::Clip& story) {
@@ -377,15 +378,14 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       subtitle(story, "sp25");
       engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
-        jumpPoll_ = 0;
+        jump_.stop();
         engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
         if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
         later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(); });
       });
-      const uint64_t gen = ++pollGen_;
-      jumpPoll_ = gen;
-      views().whileShown(POLL_MS, [this, gen] {
-        if (jumpPoll_ != gen || !engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
+      jump_.next();
+      views().whileShown(POLL_MS, jump_.guard([this] {
+        if (!engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
         engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 2);
         if (auto m2 = engine::arms::clipAt(*this, "promo.man.m2")) m2->playFrom(2);
         later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
@@ -394,7 +394,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
           if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
           enabletrue();
         });
-      });
+      }));
       return;
     }
     case 4:
@@ -416,19 +416,17 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
       subtitle(story, "sp26");
       engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
-        catchPoll_ = 0;
+        catch_.stop();
         playOn();
       });
-      const uint64_t gen = ++pollGen_;
-      catchPoll_ = gen;
-      views().whileShown(POLL_MS, [this, gen] {
-        if (catchPoll_ != gen) return;
+      catch_.next();
+      views().whileShown(POLL_MS, catch_.guard([this] {
         auto trow = engine::arms::clipAt(*this, "promo.trow");
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();
-        catchPoll_ = 0;
+        catch_.stop();
         if (auto p = promo()) p->playFrom("s1");
-      });
+      }));
       return;
     }
     case 7:
