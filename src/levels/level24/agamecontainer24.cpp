@@ -113,10 +113,7 @@ void Agamecontainer24::resets() {
 }
 
 void Agamecontainer24::secondUse(int item, bool bothDone) {
-  if (bothDone)
-    views().strip.visiblefalse(item);
-  else
-    views().strip.visibletrue(item);
+  views().strip.showIf(item, !bothDone);
 }
 
 // ---------------------------------------------------------------- zoom91's sectors

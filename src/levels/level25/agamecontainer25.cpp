@@ -279,15 +279,11 @@ void Agamecontainer25::walk() {
     engine::arms::armButton(*this, b, "press", KEY, [this] { walk(); });
     // A set iron keeps its handle still; the handles play only in the order the irons are set.
     int set = 0;
-    for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, n("iron", k), 10)) set = k;
-    bool inOrder = true;
-    for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, n("iron", k), 10) != (k <= set)) inOrder = false;
-    for (int k = 1; k <= 3; ++k) {
-      auto handle = needClip(n("handle", k));
-      if (handle && inOrder && k > set) handle->playFrom(1);
-    }
+    while (set < 3 && engine::arms::standsOn(*this, n("iron", set + 1), 10)) ++set;
+    for (int k = set + 1; k <= 3; ++k)
+      if (engine::arms::standsOn(*this, n("iron", k), 10)) return;
+    for (int k = set + 1; k <= 3; ++k)
+      if (auto handle = needClip(n("handle", k))) handle->playFrom(1);
   });
   scorpMove();
 }
@@ -330,15 +326,10 @@ void Agamecontainer25::main10Handler() {
       }
     });
   }
+  for (int k = 10; k >= 2; --k)
+    p->bindFrame(n("a", k), n("level25a", k), [this, k](platform::Clip& story) { promoStop(k, story); });
   // The story stands on "a1" as the scene is entered: its stop runs at once.
-  for (int k = 10; k >= 1; --k) {
-    auto fn = [this, k](platform::Clip& story) { promoStop(k, story); };
-    if (k == 1) {
-      p->bindAndRun("a1", "level25a1", fn);
-    } else {
-      p->bindFrame(n("a", k), n("level25a", k), fn);
-    }
-  }
+  p->bindAndRun("a1", "level25a1", [this](platform::Clip& story) { promoStop(1, story); });
   // A missed catch ends by going back to the catch with a fresh throw.
   p->bindFrame(p->totalFrames(), "level25missed", [](platform::Clip& story) { story.goTo("a6"); });
 }
