@@ -16,7 +16,7 @@ class LevelApi;
 
 struct StripOptions {
   // Captions by picture frame (`strInventoryObject`; index 0 "").
-  std::vector<std::string> captions;
+  std::vector<std::string> captions{};
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).

@@ -16,16 +16,16 @@ class Views;
 
 struct NavOptions {
   // The level's challenge close-ups: "downbtn2" there asks the leave question while one runs.
-  std::vector<std::string> challengeViews;
+  std::vector<std::string> challengeViews{};
   // Whether a challenge runs on the current close-up (default: `chtimeText` is visible).
-  std::function<bool()> challengeRunning;
+  std::function<bool()> challengeRunning{};
   // Close-ups whose back button leads to a fixed label instead of `backFrame`.
-  std::map<std::string, std::string> fixedBack;
+  std::map<std::string, std::string> fixedBack{};
   // Scene names "main1".."main<lastScene>" lead to the label of the same name.
   int lastScene = 12;
-  std::vector<NavEntry> extras;
+  std::vector<NavEntry> extras{};
   // "closeBtn" hook: level code run on closing item view `view`, before the move.
-  std::function<void(const std::string& view)> onClose;
+  std::function<void(const std::string& view)> onClose{};
   // Times "closeBtn" plays the arrow sound: once in most levels, twice in levels whose close
   // button sounds itself as well as the move.
   int closeSounds = 1;

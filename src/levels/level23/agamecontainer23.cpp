@@ -121,7 +121,7 @@ std::string runChild(size_t i) {
 }  // namespace
 
 void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
-  puzzle71_ = engine::shared(puzzle);
+  run71_.begin(puzzle);
   run_ = BallRun{};
   runHomes_.clear();
   for (size_t i = 0; i < 9; ++i) {
@@ -136,15 +136,18 @@ void Agamecontainer23::runSetUp(platform::Clip& puzzle) {
   run_.setUp();
   runShow();
   runArm();
-  // One step at a time: a reset ends the step its view still runs.
-  if (runFrame_) views().endEachFrame(runFrame_);
-  runFrame_ = views().eachFrameWhileShown([this] { runFrame(); });
+  // One step at a time: a reset stills the step its view still runs.
+  views().eachFrameWhileShown(run71_.guard([this] { runFrame(); }));
+}
+
+platform::DisplayPtr Agamecontainer23::runPart(const std::string& name) {
+  auto puzzle = run71_.clip();
+  return puzzle ? puzzle->child(name) : nullptr;
 }
 
 void Agamecontainer23::runShow() {
-  if (!puzzle71_) return;
   for (size_t i = 0; i < 9; ++i) {
-    auto c = puzzle71_->child(runChild(i));
+    auto c = runPart(runChild(i));
     if (!c) continue;
     const RunBox& now = i < 3 ? run_.balls[i] : run_.blocks[i - 3];
     const RunBox& home = i < 3 ? run_.ballHome[i] : run_.blockHome[i - 3];
@@ -152,26 +155,24 @@ void Agamecontainer23::runShow() {
     if (i < 3) c->setVisible(!run_.hidden[i]);
   }
   for (int k = 1; k <= 3; ++k)
-    if (auto g = std::dynamic_pointer_cast<platform::Clip>(puzzle71_->child(n("g", k))))
-      g->goTo(run_.markers[size_t(k - 1)]);
+    if (auto g = engine::asClipPtr(runPart(n("g", k)))) g->goTo(run_.markers[size_t(k - 1)]);
 }
 
 void Agamecontainer23::runArm() {
-  if (!puzzle71_) return;
   for (int k = 1; k <= 4; ++k)
-    if (auto a = puzzle71_->child(n("s", k))) a->setVisible(false);
+    if (auto a = runPart(n("s", k))) a->setVisible(false);
   for (int b = 1; b <= 3; ++b)
-    engine::armButton(*this, puzzle71_->child(n("b", b)), "click", RUN_KEY, [this, b] {
+    engine::armButton(*this, runPart(n("b", b)), "click", RUN_KEY, [this, b] {
       if (!run_.release(b)) return;
       for (int k = 1; k <= 4; ++k)
-        if (auto a = puzzle71_->child(n("s", k))) a->setVisible(false);
+        if (auto a = runPart(n("s", k))) a->setVisible(false);
     });
   for (int block = 1; block <= 6; ++block)
-    engine::armButton(*this, puzzle71_->child(n("n", block)), "press", RUN_KEY, [this, block] {
+    engine::armButton(*this, runPart(n("n", block)), "press", RUN_KEY, [this, block] {
       if (run_.rolling) return;
       const auto axis = BallRun::arrowsOf(block);
       for (int k = 1; k <= 4; ++k) {
-        auto a = puzzle71_->child(n("s", k));
+        auto a = runPart(n("s", k));
         const bool on = std::find(axis.begin(), axis.end(), k) != axis.end();
         if (a) a->setVisible(on);
         if (on) engine::armButton(*this, a, "press", RUN_KEY, [this, block, k] { run_.slide(block, k); });
@@ -180,7 +181,7 @@ void Agamecontainer23::runArm() {
 }
 
 void Agamecontainer23::runFrame() {
-  if (!puzzle71_ || sharedobj.flag("puzzlesolved76")) return;
+  if (!run71_.clip() || sharedobj.flag("puzzlesolved76")) return;
   BallRun::Event e = BallRun::Event::None;
   if (run_.rolling) {
     e = run_.rollFrame();
@@ -197,9 +198,8 @@ void Agamecontainer23::runFrame() {
 }
 
 void Agamecontainer23::dealCards(platform::Clip& puzzle) {
-  ++deal_;
+  deal_.begin(puzzle);
   cards_ = MemoryCards{};
-  puzzle73_ = engine::shared(puzzle);
   showCards();
   for (int i = 0; i < 10; ++i) {
     const std::string name = cardName(i);
@@ -208,21 +208,19 @@ void Agamecontainer23::dealCards(platform::Clip& puzzle) {
 }
 
 void Agamecontainer23::showCards() {
-  if (!puzzle73_) return;
+  auto puzzle = deal_.clip();
+  if (!puzzle) return;
   for (int i = 0; i < 10; ++i)
-    if (auto c = std::dynamic_pointer_cast<platform::Clip>(puzzle73_->child(cardName(i))))
-      c->goTo(cards_.frames[size_t(i)]);
+    if (auto c = engine::asClipPtr(puzzle->child(cardName(i)))) c->goTo(cards_.frames[size_t(i)]);
 }
 
 void Agamecontainer23::turnCard(const std::string& name) {
   const auto turn = cards_.press(name);
   showCards();
   if (turn == MemoryCards::Turn::First) return;
-  const uint64_t deal = deal_;
   const int pair = name[1] - '0';
   // The close waits on the view: leaving it, or a new deal, drops it.
-  views().laterWhileShown(CLOSE_MS, [this, deal, turn, pair] {
-    if (deal != deal_) return;
+  views().laterWhileShown(CLOSE_MS, deal_.guard([this, turn, pair] {
     if (turn == MemoryCards::Turn::Mismatch) {
       cards_.faceDown();
       showCards();
@@ -233,7 +231,7 @@ void Agamecontainer23::turnCard(const std::string& name) {
     if (!cards_.solved()) return;
     sharedobj.set("puzzlesolved78");
     goOnLater(CLOSE_MS, "zoom73", "zoom38");
-  });
+  }));
 }
 
 }  // namespace levels::level23

@@ -1,12 +1,12 @@
 #pragma once
 // Level 23's controller: its description (levelSpec) on the engine, and what is its own: the maze
 // of zoom69, the ball run of zoom71 and the cards of zoom73.
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "levels/level23/level23_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level23 {
 
@@ -29,6 +29,7 @@ class Agamecontainer23 : public engine::Agamecontainer {
   // is shown; the children follow it.
   void runSetUp(platform::Clip& puzzle);
   void runFrame();
+  platform::DisplayPtr runPart(const std::string& name);
   void runShow();
   void runArm();
   // zoom73: a set-up (entry or reset) turns every card face down; a press turns one.
@@ -46,13 +47,11 @@ class Agamecontainer23 : public engine::Agamecontainer {
   double startX_ = 0, startY_ = 0;
 
   BallRun run_;
-  platform::ClipPtr puzzle71_;
+  ClipSetUp run71_;                                  // a reset stills the steps of the set-up before it
   std::vector<std::pair<double, double>> runHomes_;  // each moving child's home, as it stood
-  uint64_t runFrame_ = 0;
 
   MemoryCards cards_;
-  platform::ClipPtr puzzle73_;
-  uint64_t deal_ = 0;  // generation of the deal: a close left from an earlier one does nothing
+  ClipSetUp deal_;  // a close left from an earlier deal does nothing
 };
 
 }  // namespace levels::level23

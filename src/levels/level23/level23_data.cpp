@@ -590,9 +590,7 @@ engine::arms::ClipBoard switches35() {
           .skipWhen = "pu1",
           .board =
               [](engine::LevelApi& api, platform::Clip&) {
-                pz::BoardStyle style;
-                style.cells = "s";
-                style.seconds = 0;
+                const pz::BoardStyle style{.cells = "s", .seconds = 0};
                 return pz::rig(api, pz::cycleView, style, pz::Frames(8, 1),
                                pz::Frames{3, 3, 3, 3, 4, 4, 4, 4}, std::vector<int>(8, 4));
               },
@@ -712,16 +710,13 @@ void addSkippables(engine::LevelSpec& spec) {
   }
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
-  pz::BoardStyle slide;
-  slide.moveGlow = blue;
-  slide.settleMs = 100;
+  const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100};
   auto& p65 = spec.skippable(2);
   p65.clueToggle = true;
   p65.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard65()); };
   spec.movePuzzle = 2;
   // zoom67: only the board waits while a ring turns; it plays the timed challenge.
-  pz::BoardStyle rings;
-  rings.lockInput = false;
+  const pz::BoardStyle rings{.lockInput = false};
   auto& p67 = spec.skippable(3);
   p67.clueToggle = true;
   p67.board = [rings](engine::LevelApi& api) { return pz::rig(api, pz::turnView, rings, ringBoard67()); };
@@ -733,11 +728,8 @@ void addSkippables(engine::LevelSpec& spec) {
   p68.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard68()); };
   // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
   auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
-    pz::BoardStyle st;
-    st.selectGlow = white;
-    st.startDelayMs = delay;
-    st.seconds = seconds;
-    st.settleMs = settle;
+    const pz::BoardStyle st{
+        .seconds = seconds, .startDelayMs = delay, .selectGlow = white, .settleMs = settle};
     return [st, layout](engine::LevelApi& api) {
       const auto l = layout();
       return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links, SWAP_OPTIONS);
@@ -751,12 +743,14 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
                          // The Gear leaves the strip once the Lever it gave is taken.
                          .reconsume = {{taken(6), GEAR}},
                          .reconsumeOnClose = true,
+                         .nav = {.lastScene = 10},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}},
@@ -764,8 +758,6 @@ engine::LevelSpec levelSpec() {
                          .rewardKey = taken,
                          .boards = {switches35()},
                          .language = {{"main11", {"promoskip"}}}};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 10;
   spec.challenge->timedSolved = solved(72);
   spec.challenge->moveSolved = solved(70);
   addClips(spec);

@@ -113,10 +113,7 @@ void Agamecontainer24::resets() {
 }
 
 void Agamecontainer24::secondUse(int item, bool bothDone) {
-  if (bothDone)
-    views().strip.visiblefalse(item);
-  else
-    views().strip.visibletrue(item);
+  views().strip.showIf(item, !bothDone);
 }
 
 // ---------------------------------------------------------------- zoom91's sectors
@@ -124,8 +121,7 @@ void Agamecontainer24::secondUse(int item, bool bothDone) {
 void Agamecontainer24::setUp91(platform::Clip& ring) {
   // Set up on another clip, the view was entered afresh: every sector starts closed. A reset on
   // the same clip keeps the places opened before answering.
-  if (ring91_.lock().get() != &ring) opened91_.fill(false);
-  ring91_ = engine::shared(ring);
+  if (ring91_.begin(ring)) opened91_.fill(false);
   closeSectors91();
   for (int k = 1; k <= 4; ++k) {
     engine::arms::armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
@@ -175,14 +171,11 @@ void Agamecontainer24::main5Handler() {
   snakeFunct();
   // The needles start 200 ms after the entry, and stop with the view (and on Home).
   stopNeedles();
-  const uint64_t gen = loop_;
-  views().laterWhileShown(NEEDLES_AFTER_MS, [this, gen] {
-    if (gen != loop_) return;
+  loop_.next();
+  views().laterWhileShown(NEEDLES_AFTER_MS, loop_.guard([this] {
     moving_ = true;
-    views().eachFrameWhileShown([this, gen] {
-      if (gen == loop_) funSn();
-    });
-  });
+    views().eachFrameWhileShown(loop_.guard([this] { funSn(); }));
+  }));
 }
 
 void Agamecontainer24::snakeFunct() {
@@ -279,7 +272,7 @@ void Agamecontainer24::leaveTrap(int ms) {
 }
 
 void Agamecontainer24::stopNeedles() {
-  ++loop_;
+  loop_.stop();
   moving_ = false;
 }
 
@@ -289,24 +282,23 @@ void Agamecontainer24::stopNeedles() {
 
 namespace levels::level24 {
 
-bool Agamecontainer24::rideLive95(uint64_t gen) {
+std::function<void()> Agamecontainer24::onRide95(std::function<void()> fn) {
   // A ride ends with its view (and with a new set-up or reset).
-  return gen == ride95_ && timeline().currentLabel() == "zoom95";
+  return board95_.guard([this, fn] {
+    if (timeline().currentLabel() == "zoom95") fn();
+  });
 }
 
 platform::DisplayPtr Agamecontainer24::place95(int k) {
-  auto board = board95_.lock();
+  auto board = board95_.clip();
   return board ? board->child(n("q", k)) : nullptr;
 }
 
 void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
-  auto self = engine::shared(puzzle);
   // A new arrival's clip: its places stand at their homes now. A reset on the same clip puts
   // them back there, whatever slide was under way.
-  ++ride95_;
   slide95_.stop();
-  if (board95_.lock() != self) {
-    board95_ = self;
+  if (board95_.begin(puzzle)) {
     homes95_.assign(LeverSort::PLACES + 1, {0, 0});
     for (int k = 1; k <= LeverSort::PLACES; ++k)
       if (auto q = place95(k)) homes95_[size_t(k)] = {q->x(), q->y()};
@@ -321,7 +313,7 @@ void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
 }
 
 void Agamecontainer24::armControls95(bool on) {
-  auto board = board95_.lock();
+  auto board = board95_.clip();
   if (!board) return;
   for (int k = 1; k <= TURN_BUTTON; ++k) {
     const auto control = board->child(n("s", k));
@@ -345,7 +337,7 @@ void Agamecontainer24::showPlaces95() {
 }
 
 void Agamecontainer24::pullLever95(int k) {
-  auto board = board95_.lock();
+  auto board = board95_.clip();
   if (!board) return;
   // The lever's picture is pulled and springs back, whether or not anything moves.
   if (auto lever = engine::asClipPtr(board->child(n("k", k)))) {
@@ -356,10 +348,7 @@ void Agamecontainer24::pullLever95(int k) {
   }
   if (k == PICK_LEVER) {
     if (!sort95_.pickUp()) return;
-    const uint64_t gen = ride95_;
-    views().laterWhileShown(PICK_AFTER_MS, [this, gen] {
-      if (rideLive95(gen)) pickUp95();
-    });
+    views().laterWhileShown(PICK_AFTER_MS, onRide95([this] { pickUp95(); }));
     return;
   }
   if (sort95_.drop(k)) showPlaces95();
@@ -373,29 +362,25 @@ void Agamecontainer24::pickUp95() {
   const double rx = homes95_[size_t(LeverSort::RING)].first, ry = homes95_[size_t(LeverSort::RING)].second;
   const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
   using platform::TweenProp;
-  const uint64_t gen = ride95_;
   slide95_.start(
       {{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
-      PICK_SECONDS, platform::ease::quadOut, [this, gen, ring, belt, rx, ry, bx, by] {
-        if (!rideLive95(gen)) return;
+      PICK_SECONDS, platform::ease::quadOut, onRide95([this, ring, belt, rx, ry, bx, by] {
         ring->setPosition(rx, ry);
         belt->setPosition(bx, by);
         sort95_.pickedUp();
         showPlaces95();
         rideStep95();
-      });
+      }));
 }
 
 void Agamecontainer24::rideStep95() {
   const int from = sort95_.rideAt();
   if (from == LeverSort::BELT_END) {
-    const uint64_t gen = ride95_;
-    views().laterWhileShown(CLEAR_END_MS, [this, gen] {
-      if (!rideLive95(gen)) return;
-      sort95_.clearEnd();
-      showPlaces95();
-      checkfunz95();
-    });
+    views().laterWhileShown(CLEAR_END_MS, onRide95([this] {
+                              sort95_.clearEnd();
+                              showPlaces95();
+                              checkfunz95();
+                            }));
     return;
   }
   auto mover = place95(from);
@@ -403,17 +388,15 @@ void Agamecontainer24::rideStep95() {
   const double hx = homes95_[size_t(from)].first, hy = homes95_[size_t(from)].second;
   const double tx = homes95_[size_t(from + 1)].first, ty = homes95_[size_t(from + 1)].second;
   using platform::TweenProp;
-  const uint64_t gen = ride95_;
   // The place holding the ride slides to the next one and hands over what it shows on arrival:
   // nothing, if a lever took the piece on the way.
   slide95_.start({{mover, {{TweenProp::X, tx}, {TweenProp::Y, ty}}}}, RIDE_SECONDS[from - LeverSort::BELT],
-                 platform::ease::quadOut, [this, gen, mover, hx, hy] {
-                   if (!rideLive95(gen)) return;
+                 platform::ease::quadOut, onRide95([this, mover, hx, hy] {
                    mover->setPosition(hx, hy);
                    sort95_.step();
                    showPlaces95();
                    rideStep95();
-                 });
+                 }));
 }
 
 void Agamecontainer24::checkfunz95() {

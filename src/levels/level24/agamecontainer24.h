@@ -4,8 +4,7 @@
 // serve twice and leave the strip only after their second use, the sectors of zoom91's ring and the
 // lever sorting of zoom95.
 #include <array>
-#include <cstdint>
-#include <memory>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -62,22 +61,23 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void checkfunz95();
   void armControls95(bool on);
   platform::DisplayPtr place95(int k);
-  bool rideLive95(uint64_t gen);
+  // `fn` that runs only in the ride of the set-up it was made in, while its view is shown.
+  std::function<void()> onRide95(std::function<void()> fn);
 
   int snCount_ = 0;
   bool snClick_ = false;
   int cunt_ = 0;
   bool moving_ = false;
   bool passed_ = false;
-  uint64_t loop_ = 0;  // generation of the needle loop: a stopped loop's frames do nothing
+  Generation loop_;  // of the needle loop: a stopped loop's frames do nothing
 
-  std::weak_ptr<platform::Clip> ring91_;  // the clip the sectors were set up on
-  std::array<bool, 4> opened91_{};        // sectors opened on it since the view was entered
+  ClipSetUp ring91_;                // the clip the sectors were set up on
+  std::array<bool, 4> opened91_{};  // sectors opened on it since the view was entered
   LeverSort sort95_;
-  std::weak_ptr<platform::Clip> board95_;
+  // The board's clip; a new set-up or a reset drops the old one's pick-up and ride steps.
+  ClipSetUp board95_;
   std::vector<std::pair<double, double>> homes95_;  // q1..q25 as laid out at the set-up
   engine::puzzles::Motion slide95_{*this};
-  uint64_t ride95_ = 0;  // generation of the pick-up and ride: a new set-up drops the old one's steps
 };
 
 }  // namespace levels::level24

@@ -458,9 +458,11 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
+                         .nav = {.lastScene = 10},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .rewardKey = taken,
@@ -474,8 +476,6 @@ engine::LevelSpec levelSpec() {
                                     .skipButton = "tskip1",
                                     .passed = ""}},
                          .language = {{"main8", {"promoskip"}}}};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 10;
   auto& ch = *spec.challenge;
   ch.timedSolved = solved(82);
   ch.moveSolved = solved(86);

@@ -279,15 +279,11 @@ void Agamecontainer25::walk() {
     engine::arms::armButton(*this, b, "press", KEY, [this] { walk(); });
     // A set iron keeps its handle still; the handles play only in the order the irons are set.
     int set = 0;
-    for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, n("iron", k), 10)) set = k;
-    bool inOrder = true;
-    for (int k = 1; k <= 3; ++k)
-      if (engine::arms::standsOn(*this, n("iron", k), 10) != (k <= set)) inOrder = false;
-    for (int k = 1; k <= 3; ++k) {
-      auto handle = needClip(n("handle", k));
-      if (handle && inOrder && k > set) handle->playFrom(1);
-    }
+    while (set < 3 && engine::arms::standsOn(*this, n("iron", set + 1), 10)) ++set;
+    for (int k = set + 1; k <= 3; ++k)
+      if (engine::arms::standsOn(*this, n("iron", k), 10)) return;
+    for (int k = set + 1; k <= 3; ++k)
+      if (auto handle = needClip(n("handle", k))) handle->playFrom(1);
   });
   scorpMove();
 }
@@ -314,7 +310,7 @@ void Agamecontainer25::subtitle(platform::Clip& story, const std::string& name) 
 
 void Agamecontainer25::main10Handler() {
   finaleOver_ = false;
-  jumpPoll_ = catchPoll_ = 0;
+  stopLevelTimers();
   LanguageFun();
   auto p = needClip("promo");
   if (!p) return;
@@ -330,21 +326,17 @@ void Agamecontainer25::main10Handler() {
       }
     });
   }
+  for (int k = 10; k >= 2; --k)
+    p->bindFrame(n("a", k), n("level25a", k), [this, k](platform::Clip& story) { promoStop(k, story); });
   // The story stands on "a1" as the scene is entered: its stop runs at once.
-  for (int k = 10; k >= 1; --k) {
-    auto fn = [this, k](platform::Clip& story) { promoStop(k, story); };
-    if (k == 1) {
-      p->bindAndRun("a1", "level25a1", fn);
-    } else {
-      p->bindFrame(n("a", k), n("level25a", k), fn);
-    }
-  }
+  p->bindAndRun("a1", "level25a1", [this](platform::Clip& story) { promoStop(1, story); });
   // A missed catch ends by going back to the catch with a fresh throw.
   p->bindFrame(p->totalFrames(), "level25missed", [](platform::Clip& story) { story.goTo("a6"); });
 }
 
 void Agamecontainer25::stopLevelTimers() {
-  jumpPoll_ = catchPoll_ = 0;
+  jump_.stop();
+  catch_.stop();
 }
 
 void Agamecontainer25::promoStop(int k, platform::Clip& story) {
@@ -377,15 +369,14 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       subtitle(story, "sp25");
       engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
-        jumpPoll_ = 0;
+        jump_.stop();
         engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
         if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
         later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(); });
       });
-      const uint64_t gen = ++pollGen_;
-      jumpPoll_ = gen;
-      views().whileShown(POLL_MS, [this, gen] {
-        if (jumpPoll_ != gen || !engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
+      jump_.next();
+      views().whileShown(POLL_MS, jump_.guard([this] {
+        if (!engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
         engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 2);
         if (auto m2 = engine::arms::clipAt(*this, "promo.man.m2")) m2->playFrom(2);
         later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
@@ -394,7 +385,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
           if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
           enabletrue();
         });
-      });
+      }));
       return;
     }
     case 4:
@@ -416,19 +407,17 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
       subtitle(story, "sp26");
       engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
-        catchPoll_ = 0;
+        catch_.stop();
         playOn();
       });
-      const uint64_t gen = ++pollGen_;
-      catchPoll_ = gen;
-      views().whileShown(POLL_MS, [this, gen] {
-        if (catchPoll_ != gen) return;
+      catch_.next();
+      views().whileShown(POLL_MS, catch_.guard([this] {
         auto trow = engine::arms::clipAt(*this, "promo.trow");
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();
-        catchPoll_ = 0;
+        catch_.stop();
         if (auto p = promo()) p->playFrom("s1");
-      });
+      }));
       return;
     }
     case 7:

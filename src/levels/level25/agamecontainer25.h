@@ -3,7 +3,6 @@
 // Gemstone in slot 1 at every start of play, the doors of main1 and main4, main8's passage, the
 // dial of zoom22, the stone disc of zoom65, the scorpion of main5, the finale of main10 and the
 // scene main11 that leaves the level.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,8 +20,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // The dial's steps accepted so far (1..5); they outlive a new game, not the controller.
   bool dialStep(int k) const { return k >= 1 && k <= 5 && dial_[k - 1]; }
   // The finale's polls (jump at "a3", catch at "a6") acting now; the views end them on leaving.
-  bool jumpPolling() const { return jumpPoll_ != 0; }
-  bool catchPolling() const { return catchPoll_ != 0; }
+  bool jumpPolling() const { return jump_.running(); }
+  bool catchPolling() const { return catch_.running(); }
   // The symbols entered at "a5" and how many were taken.
   const std::vector<std::string>& symbolsEntered() const { return entered_; }
 
@@ -72,8 +71,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   bool dial_[5] = {};
   std::vector<std::string> entered_;
   size_t accepted_ = 0;
-  // The running polls by generation (0: none); a poll of an older generation does nothing.
-  uint64_t jumpPoll_ = 0, catchPoll_ = 0, pollGen_ = 0;
+  // The running polls; a stopped poll's checks do nothing.
+  Generation jump_, catch_;
   // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).
   bool finaleOver_ = false;
   // zoom48's "a3" sends the player to main8: that arrival alone is carried on through m8.

@@ -530,38 +530,27 @@ void addSkippables(engine::LevelSpec& spec) {
     p.winDelayMs = r.puzzle == 67 || r.puzzle == 69 ? 200 : 300;
     spec.nav.fixedBack[zoom(r.puzzle)] = zoom(r.z);
   }
-  pz::BoardStyle style;
-  style.cells = "n";
-  style.seconds = 0.5;
-  style.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
+  const pz::BoardStyle style{.cells = "n", .seconds = 0.5, .selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)};
   spec.skippable(1).board = [style](engine::LevelApi& api) {
     auto l = nodeBoard66();
     return pz::rig(api, pz::tokenView, style, l.start, l.goal, l.links, l.emptyFrame, nodeOptions66());
   };
-  auto tiles = style;
-  tiles.selectGlow.reset();
-  tiles.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1);
+  const pz::BoardStyle tiles{.cells = "n", .seconds = 0.5, .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1)};
   spec.skippable(4).board = [tiles](engine::LevelApi& api) {
     return pz::rig(api, pz::slideView, tiles, tileBoard68());
   };
   // The cells are no buttons: the beetle is pressed, then the directions, all on a press; steps
   // and pushes are instant, so input is never held between presses.
-  auto boxes = style;
-  boxes.cells = "i";
-  boxes.buttons = "n";
-  boxes.buttonCount = 4;
-  boxes.controls = {{"bug", "press"}};
-  boxes.event = "press";
-  boxes.cellsArmed = false;
-  boxes.seconds = 0;
-  boxes.selectGlow.reset();
+  const pz::BoardStyle boxes{.cells = "i",
+                             .buttonCount = 4,
+                             .event = "press",
+                             .cellsArmed = false,
+                             .seconds = 0,
+                             .controls = {{"bug", "press"}}};
   spec.skippable(3).board = [boxes](engine::LevelApi& api) {
     return pz::rig(api, pz::stateView<Boxes67>, boxes, boxShape67());
   };
-  auto exit = style;
-  exit.cells = "q";
-  exit.buttons = "n";
-  exit.seconds = 0;
+  const pz::BoardStyle exit{.cells = "q", .seconds = 0, .selectGlow = style.selectGlow};
   spec.skippable(5).board = [exit](engine::LevelApi& api) {
     engine::LevelApi* level = &api;
     auto chFrame = [level] {
@@ -578,15 +567,15 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .wipeOnTitleWithoutSave = true},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
+                         .nav = {.lastScene = 11},
                          .challenge = engine::challengeRow(LEVEL),
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}},
                          .rewardKey = took};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 11;
   auto& ch = *spec.challenge;
   ch.timedSolved = "puzzlesolved74";
   ch.moveSolved = "puzzlesolved70";
