@@ -18,7 +18,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -209,17 +211,20 @@ void BM_EveryView(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The busiest view of the list (level 23's main5, the slowest later draw), drawn again and again
-// from scratch with what the first draw kept: a steady figure of one frame, to profile against.
+// One busy view (level 23's main5 unless VELLORAN_BENCH_VIEW names another as the list above
+// prints it, "level16/Cryptwork16.pkg zoom66"), drawn again and again from scratch with what the
+// first draw kept: a steady figure of one frame, to profile against.
 void BM_BusiestView(benchmark::State& state) {
   log::setQuiet(true);
-  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level23");
+  const char* asked = std::getenv("VELLORAN_BENCH_VIEW");
+  const std::string name = asked ? asked : "level23/Cryptwork23.pkg main5";
+  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", name.substr(0, name.find('/')));
   size_t at = SIZE_MAX;
   for (size_t i = 0; i < views.size(); ++i)
-    if (views.name(i) == "level23/Cryptwork23.pkg main5") at = i;
+    if (views.name(i) == name) at = i;
   OffscreenStage out;
   if (!out.ok() || at == SIZE_MAX || !views.show(at)) {
-    state.SkipWithError("no drawing surface or no level 23 main5");
+    state.SkipWithError(("no drawing surface or no view " + name).c_str());
     return;
   }
   out.render(views.runtime().stage());

@@ -11,15 +11,6 @@
 
 namespace platform {
 
-void fillPixels(uint32_t* at, int n, uint32_t colour) {
-  int i = 0;
-#if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(int(colour));
-  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
-#endif
-  for (; i < n; ++i) at[i] = colour;
-}
-
 namespace {
 
 // Beyond this many pixels from the origin the renderer's 32-bit edge products could wrap.

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -288,6 +290,37 @@ uint64_t StageRenderer::keptKey(const DrawItem& it, const SDL_Rect& output) cons
   return movable ? it.shape | 1 : it.content & ~uint64_t(1);
 }
 
+namespace {
+
+// A shade kept as runs of one colour can come in runs of a pixel or two (a gradient across the
+// row): its pixels are then kept instead, so that a row is copied in one go rather than filled a
+// few pixels at a time, where they take at most twice the room of the runs (the kept shapes of a
+// level's views must stay within their budget, or its first frames rasterise them again).
+void withPixelsWhenShaded(Coverage& cv) {
+  const size_t w = size_t(cv.at.w), h = size_t(cv.at.h);
+  if (cv.px || h == 0 || cv.runs.size() <= 2 * h || w * h * 4 > 2 * cv.runs.size() * sizeof(Coverage::Run))
+    return;
+  cv.px.reset(new uint32_t[w * h]);
+  std::vector<Coverage::Run> runs;
+  runs.reserve(h);
+  for (size_t y = 0; y < h; ++y) {
+    const size_t begin = runs.size();
+    uint32_t* row = cv.px.get() + y * w;
+    for (auto [run, last] = cv.row(int(y)); run != last; ++run) {
+      fillPixels(row + run->from, run->to - run->from, run->colour);
+      if (runs.size() > begin && runs.back().to == run->from)
+        runs.back().to = run->to;
+      else
+        runs.push_back({run->from, run->to, 0});
+    }
+    cv.rowStart[y] = int(begin);
+  }
+  cv.rowStart[h] = int(runs.size());
+  cv.runs = std::move(runs);
+}
+
+}  // namespace
+
 StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
   const uint64_t key = keptKey(it, output);
   const bool movable = key & 1;
@@ -304,6 +337,7 @@ StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect
                    fillGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
                                 int(it.indices().size()), at, it.shaded, cover);
   if (!own && !rasterise(it, at, cover)) return {};
+  if (own) withPixelsWhenShaded(cover);
   const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
                        cover.rowStart.size() * sizeof(int) +
                        (cover.px ? size_t(cover.at.w) * size_t(cover.at.h) * 4 : 0);
@@ -389,9 +423,10 @@ long area(const SDL_Rect& r) {
 }
 
 // An opaque shape is rasterised once and then copied, unless a plain fill draws it (a rectangle
-// on whole pixels) or it is too small to gain.
+// on whole pixels). Small ones too: the renderer's own triangles cost far more than their few
+// pixels (a little round knob of 48 triangles, drawn each frame, took a tenth of a busy frame).
 bool keepsPixels(const DrawItem& it) {
-  return it.opaque && !(it.rect && !it.shaded && whole(it.cover)) && area(it.box) >= 256;
+  return it.opaque && !(it.rect && !it.shaded && whole(it.cover));
 }
 
 // Translucent untextured shapes are blended from their kept steps.
@@ -533,6 +568,12 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
             d.w, colour);
       continue;
+    }
+    if (getenv("VEL_PROBE")) {
+      SDL_Rect d{};
+      SDL_IntersectRect(&it.box, &clip, &d);
+      fprintf(stderr, "fall tex=%d opaque=%d shaded=%d rect=%d area=%d verts=%zu\n", it.texture != nullptr,
+              it.opaque, it.shaded, it.rect, d.w * d.h, it.vertices().size());
     }
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
