@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -65,17 +66,25 @@ double floorMs(OffscreenStage& out, Floor& floor, int frames) {
 
 // Writing every pixel of the stage once: the best of many fills of one buffer, after a first fill
 // that faults its pages in. Measured once per run (the first call), so that every ratio the run
-// prints, and BM_MemoryFill's own figure, divide by the same fill.
+// prints, and BM_MemoryFill's own figure, divide by the same fill. The fills come in bursts spread
+// over half a second: on this shared machine a core's store rate halves while other work shares
+// it (a buffer that sits in the second-level cache halves alike, at a steady clock), and one
+// burst of ten milliseconds caught either rate, where the views' figures are each the best of
+// passes over many seconds.
 double memoryFillMs() {
   static const double best = [] {
     std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
+    std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u);
     double b = 1e9;
-    for (int i = 0; i < 201; ++i) {
-      auto t = Clock::now();
-      std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
-      benchmark::DoNotOptimize(pixels.data());
-      benchmark::ClobberMemory();
-      if (i > 0) b = std::min(b, msSince(t));
+    for (int burst = 0; burst < 40; ++burst) {
+      for (int i = 0; i < 25; ++i) {
+        auto t = Clock::now();
+        std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+        b = std::min(b, msSince(t));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return b;
   }();
