@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -464,20 +463,24 @@ std::vector<SDL_Rect> StageRenderer::changedAreas(const std::vector<DrawItem>& n
                                                   const SDL_Rect& output) const {
   // Items of the last frame by digest, in drawing order. An item drawn again unchanged and in the
   // same order relative to the others leaves its pixels as they are; everything else, gone, new or
-  // moved past another, marks its box.
-  std::unordered_map<uint64_t, std::deque<size_t>> before;
-  for (size_t i = 0; i < drawn_.size(); ++i) before[drawn_[i].digest].push_back(i);
+  // moved past another, marks its box. (Sorted by digest, then by order: a frame of a drag makes
+  // no map of queues, a few allocations each for every item.)
+  std::vector<std::pair<uint64_t, size_t>> before(drawn_.size());
+  for (size_t i = 0; i < drawn_.size(); ++i) before[i] = {drawn_[i].digest, i};
+  std::sort(before.begin(), before.end());
+  std::vector<size_t> taken(before.size(), 0);  // at a digest's first entry: how many were matched
   std::vector<char> kept(drawn_.size(), 0);
   std::vector<SDL_Rect> touched;
   long latest = -1;
   for (const DrawItem& item : now) {
-    auto it = before.find(item.digest);
-    if (it == before.end() || it->second.empty()) {
+    const auto first = std::lower_bound(before.begin(), before.end(), std::make_pair(item.digest, size_t(0)));
+    const size_t at = size_t(first - before.begin()), next = at + (first != before.end() ? taken[at] : 0);
+    if (next >= before.size() || before[next].first != item.digest) {
       touched.push_back(item.box);
       continue;
     }
-    size_t old = it->second.front();
-    it->second.pop_front();
+    ++taken[at];
+    const size_t old = before[next].second;
     kept[old] = 1;
     if (long(old) < latest)
       touched.push_back(item.box);
@@ -641,6 +644,7 @@ void StageRenderer::prepare(const DisplayObject& root, int outW, int outH) {
 bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   SDL_Renderer* r = canvas_.renderer();
   std::vector<DrawItem> items;
+  items.reserve(drawn_.size());  // a frame is mostly the last one again
   recordFrame(root, outW, outH, items);
 
   // Made again only when the size changes: without one, every frame is drawn from scratch.
