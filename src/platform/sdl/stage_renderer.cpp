@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -571,12 +569,6 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
             reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(direct_->pixels) + y * direct_->pitch) + d.x,
             d.w, colour);
       continue;
-    }
-    if (getenv("VEL_PROBE")) {
-      SDL_Rect d{};
-      SDL_IntersectRect(&it.box, &clip, &d);
-      fprintf(stderr, "fall tex=%d opaque=%d shaded=%d rect=%d area=%d verts=%zu\n", it.texture != nullptr,
-              it.opaque, it.shaded, it.rect, d.w * d.h, it.vertices().size());
     }
     SDL_RenderSetClipRect(r, &clip);
     // Opaque colour replaces what is below, which is what blending it would give, only sooner.
