@@ -527,7 +527,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
     if (direct_ && keepsPixels(it))
-      if (const Placed p = pixelsOf(it, output); p.cover) {
+      if (const Placed p = (looked_[i] = 1, pixelsOf(it, output)); p.cover) {
         const Coverage& cv = *p.cover;
         const SDL_Rect at{cv.at.x + p.dx, cv.at.y + p.dy, cv.at.w, cv.at.h};
         SDL_Rect d{};
@@ -550,7 +550,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
         continue;
       }
     if (direct_ && washes(it))
-      if (const Wash* w = washOf(it, output)) {
+      if (const Wash* w = (looked_[i] = 1, washOf(it, output))) {
         SDL_RenderFlush(r);
         blendWash(*w, clip, direct_->pixels, direct_->pitch);
         continue;
@@ -653,6 +653,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
   keepFor(outW, outH);
+  looked_.assign(items.size(), 0);
   if (!fastPaint_) {
     paintPlain(items);
     changed_ = {output};
@@ -666,12 +667,15 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, target_, nullptr, nullptr);
   }
-  // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
-  for (const DrawItem& it : items)
-    if (keepsPixels(it))
-      pixels_.find(keptKey(it, output), frame_);
-    else if (washes(it))
-      washes_.find(it.content, frame_);
+  // The shapes of this frame stay kept (those drawn over or outside the changed areas too; those
+  // the painting took are marked already).
+  for (size_t i = 0; i < items.size(); ++i)
+    if (looked_[i])
+      continue;
+    else if (keepsPixels(items[i]))
+      pixels_.find(keptKey(items[i], output), frame_);
+    else if (washes(items[i]))
+      washes_.find(items[i].content, frame_);
   endFrame();
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;
