@@ -334,13 +334,20 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   // then the loop sleeps until the next thing due (FramePacer::sleepMs) or the next event.
   int64_t sleep = 0;
   int64_t wakeAt = 0;  // when the last full step meant to wake (the next thing due, a frame's end)
+  // A move is held for the end of a frame already drawn: the loop sleeps until then and takes
+  // what came meanwhile at once, instead of waking for each of the next moves (each wake cost the
+  // video library a round of the window system's events: a quarter of a drag's time).
+  bool sleepThrough = false;
   SDL_Event heldMove{};
   bool holding = false;
   while (running) {
     bool repaint = false;
     bool onlyMoves = true;  // every event of this wake a pointer move
     SDL_Event e;
-    bool have = sleep > 0 ? SDL_WaitEventTimeout(&e, int(sleep)) == 1 : SDL_PollEvent(&e) == 1;
+    if (sleep > 0 && sleepThrough) SDL_Delay(Uint32(sleep));
+    bool have =
+        sleep > 0 && !sleepThrough ? SDL_WaitEventTimeout(&e, int(sleep)) == 1 : SDL_PollEvent(&e) == 1;
+    sleepThrough = false;
     ++stats_.wakes;
     updateLetterbox();
     for (; running && have; have = SDL_PollEvent(&e) == 1) {
@@ -374,6 +381,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
     if (running && onlyMoves && holding && !pacer.frameOpen(int64_t(now)) && int64_t(now) < wakeAt) {
       pacer.checkAtFrameEnd();
       sleep = pacer.sleepMs(int64_t(now), (wakeAt - int64_t(now)) * 1000, false);
+      sleepThrough = true;
       continue;
     }
     bool moved = false;  // a pointer move reached the game in this step
