@@ -421,7 +421,7 @@ long area(const SDL_Rect& r) {
 
 // An opaque shape is rasterised once and then copied, unless a plain fill draws it (a rectangle
 // on whole pixels). Small ones too: the renderer's own triangles cost far more than their few
-// pixels (a little round knob of 48 triangles, drawn each frame, took a tenth of a busy frame).
+// pixels (on a busy view, 64 knobs and marks of up to 48 triangles each took half of every frame).
 bool keepsPixels(const DrawItem& it) {
   return it.opaque && !(it.rect && !it.shaded && whole(it.cover));
 }
