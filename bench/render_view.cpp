@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -63,17 +66,25 @@ double floorMs(OffscreenStage& out, Floor& floor, int frames) {
 
 // Writing every pixel of the stage once: the best of many fills of one buffer, after a first fill
 // that faults its pages in. Measured once per run (the first call), so that every ratio the run
-// prints, and BM_MemoryFill's own figure, divide by the same fill.
+// prints, and BM_MemoryFill's own figure, divide by the same fill. The fills come in bursts spread
+// over half a second: on this shared machine a core's store rate halves while other work shares
+// it (a buffer that sits in the second-level cache halves alike, at a steady clock), and one
+// burst of ten milliseconds caught either rate, where the views' figures are each the best of
+// passes over many seconds.
 double memoryFillMs() {
   static const double best = [] {
     std::vector<uint32_t> pixels(size_t(Stage::WIDTH * Stage::HEIGHT));
+    std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u);
     double b = 1e9;
-    for (int i = 0; i < 201; ++i) {
-      auto t = Clock::now();
-      std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
-      benchmark::DoNotOptimize(pixels.data());
-      benchmark::ClobberMemory();
-      if (i > 0) b = std::min(b, msSince(t));
+    for (int burst = 0; burst < 40; ++burst) {
+      for (int i = 0; i < 25; ++i) {
+        auto t = Clock::now();
+        std::fill(pixels.begin(), pixels.end(), 0xFF6B6152u + uint32_t(i));
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+        b = std::min(b, msSince(t));
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return b;
   }();
@@ -209,17 +220,20 @@ void BM_EveryView(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryView)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The busiest view of the list (level 23's main5, the slowest later draw), drawn again and again
-// from scratch with what the first draw kept: a steady figure of one frame, to profile against.
+// One busy view (level 23's main5 unless VELLORAN_BENCH_VIEW names another as the list above
+// prints it, "level16/Cryptwork16.pkg zoom66"), drawn again and again from scratch with what the
+// first draw kept: a steady figure of one frame, to profile against.
 void BM_BusiestView(benchmark::State& state) {
   log::setQuiet(true);
-  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", "level23");
+  const char* asked = std::getenv("VELLORAN_BENCH_VIEW");
+  const std::string name = asked ? asked : "level23/Cryptwork23.pkg main5";
+  ViewCatalog views(VELLORAN_SOURCE_DIR "/packages", name.substr(0, name.find('/')));
   size_t at = SIZE_MAX;
   for (size_t i = 0; i < views.size(); ++i)
-    if (views.name(i) == "level23/Cryptwork23.pkg main5") at = i;
+    if (views.name(i) == name) at = i;
   OffscreenStage out;
   if (!out.ok() || at == SIZE_MAX || !views.show(at)) {
-    state.SkipWithError("no drawing surface or no level 23 main5");
+    state.SkipWithError(("no drawing surface or no view " + name).c_str());
     return;
   }
   out.render(views.runtime().stage());

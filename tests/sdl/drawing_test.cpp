@@ -51,7 +51,7 @@ TEST(Kept, PastTheBudgetTheLongestUnusedGoUntilItFits) {
   std::vector<int> dropped;
   auto drop = [&](int& v) { dropped.push_back(v); };
   for (int k = 0; k < 5; ++k) kept.add(k, k * 10, 100, uint64_t(k));  // 0 oldest .. 4 newest
-  kept.find(0, 5);        // 0 used again: now the newest
+  kept.find(0, 5);                                                    // 0 used again: now the newest
   kept.add(2, 21, 100, 6);  // replaced: newest, its bytes counted once
   EXPECT_EQ(kept.bytes(), 500u);
   kept.trim(6, 300, drop);
@@ -71,6 +71,23 @@ TEST(Kept, PastTheBudgetTheLongestUnusedGoUntilItFits) {
   kept.add(9, 90, 50, 9);
   kept.trim(10, 0, drop);
   EXPECT_EQ(dropped.back(), 90);
+}
+
+// A frame's recording holds the entries the last frame took and marks them used without a lookup:
+// that must keep them as a lookup does, and what is held stays put while others come and go.
+TEST(Kept, AnEntryHeldAndUsedStaysAsIfFoundAgain) {
+  platform::KeptCache<int, std::map<int, platform::Kept<int>>> kept;
+  auto none = [](int&) {};
+  for (int k = 0; k < 3; ++k) kept.add(k, k * 10, 100, 1);
+  auto* held = kept.findEntry(0, 1);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(*static_cast<const int*>(held->key), 0);
+  for (int k = 3; k < 6; ++k) kept.add(k, k * 10, 100, 2);  // the map grows past the held one
+  kept.use(*held, 3);
+  kept.trim(3, 100, none);  // all but the one used in frame 3 go
+  EXPECT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept.findEntry(0, 4), held);
+  EXPECT_EQ(held->value, 0);
 }
 
 TEST(Letterbox, KeepsTheAspectAndMapsBothWays) {
@@ -203,9 +220,9 @@ TEST(TextKept, DrawsWhatAFreshOutputDraws) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {"Find the way out of the temple.", 10, 400, 30, A::Left, 0xFFFFFF},   // fits at its size
-      {"Find the way out of the temple.", 14, 160, 60, A::Center, 0xFFFFFF}, // wraps
-      {"Find the way out of the temple.", 14, 160, 20, A::Left, 0xFFFFFF},   // shrinks onto one line
+      {"Find the way out of the temple.", 10, 400, 30, A::Left, 0xFFFFFF},    // fits at its size
+      {"Find the way out of the temple.", 14, 160, 60, A::Center, 0xFFFFFF},  // wraps
+      {"Find the way out of the temple.", 14, 160, 20, A::Left, 0xFFFFFF},    // shrinks onto one line
       {"Find the way out of the temple.", 14, 400, 30, A::Left, 0xFFFFFF},
       {"Find the way out of the temple.", 12, 400, 30, A::Right, 0x20C040},
       {"Find the way out of the temple.", 14, 160, 20, A::Left, 0x20C040},

@@ -372,9 +372,15 @@ void Canvas::completeShapeKey(std::string& key) const {
 bool Canvas::replayShape(std::string& key) {
   if (!recording_) return false;
   completeShapeKey(key);
-  const std::vector<DrawItem>* kept = shapes_.find(key, frame_);
+  const size_t at = theseShapes_.size();
+  auto* kept = at < lastShapes_.size() ? lastShapes_[at] : nullptr;
+  if (kept && *static_cast<const std::string*>(kept->key) == key)
+    shapes_.use(*kept, frame_);
+  else
+    kept = shapes_.findEntry(key, frame_);
+  theseShapes_.push_back(kept);
   if (!kept) return false;
-  recording_->insert(recording_->end(), kept->begin(), kept->end());
+  recording_->insert(recording_->end(), kept->value.begin(), kept->value.end());
   return true;
 }
 
@@ -385,6 +391,7 @@ void Canvas::keepShape(const std::string& key, size_t from) {
   for (const DrawItem& it : items)
     bytes += sizeof(DrawItem) + it.vertices().size() * sizeof(SDL_Vertex) + it.indices().size() * sizeof(int);
   shapes_.add(key, std::move(items), bytes, frame_);
+  if (!theseShapes_.empty() && !theseShapes_.back()) theseShapes_.back() = shapes_.findEntry(key, frame_);
 }
 
 void Canvas::fillPolygon(const std::vector<Point>& pts, uint32_t rgb, double alpha) {
@@ -722,7 +729,11 @@ void Canvas::endFrame() {
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
   fits_.trim(frame_, KEPT_FIT_BYTES, [](Fit&) {});
   triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});
+  const size_t shapes = shapes_.size();
   shapes_.trim(frame_, KEPT_SHAPE_ITEM_BYTES, [](std::vector<DrawItem>&) {});
+  lastShapes_.swap(theseShapes_);
+  theseShapes_.clear();
+  if (shapes_.size() != shapes) lastShapes_.clear();
   ++frame_;
 }
 

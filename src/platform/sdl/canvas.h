@@ -253,6 +253,11 @@ class Canvas {
   void completeShapeKey(std::string& key) const;
   static constexpr size_t KEPT_SHAPE_ITEM_BYTES = 16 << 20;
   KeptCache<std::vector<DrawItem>, std::unordered_map<std::string, Kept<std::vector<DrawItem>>>> shapes_;
+  // The kept shapes the last frame recorded, in its order, and this frame's so far: a frame that
+  // draws the same shapes again compares each key with the one in its place and looks none up
+  // (the lookups took a fifth of a frame while dragging). Null where a shape was not kept; all
+  // forgotten when anything kept is dropped.
+  std::vector<Kept<std::vector<DrawItem>>*> lastShapes_, theseShapes_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
       triangles_;       // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far

@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define VELLORAN_WIDE_STORES 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +15,30 @@
 
 namespace platform {
 
-void fillPixels(uint32_t* at, int n, uint32_t colour) {
+namespace {
+
+#if VELLORAN_WIDE_STORES
+// Whether this processor takes the 32-byte instructions (the build itself assumes only 16).
+bool wide() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+
+__attribute__((target("avx2"))) void fillWide(uint32_t* at, int n, uint32_t colour) {
+  const __m256i eight = _mm256_set1_epi32(int(colour));
   int i = 0;
-#if defined(__SSE2__)
-  const __m128i four = _mm_set1_epi32(int(colour));
-  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
-#endif
+  for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(at + i), eight);
   for (; i < n; ++i) at[i] = colour;
+}
+#endif
+
+}  // namespace
+
+void fillLongRun(uint32_t* at, int n, uint32_t colour) {
+#if VELLORAN_WIDE_STORES
+  if (wide()) return fillWide(at, n, colour);
+#endif
+  fillNarrow(at, n, colour);
 }
 
 namespace {
@@ -484,10 +505,48 @@ inline uint32_t fillOver(uint32_t d, uint32_t add, uint32_t inv) {
   return (over255((d & 0xFF00FFu) * inv) | over255(((d >> 8) & 0xFF00FFu) * inv) << 8) + add;
 }
 
+#if VELLORAN_WIDE_STORES
+// blitRun and fillRun eight pixels at a time: the same 16-bit lane arithmetic (unpacking and
+// packing both work within each half of the register, so the pixels come back in order).
+__attribute__((target("avx2"))) int blitOverWide(uint32_t* row, int x, int b, uint32_t add, uint32_t inv) {
+  const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(short(inv)),
+                plus = _mm256_set1_epi32(int(add));
+  for (; x + 8 <= b; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    const __m256i lo = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), 8);
+    const __m256i hi = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
+                        _mm256_add_epi32(_mm256_packus_epi16(lo, hi), plus));
+  }
+  return x;
+}
+
+// x / 255 in each 16-bit lane, as over255.
+__attribute__((target("avx2"))) inline __m256i over255Wide(__m256i t, __m256i one) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(t, one), _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) int fillOverWide(uint32_t* row, int x, int b, uint32_t add, uint32_t inv) {
+  const __m256i zero = _mm256_setzero_si256(), k = _mm256_set1_epi16(short(inv)), one = _mm256_set1_epi16(1),
+                plus = _mm256_set1_epi32(int(add));
+  for (; x + 8 <= b; x += 8) {
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+    const __m256i lo = over255Wide(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), k), one);
+    const __m256i hi = over255Wide(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), k), one);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
+                        _mm256_add_epi32(_mm256_packus_epi16(lo, hi), plus));
+  }
+  return x;
+}
+#endif
+
 // Both blends over a run of pixels, four at a time where the processor has the instructions
 // (the same arithmetic per channel in 16-bit lanes: d * inv fits one), the rest one by one.
 void blitRun(uint32_t* row, int a, int b, uint32_t add, uint32_t inv) {
   int x = a;
+#if VELLORAN_WIDE_STORES
+  if (b - a >= 16 && wide()) x = blitOverWide(row, x, b, add, inv);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inv)), plus = _mm_set1_epi32(int(add));
   for (; x + 4 <= b; x += 4) {
@@ -502,6 +561,9 @@ void blitRun(uint32_t* row, int a, int b, uint32_t add, uint32_t inv) {
 
 void fillRun(uint32_t* row, int a, int b, uint32_t add, uint32_t inv) {
   int x = a;
+#if VELLORAN_WIDE_STORES
+  if (b - a >= 16 && wide()) x = fillOverWide(row, x, b, add, inv);
+#endif
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), k = _mm_set1_epi16(short(inv)), one = _mm_set1_epi16(1),
                 plus = _mm_set1_epi32(int(add));

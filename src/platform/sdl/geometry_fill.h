@@ -10,6 +10,10 @@
 #include <SDL_rect.h>
 #include <SDL_render.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -37,9 +41,29 @@ struct Coverage {
   }
 };
 
-// Writes `colour` to the `n` pixels from `at`: sixteen bytes at a store, where the compiler on its
+// Writes `colour` to the `n` pixels from `at`, sixteen bytes at a store, where the compiler on its
 // own (without its loop vectoriser, as optimised builds here are) would write four.
-void fillPixels(uint32_t* at, int n, uint32_t colour);
+inline void fillNarrow(uint32_t* at, int n, uint32_t colour) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(int(colour));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(at + i), four);
+#endif
+  for (; i < n; ++i) at[i] = colour;
+}
+
+// The same for a long run: thirty-two bytes at a store where the processor has them (a core of a
+// busy machine writes about as many stores a second whatever their width).
+void fillLongRun(uint32_t* at, int n, uint32_t colour);
+
+// Either of them. Inline: most runs of a busy picture are a few pixels long, where a call costs
+// more than the stores.
+inline void fillPixels(uint32_t* at, int n, uint32_t colour) {
+  if (n >= 32)
+    fillLongRun(at, n, colour);
+  else
+    fillNarrow(at, n, colour);
+}
 
 // Rasterises the triangles `indices` (three per triangle) of `vertices` (output pixels, every
 // vertex fully opaque) inside `clip`, which must lie within the output. `shaded`: its vertices are

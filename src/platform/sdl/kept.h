@@ -36,16 +36,27 @@ class KeptCache {
   // The value kept under `key`, marked as used in `frame`; null when none.
   template <class K>
   Value* find(const K& key, uint64_t frame) {
+    Entry* e = findEntry(key, frame);
+    return e ? &e->value : nullptr;
+  }
+  // The same, as its entry: it stays where it is (its key at `*static_cast<const Key*>(e->key)`)
+  // until trim() or clear() drops something, so a caller may hold it that long and use() it.
+  template <class K>
+  Entry* findEntry(const K& key, uint64_t frame) {
     auto it = map_.find(key);
     if (it == map_.end()) return nullptr;
-    Entry& e = it->second;
+    use(it->second, frame);
+    return &it->second;
+  }
+  // Marks a held entry as used in `frame`, as find() does.
+  void use(Entry& e, uint64_t frame) {
     e.lastUsed = frame;
     if (&e != newest_) {
       unlink(e);
       linkNewest(e);
     }
-    return &e.value;
   }
+  size_t size() const { return map_.size(); }
   template <class K>
   Value& add(const K& key, Value value, size_t bytes, uint64_t frame) {
     auto [it, added] = map_.try_emplace(key);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -288,6 +287,37 @@ uint64_t StageRenderer::keptKey(const DrawItem& it, const SDL_Rect& output) cons
   return movable ? it.shape | 1 : it.content & ~uint64_t(1);
 }
 
+namespace {
+
+// A shade kept as runs of one colour can come in runs of a pixel or two (a gradient across the
+// row): its pixels are then kept instead, so that a row is copied in one go rather than filled a
+// few pixels at a time, where they take at most twice the room of the runs (the kept shapes of a
+// level's views must stay within their budget, or its first frames rasterise them again).
+void withPixelsWhenShaded(Coverage& cv) {
+  const size_t w = size_t(cv.at.w), h = size_t(cv.at.h);
+  if (cv.px || h == 0 || cv.runs.size() <= 2 * h || w * h * 4 > 2 * cv.runs.size() * sizeof(Coverage::Run))
+    return;
+  cv.px.reset(new uint32_t[w * h]);
+  std::vector<Coverage::Run> runs;
+  runs.reserve(h);
+  for (size_t y = 0; y < h; ++y) {
+    const size_t begin = runs.size();
+    uint32_t* row = cv.px.get() + y * w;
+    for (auto [run, last] = cv.row(int(y)); run != last; ++run) {
+      fillPixels(row + run->from, run->to - run->from, run->colour);
+      if (runs.size() > begin && runs.back().to == run->from)
+        runs.back().to = run->to;
+      else
+        runs.push_back({run->from, run->to, 0});
+    }
+    cv.rowStart[y] = int(begin);
+  }
+  cv.rowStart[h] = int(runs.size());
+  cv.runs = std::move(runs);
+}
+
+}  // namespace
+
 StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect& output) {
   const uint64_t key = keptKey(it, output);
   const bool movable = key & 1;
@@ -304,6 +334,7 @@ StageRenderer::Placed StageRenderer::pixelsOf(const DrawItem& it, const SDL_Rect
                    fillGeometry(it.vertices().data(), int(it.vertices().size()), it.indices().data(),
                                 int(it.indices().size()), at, it.shaded, cover);
   if (!own && !rasterise(it, at, cover)) return {};
+  if (own) withPixelsWhenShaded(cover);
   const size_t bytes = sizeof(Coverage) + cover.runs.size() * sizeof(Coverage::Run) +
                        cover.rowStart.size() * sizeof(int) +
                        (cover.px ? size_t(cover.at.w) * size_t(cover.at.h) * 4 : 0);
@@ -389,9 +420,10 @@ long area(const SDL_Rect& r) {
 }
 
 // An opaque shape is rasterised once and then copied, unless a plain fill draws it (a rectangle
-// on whole pixels) or it is too small to gain.
+// on whole pixels). Small ones too: the renderer's own triangles cost far more than their few
+// pixels (on a busy view, 64 knobs and marks of up to 48 triangles each took half of every frame).
 bool keepsPixels(const DrawItem& it) {
-  return it.opaque && !(it.rect && !it.shaded && whole(it.cover)) && area(it.box) >= 256;
+  return it.opaque && !(it.rect && !it.shaded && whole(it.cover));
 }
 
 // Translucent untextured shapes are blended from their kept steps.
@@ -429,20 +461,24 @@ std::vector<SDL_Rect> StageRenderer::changedAreas(const std::vector<DrawItem>& n
                                                   const SDL_Rect& output) const {
   // Items of the last frame by digest, in drawing order. An item drawn again unchanged and in the
   // same order relative to the others leaves its pixels as they are; everything else, gone, new or
-  // moved past another, marks its box.
-  std::unordered_map<uint64_t, std::deque<size_t>> before;
-  for (size_t i = 0; i < drawn_.size(); ++i) before[drawn_[i].digest].push_back(i);
+  // moved past another, marks its box. (Sorted by digest, then by order: a frame of a drag makes
+  // no map of queues, a few allocations each for every item.)
+  std::vector<std::pair<uint64_t, size_t>> before(drawn_.size());
+  for (size_t i = 0; i < drawn_.size(); ++i) before[i] = {drawn_[i].digest, i};
+  std::sort(before.begin(), before.end());
+  std::vector<size_t> taken(before.size(), 0);  // at a digest's first entry: how many were matched
   std::vector<char> kept(drawn_.size(), 0);
   std::vector<SDL_Rect> touched;
   long latest = -1;
   for (const DrawItem& item : now) {
-    auto it = before.find(item.digest);
-    if (it == before.end() || it->second.empty()) {
+    const auto first = std::lower_bound(before.begin(), before.end(), std::make_pair(item.digest, size_t(0)));
+    const size_t at = size_t(first - before.begin()), next = at + (first != before.end() ? taken[at] : 0);
+    if (next >= before.size() || before[next].first != item.digest) {
       touched.push_back(item.box);
       continue;
     }
-    size_t old = it->second.front();
-    it->second.pop_front();
+    ++taken[at];
+    const size_t old = before[next].second;
     kept[old] = 1;
     if (long(old) < latest)
       touched.push_back(item.box);
@@ -491,7 +527,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
     SDL_Rect clip = area;
     if (it.clipped && !SDL_IntersectRect(&it.clip, &area, &clip)) continue;
     if (direct_ && keepsPixels(it))
-      if (const Placed p = pixelsOf(it, output); p.cover) {
+      if (const Placed p = (looked_[i] = 1, pixelsOf(it, output)); p.cover) {
         const Coverage& cv = *p.cover;
         const SDL_Rect at{cv.at.x + p.dx, cv.at.y + p.dy, cv.at.w, cv.at.h};
         SDL_Rect d{};
@@ -514,7 +550,7 @@ void StageRenderer::paintArea(const std::vector<DrawItem>& items, const SDL_Rect
         continue;
       }
     if (direct_ && washes(it))
-      if (const Wash* w = washOf(it, output)) {
+      if (const Wash* w = (looked_[i] = 1, washOf(it, output))) {
         SDL_RenderFlush(r);
         blendWash(*w, clip, direct_->pixels, direct_->pitch);
         continue;
@@ -600,6 +636,7 @@ void StageRenderer::prepare(const DisplayObject& root, int outW, int outH) {
 bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   SDL_Renderer* r = canvas_.renderer();
   std::vector<DrawItem> items;
+  items.reserve(drawn_.size());  // a frame is mostly the last one again
   recordFrame(root, outW, outH, items);
 
   // Made again only when the size changes: without one, every frame is drawn from scratch.
@@ -616,6 +653,7 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
   const SDL_Rect output{0, 0, outW, outH};
   bool fresh = !valid_ || outW != drawnW_ || outH != drawnH_ || !damageTracking_ || (retained_ && !target_);
   keepFor(outW, outH);
+  looked_.assign(items.size(), 0);
   if (!fastPaint_) {
     paintPlain(items);
     changed_ = {output};
@@ -629,12 +667,15 @@ bool StageRenderer::draw(const DisplayObject& root, int outW, int outH) {
     SDL_RenderSetClipRect(r, nullptr);
     SDL_RenderCopy(r, target_, nullptr, nullptr);
   }
-  // The shapes of this frame stay kept (those drawn over or outside the changed areas too).
-  for (const DrawItem& it : items)
-    if (keepsPixels(it))
-      pixels_.find(keptKey(it, output), frame_);
-    else if (washes(it))
-      washes_.find(it.content, frame_);
+  // The shapes of this frame stay kept (those drawn over or outside the changed areas too; those
+  // the painting took are marked already).
+  for (size_t i = 0; i < items.size(); ++i)
+    if (looked_[i])
+      continue;
+    else if (keepsPixels(items[i]))
+      pixels_.find(keptKey(items[i], output), frame_);
+    else if (washes(items[i]))
+      washes_.find(items[i].content, frame_);
   endFrame();
   drawn_ = std::move(items);
   drawnW_ = outW, drawnH_ = outH;

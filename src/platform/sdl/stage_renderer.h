@@ -112,7 +112,8 @@ class StageRenderer {
   static constexpr size_t KEPT_WASH_BYTES = 4 << 20;
   KeptCache<Wash, std::unordered_map<uint64_t, Kept<Wash>>> washes_;  // by DrawItem::content
   uint64_t frame_ = 1;                                                // draws so far
-  SDL_Surface* scratch_ = nullptr;                                    // where they are rasterised
+  std::vector<char> looked_;        // per primitive of the frame drawn: its kept pixels or steps taken
+  SDL_Surface* scratch_ = nullptr;  // where they are rasterised
   SDL_Renderer* scratchRenderer_ = nullptr;
 };
 

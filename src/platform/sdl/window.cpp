@@ -333,12 +333,21 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   // Each step handles what came, brings the game's clock up to real time and draws what changed;
   // then the loop sleeps until the next thing due (FramePacer::sleepMs) or the next event.
   int64_t sleep = 0;
+  int64_t wakeAt = 0;  // when the last full step meant to wake (the next thing due, a frame's end)
+  // A move is held for the end of a frame already drawn: the loop sleeps until then and takes
+  // what came meanwhile at once, instead of waking for each of the next moves (each wake cost the
+  // video library a round of the window system's events: a quarter of a drag's time).
+  bool sleepThrough = false;
   SDL_Event heldMove{};
   bool holding = false;
   while (running) {
     bool repaint = false;
+    bool onlyMoves = true;  // every event of this wake a pointer move
     SDL_Event e;
-    bool have = sleep > 0 ? SDL_WaitEventTimeout(&e, int(sleep)) == 1 : SDL_PollEvent(&e) == 1;
+    if (sleep > 0 && sleepThrough) SDL_Delay(Uint32(sleep));
+    bool have =
+        sleep > 0 && !sleepThrough ? SDL_WaitEventTimeout(&e, int(sleep)) == 1 : SDL_PollEvent(&e) == 1;
+    sleepThrough = false;
     ++stats_.wakes;
     updateLetterbox();
     for (; running && have; have = SDL_PollEvent(&e) == 1) {
@@ -350,6 +359,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
         holding = true;
         continue;
       }
+      onlyMoves = false;
       if (holding) {
         holding = false;
         translator_.translate(heldMove, rt.input());
@@ -365,6 +375,15 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       lifecycle(translator_.translate(e, rt.input()));
     }
     uint64_t now = SDL_GetTicks64();
+    // Woken by pointer moves alone inside a frame already drawn, before anything falls due: the
+    // move waits for the frame's end as it would, and nothing else needs the game's clock yet (a
+    // drag's moves come twice a frame; stepping the game at each took a third of its time).
+    if (running && onlyMoves && holding && !pacer.frameOpen(int64_t(now)) && int64_t(now) < wakeAt) {
+      pacer.checkAtFrameEnd();
+      sleep = pacer.sleepMs(int64_t(now), (wakeAt - int64_t(now)) * 1000, false);
+      sleepThrough = true;
+      continue;
+    }
     bool moved = false;  // a pointer move reached the game in this step
     if (holding && pacer.frameOpen(int64_t(now))) {
       holding = false;
@@ -413,6 +432,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
     if (shootAt != INT64_MAX) sleep = std::min<int64_t>(sleep, std::max<int64_t>(shootAt - int64_t(now), 0));
     // What ran since the clock was read took time of its own.
     sleep = std::max<int64_t>(0, sleep - int64_t(SDL_GetTicks64() - now));
+    wakeAt = int64_t(SDL_GetTicks64()) + sleep;
   }
   if (hooks.onQuit) hooks.onQuit();
   return status;
