@@ -134,11 +134,6 @@ struct SocketClip {
   std::string onTo{};  // where the close-up leads 200 ms after its clip's end ("" stays)
 };
 
-// The hint shows while the clue is in hand and the machine still unsolved (the clue named first).
-std::string clueFirst(const std::string& clue, int n) {
-  return (clue.empty() ? "" : clue + "&") + "!" + solved(n);
-}
-
 // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   static const std::vector<engine::arms::CloseUpLock> rows = [] {
@@ -158,7 +153,8 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
         lockAt(61, {3, 2, 5, 6, 7}, "i42_hit", 37, {44, 45}, {20}),
         lockAt(62, {6, 2, 4, 3, 5}, "i43_hit", 34, {46}, {11, 40, 42, 43, 44}),
     };
-    for (auto& l : r) l.hintWhen = clueFirst(l.lock.cluestr, l.n);
+    // The hint shows while the clue is in hand and the machine still unsolved (the clue named first).
+    for (auto& l : r) l = clueFirst(std::move(l));
     return r;
   }();
   return rows;
@@ -177,7 +173,7 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
       t.seq.view = zoom(t.n);
       t.seq.lockInput = false;
       t.seq.lockOnPlay = true;
-      t.hintWhen = clueFirst(t.seq.clue, t.n);
+      t = clueFirst(std::move(t));
     }
     return r;
   }();
