@@ -23,11 +23,14 @@ inline engine::arms::CloseUpLock lockAt(int k, std::vector<int> answer, const st
                                std::move(useUp));
 }
 
+// Its buttons are q1.. unless `button` names them otherwise (the answer written in those names).
 inline engine::arms::CloseUpTaps tapsAt(int k, int buttons, const std::string& answer,
                                         const std::string& clue, int step, int h, std::vector<int> rewards,
-                                        std::vector<int> useUp = {}) {
-  return engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
-                               std::move(rewards), std::move(useUp));
+                                        std::vector<int> useUp = {}, const std::string& button = "q") {
+  auto row = engine::arms::tapsRow(k, solved(k), buttons, answer, clue, step, h ? hint(h) : "",
+                                   std::move(rewards), std::move(useUp));
+  if (button != "q") row.seq = engine::arms::tapPanel(buttons, answer, clue, solved(k), step, button);
+  return row;
 }
 
 // A gate on close-up zoom<view> in front of the skippable puzzle zoom<puzzle> (solved under

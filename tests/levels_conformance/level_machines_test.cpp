@@ -24,6 +24,17 @@ TEST(LevelMachines, RowsTakeTheNumberedNamesOfTheirCloseUp) {
   EXPECT_EQ(taps.seq.progressStep, 8);
   EXPECT_EQ(taps.hint, "mcHint_48");
   EXPECT_EQ(levels::tapsAt(65, 4, "q1q2q3q4", "", 15, 0, {47}).hint, "");
+  EXPECT_EQ(taps.seq.buttons.front(), "q1");
+
+  // A panel whose buttons the level names otherwise keeps the rest of its row.
+  const auto named = levels::tapsAt(5, 3, "n3n1", "inervar4", 12, 4, {6}, {2}, "n");
+  EXPECT_EQ(named.seq.buttons, (std::vector<std::string>{"n1", "n2", "n3"}));
+  EXPECT_EQ(named.seq.strs, "n3n1");
+  EXPECT_EQ(named.seq.clue, "inervar4");
+  EXPECT_EQ(named.seq.solved, "puzzlesolved5");
+  EXPECT_EQ(named.seq.progressStep, 12);
+  EXPECT_EQ(named.hintWhen, "!puzzlesolved5&inervar4");
+  EXPECT_EQ(named.useUp, (std::vector<int>{2}));
 }
 
 TEST(LevelMachines, GatesRestOpenOnTheirLastFrameAndSendNobodyOn) {

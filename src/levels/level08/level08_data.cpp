@@ -11,6 +11,8 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_stories.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level08 {
@@ -853,27 +855,16 @@ engine::LevelSpec levelSpec() {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
       {"main10", {"promoskip"}}};
 
-  engine::StoryRow ending{.label = "main10", .language = true};
-  ending.story.clip = "gpr";
-  ending.story.seen = "clue_seen9";
-  ending.story.playWhen = "clue_seen10";
-  ending.story.voiceClip = "mc1";
+  auto ending = endingStory({});
+  ending.label = "main10";
   ending.story.cues = {{{31}, {"dia1"}},           {{323}, {"inpromo.dia2"}},  {{662}, {"inpromo.dia3"}},
                        {{723}, {"inpromo.dia4"}},  {{797}, {"inpromo.dia5"}},  {{1258}, {"inpromo.dia6"}},
                        {{1418}, {"inpromo.dia7"}}, {{1643}, {"inpromo.dia8"}}, {{2125}, {"inpromo.dia9"}}};
-  ending.story.next = "cong";
+  ending.story.playWhen = "clue_seen10";
   spec.stories.push_back(ending);
 
-  engine::arms::TrapLives trap;
-  trap.view = "main5";
-  trap.lives = "trapcount1";
-  trap.failures = TRAP_FAILURES_KEY;
+  auto trap = tarvTrap("main5", "snow_trap", {"Rlife", "tarv", "drowntxt"}, "puzzlesolved70");
   trap.repairFailures = trap.repairLives = true;
-  trap.panel = "snow_trap.txt";
-  trap.tryButton = "tarv";
-  trap.translated = {"Rlife", "tarv", "drowntxt"};
-  trap.skipButton = "snow_trap.tskip1";
-  trap.passed = "puzzlesolved70";
   spec.traps.push_back(trap);
   return spec;
 }

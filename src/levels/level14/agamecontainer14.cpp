@@ -20,10 +20,7 @@ constexpr int DIAL_ORDER[6] = {5, 3, 2, 6, 4, 1};
 Agamecontainer14::Agamecontainer14() {
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
-  spec.trap(TRAP).onSkip = [this] {
-    stopLoop();
-    views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
-  };
+  spec.trap(TRAP).onSkip = [this] { leaveTrap(); };
   auto& lever = spec.puzzle("puz51");
   lever.steps["s1"] = [](Step& step) {
     step.clip.stop();
@@ -52,8 +49,7 @@ Agamecontainer14::Agamecontainer14() {
 
 void Agamecontainer14::resets() {
   Agamecontainer::resets();
-  clkcount_ = curbtn_ = 0;
-  for (bool& g : go_) g = false;
+  climb_ = {};
   dummy_ = false;
   stopLoop();
 }
@@ -62,8 +58,7 @@ void Agamecontainer14::resets() {
 
 void Agamecontainer14::main1Handler() {
   if (sharedobj.flag("puzzlesolved70")) return;  // the row's relay moves on to main2
-  for (bool& g : go_) g = false;
-  clkcount_ = curbtn_ = 0;
+  climb_ = {};
   dummy_ = false;
   arms().traps.enter(TRAP);
   // The overlap test every 120 ms while the scene is shown; entering again replaces it.
@@ -85,9 +80,10 @@ void Agamecontainer14::main1Handler() {
 }
 
 void Agamecontainer14::mvherofun(int button) {
-  curbtn_ = button;
-  const bool due = clkcount_ < 9 && (button == 1 ? clkcount_ % 2 == 0 : clkcount_ % 2 == 1);
-  if (due) ++clkcount_;
+  climb_.button = button;
+  const int presses = climb_.presses;
+  const bool due = presses < 9 && (button == 1 ? presses % 2 == 0 : presses % 2 == 1);
+  if (due) ++climb_.presses;
   enablefalse();
   auto hero = needClip("mount_trap.hero");
   const std::string at = hero ? hero->currentLabel() : "";
@@ -102,17 +98,18 @@ void Agamecontainer14::herofun(int stage) {
   hero->stop();
   enabletrue();
   if (stage <= 7) {
-    if (curbtn_ == (stage % 2 == 1 ? 1 : 2) && !go_[stage] && clkcount_ == stage) {
+    if (climb_.button == (stage % 2 == 1 ? 1 : 2) && !climb_.passed[stage] && climb_.presses == stage) {
       enablefalse();
       hero->playFrom(n("p", stage));
-      go_[stage] = true;
+      climb_.passed[stage] = true;
       diefun();
     }
     return;
   }
   for (int k = 1; k <= 7; ++k)
-    if (!go_[k]) return;
-  passTrap();
+    if (!climb_.passed[k]) return;
+  sharedobj.set("puzzlesolved70");
+  leaveTrap();
 }
 
 void Agamecontainer14::diefun() {
@@ -125,14 +122,12 @@ void Agamecontainer14::diefun() {
 }
 
 void Agamecontainer14::fall() {
-  for (bool& g : go_) g = false;
-  clkcount_ = curbtn_ = 0;
+  climb_ = {};
   // The fall counts once until the try button.
   arms().traps.fail(TRAP, !dummy_);
   dummy_ = true;
-  showFrame(needClip("mount_trap.hero"), 1);
-  showFrame(needClip("mount_trap.stone2"), 1);
-  showFrame(needClip("mount_trap.stone1"), 1);
+  for (const char* clip : {"mount_trap.hero", "mount_trap.stone2", "mount_trap.stone1"})
+    showFrame(needClip(clip), 1);
   if (sharedobj.flag("puzzlesolved70")) showNeeded("mount_trap.tskip1", false);
 }
 
@@ -145,8 +140,8 @@ void Agamecontainer14::tryagain1() {
   dummy_ = false;
 }
 
-void Agamecontainer14::passTrap() {
-  sharedobj.set("puzzlesolved70");
+// Passed or skipped, the trap hands over to main3.
+void Agamecontainer14::leaveTrap() {
   stopLoop();
   views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
 }

@@ -15,7 +15,7 @@ class Agamecontainer14 : public engine::Agamecontainer {
   Agamecontainer14();
 
   // State the tests look at.
-  int trapPresses() const { return clkcount_; }
+  int trapPresses() const { return climb_.presses; }
   bool trapLooping() const { return looping_; }
   // The runtime's timer of the latest overlap loop (0 before the first).
   uint64_t trapLoopTimer() const { return loopTimer_; }
@@ -34,7 +34,7 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void diefun();
   void fall();
   void tryagain1();
-  void passTrap();
+  void leaveTrap();
   void stopLoop();
 
   // The lever panel of zoom51.
@@ -46,8 +46,12 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void clkfun();
   void puz76z3fun();
 
-  int clkcount_ = 0, curbtn_ = 0;
-  bool go_[9] = {};
+  // The climb so far: the presses that counted, the button last pressed, the stages passed.
+  struct Climb {
+    int presses = 0, button = 0;
+    bool passed[9] = {};
+  };
+  Climb climb_;
   bool dummy_ = false;
   bool looping_ = false;
   uint64_t loopTimer_ = 0;

@@ -426,25 +426,24 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 
 const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   static const std::vector<engine::arms::CloseUpTaps> rows = [] {
-    std::vector<engine::arms::CloseUpTaps> r;
-    // Buttons n1..; the play after the solve belongs to the close-up: leaving within its 100 ms
-    // drops it (the flag stands and the next arrival shows the solved panel), so input is never
-    // left locked.
-    auto taps = [&](int z, int buttons, const char* answer, const std::string& clue, int hintNo) {
-      auto t = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
-      t.solveDelayMs = 100;
-      t.disarmOnSolve = true;
-      t.view = zoom(z);
-      t.lockInput = false;
-      t.lockOnPlay = true;
-      r.push_back({.n = z, .seq = t, .hint = hint(hintNo), .hintWhen = clue + "&!" + solved(z)});
+    std::vector<engine::arms::CloseUpTaps> r = {
+        tapsAt(5, 4, "n1n4n2n3", solved(13), 10, 4, {}, {}, "n"),
+        tapsAt(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 10, 5, {}, {}, "n"),
+        tapsAt(20, 5, "n4n5n1n2n3", "inervar4", 10, 8, {}, {}, "n"),
+        tapsAt(37, 9, "n1n6n7", solved(26), 10, 42, {}, {}, "n"),
+        tapsAt(51, 4, "n2n3n4n1", solved(69), 10, 20, {}, {}, "n"),
+        tapsAt(57, 9, "n1n4n8", solved(77), 10, 21, {}, {}, "n"),
     };
-    taps(5, 4, "n1n4n2n3", solved(13), 4);
-    taps(15, 16, "n1n6n7n14n3n10n11n4n12", solved(7), 5);
-    taps(20, 5, "n4n5n1n2n3", "inervar4", 8);
-    taps(37, 9, "n1n6n7", solved(26), 42);
-    taps(51, 4, "n2n3n4n1", solved(69), 20);
-    taps(57, 9, "n1n4n8", solved(77), 21);
+    // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the
+    // flag stands and the next arrival shows the solved panel), so input is never left locked.
+    for (auto& t : r) {
+      t = clueFirst(t);
+      t.seq.solveDelayMs = 100;
+      t.seq.disarmOnSolve = true;
+      t.seq.view = zoom(t.n);
+      t.seq.lockInput = false;
+      t.seq.lockOnPlay = true;
+    }
     // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
     r[4].seq.keepLit = true;
     r[4].seq.playOnSolve = false;
