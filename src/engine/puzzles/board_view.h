@@ -75,31 +75,31 @@ struct BoardStyle {
   bool cellsArmed = true;  // false: only the buttons answer (a token steered by arrows alone)
   double seconds = 0.5;    // one glide; 0 makes moves instant
   platform::Ease easing = platform::ease::quadOut;
-  std::optional<platform::GlowDef> moveGlow;  // on the clip that moves, for the length of a move
+  std::optional<platform::GlowDef> moveGlow{};  // on the clip that moves, for the length of a move
   bool glowAllMoving = false;  // the glow on every clip that moves (exchanges), not the first alone
   int startDelayMs = 0;        // from the press to the start of the glides, input already off
   bool raisePressed = false;   // the pressed cell comes to the top of its board
-  std::optional<platform::GlowDef> selectGlow;  // on the places the board marks (selection)
+  std::optional<platform::GlowDef> selectGlow{};  // on the places the board marks (selection)
   bool glowPartners = false;  // the places a selected one may exchange with glow with it
   bool refusedGlows = true;   // a refused pair keeps its glow until the next press (false: all go out)
   int settleMs = 0;                             // from the end of a move to the move report and the win test
   bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
   bool lockInput = true;                        // input off while a move plays
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
-  std::string sound;                            // played at the start of each move ("" none)
-  std::vector<ExchangeWay> ways;                // exchanges of these pairs pass their marks first
+  std::string sound{};                          // played at the start of each move ("" none)
+  std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
-  std::vector<Control> controls;                // pressed as buttons M + 1, M + 2, ... in the order listed
-  std::vector<ShownSet> shown;                  // the board's last places, shown on these clips in order
+  std::vector<Control> controls{};              // pressed as buttons M + 1, M + 2, ... in the order listed
+  std::vector<ShownSet> shown{};                // the board's last places, shown on these clips in order
   // Cells in full (armed, gliding) after `<cells>1..N`, before the `shown` places: boards whose
   // places are named by several prefixes.
-  std::vector<ShownSet> moreCells;
+  std::vector<ShownSet> moreCells{};
   // Turned boards: a press on one of these cells turns its group, as a button would (a pair of
   // places swapped by a press on either of them); {cell, group}.
-  std::map<int, int> cellTurns;
+  std::map<int, int> cellTurns{};
   // Turned boards: a clip of the puzzle clip (by path) that turns by the degrees given with each
   // turn of a group, for the length of its glides (a disc under a ring); {group, {path, degrees}}.
-  std::map<int, std::pair<std::string, double>> groupTurns;
+  std::map<int, std::pair<std::string, double>> groupTurns{};
 };
 
 struct Glide {

@@ -518,17 +518,12 @@ void addSkippables(engine::LevelSpec& spec) {
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
-    pz::BoardStyle tokens;
-    tokens.event = "press";
-    tokens.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-    tokens.startDelayMs = 200;
-    tokens.settleMs = 200;
+    const pz::BoardStyle tokens{
+        .event = "press", .startDelayMs = 200, .selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2), .settleMs = 200};
     const pz::TokenBoard::Options once{.keepAfterMove = false};
     if (s.zoom == 91) {
       p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle dials;
-        dials.seconds = 0;
-        dials.lockInput = false;
+        const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
         return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
       };
     } else if (s.zoom == 92) {
