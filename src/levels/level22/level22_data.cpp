@@ -446,7 +446,7 @@ void addClips(engine::LevelSpec& spec) {
   // The item views: one press opens each clue; the lion shows the symbols taken.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
            {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
-    (puzzles[n("cp", k)] = engine::arms::puzzleClip(n("iner", k), solved(flag), "")).clickOpen = solved(flag);
+    putClueClip(puzzles, n("cp", k), n("iner", k), solved(flag));
   spec.puzzle("cp7").end = [](Step& step) {
     step.api.save().set(solved(50));
     if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
