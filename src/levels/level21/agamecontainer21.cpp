@@ -208,9 +208,8 @@ void Agamecontainer21::carriageMove(char m) {
   using platform::TweenProp;
   namespace ease = platform::ease;
   // The track's stops end it: a move towards a stop the carriage touches does nothing.
-  if ((m == 'l' && engine::arms::touching(*this, "puzz83.hit1", "puzz83.scorp")) ||
-      (m == 'r' && engine::arms::touching(*this, "puzz83.hit2", "puzz83.scorp")))
-    return;
+  const char* stop = m == 'l' ? "puzz83.hit1" : m == 'r' ? "puzz83.hit2" : nullptr;
+  if (stop && engine::arms::touching(*this, stop, "puzz83.scorp")) return;
   enablefalse();
   const auto done = [this] { enabletrue(); };
   if (m == 'l' || m == 'r') {
