@@ -11,6 +11,7 @@
 #include "engine/puzzles/board_view.h"
 #include "engine/views/table_forms.h"
 #include "engine/views/view_tables.h"
+#include "levels/kit_clues.h"
 #include "levels/kit_generation.h"
 #include "levels/level_machines.h"
 #include "levels/level_names.h"

@@ -86,11 +86,11 @@ struct BoardStyle {
   bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
   bool lockInput = true;                        // input off while a move plays
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
-  std::string sound{};                            // played at the start of each move ("" none)
-  std::vector<ExchangeWay> ways{};                // exchanges of these pairs pass their marks first
+  std::string sound{};                          // played at the start of each move ("" none)
+  std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
   double waySeconds = 0.3;                      // the glide to a mark; `seconds` is the glide on
-  std::vector<Control> controls{};                // pressed as buttons M + 1, M + 2, ... in the order listed
-  std::vector<ShownSet> shown{};                  // the board's last places, shown on these clips in order
+  std::vector<Control> controls{};              // pressed as buttons M + 1, M + 2, ... in the order listed
+  std::vector<ShownSet> shown{};                // the board's last places, shown on these clips in order
   // Cells in full (armed, gliding) after `<cells>1..N`, before the `shown` places: boards whose
   // places are named by several prefixes.
   std::vector<ShownSet> moreCells{};

@@ -1,5 +1,7 @@
 #include "levels/level21/agamecontainer21.h"
 
+#include <algorithm>
+
 #include "engine/arms/lock_stage.h"
 #include "engine/challenge/challenge_set.h"
 #include "platform/core/tween.h"
@@ -30,12 +32,9 @@ Agamecontainer21::Agamecontainer21() {
   p67.view = "zoom67";
   p67.start = [this](Step& step) { startpuzz67(step); };
   // Lock 27 is armed once its symbol is placed, with no clue; it opens on from "a2".
-  for (const auto& l : lockRows())
-    if (l.n == 27) {
-      auto lock = l.lock;
-      lock.curLabel = "a2";
-      spec.puzzle("puzz27").steps["a2"] = engine::arms::lockStage(arms().locks, {lock, "a3"});
-    }
+  auto lock = std::ranges::find(lockRows(), 27, &LockRow::n)->lock;
+  lock.curLabel = "a2";
+  spec.puzzle("puzz27").steps["a2"] = engine::arms::lockStage(arms().locks, {lock, "a3"});
   apply(std::move(spec));
 }
 
@@ -87,25 +86,20 @@ void Agamecontainer21::fun12() {
 }
 
 void Agamecontainer21::walk() {
-  ++counttrap2_;
-  const int j = counttrap2_;
-  if (j >= 1 && j <= 4) {
-    if (engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
-    auto man = needClip("trap2.man");
-    if (!man) return;
-    enablefalse();
-    man->playFrom(n("a", j));
-    views().laterWhileShown(STEP_MS, [this, j] {
-      if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
-      enabletrue();
-    });
-    return;
-  }
+  const int j = ++counttrap2_;
+  auto man = needClip("trap2.man");
+  // The fifth press, with the man on the last step, crosses the trap.
   if (j == 5) {
     enabletrue();
-    auto man = needClip("trap2.man");
     if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
   }
+  if (j > 4 || !man || engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
+  enablefalse();
+  man->playFrom(n("a", j));
+  views().laterWhileShown(STEP_MS, [this, j] {
+    if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
+    enabletrue();
+  });
 }
 
 void Agamecontainer21::tarvish() {
@@ -214,9 +208,8 @@ void Agamecontainer21::carriageMove(char m) {
   using platform::TweenProp;
   namespace ease = platform::ease;
   // The track's stops end it: a move towards a stop the carriage touches does nothing.
-  if ((m == 'l' && engine::arms::touching(*this, "puzz83.hit1", "puzz83.scorp")) ||
-      (m == 'r' && engine::arms::touching(*this, "puzz83.hit2", "puzz83.scorp")))
-    return;
+  const char* stop = m == 'l' ? "puzz83.hit1" : m == 'r' ? "puzz83.hit2" : nullptr;
+  if (stop && engine::arms::touching(*this, stop, "puzz83.scorp")) return;
   enablefalse();
   const auto done = [this] { enabletrue(); };
   if (m == 'l' || m == 'r') {

@@ -390,9 +390,7 @@ void addClips(engine::LevelSpec& spec) {
   }
   // The item views' clue clips: one press opens them and gives their clue.
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {
-    PuzzleClip& p = puzzles[n("in", k, "_mc")];
-    p.view = n("iner", k);
-    p.solved = p.clickOpen = solvedIn(k);
+    PuzzleClip& p = putClueClip(puzzles, n("in", k, "_mc"), n("iner", k), solvedIn(k));
     if (k == 15) {
       p.rewards = {57};
       p.rewardChildren = {"obj57"};

@@ -257,7 +257,7 @@ void Agamecontainer22::doorEnded(bool first) {
   if (completing_) return;
   completing_ = true;
   removel();
-  later(200, "", [this](platform::DisplayObject&) { timeline().goTo("cong"); });
+  goToLater(200, "cong");
 }
 
 }  // namespace levels::level22

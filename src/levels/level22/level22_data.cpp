@@ -446,7 +446,7 @@ void addClips(engine::LevelSpec& spec) {
   // The item views: one press opens each clue; the lion shows the symbols taken.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
            {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
-    (puzzles[n("cp", k)] = engine::arms::puzzleClip(n("iner", k), solved(flag), "")).clickOpen = solved(flag);
+    putClueClip(puzzles, n("cp", k), n("iner", k), solved(flag));
   spec.puzzle("cp7").end = [](Step& step) {
     step.api.save().set(solved(50));
     if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
@@ -518,17 +518,12 @@ void addSkippables(engine::LevelSpec& spec) {
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
-    pz::BoardStyle tokens;
-    tokens.event = "press";
-    tokens.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
-    tokens.startDelayMs = 200;
-    tokens.settleMs = 200;
+    const pz::BoardStyle tokens{
+        .event = "press", .startDelayMs = 200, .selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2), .settleMs = 200};
     const pz::TokenBoard::Options once{.keepAfterMove = false};
     if (s.zoom == 91) {
       p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle dials;
-        dials.seconds = 0;
-        dials.lockInput = false;
+        const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
         return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
       };
     } else if (s.zoom == 92) {
