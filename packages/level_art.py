@@ -675,6 +675,14 @@ def worded_line(w, line, grow=1.0):
     button(w, name, at["x"], at["y"], at["w"], at["h"], label, "", look, indent, shown, grow)
 
 
+def more_games(w):
+    """The more-games button: two small tiles on a plum plate."""
+    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
+      "line=#C9A04A linewidth=1")
+    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
+    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+
+
 def screen_symbols(w):
     """The caption, the translated buttons, the more-games button and the holder, in the plain look
     of levels 1 and 2."""
@@ -682,10 +690,7 @@ def screen_symbols(w):
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
       "line=#F0D080 linewidth=1")
     w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
-      "line=#C9A04A linewidth=1")
-    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    more_games(w)
     w("symbol Holder autoplay=no")
 
 
@@ -1002,10 +1007,7 @@ def play_symbols(w, frames, hints, btn, slots=37, small_buttons=True):
     w(f"symbol LangButton languages autoplay=no shape=rect w=120 h=36 {btn}")
     if small_buttons:
         w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
-    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
-      "line=#C9A04A linewidth=1")
-    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    more_games(w)
     w("symbol Holder autoplay=no")
     w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
       "shade=#241B12 line=#C9A04A linewidth=2")
@@ -2069,10 +2071,7 @@ def parchment_symbols(w, hints, btn):
     w("symbol Subtitle languages autoplay=no shape=rect w=460 h=40 radius=6 fill=#2B2116 alpha=0.6")
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 " + btn.replace(" colour=#FFF4D8 bold", ""))
     w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
-    w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A "
-      "line=#C9A04A linewidth=1")
-    w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-    w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+    more_games(w)
     w("symbol Holder autoplay=no")
     title_word(w)
     w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "

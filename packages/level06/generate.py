@@ -177,9 +177,7 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol Subtitle languages autoplay=no shape=rect w=420 h=40 radius=6 fill=#2B2116 alpha=0.7")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=6 fill=#6A3A5A shade=#42223A line=#C9A04A linewidth=1")
-w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
-w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
+level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The level's sayings: under a clue, on an item view's paper, beside an item view.
