@@ -30,7 +30,10 @@ SceneHides hidesByCloseUp(const std::vector<std::pair<int, std::string>>& when,
     return std::find(list.begin(), list.end(), z) != list.end();
   };
   SceneHides out;
-  for (const auto& [z, condition] : when) {
+  for (const auto& row : when) {
+    // Named, not bound: a lambda may not capture a structured binding on every compiler we build with.
+    const int z = row.first;
+    const std::string& condition = row.second;
     const auto group =
         std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return holds(g.second, z); });
     if (group == groups.end())

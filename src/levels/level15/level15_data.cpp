@@ -403,8 +403,8 @@ void addClips(engine::LevelSpec& spec) {
   const std::pair<int, const char*> leads[] = {{10, "main2"}, {37, "main4"}, {43, "main7"}, {58, "main9"},
                                                {59, "main9"}, {66, "main9"}, {67, "main9"}, {70, "main9"},
                                                {71, "main9"}, {75, "main9"}};
-  for (const auto& [z, to] : leads)
-    spec.puzzle(puzz(z)).end = [to](Step& step) {
+  for (const auto& [z, scene] : leads)
+    spec.puzzle(puzz(z)).end = [to = scene](Step& step) {
       if (step.onView()) step.api.goToLater(30, to);
     };
   // zoom45: the key's first finish on the close-up leads on to main9, at once and only once.

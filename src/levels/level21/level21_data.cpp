@@ -380,13 +380,14 @@ void addClips(engine::LevelSpec& spec) {
   // first holds on their scene (the flag set and input locked as it starts).
   const std::vector<std::tuple<int, std::string, std::string>> doors = {
       {1, "door1", "i7_hit"}, {2, "door2", "i12_hit&i18_hit"}, {4, "door3", solved(81)}};
-  for (const auto& [s, flag, when] : doors) {
-    puzzles[n("main", s, "_mc")] = {.view = n("main", s), .solved = flag, .start = [flag, when](Step& step) {
-                                      if (!engine::condHolds(step.api.save(), when)) return;
-                                      step.api.save().set(flag);
-                                      step.api.enablefalse();
-                                      step.clip.playFrom(2);
-                                    }};
+  for (const auto& [s, doorFlag, doorWhen] : doors) {
+    puzzles[n("main", s, "_mc")] = {
+        .view = n("main", s), .solved = doorFlag, .start = [flag = doorFlag, when = doorWhen](Step& step) {
+          if (!engine::condHolds(step.api.save(), when)) return;
+          step.api.save().set(flag);
+          step.api.enablefalse();
+          step.clip.playFrom(2);
+        }};
   }
   // The item views' clue clips: one press opens them and gives their clue.
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {
