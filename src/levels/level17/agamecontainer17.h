@@ -7,7 +7,7 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/geometric_slide.h"
-#include "engine/puzzles/homed_pieces.h"
+#include "engine/puzzles/homed_tokens.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level17/level17_data.h"
 
@@ -49,13 +49,13 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void push65(int button);
 
   int countman1_ = 0;
-  engine::puzzles::HomedPieces blocks61_;
+  engine::puzzles::HomedTokens blocks61_;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
   int picked61_ = 0;
   // The discs' turn, n1's shrink before the check and its spring back after.
   engine::puzzles::Motion turn62_{*this}, shrink62_{*this}, grow62_{*this};
   int checks62_ = 0;
-  engine::puzzles::HomedPieces pieces65_;
+  engine::puzzles::HomedTokens pieces65_;
   int picked65_ = 0, lever65_ = 0, zone65_ = 0;
   uint64_t step65_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "engine/puzzles/homed_pieces.h"
+#include "engine/puzzles/homed_tokens.h"
 
 #include <utility>
 
@@ -14,20 +14,20 @@ void lightOne(int count, const std::function<platform::DisplayPtr(int)>& find, i
     if (auto o = find(picked)) o->glows().push_back(glow);
 }
 
-HomedPieces::HomedPieces(LevelApi& api, std::string key, int count,
-                         std::function<platform::DisplayPtr(int)> piece)
-    : api_(api), key_(std::move(key)), count_(count), piece_(std::move(piece)) {}
+HomedTokens::HomedTokens(LevelApi& api, std::string key, int count,
+                         std::function<platform::DisplayPtr(int)> token)
+    : api_(api), key_(std::move(key)), count_(count), token_(std::move(token)) {}
 
-bool HomedPieces::arrive(const platform::ClipPtr& clip) {
+bool HomedTokens::arrive(const platform::ClipPtr& clip) {
   if (clip_.lock() == clip) return false;
   clip_ = clip;
   homes_.clear();
   return true;
 }
 
-void HomedPieces::layOut(const std::function<void(int)>& pick) {
+void HomedTokens::layOut(const std::function<void(int)>& pick) {
   for (int k = 1; k <= count_; ++k) {
-    auto p = piece_(k);
+    auto p = token_(k);
     if (!p) continue;
     const auto home = homes_.try_emplace(k, platform::Point{p->x(), p->y()}).first->second;
     p->setPosition(home.x, home.y);
@@ -36,12 +36,12 @@ void HomedPieces::layOut(const std::function<void(int)>& pick) {
   }
 }
 
-void HomedPieces::light(int picked, const platform::GlowDef& glow) {
-  lightOne(count_, piece_, picked, glow);
+void HomedTokens::light(int picked, const platform::GlowDef& glow) {
+  lightOne(count_, token_, picked, glow);
 }
 
-void HomedPieces::disarm() {
-  for (int k = 1; k <= count_; ++k) disarmButton(piece_(k), "press", key_);
+void HomedTokens::disarm() {
+  for (int k = 1; k <= count_; ++k) disarmButton(token_(k), "press", key_);
 }
 
 }  // namespace engine::puzzles

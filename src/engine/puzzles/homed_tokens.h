@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of a board that move about freely and come back to their homes: the places where a new
+// Tokens of a board that move about freely and come back to their homes: the places where a new
 // clip draws them. A set-up on the same clip puts them back there; each set-up leaves them unlit
 // and armed to be picked, and the picked one glows alone.
 #include <functional>
@@ -16,17 +16,17 @@ namespace engine::puzzles {
 void lightOne(int count, const std::function<platform::DisplayPtr(int)>& find, int picked,
               const platform::GlowDef& glow = {});
 
-class HomedPieces {
+class HomedTokens {
  public:
-  // Pieces 1..count as `piece` finds them, their presses armed under `key`.
-  HomedPieces(LevelApi& api, std::string key, int count, std::function<platform::DisplayPtr(int)> piece);
+  // Tokens 1..count as `token` finds them, their presses armed under `key`.
+  HomedTokens(LevelApi& api, std::string key, int count, std::function<platform::DisplayPtr(int)> token);
 
   // The board now stands on `clip`: true when it is another clip than before, whose homes are
   // taken at the next lay-out.
   bool arrive(const platform::ClipPtr& clip);
-  // Every piece back home, unlit, and armed to call `pick` with its number.
+  // Every token back home, unlit, and armed to call `pick` with its number.
   void layOut(const std::function<void(int)>& pick);
-  // Piece `picked` glows (0: none does), the others not.
+  // Token `picked` glows (0: none does), the others not.
   void light(int picked, const platform::GlowDef& glow = {});
   void disarm();
 
@@ -34,7 +34,7 @@ class HomedPieces {
   LevelApi& api_;
   std::string key_;
   int count_;
-  std::function<platform::DisplayPtr(int)> piece_;
+  std::function<platform::DisplayPtr(int)> token_;
   std::weak_ptr<platform::Clip> clip_;
   std::map<int, platform::Point> homes_;
 };
