@@ -1,5 +1,6 @@
 #include "engine/conditions.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/level_save.h"
@@ -58,6 +59,15 @@ std::string notAll(const std::vector<std::string>& flags) {
   for (const auto& f : flags)
     if (!f.empty()) unset.push_back("!" + f);
   return anyOf(unset);
+}
+
+std::string canonicalCondition(const std::string& cond) {
+  const char sep = joinOf(cond);
+  if (!sep) return cond;
+  std::vector<std::string> terms = split(cond, sep);
+  std::sort(terms.begin(), terms.end());
+  const char joint[2] = {sep, 0};
+  return join(terms, joint);
 }
 
 bool condHolds(const LevelSave& save, const std::string& cond) {

@@ -20,5 +20,8 @@ std::string allOf(const std::vector<std::string>& conds);
 std::string anyOf(const std::vector<std::string>& conds);
 // The condition that holds until every one of `flags` is set (a hint shown while a spot is open).
 std::string notAll(const std::vector<std::string>& flags);
+// The same condition with its terms in sorted order: two spellings of one condition ("a&!b" and
+// "!b&a") print alike, so a description's dump shows what holds, not the order it was written in.
+std::string canonicalCondition(const std::string& cond);
 
 }  // namespace engine

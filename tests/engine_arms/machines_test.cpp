@@ -11,8 +11,8 @@
 
 #include "engine/agamecontainer.h"
 #include "engine/arms/arm_util.h"
-#include "engine/arms/press_stage.h"
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/level_save.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -264,6 +264,12 @@ TEST_F(MachinesTest, JoinedConditions) {
   EXPECT_EQ(engine::notAll({"a", "", "b"}), "!a|!b");
   EXPECT_TRUE(lvl.views().holds(engine::notAll({"a", "b"}))) << "b is still clear";
   EXPECT_FALSE(lvl.views().holds(engine::notAll({"a", "c"}))) << "both set";
+  // One condition, two spellings: the canonical form sorts the terms and keeps the join.
+  for (const char* spelt : {"c&!b&a", "a&c&!b", "!b&a&c"})
+    EXPECT_EQ(engine::canonicalCondition(spelt), "!b&a&c");
+  EXPECT_EQ(engine::canonicalCondition("b|!a"), "!a|b");
+  EXPECT_EQ(engine::canonicalCondition("!a"), "!a");
+  EXPECT_EQ(engine::canonicalCondition(""), "");
   // A scene hot-spot hidden only once both of its flags are set.
   go("main1");
   EXPECT_TRUE(visible("zoom1"));

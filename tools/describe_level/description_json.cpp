@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
+#include "engine/conditions.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -37,6 +38,21 @@ struct Json {
   Json(Array a) : v(std::move(a)) {}
   Json(Object o) : v(std::move(o)) {}
 };
+
+// Every condition ("when") in its canonical spelling: the order a level wrote its terms in is not
+// what the level does.
+void canonicalWhens(Json& j) {
+  if (Array* a = std::get_if<Array>(&j.v)) {
+    for (Json& e : *a) canonicalWhens(e);
+  } else if (Object* o = std::get_if<Object>(&j.v)) {
+    for (auto& [key, value] : *o) {
+      if (std::string* s = std::get_if<std::string>(&value.v); s && key == "when")
+        *s = engine::canonicalCondition(*s);
+      else
+        canonicalWhens(value);
+    }
+  }
+}
 
 void write(std::string& out, const Json& j, int indent) {
   const std::string pad(size_t(indent + 2), ' '), end(size_t(indent), ' ');
@@ -408,8 +424,10 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
                               {"timedCaption", c.timedCaption}, {"moveCaption", c.moveCaption},
                               {"moveVideo", c.moveVideo}};
 
+  Json all(std::move(root));
+  canonicalWhens(all);
   std::string out;
-  write(out, root, 0);
+  write(out, all, 0);
   out += "\n";
   return out;
 }
