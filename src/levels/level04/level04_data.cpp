@@ -16,6 +16,9 @@
 
 namespace levels::level04 {
 
+using LockRow = engine::arms::CloseUpLock;
+using TapRow = engine::arms::CloseUpTaps;
+
 const char* const I34 = "i42_hit&puzzlesolved25&puzzlesolved26&puzzlesolved27&puzzlesolved28";
 
 namespace {

@@ -28,10 +28,8 @@ inline constexpr int ITEM_COUNT = 44;
 std::string sceneOf(const std::string& closeUp);
 
 // The code locks and tap pads of the close-ups.
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
-const std::vector<LockRow>& lockRows();
-const std::vector<TapRow>& tapRows();
+const std::vector<engine::arms::CloseUpLock>& lockRows();
+const std::vector<engine::arms::CloseUpTaps>& tapRows();
 
 // The clue of zoom29's lock: the paper of item 15 read and the four tablets of main3 seen.
 extern const char* const I34;

@@ -498,27 +498,27 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  // The instructions draw no Home button of their own.
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false}};
-  // The wood piece of zoom52 fits none of zoom54's sockets: it stays in the strip to the end, as made.
-  spec.options.keptItems = {35};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumed();
-  spec.reconsumeOnClose = true;
-  spec.rewardKey = taken;
-  spec.nav.lastScene = 7;
-  spec.challenge = engine::challengeRow(LEVEL).value();
+  // The instructions draw no Home button of their own. The wood piece of zoom52 fits none of
+  // zoom54's sockets: it stays in the strip to the end, as made.
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .homeOnInst = false, .keptItems = {35}},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = examineItems(),
+      .reconsume = reconsumed(),
+      .reconsumeOnClose = true,
+      .nav = {.lastScene = 7},
+      .challenge = engine::challengeRow(LEVEL).value(),
+      .views = viewRows(),
+      .rewardKey = taken,
+  };
   spec.challenge->timedSolved = solved(90);
   spec.challenge->moveSolved = solved(84);
   // The sliding puzzle's solve leaves the countdown running.
   spec.challenge->solveStopsCountdown = false;
   spec.challenge->timedNoRewardMs = 200;
   spec.challenge->moveNoRewardMs = 200;
-
-  spec.views = viewRows();
   addClips(spec);
   addGates(spec);
   addSkippables(spec);

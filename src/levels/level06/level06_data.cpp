@@ -699,25 +699,30 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  // The instructions lead into the intro story, whose end starts play.
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .instBackTarget = "main15"}};
-  // `sccount` is taken back as the number its text holds and written again as that number's text.
-  spec.options.numberTextKeys = {"sccount"};
-  spec.strip.captions = strInventoryObject();
-  spec.drops = dropRules();
-  spec.sockets = socketTargets();
-  spec.examine = examineItems();
-  spec.reconsume = reconsumeRows();
-  spec.reconsumeOnClose = true;
-  spec.rewardKey = taken;
-  spec.nav.lastScene = 14;
-  // main8 is reached 200 ms after its button; bmain1 and dmain3 are ways back; zoom21A a second
-  // hot-spot of zoom22.
-  spec.nav.extras = {{.name = "main8", .to = "main8", .when = "", .delayMs = 200},
-                     {.name = "bmain1", .to = "main1"},
-                     {.name = "dmain3", .to = "main3"},
-                     {.name = "zoom21A", .to = "zoom22"}};
-  auto& challenge = spec.challenge = engine::challengeRow(LEVEL).value();
+  // The instructions lead into the intro story, whose end starts play. `sccount` is taken back as
+  // the number its text holds and written again as that number's text. main8 is reached 200 ms
+  // after its button; bmain1 and dmain3 are ways back; zoom21A a second hot-spot of zoom22.
+  engine::LevelSpec spec{
+      .options = {.level = LEVEL,
+                  .slotCount = SLOT_COUNT,
+                  .instBackTarget = "main15",
+                  .numberTextKeys = {"sccount"}},
+      .strip = {.captions = strInventoryObject()},
+      .drops = dropRules(),
+      .sockets = socketTargets(),
+      .examine = examineItems(),
+      .reconsume = reconsumeRows(),
+      .reconsumeOnClose = true,
+      .nav = {.lastScene = 14,
+              .extras = {{.name = "main8", .to = "main8", .when = "", .delayMs = 200},
+                         {.name = "bmain1", .to = "main1"},
+                         {.name = "dmain3", .to = "main3"},
+                         {.name = "zoom21A", .to = "zoom22"}}},
+      .challenge = engine::challengeRow(LEVEL).value(),
+      .views = viewRows(),
+      .rewardKey = taken,
+  };
+  auto& challenge = spec.challenge;
   challenge->timedSolved = "puzzlesolved61";
   challenge->moveSolved = "puzzlesolved62";
   challenge->timedNeeds = "puzzlesolved2";
@@ -727,8 +732,6 @@ engine::LevelSpec levelSpec() {
   challenge->timedNoRewardMs = -1;
   challenge->moveNoRewardMs = -1;
   challenge->moveVideo = "mcVideo_02";
-
-  spec.views = viewRows();
   for (int k = 1; k <= 18; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   addClips(spec);
   addTorches(spec);
