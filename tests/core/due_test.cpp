@@ -95,6 +95,38 @@ TEST_F(DueTest, PlayingClipsAreDueAtTheirNextFrameThatDiffers) {
   EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1)) << "its frame number is drawn";
 }
 
+TEST_F(DueTest, AClipIsSeenWheneverItPlaysOnTheStage) {
+  // However it came to play (built playing off the stage, stopped and played, moved and played
+  // from a frame), the ticks advance it and its next change is due, and never while it is off the
+  // stage or stopped.
+  auto anim = domain->instantiate("Anim");
+  rt.advanceFrames(3);
+  EXPECT_EQ(anim->currentFrame(), 1) << "off the stage it does not play";
+  EXPECT_EQ(rt.nextDueUs(), NEVER);
+  rt.stage().addChild(anim);
+  rt.flushPending();
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 2)) << "put on the stage, playing";
+  rt.advanceFrames(1);
+  EXPECT_EQ(anim->currentFrame(), 2);
+
+  anim->stop();
+  EXPECT_EQ(rt.nextDueUs(), NEVER) << "stopped";
+  rt.advanceFrames(2);
+  EXPECT_EQ(anim->currentFrame(), 2);
+  anim->play();
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1)) << "played again: frame 3, a child enters";
+  rt.advanceFrames(1);
+  EXPECT_EQ(anim->currentFrame(), 3);
+
+  anim->goTo(1);
+  EXPECT_EQ(rt.nextDueUs(), NEVER) << "a move stops it";
+  rt.advanceFrames(1);
+  anim->playFrom(5);
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1)) << "played from 5: the keyframe on 6";
+  rt.advanceFrames(1);
+  EXPECT_EQ(anim->currentFrame(), 6);
+}
+
 TEST_F(DueTest, NothingDrawnChangesBeforeTheDueMoment) {
   // Stepping up to just before each due moment leaves the picture as it was, and the frame at the
   // moment may change it: a host that sleeps until then shows every change in its frame.

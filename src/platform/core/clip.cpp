@@ -102,17 +102,26 @@ bool Clip::playFrom(const std::string& label) {
   return moveTo(*f, true);
 }
 
+void Clip::setPlaying(bool on) {
+  playing_ = on;
+  if (listed_ || !advances()) return;
+  if (Runtime* rt = runtime()) {
+    listed_ = true;
+    rt->listAdvancing(*this);
+  }
+}
+
 void Clip::play() {
-  playing_ = true;
+  setPlaying(true);
 }
 
 void Clip::stop() {
-  playing_ = false;
+  setPlaying(false);
   endStreamRun();
 }
 
 bool Clip::moveTo(int frame, bool play) {
-  playing_ = play;
+  setPlaying(play);
   if (!play) endStreamRun();
   if (frame == currentFrame_) return true;
   // A move by code is a new play: arriving on a stream's frame starts it again.
@@ -369,7 +378,7 @@ void Clip::stopStream() {
 void Clip::markDestroyed() {
   if (destroyed_) return;
   destroyed_ = true;
-  playing_ = false;
+  setPlaying(false);
   endStreamRun();
   if (Runtime* rt = runtime()) rt->dropPendingOf(*this);
   for (auto& c : children())

@@ -114,6 +114,9 @@ class Clip : public Container {
   // Ends the clip's play: its stream stops, and the next play starts its streams anew.
   void endStreamRun();
   void markDestroyed();
+  // Every start and stop of play goes through here, so the runtime lists the clips that advance.
+  void setPlaying(bool on);
+  bool advances() const { return playing_ && totalFrames_ > 1 && !destroyed_; }
   bool inSpan(const PlacementDef& p, int frame) const {
     return frame >= p.firstFrame && frame <= p.lastFrame;
   }
@@ -129,6 +132,7 @@ class Clip : public Container {
   bool playing_ = false;
   bool building_ = false;
   bool destroyed_ = false;
+  bool listed_ = false;      // on the runtime's list of clips that advance
   uint64_t generation_ = 0;  // bumped on every arrival
   std::vector<Slot> slots_;
   std::map<int, std::vector<Script>> scripts_;

@@ -1,6 +1,7 @@
 #include "platform/core/display.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/clip.h"
@@ -30,6 +31,11 @@ bool pointInPolygon(const std::vector<std::pair<double, double>>& pts, Point p) 
 }  // namespace
 
 DisplayObject::~DisplayObject() = default;
+
+uint64_t DisplayObject::newPaintStamp() {
+  static std::atomic<uint64_t> next{1};  // 0 is no object's
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void DisplayObject::setX(double v) {
   x_ = v;

@@ -3,6 +3,7 @@
 // Objects are shared_ptr; a parent owns its children, a child keeps a plain pointer to its parent.
 // A detached object stays valid and every call on it is harmless.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,6 +128,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hasProp(const std::string& key) const { return props_.count(key) != 0; }
   void removeProp(const std::string& key) { props_.erase(key); }
 
+  // A number no other object has had, renewed when what the object paints of itself is replaced
+  // (a shape's def): drawn with the same stamp, where and as opaque as before, it paints the same.
+  uint64_t paintStamp() const { return paintStamp_; }
+
   virtual Container* asContainer() { return nullptr; }
   virtual const Container* asContainer() const { return nullptr; }
   virtual Clip* asClip() { return nullptr; }
@@ -146,8 +151,10 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   void applyTimelineTransform(double x, double y, double sx, double sy, double rot, double alpha);
   void applyTimelineVisible(bool v) { visible_ = v; }
   virtual void onRemovedFromStage() {}
+  void renewPaintStamp() { paintStamp_ = newPaintStamp(); }
 
  private:
+  static uint64_t newPaintStamp();
   friend class Container;
   friend class Clip;
   friend class Domain;
@@ -162,6 +169,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool visible_ = true, inputEnabled_ = true, handCursor_ = false;
   bool transformTouched_ = false, visibleTouched_ = false;
   int placementIndex_ = -1;
+  uint64_t paintStamp_ = newPaintStamp();
   std::vector<GlowDef> glows_;
   Container* parent_ = nullptr;
   std::weak_ptr<DisplayObject> visibleWith_;
@@ -227,7 +235,10 @@ class Shape : public DisplayObject {
  public:
   static std::shared_ptr<Shape> create(const ShapeDef& def = {});
   const ShapeDef& def() const { return def_; }
-  void setDef(const ShapeDef& d) { def_ = d; }
+  void setDef(const ShapeDef& d) {
+    def_ = d;
+    renewPaintStamp();
+  }
   Rect ownBox() const override;
   bool catchesPointerAt(Point local) const override;
   bool canBeTarget() const override { return false; }

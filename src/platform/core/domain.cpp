@@ -41,7 +41,7 @@ ClipPtr Domain::instantiate(const std::string& symbol) {
 void Domain::initClip(Clip& clip, int startFrame, bool stopped) {
   const SymbolDef* def = clip.symbol_;
   clip.currentFrame_ = std::clamp(startFrame, 1, clip.totalFrames_);
-  clip.playing_ = def && def->autoplay && !stopped;
+  clip.setPlaying(def && def->autoplay && !stopped);
   if (!def) return;
   auto keep = std::static_pointer_cast<Clip>(clip.shared_from_this());
   uint64_t gen = clip.generation_;

@@ -137,6 +137,24 @@ int64_t Runtime::tickAtOrAfter(int64_t us) const {
   return tickTime(k);
 }
 
+void Runtime::listAdvancing(Clip& clip) {
+  advancing_.push_back(std::static_pointer_cast<Clip>(clip.shared_from_this()));
+}
+
+template <class Fn>
+void Runtime::forAdvancingOnStage(Fn&& fn) const {
+  std::erase_if(advancing_, [&](const std::weak_ptr<Clip>& w) {
+    ClipPtr clip = w.lock();
+    if (!clip) return true;
+    if (!clip->advances()) {
+      clip->listed_ = false;  // listed again when it plays again
+      return true;
+    }
+    if (clip->stage() == stage_.get()) fn(*clip);
+    return false;
+  });
+}
+
 int64_t Runtime::nextDueUs() const {
   if (!pending_.empty()) return nowUs_;
   const int64_t nextTick = tickTime(tickCount_ + 1);
@@ -147,36 +165,21 @@ int64_t Runtime::nextDueUs() const {
   // A timer due by now fires at once (advance(0)); a later one with the frame it falls in.
   if (int64_t timer = scheduler_.nextDue(); timer != INT64_MAX)
     due = timer <= nowUs_ ? nowUs_ : tickAtOrAfter(timer);
-  // Asked at every step of a window's loop: a walk that copies nothing.
-  auto visit = [&](auto& self, const DisplayObject& o) -> void {
-    const Container* c = o.asContainer();
-    if (!c || due <= nextTick) return;
-    if (const Clip* clip = o.asClip())
-      if (auto k = clip->ticksToNextChange()) due = std::min(due, tickTime(tickCount_ + *k));
-    for (auto& ch : c->children()) self(self, *ch);
-  };
-  visit(visit, *stage_);  // the stage's own tree: every clip in it is on the stage
+  // Asked at every step of a window's loop: only the clips that advance can fall due.
+  forAdvancingOnStage([&](const Clip& clip) {
+    if (due <= nextTick) return;
+    if (auto k = clip.ticksToNextChange()) due = std::min(due, tickTime(tickCount_ + *k));
+  });
   return due;
 }
 
-namespace {
-// Whether any clip in the tree would advance this tick. Only such a clip's arrival runs code
-// before the tick's clips are done, so with none the snapshot below would advance nothing.
-bool anyAdvances(const DisplayObject& o) {
-  const Container* c = o.asContainer();
-  if (!c) return false;
-  if (const Clip* clip = o.asClip();
-      clip && clip->isPlaying() && clip->totalFrames() > 1 && !clip->destroyed())
-    return true;
-  for (auto& ch : c->children())
-    if (anyAdvances(*ch)) return true;
-  return false;
-}
-}  // namespace
-
 void Runtime::tick() {
   std::vector<ClipPtr> clips;
-  if (anyAdvances(*stage_)) collectClips(*stage_, clips);
+  // Only an advancing clip's arrival runs code before the tick's clips are done, so with none on
+  // the stage the snapshot below would advance nothing.
+  bool any = false;
+  forAdvancingOnStage([&](const Clip&) { any = true; });
+  if (any) collectClips(*stage_, clips);
   for (auto& clip : clips) {
     if (clip->destroyed_ || !clip->playing_ || clip->totalFrames_ <= 1 || !clip->onStage()) continue;
     int next = clip->currentFrame_ == clip->totalFrames_ ? 1 : clip->currentFrame_ + 1;

@@ -105,6 +105,9 @@ class Runtime {
   void dropPending(const Clip& clip, int frame, const std::string& key);
   size_t pendingCount() const { return pending_.size(); }
   int& moveDepth() { return moveDepth_; }
+  // A clip of this runtime's that plays and has frames to advance through: listed until it stops,
+  // so a tick and nextDueUs look at the few such clips instead of walking the whole tree.
+  void listAdvancing(Clip& clip);
 
  private:
   std::weak_ptr<Domain> library_;
@@ -126,6 +129,10 @@ class Runtime {
   int64_t tickAtOrAfter(int64_t us) const;
   void runPending(const Pending& p);
   int64_t tickTime(int64_t k) const { return k * 1000000 / FPS; }
+  // Calls fn on each listed clip that still advances and is on this runtime's stage; drops from the
+  // list those that no longer advance or are gone.
+  template <class Fn>
+  void forAdvancingOnStage(Fn&& fn) const;
 
   std::shared_ptr<Stage> stage_;
   Scheduler scheduler_;
@@ -140,6 +147,7 @@ class Runtime {
   std::deque<Pending> pending_;
   std::vector<EnterFrame> enterFrames_;
   EnterFrameId nextEnterFrame_ = 1;
+  mutable std::vector<std::weak_ptr<Clip>> advancing_;  // see listAdvancing
 };
 
 }  // namespace platform

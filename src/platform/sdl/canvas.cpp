@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -369,9 +370,47 @@ void Canvas::completeShapeKey(std::string& key) const {
   if (clipped_) add(clip_.x), add(clip_.y), add(clip_.w), add(clip_.h);
 }
 
-bool Canvas::replayShape(std::string& key) {
+Canvas::Seen Canvas::seen(const ShapeStamp& st) const {
+  auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+  const Matrix &w = st.world, &v = view_;
+  return {st.paint,
+          bits(w.a),
+          bits(w.b),
+          bits(w.c),
+          bits(w.d),
+          bits(w.tx),
+          bits(w.ty),
+          bits(st.alpha),
+          bits(st.scale),
+          bits(v.a),
+          bits(v.b),
+          bits(v.c),
+          bits(v.d),
+          bits(v.tx),
+          bits(v.ty),
+          uint64_t(clipped_),
+          clipped_ ? uint64_t(uint32_t(clip_.x)) << 32 | uint32_t(clip_.y) : 0,
+          clipped_ ? uint64_t(uint32_t(clip_.w)) << 32 | uint32_t(clip_.h) : 0};
+}
+
+bool Canvas::replaySameShape(const ShapeStamp& stamp) {
+  if (!recording_ || stamp.paint == 0) return false;
+  const size_t at = theseShapes_.size();
+  if (at >= lastShapes_.size() || !lastShapes_[at]) return false;
+  Seen now = seen(stamp);
+  if (now != lastSeen_[at]) return false;
+  auto* kept = lastShapes_[at];
+  shapes_.use(*kept, frame_);
+  theseShapes_.push_back(kept);
+  theseSeen_.push_back(now);
+  recording_->insert(recording_->end(), kept->value.begin(), kept->value.end());
+  return true;
+}
+
+bool Canvas::replayShape(std::string& key, const ShapeStamp* stamp) {
   if (!recording_) return false;
   completeShapeKey(key);
+  theseSeen_.push_back(stamp ? seen(*stamp) : Seen{});
   const size_t at = theseShapes_.size();
   auto* kept = at < lastShapes_.size() ? lastShapes_[at] : nullptr;
   if (kept && *static_cast<const std::string*>(kept->key) == key)
@@ -733,6 +772,8 @@ void Canvas::endFrame() {
   shapes_.trim(frame_, KEPT_SHAPE_ITEM_BYTES, [](std::vector<DrawItem>&) {});
   lastShapes_.swap(theseShapes_);
   theseShapes_.clear();
+  lastSeen_.swap(theseSeen_);
+  theseSeen_.clear();
   if (shapes_.size() != shapes) lastShapes_.clear();
   ++frame_;
 }

@@ -3,6 +3,7 @@
 // window and into the software surface of headless runs; only the view matrix differs.
 #include <SDL_render.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -151,7 +152,19 @@ class Canvas {
   // where it was, is not outlined, cut, stroked and digested again. `replayShape` appends what is
   // kept and answers whether there was any; `keepShape` keeps what was recorded since `from`
   // under the key `replayShape` completed.
-  bool replayShape(std::string& key);
+  // What else decides a shape's output, quick to compare: its object's paint stamp
+  // (DisplayObject::paintStamp; 0 for none that speaks for it), where, how opaque, at what scale.
+  struct ShapeStamp {
+    uint64_t paint = 0;
+    Matrix world;
+    double alpha = 0, scale = 0;
+  };
+  // `stamp`, when given, lets the next frame replay the shape in the same place by it alone.
+  bool replayShape(std::string& key, const ShapeStamp* stamp = nullptr);
+  // A shape with the stamp of the shape the last frame recorded in the same place, under the same
+  // view and clip: its primitives replayed with no key built. False when it is not so (then build
+  // the key).
+  bool replaySameShape(const ShapeStamp& stamp);
   size_t recorded() const { return recording_ ? recording_->size() : 0; }
   void keepShape(const std::string& key, size_t from);
 
@@ -258,6 +271,11 @@ class Canvas {
   // (the lookups took a fifth of a frame while dragging). Null where a shape was not kept; all
   // forgotten when anything kept is dropped.
   std::vector<Kept<std::vector<DrawItem>>*> lastShapes_, theseShapes_;
+  // Beside each of them, its ShapeStamp with the view and clip it was drawn under, bit for bit (a
+  // paint stamp of 0 where none was given): comparing them is cheaper than building the key.
+  using Seen = std::array<uint64_t, 18>;
+  Seen seen(const ShapeStamp& stamp) const;
+  std::vector<Seen> lastSeen_, theseSeen_;
   KeptCache<Triangulated, std::unordered_map<uint64_t, Kept<Triangulated>>>
       triangles_;       // by the outline's digest
   uint64_t frame_ = 1;  // endFrame() calls so far

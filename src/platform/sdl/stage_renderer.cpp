@@ -155,10 +155,13 @@ class Painter : public DrawVisitor {
     canvas_.drawText(obj.name(), CAPTION_SIZE, CAPTION_COLOUR, 0.9, Canvas::Align::Left, w, h, at);
   }
 
-  void shape(const DisplayObject&, const ShapeDef& def, const Matrix& world, double alpha) override {
+  void shape(const DisplayObject& obj, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
+    // Glows around a shape come from its ancestors, which its stamp does not speak for.
+    Canvas::ShapeStamp stamp{glowing_.empty() ? obj.paintStamp() : 0, world, alpha, scale_};
+    if (canvas_.replaySameShape(stamp)) return;
     shapeKey(def, world, alpha);
-    if (canvas_.replayShape(key_)) return;
+    if (canvas_.replayShape(key_, &stamp)) return;
     const size_t from = canvas_.recorded();
     paintShape(def, world, alpha);
     canvas_.keepShape(key_, from);

@@ -385,6 +385,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       continue;
     }
     bool moved = false;  // a pointer move reached the game in this step
+    bool drewMove = false;
     if (holding && pacer.frameOpen(int64_t(now))) {
       holding = false;
       moved = true;
@@ -409,6 +410,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
                pacer.shouldDraw(int64_t(now), moved ? 0 : drawFingerprint(rt.stage()),
                                 repaint || shoot || moved)) {
       ++stats_.draws;
+      drewMove = moved;
       const std::clock_t drawStart = std::clock();
       output_->draw(rt.stage());
       if (shoot) {
@@ -426,6 +428,14 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
         lifecycle(translator_.firstFrameShown((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0,
                                               rt.input()));
       }
+    }
+    // A frame drawn for a move is followed by more moves within it while the pointer drags (two
+    // a frame): the loop sleeps through to the frame's end and takes them then, waking once a
+    // frame instead of at each move. A button or key that comes meanwhile keeps its order and
+    // waits that frame at most.
+    if (drewMove) {
+      pacer.checkAtFrameEnd();
+      sleepThrough = true;
     }
     const int64_t due = rt.nextDueUs();
     sleep = pacer.sleepMs(int64_t(now), due == INT64_MAX ? INT64_MAX : due - rt.now(), busy);
