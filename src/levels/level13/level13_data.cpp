@@ -393,71 +393,55 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::vector<Spot>& spotRows() {
   static const std::vector<Spot> rows = [] {
-    std::vector<Spot> r;
-    // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
-    auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
-                    std::vector<int> useUp = {}) -> Spot& {
-      Spot& s = r.emplace_back(Spot{.n = z, .kind = kind, .solved = done, .useUp = std::move(useUp)});
-      s.hint = hintNo ? hint(hintNo) : "";
-      s.hintWhen = engine::notAll(engine::condFlags(done));
-      s.rewardChildren = rewardChildren(int(rewards.size()));
-      s.rewards = std::move(rewards);
+    using Kind = Spot::Kind;
+    // Drop targets and socket boards are done once their items are in; press-to-open clips at a press.
+    auto spot = [](int z, Kind kind, const std::string& done, std::vector<int> rewards, int h) {
+      return Spot{.n = z,
+                  .kind = kind,
+                  .solved = done,
+                  .rewards = std::move(rewards),
+                  .hint = h ? hint(h) : "",
+                  .hintWhen = engine::notAll(engine::condFlags(done))};
+    };
+    std::vector<Spot> r = {
+        lockSpotAt(17, {5, 2, 3, 1}, "puzzlesolved27", 4, {13}),
+        lockSpotAt(20, {5, 2, 3, 4}, "puzzlesolved16", 6, {17}),
+        lockSpotAt(26, {3, 5, 4, 2}, "puzzlesolved21", 7, {20}),
+        lockSpotAt(32, {5, 4, 2, 6}, "puzzlesolved22", 8, {23}),
+        lockSpotAt(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, {26}),
+        lockSpotAt(53, {4, 3, 1, 2}, "puzzlesolved49", 15, {41}),
+        lockSpotAt(69, {5, 2, 4, 1}, "puzzlesolved71", 20, {44}),
+        lockSpotAt(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, {49}),
+        lockSpotAt(76, {8, 2, 4, 6}, "inervar7", 25, {50}, {49}),
+        lockSpotAt(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, {59}, {48}),
+        lockSpotAt(82, {2, 3, 1, 5, 4}, "inervar9", 27, {48}, {51}),
+        // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
+        tapsSpotAt(52, 8, "n2n3n7", "inervar6", 10, 14, {39, 40}, {}, "n"),
+        tapsSpotAt(73, 4, "n3n4n2n4", "inervar8", 10, 23, {}, {53}, "n"),
+        spot(4, Kind::ClickOpen, solved(4), {4}, 0), spot(5, Kind::ClickOpen, solved(5), {5}, 0),
+        spot(33, Kind::ClickOpen, solved(33), {24, 25}, 0), spot(10, Kind::Drop, "i30_hit", {58}, 3),
+        spot(37, Kind::Drop, "i58_hit", {28}, 11), spot(44, Kind::Drop, "i21_hit", {}, 0),
+        spot(51, Kind::Drop, "i44_hit", {}, 0), spot(68, Kind::Drop, "i45_hit", {43}, 19),
+        spot(71, Kind::Drop, "i43_hit", {}, 0), spot(77, Kind::Drop, "i50_hit", {}, 0),
+        spot(19, Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5),
+        spot(25, Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0),
+        spot(36, Kind::Sockets, "i28_hit&i29_hit", {27}, 10),
+        spot(41, Kind::Sockets, "i34_hit&i35_hit", {31}, 12),
+        spot(42, Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0),
+        spot(70, Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21),
+        spot(83, Kind::Drop, hit(52), {}, 0), spot(84, Kind::Drop, hit(59), {}, 0)};
+    for (Spot& s : r) {
+      // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
       s.copiesHandOut = true;
-      return s;
-    };
-    // A code lock of wheels n1..: its answer and the clue that shows its hint.
-    auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
-                    std::vector<int> useUp = {}) {
-      Spot& s = spot(z, Spot::Kind::Lock, solved(z), {reward}, hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.lock = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      s.lock.Curname = "n";
-    };
-    // A press-in-order panel of buttons n1..; its answer is written in their names.
-    auto taps = [&](int z, int buttons, const char* answer, const char* clue, int hintNo,
-                    std::vector<int> rewards, std::vector<int> useUp) {
-      Spot& s = spot(z, Spot::Kind::Taps, solved(z), std::move(rewards), hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.taps = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      s.rewardChildren = rewardChildren(int(s.rewards.size()));
+      if (s.kind == Kind::Lock) s.lock.Curname = "n";
+      if (s.kind != Kind::Taps) continue;
       s.taps.sound = "";
       s.taps.pressedFrame = 1;
       s.taps.lockInput = false;
-      s.taps.view = zoom(z);
+      s.taps.view = zoom(s.n);
       s.taps.lockOnPlay = true;
-    };
-    lock(17, {5, 2, 3, 1}, "puzzlesolved27", 4, 13);
-    lock(20, {5, 2, 3, 4}, "puzzlesolved16", 6, 17);
-    lock(26, {3, 5, 4, 2}, "puzzlesolved21", 7, 20);
-    lock(32, {5, 4, 2, 6}, "puzzlesolved22", 8, 23);
-    lock(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, 26);
-    lock(53, {4, 3, 1, 2}, "puzzlesolved49", 15, 41);
-    lock(69, {5, 2, 4, 1}, "puzzlesolved71", 20, 44);
-    lock(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, 49);
-    lock(76, {8, 2, 4, 6}, "inervar7", 25, 50, {49});
-    lock(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, 59, {48});
-    lock(82, {2, 3, 1, 5, 4}, "inervar9", 27, 48, {51});
-    // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
-    taps(52, 8, "n2n3n7", "inervar6", 14, {39, 40}, {});
-    taps(73, 4, "n3n4n2n4", "inervar8", 23, {}, {53});
-    // Press-to-open clips.
-    for (auto [z, rewards] : {std::pair<int, std::vector<int>>{4, {4}}, {5, {5}}, {33, {24, 25}}})
-      spot(z, Spot::Kind::ClickOpen, solved(z), rewards, 0);
-    // Drop targets and socket boards, done once their items are in.
-    spot(10, Spot::Kind::Drop, "i30_hit", {58}, 3);
-    spot(37, Spot::Kind::Drop, "i58_hit", {28}, 11);
-    spot(44, Spot::Kind::Drop, "i21_hit", {}, 0);
-    spot(51, Spot::Kind::Drop, "i44_hit", {}, 0);
-    spot(68, Spot::Kind::Drop, "i45_hit", {43}, 19);
-    spot(71, Spot::Kind::Drop, "i43_hit", {}, 0);
-    spot(77, Spot::Kind::Drop, "i50_hit", {}, 0);
-    spot(19, Spot::Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5);
-    spot(25, Spot::Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0);
-    spot(36, Spot::Kind::Sockets, "i28_hit&i29_hit", {27}, 10);
-    spot(41, Spot::Kind::Sockets, "i34_hit&i35_hit", {31}, 12);
-    spot(42, Spot::Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0);
-    spot(70, Spot::Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21);
-    spot(83, Spot::Kind::Drop, hit(52), {}, 0);
-    spot(84, Spot::Kind::Drop, hit(59), {}, 0);
+    }
     return r;
   }();
   return rows;

@@ -66,7 +66,7 @@ pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
   for (const auto& s : gridSteps(rows, cols)) {
     std::vector<int> l;
-    // Up, down, left, right: the order the level tables list neighbours in does not change a move.
+    // Up, right, down, left: the order the level tables list neighbours in does not change a move.
     for (int n : s)
       if (n) l.push_back(n);
     links.push_back(l);
@@ -248,10 +248,7 @@ void addClips(engine::LevelSpec& spec) {
                                      {71, 62, "puzzlesolved71"},
                                      {73, 63, "puzzlesolved73"},
                                      {78, 64, "puzzlesolved78"}}) {
-    GateZoom g{
-        .view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag, .opened = ""};
-    g.redirect = GateRedirect::Never;
-    g.flagAt = n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart;
+    GateZoom g = gateAt(n, puzzle, gateFlag, n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart, {});
     withReward(g, n);
     if (n == 44) {
       g.finish.sets = solved(44);
@@ -400,27 +397,20 @@ pz::LinkedLayout slideBoard63() {
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   // Wheels n1..; the hint shows once the clue is known, until the lock opens.
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r = {
-        lockAt(4, {1, 4, 2, 3}, "inervar1", 2, {}),
-        lockAt(10, {3, 2, 6, 1}, solved(1), 1, {}),
-        lockAt(16, {5, 2, 5, 3}, solved(14), 3, {}),
-        lockAt(19, {1, 2, 3}, solved(18), 7, {}),
-        lockAt(21, {4, 5, 3, 2}, "inervar3", 9, {}),
-        lockAt(27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
-        lockAt(29, {4, 2, 5, 1}, solved(41), 12, {}),
-        lockAt(30, {6, 2, 4, 3}, solved(42), 13, {}),
-        lockAt(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
-        lockAt(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
-        lockAt(74, {3, 2, 4}, solved(54), 23, {}),
-        lockAt(75, {4, 1, 3, 2}, solved(55), 24, {}),
-    };
-    for (auto& l : r) {
-      l = clueFirst(l);
-      l.lock.Curname = "n";
-    }
-    return r;
-  }();
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      cluedLockAt("n", 4, {1, 4, 2, 3}, "inervar1", 2, {}),
+      cluedLockAt("n", 10, {3, 2, 6, 1}, solved(1), 1, {}),
+      cluedLockAt("n", 16, {5, 2, 5, 3}, solved(14), 3, {}),
+      cluedLockAt("n", 19, {1, 2, 3}, solved(18), 7, {}),
+      cluedLockAt("n", 21, {4, 5, 3, 2}, "inervar3", 9, {}),
+      cluedLockAt("n", 27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
+      cluedLockAt("n", 29, {4, 2, 5, 1}, solved(41), 12, {}),
+      cluedLockAt("n", 30, {6, 2, 4, 3}, solved(42), 13, {}),
+      cluedLockAt("n", 35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
+      cluedLockAt("n", 45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
+      cluedLockAt("n", 74, {3, 2, 4}, solved(54), 23, {}),
+      cluedLockAt("n", 75, {4, 1, 3, 2}, solved(55), 24, {}),
+  };
   return rows;
 }
 
@@ -437,7 +427,6 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
     // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the
     // flag stands and the next arrival shows the solved panel), so input is never left locked.
     for (auto& t : r) {
-      t = clueFirst(t);
       t.seq.solveDelayMs = 100;
       t.seq.disarmOnSolve = true;
       t.seq.view = zoom(t.n);
