@@ -266,14 +266,11 @@ void addGates(engine::LevelSpec& spec) {
   const GateRow gates[] = {{29, 62, {22}}, {39, 63, {29}}, {43, 64, {34}}, {48, 87, {36, 37}},
                            {75, 65, {53}}, {79, 66, {51}}, {80, 86, {52}}};
   for (const GateRow& r : gates) {
-    GateZoom g{.view = zoom(r.n), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = solved(r.n)};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
+    // The knife's gate takes the scroll of zoom18 out of the strip.
+    GateZoom g = gateAt(r.n, r.puzzle, solved(r.n), GateFlagAt::RewardStart, r.rewards,
+                        r.n == 29 ? std::vector<int>{14} : std::vector<int>{});
     g.rewardChildren = rewardChildren(int(r.rewards.size()));
     g.hotSpot = g.view;
-    // The knife's gate takes the scroll of zoom18 out of the strip.
-    if (r.n == 29) g.finish.useUp = {14};
     spec.gates[puz(r.n)] = g;
   }
   // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
@@ -293,7 +290,6 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  namespace pz = engine::puzzles;
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
   auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
     return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
@@ -301,15 +297,11 @@ void addSkippables(engine::LevelSpec& spec) {
   // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
   auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
     return [layout](engine::LevelApi& api) {
-      pz::BoardStyle slide;
-      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      slide.settleMs = 100;
+      const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
       return pz::rig(api, pz::slideView, slide, layout());
     };
   };
-  pz::BoardStyle rings;
-  rings.buttonCount = 3;
-  rings.cellTurns = PAIR_CELLS_64;
+  const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
     pz::DragStyle drag;
     drag.pieces = drag.places = "q";
@@ -320,13 +312,12 @@ void addSkippables(engine::LevelSpec& spec) {
                        pz::DragBoard::Options{.emptyFrame = EMPTY_62});
   };
   const Rig drag65 = [](engine::LevelApi& api) {
-    pz::DragStyle drag;
-    drag.pieceFrame = 1;
-    drag.placedFrame = 3;
-    drag.emptyFrame = 3;
-    drag.filledFrame = 2;
-    drag.testAfterGlide = true;
-    drag.settleMs = 100;
+    const pz::DragStyle drag{.placedFrame = 3,
+                             .emptyFrame = 3,
+                             .filledFrame = 2,
+                             .hitChild = "",
+                             .testAfterGlide = true,
+                             .settleMs = 100};
     auto rig = pz::dragRig(api, drag, dragBoard65());
     // A lamp lights once every place of its group is filled, and stays lit.
     rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
@@ -463,14 +454,6 @@ engine::puzzles::LinkedLayout slideBoard63() {
   return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
 }
 
-engine::puzzles::Frames dragStart62() {
-  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
-}
-
-engine::puzzles::Frames dragGoal62() {
-  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
-}
-
 engine::puzzles::DragBoard dragBoard65() {
   std::vector<int> own;
   for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
@@ -486,6 +469,14 @@ std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
     if (all) lit.push_back(int(l) + 1);
   }
   return lit;
+}
+
+engine::puzzles::Frames dragStart62() {
+  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
+}
+
+engine::puzzles::Frames dragGoal62() {
+  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -612,14 +603,17 @@ engine::LevelSpec levelSpec() {
   addSkippables(spec);
 
   // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
-  auto intro = introStory("pr13start", {{{INTRO_CUE}, {"dia1"}, true}});
+  auto intro = introStory("pr13start", {{{26}, {"dia1"}, true}});
   intro.story.voiceDoubled = true;
   intro.story.voiceLoops = 0;
   intro.story.endDelayMs = 0;
-  // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
+  // The ending stops play first (the diamonds set, nothing else answers), then tells its story,
+  // its subtitles dia2..dia10 turning to the language shown at these frames.
   auto ending = endingStory({});
   ending.stopsPlay = true;
-  for (int k = 0; k < 9; ++k) ending.story.cues.push_back({{ENDING_CUES[k]}, {n("dia", k + 2)}});
+  int dia = 2;
+  for (int frame : {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813})
+    ending.story.cues.push_back({{frame}, {n("dia", dia++)}});
   tellStories(spec, std::move(intro), std::move(ending));
   return spec;
 }

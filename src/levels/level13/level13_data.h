@@ -36,10 +36,6 @@ inline constexpr int STONES = 10;
 // The stones of a route, in order.
 std::vector<int> routeStones(int route);
 
-// The frames of the ending story at which its subtitles dia2..dia10 turn to the language shown.
-inline constexpr int ENDING_CUES[9] = {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813};
-inline constexpr int INTRO_CUE = 26;
-
 // The boards of the skippable puzzles the puzzle kit plays.
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
 // Puzzle 62: pieces 1..8 dragged from q9..q16 into the empty cells q1..q8 (picture 9: empty).
