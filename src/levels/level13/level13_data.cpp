@@ -2,12 +2,8 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
-#include <set>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"

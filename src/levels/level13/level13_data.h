@@ -6,11 +6,8 @@
 // one description (`levelSpec`). Agamecontainer13 adds the path trap.
 #include <array>
 #include <map>
-#include <string>
-#include <vector>
 
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/drag_board.h"
 
 namespace levels::level13 {

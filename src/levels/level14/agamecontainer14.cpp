@@ -81,9 +81,8 @@ void Agamecontainer14::main1Handler() {
 
 void Agamecontainer14::mvherofun(int button) {
   climb_.button = button;
-  const int presses = climb_.presses;
-  const bool due = presses < 9 && (button == 1 ? presses % 2 == 0 : presses % 2 == 1);
-  if (due) ++climb_.presses;
+  // Button 1 counts on an even count of presses so far, button 2 on an odd one.
+  if (climb_.presses < 9 && climb_.presses % 2 == button - 1) ++climb_.presses;
   enablefalse();
   auto hero = needClip("mount_trap.hero");
   const std::string at = hero ? hero->currentLabel() : "";
@@ -106,8 +105,7 @@ void Agamecontainer14::herofun(int stage) {
     }
     return;
   }
-  for (int k = 1; k <= 7; ++k)
-    if (!climb_.passed[k]) return;
+  if (!std::all_of(climb_.passed + 1, climb_.passed + 8, [](bool passed) { return passed; })) return;
   sharedobj.set("puzzlesolved70");
   leaveTrap();
 }

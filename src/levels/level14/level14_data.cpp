@@ -2,15 +2,13 @@
 
 #include <map>
 #include <optional>
-#include <set>
 
-#include "engine/agamecontainer.h"
-#include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
-#include "levels/level_kit.h"
 
 namespace levels::level14 {
 
@@ -76,16 +74,12 @@ pz::Links gridLinks(int rows, int cols) {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&](int z, int item, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), puz(z), wait, from));
-    out.back().lockInput = true;
-  };
   const std::pair<int, int> singles[] = {{28, 27}, {32, 30}, {34, 32}, {38, 25}, {41, 18}, {42, 19}, {43, 20},
                                          {46, 21}, {47, 22}, {49, 24}, {54, 44}, {70, 33}, {79, 39}};
-  for (auto [z, item] : singles) single(z, item);
+  for (auto [z, item] : singles) out.push_back(heldDrop(zoom(z), item, puz(z), atFrame(1), atFrame(2)));
   // The lever and the handle wait in their stage "s1" and go in from "p1".
-  single(51, 41, atLabel("s1"), atLabel("p1"));
-  single(53, 43, atLabel("s1"), atLabel("p1"));
+  out.push_back(heldDrop("zoom51", 41, "puz51", atLabel("s1"), atLabel("p1")));
+  out.push_back(heldDrop("zoom53", 43, "puz53", atLabel("s1"), atLabel("p1")));
   return out;
 }
 
@@ -275,25 +269,11 @@ void addSteppedClips(engine::LevelSpec& spec) {
     step.api.enabletrue();
     if (step.api.save().flag("i43_hit")) step.clip.goTo("s2");
   };
-  handle.steps["s2"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
+  const auto turn =
+      engine::arms::pressStage({.flag = solved(53), .button = "handle53", .done = "s3", .nextAtOnce = true});
+  handle.steps["s2"] = [turn](Step& step) {
     step.hideOnView("mcHint_18");
-    if (step.api.save().flag(solved(53))) {
-      step.clip.goTo("s3");
-      return;
-    }
-    // The handle is a child of the clip: it holds the clip weakly.
-    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-    auto* box = step.clip.asContainer();
-    engine::armButton(step.api, box ? box->child("handle53") : nullptr, "click", "level14",
-                      [&api = step.api, clip] {
-                        auto c = clip.lock();
-                        if (!c) return;
-                        api.save().set(solved(53));
-                        api.enablefalse();
-                        c->playFrom("p2");
-                      });
+    turn(step);
   };
   // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
   PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
@@ -305,9 +285,7 @@ void addSkippables(engine::LevelSpec& spec) {
   // The direction boards move at once and count each move at once.
   auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
     return [layout, glow](engine::LevelApi& api) {
-      pz::BoardStyle s;
-      s.seconds = 0;
-      s.selectGlow = glow;
+      const pz::BoardStyle s{.seconds = 0, .selectGlow = glow};
       auto l = layout();
       return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
     };
@@ -324,9 +302,7 @@ void addSkippables(engine::LevelSpec& spec) {
                    tokenOptions62());
   };
   spec.skippable(3).board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-    s.settleMs = 100;
+    const pz::BoardStyle s{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
     return pz::rig(api, pz::slideView, s, slideBoard63());
   };
   spec.skippable(4).board = directions(directionBoard64, std::nullopt);
