@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/level_kit.h"
-
 namespace levels::level13 {
 
 namespace {

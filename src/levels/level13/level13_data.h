@@ -30,7 +30,6 @@ const std::vector<Spot>& spotRows();
 // The path trap of main8: its three routes (stones n1..n10 joined in the order the frog shows).
 inline constexpr const char* ROUTES[3] = {"n1n2n4n6n5n8n6n8", "n1n3n4n7n3n6n10n9", "n1n3n2n6n4n7n10n8"};
 inline constexpr int STONES = 10;
-// The stones of a route, in order.
 std::vector<int> routeStones(int route);
 
 // The boards of the skippable puzzles the puzzle kit plays.

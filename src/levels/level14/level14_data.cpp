@@ -201,11 +201,8 @@ void addClips(engine::LevelSpec& spec) {
     if (n == 51 || n == 53) continue;
     PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
     withReward(p, n);
-    if (n == 38 || n == 41 || n == 42 || n == 54) p.finish.sets = solved(n);
-    if (n == 79) {
-      p.finish.sets = solved(79);
-      p.finish.to = "main9";
-    }
+    if (n == 38 || n == 41 || n == 42 || n == 54 || n == 79) p.finish.sets = solved(n);
+    if (n == 79) p.finish.to = "main9";
   }
   for (const auto& s : socketTargets()) {
     const int n = std::stoi(s.target.substr(3));
@@ -446,16 +443,12 @@ std::vector<engine::ViewRow> viewRows() {
               gone(53)};
   hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
-  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
-                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
-                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
-                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
-  for (auto [sc, z] : emptied) {
-    std::string when = objTaken(z);
-    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
-    hides[sc].push_back(hide(zoom(z), when));
+  for (int z : {4,  10, 12, 16, 19, 21, 22, 27, 28, 29, 30, 31, 32,
+                34, 40, 43, 45, 46, 47, 48, 49, 56, 58, 70, 74, 75}) {
+    std::vector<std::string> taken;
+    for (int item : rewardsOf().at(z)) taken.push_back(rewardFlag(item));
+    hides[std::stoi(sceneOf(zoom(z)).substr(4))].push_back(hide(zoom(z), engine::allOf(taken)));
   }
-  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   // Once the trap is passed main1 gives way to main2.
   rows[0].relays.push_back({solved(70), "main2"});
