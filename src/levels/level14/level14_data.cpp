@@ -220,19 +220,12 @@ void addClips(engine::LevelSpec& spec) {
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
-  for (auto [clip, view, flag, item] :
-       std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
-           {"chest2", "iner2", "inervar2", 51},
-           {"iceberg5", "iner5", "inervar5", 52},
-           {"leaflet3", "iner3", "inervar3", 0},
-           {"scroll4", "iner4", "inervar4", 0},
-           {"scroll6", "iner6", "inervar6", 0},
-           {"scroll7", "iner7", "inervar7", 0}}) {
-    PuzzleClip& p = spec.puzzles[clip] = opensAtPress(view, flag);
-    if (item) {
-      p.rewards = {item};
-      p.rewardChildren = {"mc"};
-    }
+  const std::pair<const char*, int> opened[] = {{"chest2", 2},  {"iceberg5", 5}, {"leaflet3", 3},
+                                                {"scroll4", 4}, {"scroll6", 6},  {"scroll7", 7}};
+  for (auto [clip, k] : opened) spec.puzzles[clip] = opensAtPress(n("iner", k), n("inervar", k));
+  for (auto [clip, item] : {std::pair{"chest2", 51}, {"iceberg5", 52}}) {
+    spec.puzzles[clip].rewards = {item};
+    spec.puzzles[clip].rewardChildren = {"mc"};
   }
   // The gates of the four boards: the reward plays once their puzzle is solved.
   for (auto [n, puzzle, gateFlag] : {std::tuple{44, 61, "num44_corrected"},
@@ -283,13 +276,11 @@ void addSkippables(engine::LevelSpec& spec) {
   auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
     return [layout, glow](engine::LevelApi& api) {
       const pz::BoardStyle s{.seconds = 0, .selectGlow = glow};
-      auto l = layout();
-      return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
+      return pz::rig(api, pz::directionView, s, layout(), directionOptions());
     };
   };
-  const std::pair<int, const char*> gates[] = {
-      {61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
-  for (auto [n, gate] : gates) spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
+  for (auto [n, gate] : {std::pair{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}})
+    spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
   spec.skippable(1).board = directions(directionBoard61, pz::glowOf(0xFFFF00, 1, 10, 2));
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
