@@ -7,6 +7,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
 #include "levels/level_kit.h"
@@ -287,16 +288,8 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
-  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
-    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
-  };
   // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
-    return [layout](engine::LevelApi& api) {
-      const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
-      return pz::rig(api, pz::slideView, slide, layout());
-    };
-  };
+  const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
   const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
     pz::DragStyle drag;
@@ -333,12 +326,12 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   add(1, 61, "zoom28", 1, 34, {});
   add(2, 62, "zoom29", 2, 16, drag62);
-  add(3, 63, "zoom39", 3, 0, slides(slideBoard63));
-  add(4, 64, "zoom43", 4, 0, turns(rings, ringBoard64));
+  add(3, 63, "zoom39", 3, 0, boardOf(pz::slideView, slide, slideBoard63));
+  add(4, 64, "zoom43", 4, 0, boardOf(pz::turnView, rings, ringBoard64));
   add(5, 65, "zoom75", 5, 0, drag65);
-  add(6, 66, "zoom79", 6, 0, turns({}, shiftBoard66));
-  add(7, 86, "zoom80", 0, 0, turns({}, ringBoard86));
-  add(8, 87, "zoom48", 0, 0, slides(slideBoard87));
+  add(6, 66, "zoom79", 6, 0, boardOf(pz::turnView, {}, shiftBoard66));
+  add(7, 86, "zoom80", 0, 0, boardOf(pz::turnView, {}, ringBoard86));
+  add(8, 87, "zoom48", 0, 0, boardOf(pz::slideView, slide, slideBoard87));
   // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
   spec.skippable(2).dormantUntil = "inervar3";
   spec.skippable(2).dormantLayout = dragStart62();

@@ -1,11 +1,11 @@
 #include "levels/level14/level14_data.h"
 
 #include <map>
-#include <optional>
 
 #include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
@@ -272,16 +272,12 @@ void addSteppedClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  // The direction boards move at once and count each move at once.
-  auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
-    return [layout, glow](engine::LevelApi& api) {
-      const pz::BoardStyle s{.seconds = 0, .selectGlow = glow};
-      return pz::rig(api, pz::directionView, s, layout(), directionOptions());
-    };
-  };
   for (auto [n, gate] : {std::pair{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}})
     spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
-  spec.skippable(1).board = directions(directionBoard61, pz::glowOf(0xFFFF00, 1, 10, 2));
+  // The direction boards move at once and count each move at once.
+  spec.skippable(1).board =
+      boardOf(pz::directionView, {.seconds = 0, .selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2)},
+              directionBoard61, directionOptions());
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
   spec.skippable(2).board = [](engine::LevelApi& api) {
@@ -289,11 +285,9 @@ void addSkippables(engine::LevelSpec& spec) {
     return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
                    tokenOptions62());
   };
-  spec.skippable(3).board = [](engine::LevelApi& api) {
-    const pz::BoardStyle s{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
-    return pz::rig(api, pz::slideView, s, slideBoard63());
-  };
-  spec.skippable(4).board = directions(directionBoard64, std::nullopt);
+  spec.skippable(3).board =
+      boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard63);
+  spec.skippable(4).board = boardOf(pz::directionView, {.seconds = 0}, directionBoard64, directionOptions());
 }
 
 }  // namespace
