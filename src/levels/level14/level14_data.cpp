@@ -280,11 +280,7 @@ void addSkippables(engine::LevelSpec& spec) {
               directionBoard61, directionOptions());
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
-  spec.skippable(2).board = [](engine::LevelApi& api) {
-    auto l = tokenBoard62();
-    return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
-                   tokenOptions62());
-  };
+  spec.skippable(2).board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard62, tokenOptions62());
   spec.skippable(3).board =
       boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard63);
   spec.skippable(4).board = boardOf(pz::directionView, {.seconds = 0}, directionBoard64, directionOptions());
