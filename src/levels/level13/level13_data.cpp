@@ -188,12 +188,9 @@ void addClips(engine::LevelSpec& spec) {
       auto& save = step.api.save();
       save.set(solved(k));
       if (!step.onView()) return;
-      if (save.flag(solved(83)) && save.flag(solved(84))) {
-        save.set("clue_seen5");
-        step.api.timeline().goTo("main11");
-      } else {
-        step.api.timeline().goTo("main9");
-      }
+      const bool both = save.flag(solved(83)) && save.flag(solved(84));
+      if (both) save.set("clue_seen5");
+      step.api.timeline().goTo(both ? "main11" : "main9");
     };
   }
   // The eight-bug board rests on its phases s1..s5; a full phase passes on at once.
