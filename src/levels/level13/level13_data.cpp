@@ -129,12 +129,9 @@ std::vector<engine::ViewRow> viewRows() {
               hide("zoom19", "obj_taken19&obj_taken19a"),
               gone(20),
               hide("ladderbg2.zoom21", solved(26))};
-  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
-              hide("zoom27", solved(17)),
-              gone(25),
-              gone(26),
-              gone(32),
-              hide("zoom33", "obj_taken33&obj_taken33a")};
+  hides[3] = {
+      hideAll({"zoom30", "zoom31"}, solved(35)), hide("zoom27", solved(17)), gone(25), gone(26), gone(32),
+      hide("zoom33", "obj_taken33&obj_taken33a")};
   hides[4] = {
       gone(45), gone(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
   hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
@@ -441,10 +438,8 @@ engine::puzzles::LinkedLayout slideBoard63() {
 }
 
 engine::puzzles::DragBoard dragBoard65() {
-  std::vector<int> own;
-  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
-  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
-                                    engine::puzzles::Frames(own.begin(), own.end()), own);
+  const std::vector<int> own = engine::numbers(1, PIECES_65);
+  return pz::DragBoard(pz::Frames(PIECES_65, 0), pz::Frames(own.begin(), own.end()), own);
 }
 
 std::vector<int> lampsLit65(const engine::puzzles::Board& board) {

@@ -398,8 +398,6 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
   // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
   auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
   // A close-up's hot-spot goes once what lay there is taken.
