@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arms/close_up_spots.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/level_save.h"
@@ -103,6 +104,37 @@ inline engine::arms::CloseUpTaps cluedTapsAt(const std::string& letter, int k, i
   return clueFirst(
       engine::arms::CloseUpTaps{k, engine::arms::tapPanel(buttons, answer, clue, solved(k), step, letter),
                                 std::move(rewards), h ? hint(h) : "", "", std::move(useUp)});
+}
+
+// The same lock and panel as close-up spots (`engine::arms::CloseUpSpot`), wheels or buttons
+// named <letter>1..: solved under "puzzlesolved<k>", their hint shown on arrival while `clue`
+// holds and hidden once they open.
+inline engine::arms::CloseUpSpot lockSpotAt(int k, std::vector<int> answer, const std::string& clue, int h,
+                                            std::vector<int> rewards, std::vector<int> useUp = {},
+                                            const std::string& letter = "q") {
+  engine::arms::CloseUpSpot s{.n = k,
+                              .solved = solved(k),
+                              .rewards = std::move(rewards),
+                              .useUp = std::move(useUp),
+                              .hint = h ? hint(h) : "",
+                              .hintWhen = clue,
+                              .lock = engine::arms::codeLock(solved(k), std::move(answer), clue)};
+  s.lock.Curname = letter;
+  return s;
+}
+
+inline engine::arms::CloseUpSpot tapsSpotAt(int k, int buttons, const std::string& answer,
+                                            const std::string& clue, int step, int h,
+                                            std::vector<int> rewards, std::vector<int> useUp = {},
+                                            const std::string& letter = "q") {
+  return {.n = k,
+          .kind = engine::arms::CloseUpSpot::Kind::Taps,
+          .solved = solved(k),
+          .rewards = std::move(rewards),
+          .useUp = std::move(useUp),
+          .hint = h ? hint(h) : "",
+          .hintWhen = clue,
+          .taps = engine::arms::tapPanel(buttons, answer, clue, solved(k), step, letter)};
 }
 
 }  // namespace levels

@@ -242,6 +242,17 @@ TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   }
 }
 
+TEST_F(BoardViewTest, TokenBoardRiggedFromItsLinkedLayoutKeepsItsOptions) {
+  const LinkedLayout l{{1, 3, 2, 3}, {3, 1, 3, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 3};
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept after a move" : "dropped after a move");
+    auto r = rig(*level, tokenView, BoardStyle{}, l, TokenBoard::Options{.keepAfterMove = keep});
+    auto& b = static_cast<TokenBoard&>(*r.board);
+    EXPECT_EQ(b.frames(), l.start);
+    EXPECT_EQ(b.options().keepAfterMove, keep);
+  }
+}
+
 // Presses on a board whose moves are instant and reported after a settle delay, at a player's pace
 // and faster: each move is reported once, when its own delay is up, and the win test fires once;
 // a press that moves nothing (a pick, a blocked direction) reports nothing, even when a move

@@ -124,4 +124,39 @@ TEST(LevelMachines, CluedRowsWaitForTheirClueAndNameTheirWheels) {
   EXPECT_EQ(taps.useUp, (std::vector<int>{15}));
 }
 
+TEST(LevelMachines, SpotRowsShowTheirHintUnderTheClueAloneAndOpenByTheirMachine) {
+  using Kind = engine::arms::CloseUpSpot::Kind;
+  const auto lock = levels::lockSpotAt(76, {8, 2, 4, 6}, "inervar7", 25, {50}, {49}, "n");
+  EXPECT_EQ(lock.n, 76);
+  EXPECT_EQ(lock.kind, Kind::Lock);
+  EXPECT_EQ(lock.solved, "puzzlesolved76");
+  EXPECT_EQ(lock.lock.vstr, "puzzlesolved76");
+  EXPECT_EQ(lock.lock.cluestr, "inervar7");
+  EXPECT_EQ(lock.lock.Curname, "n");
+  EXPECT_EQ(lock.hint, "mcHint_25");
+  EXPECT_EQ(lock.hintWhen, "inervar7");
+  EXPECT_EQ(lock.rewards, (std::vector<int>{50}));
+  EXPECT_EQ(lock.useUp, (std::vector<int>{49}));
+  EXPECT_EQ(levels::lockSpotAt(17, {5, 2}, "puzzlesolved27", 0, {13}).lock.Curname, "q");
+
+  const auto taps = levels::tapsSpotAt(73, 4, "n3n4n2n4", "inervar8", 10, 23, {}, {53}, "n");
+  EXPECT_EQ(taps.kind, Kind::Taps);
+  EXPECT_EQ(taps.solved, "puzzlesolved73");
+  EXPECT_EQ(taps.taps.buttons, (std::vector<std::string>{"n1", "n2", "n3", "n4"}));
+  EXPECT_EQ(taps.taps.strs, "n3n4n2n4");
+  EXPECT_EQ(taps.taps.solved, "puzzlesolved73");
+  EXPECT_EQ(taps.taps.progressStep, 10);
+  EXPECT_EQ(taps.hint, "mcHint_23");
+  EXPECT_EQ(taps.hintWhen, "inervar8");
+  EXPECT_EQ(taps.useUp, (std::vector<int>{53}));
+  EXPECT_EQ(levels::tapsSpotAt(52, 8, "q2q3", "", 10, 0, {39}).hint, "");
+
+  // The clip a spot becomes works its machine on the close-up only.
+  const auto clip = engine::arms::spotClip(lock);
+  ASSERT_TRUE(clip.lock);
+  EXPECT_EQ(clip.lock->ansarr, (std::vector<int>{8, 2, 4, 6}));
+  EXPECT_FALSE(clip.taps);
+  EXPECT_TRUE(engine::arms::spotClip(taps).taps);
+}
+
 }  // namespace

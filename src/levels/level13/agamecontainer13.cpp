@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "levels/level_kit.h"
-
 namespace levels::level13 {
 
 namespace {
@@ -77,15 +75,12 @@ void Agamecontainer13::hitfun() {
 void Agamecontainer13::armDoor(bool armed) {
   doorArmed_ = armed;
   auto door = need(part("doorg"));
-  if (armed) {
-    engine::armButton(*this, door, "click", KEY, [this] {
-      showFrame(needClip(part("doorg")), 2);
-      sharedobj.set("puzzlesolved70");
-      pass();
-    });
-  } else {
-    engine::disarmButton(door, "click", KEY);
-  }
+  if (!armed) return engine::disarmButton(door, "click", KEY);
+  engine::armButton(*this, door, "click", KEY, [this] {
+    showFrame(needClip(part("doorg")), 2);
+    sharedobj.set("puzzlesolved70");
+    pass();
+  });
 }
 
 void Agamecontainer13::pass() {

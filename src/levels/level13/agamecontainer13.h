@@ -2,12 +2,10 @@
 // Level 13's controller: its description (levelSpec) on the engine, and what is its own: the path
 // trap of main8, where the player repeats the frog's route across ten stones, and zoom61's
 // carrier, which moves its clips by the model of level13_data (Carrier61).
-#include <string>
-
 #include "engine/agamecontainer.h"
 #include "engine/arms/shown_path.h"
-#include "engine/puzzles/motion.h"
 #include "levels/level13/level13_data.h"
+#include "levels/level_kit.h"
 
 namespace levels::level13 {
 

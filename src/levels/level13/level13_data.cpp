@@ -2,15 +2,12 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
-#include <set>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
 #include "levels/level_kit.h"
@@ -132,12 +129,9 @@ std::vector<engine::ViewRow> viewRows() {
               hide("zoom19", "obj_taken19&obj_taken19a"),
               gone(20),
               hide("ladderbg2.zoom21", solved(26))};
-  hides[3] = {engine::hideAll({"zoom30", "zoom31"}, solved(35)),
-              hide("zoom27", solved(17)),
-              gone(25),
-              gone(26),
-              gone(32),
-              hide("zoom33", "obj_taken33&obj_taken33a")};
+  hides[3] = {
+      hideAll({"zoom30", "zoom31"}, solved(35)), hide("zoom27", solved(17)), gone(25), gone(26), gone(32),
+      hide("zoom33", "obj_taken33&obj_taken33a")};
   hides[4] = {
       gone(45), gone(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
   hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
@@ -191,12 +185,9 @@ void addClips(engine::LevelSpec& spec) {
       auto& save = step.api.save();
       save.set(solved(k));
       if (!step.onView()) return;
-      if (save.flag(solved(83)) && save.flag(solved(84))) {
-        save.set("clue_seen5");
-        step.api.timeline().goTo("main11");
-      } else {
-        step.api.timeline().goTo("main9");
-      }
+      const bool both = save.flag(solved(83)) && save.flag(solved(84));
+      if (both) save.set("clue_seen5");
+      step.api.timeline().goTo(both ? "main11" : "main9");
     };
   }
   // The eight-bug board rests on its phases s1..s5; a full phase passes on at once.
@@ -266,14 +257,11 @@ void addGates(engine::LevelSpec& spec) {
   const GateRow gates[] = {{29, 62, {22}}, {39, 63, {29}}, {43, 64, {34}}, {48, 87, {36, 37}},
                            {75, 65, {53}}, {79, 66, {51}}, {80, 86, {52}}};
   for (const GateRow& r : gates) {
-    GateZoom g{.view = zoom(r.n), .puzzle = zoom(r.puzzle), .solved = solved(r.puzzle), .gate = solved(r.n)};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = r.rewards;
+    // The knife's gate takes the scroll of zoom18 out of the strip.
+    GateZoom g = gateAt(r.n, r.puzzle, solved(r.n), GateFlagAt::RewardStart, r.rewards,
+                        r.n == 29 ? std::vector<int>{14} : std::vector<int>{});
     g.rewardChildren = rewardChildren(int(r.rewards.size()));
     g.hotSpot = g.view;
-    // The knife's gate takes the scroll of zoom18 out of the strip.
-    if (r.n == 29) g.finish.useUp = {14};
     spec.gates[puz(r.n)] = g;
   }
   // zoom28 takes its two pieces first (s1), then tests puzzle 61 at s2 and sends the player there.
@@ -293,23 +281,10 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  namespace pz = engine::puzzles;
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
-  auto turns = [](pz::BoardStyle style, pz::GroupLayout (*layout)()) -> Rig {
-    return [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, layout()); };
-  };
   // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-  auto slides = [](pz::LinkedLayout (*layout)()) -> Rig {
-    return [layout](engine::LevelApi& api) {
-      pz::BoardStyle slide;
-      slide.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-      slide.settleMs = 100;
-      return pz::rig(api, pz::slideView, slide, layout());
-    };
-  };
-  pz::BoardStyle rings;
-  rings.buttonCount = 3;
-  rings.cellTurns = PAIR_CELLS_64;
+  const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+  const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
     pz::DragStyle drag;
     drag.pieces = drag.places = "q";
@@ -320,13 +295,12 @@ void addSkippables(engine::LevelSpec& spec) {
                        pz::DragBoard::Options{.emptyFrame = EMPTY_62});
   };
   const Rig drag65 = [](engine::LevelApi& api) {
-    pz::DragStyle drag;
-    drag.pieceFrame = 1;
-    drag.placedFrame = 3;
-    drag.emptyFrame = 3;
-    drag.filledFrame = 2;
-    drag.testAfterGlide = true;
-    drag.settleMs = 100;
+    const pz::DragStyle drag{.placedFrame = 3,
+                             .emptyFrame = 3,
+                             .filledFrame = 2,
+                             .hitChild = "",
+                             .testAfterGlide = true,
+                             .settleMs = 100};
     auto rig = pz::dragRig(api, drag, dragBoard65());
     // A lamp lights once every place of its group is filled, and stays lit.
     rig.drag->onDrop([&api, board = static_cast<const pz::DragBoard*>(rig.board.get())](int, int place) {
@@ -346,12 +320,12 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   add(1, 61, "zoom28", 1, 34, {});
   add(2, 62, "zoom29", 2, 16, drag62);
-  add(3, 63, "zoom39", 3, 0, slides(slideBoard63));
-  add(4, 64, "zoom43", 4, 0, turns(rings, ringBoard64));
+  add(3, 63, "zoom39", 3, 0, boardOf(pz::slideView, slide, slideBoard63));
+  add(4, 64, "zoom43", 4, 0, boardOf(pz::turnView, rings, ringBoard64));
   add(5, 65, "zoom75", 5, 0, drag65);
-  add(6, 66, "zoom79", 6, 0, turns({}, shiftBoard66));
-  add(7, 86, "zoom80", 0, 0, turns({}, ringBoard86));
-  add(8, 87, "zoom48", 0, 0, slides(slideBoard87));
+  add(6, 66, "zoom79", 6, 0, boardOf(pz::turnView, {}, shiftBoard66));
+  add(7, 86, "zoom80", 0, 0, boardOf(pz::turnView, {}, ringBoard86));
+  add(8, 87, "zoom48", 0, 0, boardOf(pz::slideView, slide, slideBoard87));
   // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
   spec.skippable(2).dormantUntil = "inervar3";
   spec.skippable(2).dormantLayout = dragStart62();
@@ -393,71 +367,55 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::vector<Spot>& spotRows() {
   static const std::vector<Spot> rows = [] {
-    std::vector<Spot> r;
-    // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
-    auto spot = [&](int z, Spot::Kind kind, const std::string& done, std::vector<int> rewards, int hintNo,
-                    std::vector<int> useUp = {}) -> Spot& {
-      Spot& s = r.emplace_back(Spot{.n = z, .kind = kind, .solved = done, .useUp = std::move(useUp)});
-      s.hint = hintNo ? hint(hintNo) : "";
-      s.hintWhen = engine::notAll(engine::condFlags(done));
-      s.rewardChildren = rewardChildren(int(rewards.size()));
-      s.rewards = std::move(rewards);
+    using Kind = Spot::Kind;
+    // Drop targets and socket boards are done once their items are in; press-to-open clips at a press.
+    auto spot = [](int z, Kind kind, const std::string& done, std::vector<int> rewards, int h) {
+      return Spot{.n = z,
+                  .kind = kind,
+                  .solved = done,
+                  .rewards = std::move(rewards),
+                  .hint = h ? hint(h) : "",
+                  .hintWhen = engine::notAll(engine::condFlags(done))};
+    };
+    std::vector<Spot> r = {
+        lockSpotAt(17, {5, 2, 3, 1}, "puzzlesolved27", 4, {13}),
+        lockSpotAt(20, {5, 2, 3, 4}, "puzzlesolved16", 6, {17}),
+        lockSpotAt(26, {3, 5, 4, 2}, "puzzlesolved21", 7, {20}),
+        lockSpotAt(32, {5, 4, 2, 6}, "puzzlesolved22", 8, {23}),
+        lockSpotAt(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, {26}),
+        lockSpotAt(53, {4, 3, 1, 2}, "puzzlesolved49", 15, {41}),
+        lockSpotAt(69, {5, 2, 4, 1}, "puzzlesolved71", 20, {44}),
+        lockSpotAt(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, {49}),
+        lockSpotAt(76, {8, 2, 4, 6}, "inervar7", 25, {50}, {49}),
+        lockSpotAt(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, {59}, {48}),
+        lockSpotAt(82, {2, 3, 1, 5, 4}, "inervar9", 27, {48}, {51}),
+        // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
+        tapsSpotAt(52, 8, "n2n3n7", "inervar6", 10, 14, {39, 40}, {}, "n"),
+        tapsSpotAt(73, 4, "n3n4n2n4", "inervar8", 10, 23, {}, {53}, "n"),
+        spot(4, Kind::ClickOpen, solved(4), {4}, 0), spot(5, Kind::ClickOpen, solved(5), {5}, 0),
+        spot(33, Kind::ClickOpen, solved(33), {24, 25}, 0), spot(10, Kind::Drop, "i30_hit", {58}, 3),
+        spot(37, Kind::Drop, "i58_hit", {28}, 11), spot(44, Kind::Drop, "i21_hit", {}, 0),
+        spot(51, Kind::Drop, "i44_hit", {}, 0), spot(68, Kind::Drop, "i45_hit", {43}, 19),
+        spot(71, Kind::Drop, "i43_hit", {}, 0), spot(77, Kind::Drop, "i50_hit", {}, 0),
+        spot(19, Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5),
+        spot(25, Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0),
+        spot(36, Kind::Sockets, "i28_hit&i29_hit", {27}, 10),
+        spot(41, Kind::Sockets, "i34_hit&i35_hit", {31}, 12),
+        spot(42, Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0),
+        spot(70, Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21),
+        spot(83, Kind::Drop, hit(52), {}, 0), spot(84, Kind::Drop, hit(59), {}, 0)};
+    for (Spot& s : r) {
+      // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
       s.copiesHandOut = true;
-      return s;
-    };
-    // A code lock of wheels n1..: its answer and the clue that shows its hint.
-    auto lock = [&](int z, std::vector<int> answer, const char* clue, int hintNo, int reward,
-                    std::vector<int> useUp = {}) {
-      Spot& s = spot(z, Spot::Kind::Lock, solved(z), {reward}, hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.lock = engine::arms::codeLock(solved(z), std::move(answer), clue);
-      s.lock.Curname = "n";
-    };
-    // A press-in-order panel of buttons n1..; its answer is written in their names.
-    auto taps = [&](int z, int buttons, const char* answer, const char* clue, int hintNo,
-                    std::vector<int> rewards, std::vector<int> useUp) {
-      Spot& s = spot(z, Spot::Kind::Taps, solved(z), std::move(rewards), hintNo, std::move(useUp));
-      s.hintWhen = clue;
-      s.taps = engine::arms::tapPanel(buttons, answer, clue, solved(z), 10, "n");
+      s.rewardChildren = rewardChildren(int(s.rewards.size()));
+      if (s.kind == Kind::Lock) s.lock.Curname = "n";
+      if (s.kind != Kind::Taps) continue;
       s.taps.sound = "";
       s.taps.pressedFrame = 1;
       s.taps.lockInput = false;
-      s.taps.view = zoom(z);
+      s.taps.view = zoom(s.n);
       s.taps.lockOnPlay = true;
-    };
-    lock(17, {5, 2, 3, 1}, "puzzlesolved27", 4, 13);
-    lock(20, {5, 2, 3, 4}, "puzzlesolved16", 6, 17);
-    lock(26, {3, 5, 4, 2}, "puzzlesolved21", 7, 20);
-    lock(32, {5, 4, 2, 6}, "puzzlesolved22", 8, 23);
-    lock(35, {6, 10, 3, 4, 2}, "num35_corrected", 9, 26);
-    lock(53, {4, 3, 1, 2}, "puzzlesolved49", 15, 41);
-    lock(69, {5, 2, 4, 1}, "puzzlesolved71", 20, 44);
-    lock(74, {4, 5, 2, 6, 6}, "puzzlesolved73", 24, 49);
-    lock(76, {8, 2, 4, 6}, "inervar7", 25, 50, {49});
-    lock(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, 59, {48});
-    lock(82, {2, 3, 1, 5, 4}, "inervar9", 27, 48, {51});
-    // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
-    taps(52, 8, "n2n3n7", "inervar6", 14, {39, 40}, {});
-    taps(73, 4, "n3n4n2n4", "inervar8", 23, {}, {53});
-    // Press-to-open clips.
-    for (auto [z, rewards] : {std::pair<int, std::vector<int>>{4, {4}}, {5, {5}}, {33, {24, 25}}})
-      spot(z, Spot::Kind::ClickOpen, solved(z), rewards, 0);
-    // Drop targets and socket boards, done once their items are in.
-    spot(10, Spot::Kind::Drop, "i30_hit", {58}, 3);
-    spot(37, Spot::Kind::Drop, "i58_hit", {28}, 11);
-    spot(44, Spot::Kind::Drop, "i21_hit", {}, 0);
-    spot(51, Spot::Kind::Drop, "i44_hit", {}, 0);
-    spot(68, Spot::Kind::Drop, "i45_hit", {43}, 19);
-    spot(71, Spot::Kind::Drop, "i43_hit", {}, 0);
-    spot(77, Spot::Kind::Drop, "i50_hit", {}, 0);
-    spot(19, Spot::Kind::Sockets, "i17_hit&i23_hit", {15, 16}, 5);
-    spot(25, Spot::Kind::Sockets, "i15_hit&i16_hit&i24_hit&i25_hit", {19}, 0);
-    spot(36, Spot::Kind::Sockets, "i28_hit&i29_hit", {27}, 10);
-    spot(41, Spot::Kind::Sockets, "i34_hit&i35_hit", {31}, 12);
-    spot(42, Spot::Kind::Sockets, "i31_hit&i27_hit", {32, 33}, 0);
-    spot(70, Spot::Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21);
-    spot(83, Spot::Kind::Drop, hit(52), {}, 0);
-    spot(84, Spot::Kind::Drop, hit(59), {}, 0);
+    }
     return r;
   }();
   return rows;
@@ -479,19 +437,9 @@ engine::puzzles::LinkedLayout slideBoard63() {
   return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
 }
 
-engine::puzzles::Frames dragStart62() {
-  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
-}
-
-engine::puzzles::Frames dragGoal62() {
-  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
-}
-
 engine::puzzles::DragBoard dragBoard65() {
-  std::vector<int> own;
-  for (int k = 1; k <= PIECES_65; ++k) own.push_back(k);
-  return engine::puzzles::DragBoard(engine::puzzles::Frames(PIECES_65, 0),
-                                    engine::puzzles::Frames(own.begin(), own.end()), own);
+  const std::vector<int> own = engine::numbers(1, PIECES_65);
+  return pz::DragBoard(pz::Frames(PIECES_65, 0), pz::Frames(own.begin(), own.end()), own);
 }
 
 std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
@@ -502,6 +450,14 @@ std::vector<int> lampsLit65(const engine::puzzles::Board& board) {
     if (all) lit.push_back(int(l) + 1);
   }
   return lit;
+}
+
+engine::puzzles::Frames dragStart62() {
+  return {9, 9, 9, 9, 9, 9, 9, 9, 1, 2, 3, 7, 4, 5, 8, 6};
+}
+
+engine::puzzles::Frames dragGoal62() {
+  return {7, 3, 5, 8, 2, 4, 1, 6, 9, 9, 9, 9, 9, 9, 9, 9};
 }
 
 engine::puzzles::GroupLayout ringBoard64() {
@@ -628,14 +584,17 @@ engine::LevelSpec levelSpec() {
   addSkippables(spec);
 
   // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
-  auto intro = introStory("pr13start", {{{INTRO_CUE}, {"dia1"}, true}});
+  auto intro = introStory("pr13start", {{{26}, {"dia1"}, true}});
   intro.story.voiceDoubled = true;
   intro.story.voiceLoops = 0;
   intro.story.endDelayMs = 0;
-  // The ending stops play first (the diamonds set, nothing else answers), then tells its story.
+  // The ending stops play first (the diamonds set, nothing else answers), then tells its story,
+  // its subtitles dia2..dia10 turning to the language shown at these frames.
   auto ending = endingStory({});
   ending.stopsPlay = true;
-  for (int k = 0; k < 9; ++k) ending.story.cues.push_back({{ENDING_CUES[k]}, {n("dia", k + 2)}});
+  int dia = 2;
+  for (int frame : {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813})
+    ending.story.cues.push_back({{frame}, {n("dia", dia++)}});
   tellStories(spec, std::move(intro), std::move(ending));
   return spec;
 }

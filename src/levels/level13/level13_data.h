@@ -6,11 +6,8 @@
 // one description (`levelSpec`). Agamecontainer13 adds the path trap.
 #include <array>
 #include <map>
-#include <string>
-#include <vector>
 
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/drag_board.h"
 
 namespace levels::level13 {
@@ -33,12 +30,7 @@ const std::vector<Spot>& spotRows();
 // The path trap of main8: its three routes (stones n1..n10 joined in the order the frog shows).
 inline constexpr const char* ROUTES[3] = {"n1n2n4n6n5n8n6n8", "n1n3n4n7n3n6n10n9", "n1n3n2n6n4n7n10n8"};
 inline constexpr int STONES = 10;
-// The stones of a route, in order.
 std::vector<int> routeStones(int route);
-
-// The frames of the ending story at which its subtitles dia2..dia10 turn to the language shown.
-inline constexpr int ENDING_CUES[9] = {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813};
-inline constexpr int INTRO_CUE = 26;
 
 // The boards of the skippable puzzles the puzzle kit plays.
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)

@@ -1,5 +1,8 @@
 #include "levels/level14/agamecontainer14.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/core/input.h"
 
 namespace levels::level14 {
@@ -51,7 +54,7 @@ void Agamecontainer14::resets() {
   Agamecontainer::resets();
   climb_ = {};
   dummy_ = false;
-  stopLoop();
+  loop_.stop();
 }
 
 // ---------------------------------------------------------------- the mountain trap
@@ -62,11 +65,8 @@ void Agamecontainer14::main1Handler() {
   dummy_ = false;
   arms().traps.enter(TRAP);
   // The overlap test every 120 ms while the scene is shown; entering again replaces it.
-  const uint64_t gen = ++loop_;
-  looping_ = true;
-  loopTimer_ = views().whileShown(LOOP_MS, [this, gen] {
-    if (looping_ && gen == loop_) diefun();
-  });
+  loop_.next();
+  loopTimer_ = views().whileShown(LOOP_MS, loop_.guard([this] { diefun(); }));
   if (auto hero = needClip("mount_trap.hero")) {
     for (int k = 1; k <= 8; ++k) hero->bindFrame(n("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
     showFrame(hero, 1);
@@ -81,9 +81,8 @@ void Agamecontainer14::main1Handler() {
 
 void Agamecontainer14::mvherofun(int button) {
   climb_.button = button;
-  const int presses = climb_.presses;
-  const bool due = presses < 9 && (button == 1 ? presses % 2 == 0 : presses % 2 == 1);
-  if (due) ++climb_.presses;
+  // Button 1 counts on an even count of presses so far, button 2 on an odd one.
+  if (climb_.presses < 9 && climb_.presses % 2 == button - 1) ++climb_.presses;
   enablefalse();
   auto hero = needClip("mount_trap.hero");
   const std::string at = hero ? hero->currentLabel() : "";
@@ -106,15 +105,14 @@ void Agamecontainer14::herofun(int stage) {
     }
     return;
   }
-  for (int k = 1; k <= 7; ++k)
-    if (!climb_.passed[k]) return;
+  if (!std::all_of(climb_.passed + 1, climb_.passed + 8, [](bool passed) { return passed; })) return;
   sharedobj.set("puzzlesolved70");
   leaveTrap();
 }
 
 void Agamecontainer14::diefun() {
   auto hero = need("mount_trap.hero");
-  if (!hero || !looping_) return;
+  if (!hero || !loop_.running()) return;
   for (const char* stone : {"mount_trap.stone1", "mount_trap.stone2"}) {
     auto s = need(stone);
     if (s && platform::hitTestShapes(*hero, *s)) fall();
@@ -142,13 +140,8 @@ void Agamecontainer14::tryagain1() {
 
 // Passed or skipped, the trap hands over to main3.
 void Agamecontainer14::leaveTrap() {
-  stopLoop();
+  loop_.stop();
   views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
-}
-
-void Agamecontainer14::stopLoop() {
-  looping_ = false;
-  ++loop_;
 }
 
 // ---------------------------------------------------------------- the lever panel
@@ -214,14 +207,13 @@ void Agamecontainer14::puz76z3fun() {
   auto g1 = needClip("puz76.g1");
   if (!g1 || sharedobj.flag("puzzlesolved76")) return;
   const int g = g1->currentFrame();
-  // The first rule that holds: the next position of the order lights its lamp once the lamps
-  // before it are lit; position 5, the first, always lights; anything else puts all out.
-  for (int i = 0; i < 6; ++i) {
-    bool before = true;
-    for (int j = 0; j < i; ++j) before = before && dialLit(DIAL_ORDER[j]);
-    if (!before || g != DIAL_ORDER[i]) continue;
+  // The position lights its lamp once the lamps before it in the order are lit; position 5, the
+  // first, always lights; anything else puts all out.
+  const int* at = std::find(std::begin(DIAL_ORDER), std::end(DIAL_ORDER), g);
+  if (at != std::end(DIAL_ORDER) &&
+      std::all_of(std::begin(DIAL_ORDER), at, [this](int k) { return dialLit(k); })) {
     showFrame(needClip(n("puz76.n", g)), 2);
-    if (i == 5) {
+    if (at == std::end(DIAL_ORDER) - 1) {
       sharedobj.set("puzzlesolved76");
       views().laterWhileShown(100, [this] {
         if (auto p = needClip("puz76")) p->playFrom(2);

@@ -16,7 +16,7 @@ class Agamecontainer14 : public engine::Agamecontainer {
 
   // State the tests look at.
   int trapPresses() const { return climb_.presses; }
-  bool trapLooping() const { return looping_; }
+  bool trapLooping() const { return loop_.running(); }
   // The runtime's timer of the latest overlap loop (0 before the first).
   uint64_t trapLoopTimer() const { return loopTimer_; }
   bool fallCounted() const { return dummy_; }
@@ -35,7 +35,6 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void fall();
   void tryagain1();
   void leaveTrap();
-  void stopLoop();
 
   // The lever panel of zoom51.
   void puz51fun2(Step& step);
@@ -53,9 +52,8 @@ class Agamecontainer14 : public engine::Agamecontainer {
   };
   Climb climb_;
   bool dummy_ = false;
-  bool looping_ = false;
   uint64_t loopTimer_ = 0;
-  uint64_t loop_ = 0;  // generation of the overlap loop: a stopped loop's ticks do nothing
+  Generation loop_;  // the overlap loop: a stopped loop's ticks do nothing
 };
 
 }  // namespace levels::level14

@@ -1,16 +1,14 @@
 #include "levels/level14/level14_data.h"
 
 #include <map>
-#include <optional>
-#include <set>
 
-#include "engine/agamecontainer.h"
-#include "engine/arms/machine_rows.h"
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
-#include "levels/level_kit.h"
 
 namespace levels::level14 {
 
@@ -66,7 +64,7 @@ pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
   for (const auto& s : gridSteps(rows, cols)) {
     std::vector<int> l;
-    // Up, down, left, right: the order the level tables list neighbours in does not change a move.
+    // Up, right, down, left: the order the level tables list neighbours in does not change a move.
     for (int n : s)
       if (n) l.push_back(n);
     links.push_back(l);
@@ -76,16 +74,12 @@ pz::Links gridLinks(int rows, int cols) {
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  auto single = [&](int z, int item, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
-    out.push_back(engine::dropRule(zoom(z), {item}, hit(item), puz(z), wait, from));
-    out.back().lockInput = true;
-  };
   const std::pair<int, int> singles[] = {{28, 27}, {32, 30}, {34, 32}, {38, 25}, {41, 18}, {42, 19}, {43, 20},
                                          {46, 21}, {47, 22}, {49, 24}, {54, 44}, {70, 33}, {79, 39}};
-  for (auto [z, item] : singles) single(z, item);
+  for (auto [z, item] : singles) out.push_back(heldDrop(zoom(z), item, puz(z), atFrame(1), atFrame(2)));
   // The lever and the handle wait in their stage "s1" and go in from "p1".
-  single(51, 41, atLabel("s1"), atLabel("p1"));
-  single(53, 43, atLabel("s1"), atLabel("p1"));
+  out.push_back(heldDrop("zoom51", 41, "puz51", atLabel("s1"), atLabel("p1")));
+  out.push_back(heldDrop("zoom53", 43, "puz53", atLabel("s1"), atLabel("p1")));
   return out;
 }
 
@@ -207,11 +201,8 @@ void addClips(engine::LevelSpec& spec) {
     if (n == 51 || n == 53) continue;
     PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
     withReward(p, n);
-    if (n == 38 || n == 41 || n == 42 || n == 54) p.finish.sets = solved(n);
-    if (n == 79) {
-      p.finish.sets = solved(79);
-      p.finish.to = "main9";
-    }
+    if (n == 38 || n == 41 || n == 42 || n == 54 || n == 79) p.finish.sets = solved(n);
+    if (n == 79) p.finish.to = "main9";
   }
   for (const auto& s : socketTargets()) {
     const int n = std::stoi(s.target.substr(3));
@@ -229,29 +220,19 @@ void addClips(engine::LevelSpec& spec) {
     withReward(p, n);
   }
   // The item views' chest and iceberg open by a press and hold an item; the papers only open.
-  for (auto [clip, view, flag, item] :
-       std::initializer_list<std::tuple<const char*, const char*, const char*, int>>{
-           {"chest2", "iner2", "inervar2", 51},
-           {"iceberg5", "iner5", "inervar5", 52},
-           {"leaflet3", "iner3", "inervar3", 0},
-           {"scroll4", "iner4", "inervar4", 0},
-           {"scroll6", "iner6", "inervar6", 0},
-           {"scroll7", "iner7", "inervar7", 0}}) {
-    PuzzleClip& p = spec.puzzles[clip] = opensAtPress(view, flag);
-    if (item) {
-      p.rewards = {item};
-      p.rewardChildren = {"mc"};
-    }
+  const std::pair<const char*, int> opened[] = {{"chest2", 2},  {"iceberg5", 5}, {"leaflet3", 3},
+                                                {"scroll4", 4}, {"scroll6", 6},  {"scroll7", 7}};
+  for (auto [clip, k] : opened) spec.puzzles[clip] = opensAtPress(n("iner", k), n("inervar", k));
+  for (auto [clip, item] : {std::pair{"chest2", 51}, {"iceberg5", 52}}) {
+    spec.puzzles[clip].rewards = {item};
+    spec.puzzles[clip].rewardChildren = {"mc"};
   }
   // The gates of the four boards: the reward plays once their puzzle is solved.
   for (auto [n, puzzle, gateFlag] : {std::tuple{44, 61, "num44_corrected"},
                                      {71, 62, "puzzlesolved71"},
                                      {73, 63, "puzzlesolved73"},
                                      {78, 64, "puzzlesolved78"}}) {
-    GateZoom g{
-        .view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = gateFlag, .opened = ""};
-    g.redirect = GateRedirect::Never;
-    g.flagAt = n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart;
+    GateZoom g = gateAt(n, puzzle, gateFlag, n == 44 ? GateFlagAt::RewardEnd : GateFlagAt::RewardStart, {});
     withReward(g, n);
     if (n == 44) {
       g.finish.sets = solved(44);
@@ -278,25 +259,11 @@ void addSteppedClips(engine::LevelSpec& spec) {
     step.api.enabletrue();
     if (step.api.save().flag("i43_hit")) step.clip.goTo("s2");
   };
-  handle.steps["s2"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
+  const auto turn =
+      engine::arms::pressStage({.flag = solved(53), .button = "handle53", .done = "s3", .nextAtOnce = true});
+  handle.steps["s2"] = [turn](Step& step) {
     step.hideOnView("mcHint_18");
-    if (step.api.save().flag(solved(53))) {
-      step.clip.goTo("s3");
-      return;
-    }
-    // The handle is a child of the clip: it holds the clip weakly.
-    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-    auto* box = step.clip.asContainer();
-    engine::armButton(step.api, box ? box->child("handle53") : nullptr, "click", "level14",
-                      [&api = step.api, clip] {
-                        auto c = clip.lock();
-                        if (!c) return;
-                        api.save().set(solved(53));
-                        api.enablefalse();
-                        c->playFrom("p2");
-                      });
+    turn(step);
   };
   // The dial's start is the controller's; its end takes the scroll and gives the coin piece.
   PuzzleClip& dial = spec.puzzles["puz76"] = {.view = "zoom76", .solved = solved(76), .hint = "mcHint_25"};
@@ -305,34 +272,18 @@ void addSteppedClips(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
+  for (auto [n, gate] : {std::pair{61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}})
+    spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
   // The direction boards move at once and count each move at once.
-  auto directions = [](pz::StepLayout (*layout)(), std::optional<platform::GlowDef> glow) {
-    return [layout, glow](engine::LevelApi& api) {
-      pz::BoardStyle s;
-      s.seconds = 0;
-      s.selectGlow = glow;
-      auto l = layout();
-      return pz::rig(api, pz::directionView, s, l.start, l.goal, l.steps, l.emptyFrame, directionOptions());
-    };
-  };
-  const std::pair<int, const char*> gates[] = {
-      {61, "zoom44"}, {62, "zoom71"}, {63, "zoom73"}, {64, "zoom78"}};
-  for (auto [n, gate] : gates) spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60);
-  spec.skippable(1).board = directions(directionBoard61, pz::glowOf(0xFFFF00, 1, 10, 2));
+  spec.skippable(1).board =
+      boardOf(pz::directionView, {.seconds = 0, .selectGlow = pz::glowOf(0xFFFF00, 1, 10, 2)},
+              directionBoard61, directionOptions());
   // The reward's and the ending's own delays follow the win.
   spec.skippable(1).winDelayMs = 200;
-  spec.skippable(2).board = [](engine::LevelApi& api) {
-    auto l = tokenBoard62();
-    return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), l.start, l.goal, l.links, l.emptyFrame,
-                   tokenOptions62());
-  };
-  spec.skippable(3).board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-    s.settleMs = 100;
-    return pz::rig(api, pz::slideView, s, slideBoard63());
-  };
-  spec.skippable(4).board = directions(directionBoard64, std::nullopt);
+  spec.skippable(2).board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard62, tokenOptions62());
+  spec.skippable(3).board =
+      boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard63);
+  spec.skippable(4).board = boardOf(pz::directionView, {.seconds = 0}, directionBoard64, directionOptions());
 }
 
 }  // namespace
@@ -400,27 +351,20 @@ pz::LinkedLayout slideBoard63() {
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   // Wheels n1..; the hint shows once the clue is known, until the lock opens.
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r = {
-        lockAt(4, {1, 4, 2, 3}, "inervar1", 2, {}),
-        lockAt(10, {3, 2, 6, 1}, solved(1), 1, {}),
-        lockAt(16, {5, 2, 5, 3}, solved(14), 3, {}),
-        lockAt(19, {1, 2, 3}, solved(18), 7, {}),
-        lockAt(21, {4, 5, 3, 2}, "inervar3", 9, {}),
-        lockAt(27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
-        lockAt(29, {4, 2, 5, 1}, solved(41), 12, {}),
-        lockAt(30, {6, 2, 4, 3}, solved(42), 13, {}),
-        lockAt(35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
-        lockAt(45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
-        lockAt(74, {3, 2, 4}, solved(54), 23, {}),
-        lockAt(75, {4, 1, 3, 2}, solved(55), 24, {}),
-    };
-    for (auto& l : r) {
-      l = clueFirst(l);
-      l.lock.Curname = "n";
-    }
-    return r;
-  }();
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      cluedLockAt("n", 4, {1, 4, 2, 3}, "inervar1", 2, {}),
+      cluedLockAt("n", 10, {3, 2, 6, 1}, solved(1), 1, {}),
+      cluedLockAt("n", 16, {5, 2, 5, 3}, solved(14), 3, {}),
+      cluedLockAt("n", 19, {1, 2, 3}, solved(18), 7, {}),
+      cluedLockAt("n", 21, {4, 5, 3, 2}, "inervar3", 9, {}),
+      cluedLockAt("n", 27, {2, 3, 4, 1, 6}, solved(38), 11, {}),
+      cluedLockAt("n", 29, {4, 2, 5, 1}, solved(41), 12, {}),
+      cluedLockAt("n", 30, {6, 2, 4, 3}, solved(42), 13, {}),
+      cluedLockAt("n", 35, {6, 8, 3, 4, 1, 5, 7, 2}, "inervar7", 17, {}),
+      cluedLockAt("n", 45, {5, 6, 2, 1, 3, 4}, "num44_corrected", 10, {}),
+      cluedLockAt("n", 74, {3, 2, 4}, solved(54), 23, {}),
+      cluedLockAt("n", 75, {4, 1, 3, 2}, solved(55), 24, {}),
+  };
   return rows;
 }
 
@@ -437,7 +381,6 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
     // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the
     // flag stands and the next arrival shows the solved panel), so input is never left locked.
     for (auto& t : r) {
-      t = clueFirst(t);
       t.seq.solveDelayMs = 100;
       t.seq.disarmOnSolve = true;
       t.seq.view = zoom(t.n);
@@ -455,8 +398,6 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 // ---------------------------------------------------------------- view rows
 
 std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
   // An item lying on its close-up's object goes from the scene with the hot-spot once taken.
   auto pickedUp = [](int z) { return hideAll({puz(z), zoom(z)}, objTaken(z)); };
   // A close-up's hot-spot goes once what lay there is taken.
@@ -481,16 +422,12 @@ std::vector<engine::ViewRow> viewRows() {
               gone(53)};
   hides[9] = {hide("zoom77", solved(57)), gone(76), pickedUp(72), hide("zoom69", solved(51))};
   // The close-ups emptied at their end: the scene's hot-spot goes once their items are taken.
-  static const std::pair<int, int> emptied[] = {{3, 4},  {4, 10}, {4, 12}, {4, 16}, {5, 19}, {5, 21}, {5, 22},
-                                                {6, 27}, {6, 28}, {6, 29}, {6, 30}, {6, 31}, {6, 32}, {6, 34},
-                                                {7, 40}, {7, 43}, {7, 45}, {7, 46}, {7, 47}, {7, 48}, {7, 49},
-                                                {8, 56}, {8, 58}, {9, 70}, {9, 74}};
-  for (auto [sc, z] : emptied) {
-    std::string when = objTaken(z);
-    if (z == 21 || z == 22) when += "&" + objTaken(z) + "a";
-    hides[sc].push_back(hide(zoom(z), when));
+  for (int z : {4,  10, 12, 16, 19, 21, 22, 27, 28, 29, 30, 31, 32,
+                34, 40, 43, 45, 46, 47, 48, 49, 56, 58, 70, 74, 75}) {
+    std::vector<std::string> taken;
+    for (int item : rewardsOf().at(z)) taken.push_back(rewardFlag(item));
+    hides[std::stoi(sceneOf(zoom(z)).substr(4))].push_back(hide(zoom(z), engine::allOf(taken)));
   }
-  hides[9].push_back(hide("zoom75", objTaken(75) + "&obj_taken75a&obj_taken75b"));
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
   // Once the trap is passed main1 gives way to main2.
   rows[0].relays.push_back({solved(70), "main2"});

@@ -2,15 +2,10 @@
 // Level 14's content as tables: the mountain path of main1, the halls main3 to main9 with their
 // doors, 95 close-ups, thirteen item views, four skippable boards and the story of main11, in one
 // description (`levelSpec`).
-#include <string>
-#include <vector>
-
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/token_board.h"
-#include "engine/views/view_tables.h"
+#include "levels/level_kit.h"
 
 namespace levels::level14 {
 
