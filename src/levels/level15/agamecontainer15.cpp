@@ -11,6 +11,17 @@ namespace {
 constexpr const char* KEY = "level15";
 constexpr const char* TRAP = "trap2";
 constexpr const char* FAILURES = "gtrapcount1";
+// The walking trap of main10: the man's steps (delays of each: the arrival and input back on).
+struct TrapStep {
+  int arriveMs = 0;
+  int inputMs = 0;
+};
+constexpr TrapStep TRAP_STEPS[3] = {{1200, 1500}, {700, 800}, {700, 750}};
+constexpr int TRAP_POLL_MS = 3;
+constexpr int TRAP_LEAVE_MS = 100;
+// The crane's empty frame and its step each frame.
+constexpr int EMPTY_81 = 13;
+constexpr int CRANE_STEP_81 = 5;
 
 using levels::n;
 

@@ -8,6 +8,7 @@
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
 #include "levels/kit_hides.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
@@ -75,15 +76,9 @@ bool jumpSucceeds(int jump, const PlatformFrames& frames) {
 
 engine::arms::TrapLives forestTrap() {
   // Lives never run out; the skip from the third failure ends the level and sets no flag.
-  return {.view = "main9",
-          .lives = "trapcount3",
-          .startLives = 5,
-          .failures = TRAP_FAILURES,
-          .panel = "Forest1_trap.txt",
-          .tryButton = "tryagain",
-          .translated = {"trapouttxt", "tryagain"},
-          .skipButton = "Forest1_trap.tskip1",
-          .repairFailures = true};
+  auto t = tryAgainTrap("main9", TRAP, 3, "");
+  t.repairFailures = true;
+  return t;
 }
 
 namespace {
@@ -445,31 +440,28 @@ void addSkippables(engine::LevelSpec& spec) {
   // zoom66: the tokens step at once and input stays on: a press right after another moves them
   // again.
   spec.skippable(1).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cellsArmed = false;
-    style.seconds = 0;
-    return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+    return pz::rig(api, pz::directionView, {.cellsArmed = false, .seconds = 0}, tokenBoard66(),
+                   tokenOptions66());
   };
   // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
   spec.skippable(4).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cells = "b";
-    style.startDelayMs = 200;
-    style.selectGlow = style.moveGlow = WHITE_GLOW;
-    style.glowAllMoving = true;
+    const pz::BoardStyle style{.cells = "b",
+                               .moveGlow = WHITE_GLOW,
+                               .glowAllMoving = true,
+                               .startDelayMs = 200,
+                               .selectGlow = WHITE_GLOW};
     const auto d = swapBoard68();
     return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
   };
   // zoom67: the rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and
   // 2; only the check button (the controller's) marks, and so only it can solve.
   spec.skippable(RINGS_67).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cells = "l";
-    style.moreCells = {{"r", 6}, {"c", 6}};
-    style.cellsArmed = false;
-    style.buttons = "f";
-    style.seconds = RING_TURN_S_67;
-    style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+    const pz::BoardStyle style{.cells = "l",
+                               .buttons = "f",
+                               .cellsArmed = false,
+                               .seconds = RING_TURN_S_67,
+                               .moreCells = {{"r", 6}, {"c", 6}},
+                               .groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}}};
     const auto d = rings67();
     return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
   };
@@ -478,11 +470,8 @@ void addSkippables(engine::LevelSpec& spec) {
   // picked cell, and the arrows still steer it.
   auto& tokens = spec.skippable(TOKENS_69);
   tokens.board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.buttons = "u";
-    style.seconds = 0;
-    style.lockInput = style.disarmOnSolve = false;
-    style.selectGlow = WHITE_GLOW;
+    const pz::BoardStyle style{
+        .buttons = "u", .seconds = 0, .selectGlow = WHITE_GLOW, .lockInput = false, .disarmOnSolve = false};
     auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
     rig.board->goalRule([](const pz::Frames&) { return false; });
     return rig;
