@@ -29,6 +29,7 @@ Agamecontainer16::Agamecontainer16() {
     enabletrue();
     endLater();
   };
+  spec.jumps.front().onEnd = [this] { endLater(); };
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
@@ -193,59 +194,12 @@ void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
   if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
 }
 
-std::string Agamecontainer16::figureBefore(int jump) const {
-  return jump <= 1 ? inTrap("man1") : inTrap(levels::n("s", jump - 1, ".ss.man"));
-}
-
 void Agamecontainer16::main9Handler() {
   arms().traps.enter(TRAP_FAILURES);
-  trapfunc();
+  arms().jumps.enter("main9");
   // Try again also starts a new run from the near bank.
-  engine::armButton(*this, need(inTrap("txt.tryagain")), "click", KEY, [this] { trapfunc(); });
-}
-
-void Agamecontainer16::trapfunc() {
-  showFrame(needClip(TRAP), 1);
-  count_ = 0;
-  setVisible(need(inTrap("txt")), false);
-  showFrame(needClip(inTrap("man1")), 1);
-  showNeeded(inTrap("man1"), true);
-  showNeeded(inTrap("man2"), false);
-  for (int k = 1; k <= PLATFORMS; ++k) {
-    const auto man = inTrap(levels::n("s", k, ".ss.man"));
-    showFrame(needClip(man), 1);
-    showNeeded(man, false);
-  }
-  engine::armButton(*this, need(inTrap("a1")), "click", KEY, [this] { clickfun(); });
-}
-
-void Agamecontainer16::clickfun() {
-  // Under the failure panel the button is inert: only try again or the skip follow a failure.
-  if (auto panel = need(inTrap("txt")); panel && panel->visible()) return;
-  if (count_ < JUMPS) ++count_;
-  PlatformFrames frames{};
-  for (int k = 1; k <= PLATFORMS; ++k)
-    if (auto s = needClip(inTrap(levels::n("s", k)))) frames[size_t(k)] = s->currentFrame();
-  if (!jumpSucceeds(count_, frames)) {
-    arms().traps.fail(TRAP_FAILURES);
-    return;
-  }
-  const int jump = count_;
-  enablefalse();
-  if (auto jumper = needClip(figureBefore(jump))) jumper->playFrom(1);
-  views().laterWhileShown(JUMP_MS, [this, jump] {
-    const auto jumper = figureBefore(jump);
-    showFrame(needClip(jumper), 1);
-    showNeeded(jumper, false);
-    if (jump < JUMPS) {
-      showNeeded(inTrap(levels::n("s", jump, ".ss.man")), true);
-      enabletrue();
-      return;
-    }
-    // Across: the figure on the far bank.
-    showNeeded(inTrap("man2"), true);
-    endLater();
-  });
+  engine::armButton(*this, need(inTrap("txt.tryagain")), "click", KEY,
+                    [this] { arms().jumps.start("main9"); });
 }
 
 void Agamecontainer16::endLater() {

@@ -18,7 +18,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
   Agamecontainer16();
 
   // Jumps pressed in the current run of the trap (0..7).
-  int jumps() const { return count_; }
+  int jumps() const { return arms().jumps.presses("main9"); }
 
   static constexpr int PRESSED_LOOK = 2;
   static constexpr int STONES = 4;
@@ -26,12 +26,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
  private:
   void main9Handler();
-  void trapfunc();
-  void clickfun();
   // Play stops and the level ends on "cong" shortly after.
   void endLater();
-  // The figure standing before jump j (1..7): man1 on the near bank, then s<j-1>.ss.man.
-  std::string figureBefore(int jump) const;
 
   // zoom24: the stones armed on the clip's start; a press counts only in order (s1, s2, s3, s4), and
   // a press out of order changes nothing.
@@ -61,7 +57,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
 
-  int count_ = 0;
   // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,
   // until the fourth stone completes the order.
   std::array<bool, STONES> stoneSteps_{};

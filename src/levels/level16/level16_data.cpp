@@ -83,6 +83,42 @@ engine::arms::TrapLives forestTrap() {
 
 namespace {
 
+// The forest trap on the kit's chain of jumps: the figure standing before a jump plays it from
+// frame 1, and after JUMP_MS stands on its frame 1 again, hidden, and the next one stands; input
+// stays off after the seventh, which lands on the far bank and ends the level.
+engine::arms::JumpChain forestChain() {
+  const std::string trap = std::string(TRAP) + ".";
+  engine::arms::JumpChain c{.view = "main9",
+                            .failures = TRAP_FAILURES,
+                            .button = trap + "a1",
+                            .stand = trap + "man1",
+                            .hidden = {trap + "txt", trap + "man2"},
+                            .jumpFrom = 1,
+                            .jumperRests = true,
+                            .blockedBy = trap + "txt",
+                            .rewound = {TRAP},
+                            .endsOnLanding = true};
+  for (int j = 1; j <= JUMPS; ++j) {
+    const std::string figure = trap + levels::n("s", j, ".ss.man");
+    if (j <= PLATFORMS) {
+      c.rewound.push_back(figure);
+      c.hidden.push_back(figure);
+    }
+    c.jumps.push_back({.test =
+                           [j, trap](engine::LevelApi& api) {
+                             PlatformFrames frames{};
+                             for (int k = 1; k <= PLATFORMS; ++k)
+                               if (auto s = engine::arms::clipAt(api, trap + levels::n("s", k)))
+                                 frames[size_t(k)] = s->currentFrame();
+                             return jumpSucceeds(j, frames);
+                           },
+                       .jumper = j == 1 ? trap + "man1" : c.jumps.back().lands,
+                       .lands = j < JUMPS ? figure : trap + "man2",
+                       .ms = JUMP_MS});
+  }
+  return c;
+}
+
 // Caption of each item picture frame (index 0 is ""), spelled as the record's captions are stored,
 // their slips included.
 const std::vector<std::string>& strInventoryObject() {
@@ -630,6 +666,7 @@ engine::LevelSpec levelSpec() {
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
+  spec.jumps = {forestChain()};
   addClips(spec);
   addStaged(spec);
   addItemViews(spec);
