@@ -128,23 +128,16 @@ void Agamecontainer15::gooo(bool arm) {
   for (int k = 1; k <= 4; ++k) {
     auto man = timeline().findQuiet(n("trap2.man", k));
     showFrame(asClipPtr(man), 1);
-    if (k > 1) setVisible(man, false);
+    // A new attempt also shows the man back on the near bank.
+    if (k > 1 || !arm) setVisible(man, k == 1);
   }
   enabletrue();
   if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
 }
 
-void Agamecontainer15::restartWalk() {
-  gooo(false);
-  if (auto man1 = timeline().findQuiet("trap2.man1")) {
-    setVisible(man1, true);
-    showFrame(asClipPtr(man1), 1);
-  }
-}
-
 void Agamecontainer15::fun123() {
   if (timeline().currentLabel() != "main10") return;
-  if (counted_ == 0) restartWalk();
+  if (counted_ == 0) gooo(false);
   // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
   // bb<k> always; check 3 waits for the third press.
   for (int k = 1; k <= 3; ++k) {
@@ -200,7 +193,7 @@ void Agamecontainer15::singam() {
 }
 
 void Agamecontainer15::bellrock() {
-  restartWalk();
+  gooo(false);
   dummy_ = false;
   panelShown_ = false;
   showNeeded("trap2.txt", false);

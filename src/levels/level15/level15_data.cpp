@@ -371,8 +371,7 @@ std::vector<engine::ViewRow> viewRows() {
   // Close-ups that count as seen on every arrival (clues).
   for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
-  for (const auto& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const auto& p : tapRows()) t.machines.push_back(engine::CloseUpMachine::taps(p.n, p.seq, p.hint));
+  t.addMachines(lockRows(), tapRows());
   // zoom26's lock waits behind its symbol; its hint shows once both are there.
   t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
   for (auto& r : engine::closeUpRows(t)) {
@@ -578,16 +577,14 @@ engine::LevelSpec levelSpec() {
   auto& trap = spec.traps.emplace_back(tryAgainTrap("main10", "trap2", 1, solved(78)));
   trap.skipPasses = false;
 
-  engine::StoryRow story{.label = "main11", .stopsPlay = true, .language = true};
-  story.story.clip = "promo";
-  story.story.seen = "puzzlesolvedmain1";
-  story.story.voiceClip = "mc";
+  spec.stories.push_back(
+      {.label = "main11",
+       .story = {.clip = "promo", .seen = "puzzlesolvedmain1", .voiceClip = "mc", .endDelayMs = 0},
+       .stopsPlay = true,
+       .language = true});
   // The ending video's subtitle frames.
   for (int f : {36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465})
-    story.story.cues.push_back({{f}, {"txt"}});
-  story.story.endDelayMs = 0;
-  story.story.next = "cong";
-  spec.stories.push_back(story);
+    spec.stories.back().story.cues.push_back({{f}, {"txt"}});
   return spec;
 }
 

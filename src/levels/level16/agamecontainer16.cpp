@@ -9,10 +9,6 @@ namespace {
 
 constexpr const char* KEY = "level16";
 
-std::string inTrap(const std::string& child) {
-  return std::string(TRAP) + "." + child;
-}
-
 }  // namespace
 
 Agamecontainer16::Agamecontainer16() {
@@ -198,7 +194,7 @@ void Agamecontainer16::main9Handler() {
   arms().traps.enter(TRAP_FAILURES);
   arms().jumps.enter("main9");
   // Try again also starts a new run from the near bank.
-  engine::armButton(*this, need(inTrap("txt.tryagain")), "click", KEY,
+  engine::armButton(*this, need(std::string(TRAP) + ".txt.tryagain"), "click", KEY,
                     [this] { arms().jumps.start("main9"); });
 }
 

@@ -19,12 +19,6 @@ const std::vector<int>& setPieces(int view) {
   return view == 4 ? four : view == 5 ? five : none;
 }
 
-std::string setComplete(int view) {
-  std::vector<std::string> flags;
-  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
-  return engine::allOf(flags);
-}
-
 std::string lockClue50() {
   return solved(43) + "&" + solved(44) + "&" + solved(49) + "&i7_hit";
 }
@@ -82,6 +76,13 @@ engine::arms::TrapLives forestTrap() {
 }
 
 namespace {
+
+// All pieces of item view iner<view> collected.
+std::string setComplete(int view) {
+  std::vector<std::string> flags;
+  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
+  return engine::allOf(flags);
+}
 
 // The forest trap on the kit's chain of jumps: the figure standing before a jump plays it from
 // frame 1, and after JUMP_MS stands on its frame 1 again, hidden, and the next one stands; input
@@ -674,23 +675,20 @@ engine::LevelSpec levelSpec() {
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.
-  engine::StoryRow intro{.label = "promopg", .language = true};
-  intro.story.clip = "promo";
-  intro.story.seen = "i33_hit";
-  intro.story.voiceSound = "pr16start";
-  intro.story.voiceLoops = 0;
-  intro.story.voiceDoubled = true;
-  intro.story.skipButton = "";
-  intro.story.next = "game";
-  intro.story.cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}};
-  spec.stories.push_back(intro);
+  spec.stories.push_back(
+      {.label = "promopg",
+       .story = {.clip = "promo",
+                 .seen = "i33_hit",
+                 .voiceSound = "pr16start",
+                 .voiceLoops = 0,
+                 .voiceDoubled = true,
+                 .cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}},
+                 .skipButton = "",
+                 .next = "game"},
+       .language = true});
   // "sg1" tells the same story on a clip of its own, shared seen flag, but nothing leads there.
-  engine::StoryRow sg1{.label = "sg1"};
-  sg1.story.clip = "stg.stg1";
-  sg1.story.seen = "i33_hit";
-  sg1.story.skipButton = "";
-  sg1.story.next = "game";
-  spec.stories.push_back(sg1);
+  spec.stories.push_back(
+      {.label = "sg1", .story = {.clip = "stg.stg1", .seen = "i33_hit", .skipButton = "", .next = "game"}});
   return spec;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Level 16's content as tables: eight rooms of a forest crypt, the relay scenes that lead back from
 // its five skippable puzzles to their gates, the intro story on "promopg" and the forest trap of
-// main9 whose crossing ends the level, in one description (`levelSpec`). The trap's jumps, judged by
-// the platforms' frames at the press, are the level's own (`jumpSucceeds`, Agamecontainer16).
+// main9 whose crossing ends the level, in one description (`levelSpec`). The trap is a chain of
+// jumps, each judged by the platforms' frames at the press (`jumpSucceeds`).
 #include <array>
 #include <string>
 #include <vector>
@@ -101,10 +101,8 @@ inline constexpr int TOKENS_69 = 5;        // the skip panel number of zoom69
 inline constexpr int CHECK_LOOK_MS = 100;  // the pressed look of the arrows and of crct
 inline constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
 
-// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
-// the condition that all are collected.
+// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each.
 const std::vector<int>& setPieces(int view);
-std::string setComplete(int view);
 
 // Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
 std::string lockClue50();
