@@ -8,6 +8,22 @@ namespace levels::level16 {
 namespace {
 
 constexpr const char* KEY = "level16";
+constexpr int CROSSED_MS = 100;     // the far bank to "cong"
+constexpr int CHECK_LOOK_MS = 100;  // the pressed look of zoom69's arrows and of crct
+constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
+
+// zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
+// the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
+// first empty place of the disc over the slot's zone hit<k>, a place's back to the first empty slot
+// over the place's own zone mc.hit<k>; solved when the places show the goal, at any angle.
+constexpr int DISC_65 = 2;  // the skip panel number of zoom65
+constexpr int DISC_EMPTY_65 = 7;
+constexpr double DISC_STEP_65 = 60;
+constexpr double DISC_TURN_S_65 = 0.5;
+constexpr int DISC_WIN_MS_65 = 300;
+// By slot or place number 2..6 (entries 0 and 1 unused).
+constexpr std::array<int, 7> DISC_SLOTS_START_65 = {0, 0, 3, 4, 5, 2, 6};
+constexpr std::array<int, 7> DISC_GOAL_65 = {0, 0, 3, 5, 4, 2, 6};
 
 }  // namespace
 

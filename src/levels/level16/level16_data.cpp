@@ -77,6 +77,10 @@ engine::arms::TrapLives forestTrap() {
 
 namespace {
 
+constexpr int JUMP_MS = 500;  // a jump's flight; input is off meanwhile
+constexpr double RING_TURN_S_67 = 0.5;
+constexpr double DISC_STEP_67 = 30;  // zoom67's discs m1 and m2 turn with rings 1 and 2
+
 // All pieces of item view iner<view> collected.
 std::string setComplete(int view) {
   std::vector<std::string> flags;
