@@ -8,6 +8,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
 #include "levels/kit_traps.h"
 #include "levels/level_kit.h"
@@ -15,7 +16,6 @@
 namespace levels::level15 {
 
 using levels::zoom;
-using SpotKind = engine::arms::CloseUpSpot::Kind;
 using SpotRow = engine::arms::CloseUpSpot;
 
 std::string sceneOf(const std::string& closeUp) {
@@ -76,10 +76,8 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto rule = [&](const std::string& view, int item, const std::string& target,
                   bool a2) -> engine::DropRule& {
-    out.push_back(engine::dropRule(view, {item}, hit(item), target, a2 ? inPhase("a2") : atFrame(1),
-                                   atLabel(a2 ? "a2" : "a1")));
-    out.back().lockInput = true;
-    return out.back();
+    return out.emplace_back(
+        heldDrop(view, item, target, a2 ? inPhase("a2") : atFrame(1), atLabel(a2 ? "a2" : "a1")));
   };
   // The rope on main1's own clip.
   rule("main1", 47, "main1_mc", false);
@@ -164,7 +162,8 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
-    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
+    using K = engine::arms::CloseUpSpot::Kind;
+    auto spot = [&](int n, K kind, const std::string& flag, std::vector<int> rewards,
                     const std::string& hint = "") {
       r.push_back({.n = n,
                    .kind = kind,
@@ -173,7 +172,6 @@ const std::vector<SpotRow>& spotRows() {
                    .hint = hint,
                    .copiesHandOut = true});
     };
-    using K = SpotKind;
     for (const auto& [z, item, reward, h] : DROPS)
       spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
     for (const SocketRow& s : SOCKETS)
