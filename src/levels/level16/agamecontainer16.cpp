@@ -104,21 +104,15 @@ void Agamecontainer16::moveSymbol(int k, bool ontoDisc) {
   if (!from || !zone) return;
   // Taking a symbol off the disc cannot complete the goal: no check.
   if (ontoDisc) checkDisc();
-  passSymbol(from, *zone, ontoDisc ? places : slots);
-  if (ontoDisc) checkDisc();
-}
-
-void Agamecontainer16::passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone,
-                                  const std::string& to) {
   const int f = from->currentFrame();
-  if (f == DISC_EMPTY_65) return;
-  for (int j = 2; j <= 6; ++j) {
-    auto clip = needClip(levels::n(to, j));
-    if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, zone)) continue;
+  for (int j = 2; j <= 6 && f != DISC_EMPTY_65; ++j) {
+    auto clip = needClip(levels::n(ontoDisc ? places : slots, j));
+    if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, *zone)) continue;
     showFrame(clip, f);
     showFrame(from, DISC_EMPTY_65);
-    return;
+    break;
   }
+  if (ontoDisc) checkDisc();
 }
 
 void Agamecontainer16::checkDisc() {

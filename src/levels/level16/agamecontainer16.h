@@ -41,10 +41,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void turnDisc();
   // The puzzle clip's own input, the other clips of the view untouched.
   void discInput(bool on);
-  // Slot k's symbol onto the disc's places (the goal checked), or place k's back to the slots.
+  // Slot k's symbol onto the disc's places (the goal checked), or place k's back to the slots: onto
+  // the first empty one of 2..6 that overlaps the zone of k (at most one).
   void moveSymbol(int k, bool ontoDisc);
-  // The symbol of `from` onto the first empty clip of `to`2..6 that overlaps `zone` (at most one).
-  void passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone, const std::string& to);
   void checkDisc();
   // zoom67: the check button armed at each set-up; a tap marks c4 when it matches, and the last
   // mark solves the rings.
