@@ -272,6 +272,7 @@ bool dragGoal63(const pz::Frames& f) {
   return false;
 }
 
+// 3 by 3, swaps of neighbours only.
 pz::SwapBoard makeSwapBoard62() {
   return pz::SwapBoard(
       {3, 1, 2, 3, 1, 2, 3, 1, 2}, {1, 2, 3, 1, 2, 3, 1, 2, 3},

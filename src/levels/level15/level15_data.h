@@ -25,7 +25,7 @@ std::string sceneOf(const std::string& closeUp);
 
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();  // eleven places, one blank (picture 4)
-inline constexpr int MOVES_62 = 6;             // the move challenge's limit, and the fewest swaps (3 by 3)
+inline constexpr int MOVES_62 = 6;             // the move challenge's limit, and the fewest swaps
 engine::puzzles::GroupLayout ringBoard64();    // six rings of eight and seven links, by button
 inline constexpr int SECONDS_64 = 180;
 engine::puzzles::LinkedLayout tokenBoard82();  // twenty cells, five tokens (empty: 6)

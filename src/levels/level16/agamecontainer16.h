@@ -1,8 +1,8 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
-// trap's entry, try again and end on main9, the intro voice stopped mid-story and
-// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the
-// disc of zoom65 and the check buttons of zoom67 and zoom69.
+// trap's entry, try again and end on main9, the intro voice stopped mid-story and the leaving frame
+// main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the disc of zoom65 and
+// the check buttons of zoom67 and zoom69.
 #include <array>
 #include <string>
 #include <vector>

@@ -100,6 +100,7 @@ engine::arms::JumpChain forestChain() {
                             .hidden = {trap + "txt", trap + "man2"},
                             .jumpFrom = 1,
                             .jumperRests = true,
+                            // Under the failure panel only try again or the skip follow a failure.
                             .blockedBy = trap + "txt",
                             .rewound = {TRAP},
                             .endsOnLanding = true};
