@@ -23,8 +23,6 @@ constexpr int TRAP_LEAVE_MS = 100;
 constexpr int EMPTY_81 = 13;
 constexpr int CRANE_STEP_81 = 5;
 
-using levels::n;
-
 }  // namespace
 
 Agamecontainer15::Agamecontainer15() {

@@ -15,7 +15,6 @@
 
 namespace levels::level15 {
 
-using levels::zoom;
 using SpotRow = engine::arms::CloseUpSpot;
 
 std::string sceneOf(const std::string& closeUp) {
@@ -312,8 +311,6 @@ void Bucket81::receive(int piece) {
 namespace {
 
 std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
   const auto taken = objTaken;
   engine::SceneHides hides;
   hides[1] = {itemThenSpot(47, 77, objTaken)};
