@@ -217,28 +217,22 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   return rows;
 }
 
-const std::vector<DropClip>& dropClips() {
-  // The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
-  static const std::vector<DropClip> rows = {
-      {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
-      {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
-  };
-  return rows;
-}
+// The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
+const DropClip DROPS[] = {
+    {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
+    {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
+};
 
-const std::vector<SocketClip>& socketClips() {
-  // The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
-  static const std::vector<SocketClip> rows = {
-      {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
-      {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
-      {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
-  };
-  return rows;
-}
+// The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
+const SocketClip SOCKETS[] = {
+    {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
+    {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
+    {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
+};
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  for (const auto& d : dropClips())
+  for (const auto& d : DROPS)
     out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
   // The Knife goes into zoom52's gate at "a1" (the gate then tests its panel); the clips in stages
   // take their items at the label each stage waits at: the skull of iner2 the second skull at "a1",
@@ -263,7 +257,7 @@ std::vector<engine::SocketTarget> socketTargets() {
                    .sockets = engine::numberedSockets(items, flag),
                    .solvedFlag = solved(done)});
   };
-  for (const auto& s : socketClips()) target(s.zoom, s.items, s.flag, s.solved);
+  for (const auto& s : SOCKETS) target(s.zoom, s.items, s.flag, s.solved);
   // zoom63's four sockets, its first stage.
   target(63, {32, 36, 41, 45}, "f_hit", 63);
   return out;
@@ -277,9 +271,9 @@ void addClips(engine::LevelSpec& spec) {
     p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
-  for (const auto& d : dropClips())
+  for (const auto& d : DROPS)
     spec.puzzles[puz(d.zoom)] = closeUpClip(zoom(d.zoom), d.flag, hint(d.hint), d.rewards);
-  for (const auto& s : socketClips()) {
+  for (const auto& s : SOCKETS) {
     auto& p = spec.puzzles[puz(s.zoom)] =
         closeUpClip(zoom(s.zoom), solved(s.solved), s.hint ? hint(s.hint) : "", s.rewards);
     // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
@@ -583,8 +577,8 @@ std::vector<engine::ViewRow> viewRows() {
   auto until = [&](int z, const std::string& flag, int h) {
     table.machines.push_back({z, Machine::Kind::Plain, flag, hint(h), "!" + flag});
   };
-  for (const auto& d : dropClips()) until(d.zoom, d.flag, d.hint);
-  for (const auto& s : socketClips())
+  for (const auto& d : DROPS) until(d.zoom, d.flag, d.hint);
+  for (const auto& s : SOCKETS)
     if (s.hint) until(s.zoom, solved(s.solved), s.hint);
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
