@@ -48,19 +48,15 @@ Agamecontainer15::Agamecontainer15() {
              "q", "slide", need("lock1"));
   };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
-  engine::arms::PuzzleClip in4{.view = "iner4"};
-  in4.end = [this](Step& step) {
-    step.clip.goTo(1);
-    step.clip.stop();
-    views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
-  };
-  spec.puzzles["in4_mc"] = in4;
+  spec.puzzles["in4_mc"] = {.view = "iner4", .end = [this](Step& step) {
+                              step.clip.goTo(1);
+                              step.clip.stop();
+                              views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
+                            }};
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));
 }
-
-Agamecontainer15::~Agamecontainer15() = default;
 
 void Agamecontainer15::resets() {
   Agamecontainer::resets();

@@ -16,7 +16,6 @@ namespace levels::level15 {
 class Agamecontainer15 : public engine::Agamecontainer {
  public:
   Agamecontainer15();
-  ~Agamecontainer15() override;
 
   // State the tests look at.
   int trapPresses() const { return counted_; }
