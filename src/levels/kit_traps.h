@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/arms/trap_lives.h"
+#include "levels/level_names.h"
 
 namespace levels {
 
@@ -19,6 +20,18 @@ inline engine::arms::TrapLives tarvTrap(const std::string& view, const std::stri
   t.translated = std::move(translated);
   t.skipButton = clip + ".tskip1";
   t.passed = passed;
+  return t;
+}
+
+// The same trap with five lives at the start, its try button "tryagain", and its counters numbered
+// `k`: lives "trapcount<k>", failures "gtrapcount<k>".
+inline engine::arms::TrapLives tryAgainTrap(const std::string& view, const std::string& clip, int k,
+                                            const std::string& passed) {
+  auto t = tarvTrap(view, clip, {"trapouttxt", "tryagain"}, passed);
+  t.lives = n("trapcount", k);
+  t.failures = n("gtrapcount", k);
+  t.startLives = 5;
+  t.tryButton = "tryagain";
   return t;
 }
 

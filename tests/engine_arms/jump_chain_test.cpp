@@ -3,6 +3,7 @@
 #include "engine/arms/jump_chain.h"
 
 #include "arms_harness.h"
+#include "engine/arms/arm_util.h"
 
 namespace armstest {
 namespace {
@@ -57,6 +58,58 @@ TEST_F(ArmsTest, JumpChainTriesEachJumpByItsTest) {
   go("main1");
   rt.dispatch([&] { lvl.arms().jumps.start("main5"); });
   EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0);
+}
+
+// A chain with its own test, a blocker, clips rewound at the start, jumpers that rest on frame 1 and
+// an end at the last landing.
+TEST_F(ArmsTest, JumpChainOptionsBlockRewindRestAndEndOnTheLastLanding) {
+  auto& lvl = play();
+  int ended = 0;
+  lvl.arms().jumps.add({.view = "main5",
+                        .failures = "gtrapcount1",
+                        .button = "leap",
+                        .stand = "man1",
+                        .hidden = {"man2"},
+                        .jumps = {{.test =
+                                       [](engine::LevelApi& api) {
+                                         auto plat = engine::arms::clipAt(api, "plat");
+                                         return plat && plat->currentFrame() == 3;
+                                       },
+                                   .jumper = "man1",
+                                   .lands = "man2",
+                                   .ms = 100}},
+                        .jumpFrom = 1,
+                        .jumperRests = true,
+                        .blockedBy = "cave",
+                        .rewound = {"plat"},
+                        .endsOnLanding = true,
+                        .onEnd = [&ended] { ++ended; }});
+  go("main5");
+  auto start = [&] { rt.dispatch([&] { lvl.arms().jumps.start("main5"); }); };
+  rt.dispatch([&] { clipAt("plat")->goTo(5); });
+  start();
+  EXPECT_EQ(frameOf("plat"), 1) << "rewound at the start";
+
+  ASSERT_TRUE(tap("leap"));
+  EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0) << "the blocker is shown";
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 0);
+
+  rt.dispatch([&] { clipAt("cave")->setVisible(false); });
+  ASSERT_TRUE(tap("leap"));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 1) << "the level's test does not hold";
+
+  start();
+  rt.dispatch([&] { clipAt("plat")->goTo(3); });
+  ASSERT_TRUE(tap("leap"));
+  EXPECT_EQ(frameOf("man1"), 1) << "the jump plays from frame 1";
+  EXPECT_TRUE(clipAt("man1")->isPlaying());
+  runOut(10);
+  EXPECT_FALSE(visible("man1"));
+  EXPECT_EQ(frameOf("man1"), 1) << "the jumper rests on frame 1";
+  EXPECT_FALSE(clipAt("man1")->isPlaying());
+  EXPECT_TRUE(visible("man2"));
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(lvl.inputLocked()) << "the end keeps input off";
 }
 
 // A chain's end or a gap's with `onEnd`: each entry stands it on its frame 1, and its last frame

@@ -18,4 +18,16 @@ TEST(KitTraps, TheTrapsButtonsLieInItsClip) {
   EXPECT_EQ(t.startLives, engine::arms::TrapLives{}.startLives);
 }
 
+TEST(KitTraps, TheTryAgainTrapNumbersItsCountersAndStartsOnFiveLives) {
+  const auto t = levels::tryAgainTrap("main9", "Forest1_trap", 3, "");
+  EXPECT_EQ(t.lives, "trapcount3");
+  EXPECT_EQ(t.failures, "gtrapcount3");
+  EXPECT_EQ(t.startLives, 5);
+  EXPECT_EQ(t.panel, "Forest1_trap.txt");
+  EXPECT_EQ(t.tryButton, "tryagain");
+  EXPECT_EQ(t.translated, (std::vector<std::string>{"trapouttxt", "tryagain"}));
+  EXPECT_EQ(t.skipButton, "Forest1_trap.tskip1");
+  EXPECT_EQ(t.passed, "");
+}
+
 }  // namespace

@@ -20,6 +20,11 @@ void JumpChains::start(const std::string& view) {
   if (it == chains_.end()) return;
   State& s = it->second;
   s.presses = 0;
+  for (const auto& path : s.chain.rewound)
+    if (auto c = asClipPtr(find(path))) {
+      c->goTo(1);
+      c->stop();
+    }
   for (const auto& path : s.chain.hidden) setVisible(find(path), false);
   if (auto stand = asClipPtr(find(s.chain.stand))) {
     stand->goTo(1);
@@ -43,6 +48,7 @@ int JumpChains::presses(const std::string& view) const {
 }
 
 bool JumpChains::holds(const Jump& j) {
+  if (j.test) return j.test(api_);
   if (j.clip.empty()) return touching(api_, j.shape, j.target);
   auto c = asClipPtr(find(j.clip));
   return c && c->currentFrame() >= j.first && c->currentFrame() <= j.last;
@@ -50,6 +56,8 @@ bool JumpChains::holds(const Jump& j) {
 
 void JumpChains::press(State& s) {
   if (api_.timeline().currentLabel() != s.chain.view) return;
+  if (!s.chain.blockedBy.empty())
+    if (auto block = find(s.chain.blockedBy); block && block->visible()) return;
   const size_t k = size_t(++s.presses);
   if (k > s.chain.jumps.size()) {
     if (k == s.chain.jumps.size() + 1)
@@ -71,18 +79,26 @@ void JumpChains::jump(const State& s, const Jump& j) {
   if (!j.leaves.empty()) setVisible(find(j.leaves), false);
   if (auto jumper = asClipPtr(find(j.jumper))) {
     jumper->setVisible(true);
-    jumper->playFrom(2);
+    jumper->playFrom(s.chain.jumpFrom);
   }
+  const bool ends = s.chain.endsOnLanding && &j == &s.chain.jumps.back();
   api_.later(j.ms, "",
-             [this, view = s.chain.view, jumper = j.jumper, lands = j.lands](platform::DisplayObject&) {
+             [this, view = s.chain.view, jumper = j.jumper, lands = j.lands, rests = s.chain.jumperRests,
+              onEnd = ends ? s.chain.onEnd : std::function<void()>{}, ends](platform::DisplayObject&) {
                if (api_.timeline().currentLabel() != view) return;
-               setVisible(find(jumper), false);
+               auto figure = find(jumper);
+               if (auto c = asClipPtr(figure); c && rests) {
+                 c->goTo(1);
+                 c->stop();
+               }
+               setVisible(figure, false);
                if (auto l = asClipPtr(find(lands))) {
                  l->goTo(1);
                  l->stop();
                  l->setVisible(true);
                }
-               api_.enabletrue();
+               if (!ends) api_.enabletrue();
+               if (onEnd) onEnd();
              });
 }
 

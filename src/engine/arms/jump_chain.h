@@ -19,9 +19,10 @@ struct Jump {
   std::string clip{};
   int first = 0, last = 0;
   std::string shape{}, target{};
-  std::string leaves{};  // hidden as the jump starts ("" none)
-  std::string jumper{};  // shown, plays from frame 2
-  std::string lands{};   // after `ms`, while the view is still shown: the jumper hidden, this standing
+  std::function<bool(LevelApi&)> test{};  // with it, the test in place of the two above
+  std::string leaves{};                   // hidden as the jump starts ("" none)
+  std::string jumper{};                   // shown, plays from frame 2
+  std::string lands{};  // after `ms`, while the view is still shown: the jumper hidden, this standing
   int ms = 500;
 };
 
@@ -32,9 +33,16 @@ struct JumpChain {
   std::string stand{};                // standing on frame 1 at the start
   std::vector<std::string> hidden{};  // hidden at the start
   std::vector<Jump> jumps{};
-  std::string end{};  // sent to its last frame by the press after the last jump
-  // The end's last frame, once it has stopped there and input is back on: the chain passed. With it,
-  // `enter` stands the end on its frame 1 first (`armTrapEnd`).
+  std::string end{};                   // sent to its last frame by the press after the last jump
+  int jumpFrom = 2;                    // the jumper's frame his jump plays from
+  bool jumperRests = false;            // a jumper that has landed goes back to his frame 1, hidden
+  std::string blockedBy{};             // while it is shown, a press does nothing (a failure panel)
+  std::vector<std::string> rewound{};  // put on frame 1 at the start, before anything else
+  // The last jump's landing ends the chain: input stays off and `onEnd` runs (no end clip then).
+  bool endsOnLanding = false;
+  // The end's last frame, once it has stopped there and input is back on (or the last landing, with
+  // `endsOnLanding`): the chain passed. With it, `enter` stands the end on its frame 1 first
+  // (`armTrapEnd`).
   std::function<void()> onEnd{};
 };
 

@@ -11,8 +11,17 @@ namespace {
 constexpr const char* KEY = "level15";
 constexpr const char* TRAP = "trap2";
 constexpr const char* FAILURES = "gtrapcount1";
-
-using levels::n;
+// The walking trap of main10: the man's steps (delays of each: the arrival and input back on).
+struct TrapStep {
+  int arriveMs = 0;
+  int inputMs = 0;
+};
+constexpr TrapStep TRAP_STEPS[3] = {{1200, 1500}, {700, 800}, {700, 750}};
+constexpr int TRAP_POLL_MS = 3;
+constexpr int TRAP_LEAVE_MS = 100;
+// The crane's empty frame and its step each frame.
+constexpr int EMPTY_81 = 13;
+constexpr int CRANE_STEP_81 = 5;
 
 }  // namespace
 
@@ -39,19 +48,15 @@ Agamecontainer15::Agamecontainer15() {
              "q", "slide", need("lock1"));
   };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
-  engine::arms::PuzzleClip in4{.view = "iner4"};
-  in4.end = [this](Step& step) {
-    step.clip.goTo(1);
-    step.clip.stop();
-    views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
-  };
-  spec.puzzles["in4_mc"] = in4;
+  spec.puzzles["in4_mc"] = {.view = "iner4", .end = [this](Step& step) {
+                              step.clip.goTo(1);
+                              step.clip.stop();
+                              views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
+                            }};
   // The crane: set up on the puzzle's start and by its reset.
   spec.skippable(5).setup = [this](platform::Clip&) { z2listenfun(); };
   apply(std::move(spec));
 }
-
-Agamecontainer15::~Agamecontainer15() = default;
 
 void Agamecontainer15::resets() {
   Agamecontainer::resets();
@@ -117,23 +122,16 @@ void Agamecontainer15::gooo(bool arm) {
   for (int k = 1; k <= 4; ++k) {
     auto man = timeline().findQuiet(n("trap2.man", k));
     showFrame(asClipPtr(man), 1);
-    if (k > 1) setVisible(man, false);
+    // A new attempt also shows the man back on the near bank.
+    if (k > 1 || !arm) setVisible(man, k == 1);
   }
   enabletrue();
   if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
 }
 
-void Agamecontainer15::restartWalk() {
-  gooo(false);
-  if (auto man1 = timeline().findQuiet("trap2.man1")) {
-    setVisible(man1, true);
-    showFrame(asClipPtr(man1), 1);
-  }
-}
-
 void Agamecontainer15::fun123() {
   if (timeline().currentLabel() != "main10") return;
-  if (counted_ == 0) restartWalk();
+  if (counted_ == 0) gooo(false);
   // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
   // bb<k> always; check 3 waits for the third press.
   for (int k = 1; k <= 3; ++k) {
@@ -189,7 +187,7 @@ void Agamecontainer15::singam() {
 }
 
 void Agamecontainer15::bellrock() {
-  restartWalk();
+  gooo(false);
   dummy_ = false;
   panelShown_ = false;
   showNeeded("trap2.txt", false);

@@ -16,7 +16,6 @@ namespace levels::level15 {
 class Agamecontainer15 : public engine::Agamecontainer {
  public:
   Agamecontainer15();
-  ~Agamecontainer15() override;
 
   // State the tests look at.
   int trapPresses() const { return counted_; }
@@ -30,9 +29,8 @@ class Agamecontainer15 : public engine::Agamecontainer {
  private:
   // The walking trap of main10.
   void main10Handler();
+  // The men on their first frames; `arm` on arrival (the walk button armed), else a new attempt.
   void gooo(bool arm);
-  // The man back on the near bank, shown at his first frame.
-  void restartWalk();
   void fun123();
   void walked();
   void walkStep(int k);

@@ -8,13 +8,13 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level15 {
 
-using levels::zoom;
-using SpotKind = engine::arms::CloseUpSpot::Kind;
 using SpotRow = engine::arms::CloseUpSpot;
 
 std::string sceneOf(const std::string& closeUp) {
@@ -75,10 +75,8 @@ std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   auto rule = [&](const std::string& view, int item, const std::string& target,
                   bool a2) -> engine::DropRule& {
-    out.push_back(engine::dropRule(view, {item}, hit(item), target, a2 ? inPhase("a2") : atFrame(1),
-                                   atLabel(a2 ? "a2" : "a1")));
-    out.back().lockInput = true;
-    return out.back();
+    return out.emplace_back(
+        heldDrop(view, item, target, a2 ? inPhase("a2") : atFrame(1), atLabel(a2 ? "a2" : "a1")));
   };
   // The rope on main1's own clip.
   rule("main1", 47, "main1_mc", false);
@@ -163,7 +161,8 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 const std::vector<SpotRow>& spotRows() {
   static const std::vector<SpotRow> rows = [] {
     std::vector<SpotRow> r;
-    auto spot = [&](int n, SpotKind kind, const std::string& flag, std::vector<int> rewards,
+    using K = engine::arms::CloseUpSpot::Kind;
+    auto spot = [&](int n, K kind, const std::string& flag, std::vector<int> rewards,
                     const std::string& hint = "") {
       r.push_back({.n = n,
                    .kind = kind,
@@ -172,7 +171,6 @@ const std::vector<SpotRow>& spotRows() {
                    .hint = hint,
                    .copiesHandOut = true});
     };
-    using K = SpotKind;
     for (const auto& [z, item, reward, h] : DROPS)
       spot(z, K::Drop, hit(item), reward ? std::vector<int>{reward} : std::vector<int>{}, hint(h));
     for (const SocketRow& s : SOCKETS)
@@ -217,13 +215,6 @@ pz::LinkedLayout slideBoard61() {
            {9, 11, 7},
            {9, 10, 3}},
           4};
-}
-
-pz::LinkedLayout swapBoard62() {
-  return {{3, 1, 2, 3, 1, 2, 3, 1, 2},
-          {1, 2, 3, 1, 2, 3, 1, 2, 3},
-          {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 6, 4, 8}, {3, 5, 9}, {4, 8}, {5, 9, 7}, {6, 8}},
-          0};
 }
 
 pz::GroupLayout ringBoard64() {
@@ -280,10 +271,12 @@ bool dragGoal63(const pz::Frames& f) {
   return false;
 }
 
+// 3 by 3, swaps of neighbours only.
 pz::SwapBoard makeSwapBoard62() {
-  auto l = swapBoard62();
-  return pz::SwapBoard(l.start, l.goal, l.links,
-                       pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
+  return pz::SwapBoard(
+      {3, 1, 2, 3, 1, 2, 3, 1, 2}, {1, 2, 3, 1, 2, 3, 1, 2, 3},
+      {{2, 4}, {1, 3, 5}, {2, 6}, {1, 5, 7}, {2, 6, 4, 8}, {3, 5, 9}, {4, 8}, {5, 9, 7}, {6, 8}},
+      pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = true});
 }
 
 pz::DragBoard makeDragBoard63() {
@@ -304,7 +297,8 @@ pz::TokenBoard makeTokenBoard82() {
 }
 
 void Bucket81::receive(int piece) {
-  const auto& want = bucketPieces81(bucket);
+  static const std::vector<int> sets[2] = {{3, 4, 11, 10}, {12, 9, 6, 5}};
+  const auto& want = sets[bucket == 2 ? 1 : 0];
   bool mine = false;
   for (size_t i = 0; i < want.size(); ++i)
     if (want[i] == piece) got[i] = mine = true;
@@ -314,9 +308,9 @@ void Bucket81::receive(int piece) {
   complete = complete || all;
 }
 
+namespace {
+
 std::vector<engine::ViewRow> viewRows() {
-  using engine::hide;
-  using engine::hideAll;
   const auto taken = objTaken;
   engine::SceneHides hides;
   hides[1] = {itemThenSpot(47, 77, objTaken)};
@@ -373,8 +367,7 @@ std::vector<engine::ViewRow> viewRows() {
   // Close-ups that count as seen on every arrival (clues).
   for (int z : {1, 17, 18, 19, 20, 22, 27, 31, 38, 47, 55}) t.seen.push_back({z, solved(z)});
   using Kind = engine::CloseUpMachine::Kind;
-  for (const auto& l : lockRows()) t.machines.push_back(engine::CloseUpMachine::lock(l.n, l.lock, l.hint));
-  for (const auto& p : tapRows()) t.machines.push_back(engine::CloseUpMachine::taps(p.n, p.seq, p.hint));
+  t.addMachines(lockRows(), tapRows());
   // zoom26's lock waits behind its symbol; its hint shows once both are there.
   t.machines.push_back({26, Kind::Lock, solved(26), "mcHint_16", "puzzlesolvedin3&i17_hit&!puzzlesolved26"});
   for (auto& r : engine::closeUpRows(t)) {
@@ -388,8 +381,6 @@ std::vector<engine::ViewRow> viewRows() {
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
-
-namespace {
 
 PuzzleClip& row(engine::LevelSpec& spec, const std::string& name, PuzzleClip p) {
   return spec.puzzles[name] = std::move(p);
@@ -508,44 +499,41 @@ void addSkippables(engine::LevelSpec& spec) {
   }
   // 61: the moving tile glows; the win test follows 100 ms after the glides.
   spec.skippable(1).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2);
-    style.settleMs = 100;
-    return pz::rig(api, pz::slideView, style, slideBoard61());
+    return pz::rig(api, pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100},
+                   slideBoard61());
   };
   // 62: the picked pieces glow; the glides start 200 ms after the second pick.
   auto& swap = spec.skippable(2);
   swap.board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2);
-    style.startDelayMs = style.settleMs = 200;
-    style.raisePressed = true;
-    style.event = "press";
-    return pz::rig(api, pz::swapView, style, makeSwapBoard62());
+    return pz::rig(api, pz::swapView,
+                   {.event = "press",
+                    .startDelayMs = 200,
+                    .raisePressed = true,
+                    .selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2),
+                    .settleMs = 200},
+                   makeSwapBoard62());
   };
   swap.winDelayMs = 0;
   spec.movePuzzle = 2;
   spec.skippable(3).board = [](engine::LevelApi& api) {
-    pz::DragStyle style;
-    style.places = "q";
-    style.homes = "w";
-    style.cellsArePieces = true;
-    style.hitChild = "hit";
-    style.pieceFrame = style.placedFrame = style.emptyFrame = style.filledFrame = 0;
-    return pz::dragRig(api, style, makeDragBoard63());
+    return pz::dragRig(api,
+                       {.places = "q",
+                        .pieceFrame = 0,
+                        .placedFrame = 0,
+                        .emptyFrame = 0,
+                        .filledFrame = 0,
+                        .cellsArePieces = true,
+                        .hitChild = "hit"},
+                       makeDragBoard63());
   };
   auto& rings = spec.skippable(4);
   rings.dormantLayout = ringBoard64().start;
-  rings.board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard64());
-  };
+  rings.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, {}, ringBoard64()); };
   rings.winDelayMs = 0;
   spec.timedPuzzle = 4;
   // 82: the selected token glows inside its cell; 81, the crane, is the level's own code.
   spec.skippable(6).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2);
-    return pz::rig(api, pz::tokenView, style, makeTokenBoard82());
+    return pz::rig(api, pz::tokenView, {.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)}, makeTokenBoard82());
   };
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
   // the trap.
@@ -582,25 +570,17 @@ engine::LevelSpec levelSpec() {
   spec.rewardKey = objTaken;
   addClips(spec);
   addSkippables(spec);
-  spec.traps.push_back({.view = "main10",
-                        .lives = "trapcount1",
-                        .startLives = 5,
-                        .failures = "gtrapcount1",
-                        .panel = "trap2.txt",
-                        .tryButton = "tryagain",
-                        .translated = {"trapouttxt", "tryagain"},
-                        .skipButton = "trap2.tskip1",
-                        .passed = solved(78),
-                        .skipPasses = false});
+  auto& trap = spec.traps.emplace_back(tryAgainTrap("main10", "trap2", 1, solved(78)));
+  trap.skipPasses = false;
 
-  engine::StoryRow story{.label = "main11", .stopsPlay = true, .language = true};
-  story.story.clip = "promo";
-  story.story.seen = "puzzlesolvedmain1";
-  story.story.voiceClip = "mc";
-  for (int f : PROMO_CUES) story.story.cues.push_back({{f}, {"txt"}});
-  story.story.endDelayMs = 0;
-  story.story.next = "cong";
-  spec.stories.push_back(story);
+  spec.stories.push_back(
+      {.label = "main11",
+       .story = {.clip = "promo", .seen = "puzzlesolvedmain1", .voiceClip = "mc", .endDelayMs = 0},
+       .stopsPlay = true,
+       .language = true});
+  // The ending video's subtitle frames.
+  for (int f : {36, 106, 150, 213, 299, 401, 517, 657, 807, 924, 1073, 1222, 1380, 1465})
+    spec.stories.back().story.cues.push_back({{f}, {"txt"}});
   return spec;
 }
 

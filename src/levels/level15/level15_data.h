@@ -25,7 +25,6 @@ std::string sceneOf(const std::string& closeUp);
 
 // The boards of the skippable puzzles.
 engine::puzzles::LinkedLayout slideBoard61();  // eleven places, one blank (picture 4)
-engine::puzzles::LinkedLayout swapBoard62();   // 3 by 3, swaps of neighbours only
 inline constexpr int MOVES_62 = 6;             // the move challenge's limit, and the fewest swaps
 engine::puzzles::GroupLayout ringBoard64();    // six rings of eight and seven links, by button
 inline constexpr int SECONDS_64 = 180;
@@ -50,12 +49,6 @@ engine::puzzles::DragBoard makeDragBoard63();
 engine::puzzles::TokenBoard makeTokenBoard82();
 
 // Puzzle 81: the crane. Each bucket wants its own four pieces; a wrong piece clears its record.
-inline constexpr int EMPTY_81 = 13;
-inline constexpr int CRANE_STEP_81 = 5;
-inline const std::vector<int>& bucketPieces81(int bucket) {
-  static const std::vector<int> sets[2] = {{3, 4, 11, 10}, {12, 9, 6, 5}};
-  return sets[bucket == 2 ? 1 : 0];
-}
 // One bucket's record: which of its pieces it has received since it was last cleared, and
 // whether it has been complete (kept until the puzzle starts again).
 struct Bucket81 {
@@ -64,22 +57,6 @@ struct Bucket81 {
   bool complete = false;
   void receive(int piece);
 };
-
-// The walking trap of main10: the man's steps (delays of each: the arrival and input back on).
-struct TrapStep {
-  int arriveMs = 0;
-  int inputMs = 0;
-};
-inline constexpr TrapStep TRAP_STEPS[3] = {{1200, 1500}, {700, 800}, {700, 750}};
-inline constexpr int TRAP_POLL_MS = 3;
-inline constexpr int TRAP_LEAVE_MS = 100;
-
-// The ending video's subtitle frames.
-inline constexpr int PROMO_CUES[14] = {36,  106, 150, 213,  299,  401,  517,
-                                       657, 807, 924, 1073, 1222, 1380, 1465};
-
-// Entry rows of the scenes, close-ups and item views.
-std::vector<engine::ViewRow> viewRows();
 
 // The whole level: every table above and the engine's rows built from them.
 engine::LevelSpec levelSpec();

@@ -8,10 +8,22 @@ namespace levels::level16 {
 namespace {
 
 constexpr const char* KEY = "level16";
+constexpr int CROSSED_MS = 100;     // the far bank to "cong"
+constexpr int CHECK_LOOK_MS = 100;  // the pressed look of zoom69's arrows and of crct
+constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
 
-std::string inTrap(const std::string& child) {
-  return std::string(TRAP) + "." + child;
-}
+// zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
+// the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
+// first empty place of the disc over the slot's zone hit<k>, a place's back to the first empty slot
+// over the place's own zone mc.hit<k>; solved when the places show the goal, at any angle.
+constexpr int DISC_65 = 2;  // the skip panel number of zoom65
+constexpr int DISC_EMPTY_65 = 7;
+constexpr double DISC_STEP_65 = 60;
+constexpr double DISC_TURN_S_65 = 0.5;
+constexpr int DISC_WIN_MS_65 = 300;
+// By slot or place number 2..6 (entries 0 and 1 unused).
+constexpr std::array<int, 7> DISC_SLOTS_START_65 = {0, 0, 3, 4, 5, 2, 6};
+constexpr std::array<int, 7> DISC_GOAL_65 = {0, 0, 3, 5, 4, 2, 6};
 
 }  // namespace
 
@@ -29,6 +41,7 @@ Agamecontainer16::Agamecontainer16() {
     enabletrue();
     endLater();
   };
+  spec.jumps.front().onEnd = [this] { endLater(); };
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
   spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
@@ -91,21 +104,15 @@ void Agamecontainer16::moveSymbol(int k, bool ontoDisc) {
   if (!from || !zone) return;
   // Taking a symbol off the disc cannot complete the goal: no check.
   if (ontoDisc) checkDisc();
-  passSymbol(from, *zone, ontoDisc ? places : slots);
-  if (ontoDisc) checkDisc();
-}
-
-void Agamecontainer16::passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone,
-                                  const std::string& to) {
   const int f = from->currentFrame();
-  if (f == DISC_EMPTY_65) return;
-  for (int j = 2; j <= 6; ++j) {
-    auto clip = needClip(levels::n(to, j));
-    if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, zone)) continue;
+  for (int j = 2; j <= 6 && f != DISC_EMPTY_65; ++j) {
+    auto clip = needClip(levels::n(ontoDisc ? places : slots, j));
+    if (!clip || clip->currentFrame() != DISC_EMPTY_65 || !platform::hitTestObject(*clip, *zone)) continue;
     showFrame(clip, f);
     showFrame(from, DISC_EMPTY_65);
-    return;
+    break;
   }
+  if (ontoDisc) checkDisc();
 }
 
 void Agamecontainer16::checkDisc() {
@@ -193,59 +200,12 @@ void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
   if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
 }
 
-std::string Agamecontainer16::figureBefore(int jump) const {
-  return jump <= 1 ? inTrap("man1") : inTrap(levels::n("s", jump - 1, ".ss.man"));
-}
-
 void Agamecontainer16::main9Handler() {
   arms().traps.enter(TRAP_FAILURES);
-  trapfunc();
+  arms().jumps.enter("main9");
   // Try again also starts a new run from the near bank.
-  engine::armButton(*this, need(inTrap("txt.tryagain")), "click", KEY, [this] { trapfunc(); });
-}
-
-void Agamecontainer16::trapfunc() {
-  showFrame(needClip(TRAP), 1);
-  count_ = 0;
-  setVisible(need(inTrap("txt")), false);
-  showFrame(needClip(inTrap("man1")), 1);
-  showNeeded(inTrap("man1"), true);
-  showNeeded(inTrap("man2"), false);
-  for (int k = 1; k <= PLATFORMS; ++k) {
-    const auto man = inTrap(levels::n("s", k, ".ss.man"));
-    showFrame(needClip(man), 1);
-    showNeeded(man, false);
-  }
-  engine::armButton(*this, need(inTrap("a1")), "click", KEY, [this] { clickfun(); });
-}
-
-void Agamecontainer16::clickfun() {
-  // Under the failure panel the button is inert: only try again or the skip follow a failure.
-  if (auto panel = need(inTrap("txt")); panel && panel->visible()) return;
-  if (count_ < JUMPS) ++count_;
-  PlatformFrames frames{};
-  for (int k = 1; k <= PLATFORMS; ++k)
-    if (auto s = needClip(inTrap(levels::n("s", k)))) frames[size_t(k)] = s->currentFrame();
-  if (!jumpSucceeds(count_, frames)) {
-    arms().traps.fail(TRAP_FAILURES);
-    return;
-  }
-  const int jump = count_;
-  enablefalse();
-  if (auto jumper = needClip(figureBefore(jump))) jumper->playFrom(1);
-  views().laterWhileShown(JUMP_MS, [this, jump] {
-    const auto jumper = figureBefore(jump);
-    showFrame(needClip(jumper), 1);
-    showNeeded(jumper, false);
-    if (jump < JUMPS) {
-      showNeeded(inTrap(levels::n("s", jump, ".ss.man")), true);
-      enabletrue();
-      return;
-    }
-    // Across: the figure on the far bank.
-    showNeeded(inTrap("man2"), true);
-    endLater();
-  });
+  engine::armButton(*this, need(std::string(TRAP) + ".txt.tryagain"), "click", KEY,
+                    [this] { arms().jumps.start("main9"); });
 }
 
 void Agamecontainer16::endLater() {

@@ -1,8 +1,8 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
-// trap of main9 (seven jumps judged by the platforms' frames), the intro voice stopped mid-story and
-// the leaving frame main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the
-// disc of zoom65 and the check buttons of zoom67 and zoom69.
+// trap's entry, try again and end on main9, the intro voice stopped mid-story and the leaving frame
+// main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the disc of zoom65 and
+// the check buttons of zoom67 and zoom69.
 #include <array>
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ class Agamecontainer16 : public engine::Agamecontainer {
   Agamecontainer16();
 
   // Jumps pressed in the current run of the trap (0..7).
-  int jumps() const { return count_; }
+  int jumps() const { return arms().jumps.presses("main9"); }
 
   static constexpr int PRESSED_LOOK = 2;
   static constexpr int STONES = 4;
@@ -26,12 +26,8 @@ class Agamecontainer16 : public engine::Agamecontainer {
   static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
  private:
   void main9Handler();
-  void trapfunc();
-  void clickfun();
   // Play stops and the level ends on "cong" shortly after.
   void endLater();
-  // The figure standing before jump j (1..7): man1 on the near bank, then s<j-1>.ss.man.
-  std::string figureBefore(int jump) const;
 
   // zoom24: the stones armed on the clip's start; a press counts only in order (s1, s2, s3, s4), and
   // a press out of order changes nothing.
@@ -45,10 +41,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   void turnDisc();
   // The puzzle clip's own input, the other clips of the view untouched.
   void discInput(bool on);
-  // Slot k's symbol onto the disc's places (the goal checked), or place k's back to the slots.
+  // Slot k's symbol onto the disc's places (the goal checked), or place k's back to the slots: onto
+  // the first empty one of 2..6 that overlaps the zone of k (at most one).
   void moveSymbol(int k, bool ontoDisc);
-  // The symbol of `from` onto the first empty clip of `to`2..6 that overlaps `zone` (at most one).
-  void passSymbol(const platform::ClipPtr& from, const platform::DisplayObject& zone, const std::string& to);
   void checkDisc();
   // zoom67: the check button armed at each set-up; a tap marks c4 when it matches, and the last
   // mark solves the rings.
@@ -61,7 +56,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
 
-  int count_ = 0;
   // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,
   // until the fourth stone completes the order.
   std::array<bool, STONES> stoneSteps_{};

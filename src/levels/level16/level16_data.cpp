@@ -8,6 +8,7 @@
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
 #include "levels/kit_hides.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
@@ -16,12 +17,6 @@ const std::vector<int>& setPieces(int view) {
   // The pieces q1..q5 of iner4 and iner5, by the item whose pick-up shows each.
   static const std::vector<int> four = {11, 40, 42, 43, 44}, five = {26, 22, 23, 24, 25}, none;
   return view == 4 ? four : view == 5 ? five : none;
-}
-
-std::string setComplete(int view) {
-  std::vector<std::string> flags;
-  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
-  return engine::allOf(flags);
 }
 
 std::string lockClue50() {
@@ -75,18 +70,60 @@ bool jumpSucceeds(int jump, const PlatformFrames& frames) {
 
 engine::arms::TrapLives forestTrap() {
   // Lives never run out; the skip from the third failure ends the level and sets no flag.
-  return {.view = "main9",
-          .lives = "trapcount3",
-          .startLives = 5,
-          .failures = TRAP_FAILURES,
-          .panel = "Forest1_trap.txt",
-          .tryButton = "tryagain",
-          .translated = {"trapouttxt", "tryagain"},
-          .skipButton = "Forest1_trap.tskip1",
-          .repairFailures = true};
+  auto t = tryAgainTrap("main9", TRAP, 3, "");
+  t.repairFailures = true;
+  return t;
 }
 
 namespace {
+
+constexpr int JUMP_MS = 500;  // a jump's flight; input is off meanwhile
+constexpr double RING_TURN_S_67 = 0.5;
+constexpr double DISC_STEP_67 = 30;  // zoom67's discs m1 and m2 turn with rings 1 and 2
+
+// All pieces of item view iner<view> collected.
+std::string setComplete(int view) {
+  std::vector<std::string> flags;
+  for (int item : setPieces(view)) flags.push_back(levels::taken(item));
+  return engine::allOf(flags);
+}
+
+// The forest trap on the kit's chain of jumps: the figure standing before a jump plays it from
+// frame 1, and after JUMP_MS stands on its frame 1 again, hidden, and the next one stands; input
+// stays off after the seventh, which lands on the far bank and ends the level.
+engine::arms::JumpChain forestChain() {
+  const std::string trap = std::string(TRAP) + ".";
+  engine::arms::JumpChain c{.view = "main9",
+                            .failures = TRAP_FAILURES,
+                            .button = trap + "a1",
+                            .stand = trap + "man1",
+                            .hidden = {trap + "txt", trap + "man2"},
+                            .jumpFrom = 1,
+                            .jumperRests = true,
+                            // Under the failure panel only try again or the skip follow a failure.
+                            .blockedBy = trap + "txt",
+                            .rewound = {TRAP},
+                            .endsOnLanding = true};
+  for (int j = 1; j <= JUMPS; ++j) {
+    const std::string figure = trap + levels::n("s", j, ".ss.man");
+    if (j <= PLATFORMS) {
+      c.rewound.push_back(figure);
+      c.hidden.push_back(figure);
+    }
+    c.jumps.push_back({.test =
+                           [j, trap](engine::LevelApi& api) {
+                             PlatformFrames frames{};
+                             for (int k = 1; k <= PLATFORMS; ++k)
+                               if (auto s = engine::arms::clipAt(api, trap + levels::n("s", k)))
+                                 frames[size_t(k)] = s->currentFrame();
+                             return jumpSucceeds(j, frames);
+                           },
+                       .jumper = j == 1 ? trap + "man1" : c.jumps.back().lands,
+                       .lands = j < JUMPS ? figure : trap + "man2",
+                       .ms = JUMP_MS});
+  }
+  return c;
+}
 
 // Caption of each item picture frame (index 0 is ""), spelled as the record's captions are stored,
 // their slips included.
@@ -180,28 +217,22 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
   return rows;
 }
 
-const std::vector<DropClip>& dropClips() {
-  // The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
-  static const std::vector<DropClip> rows = {
-      {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
-      {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
-  };
-  return rows;
-}
+// The clips a dropped item starts from "a1": the item, its flag, the pick-up at the end.
+const DropClip DROPS[] = {
+    {7, 1, "i1_hit", {2}, 2},   {9, 3, "i2_hit", {5}, 4},    {23, 13, "i3_hit", {14}, 11},
+    {53, 39, "i9_hit", {}, 27}, {55, 38, "i10_hit", {}, 29}, {57, 28, "i11_hit", {}, 31},
+};
 
-const std::vector<SocketClip>& socketClips() {
-  // The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
-  static const std::vector<SocketClip> rows = {
-      {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
-      {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
-      {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
-  };
-  return rows;
-}
+// The socket targets: socket k takes items[k - 1] and shows q<k>; the last fills the set.
+const SocketClip SOCKETS[] = {
+    {14, {7, 8, 9}, "a_hit", 14, {10}, 6, ""},     {16, {4, 5, 6, 10}, "b_hit", 16, {}, 8, "main3"},
+    {29, {16, 17}, "c_hit", 29, {18}, 15, ""},     {30, {12, 14, 15, 18}, "d_hit", 30, {19}, 16, ""},
+    {42, {29, 30, 31}, "e_hit", 42, {32}, 23, ""}, {70, {46, 47, 49}, "g_hit", 64, {}, 0, "main8"},
+};
 
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
-  for (const auto& d : dropClips())
+  for (const auto& d : DROPS)
     out.push_back(engine::objecthitRule(zoom(d.zoom), d.item, d.flag, puz(d.zoom), "a1", "a1"));
   // The Knife goes into zoom52's gate at "a1" (the gate then tests its panel); the clips in stages
   // take their items at the label each stage waits at: the skull of iner2 the second skull at "a1",
@@ -226,7 +257,7 @@ std::vector<engine::SocketTarget> socketTargets() {
                    .sockets = engine::numberedSockets(items, flag),
                    .solvedFlag = solved(done)});
   };
-  for (const auto& s : socketClips()) target(s.zoom, s.items, s.flag, s.solved);
+  for (const auto& s : SOCKETS) target(s.zoom, s.items, s.flag, s.solved);
   // zoom63's four sockets, its first stage.
   target(63, {32, 36, 41, 45}, "f_hit", 63);
   return out;
@@ -240,9 +271,9 @@ void addClips(engine::LevelSpec& spec) {
     p.closeUpOnly = true;
     p.releaseAtStart = true;
   }
-  for (const auto& d : dropClips())
+  for (const auto& d : DROPS)
     spec.puzzles[puz(d.zoom)] = closeUpClip(zoom(d.zoom), d.flag, hint(d.hint), d.rewards);
-  for (const auto& s : socketClips()) {
+  for (const auto& s : SOCKETS) {
     auto& p = spec.puzzles[puz(s.zoom)] =
         closeUpClip(zoom(s.zoom), solved(s.solved), s.hint ? hint(s.hint) : "", s.rewards);
     // zoom16's door becomes the passage to main3, zoom70's the way on to the forest.
@@ -445,31 +476,28 @@ void addSkippables(engine::LevelSpec& spec) {
   // zoom66: the tokens step at once and input stays on: a press right after another moves them
   // again.
   spec.skippable(1).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cellsArmed = false;
-    style.seconds = 0;
-    return pz::rig(api, pz::directionView, style, tokenBoard66(), tokenOptions66());
+    return pz::rig(api, pz::directionView, {.cellsArmed = false, .seconds = 0}, tokenBoard66(),
+                   tokenOptions66());
   };
   // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
   spec.skippable(4).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cells = "b";
-    style.startDelayMs = 200;
-    style.selectGlow = style.moveGlow = WHITE_GLOW;
-    style.glowAllMoving = true;
+    const pz::BoardStyle style{.cells = "b",
+                               .moveGlow = WHITE_GLOW,
+                               .glowAllMoving = true,
+                               .startDelayMs = 200,
+                               .selectGlow = WHITE_GLOW};
     const auto d = swapBoard68();
     return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
   };
   // zoom67: the rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and
   // 2; only the check button (the controller's) marks, and so only it can solve.
   spec.skippable(RINGS_67).board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.cells = "l";
-    style.moreCells = {{"r", 6}, {"c", 6}};
-    style.cellsArmed = false;
-    style.buttons = "f";
-    style.seconds = RING_TURN_S_67;
-    style.groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}};
+    const pz::BoardStyle style{.cells = "l",
+                               .buttons = "f",
+                               .cellsArmed = false,
+                               .seconds = RING_TURN_S_67,
+                               .moreCells = {{"r", 6}, {"c", 6}},
+                               .groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}}};
     const auto d = rings67();
     return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
   };
@@ -478,11 +506,8 @@ void addSkippables(engine::LevelSpec& spec) {
   // picked cell, and the arrows still steer it.
   auto& tokens = spec.skippable(TOKENS_69);
   tokens.board = [](engine::LevelApi& api) {
-    pz::BoardStyle style;
-    style.buttons = "u";
-    style.seconds = 0;
-    style.lockInput = style.disarmOnSolve = false;
-    style.selectGlow = WHITE_GLOW;
+    const pz::BoardStyle style{
+        .buttons = "u", .seconds = 0, .selectGlow = WHITE_GLOW, .lockInput = false, .disarmOnSolve = false};
     auto rig = pz::rig(api, pz::directionView, style, tokenBoard69(), tokenOptions69());
     rig.board->goalRule([](const pz::Frames&) { return false; });
     return rig;
@@ -552,8 +577,8 @@ std::vector<engine::ViewRow> viewRows() {
   auto until = [&](int z, const std::string& flag, int h) {
     table.machines.push_back({z, Machine::Kind::Plain, flag, hint(h), "!" + flag});
   };
-  for (const auto& d : dropClips()) until(d.zoom, d.flag, d.hint);
-  for (const auto& s : socketClips())
+  for (const auto& d : DROPS) until(d.zoom, d.flag, d.hint);
+  for (const auto& s : SOCKETS)
     if (s.hint) until(s.zoom, solved(s.solved), s.hint);
   // The first stages' hints: zoom52's and zoom37's until their item is in, zoom31's until its
   // lever is pulled, zoom63's until its four sockets are filled; zoom48's on every entry.
@@ -641,6 +666,7 @@ engine::LevelSpec levelSpec() {
   // The item views; iner6 to iner10 are frames nothing leads to.
   for (int k = 6; k <= 10; ++k) spec.labels.push_back({levels::n("iner", k), engine::ViewKind::Item});
   spec.traps.push_back(forestTrap());
+  spec.jumps = {forestChain()};
   addClips(spec);
   addStaged(spec);
   addItemViews(spec);
@@ -648,23 +674,20 @@ engine::LevelSpec levelSpec() {
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.
-  engine::StoryRow intro{.label = "promopg", .language = true};
-  intro.story.clip = "promo";
-  intro.story.seen = "i33_hit";
-  intro.story.voiceSound = "pr16start";
-  intro.story.voiceLoops = 0;
-  intro.story.voiceDoubled = true;
-  intro.story.skipButton = "";
-  intro.story.next = "game";
-  intro.story.cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}};
-  spec.stories.push_back(intro);
+  spec.stories.push_back(
+      {.label = "promopg",
+       .story = {.clip = "promo",
+                 .seen = "i33_hit",
+                 .voiceSound = "pr16start",
+                 .voiceLoops = 0,
+                 .voiceDoubled = true,
+                 .cues = {{.frames = {2}, .subtitles = {"stp1"}}, {.frames = {25}, .voice = true}},
+                 .skipButton = "",
+                 .next = "game"},
+       .language = true});
   // "sg1" tells the same story on a clip of its own, shared seen flag, but nothing leads there.
-  engine::StoryRow sg1{.label = "sg1"};
-  sg1.story.clip = "stg.stg1";
-  sg1.story.seen = "i33_hit";
-  sg1.story.skipButton = "";
-  sg1.story.next = "game";
-  spec.stories.push_back(sg1);
+  spec.stories.push_back(
+      {.label = "sg1", .story = {.clip = "stg.stg1", .seen = "i33_hit", .skipButton = "", .next = "game"}});
   return spec;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Level 16's content as tables: eight rooms of a forest crypt, the relay scenes that lead back from
 // its five skippable puzzles to their gates, the intro story on "promopg" and the forest trap of
-// main9 whose crossing ends the level, in one description (`levelSpec`). The trap's jumps, judged by
-// the platforms' frames at the press, are the level's own (`jumpSucceeds`, Agamecontainer16).
+// main9 whose crossing ends the level, in one description (`levelSpec`). The trap is a chain of
+// jumps, each judged by the platforms' frames at the press (`jumpSucceeds`).
 #include <array>
 #include <string>
 #include <vector>
@@ -40,8 +40,6 @@ const std::vector<PlatformWindow>& jumpWindows(int jump);
 // Frames of s1..s6 at the press, by platform number (index 0 unused).
 using PlatformFrames = std::array<int, PLATFORMS + 1>;
 bool jumpSucceeds(int jump, const PlatformFrames& frames);
-inline constexpr int JUMP_MS = 500;     // a jump's flight; input is off meanwhile
-inline constexpr int CROSSED_MS = 100;  // the far bank to "cong"
 
 engine::arms::TrapLives forestTrap();
 
@@ -66,19 +64,6 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS_68{.unlinkedSe
 engine::puzzles::StepLayout tokenBoard66();
 engine::puzzles::DirectionBoard::Options tokenOptions66();
 
-// zoom65: five symbols (frames 2 to 6; 7 an empty place) moved from the fixed slots q2..q6 onto
-// the places r2..r6 of the disc mc, which c1 turns 60 degrees at a time. A slot's symbol goes to the
-// first empty place of the disc over the slot's zone hit<k>, a place's back to the first empty slot
-// over the place's own zone mc.hit<k>; solved when the places show the goal, at any angle.
-inline constexpr int DISC_65 = 2;  // the skip panel number of zoom65
-inline constexpr int DISC_EMPTY_65 = 7;
-inline constexpr double DISC_STEP_65 = 60;
-inline constexpr double DISC_TURN_S_65 = 0.5;
-inline constexpr int DISC_WIN_MS_65 = 300;
-// By slot or place number 2..6 (entries 0 and 1 unused).
-inline constexpr std::array<int, 7> DISC_SLOTS_START_65 = {0, 0, 3, 4, 5, 2, 6};
-inline constexpr std::array<int, 7> DISC_GOAL_65 = {0, 0, 3, 5, 4, 2, 6};
-
 // zoom67: three rings of six symbols (frames 1 to 6), places 1-6 ring 1 (l1..l6), 7-12 ring 2
 // (r1..r6), 13-18 ring 3 (c1..c6), each turned one place on by its button f1..f3. The check button
 // ans marks (frame 7) ring 3's symbol at c4 when l2 and r5 show it too; solved when all of ring 3
@@ -88,8 +73,6 @@ engine::puzzles::GroupLayout rings67();
 bool check67(engine::puzzles::Frames& frames);
 inline constexpr int RINGS_67 = 3;  // the skip panel number of zoom67
 inline constexpr int MARK_67 = 7;
-inline constexpr double RING_TURN_S_67 = 0.5;
-inline constexpr double DISC_STEP_67 = 30;  // discs m1 and m2 turn with rings 1 and 2
 
 // zoom69: four alike tokens (frame 1; 2 an empty cell) on 33 cells laid as three nested square
 // rings and a centre, a picked token moved one cell by each arrow u1..u4 (up, right, down, left)
@@ -97,14 +80,10 @@ inline constexpr double DISC_STEP_67 = 30;  // discs m1 and m2 turn with rings 1
 // button crct finds tokens on cells 1, 5, 9 and 13.
 engine::puzzles::StepLayout tokenBoard69();
 engine::puzzles::DirectionBoard::Options tokenOptions69();
-inline constexpr int TOKENS_69 = 5;        // the skip panel number of zoom69
-inline constexpr int CHECK_LOOK_MS = 100;  // the pressed look of the arrows and of crct
-inline constexpr int CHECK_WIN_MS = 200;   // from a solving check to the relay scene
+inline constexpr int TOKENS_69 = 5;  // the skip panel number of zoom69
 
-// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each, and
-// the condition that all are collected.
+// The pieces q1..q5 of item view iner<view> (4 or 5), by the item whose pick-up shows each.
 const std::vector<int>& setPieces(int view);
-std::string setComplete(int view);
 
 // Lock 50's clue: the three clue views seen and the skull's clue played on zoom48, in any order.
 std::string lockClue50();
