@@ -4,10 +4,28 @@
 
 #include "levels/kit_drops.h"
 #include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level17 {
 
 namespace {
+constexpr int SLOT_COUNT = 37;
+constexpr int ITEM_COUNT = 49;  // pictures 48 and 49 (zoom70's two pick-ups) have no caption
+
+// Puzzle 65 as drawn (the art's positions, in the puzzle clip).
+struct Box65 {
+  int x, y, w, h;
+};
+constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
+constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
+// A piece of 50 x 24 at its home.
+Box65 pieceHome65(int k) {
+  return {60 + 30 * k, 30 + 34 * k, 50, 24};
+}
+Box65 zone65(int k) {
+  return {20 + 60 * k, 34, 8, 160};
+}
+
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
 // pick-up there with "a" ("obj_taken18a").
 std::string taken(int zoomN, const char* second = "") {
@@ -96,20 +114,9 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 
 pz::BlockSlideLayout blockLayout61() {
   // n1..n11 by their top-left cell and size; the three goal blocks are single cells.
-  pz::BlockSlideLayout l{5,
-                         5,
-                         {{2, 4, 2, 1},
-                          {1, 3, 1, 2},
-                          {2, 2, 2, 1},
-                          {3, 1, 1, 1},
-                          {1, 0, 1, 2},
-                          {0, 2, 2, 1},
-                          {3, 0, 2, 1},
-                          {0, 3, 1, 1},
-                          {3, 3, 1, 1},
-                          {4, 2, 1, 1},
-                          {4, 4, 1, 1}},
-                         0};
+  pz::BlockSlideLayout l{5, 5, {}, 0};
+  l.blocks = {{2, 4, 2, 1}, {1, 3, 1, 2}, {2, 2, 2, 1}, {3, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 2, 1},
+              {3, 0, 2, 1}, {0, 3, 1, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}, {4, 4, 1, 1}};
   l.marks = {{4, 2, 0}, {11, 4, 1}, {10, 4, 3}};
   l.pickEndsWithPush = true;
   return l;
@@ -144,19 +151,16 @@ static std::map<std::string, std::vector<std::vector<double>>> artTables() {
           {"zones65", zones65}};
 }
 
-const std::vector<std::pair<std::string, std::string>>& marks61() {
-  static const std::vector<std::pair<std::string, std::string>> m = {
-      {"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
-  return m;
-}
-
 const std::vector<std::pair<int, int>>& discTurns62() {
   static const std::vector<std::pair<int, int>> t = {{1, 3}, {2, 3}, {3, 2}};
   return t;
 }
 
-// The goal a check of these turns meets (0 none): A before B, as the check tests them.
+// The goal a check of these turns meets (0 none): A before B, as the check tests them. The art lines
+// the ring's marks up with n1 two steps on (goal A, solved without a reward) and n2's markers with
+// n1's while n2 stands one step ahead of it (goal B, the move challenge's).
 static int goalOf62(const std::array<int, 3>& turns) {
+  constexpr int GOAL_A_TURNS_62 = 2, GOAL_B_AHEAD_62 = 1;
   auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
   if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
   if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
@@ -235,11 +239,15 @@ bool pressSlide65(Slide65& s, int control, int frames) {
   return true;
 }
 
-pz::GroupLayout ringBoard63() {
+static pz::GroupLayout ringBoard63() {
   return {{1, 6, 4, 3, 2, 5, 6, 5, 4, 3, 2, 1},
           {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1},
           {{1, 2, 4, 6, 5, 3}, {7, 8, 10, 12, 11, 9}}};
 }
+
+// Each pair's cells go to their first pair of marks in 0.7 s, then on to the second in a time and
+// easing of the pair's own: back home with their pictures exchanged, without a jump.
+constexpr double WAY_SECONDS_63 = 0.7;
 
 const std::vector<pz::ExchangeWay>& ways63() {
   using platform::ease::bounceOut;
@@ -268,7 +276,7 @@ pz::RotationGroups board63() {
   return b;
 }
 
-pz::LinkedLayout swapBoard64() {
+static pz::LinkedLayout swapBoard64() {
   return {{12, 11, 10, 9, 8, 7, 6, 5, 3, 4, 2, 1},
           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
           pz::gridLinks(2, 6),
@@ -285,17 +293,6 @@ engine::ChallengeRow challenge() {
   row.timedSolved = solved(61);
   row.moveSolved = solved(62);
   return row;
-}
-
-const std::vector<TrapJump>& trapJumps() {
-  static const std::vector<TrapJump> jumps = {
-      {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
-      {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
-      {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
-      {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
-      {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "", 400},
-  };
-  return jumps;
 }
 
 // ---------------------------------------------------------------- drops and sockets
@@ -545,14 +542,11 @@ void addClips(engine::LevelSpec& spec) {
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
            {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = {item};
+    GateZoom& g = spec.gates[puz(n)] =
+        gateAt(n, puzzle, solved(n), engine::arms::GateFlagAt::RewardStart, {item});
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
     g.hotSpot = zoom(n);
-    spec.gates[puz(n)] = g;
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
   GateZoom g70{
@@ -636,7 +630,7 @@ void addSkippables(engine::LevelSpec& spec) {
         s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
         s.glowPartners = true;
         s.refusedGlows = false;
-        s.seconds = SWAP_BACK_MS_64 / 1000.0;
+        s.seconds = 0.7;
         s.easing = platform::ease::backOut;
         return pz::rig(api, pz::swapView, s, board64());
       };
@@ -656,21 +650,6 @@ engine::LevelSpec levelSpec() {
                   .finalLabels = {"main11"}},
       .drops = dropRules(),
       .sockets = socketTargets(),
-      .examine = {{1, "iner1", "main2"},
-                  {2, "iner1", "main2"},
-                  {3, "iner1", "main2"},
-                  {4, "iner1", "main2"},
-                  {5, "iner1", "main2"},
-                  {15, "iner2", "main4"},
-                  {12, "iner3", "main3"},
-                  {13, "iner3", "main3"},
-                  {44, "iner3", "main3"},
-                  {45, "iner3", "main3"},
-                  {46, "iner3", "main6"},
-                  {47, "iner3", "main6"},
-                  {37, "iner4", "main10"},
-                  {38, "iner5", "main10"},
-                  {41, "iner5", "main10"}},
       .challenge = challenge(),
       .views = viewRows(),
       .rewardKey =
@@ -680,15 +659,7 @@ engine::LevelSpec levelSpec() {
           },
       .movePuzzle = 2,
       .timedPuzzle = 1,
-      .traps = {{.view = "main8",
-                 .lives = "trapcount1",
-                 .startLives = 5,
-                 .failures = "gtrapcount1",
-                 .panel = std::string(TRAP) + ".txt",
-                 .tryButton = "tarv",
-                 .translated = {"Rlife", "tarv", "trapouttxt"},
-                 .skipButton = std::string(TRAP) + ".tskip1",
-                 .passed = "clue_seen6"}},
+      .traps = {tarvTrap("main8", TRAP, {"Rlife", "tarv", "trapouttxt"}, "clue_seen6")},
       // The ending on main11: six subtitles on their cue frames, the narration in English only.
       .stories = {{.label = "main11",
                    .story = {.clip = "gpr",
@@ -701,7 +672,18 @@ engine::LevelSpec levelSpec() {
       .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
       .locksTestWithoutButton = false,
       .art = artTables()};
+  // Each examinable item and the item view it opens, by the scene it returns to.
+  for (auto& [view, scene, items] :
+       std::initializer_list<std::tuple<const char*, const char*, std::vector<int>>>{
+           {"iner1", "main2", {1, 2, 3, 4, 5}},
+           {"iner2", "main4", {15}},
+           {"iner3", "main3", {12, 13, 44, 45}},
+           {"iner3", "main6", {46, 47}},
+           {"iner4", "main10", {37}},
+           {"iner5", "main10", {38, 41}}})
+    for (int item : items) spec.examine.push_back({item, view, scene});
   spec.strip.captions = strInventoryObject();
+  spec.traps[0].startLives = 5;
   spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
