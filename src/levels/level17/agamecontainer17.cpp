@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "levels/kit_trap_moves.h"
+
 namespace levels::level17 {
 
 namespace {
@@ -93,18 +95,12 @@ void Agamecontainer17::main8Handler() {
   LanguageFun();
 }
 
-void Agamecontainer17::stand(const std::string& path, bool shown) {
-  auto c = needClip(inTrap(path));
-  engine::showFrame(c, 1);
-  setVisible(c, shown);
-}
-
 void Agamecontainer17::startrap() {
   enabletrue();
   countman1_ = 0;
-  stand("man1", true);
-  stand("man2", false);
-  for (int k = 1; k <= 4; ++k) stand(n("s", k, ".ss.man1"), false);
+  standStill(needClip(inTrap("man1")), true);
+  standStill(needClip(inTrap("man2")), false);
+  for (int k = 1; k <= 4; ++k) standStill(needClip(inTrap(n("s", k, ".ss.man1"))), false);
   engine::arms::armButton(*this, need(inTrap("jump")), "press", KEY, [this] { jumpedman(); });
 }
 
@@ -116,31 +112,22 @@ void Agamecontainer17::jumpedman() {
   if (!engine::arms::touching(*this, inTrap(j.from), inTrap(j.to))) {
     if (countman1_ == 1) {
       // A miss at the start shows the panel at once and holds input while the figure stands up.
-      lion();
-      later(TRAP_FIRST_MISS_MS, "", [this](platform::DisplayObject&) {
-        enabletrue();
-        if (timeline().currentLabel() == "main8") startrap();
-      });
+      arms().traps.fail(FAILURES);
+      inputBackLater(*this, TRAP_FIRST_MISS_MS, "main8", [this] { startrap(); });
     } else {
       startrap();
-      lion();
+      arms().traps.fail(FAILURES);
     }
     return;
   }
   if (auto c = needClip(inTrap(j.leaves))) c->playFrom(2);
   const bool last = countman1_ == JUMP_COUNT;
   if (last) sharedobj.set("clue_seen6");
-  later(j.ms, "", [this, j](platform::DisplayObject&) {
-    enabletrue();
-    if (timeline().currentLabel() != "main8") return;
+  inputBackLater(*this, j.ms, "main8", [this, j] {
     showNeeded(inTrap(j.leaves), false);
-    stand(j.lands, true);
+    standStill(needClip(inTrap(j.lands)), true);
   });
   if (last) toMain9Later(*this, TRAP_CROSSED_MS);
-}
-
-void Agamecontainer17::lion() {
-  arms().traps.fail(FAILURES);
 }
 
 // ---------------------------------------------------------------- the magnifier and the ending
