@@ -76,6 +76,16 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
   };
 }
 
+// The same until every one of `flags` is set (the items a clip waits for, in any order).
+inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, std::string next) {
+  return [flags = std::move(flags), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    for (const auto& f : flags)
+      if (!step.api.save().flag(f)) return;
+    step.clip.goTo(next);
+  };
+}
+
 // The same rows for tables that write a hint's condition clue first: "<clue>&!<solved>", or
 // "!<solved>" for a row without a clue.
 inline engine::arms::CloseUpLock clueFirst(engine::arms::CloseUpLock row) {

@@ -83,6 +83,25 @@ TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
   EXPECT_EQ(door->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
+  platform::PackageBuilder b("stage");
+  b.symbol("Gate").labels({"s1", "s2"}).autoplay(false);
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto gate = domain->instantiate("Gate");
+  puzzletest::BoardLevel level(rt, gate);
+  engine::arms::PuzzleStep step(level, *gate, "zoom70");
+  const auto stand = levels::standUntilAll({"i34_hit", "i36_hit"}, "s2");
+  gate->play();
+  level.save().set("i36_hit");
+  stand(step);
+  EXPECT_EQ(gate->currentLabel(), "s1");
+  EXPECT_FALSE(gate->isPlaying());
+  level.save().set("i34_hit");
+  stand(step);
+  EXPECT_EQ(gate->currentLabel(), "s2");
+}
+
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
   EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
             "inervar1&!puzzlesolved4");

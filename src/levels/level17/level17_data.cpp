@@ -3,6 +3,7 @@
 #include <map>
 
 #include "levels/kit_drops.h"
+#include "levels/kit_stories.h"
 #include "levels/kit_story.h"
 #include "levels/kit_traps.h"
 
@@ -549,22 +550,16 @@ void addClips(engine::LevelSpec& spec) {
     g.hotSpot = zoom(n);
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
-  GateZoom g70{
-      .view = "zoom70", .puzzle = "zoom65", .solved = solved(65), .gate = solved(70), .testLabel = "s2"};
-  g70.opened = "";
+  GateZoom& g70 = spec.gates[puz(70)] =
+      gateAt(70, 65, solved(70), engine::arms::GateFlagAt::RewardStart, {48, 49});
+  g70.testLabel = "s2";
   g70.redirect = GateRedirect::Immediately;
   g70.releaseAtTest = true;
   g70.rewardLabel = "p2";
   g70.hint = hint(28);
-  g70.rewards = {48, 49};
   g70.rewardChildren = rewardChildren(2);
   g70.rewardKeys = {taken(70), taken(70, "a")};
-  g70.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    auto& save = step.api.save();
-    if (save.flag(hit(34)) && save.flag(hit(36)) && save.flag(hit(39)) && save.flag(hit(40)))
-      step.clip.goTo("s2");
-  };
+  g70.steps["s1"] = standUntilAll({hit(34), hit(36), hit(39), hit(40)}, "s2");
   // Both items already taken (a return after the first ending was cut short): the ending again.
   g70.end = [](Step& step) {
     auto& save = step.api.save();
@@ -573,16 +568,10 @@ void addClips(engine::LevelSpec& spec) {
     step.api.removel();
     step.api.goToLater(80, "main11");
   };
-  spec.gates[puz(70)] = g70;
 
   // The item views: the sticks joined by a press, the scrolls opened by a press.
   PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
-  sticks.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    for (int k = 1; k <= 5; ++k)
-      if (!step.api.save().flag(taken(k))) return;
-    step.clip.goTo("s2");
-  };
+  sticks.steps["s1"] = standUntilAll({taken(1), taken(2), taken(3), taken(4), taken(5)}, "s2");
   sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
   sticks.steps["s3"] = [](Step& step) {
     step.clip.stop();
@@ -660,15 +649,6 @@ engine::LevelSpec levelSpec() {
       .movePuzzle = 2,
       .timedPuzzle = 1,
       .traps = {tarvTrap("main8", TRAP, {"Rlife", "tarv", "trapouttxt"}, "clue_seen6")},
-      // The ending on main11: six subtitles on their cue frames, the narration in English only.
-      .stories = {{.label = "main11",
-                   .story = {.clip = "gpr",
-                             .seen = "clue_seen9",
-                             .voiceClip = "mc",
-                             .cues = subtitleCues({54, 158, 485, 567, 843, 966}, "dia"),
-                             .endDelayMs = 0,
-                             .next = "cong"},
-                   .language = true}},
       .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
       .locksTestWithoutButton = false,
       .art = artTables()};
@@ -684,6 +664,10 @@ engine::LevelSpec levelSpec() {
     for (int item : items) spec.examine.push_back({item, view, scene});
   spec.strip.captions = strInventoryObject();
   spec.traps[0].startLives = 5;
+  // The ending on main11: six subtitles on their cue frames, the narration in English only.
+  auto& ending = spec.stories.emplace_back(endingStory(subtitleCues({54, 158, 485, 567, 843, 966}, "dia")));
+  ending.story.voiceClip = "mc";
+  ending.story.endDelayMs = 0;
   spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},

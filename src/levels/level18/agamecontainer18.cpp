@@ -52,10 +52,7 @@ Agamecontainer18::Agamecontainer18() {
   spec.trap(TRAP).onSkip = [this] { tskipfun2(); };
   auto& p46 = spec.puzzle("puzz46");
   // The sockets at "a1" wait for the first symbol.
-  p46.steps["a1"] = [this](Step& step) {
-    step.clip.stop();
-    if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
-  };
+  p46.steps["a1"] = standUntil("i34_hit1", "a2");
   p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
   engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
   p71.start = [this](Step& step) {

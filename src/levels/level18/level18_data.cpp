@@ -6,6 +6,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
@@ -60,9 +61,7 @@ std::vector<engine::DropRule> dropRules() {
   // Single targets: one item each, played from "a1" at once, silent.
   static const std::tuple<int, int> singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
   std::vector<engine::DropRule> rules;
-  for (auto [z, item] : singles)
-    rules.push_back(engine::dropRule(zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1")));
-  for (auto& r : rules) r.lockInput = true;
+  for (auto [z, item] : singles) rules.push_back(heldDrop(zoom(z), item, puzz(z), atFrame(1), atLabel("a1")));
   return rules;
 }
 
