@@ -594,37 +594,31 @@ void addSkippables(engine::LevelSpec& spec) {
                                                                    {63, "zoom46", "mcHint_25"},
                                                                    {64, "zoom53", "mcHint_26"},
                                                                    {65, "zoom70", ""}};
-  for (auto [n, gate, hint] : rows) {
-    const int k = n - 60;
-    auto& p = spec.addSkippable(k, zoom(n), puz(n), solved(n), gate, k);
-    p.hintButton = hint;
-    if (n == 63) {
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle s;
-        s.cells = "a";
-        s.buttons = "n";
-        s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
-        s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
-        s.glowAllMoving = true;
-        s.seconds = 0.5;
-        s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
-        s.ways = ways63();
-        s.waySeconds = WAY_SECONDS_63;
-        return pz::rig(api, pz::turnView, s, board63());
-      };
-    } else if (n == 64) {
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle s;
-        s.cells = "n";
-        s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
-        s.glowPartners = true;
-        s.refusedGlows = false;
-        s.seconds = 0.7;
-        s.easing = platform::ease::backOut;
-        return pz::rig(api, pz::swapView, s, board64());
-      };
-    }
-  }
+  for (auto [n, gate, hint] : rows)
+    spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60).hintButton = hint;
+  spec.skippable(3).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.cells = "a";
+    s.buttons = "n";
+    s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
+    s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
+    s.glowAllMoving = true;
+    s.seconds = 0.5;
+    s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
+    s.ways = ways63();
+    s.waySeconds = WAY_SECONDS_63;
+    return pz::rig(api, pz::turnView, s, board63());
+  };
+  spec.skippable(4).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.cells = "n";
+    s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
+    s.glowPartners = true;
+    s.refusedGlows = false;
+    s.seconds = 0.7;
+    s.easing = platform::ease::backOut;
+    return pz::rig(api, pz::swapView, s, board64());
+  };
 }
 
 }  // namespace

@@ -93,15 +93,6 @@ std::vector<engine::SocketTarget> socketTargets() {
           target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
 }
 
-std::vector<engine::ExamineItem> examineItems() {
-  // Each examinable item and the item view it opens.
-  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
-                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
-  std::vector<engine::ExamineItem> out;
-  for (auto [item, view] : views) out.push_back({item, n("iner", view), ""});
-  return out;
-}
-
 // What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
 const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
   static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
@@ -432,7 +423,6 @@ engine::LevelSpec levelSpec() {
                          .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
-                         .examine = examineItems(),
                          .views = viewRows(),
                          .movePuzzle = 3,
                          .timedPuzzle = 6,
@@ -447,6 +437,10 @@ engine::LevelSpec levelSpec() {
                                     .passed = solved(75),
                                     .repairFailures = true,
                                     .repairLives = true}}};
+  // Each examinable item and the item view it opens.
+  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
+                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
+  for (auto [item, view] : views) spec.examine.push_back({item, n("iner", view), ""});
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(82);
   row.moveSolved = solved(63);
