@@ -523,13 +523,8 @@ void addClips(engine::LevelSpec& spec) {
   PuzzleClip& handle =
       spec.puzzles["handle1"] = {.view = "main1", .solved = "bgvar1", .finish = {.sets = "num1_corrected"}};
   handle.start = [](Step& step) {
-    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-    engine::arms::armButton(step.api, engine::shared(step.clip), "click", "level17", [&api = step.api, clip] {
-      auto c = clip.lock();
-      if (!c || api.save().flag("bgvar1")) return;
-      api.save().set("bgvar1");
-      api.enablefalse();
-      c->playFrom(2);
+    armPlayOn(step, "level17", "bgvar1", "", [&api = step.api](platform::Clip& c) {
+      c.playFrom(2);
       if (auto bridge = engine::asClipPtr(api.timeline().findQuiet("bridge1"))) bridge->playFrom(2);
     });
   };
@@ -543,15 +538,13 @@ void addClips(engine::LevelSpec& spec) {
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
            {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom& g = spec.gates[puz(n)] =
-        gateAt(n, puzzle, solved(n), engine::arms::GateFlagAt::RewardStart, {item});
+    GateZoom& g = spec.gates[puz(n)] = gateAt(n, puzzle, solved(n), GateFlagAt::RewardStart, {item});
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
     g.hotSpot = zoom(n);
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
-  GateZoom& g70 = spec.gates[puz(70)] =
-      gateAt(70, 65, solved(70), engine::arms::GateFlagAt::RewardStart, {48, 49});
+  GateZoom& g70 = spec.gates[puz(70)] = gateAt(70, 65, solved(70), GateFlagAt::RewardStart, {48, 49});
   g70.testLabel = "s2";
   g70.redirect = GateRedirect::Immediately;
   g70.releaseAtTest = true;

@@ -147,17 +147,8 @@ void addClips(engine::LevelSpec& spec) {
   book.steps["a2"] = [](Step& step) {
     step.clip.stop();
     step.api.enabletrue();
-    if (!step.api.save().flag(solved(50))) return;
-    auto self = engine::shared(step.clip);
-    std::weak_ptr<platform::Clip> weak = self;
-    engine::armButton(step.api, self, "click", "level18", [&api = step.api, weak] {
-      auto c = weak.lock();
-      if (!c || api.save().flag("open4")) return;
-      api.enablefalse();
-      api.playsound("slide");
-      api.save().set("open4");
-      c->play();
-    });
+    if (step.api.save().flag(solved(50)))
+      armPlayOn(step, "level18", "open4", "slide", [](platform::Clip& c) { c.play(); });
   };
   // The second opening comes to rest at "a3".
   book.steps["a3"] = [](Step& step) {
@@ -178,8 +169,7 @@ void addClips(engine::LevelSpec& spec) {
            {43, 64, "puzz4_mc", {35, 36}, {}, ""},
            {51, 83, "puzz5_mc", {41}, {40}, hint(29)},
            {60, 81, "puzz6_mc", {48}, {}, ""}}) {
-    GateZoom& g = spec.gates[puzz(z)] =
-        gateAt(z, board, gate, engine::arms::GateFlagAt::RewardStart, items, useUp);
+    GateZoom& g = spec.gates[puzz(z)] = gateAt(z, board, gate, GateFlagAt::RewardStart, items, useUp);
     g.hint = hint;
     g.hotSpot = zoom(z);
   }
