@@ -10,10 +10,16 @@ namespace {
 
 constexpr const char* KEY = "level17";
 constexpr const char* FAILURES = "gtrapcount1";
-constexpr int TRAP_FIRST_MISS_MS = 500, TRAP_CROSSED_MS = 600, TRAP_SKIP_MS = 200;
+constexpr int TRAP_FIRST_MISS_MS = 500;
+constexpr int TRAP_CROSSED_MS = 600;
+constexpr int TRAP_SKIP_MS = 200;
 constexpr double SLIDE_STEP_61 = 5;
-constexpr double DISC_STEP_62 = 72, DISC_TURN_S_62 = 0.8, CHECK_S_62 = 1, CHECK_SCALE_62 = 0.8;
-constexpr int GOAL_A_MS_62 = 200, LAMPS_MS_65 = 200;
+constexpr double DISC_STEP_62 = 72;
+constexpr double DISC_TURN_S_62 = 0.8;
+constexpr double CHECK_S_62 = 1;
+constexpr double CHECK_SCALE_62 = 0.8;
+constexpr int GOAL_A_MS_62 = 200;
+constexpr int LAMPS_MS_65 = 200;
 
 // The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
 // tested at its press by the overlap of the hit area it leaves from and the one it jumps to.

@@ -161,7 +161,8 @@ const std::vector<std::pair<int, int>>& discTurns62() {
 // the ring's marks up with n1 two steps on (goal A, solved without a reward) and n2's markers with
 // n1's while n2 stands one step ahead of it (goal B, the move challenge's).
 static int goalOf62(const std::array<int, 3>& turns) {
-  constexpr int GOAL_A_TURNS_62 = 2, GOAL_B_AHEAD_62 = 1;
+  constexpr int GOAL_A_TURNS_62 = 2;
+  constexpr int GOAL_B_AHEAD_62 = 1;
   auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
   if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
   if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
