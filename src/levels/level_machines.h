@@ -1,7 +1,9 @@
 #pragma once
 // Lock and panel rows as the levels' tables write them: close-up zoom<k>, solved under
 // "puzzlesolved<k>", its hint button "mcHint_<h>" (none for 0).
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/arms/close_up_spots.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/clip_util.h"
 #include "engine/level_save.h"
 #include "levels/level_names.h"
 
@@ -75,6 +78,35 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
     step.clip.stop();
     if (step.api.save().flag(flag)) step.clip.goTo(next);
   };
+}
+
+// The same until every one of `flags` is set (the items a clip waits for, in any order).
+inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, std::string next) {
+  return [flags = std::move(flags), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    for (const auto& f : flags)
+      if (!step.api.save().flag(f)) return;
+    step.clip.goTo(next);
+  };
+}
+
+// A press on the step's clip that plays it on once: while `flag` is clear it sets it, turns input
+// off (the clip's end turns it back on), sounds `sound` ("" none) and calls `play`. The press holds
+// the clip weakly, as it lives on the clip.
+inline void armPlayOn(engine::arms::PuzzleStep& step, const std::string& key, std::string flag,
+                      std::string sound, std::function<void(platform::Clip&)> play) {
+  auto self = engine::shared(step.clip);
+  std::weak_ptr<platform::Clip> weak = self;
+  engine::armButton(
+      step.api, self, "click", key,
+      [&api = step.api, weak, flag = std::move(flag), sound = std::move(sound), play = std::move(play)] {
+        auto c = weak.lock();
+        if (!c || api.save().flag(flag)) return;
+        api.save().set(flag);
+        api.enablefalse();
+        if (!sound.empty()) api.playsound(sound);
+        play(*c);
+      });
 }
 
 // The same rows for tables that write a hint's condition clue first: "<clue>&!<solved>", or

@@ -64,23 +64,68 @@ TEST(LevelMachines, ClipRowsWorkTheirMachineOnTheCloseUpOnly) {
   EXPECT_EQ(levels::puzAt(puzzles, 8, "", 0).hint, "");
 }
 
-TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
-  platform::PackageBuilder b("stage");
-  b.symbol("Door").labels({"s1", "s2", "s3"}).autoplay(false);
+// A clip of three labelled frames on a level of its own, and a step of it on close-up `view`.
+struct StageClip {
+  explicit StageClip(const std::string& view) : step(level, *clip, view) {}
+  static platform::PackagePtr package() {
+    platform::PackageBuilder b("stage");
+    b.symbol("Clip").labels({"s1", "s2", "s3"}).autoplay(false);
+    return b.build();
+  }
   platform::Runtime rt;
-  auto domain = rt.createDomain(b.build());
-  auto door = domain->instantiate("Door");
-  puzzletest::BoardLevel level(rt, door);
-  engine::arms::PuzzleStep step(level, *door, "zoom47");
+  platform::DomainPtr domain = rt.createDomain(package());
+  platform::ClipPtr clip = domain->instantiate("Clip");
+  puzzletest::BoardLevel level{rt, clip};
+  engine::arms::PuzzleStep step;
+};
+
+TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
+  StageClip door("zoom47");
   const auto stand = levels::standUntil("puzzlesolved47", "s2");
-  door->goTo("s1");
-  door->play();
-  stand(step);
-  EXPECT_EQ(door->currentLabel(), "s1");
-  EXPECT_FALSE(door->isPlaying());
-  level.save().set("puzzlesolved47");
-  stand(step);
-  EXPECT_EQ(door->currentLabel(), "s2");
+  door.clip->goTo("s1");
+  door.clip->play();
+  stand(door.step);
+  EXPECT_EQ(door.clip->currentLabel(), "s1");
+  EXPECT_FALSE(door.clip->isPlaying());
+  door.level.save().set("puzzlesolved47");
+  stand(door.step);
+  EXPECT_EQ(door.clip->currentLabel(), "s2");
+}
+
+TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
+  StageClip gate("zoom70");
+  const auto stand = levels::standUntilAll({"i34_hit", "i36_hit"}, "s2");
+  gate.clip->play();
+  gate.level.save().set("i36_hit");
+  stand(gate.step);
+  EXPECT_EQ(gate.clip->currentLabel(), "s1");
+  EXPECT_FALSE(gate.clip->isPlaying());
+  gate.level.save().set("i34_hit");
+  stand(gate.step);
+  EXPECT_EQ(gate.clip->currentLabel(), "s2");
+}
+
+TEST(LevelMachines, APressPlaysTheClipOnOnceWhileItsFlagIsClear) {
+  StageClip book("iner8");
+  int plays = 0;
+  levels::armPlayOn(book.step, "test", "open4", "slide", [&plays](platform::Clip& c) {
+    ++plays;
+    c.play();
+  });
+  platform::Event click;
+  click.type = "click";
+  click.target = book.clip.get();
+  book.clip->emit(click);
+  EXPECT_EQ(plays, 1);
+  EXPECT_TRUE(book.clip->isPlaying());
+  EXPECT_TRUE(book.level.save().flag("open4"));
+  EXPECT_TRUE(book.level.locked);
+  EXPECT_EQ(book.level.sounds, (std::vector<std::string>{"slide"}));
+  // Once its flag is set the press does nothing more.
+  book.clip->stop();
+  book.clip->emit(click);
+  EXPECT_EQ(plays, 1);
+  EXPECT_FALSE(book.clip->isPlaying());
 }
 
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {

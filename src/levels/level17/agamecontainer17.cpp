@@ -1,6 +1,8 @@
 #include "levels/level17/agamecontainer17.h"
 
-#include <algorithm>
+#include <iterator>
+
+#include "levels/kit_trap_moves.h"
 
 namespace levels::level17 {
 
@@ -8,6 +10,34 @@ namespace {
 
 constexpr const char* KEY = "level17";
 constexpr const char* FAILURES = "gtrapcount1";
+constexpr int TRAP_FIRST_MISS_MS = 500;
+constexpr int TRAP_CROSSED_MS = 600;
+constexpr int TRAP_SKIP_MS = 200;
+constexpr double SLIDE_STEP_61 = 5;
+constexpr double DISC_STEP_62 = 72;
+constexpr double DISC_TURN_S_62 = 0.8;
+constexpr double CHECK_S_62 = 1;
+constexpr double CHECK_SCALE_62 = 0.8;
+constexpr int GOAL_A_MS_62 = 200;
+constexpr int LAMPS_MS_65 = 200;
+
+// The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
+// tested at its press by the overlap of the hit area it leaves from and the one it jumps to.
+struct TrapJump {
+  const char* from;    // hit area left
+  const char* to;      // hit area reached
+  const char* leaves;  // figure that jumps (plays from frame 2)
+  const char* lands;   // figure shown after `ms`
+  int ms;
+};
+constexpr TrapJump JUMPS[] = {{"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
+                              {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
+                              {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
+                              {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
+                              {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "man2", 400}};
+constexpr int JUMP_COUNT = int(std::size(JUMPS));
+// zoom61's goal blocks and their marks, tested by overlap at the end of each slide.
+constexpr std::pair<const char*, const char*> MARKS_61[] = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
 
 std::string inTrap(const std::string& path) {
   return std::string(TRAP) + "." + path;
@@ -71,55 +101,39 @@ void Agamecontainer17::main8Handler() {
   LanguageFun();
 }
 
-void Agamecontainer17::stand(const std::string& path, bool shown) {
-  auto c = needClip(inTrap(path));
-  engine::showFrame(c, 1);
-  setVisible(c, shown);
-}
-
 void Agamecontainer17::startrap() {
   enabletrue();
   countman1_ = 0;
-  stand("man1", true);
-  stand("man2", false);
-  for (int k = 1; k <= 4; ++k) stand(n("s", k, ".ss.man1"), false);
+  standStill(needClip(inTrap("man1")), true);
+  standStill(needClip(inTrap("man2")), false);
+  for (int k = 1; k <= 4; ++k) standStill(needClip(inTrap(n("s", k, ".ss.man1"))), false);
   engine::arms::armButton(*this, need(inTrap("jump")), "press", KEY, [this] { jumpedman(); });
 }
 
 void Agamecontainer17::jumpedman() {
-  const auto& jumps = trapJumps();
   // On the far bank the button does nothing more (the move to main9 is on its way).
-  if (countman1_ >= int(jumps.size()) || timeline().currentLabel() != "main8") return;
-  const TrapJump& j = jumps[size_t(countman1_++)];
+  if (countman1_ >= JUMP_COUNT || timeline().currentLabel() != "main8") return;
+  const TrapJump& j = JUMPS[countman1_++];
   enablefalse();
   if (!engine::arms::touching(*this, inTrap(j.from), inTrap(j.to))) {
     if (countman1_ == 1) {
       // A miss at the start shows the panel at once and holds input while the figure stands up.
-      lion();
-      later(TRAP_FIRST_MISS_MS, "", [this](platform::DisplayObject&) {
-        enabletrue();
-        if (timeline().currentLabel() == "main8") startrap();
-      });
+      arms().traps.fail(FAILURES);
+      inputBackLater(*this, TRAP_FIRST_MISS_MS, "main8", [this] { startrap(); });
     } else {
       startrap();
-      lion();
+      arms().traps.fail(FAILURES);
     }
     return;
   }
   if (auto c = needClip(inTrap(j.leaves))) c->playFrom(2);
-  const bool last = countman1_ == int(jumps.size());
+  const bool last = countman1_ == JUMP_COUNT;
   if (last) sharedobj.set("clue_seen6");
-  later(j.ms, "", [this, j](platform::DisplayObject&) {
-    enabletrue();
-    if (timeline().currentLabel() != "main8") return;
+  inputBackLater(*this, j.ms, "main8", [this, j] {
     showNeeded(inTrap(j.leaves), false);
-    stand(j.lands.empty() ? "man2" : j.lands, true);
+    standStill(needClip(inTrap(j.lands)), true);
   });
   if (last) toMain9Later(*this, TRAP_CROSSED_MS);
-}
-
-void Agamecontainer17::lion() {
-  arms().traps.fail(FAILURES);
 }
 
 // ---------------------------------------------------------------- the magnifier and the ending
@@ -210,7 +224,7 @@ void Agamecontainer17::slid61() {
   blocks61_.light(0);
   disarmParts(*this, 61, "s", 4);
   enabletrue();
-  for (const auto& [block, mark] : marks61())
+  for (const auto& [block, mark] : MARKS_61)
     if (!engine::arms::touching(*this, in(61, block), in(61, mark))) return;
   blocks61_.disarm();
   // The flag first, so that a reward paid off the close-up never loses the solve.
@@ -245,8 +259,8 @@ void Agamecontainer17::turn62(int disc) {
   auto b = need(part(62, "n", back));
   if (!f || !b) return;
   enablefalse();
-  // The glow's alpha is the display's full opacity at most.
-  auto glow = engine::puzzles::glowOf(0xFFFFFF, std::min(DISC_GLOW_ALPHA_62, 1.0), 5, 2);
+  // The glow's alpha (2 as drawn) is the display's full opacity at most.
+  auto glow = engine::puzzles::glowOf(0xFFFFFF, 1, 5, 2);
   glow.inner = true;
   engine::puzzles::lightOne(
       3, [this](int k) { return need(part(62, "n", k)); }, disc, glow);

@@ -26,10 +26,8 @@ class Agamecontainer17 : public engine::Agamecontainer {
 
  private:
   void main8Handler();
-  void stand(const std::string& path, bool shown);
   void startrap();
   void jumpedman();
-  void lion();
   void lensEnd(Step& step);
   void landed();
   void setUp61(platform::Clip& puzzle);

@@ -3,11 +3,30 @@
 #include <map>
 
 #include "levels/kit_drops.h"
+#include "levels/kit_stories.h"
 #include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level17 {
 
 namespace {
+constexpr int SLOT_COUNT = 37;
+constexpr int ITEM_COUNT = 49;  // pictures 48 and 49 (zoom70's two pick-ups) have no caption
+
+// Puzzle 65 as drawn (the art's positions, in the puzzle clip).
+struct Box65 {
+  int x, y, w, h;
+};
+constexpr Box65 LEFT_EDGE_65{0, 0, 4, 24}, RIGHT_EDGE_65{46, 0, 4, 24}, MARK_65{23, 0, 4, 24};
+constexpr Box65 STOP_RIGHT_65{350, 40, 8, 150}, STOP_LEFT_65{20, 40, 8, 150};  // h1, h2
+// A piece of 50 x 24 at its home.
+Box65 pieceHome65(int k) {
+  return {60 + 30 * k, 30 + 34 * k, 50, 24};
+}
+Box65 zone65(int k) {
+  return {20 + 60 * k, 34, 8, 160};
+}
+
 // The pick-up flags are named after the close-up that hands the item out ("obj_taken12"), a second
 // pick-up there with "a" ("obj_taken18a").
 std::string taken(int zoomN, const char* second = "") {
@@ -96,20 +115,9 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
 
 pz::BlockSlideLayout blockLayout61() {
   // n1..n11 by their top-left cell and size; the three goal blocks are single cells.
-  pz::BlockSlideLayout l{5,
-                         5,
-                         {{2, 4, 2, 1},
-                          {1, 3, 1, 2},
-                          {2, 2, 2, 1},
-                          {3, 1, 1, 1},
-                          {1, 0, 1, 2},
-                          {0, 2, 2, 1},
-                          {3, 0, 2, 1},
-                          {0, 3, 1, 1},
-                          {3, 3, 1, 1},
-                          {4, 2, 1, 1},
-                          {4, 4, 1, 1}},
-                         0};
+  pz::BlockSlideLayout l{5, 5, {}, 0};
+  l.blocks = {{2, 4, 2, 1}, {1, 3, 1, 2}, {2, 2, 2, 1}, {3, 1, 1, 1}, {1, 0, 1, 2}, {0, 2, 2, 1},
+              {3, 0, 2, 1}, {0, 3, 1, 1}, {3, 3, 1, 1}, {4, 2, 1, 1}, {4, 4, 1, 1}};
   l.marks = {{4, 2, 0}, {11, 4, 1}, {10, 4, 3}};
   l.pickEndsWithPush = true;
   return l;
@@ -144,19 +152,17 @@ static std::map<std::string, std::vector<std::vector<double>>> artTables() {
           {"zones65", zones65}};
 }
 
-const std::vector<std::pair<std::string, std::string>>& marks61() {
-  static const std::vector<std::pair<std::string, std::string>> m = {
-      {"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
-  return m;
-}
-
 const std::vector<std::pair<int, int>>& discTurns62() {
   static const std::vector<std::pair<int, int>> t = {{1, 3}, {2, 3}, {3, 2}};
   return t;
 }
 
-// The goal a check of these turns meets (0 none): A before B, as the check tests them.
+// The goal a check of these turns meets (0 none): A before B, as the check tests them. The art lines
+// the ring's marks up with n1 two steps on (goal A, solved without a reward) and n2's markers with
+// n1's while n2 stands one step ahead of it (goal B, the move challenge's).
 static int goalOf62(const std::array<int, 3>& turns) {
+  constexpr int GOAL_A_TURNS_62 = 2;
+  constexpr int GOAL_B_AHEAD_62 = 1;
   auto mod5 = [](int v) { return ((v % 5) + 5) % 5; };
   if (mod5(turns[0]) == GOAL_A_TURNS_62) return 1;
   if (mod5(turns[1] - turns[0]) == GOAL_B_AHEAD_62) return 2;
@@ -235,11 +241,15 @@ bool pressSlide65(Slide65& s, int control, int frames) {
   return true;
 }
 
-pz::GroupLayout ringBoard63() {
+static pz::GroupLayout ringBoard63() {
   return {{1, 6, 4, 3, 2, 5, 6, 5, 4, 3, 2, 1},
           {6, 5, 4, 3, 2, 1, 6, 5, 4, 3, 2, 1},
           {{1, 2, 4, 6, 5, 3}, {7, 8, 10, 12, 11, 9}}};
 }
+
+// Each pair's cells go to their first pair of marks in 0.7 s, then on to the second in a time and
+// easing of the pair's own: back home with their pictures exchanged, without a jump.
+constexpr double WAY_SECONDS_63 = 0.7;
 
 const std::vector<pz::ExchangeWay>& ways63() {
   using platform::ease::bounceOut;
@@ -268,7 +278,7 @@ pz::RotationGroups board63() {
   return b;
 }
 
-pz::LinkedLayout swapBoard64() {
+static pz::LinkedLayout swapBoard64() {
   return {{12, 11, 10, 9, 8, 7, 6, 5, 3, 4, 2, 1},
           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
           pz::gridLinks(2, 6),
@@ -285,17 +295,6 @@ engine::ChallengeRow challenge() {
   row.timedSolved = solved(61);
   row.moveSolved = solved(62);
   return row;
-}
-
-const std::vector<TrapJump>& trapJumps() {
-  static const std::vector<TrapJump> jumps = {
-      {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
-      {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
-      {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
-      {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
-      {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "", 400},
-  };
-  return jumps;
 }
 
 // ---------------------------------------------------------------- drops and sockets
@@ -525,13 +524,8 @@ void addClips(engine::LevelSpec& spec) {
   PuzzleClip& handle =
       spec.puzzles["handle1"] = {.view = "main1", .solved = "bgvar1", .finish = {.sets = "num1_corrected"}};
   handle.start = [](Step& step) {
-    std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-    engine::arms::armButton(step.api, engine::shared(step.clip), "click", "level17", [&api = step.api, clip] {
-      auto c = clip.lock();
-      if (!c || api.save().flag("bgvar1")) return;
-      api.save().set("bgvar1");
-      api.enablefalse();
-      c->playFrom(2);
+    armPlayOn(step, "level17", "bgvar1", "", [&api = step.api](platform::Clip& c) {
+      c.playFrom(2);
       if (auto bridge = engine::asClipPtr(api.timeline().findQuiet("bridge1"))) bridge->playFrom(2);
     });
   };
@@ -545,32 +539,21 @@ void addClips(engine::LevelSpec& spec) {
   // The gates of puzzles 61 to 64: their reward plays once their puzzle is solved.
   for (auto [n, puzzle, item] : std::initializer_list<std::tuple<int, int, int>>{
            {1, 61, 1}, {20, 62, 14}, {46, 63, 30}, {53, 64, 35}}) {
-    GateZoom g{.view = zoom(n), .puzzle = zoom(puzzle), .solved = solved(puzzle), .gate = solved(n)};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = {item};
+    GateZoom& g = spec.gates[puz(n)] = gateAt(n, puzzle, solved(n), GateFlagAt::RewardStart, {item});
     g.rewardChildren = {"mc"};
     g.rewardKeys = {taken(n)};
     g.hotSpot = zoom(n);
-    spec.gates[puz(n)] = g;
   }
   // zoom70: four conchs, then the lever puzzle 65 until it is solved, then the two last items.
-  GateZoom g70{
-      .view = "zoom70", .puzzle = "zoom65", .solved = solved(65), .gate = solved(70), .testLabel = "s2"};
-  g70.opened = "";
+  GateZoom& g70 = spec.gates[puz(70)] = gateAt(70, 65, solved(70), GateFlagAt::RewardStart, {48, 49});
+  g70.testLabel = "s2";
   g70.redirect = GateRedirect::Immediately;
   g70.releaseAtTest = true;
   g70.rewardLabel = "p2";
   g70.hint = hint(28);
-  g70.rewards = {48, 49};
   g70.rewardChildren = rewardChildren(2);
   g70.rewardKeys = {taken(70), taken(70, "a")};
-  g70.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    auto& save = step.api.save();
-    if (save.flag(hit(34)) && save.flag(hit(36)) && save.flag(hit(39)) && save.flag(hit(40)))
-      step.clip.goTo("s2");
-  };
+  g70.steps["s1"] = standUntilAll({hit(34), hit(36), hit(39), hit(40)}, "s2");
   // Both items already taken (a return after the first ending was cut short): the ending again.
   g70.end = [](Step& step) {
     auto& save = step.api.save();
@@ -579,16 +562,10 @@ void addClips(engine::LevelSpec& spec) {
     step.api.removel();
     step.api.goToLater(80, "main11");
   };
-  spec.gates[puz(70)] = g70;
 
   // The item views: the sticks joined by a press, the scrolls opened by a press.
   PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
-  sticks.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    for (int k = 1; k <= 5; ++k)
-      if (!step.api.save().flag(taken(k))) return;
-    step.clip.goTo("s2");
-  };
+  sticks.steps["s1"] = standUntilAll({taken(1), taken(2), taken(3), taken(4), taken(5)}, "s2");
   sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
   sticks.steps["s3"] = [](Step& step) {
     step.clip.stop();
@@ -611,37 +588,31 @@ void addSkippables(engine::LevelSpec& spec) {
                                                                    {63, "zoom46", "mcHint_25"},
                                                                    {64, "zoom53", "mcHint_26"},
                                                                    {65, "zoom70", ""}};
-  for (auto [n, gate, hint] : rows) {
-    const int k = n - 60;
-    auto& p = spec.addSkippable(k, zoom(n), puz(n), solved(n), gate, k);
-    p.hintButton = hint;
-    if (n == 63) {
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle s;
-        s.cells = "a";
-        s.buttons = "n";
-        s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
-        s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
-        s.glowAllMoving = true;
-        s.seconds = 0.5;
-        s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
-        s.ways = ways63();
-        s.waySeconds = WAY_SECONDS_63;
-        return pz::rig(api, pz::turnView, s, board63());
-      };
-    } else if (n == 64) {
-      p.board = [](engine::LevelApi& api) {
-        pz::BoardStyle s;
-        s.cells = "n";
-        s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
-        s.glowPartners = true;
-        s.refusedGlows = false;
-        s.seconds = SWAP_BACK_MS_64 / 1000.0;
-        s.easing = platform::ease::backOut;
-        return pz::rig(api, pz::swapView, s, board64());
-      };
-    }
-  }
+  for (auto [n, gate, hint] : rows)
+    spec.addSkippable(n - 60, zoom(n), puz(n), solved(n), gate, n - 60).hintButton = hint;
+  spec.skippable(3).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.cells = "a";
+    s.buttons = "n";
+    s.selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 5);
+    s.moveGlow = s.selectGlow;  // every cell of a turn or an exchange glows while it moves
+    s.glowAllMoving = true;
+    s.seconds = 0.5;
+    s.pressedButtonFrame = 2;  // a turn button shows its tapped look from its first tap on
+    s.ways = ways63();
+    s.waySeconds = WAY_SECONDS_63;
+    return pz::rig(api, pz::turnView, s, board63());
+  };
+  spec.skippable(4).board = [](engine::LevelApi& api) {
+    pz::BoardStyle s;
+    s.cells = "n";
+    s.selectGlow = pz::glowOf(0x00FFFF, 1, 7, 2);
+    s.glowPartners = true;
+    s.refusedGlows = false;
+    s.seconds = 0.7;
+    s.easing = platform::ease::backOut;
+    return pz::rig(api, pz::swapView, s, board64());
+  };
 }
 
 }  // namespace
@@ -656,21 +627,6 @@ engine::LevelSpec levelSpec() {
                   .finalLabels = {"main11"}},
       .drops = dropRules(),
       .sockets = socketTargets(),
-      .examine = {{1, "iner1", "main2"},
-                  {2, "iner1", "main2"},
-                  {3, "iner1", "main2"},
-                  {4, "iner1", "main2"},
-                  {5, "iner1", "main2"},
-                  {15, "iner2", "main4"},
-                  {12, "iner3", "main3"},
-                  {13, "iner3", "main3"},
-                  {44, "iner3", "main3"},
-                  {45, "iner3", "main3"},
-                  {46, "iner3", "main6"},
-                  {47, "iner3", "main6"},
-                  {37, "iner4", "main10"},
-                  {38, "iner5", "main10"},
-                  {41, "iner5", "main10"}},
       .challenge = challenge(),
       .views = viewRows(),
       .rewardKey =
@@ -680,28 +636,26 @@ engine::LevelSpec levelSpec() {
           },
       .movePuzzle = 2,
       .timedPuzzle = 1,
-      .traps = {{.view = "main8",
-                 .lives = "trapcount1",
-                 .startLives = 5,
-                 .failures = "gtrapcount1",
-                 .panel = std::string(TRAP) + ".txt",
-                 .tryButton = "tarv",
-                 .translated = {"Rlife", "tarv", "trapouttxt"},
-                 .skipButton = std::string(TRAP) + ".tskip1",
-                 .passed = "clue_seen6"}},
-      // The ending on main11: six subtitles on their cue frames, the narration in English only.
-      .stories = {{.label = "main11",
-                   .story = {.clip = "gpr",
-                             .seen = "clue_seen9",
-                             .voiceClip = "mc",
-                             .cues = subtitleCues({54, 158, 485, 567, 843, 966}, "dia"),
-                             .endDelayMs = 0,
-                             .next = "cong"},
-                   .language = true}},
+      .traps = {tarvTrap("main8", TRAP, {"Rlife", "tarv", "trapouttxt"}, "clue_seen6")},
       .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
       .locksTestWithoutButton = false,
       .art = artTables()};
+  // Each examinable item and the item view it opens, by the scene it returns to.
+  for (auto& [view, scene, items] :
+       std::initializer_list<std::tuple<const char*, const char*, std::vector<int>>>{
+           {"iner1", "main2", {1, 2, 3, 4, 5}},
+           {"iner2", "main4", {15}},
+           {"iner3", "main3", {12, 13, 44, 45}},
+           {"iner3", "main6", {46, 47}},
+           {"iner4", "main10", {37}},
+           {"iner5", "main10", {38, 41}}})
+    for (int item : items) spec.examine.push_back({item, view, scene});
   spec.strip.captions = strInventoryObject();
+  spec.traps[0].startLives = 5;
+  // The ending on main11: six subtitles on their cue frames, the narration in English only.
+  auto& ending = spec.stories.emplace_back(endingStory(subtitleCues({54, 158, 485, 567, 843, 966}, "dia")));
+  ending.story.voiceClip = "mc";
+  ending.story.endDelayMs = 0;
   spec.nav.lastScene = 12;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},

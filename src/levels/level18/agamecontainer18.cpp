@@ -1,5 +1,7 @@
 #include "levels/level18/agamecontainer18.h"
 
+#include "levels/kit_trap_moves.h"
+
 namespace levels::level18 {
 
 using engine::arms::touching;
@@ -50,10 +52,7 @@ Agamecontainer18::Agamecontainer18() {
   spec.trap(TRAP).onSkip = [this] { tskipfun2(); };
   auto& p46 = spec.puzzle("puzz46");
   // The sockets at "a1" wait for the first symbol.
-  p46.steps["a1"] = [this](Step& step) {
-    step.clip.stop();
-    if (sharedobj.flag("i34_hit1")) step.clip.goTo("a2");
-  };
+  p46.steps["a1"] = standUntil("i34_hit1", "a2");
   p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
   engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
   p71.start = [this](Step& step) {
@@ -83,22 +82,12 @@ void Agamecontainer18::main9Handler() {
 
 void Agamecontainer18::onet() {
   countman1_ = 0;
-  for (int k = 1; k <= 6; ++k) {
-    auto man = needClip(stone(k) + ".man1");
-    if (man) engine::showFrame(*man, 1);
-    setVisible(man, false);
-  }
+  for (int k = 1; k <= 6; ++k) standStill(needClip(stone(k) + ".man1"), false);
   if (auto man = needClip("trap1.man1")) man->stop();
   auto man2 = needClip("trap1.man2");
   if (man2) man2->stop();
   setVisible(man2, false);
   engine::armButton(*this, need("trap1.jump"), "click", KEY, [this] { jumpedman(); });
-}
-
-void Agamecontainer18::manOnBank() {
-  auto man = needClip("trap1.man1");
-  if (man) engine::showFrame(*man, 1);
-  setVisible(man, true);
 }
 
 void Agamecontainer18::fun1() {
@@ -115,7 +104,7 @@ void Agamecontainer18::fun1() {
   // The panel shows "∞" lives and the balance; the skip from the third fall.
   arms().traps.fail(TRAP);
   countman1_ = 0;
-  manOnBank();
+  standStill(needClip("trap1.man1"), true);
   if (k < 6) setVisible(need(stone(k) + ".man1"), false);
 }
 
@@ -131,11 +120,9 @@ void Agamecontainer18::jumpedman() {
   if (step == 1 && !touching(*this, stone(1) + ".hit1", "trap1.hit1")) {
     // A short jump: the figure stays on the bank, no fall counted.
     enablefalse();
-    later(SHORT_JUMP_MS, "", [this](platform::DisplayObject&) {
-      enabletrue();
-      if (timeline().currentLabel() != "main9") return;
+    inputBackLater(*this, SHORT_JUMP_MS, "main9", [this] {
       onet();
-      manOnBank();
+      standStill(needClip("trap1.man1"), true);
     });
     return;
   }
@@ -144,9 +131,7 @@ void Agamecontainer18::jumpedman() {
   if (auto jumper = needClip(from)) jumper->playFrom(2);
   if (step == 7) {
     sharedobj.set("puzzlesolved75");
-    later(PASS_MS, "", [this, land](platform::DisplayObject&) {
-      enabletrue();
-      if (timeline().currentLabel() != "main9") return;
+    inputBackLater(*this, PASS_MS, "main9", [this, land] {
       land();
       timeline().goTo("main10");
     });
@@ -162,10 +147,7 @@ void Agamecontainer18::jumpedman() {
 void Agamecontainer18::tskipfun2() {
   // The skip has set the passed flag; no fall is counted before the move.
   countman1_ = 7;
-  later(PASS_MS, "", [this](platform::DisplayObject&) {
-    enabletrue();
-    if (timeline().currentLabel() == "main9") timeline().goTo("main10");
-  });
+  inputBackLater(*this, PASS_MS, "main9", [this] { timeline().goTo("main10"); });
 }
 
 // ---------------------------------------------------------------- zoom46's lamp panel

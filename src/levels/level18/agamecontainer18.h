@@ -23,8 +23,6 @@ class Agamecontainer18 : public engine::Agamecontainer {
   void fun1();
   void jumpedman();
   void tskipfun2();
-  // The figure shown standing on the near bank.
-  void manOnBank();
 
   // zoom46: the lamp panel at "a2".
   void puzz46a2(Step& step);

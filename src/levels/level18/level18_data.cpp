@@ -6,6 +6,8 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_drops.h"
+#include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
 namespace levels::level18 {
@@ -52,16 +54,14 @@ const std::vector<std::string>& strInventoryObject() {
 
 // The press-in-order panel of zoom34.
 engine::arms::CloseUpTaps tapRow34() {
-  return clueFirst(tapsAt(34, 6, "q1q2q3q4q5q6", "puzzlesolvedin6", 10, 17, {29}, {28}));
+  return tapsAt(34, 6, "q1q2q3q4q5q6", "puzzlesolvedin6", 10, 17, {29}, {28});
 }
 
 std::vector<engine::DropRule> dropRules() {
   // Single targets: one item each, played from "a1" at once, silent.
   static const std::tuple<int, int> singles[] = {{14, 16}, {20, 20}, {36, 30}, {38, 31}, {48, 39}, {52, 41}};
   std::vector<engine::DropRule> rules;
-  for (auto [z, item] : singles)
-    rules.push_back(engine::dropRule(zoom(z), {item}, hit(item), puzz(z), atFrame(1), atLabel("a1")));
-  for (auto& r : rules) r.lockInput = true;
+  for (auto [z, item] : singles) rules.push_back(heldDrop(zoom(z), item, puzz(z), atFrame(1), atLabel("a1")));
   return rules;
 }
 
@@ -91,15 +91,6 @@ std::vector<engine::SocketTarget> socketTargets() {
           target(35, {21, 22, 27, 29}, a1, on), target(42, {32, 33}, a1, on),
           target(46, {34, 35, 37, 38}, a1, on), target(59, {43, 45, 46}, atFrame(1), on),
           target(66, {42, 47, 48, 49}, a1, on), target(75, {50, 51, 54}, atFrame(1), atFrame(2))};
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  // Each examinable item and the item view it opens.
-  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
-                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
-  std::vector<engine::ExamineItem> out;
-  for (auto [item, view] : views) out.push_back({item, n("iner", view), ""});
-  return out;
 }
 
 // What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
@@ -156,17 +147,8 @@ void addClips(engine::LevelSpec& spec) {
   book.steps["a2"] = [](Step& step) {
     step.clip.stop();
     step.api.enabletrue();
-    if (!step.api.save().flag(solved(50))) return;
-    auto self = engine::shared(step.clip);
-    std::weak_ptr<platform::Clip> weak = self;
-    engine::armButton(step.api, self, "click", "level18", [&api = step.api, weak] {
-      auto c = weak.lock();
-      if (!c || api.save().flag("open4")) return;
-      api.enablefalse();
-      api.playsound("slide");
-      api.save().set("open4");
-      c->play();
-    });
+    if (step.api.save().flag(solved(50)))
+      armPlayOn(step, "level18", "open4", "slide", [](platform::Clip& c) { c.play(); });
   };
   // The second opening comes to rest at "a3".
   book.steps["a3"] = [](Step& step) {
@@ -187,13 +169,9 @@ void addClips(engine::LevelSpec& spec) {
            {43, 64, "puzz4_mc", {35, 36}, {}, ""},
            {51, 83, "puzz5_mc", {41}, {40}, hint(29)},
            {60, 81, "puzz6_mc", {48}, {}, ""}}) {
-    GateZoom g{.view = zoom(z), .puzzle = zoom(board), .solved = solved(board), .gate = gate, .opened = ""};
-    g.redirect = GateRedirect::Never;
-    g.rewards = items;
-    g.finish.useUp = useUp;
+    GateZoom& g = spec.gates[puzz(z)] = gateAt(z, board, gate, GateFlagAt::RewardStart, items, useUp);
     g.hint = hint;
     g.hotSpot = zoom(z);
-    spec.gates[puzz(z)] = g;
   }
 
   // The final door: three pieces, then the timed board, then the way to main11. Its opening plays
@@ -295,36 +273,32 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
   // Its hint shows once its clue is known, until it opens; lock 37 has no clue: from the start.
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r = {
-        lockAt(2, {6, 2, 4}, solved(1), 1, {1}),
-        lockAt(3, {3, 3, 1, 3}, "puzzlesolvedin1", 2, {2}, {1}),
-        lockAt(4, {5, 3, 4, 1}, "puzzlesolvedin2", 3, {3, 4}, {2}),
-        lockAt(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", 4, {9, 10, 11}, {8}),
-        lockAt(13, {1, 4, 1, 3}, "i12_hit1", 6, {16}),
-        lockAt(15, {4, 1, 2, 3}, hit(16), 8, {17}),
-        lockAt(16, {5, 3, 6, 4}, "puzzlesolvedin4", 9, {18, 19}, {17}),
-        lockAt(19, {1, 4, 2}, solved(18), 10, {20}),
-        lockAt(21, {5, 2, 4, 1}, hit(20), 12, {21}),
-        lockAt(24, {4, 3, 1, 2}, "open1", 13, {22}),
-        lockAt(30, {5, 3, 2, 1}, "puzzlesolvedin5", 15, {27}, {23, 24, 25, 26}),
-        lockAt(33, {4, 6}, "open3", 16, {28}),
-        lockAt(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", 42, {31}),
-        lockAt(39, {2, 5, 4, 3, 1}, hit(31), 21, {32}),
-        lockAt(41, {2, 4, 1, 3}, solved(40), 22, {33}),
-        lockAt(44, {4, 5, 3, 1}, "puzzlesolvedin7", 24, {37}, {36}),
-        lockAt(47, {6, 9, 8, 4}, solved(46), 26, {39}),
-        lockAt(50, {4, 2, 1}, "puzzlesolvedin8", 28, {43}),
-        lockAt(53, {2, 4, 5, 3}, hit(41), 31, {42}),
-        lockAt(57, {3, 4, 5, 2, 4, 2}, "open5", 32, {45}, {44}),
-        lockAt(67, {2, 2, 2, 2}, "i42_hit1", 35, {}),
-        lockAt(70, {4, 2, 3, 1}, "open6", 36, {50}),
-        lockAt(72, {10, 5, 9, 11}, "open7", 37, {51}),
-        lockAt(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", 38, {54}, {53}),
-    };
-    for (auto& l : r) l = clueFirst(l);
-    return r;
-  }();
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      lockAt(2, {6, 2, 4}, solved(1), 1, {1}),
+      lockAt(3, {3, 3, 1, 3}, "puzzlesolvedin1", 2, {2}, {1}),
+      lockAt(4, {5, 3, 4, 1}, "puzzlesolvedin2", 3, {3, 4}, {2}),
+      lockAt(7, {3, 1, 5, 2, 4}, "puzzlesolvedin3", 4, {9, 10, 11}, {8}),
+      lockAt(13, {1, 4, 1, 3}, "i12_hit1", 6, {16}),
+      lockAt(15, {4, 1, 2, 3}, hit(16), 8, {17}),
+      lockAt(16, {5, 3, 6, 4}, "puzzlesolvedin4", 9, {18, 19}, {17}),
+      lockAt(19, {1, 4, 2}, solved(18), 10, {20}),
+      lockAt(21, {5, 2, 4, 1}, hit(20), 12, {21}),
+      lockAt(24, {4, 3, 1, 2}, "open1", 13, {22}),
+      lockAt(30, {5, 3, 2, 1}, "puzzlesolvedin5", 15, {27}, {23, 24, 25, 26}),
+      lockAt(33, {4, 6}, "open3", 16, {28}),
+      lockAt(37, {5, 5, 5, 1, 1, 1, 5, 5, 5, 1, 1, 1}, "", 42, {31}),
+      lockAt(39, {2, 5, 4, 3, 1}, hit(31), 21, {32}),
+      lockAt(41, {2, 4, 1, 3}, solved(40), 22, {33}),
+      lockAt(44, {4, 5, 3, 1}, "puzzlesolvedin7", 24, {37}, {36}),
+      lockAt(47, {6, 9, 8, 4}, solved(46), 26, {39}),
+      lockAt(50, {4, 2, 1}, "puzzlesolvedin8", 28, {43}),
+      lockAt(53, {2, 4, 5, 3}, hit(41), 31, {42}),
+      lockAt(57, {3, 4, 5, 2, 4, 2}, "open5", 32, {45}, {44}),
+      lockAt(67, {2, 2, 2, 2}, "i42_hit1", 35, {}),
+      lockAt(70, {4, 2, 3, 1}, "open6", 36, {50}),
+      lockAt(72, {10, 5, 9, 11}, "open7", 37, {51}),
+      lockAt(74, {5, 4, 2, 6, 3}, "puzzlesolvedin10", 38, {54}, {53}),
+  };
   return rows;
 }
 
@@ -376,41 +350,35 @@ pz::LinkedLayout swapBoard83() {
 }
 
 std::vector<engine::ViewRow> viewRows() {
+  // A close-up's hot-spot gone once item `item` is taken, or once puzzle `k` is solved.
+  auto took = [](int z, int item) { return hide(zoom(z), objTaken(item)); };
+  auto shut = [](int z, int k) { return hide(zoom(z), solved(k)); };
   const engine::SceneHides hides = {
       {1,
-       {hide("zoom1", solved(2)), hide("zoom2", objTaken(1)), hide("zoom3", objTaken(2)),
-        hide("zoom4", objTaken(3) + "&" + objTaken(4)),
-        hide("zoom7", objTaken(9) + "&" + objTaken(10) + "&" + objTaken(11)), hide("zoom8", objTaken(12)),
-        hide("zoom9", objTaken(13)), hide("zoom10", objTaken(14)), hide("zoom11", objTaken(15)),
-        hide("zoom13", objTaken(16)), hide("zoom15", objTaken(17)), hide("zoom17", "i18_hit1")}},
+       {shut(1, 2), took(2, 1), took(3, 2), hide("zoom4", objTaken(3) + "&" + objTaken(4)),
+        hide("zoom7", objTaken(9) + "&" + objTaken(10) + "&" + objTaken(11)), took(8, 12), took(9, 13),
+        took(10, 14), took(11, 15), took(13, 16), took(15, 17), hide("zoom17", "i18_hit1")}},
       {2,
-       {hideAll({"obj24", "zoom27"}, objTaken(24)), hide("zoom24", objTaken(22)),
-        hideAll({"zoom22", "zoom23"}, solved(24)), hide("zoom20", solved(21)), hide("zoom18", solved(19)),
-        hide("zoom16", objTaken(18) + "&" + objTaken(19)), hide("zoom14", solved(15)),
-        hide("zoom12", solved(13)), hide("zoom6", objTaken(8))}},
+       {itemThenSpot(24, 27, objTaken), took(24, 22), hideAll({"zoom22", "zoom23"}, solved(24)), shut(20, 21),
+        shut(18, 19), hide("zoom16", objTaken(18) + "&" + objTaken(19)), shut(14, 15), shut(12, 13),
+        took(6, 8)}},
       {3,
-       {hide("zoom34", objTaken(29)), hide("zoom33", objTaken(28)), hideAll({"zoom31", "zoom32"}, solved(33)),
-        hide("zoom30", objTaken(27)), hide("zoom25", solved(63)), hide("zoom21", objTaken(21)),
-        hide("zoom19", objTaken(20))}},
+       {took(34, 29), took(33, 28), hideAll({"zoom31", "zoom32"}, solved(33)), took(30, 27), shut(25, 63),
+        took(21, 21), took(19, 20)}},
       {4,
-       {hide("zoom41", objTaken(33)), hide("zoom40", solved(41)), hide("zoom39", objTaken(32)),
-        hide("zoom38", solved(39)), hide("zoom37", objTaken(31)), hide("zoom35", objTaken(30)),
-        hideAll({"obj25", "zoom28"}, objTaken(25)), hideAll({"obj26", "zoom29"}, objTaken(26))}},
+       {took(41, 33), shut(40, 41), took(39, 32), shut(38, 39), took(37, 31), took(35, 30),
+        itemThenSpot(25, 28, objTaken), itemThenSpot(26, 29, objTaken)}},
       {5,
-       {hideAll({"obj46", "zoom58"}, objTaken(46)), hide("zoom48", hit(39)), hide("zoom47", objTaken(39)),
-        hideAll({"obj38", "zoom45"}, objTaken(38)), hide("zoom44", objTaken(37))}},
+       {itemThenSpot(46, 58, objTaken), hide("zoom48", hit(39)), took(47, 39), itemThenSpot(38, 45, objTaken),
+        took(44, 37)}},
       {6,
-       {hide("zoom66", solved(67)), hide("zoom56", objTaken(44)), hideAll({"zoom54", "zoom55"}, solved(57)),
-        hideAll({"obj40", "zoom49"}, objTaken(40)), hide("zoom46", solved(47)),
-        hide("zoom42", objTaken(34))}},
-      {7,
-       {hide("zoom57", objTaken(45)), hide("zoom53", objTaken(42)), hide("zoom52", solved(53)),
-        hide("zoom50", objTaken(43))}},
-      {8, {hideAll({"obj49", "zoom65"}, objTaken(49)), hide("zoom59", objTaken(47))}},
+       {shut(66, 67), took(56, 44), hideAll({"zoom54", "zoom55"}, solved(57)), itemThenSpot(40, 49, objTaken),
+        shut(46, 47), took(42, 34)}},
+      {7, {took(57, 45), took(53, 42), shut(52, 53), took(50, 43)}},
+      {8, {itemThenSpot(49, 65, objTaken), took(59, 47)}},
       {10,
-       {hide("zoom74", objTaken(54)), hideAll({"zoom73", "obj53"}, objTaken(53)),
-        hide("zoom72", objTaken(51)), hide("zoom71", solved(72)), hideAll({"zoom68", "zoom69"}, solved(70)),
-        hide("zoom70", objTaken(50))}},
+       {took(74, 54), spotThenItem(73, 53, objTaken), took(72, 51), shut(71, 72),
+        hideAll({"zoom68", "zoom69"}, solved(70)), took(70, 50)}},
   };
   auto rows = engine::sceneRows(12, hides);
 
@@ -445,7 +413,6 @@ engine::LevelSpec levelSpec() {
                          .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
-                         .examine = examineItems(),
                          .views = viewRows(),
                          .movePuzzle = 3,
                          .timedPuzzle = 6,
@@ -460,6 +427,10 @@ engine::LevelSpec levelSpec() {
                                     .passed = solved(75),
                                     .repairFailures = true,
                                     .repairLives = true}}};
+  // Each examinable item and the item view it opens.
+  static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
+                                              {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};
+  for (auto [item, view] : views) spec.examine.push_back({item, n("iner", view), ""});
   auto& row = spec.challenge.emplace(engine::challengeRow(LEVEL).value());
   row.timedSolved = solved(82);
   row.moveSolved = solved(63);
