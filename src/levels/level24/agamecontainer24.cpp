@@ -1,7 +1,6 @@
 #include "levels/level24/agamecontainer24.h"
 
 #include "engine/puzzles/rotation_groups.h"
-#include "levels/level_kit.h"
 
 namespace levels::level24 {
 
@@ -51,17 +50,19 @@ Agamecontainer24::Agamecontainer24() {
     sharedobj.set("puzzlesolved100");
     leaveTrap(SKIP_MS);
   };
-  spec.puzzle("puz6").end = [this](Step&) { secondUse(5, sharedobj.flag("puzzlesolved92")); };
+  // The Crowbar (5) and the Cross (22) serve twice: shown again after the first use, gone after the
+  // second.
+  spec.puzzle("puz6").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved92")); };
   spec.puzzle("cp2").end = [this](Step& step) {
     step.hideOnView("mcHint_27");
-    secondUse(5, sharedobj.flag("puzzlesolved6"));
+    views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
   };
   for (int k : {18, 19}) {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
       // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
       sharedobj.set(n("puzzlesolved", k));
-      secondUse(22, sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25"));
+      views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
     };
   }
   for (int k : {24, 25}) {
@@ -110,10 +111,6 @@ void Agamecontainer24::resets() {
   snClick_ = false;
   cunt_ = 0;
   passed_ = false;
-}
-
-void Agamecontainer24::secondUse(int item, bool bothDone) {
-  views().strip.showIf(item, !bothDone);
 }
 
 // ---------------------------------------------------------------- zoom91's sectors
@@ -318,16 +315,10 @@ void Agamecontainer24::armControls95(bool on) {
   for (int k = 1; k <= TURN_BUTTON; ++k) {
     const auto control = board->child(n("s", k));
     const std::string type = k == TURN_BUTTON ? "press" : "click";
-    if (!on) {
-      engine::disarmButton(control, type, KEY);
-    } else if (k == TURN_BUTTON) {
-      engine::armButton(*this, control, type, KEY, [this] {
-        if (sort95_.turn()) showPlaces95();
-        checkfunz95();
-      });
-    } else {
+    if (on)
       engine::armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
-    }
+    else
+      engine::disarmButton(control, type, KEY);
   }
 }
 
@@ -339,6 +330,11 @@ void Agamecontainer24::showPlaces95() {
 void Agamecontainer24::pullLever95(int k) {
   auto board = board95_.clip();
   if (!board) return;
+  if (k == TURN_BUTTON) {
+    if (sort95_.turn()) showPlaces95();
+    checkfunz95();
+    return;
+  }
   // The lever's picture is pulled and springs back, whether or not anything moves.
   if (auto lever = engine::asClipPtr(board->child(n("k", k)))) {
     lever->nextFrame();
@@ -348,29 +344,37 @@ void Agamecontainer24::pullLever95(int k) {
   }
   if (k == PICK_LEVER) {
     if (!sort95_.pickUp()) return;
-    views().laterWhileShown(PICK_AFTER_MS, onRide95([this] { pickUp95(); }));
+    // The ring's first place and the belt's exchange, then the ride begins.
+    views().laterWhileShown(PICK_AFTER_MS, onRide95([this] {
+                              slide95(
+                                  {{LeverSort::RING, LeverSort::BELT}, {LeverSort::BELT, LeverSort::RING}},
+                                  PICK_SECONDS, [this] { sort95_.pickedUp(); });
+                            }));
     return;
   }
   if (sort95_.drop(k)) showPlaces95();
   checkfunz95();
 }
 
-void Agamecontainer24::pickUp95() {
-  auto ring = place95(LeverSort::RING);
-  auto belt = place95(LeverSort::BELT);
-  if (!ring || !belt) return;
-  const double rx = homes95_[size_t(LeverSort::RING)].first, ry = homes95_[size_t(LeverSort::RING)].second;
-  const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
-  using platform::TweenProp;
-  slide95_.start(
-      {{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
-      PICK_SECONDS, platform::ease::quadOut, onRide95([this, ring, belt, rx, ry, bx, by] {
-        ring->setPosition(rx, ry);
-        belt->setPosition(bx, by);
-        sort95_.pickedUp();
-        showPlaces95();
-        rideStep95();
-      }));
+void Agamecontainer24::slide95(const std::vector<std::pair<int, int>>& moves, double seconds,
+                               std::function<void()> then) {
+  std::vector<engine::puzzles::Motion::Part> parts;
+  for (auto [from, to] : moves) {
+    auto q = place95(from);
+    if (!q) return;
+    const auto [x, y] = homes95_[size_t(to)];
+    parts.push_back({q, {{platform::TweenProp::X, x}, {platform::TweenProp::Y, y}}});
+  }
+  // The places slide and go back home on arrival; the board's model then says what each shows.
+  slide95_.start(std::move(parts), seconds, platform::ease::quadOut, onRide95([this, moves, then] {
+                   for (auto [from, to] : moves) {
+                     const auto [x, y] = homes95_[size_t(from)];
+                     if (auto q = place95(from)) q->setPosition(x, y);
+                   }
+                   then();
+                   showPlaces95();
+                   rideStep95();
+                 }));
 }
 
 void Agamecontainer24::rideStep95() {
@@ -383,20 +387,10 @@ void Agamecontainer24::rideStep95() {
                             }));
     return;
   }
-  auto mover = place95(from);
-  if (!mover || from < LeverSort::BELT) return;
-  const double hx = homes95_[size_t(from)].first, hy = homes95_[size_t(from)].second;
-  const double tx = homes95_[size_t(from + 1)].first, ty = homes95_[size_t(from + 1)].second;
-  using platform::TweenProp;
+  if (from < LeverSort::BELT) return;
   // The place holding the ride slides to the next one and hands over what it shows on arrival:
   // nothing, if a lever took the piece on the way.
-  slide95_.start({{mover, {{TweenProp::X, tx}, {TweenProp::Y, ty}}}}, RIDE_SECONDS[from - LeverSort::BELT],
-                 platform::ease::quadOut, onRide95([this, mover, hx, hy] {
-                   mover->setPosition(hx, hy);
-                   sort95_.step();
-                   showPlaces95();
-                   rideStep95();
-                 }));
+  slide95({{from, from + 1}}, RIDE_SECONDS[from - LeverSort::BELT], [this] { sort95_.step(); });
 }
 
 void Agamecontainer24::checkfunz95() {

@@ -43,9 +43,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void leaveTrap(int ms);
   void stopNeedles();
 
-  // Items that serve twice: shown again after the first use, gone after the second.
-  void secondUse(int item, bool bothDone);
-
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
   void openSector91(int k);
@@ -56,7 +53,8 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void zpuz95(platform::Clip& puzzle);
   void showPlaces95();
   void pullLever95(int k);
-  void pickUp95();
+  // The places `moves` (from, to) slide to their targets' homes; `then` moves the model on.
+  void slide95(const std::vector<std::pair<int, int>>& moves, double seconds, std::function<void()> then);
   void rideStep95();
   void checkfunz95();
   void armControls95(bool on);
