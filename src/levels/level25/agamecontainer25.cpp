@@ -35,6 +35,31 @@ constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
 
+platform::ClipPtr promo(engine::LevelApi& api) {
+  return engine::arms::clipAt(api, "promo");
+}
+// Input off, the story plays on from where it stands.
+void playOn(engine::LevelApi& api) {
+  api.enablefalse();
+  if (auto p = promo(api)) p->play();
+}
+// The story waits at its stop for the player.
+void stand(engine::LevelApi& api, platform::Clip& story) {
+  story.stop();
+  api.enabletrue();
+}
+// A subtitle of the story on the current language's frame.
+void subtitle(engine::LevelApi& api, platform::Clip& story, const std::string& name) {
+  if (auto sub = story.child(name)) api.toLanguageFrame(sub);
+}
+// The finale's figure on `frame`, its part `part` stopped or played from frame 2.
+void figure(engine::LevelApi& api, int frame, const std::string& part, bool play) {
+  engine::showFrame(engine::arms::clipAt(api, "promo.man"), frame);
+  auto m = engine::arms::clipAt(api, "promo.man." + part);
+  if (m && play) m->playFrom(2);
+  if (m && !play) m->stop();
+}
+
 }  // namespace
 
 Agamecontainer25::Agamecontainer25() {
@@ -68,9 +93,10 @@ Agamecontainer25::Agamecontainer25() {
   for (auto& d : spec.drops)
     if (d.target == "promo")
       d.effect = [this] {
-        if (auto p = promo()) p->play();
+        if (auto p = promo(*this)) p->play();
       };
-  spec.handler("main11") = [this] { main11Handler(); };
+  // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
+  spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
@@ -151,11 +177,6 @@ void Agamecontainer25::dialEnter() {
     }
     return;
   }
-}
-
-void Agamecontainer25::main11Handler() {
-  // The scene leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
-  Homeclickfun();
 }
 
 // ---------------------------------------------------------------- the stone disc
@@ -290,24 +311,6 @@ void Agamecontainer25::walk() {
 
 // ---------------------------------------------------------------- the finale of main10
 
-platform::ClipPtr Agamecontainer25::promo() {
-  return engine::arms::clipAt(*this, "promo");
-}
-
-void Agamecontainer25::playOn() {
-  enablefalse();
-  if (auto p = promo()) p->play();
-}
-
-void Agamecontainer25::stand(platform::Clip& story) {
-  story.stop();
-  enabletrue();
-}
-
-void Agamecontainer25::subtitle(platform::Clip& story, const std::string& name) {
-  if (auto sub = story.child(name)) toLanguageFrame(sub);
-}
-
 void Agamecontainer25::main10Handler() {
   finaleOver_ = false;
   stopLevelTimers();
@@ -317,7 +320,7 @@ void Agamecontainer25::main10Handler() {
   const bool english = root().languge() == "english";
   for (const Cue& c : CUES) {
     p->bindFrame(c.frame, n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
-      subtitle(story, n("sp", c.sub));
+      subtitle(*this, story, n("sp", c.sub));
       if (!english) return;
       if (c.voice) playsound(n("p", c.voice, "snd"));
       for (const auto& [frame, ms, voice] : LATER_LINES) {
@@ -357,32 +360,27 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 2:
-      stand(story);
-      subtitle(story, "sp4");
-      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(); });
+      stand(*this, story);
+      subtitle(*this, story, "sp4");
+      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(*this); });
       return;
     case 3: {
-      stand(story);
-      auto man = engine::asClipPtr(story.child("man"));
-      engine::showFrame(man, 1);
-      if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
-      subtitle(story, "sp25");
+      stand(*this, story);
+      figure(*this, 1, "m1", false);
+      subtitle(*this, story, "sp25");
       engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
         jump_.stop();
-        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
-        if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
-        later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(); });
+        figure(*this, 1, "m1", true);
+        later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(*this); });
       });
       jump_.next();
       views().whileShown(POLL_MS, jump_.guard([this] {
         if (!engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
-        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 2);
-        if (auto m2 = engine::arms::clipAt(*this, "promo.man.m2")) m2->playFrom(2);
+        figure(*this, 2, "m2", true);
         later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
           if (sharedobj.flag("promo_var2")) return;
-          engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
-          if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
+          figure(*this, 1, "m1", false);
           enabletrue();
         });
       }));
@@ -393,7 +391,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       story.play();
       return;
     case 5:
-      stand(story);
+      stand(*this, story);
       entered_.clear();
       accepted_ = 0;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
@@ -403,12 +401,12 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 6: {
-      stand(story);
+      stand(*this, story);
       if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
-      subtitle(story, "sp26");
+      subtitle(*this, story, "sp26");
       engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
-        playOn();
+        playOn(*this);
       });
       catch_.next();
       views().whileShown(POLL_MS, catch_.guard([this] {
@@ -416,22 +414,22 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();
         catch_.stop();
-        if (auto p = promo()) p->playFrom("s1");
+        if (auto p = promo(*this)) p->playFrom("s1");
       }));
       return;
     }
     case 7:
-      subtitle(story, "sp23");
+      subtitle(*this, story, "sp23");
       return;
     case 8:
-      stand(story);
+      stand(*this, story);
       sound().stopAll();
-      subtitle(story, "sp23");
+      subtitle(*this, story, "sp23");
       if (save.flag(GEM_GIVEN)) story.goTo("a9");
       return;
     case 9:
-      stand(story);
-      later(100, "", [this](platform::DisplayObject&) { playOn(); });
+      stand(*this, story);
+      later(100, "", [this](platform::DisplayObject&) { playOn(*this); });
       return;
     case 10:
       story.stop();
@@ -450,7 +448,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
 }
 
 void Agamecontainer25::promoSkip() {
-  auto p = promo();
+  auto p = promo(*this);
   if (!p) return;
   engine::disarmButton(p->child("promoskip"), "press", KEY);
   enablefalse();
@@ -459,14 +457,14 @@ void Agamecontainer25::promoSkip() {
 }
 
 void Agamecontainer25::symbolPressed(int q) {
-  auto p = promo();
+  auto p = promo(*this);
   if (!p) return;
   playsound("click");
   const std::string name = n("q", q);
   engine::showFrame(engine::asClipPtr(p->child(name)), 2);
   entered_.push_back(name);
   auto allUp = [this] {
-    auto story = promo();
+    auto story = promo(*this);
     if (!story) return;
     for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k)
       engine::showFrame(engine::asClipPtr(story->child(n("q", k))), 1);
@@ -480,7 +478,7 @@ void Agamecontainer25::symbolPressed(int q) {
     });
     if (entered_.size() == FINALE_SYMBOLS.size()) {
       sharedobj.set("promo_var1");
-      later(500, "", [this](platform::DisplayObject&) { playOn(); });
+      later(500, "", [this](platform::DisplayObject&) { playOn(*this); });
     }
     return;
   }
@@ -489,7 +487,7 @@ void Agamecontainer25::symbolPressed(int q) {
   accepted_ = 0;
   later(200, "", [this, allUp](platform::DisplayObject&) {
     allUp();
-    if (auto story = promo()) story->goTo("a4");
+    if (auto story = promo(*this)) story->goTo("a4");
   });
 }
 

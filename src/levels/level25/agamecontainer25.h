@@ -37,7 +37,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
   void puz22a2(Step& step);
   void dialEnter();
-  void main11Handler();
 
   // The stone disc of zoom65.
   void layOut65(platform::Clip& puz);
@@ -60,13 +59,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void promoStop(int k, platform::Clip& promo);
   void promoSkip();
   void symbolPressed(int q);
-  platform::ClipPtr promo();
-  // Input off, the story plays on from where it stands.
-  void playOn();
-  // The story waits at its stop for the player.
-  void stand(platform::Clip& story);
-  // A subtitle of the story on the current language's frame.
-  void subtitle(platform::Clip& story, const std::string& name);
 
   bool dial_[5] = {};
   std::vector<std::string> entered_;

@@ -33,43 +33,6 @@ const std::vector<Gathering>& gatherings() {
   return rows;
 }
 
-}  // namespace
-
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1}, "Gemstone"},
-      {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
-        30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
-       "Symbol"},
-      {{3, 4, 6, 7}, "Coin"},
-      {{10, 12}, "Paper piece"},
-      {{16, 43, 53}, "Cluepaper"},
-      {{18}, "wheel"},
-      {{21, 39, 47, 50}, "Key"},
-      {{23, 24}, "Book"},
-      {{28, 29}, "Lever"},
-      {{36, 37, 38}, "Ball"},
-      {{46}, "Wheel"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, engine::numbers(1, 10)},
-      {2, {11, 13, 14, 15, 17, 21, 23, 62}},
-      {3, {12, 16, 18, 19, 20, 22, 24, 25, 26}},
-      {4, {27, 28, 29, 30, 31, 32, 33, 34, 35, 63}},
-      {5, {36, 37, 38, 39, 50, 64}},
-      {7, {40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}},
-      {8, {41, 42, 43, 44, 45, 46, 47, 48, 49, 75}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- locks and panels
-
 const std::vector<LockRow>& lockRows() {
   static const std::vector<LockRow> rows = {
       lockAt(3, {4, 3, 5, 2}, hit(1), 2, {}),
@@ -148,6 +111,125 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
+// The box pushing's cells and the exit slide's track.
+constexpr int BOX_COLUMNS = 8;
+constexpr int BOX_BEETLE = 44;  // where the beetle starts
+
+pz::StepLayout boxBoard67() {
+  pz::StepLayout l;
+  const int rows = 48 / BOX_COLUMNS;
+  for (int c = 1; c <= 48; ++c) {
+    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
+    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
+                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
+  }
+  l.emptyFrame = 2;
+  l.start.assign(48, 2);
+  l.goal.assign(48, 0);
+  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
+  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
+  l.start[size_t(BOX_BEETLE - 1)] = BOX_BEETLE_FRAME;
+  return l;
+}
+
+std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
+  const int beetle = boxBeetleCell(b);
+  const int ahead = b.stepFrom(beetle, direction);
+  if (!beetle || !ahead) return {};
+  if (b.empty(ahead)) return {{beetle, ahead}};
+  const int beyond = b.stepFrom(ahead, direction);
+  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
+  return {{ahead, beyond}, {beetle, ahead}};
+}
+
+pz::StepLayout exitTrack69() {
+  pz::StepLayout l;
+  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
+  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
+             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
+             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
+             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
+  l.emptyFrame = 4;
+  l.start.assign(22, 4);
+  l.start[0] = 1;
+  l.start[1] = 2;
+  l.start[2] = 3;
+  l.goal.assign(22, 0);
+  l.goal[21] = 1;
+  return l;
+}
+
+// The timed cells of the track and the frames of `ch` that open each.
+struct ExitWindow {
+  int cell, from, to;
+};
+const std::vector<ExitWindow>& exitWindows() {
+  static const std::vector<ExitWindow> rows = {
+      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  return rows;
+}
+
+// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
+struct Played {
+  int z, flag, h;
+  std::vector<int> rewards;
+  const char* to;
+  int sets;
+};
+const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
+                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
+                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
+                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
+                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
+                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
+                                           {64, 15, 42, {}, "main8", 0}};
+  return rows;
+}
+
+// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
+const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
+  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
+      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
+      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "Gemstone"},
+      {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
+        30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
+       "Symbol"},
+      {{3, 4, 6, 7}, "Coin"},
+      {{10, 12}, "Paper piece"},
+      {{16, 43, 53}, "Cluepaper"},
+      {{18}, "wheel"},
+      {{21, 39, 47, 50}, "Key"},
+      {{23, 24}, "Book"},
+      {{28, 29}, "Lever"},
+      {{36, 37, 38}, "Ball"},
+      {{46}, "Wheel"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 10)},
+      {2, {11, 13, 14, 15, 17, 21, 23, 62}},
+      {3, {12, 16, 18, 19, 20, 22, 24, 25, 26}},
+      {4, {27, 28, 29, 30, 31, 32, 33, 34, 35, 63}},
+      {5, {36, 37, 38, 39, 50, 64}},
+      {7, {40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}},
+      {8, {41, 42, 43, 44, 45, 46, 47, 48, 49, 75}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
 const std::vector<Router>& routers() {
   static const std::vector<Router> rows = {
       {70, 65, "puzzlesolved70", 6, 1, 2, 1, 5, true, "new_var1", {5, 4}, ""},
@@ -201,37 +283,10 @@ pz::LinkedLayout tileBoard68() {
           13};
 }
 
-pz::StepLayout boxBoard67() {
-  pz::StepLayout l;
-  const int rows = 48 / BOX_COLUMNS;
-  for (int c = 1; c <= 48; ++c) {
-    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
-    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
-                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
-  }
-  l.emptyFrame = 2;
-  l.start.assign(48, 2);
-  l.goal.assign(48, 0);
-  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
-  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
-  l.start[size_t(BOX_BEETLE - 1)] = BOX_BEETLE_FRAME;
-  return l;
-}
-
 int boxBeetleCell(const pz::Board& b) {
   for (int c = 1; c <= b.places(); ++c)
     if (b.frame(c) == BOX_BEETLE_FRAME) return c;
   return 0;
-}
-
-std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
-  const int beetle = boxBeetleCell(b);
-  const int ahead = b.stepFrom(beetle, direction);
-  if (!beetle || !ahead) return {};
-  if (b.empty(ahead)) return {{beetle, ahead}};
-  const int beyond = b.stepFrom(ahead, direction);
-  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
-  return {{ahead, beyond}, {beetle, ahead}};
 }
 
 pz::DirectionBoard makeBoxBoard67() {
@@ -268,29 +323,6 @@ pz::Pressed pressBoxes67(pz::StateBoard<Boxes67>& b, int k) {
   return did;
 }
 
-pz::StepLayout exitTrack69() {
-  pz::StepLayout l;
-  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
-  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
-             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
-             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
-             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
-  l.emptyFrame = 4;
-  l.start.assign(22, 4);
-  l.start[0] = 1;
-  l.start[1] = 2;
-  l.start[2] = 3;
-  l.goal.assign(22, 0);
-  l.goal[21] = 1;
-  return l;
-}
-
-const std::vector<ExitWindow>& exitWindows() {
-  static const std::vector<ExitWindow> rows = {
-      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
-  return rows;
-}
-
 bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
   if (!to || b.frame(to) != 4) return false;
   bool occupied = false;
@@ -322,36 +354,6 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
 }
 
 // ---------------------------------------------------------------- view rows
-
-namespace {
-
-// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
-struct Played {
-  int z, flag, h;
-  std::vector<int> rewards;
-  const char* to;
-  int sets;
-};
-const std::vector<Played>& playedClips() {
-  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
-                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
-                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
-                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
-                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
-                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
-                                           {64, 15, 42, {}, "main8", 0}};
-  return rows;
-}
-
-// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
-const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
-  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
-      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
-      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
-  return rows;
-}
-
-}  // namespace
 
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
