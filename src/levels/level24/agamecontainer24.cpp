@@ -108,7 +108,6 @@ void Agamecontainer24::resets() {
   Agamecontainer::resets();
   stopNeedles();
   snCount_ = 0;
-  snClick_ = false;
   cunt_ = 0;
   passed_ = false;
 }
@@ -151,13 +150,10 @@ void Agamecontainer24::closeSectors91() {
 void Agamecontainer24::armSector91(int k) {
   opened91_[size_t(k - 1)] = true;
   for (int place : sectors91()[size_t(k - 1)])
-    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY,
-                            [this, place] { pick91(place); });
-}
-
-void Agamecontainer24::pick91(int place) {
-  if (sharedobj.flag(RING_SOLVED)) return;
-  if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
+    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] {
+      if (sharedobj.flag(RING_SOLVED)) return;
+      if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
+    });
 }
 
 // ---------------------------------------------------------------- the needle trap
@@ -177,7 +173,6 @@ void Agamecontainer24::main5Handler() {
 
 void Agamecontainer24::snakeFunct() {
   cunt_ = 0;
-  snClick_ = false;
   snCount_ = 0;
   enabletrue();
   engine::showFrame(needClip(part("man1")), 1);
@@ -192,7 +187,6 @@ void Agamecontainer24::snakeFunct() {
 void Agamecontainer24::snArrwFun() {
   if (passed_) return;
   ++snCount_;
-  snClick_ = true;
   enablefalse();
   if (snCount_ == 1) {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
@@ -203,10 +197,9 @@ void Agamecontainer24::snArrwFun() {
     });
     return;
   }
-  if (snCount_ <= 5) stepStart(snCount_ - 1);
-}
-
-void Agamecontainer24::stepStart(int k) {
+  if (snCount_ > 5) return;
+  // The next step clip walks on; it is tested at "a2" and "a3" and ends at "a4".
+  const int k = snCount_ - 1;
   auto man = needClip(stepMan(k));
   if (!man) return;
   showNeeded(stepMan(k), true);
@@ -214,10 +207,7 @@ void Agamecontainer24::stepStart(int k) {
   man->bindFrame("a3", KEY, [this, k](platform::Clip&) { stepTest(k, 2); });
   man->bindFrame("a4", KEY, [this, k](platform::Clip&) { stepEnd(k); });
   man->stop();
-  if (snClick_) {
-    enablefalse();
-    man->playFrom(2);
-  }
+  man->playFrom(2);
 }
 
 void Agamecontainer24::stepTest(int k, int test) {
@@ -245,7 +235,6 @@ void Agamecontainer24::stepEnd(int k) {
     sharedobj.set("puzzlesolved100");
     leaveTrap(PASS_MS);
   }
-  snClick_ = false;
   enabletrue();
 }
 

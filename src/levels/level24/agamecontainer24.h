@@ -36,7 +36,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void main5Handler();
   void snakeFunct();
   void snArrwFun();
-  void stepStart(int k);
   void stepTest(int k, int test);
   void stepEnd(int k);
   void funSn();
@@ -48,7 +47,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void openSector91(int k);
   void closeSectors91();
   void armSector91(int k);
-  void pick91(int place);
   // zoom95's lever sorting: the model, played out in slides of the places' clips.
   void zpuz95(platform::Clip& puzzle);
   void showPlaces95();
@@ -63,7 +61,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   std::function<void()> onRide95(std::function<void()> fn);
 
   int snCount_ = 0;
-  bool snClick_ = false;
   int cunt_ = 0;
   bool moving_ = false;
   bool passed_ = false;
