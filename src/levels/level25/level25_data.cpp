@@ -265,22 +265,11 @@ pz::TokenBoard::Options nodeOptions66() {
 }
 
 pz::LinkedLayout tileBoard68() {
-  return {{3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11},
-          {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1},
-          {{2, 5},
-           {1, 3, 6},
-           {2, 4, 7},
-           {3, 8},
-           {1, 10, 6},
-           {5, 7, 2, 11},
-           {6, 8, 3, 12},
-           {4, 13, 7, 9},
-           {8},
-           {5, 11},
-           {10, 12, 6},
-           {7, 11, 13},
-           {8, 12}},
-          13};
+  pz::LinkedLayout l{
+      {3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11}, {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1}, {}, 13};
+  l.links = {{2, 5},        {1, 3, 6}, {2, 4, 7}, {3, 8},      {1, 10, 6},  {5, 7, 2, 11}, {6, 8, 3, 12},
+             {4, 13, 7, 9}, {8},       {5, 11},   {10, 12, 6}, {7, 11, 13}, {8, 12}};
+  return l;
 }
 
 int boxBeetleCell(const pz::Board& b) {
@@ -469,24 +458,20 @@ void addClips(engine::LevelSpec& spec) {
            {1, "d1", "pu1"}, {4, "d2", hit(25)}, {8, "m8", hit(7)}})
     puzzles[name] = {.view = n("main", s), .solved = flag};
   // The final view: the closing animation plays once from "a2"; "cong" follows 100 ms after it.
-  {
-    PuzzleClip& p = puzzles["pr_final"];
-    p.view = "zoom75";
-    p.solved = "obj55_taken";
-    p.releaseAtEnd = false;
-    p.start = [](Step& step) {
-      step.api.enablefalse();
-      step.clip.playFrom("a2");
-    };
-    p.end = [](Step& step) {
-      auto& api = step.api;
-      api.save().set("obj55_taken");
-      api.later(100, "", [&api](platform::DisplayObject&) {
-        api.enabletrue();
-        api.timeline().goTo("cong");
-      });
-    };
-  }
+  PuzzleClip& final =
+      puzzles["pr_final"] = {.view = "zoom75", .solved = "obj55_taken", .releaseAtEnd = false};
+  final.start = [](Step& step) {
+    step.api.enablefalse();
+    step.clip.playFrom("a2");
+  };
+  final.end = [](Step& step) {
+    auto& api = step.api;
+    api.save().set("obj55_taken");
+    api.later(100, "", [&api](platform::DisplayObject&) {
+      api.enabletrue();
+      api.timeline().goTo("cong");
+    });
+  };
   // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
   // "a2", where one press reads the clue.
   for (const Gathering& g : gatherings()) {
