@@ -1,5 +1,7 @@
 #include "levels/level25/agamecontainer25.h"
 
+#include <algorithm>
+
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
@@ -35,6 +37,16 @@ constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
 
+// A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
+void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
+               const std::string& to) {
+  step.clip.stop();
+  auto& save = step.api.save();
+  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
+  save.set(flag);
+  step.api.goToLater(DOOR_MS, to);
+}
+
 platform::ClipPtr promo(engine::LevelApi& api) {
   return engine::arms::clipAt(api, "promo");
 }
@@ -64,8 +76,8 @@ void figure(engine::LevelApi& api, int frame, const std::string& part, bool play
 
 Agamecontainer25::Agamecontainer25() {
   auto spec = levelSpec();
-  spec.puzzle("d1").start = [this](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
-  spec.puzzle("d2").start = [this](Step& step) {
+  spec.puzzle("d1").start = [](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
+  spec.puzzle("d2").start = [](Step& step) {
     doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5");
   };
   // main8's passage leads on only on the arrival zoom48's last stage makes; later arrivals show it
@@ -131,15 +143,6 @@ void Agamecontainer25::inerwindowfun() {
   if (views().strip.itemOf(1) != GEM) views().strip.putInSlot(1, GEM, "");
 }
 
-void Agamecontainer25::doorStart(Step& step, const std::string& scene, const std::string& when,
-                                 const std::string& flag, const std::string& to) {
-  step.clip.stop();
-  auto& save = step.api.save();
-  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
-  save.set(flag);
-  goToLater(DOOR_MS, to);
-}
-
 void Agamecontainer25::puz22a2(Step& step) {
   step.clip.stop();
   step.hideOnView("mcHint_16");
@@ -189,12 +192,10 @@ void Agamecontainer25::layOut65(platform::Clip&) {
     engine::arms::armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
   if (auto cir = needClip("puz65.cir")) cir->stop();
-  engine::arms::armButton(*this, need("puz65.b1"), "click", KEY, [this] { turn65(); });
-}
-
-void Agamecontainer25::turn65() {
-  auto cir = needClip("puz65.cir");
-  if (cir) engine::showFrame(cir, cir->currentFrame() % 5 + 1);
+  // The disc turns one group on.
+  engine::arms::armButton(*this, need("puz65.b1"), "click", KEY, [this] {
+    if (auto cir = needClip("puz65.cir")) engine::showFrame(cir, cir->currentFrame() % 5 + 1);
+  });
 }
 
 void Agamecontainer25::tap65(int i) {
@@ -247,10 +248,8 @@ void Agamecontainer25::showBug67(platform::Clip& puz) {
 void Agamecontainer25::showLeft69() {
   const auto* board = arms().skip.board(5);
   if (!board) return;
-  auto onBoard = [board](int piece) {
-    for (int c = 1; c <= board->places(); ++c)
-      if (board->frame(c) == piece) return true;
-    return false;
+  auto onBoard = [&frames = board->frames()](int piece) {
+    return std::find(frames.begin(), frames.end(), piece) != frames.end();
   };
   // hit1 stands for the third piece, hit2 for the second.
   setVisible(engine::arms::childAt(*this, "puz69.hit1"), onBoard(3));

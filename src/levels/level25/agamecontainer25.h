@@ -31,9 +31,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void stopLevelTimers() override;
 
  private:
-  // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
-  void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
-                 const std::string& to);
   // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
   void puz22a2(Step& step);
   void dialEnter();
@@ -41,7 +38,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // The stone disc of zoom65.
   void layOut65(platform::Clip& puz);
   void tap65(int stone);
-  void turn65();
 
   // The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
   void showBug67(platform::Clip& puz);
