@@ -4,6 +4,8 @@
 
 namespace levels::level24 {
 
+using engine::armButton;
+using engine::disarmButton;
 using engine::arms::touching;
 
 namespace {
@@ -75,8 +77,8 @@ Agamecontainer24::Agamecontainer24() {
   spec.puzzle("puz48").end = [this](Step&) {
     if (timeline().currentLabel() == "main6") showNeeded("mcHint_31", false);
     setVisible(timeline().child("door"), false);
-    if (auto niche = engine::asClipPtr(timeline().child("puz60"))) {
-      engine::showFrame(*niche, 1);
+    if (auto niche = asClipPtr(timeline().child("puz60"))) {
+      showFrame(*niche, 1);
       if (sharedobj.flag("puzzlesolved60")) {
         niche->goTo(niche->totalFrames());
       } else {
@@ -120,7 +122,7 @@ void Agamecontainer24::setUp91(platform::Clip& ring) {
   if (ring91_.begin(ring)) opened91_.fill(false);
   closeSectors91();
   for (int k = 1; k <= 4; ++k) {
-    engine::arms::armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
+    armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
     if (opened91_[size_t(k - 1)]) armSector91(k);
   }
 }
@@ -144,13 +146,13 @@ void Agamecontainer24::openSector91(int k) {
 }
 
 void Agamecontainer24::closeSectors91() {
-  for (int k = 1; k <= 4; ++k) engine::showFrame(needClip(RING + n("a", k)), 1);
+  for (int k = 1; k <= 4; ++k) showFrame(needClip(RING + n("a", k)), 1);
 }
 
 void Agamecontainer24::armSector91(int k) {
   opened91_[size_t(k - 1)] = true;
   for (int place : sectors91()[size_t(k - 1)])
-    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] {
+    armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] {
       if (sharedobj.flag(RING_SOLVED)) return;
       if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
     });
@@ -175,13 +177,13 @@ void Agamecontainer24::snakeFunct() {
   cunt_ = 0;
   snCount_ = 0;
   enabletrue();
-  engine::showFrame(needClip(part("man1")), 1);
+  showFrame(needClip(part("man1")), 1);
   showNeeded(part("man2"), false);
   for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(stepMan(k)), 1);
+    showFrame(needClip(stepMan(k)), 1);
     showNeeded(stepMan(k), false);
   }
-  engine::arms::armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
+  armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
 }
 
 void Agamecontainer24::snArrwFun() {
@@ -192,7 +194,7 @@ void Agamecontainer24::snArrwFun() {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
     views().laterWhileShown(WALK_IN_MS, [this] {
       showNeeded(stepMan(1), true);
-      if (auto man1 = needClip(part("man1"))) engine::showFrame(*man1, man1->totalFrames());
+      if (auto man1 = needClip(part("man1"))) showFrame(*man1, man1->totalFrames());
       enabletrue();
     });
     return;
@@ -262,11 +264,7 @@ void Agamecontainer24::stopNeedles() {
   moving_ = false;
 }
 
-}  // namespace levels::level24
-
 // ---------------------------------------------------------------- zoom95's lever sorting
-
-namespace levels::level24 {
 
 std::function<void()> Agamecontainer24::onRide95(std::function<void()> fn) {
   // A ride ends with its view (and with a new set-up or reset).
@@ -293,8 +291,8 @@ void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
     if (auto q = place95(k)) q->setPosition(homes95_[size_t(k)].first, homes95_[size_t(k)].second);
   sort95_.reset();
   showPlaces95();
-  for (int k = 1; k <= 5; ++k) engine::showFrame(engine::asClipPtr(puzzle.child(n("k", k))), 1);
-  engine::showFrame(engine::asClipPtr(puzzle.child("lever_btn")), 1);
+  for (int k = 1; k <= 5; ++k) showFrame(asClipPtr(puzzle.child(n("k", k))), 1);
+  showFrame(asClipPtr(puzzle.child("lever_btn")), 1);
   armControls95(true);
 }
 
@@ -305,15 +303,14 @@ void Agamecontainer24::armControls95(bool on) {
     const auto control = board->child(n("s", k));
     const std::string type = k == TURN_BUTTON ? "press" : "click";
     if (on)
-      engine::armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
+      armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
     else
-      engine::disarmButton(control, type, KEY);
+      disarmButton(control, type, KEY);
   }
 }
 
 void Agamecontainer24::showPlaces95() {
-  for (int k = 1; k <= LeverSort::PLACES; ++k)
-    engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
+  for (int k = 1; k <= LeverSort::PLACES; ++k) showFrame(asClipPtr(place95(k)), sort95_.at(k));
 }
 
 void Agamecontainer24::pullLever95(int k) {
@@ -325,11 +322,11 @@ void Agamecontainer24::pullLever95(int k) {
     return;
   }
   // The lever's picture is pulled and springs back, whether or not anything moves.
-  if (auto lever = engine::asClipPtr(board->child(n("k", k)))) {
+  if (auto lever = asClipPtr(board->child(n("k", k)))) {
     lever->nextFrame();
     lever->stop();
     std::weak_ptr<platform::Clip> weak = lever;
-    views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { engine::showFrame(weak.lock(), 1); });
+    views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { showFrame(weak.lock(), 1); });
   }
   if (k == PICK_LEVER) {
     if (!sort95_.pickUp()) return;

@@ -6,6 +6,8 @@
 
 namespace levels::level25 {
 
+using engine::armButton;
+
 namespace {
 
 constexpr const char* KEY = "level25";
@@ -66,7 +68,7 @@ void subtitle(engine::LevelApi& api, platform::Clip& story, const std::string& n
 }
 // The finale's figure on `frame`, its part `part` stopped or played from frame 2.
 void figure(engine::LevelApi& api, int frame, const std::string& part, bool play) {
-  engine::showFrame(engine::arms::clipAt(api, "promo.man"), frame);
+  showFrame(engine::arms::clipAt(api, "promo.man"), frame);
   auto m = engine::arms::clipAt(api, "promo.man." + part);
   if (m && play) m->playFrom(2);
   if (m && !play) m->stop();
@@ -118,7 +120,7 @@ Agamecontainer25::Agamecontainer25() {
   // once pressed.
   spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(puz); };
   spec.skippable(3).onBoardPress = [this](bool, int) {
-    if (auto puz = engine::asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*puz);
+    if (auto puz = asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*puz);
   };
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(); };
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(); };
@@ -151,7 +153,7 @@ void Agamecontainer25::puz22a2(Step& step) {
     step.clip.goTo("a3");
     return;
   }
-  auto dial = engine::asClipPtr(step.clip.child("r1"));
+  auto dial = asClipPtr(step.clip.child("r1"));
   if (dial) dial->stop();
   auto b1 = step.clip.child("b1");
   auto z1 = step.clip.child("z1");
@@ -159,21 +161,20 @@ void Agamecontainer25::puz22a2(Step& step) {
   setVisible(z1, true);
   // The dial takes input only once zoom21's sockets are all filled.
   if (!step.api.save().flag("puzzlesolved21") || !dial || !b1 || !z1) return;
-  engine::arms::armButton(*this, b1, "click", KEY,
-                          [dial] { engine::showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
-  engine::arms::armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
+  armButton(*this, b1, "click", KEY, [dial] { showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
+  armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
 }
 
 void Agamecontainer25::dialEnter() {
   auto p22 = needClip("puz22");
-  auto dial = p22 ? engine::asClipPtr(p22->child("r1")) : nullptr;
+  auto dial = p22 ? asClipPtr(p22->child("r1")) : nullptr;
   if (!dial) return;
   // Each step is taken at its own position once the one before it is; nothing is ever reset.
   const int at = dial->currentFrame();
   for (size_t k = 0; k < DIAL_CODE.size(); ++k) {
     if (DIAL_CODE[k] != at || (k > 0 && !dial_[k - 1])) continue;
     dial_[k] = true;
-    if (auto load = needClip("loadMc")) engine::showFrame(load, int(k + 1) * 10);
+    if (auto load = needClip("loadMc")) showFrame(load, int(k + 1) * 10);
     if (k + 1 == DIAL_CODE.size()) {
       sharedobj.set("puzzlesolved22");
       p22->playFrom(3);
@@ -188,13 +189,13 @@ void Agamecontainer25::layOut65(platform::Clip&) {
   for (int i = 1; i <= 30; ++i) {
     auto stone = needClip(stonePath(i));
     if (!stone) continue;
-    engine::showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
-    engine::arms::armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
+    showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
+    armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
   if (auto cir = needClip("puz65.cir")) cir->stop();
   // The disc turns one group on.
-  engine::arms::armButton(*this, need("puz65.b1"), "click", KEY, [this] {
-    if (auto cir = needClip("puz65.cir")) engine::showFrame(cir, cir->currentFrame() % 5 + 1);
+  armButton(*this, need("puz65.b1"), "click", KEY, [this] {
+    if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
   });
 }
 
@@ -215,8 +216,8 @@ void Agamecontainer25::tap65(int i) {
       if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) free = false;  // the stack empties in order
     }
     if (free) {
-      engine::showFrame(needClip(stonePath(slot(pos))), frameOf(i));
-      engine::showFrame(needClip(stonePath(i)), EMPTY65);
+      showFrame(needClip(stonePath(slot(pos))), frameOf(i));
+      showFrame(needClip(stonePath(i)), EMPTY65);
     }
   }
   // Every tap of a stone or socket counts while the challenge runs, moved or not.
@@ -235,7 +236,7 @@ void Agamecontainer25::tap65(int i) {
 
 void Agamecontainer25::showBug67(platform::Clip& puz) {
   const auto* board = arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
-  auto bug = engine::asClipPtr(puz.child("bug"));
+  auto bug = asClipPtr(puz.child("bug"));
   if (!board || !bug) return;
   const int at = boxBeetleCell(board->state().moves);
   if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
@@ -259,19 +260,19 @@ void Agamecontainer25::showLeft69() {
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("iron", k)), 1);
+  for (int k = 1; k <= 3; ++k) showFrame(needClip(n("iron", k)), 1);
   auto button = needClip("scor_button");
-  engine::showFrame(button, 1);
-  engine::arms::armButton(*this, button, "press", KEY, [this] { walk(); });
+  showFrame(button, 1);
+  armButton(*this, button, "press", KEY, [this] { walk(); });
   views().whileShown(5, [this] { scorpMove(); });
   auto man = needClip("man");
   if (man) man->goTo("a1");
   if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
-    engine::showFrame(needClip("iron2"), 10);
+    showFrame(needClip("iron2"), 10);
   for (int k = 1; k <= 3; ++k) {
     if (!sharedobj.flag(n("puzzlesolved", 79 + k))) continue;
-    engine::showFrame(needClip(n("iron", k)), 10);
-    engine::showFrame(needClip(n("handle", k)), 1);
+    showFrame(needClip(n("iron", k)), 10);
+    showFrame(needClip(n("handle", k)), 1);
     if (man) man->goTo(n("a", k + 1));
   }
   scorpMove();
@@ -290,13 +291,13 @@ void Agamecontainer25::walk() {
     if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
   }
   auto button = needClip("scor_button");
-  engine::showFrame(button, 2);
+  showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("handle", k)), 1);
+  for (int k = 1; k <= 3; ++k) showFrame(needClip(n("handle", k)), 1);
   views().laterWhileShown(5000, [this] {
     auto b = needClip("scor_button");
-    engine::showFrame(b, 1);
-    engine::arms::armButton(*this, b, "press", KEY, [this] { walk(); });
+    showFrame(b, 1);
+    armButton(*this, b, "press", KEY, [this] { walk(); });
     // A set iron keeps its handle still; the handles play only in the order the irons are set.
     int set = 0;
     while (set < 3 && engine::arms::standsOn(*this, n("iron", set + 1), 10)) ++set;
@@ -355,19 +356,19 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       enabletrue();
       if (auto skip = story.child("promoskip")) {
         toLanguageFrame(skip);
-        engine::arms::armButton(*this, skip, "press", KEY, [this] { promoSkip(); });
+        armButton(*this, skip, "press", KEY, [this] { promoSkip(); });
       }
       return;
     case 2:
       stand(*this, story);
       subtitle(*this, story, "sp4");
-      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(*this); });
+      armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(*this); });
       return;
     case 3: {
       stand(*this, story);
       figure(*this, 1, "m1", false);
       subtitle(*this, story, "sp25");
-      engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
+      armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
         jump_.stop();
         figure(*this, 1, "m1", true);
@@ -394,16 +395,16 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       entered_.clear();
       accepted_ = 0;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
-        auto sym = engine::asClipPtr(story.child(n("q", q)));
-        engine::showFrame(sym, 1);
-        engine::arms::armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
+        auto sym = asClipPtr(story.child(n("q", q)));
+        showFrame(sym, 1);
+        armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
       }
       return;
     case 6: {
       stand(*this, story);
-      if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
+      if (auto trow = asClipPtr(story.child("trow"))) trow->playFrom(1);
       subtitle(*this, story, "sp26");
-      engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
+      armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
         playOn(*this);
       });
@@ -460,13 +461,12 @@ void Agamecontainer25::symbolPressed(int q) {
   if (!p) return;
   playsound("click");
   const std::string name = n("q", q);
-  engine::showFrame(engine::asClipPtr(p->child(name)), 2);
+  showFrame(asClipPtr(p->child(name)), 2);
   entered_.push_back(name);
   auto allUp = [this] {
     auto story = promo(*this);
     if (!story) return;
-    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k)
-      engine::showFrame(engine::asClipPtr(story->child(n("q", k))), 1);
+    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
   };
   const size_t at = accepted_;
   if (at < FINALE_SYMBOLS.size() && entered_.size() > at && entered_[at] == FINALE_SYMBOLS[at]) {
