@@ -49,6 +49,38 @@ void doorStart(Step& step, const std::string& scene, const std::string& when, co
   step.api.goToLater(DOOR_MS, to);
 }
 
+// The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
+void showBug67(Agamecontainer25& level, platform::Clip& puz) {
+  const auto* board = level.arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
+  auto bug = asClipPtr(puz.child("bug"));
+  if (!board || !bug) return;
+  const int at = boxBeetleCell(board->state().moves);
+  if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
+  bug->goTo(1);
+  bug->stop();
+  bug->glows().clear();
+  if (board->state().picked) bug->glows().push_back(engine::puzzles::glowOf(0x66CCFF, 1, 20, 1));
+}
+
+// The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
+void showLeft69(Agamecontainer25& level) {
+  const auto* board = level.arms().skip.board(5);
+  if (!board) return;
+  auto onBoard = [&frames = board->frames()](int piece) {
+    return std::find(frames.begin(), frames.end(), piece) != frames.end();
+  };
+  // hit1 stands for the third piece, hit2 for the second.
+  setVisible(engine::arms::childAt(level, "puz69.hit1"), onBoard(3));
+  setVisible(engine::arms::childAt(level, "puz69.hit2"), onBoard(2));
+}
+
+void scorpMove(engine::LevelApi& level) {
+  // Close-ups 37 to 39 open only while the scorpion is away.
+  const bool away = engine::arms::standsOn(level, "scor_button", 2);
+  for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
+    if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, away);
+}
+
 platform::ClipPtr promo(engine::LevelApi& api) {
   return engine::arms::clipAt(api, "promo");
 }
@@ -118,12 +150,12 @@ Agamecontainer25::Agamecontainer25() {
   // leaves and comes back with it on a restart, a reset or a new entry.
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
-  spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(puz); };
+  spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(*this, puz); };
   spec.skippable(3).onBoardPress = [this](bool, int) {
-    if (auto puz = asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*puz);
+    if (auto puz = asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*this, *puz);
   };
-  spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(); };
-  spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(); };
+  spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
+  spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
   // zoom61's end stops every sound on the close-up before the finale begins.
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
@@ -234,29 +266,6 @@ void Agamecontainer25::tap65(int i) {
 
 // ---------------------------------------------------------------- the exit slide
 
-void Agamecontainer25::showBug67(platform::Clip& puz) {
-  const auto* board = arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
-  auto bug = asClipPtr(puz.child("bug"));
-  if (!board || !bug) return;
-  const int at = boxBeetleCell(board->state().moves);
-  if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
-  bug->goTo(1);
-  bug->stop();
-  bug->glows().clear();
-  if (board->state().picked) bug->glows().push_back(engine::puzzles::glowOf(0x66CCFF, 1, 20, 1));
-}
-
-void Agamecontainer25::showLeft69() {
-  const auto* board = arms().skip.board(5);
-  if (!board) return;
-  auto onBoard = [&frames = board->frames()](int piece) {
-    return std::find(frames.begin(), frames.end(), piece) != frames.end();
-  };
-  // hit1 stands for the third piece, hit2 for the second.
-  setVisible(engine::arms::childAt(*this, "puz69.hit1"), onBoard(3));
-  setVisible(engine::arms::childAt(*this, "puz69.hit2"), onBoard(2));
-}
-
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
@@ -264,7 +273,7 @@ void Agamecontainer25::main5Handler() {
   auto button = needClip("scor_button");
   showFrame(button, 1);
   armButton(*this, button, "press", KEY, [this] { walk(); });
-  views().whileShown(5, [this] { scorpMove(); });
+  views().whileShown(5, [this] { scorpMove(*this); });
   auto man = needClip("man");
   if (man) man->goTo("a1");
   if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
@@ -275,14 +284,7 @@ void Agamecontainer25::main5Handler() {
     showFrame(needClip(n("handle", k)), 1);
     if (man) man->goTo(n("a", k + 1));
   }
-  scorpMove();
-}
-
-void Agamecontainer25::scorpMove() {
-  // Close-ups 37 to 39 open only while the scorpion is away.
-  const bool away = engine::arms::standsOn(*this, "scor_button", 2);
-  for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
-    if (auto obj = engine::arms::childAt(*this, path)) setVisible(obj, away);
+  scorpMove(*this);
 }
 
 void Agamecontainer25::walk() {
@@ -306,7 +308,7 @@ void Agamecontainer25::walk() {
     for (int k = set + 1; k <= 3; ++k)
       if (auto handle = needClip(n("handle", k))) handle->playFrom(1);
   });
-  scorpMove();
+  scorpMove(*this);
 }
 
 // ---------------------------------------------------------------- the finale of main10
@@ -393,7 +395,6 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
     case 5:
       stand(*this, story);
       entered_.clear();
-      accepted_ = 0;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
         auto sym = asClipPtr(story.child(n("q", q)));
         showFrame(sym, 1);
@@ -468,9 +469,9 @@ void Agamecontainer25::symbolPressed(int q) {
     if (!story) return;
     for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
   };
-  const size_t at = accepted_;
-  if (at < FINALE_SYMBOLS.size() && entered_.size() > at && entered_[at] == FINALE_SYMBOLS[at]) {
-    ++accepted_;
+  // Every symbol before this one was taken, or the entry would have been cleared.
+  const size_t at = entered_.size() - 1;
+  if (at < FINALE_SYMBOLS.size() && entered_[at] == FINALE_SYMBOLS[at]) {
     later(200, "", [this, allUp](platform::DisplayObject&) {
       allUp();
       enabletrue();
@@ -483,7 +484,6 @@ void Agamecontainer25::symbolPressed(int q) {
   }
   // A wrong symbol loses the stop's progress and replays the stretch before it.
   entered_.clear();
-  accepted_ = 0;
   later(200, "", [this, allUp](platform::DisplayObject&) {
     allUp();
     if (auto story = promo(*this)) story->goTo("a4");

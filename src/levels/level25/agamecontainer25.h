@@ -39,15 +39,8 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void layOut65(platform::Clip& puz);
   void tap65(int stone);
 
-  // The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
-  void showBug67(platform::Clip& puz);
-
-  // The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
-  void showLeft69();
-
   // The scorpion of main5.
   void main5Handler();
-  void scorpMove();
   void walk();
 
   // The finale of main10.
@@ -58,7 +51,6 @@ class Agamecontainer25 : public engine::Agamecontainer {
 
   bool dial_[5] = {};
   std::vector<std::string> entered_;
-  size_t accepted_ = 0;
   // The running polls; a stopped poll's checks do nothing.
   Generation jump_, catch_;
   // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).
