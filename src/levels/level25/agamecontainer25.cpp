@@ -38,6 +38,8 @@ constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
+// The subtitle shown at each stop a1..a10 of the finale ("" none).
+constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26", "sp23", "sp23", "", ""};
 
 // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
 void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
@@ -345,11 +347,14 @@ void Agamecontainer25::stopLevelTimers() {
 }
 
 void Agamecontainer25::promoStop(int k, platform::Clip& story) {
-  auto& save = sharedobj;
+  // The stops that wait for the player, and the subtitle each stop shows.
+  for (int waits : {2, 3, 5, 6, 8, 9})
+    if (k == waits) stand(*this, story);
+  if (*STOP_SUBTITLES[k]) subtitle(*this, story, STOP_SUBTITLES[k]);
   switch (k) {
     case 1:
       story.stop();
-      if (save.flag("i38_hit")) {
+      if (sharedobj.flag("i38_hit")) {
         finaleOver_ = true;
         story.goTo("a10");
         return;
@@ -362,14 +367,10 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 2:
-      stand(*this, story);
-      subtitle(*this, story, "sp4");
       armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(*this); });
       return;
     case 3: {
-      stand(*this, story);
       figure(*this, 1, "m1", false);
-      subtitle(*this, story, "sp25");
       armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
         jump_.stop();
@@ -393,7 +394,6 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       story.play();
       return;
     case 5:
-      stand(*this, story);
       entered_.clear();
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
         auto sym = asClipPtr(story.child(n("q", q)));
@@ -402,9 +402,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }
       return;
     case 6: {
-      stand(*this, story);
       if (auto trow = asClipPtr(story.child("trow"))) trow->playFrom(1);
-      subtitle(*this, story, "sp26");
       armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
         playOn(*this);
@@ -419,31 +417,23 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       }));
       return;
     }
-    case 7:
-      subtitle(*this, story, "sp23");
-      return;
     case 8:
-      stand(*this, story);
       sound().stopAll();
-      subtitle(*this, story, "sp23");
-      if (save.flag(GEM_GIVEN)) story.goTo("a9");
+      if (sharedobj.flag(GEM_GIVEN)) story.goTo("a9");
       return;
     case 9:
-      stand(*this, story);
       later(100, "", [this](platform::DisplayObject&) { playOn(*this); });
       return;
     case 10:
       story.stop();
       if (finaleOver_) return;
       enablefalse();
-      save.set("i38_hit");
+      sharedobj.set("i38_hit");
       later(100, "", [this](platform::DisplayObject&) {
         removel();
         enabletrue();
         timeline().goTo("zoom75");
       });
-      return;
-    default:
       return;
   }
 }
