@@ -84,21 +84,17 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&out](int z, char group, std::vector<int> items) {
+  // {close-up, group letter of the socket flags, item of each socket q1..}
+  const std::vector<std::tuple<int, char, std::vector<int>>> groups = {
+      {10, 'a', {2, 5, 8}},    {18, 'b', {11, 13}},     {19, 'c', {17, 15, 14}},
+      {21, 'd', {20, 19}},     {32, 'e', {25, 26, 27}}, {36, 'f', {30, 22, 31, 32}},
+      {47, 'g', {42, 44, 45}}, {50, 'h', {36, 37, 38}}, {63, 'j', {28, 29}}};
+  for (const auto& [z, group, items] : groups) {
     auto& t = out.emplace_back(engine::SocketTarget{
         .view = zoom(z), .target = puz(z), .copiesByName = true, .solvedFlag = solved(z)});
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, n(std::string(1, group) + "_hit", int(k) + 1), n("q", int(k) + 1)});
-  };
-  target(10, 'a', {2, 5, 8});
-  target(18, 'b', {11, 13});
-  target(19, 'c', {17, 15, 14});
-  target(21, 'd', {20, 19});
-  target(32, 'e', {25, 26, 27});
-  target(36, 'f', {30, 22, 31, 32});
-  target(47, 'g', {42, 44, 45});
-  target(50, 'h', {36, 37, 38});
-  target(63, 'j', {28, 29});
+  }
   return out;
 }
 
