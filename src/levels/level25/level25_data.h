@@ -34,11 +34,9 @@ std::string sceneOf(const std::string& closeUp);
 // solved flag, the gate it then leads to and the scene it leads to otherwise; then the puzzle's
 // panel number, video, hint button and clue toggle, and the gate's flag, rewards and hot-spot.
 struct Router {
-  int z;
-  int puzzle;
+  int z, puzzle;
   const char* solved;
-  int gate;
-  int scene;
+  int gate, scene;
   int k, video, hint;
   bool clue;
   const char* gateFlag;
