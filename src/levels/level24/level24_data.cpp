@@ -335,19 +335,17 @@ void addClips(engine::LevelSpec& spec) {
   // The door of zoom11 opens once the way out of main1 is open.
   row(11, solved(1), "", {}).end = firstTimeTo(solved(3), "main2", 50);
   // Views that open once another flag is set, and views that never open.
-  row(75, solved(97), "", {});
-  row(72, solved(88), "", {});
-  // main6's tablet: it would open with puzzle 46's flag, which no step of this level sets.
-  row(74, solved(46), "", {});
-  {
-    PuzzleClip& p = row(60, solved(60), "", {});
-    p.start = [](Step& step) {
-      if (!step.api.save().flag(solved(61))) return;
-      step.api.enablefalse();
-      step.clip.playFrom(2);
-    };
-    p.finish.sets = solved(60);
-  }
+  // main6's tablet (74) would open with puzzle 46's flag, which no step of this level sets.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{75, 97}, {72, 88}, {74, 46}})
+    row(k, solved(flag), "", {});
+  // The niche behind main6's door plays open once the door is.
+  PuzzleClip& niche = row(60, solved(60), "", {});
+  niche.start = [](Step& step) {
+    if (!step.api.save().flag(solved(61))) return;
+    step.api.enablefalse();
+    step.clip.playFrom(2);
+  };
+  niche.finish.sets = solved(60);
   // The statues end the play on every arrival once they are in.
   PuzzleClip& statues = row(58, solved(58), "", {});
   statues.end = [](Step& step) {
