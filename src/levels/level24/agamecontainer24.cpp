@@ -169,7 +169,18 @@ void Agamecontainer24::main5Handler() {
   loop_.next();
   views().laterWhileShown(NEEDLES_AFTER_MS, loop_.guard([this] {
     moving_ = true;
-    views().eachFrameWhileShown(loop_.guard([this] { funSn(); }));
+    views().eachFrameWhileShown(loop_.guard([this] {
+      if (timeline().currentLabel() != "main5") return;
+      const double sign = cunt_ == 0 ? 1 : -1;
+      for (int k = 1; k <= 4; ++k)
+        if (auto needle = need(part(n("needle", k)))) needle->setY(needle->y() + sign * SPEED[k - 1]);
+      // All four turn together; the last overlap found wins.
+      for (int k = 1; k <= 4; ++k) {
+        const std::string hit = part(n("needle", k, ".man_hit"));
+        if (touching(*this, hit, part("snake_hit1"))) cunt_ = 0;
+        if (touching(*this, hit, part("snake_hit"))) cunt_ = 1;
+      }
+    }));
   }));
 }
 
@@ -238,19 +249,6 @@ void Agamecontainer24::stepEnd(int k) {
     leaveTrap(PASS_MS);
   }
   enabletrue();
-}
-
-void Agamecontainer24::funSn() {
-  if (timeline().currentLabel() != "main5") return;
-  const double sign = cunt_ == 0 ? 1 : -1;
-  for (int k = 1; k <= 4; ++k)
-    if (auto needle = need(part(n("needle", k)))) needle->setY(needle->y() + sign * SPEED[k - 1]);
-  // All four turn together; the last overlap found wins.
-  for (int k = 1; k <= 4; ++k) {
-    const std::string hit = part(n("needle", k, ".man_hit"));
-    if (touching(*this, hit, part("snake_hit1"))) cunt_ = 0;
-    if (touching(*this, hit, part("snake_hit"))) cunt_ = 1;
-  }
 }
 
 void Agamecontainer24::leaveTrap(int ms) {

@@ -38,7 +38,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void snArrwFun();
   void stepTest(int k, int test);
   void stepEnd(int k);
-  void funSn();
   void leaveTrap(int ms);
   void stopNeedles();
 

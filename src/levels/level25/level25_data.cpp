@@ -325,15 +325,14 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
   // The second and third pieces leave through the exit; the main piece arriving there solves it.
   o.exitCell = 22;
   o.exitFrames = {2, 3};
-  o.target = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+  auto allowed = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
     const int to = b.stepFrom(cell, direction);
     return exitMoveAllowed(b, to, chFrame ? chFrame() : 0) ? to : 0;
   };
+  o.target = allowed;
   // A refused move starts the track afresh, but for the exit's way out, which names no cell.
-  o.restartsOn = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
-    if (cell == 22 && direction == 3) return false;
-    const int to = b.stepFrom(cell, direction);
-    return !to || !exitMoveAllowed(b, to, chFrame ? chFrame() : 0);
+  o.restartsOn = [allowed](const pz::DirectionBoard& b, int cell, int direction) {
+    return !(cell == 22 && direction == 3) && !allowed(b, cell, direction);
   };
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
