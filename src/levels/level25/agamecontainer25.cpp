@@ -148,14 +148,14 @@ Agamecontainer25::Agamecontainer25() {
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
-  // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
-  // leaves and comes back with it on a restart, a reset or a new entry.
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
   spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(*this, puz); };
   spec.skippable(3).onBoardPress = [this](bool, int) {
     if (auto puz = asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*this, *puz);
   };
+  // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
+  // leaves and comes back with it on a restart, a reset or a new entry.
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
   // zoom61's end stops every sound on the close-up before the finale begins.
