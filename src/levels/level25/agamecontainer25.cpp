@@ -454,30 +454,23 @@ void Agamecontainer25::symbolPressed(int q) {
   const std::string name = n("q", q);
   showFrame(asClipPtr(p->child(name)), 2);
   entered_.push_back(name);
-  auto allUp = [this] {
-    auto story = promo(*this);
-    if (!story) return;
-    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
-  };
-  // Every symbol before this one was taken, or the entry would have been cleared.
+  // Every symbol before this one was taken, or the entry would have been cleared. A wrong symbol
+  // loses the stop's progress and replays the stretch before it.
   const size_t at = entered_.size() - 1;
-  if (at < FINALE_SYMBOLS.size() && entered_[at] == FINALE_SYMBOLS[at]) {
-    later(200, "", [this, allUp](platform::DisplayObject&) {
-      allUp();
+  const bool right = at < FINALE_SYMBOLS.size() && entered_[at] == FINALE_SYMBOLS[at];
+  if (!right) entered_.clear();
+  later(200, "", [this, right](platform::DisplayObject&) {
+    auto story = promo(*this);
+    for (int k = 1; story && k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
+    if (right)
       enabletrue();
-    });
-    if (entered_.size() == FINALE_SYMBOLS.size()) {
-      sharedobj.set("promo_var1");
-      later(500, "", [this](platform::DisplayObject&) { playOn(*this); });
-    }
-    return;
-  }
-  // A wrong symbol loses the stop's progress and replays the stretch before it.
-  entered_.clear();
-  later(200, "", [this, allUp](platform::DisplayObject&) {
-    allUp();
-    if (auto story = promo(*this)) story->goTo("a4");
+    else if (story)
+      story->goTo("a4");
   });
+  if (right && entered_.size() == FINALE_SYMBOLS.size()) {
+    sharedobj.set("promo_var1");
+    later(500, "", [this](platform::DisplayObject&) { playOn(*this); });
+  }
 }
 
 }  // namespace levels::level25
