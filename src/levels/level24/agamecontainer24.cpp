@@ -108,7 +108,7 @@ Agamecontainer24::~Agamecontainer24() = default;
 
 void Agamecontainer24::resets() {
   Agamecontainer::resets();
-  stopNeedles();
+  loop_.stop();
   snCount_ = 0;
   cunt_ = 0;
   passed_ = false;
@@ -165,10 +165,9 @@ void Agamecontainer24::main5Handler() {
   passed_ = false;
   snakeFunct();
   // The needles start 200 ms after the entry, and stop with the view (and on Home).
-  stopNeedles();
-  loop_.next();
+  loop_.stop();
   views().laterWhileShown(NEEDLES_AFTER_MS, loop_.guard([this] {
-    moving_ = true;
+    loop_.next();
     views().eachFrameWhileShown(loop_.guard([this] {
       if (timeline().currentLabel() != "main5") return;
       const double sign = cunt_ == 0 ? 1 : -1;
@@ -253,13 +252,8 @@ void Agamecontainer24::stepEnd(int k) {
 
 void Agamecontainer24::leaveTrap(int ms) {
   passed_ = true;
-  stopNeedles();
-  views().laterWhileShown(ms, [this] { timeline().goTo("main6"); });
-}
-
-void Agamecontainer24::stopNeedles() {
   loop_.stop();
-  moving_ = false;
+  views().laterWhileShown(ms, [this] { timeline().goTo("main6"); });
 }
 
 // ---------------------------------------------------------------- zoom95's lever sorting

@@ -23,7 +23,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   // State the tests look at.
   int trapPresses() const { return snCount_; }
-  bool needlesMoving() const { return moving_; }
+  bool needlesMoving() const { return loop_.running(); }
   // 0 the needles move down, 1 up.
   int needleDirection() const { return cunt_; }
   const LeverSort& leverSort() const { return sort95_; }
@@ -39,7 +39,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void stepTest(int k, int test);
   void stepEnd(int k);
   void leaveTrap(int ms);
-  void stopNeedles();
 
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
@@ -61,9 +60,9 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   int snCount_ = 0;
   int cunt_ = 0;
-  bool moving_ = false;
   bool passed_ = false;
-  Generation loop_;  // of the needle loop: a stopped loop's frames do nothing
+  // The needle loop, running once the needles move: a stopped loop's frames do nothing.
+  Generation loop_;
 
   ClipSetUp ring91_;                // the clip the sectors were set up on
   std::array<bool, 4> opened91_{};  // sectors opened on it since the view was entered
