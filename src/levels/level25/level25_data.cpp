@@ -113,12 +113,7 @@ constexpr int BOX_BEETLE = 44;  // where the beetle starts
 
 pz::StepLayout boxBoard67() {
   pz::StepLayout l;
-  const int rows = 48 / BOX_COLUMNS;
-  for (int c = 1; c <= 48; ++c) {
-    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
-    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
-                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
-  }
+  l.steps = pz::gridSteps(48 / BOX_COLUMNS, BOX_COLUMNS);
   l.emptyFrame = 2;
   l.start.assign(48, 2);
   l.goal.assign(48, 0);
