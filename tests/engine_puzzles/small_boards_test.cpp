@@ -90,6 +90,12 @@ TEST(GridLinks, EachPlaceMeetsItsNeighboursInLineAndColumnOnly) {
 const std::vector<std::vector<int>> GRID = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
                                             {1, 5, 0, 0}, {2, 6, 0, 4}, {3, 0, 0, 5}};
 
+TEST(GridSteps, EachPlaceStepsToItsNeighboursAndOffTheGridToNone) {
+  EXPECT_EQ(gridSteps(2, 3), GRID);
+  // A single line: no step up or down, none past either end.
+  EXPECT_EQ(gridSteps(1, 3), (std::vector<std::vector<int>>{{0, 2, 0, 0}, {0, 3, 0, 1}, {0, 0, 0, 2}}));
+}
+
 TEST(DirectionBoard, PickedPieceStepsIntoFreeCellsOnly) {
   DirectionBoard b({1, 9, 9, 2, 9, 9}, {9, 9, 1, 9, 9, 2}, GRID, 9, false);
   EXPECT_FALSE(b.press(1)) << "nothing picked";

@@ -84,4 +84,14 @@ Links gridLinks(int rows, int cols) {
   return links;
 }
 
+std::vector<std::vector<int>> gridSteps(int rows, int cols) {
+  std::vector<std::vector<int>> steps;
+  for (int p = 1; p <= rows * cols; ++p) {
+    const int r = (p - 1) / cols, c = (p - 1) % cols;
+    steps.push_back(
+        {r > 0 ? p - cols : 0, c < cols - 1 ? p + 1 : 0, r < rows - 1 ? p + cols : 0, c > 0 ? p - 1 : 0});
+  }
+  return steps;
+}
+
 }  // namespace engine::puzzles

@@ -87,5 +87,7 @@ bool linksInRange(const Links& links, int count);
 // The links of a board of `rows` lines of `cols` places numbered line by line: each place meets
 // the places above, left, right and below it, in that order.
 Links gridLinks(int rows, int cols);
+// The same grid's steps for a direction board: up, right, down, left of each place, 0 off the grid.
+std::vector<std::vector<int>> gridSteps(int rows, int cols);
 
 }  // namespace engine::puzzles

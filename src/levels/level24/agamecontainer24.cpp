@@ -1,10 +1,11 @@
 #include "levels/level24/agamecontainer24.h"
 
 #include "engine/puzzles/rotation_groups.h"
-#include "levels/level_kit.h"
 
 namespace levels::level24 {
 
+using engine::armButton;
+using engine::disarmButton;
 using engine::arms::touching;
 
 namespace {
@@ -51,17 +52,19 @@ Agamecontainer24::Agamecontainer24() {
     sharedobj.set("puzzlesolved100");
     leaveTrap(SKIP_MS);
   };
-  spec.puzzle("puz6").end = [this](Step&) { secondUse(5, sharedobj.flag("puzzlesolved92")); };
+  // The Crowbar (5) and the Cross (22) serve twice: shown again after the first use, gone after the
+  // second.
+  spec.puzzle("puz6").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved92")); };
   spec.puzzle("cp2").end = [this](Step& step) {
     step.hideOnView("mcHint_27");
-    secondUse(5, sharedobj.flag("puzzlesolved6"));
+    views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
   };
   for (int k : {18, 19}) {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
       // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
       sharedobj.set(n("puzzlesolved", k));
-      secondUse(22, sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25"));
+      views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
     };
   }
   for (int k : {24, 25}) {
@@ -74,8 +77,8 @@ Agamecontainer24::Agamecontainer24() {
   spec.puzzle("puz48").end = [this](Step&) {
     if (timeline().currentLabel() == "main6") showNeeded("mcHint_31", false);
     setVisible(timeline().child("door"), false);
-    if (auto niche = engine::asClipPtr(timeline().child("puz60"))) {
-      engine::showFrame(*niche, 1);
+    if (auto niche = asClipPtr(timeline().child("puz60"))) {
+      showFrame(*niche, 1);
       if (sharedobj.flag("puzzlesolved60")) {
         niche->goTo(niche->totalFrames());
       } else {
@@ -105,15 +108,10 @@ Agamecontainer24::~Agamecontainer24() = default;
 
 void Agamecontainer24::resets() {
   Agamecontainer::resets();
-  stopNeedles();
+  loop_.stop();
   snCount_ = 0;
-  snClick_ = false;
   cunt_ = 0;
   passed_ = false;
-}
-
-void Agamecontainer24::secondUse(int item, bool bothDone) {
-  views().strip.showIf(item, !bothDone);
 }
 
 // ---------------------------------------------------------------- zoom91's sectors
@@ -124,7 +122,7 @@ void Agamecontainer24::setUp91(platform::Clip& ring) {
   if (ring91_.begin(ring)) opened91_.fill(false);
   closeSectors91();
   for (int k = 1; k <= 4; ++k) {
-    engine::arms::armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
+    armButton(*this, need(RING + n("n", k)), "press", KEY, [this, k] { openSector91(k); });
     if (opened91_[size_t(k - 1)]) armSector91(k);
   }
 }
@@ -148,19 +146,16 @@ void Agamecontainer24::openSector91(int k) {
 }
 
 void Agamecontainer24::closeSectors91() {
-  for (int k = 1; k <= 4; ++k) engine::showFrame(needClip(RING + n("a", k)), 1);
+  for (int k = 1; k <= 4; ++k) showFrame(needClip(RING + n("a", k)), 1);
 }
 
 void Agamecontainer24::armSector91(int k) {
   opened91_[size_t(k - 1)] = true;
   for (int place : sectors91()[size_t(k - 1)])
-    engine::arms::armButton(*this, need(RING + n("q", place)), "click", KEY,
-                            [this, place] { pick91(place); });
-}
-
-void Agamecontainer24::pick91(int place) {
-  if (sharedobj.flag(RING_SOLVED)) return;
-  if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
+    armButton(*this, need(RING + n("q", place)), "click", KEY, [this, place] {
+      if (sharedobj.flag(RING_SOLVED)) return;
+      if (auto* rig = arms().skip.rig(RING_PANEL); rig && rig->view) rig->view->press(false, place);
+    });
 }
 
 // ---------------------------------------------------------------- the needle trap
@@ -170,46 +165,53 @@ void Agamecontainer24::main5Handler() {
   passed_ = false;
   snakeFunct();
   // The needles start 200 ms after the entry, and stop with the view (and on Home).
-  stopNeedles();
-  loop_.next();
+  loop_.stop();
   views().laterWhileShown(NEEDLES_AFTER_MS, loop_.guard([this] {
-    moving_ = true;
-    views().eachFrameWhileShown(loop_.guard([this] { funSn(); }));
+    loop_.next();
+    views().eachFrameWhileShown(loop_.guard([this] {
+      if (timeline().currentLabel() != "main5") return;
+      const double sign = cunt_ == 0 ? 1 : -1;
+      for (int k = 1; k <= 4; ++k)
+        if (auto needle = need(part(n("needle", k)))) needle->setY(needle->y() + sign * SPEED[k - 1]);
+      // All four turn together; the last overlap found wins.
+      for (int k = 1; k <= 4; ++k) {
+        const std::string hit = part(n("needle", k, ".man_hit"));
+        if (touching(*this, hit, part("snake_hit1"))) cunt_ = 0;
+        if (touching(*this, hit, part("snake_hit"))) cunt_ = 1;
+      }
+    }));
   }));
 }
 
 void Agamecontainer24::snakeFunct() {
   cunt_ = 0;
-  snClick_ = false;
   snCount_ = 0;
   enabletrue();
-  engine::showFrame(needClip(part("man1")), 1);
+  showFrame(needClip(part("man1")), 1);
   showNeeded(part("man2"), false);
   for (int k = 1; k <= 5; ++k) {
-    engine::showFrame(needClip(stepMan(k)), 1);
+    showFrame(needClip(stepMan(k)), 1);
     showNeeded(stepMan(k), false);
   }
-  engine::arms::armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
+  armButton(*this, need(part("sn_arrw")), "press", KEY, [this] { snArrwFun(); });
 }
 
 void Agamecontainer24::snArrwFun() {
   if (passed_) return;
   ++snCount_;
-  snClick_ = true;
   enablefalse();
   if (snCount_ == 1) {
     if (auto man1 = needClip(part("man1"))) man1->playFrom(2);
     views().laterWhileShown(WALK_IN_MS, [this] {
       showNeeded(stepMan(1), true);
-      if (auto man1 = needClip(part("man1"))) engine::showFrame(*man1, man1->totalFrames());
+      if (auto man1 = needClip(part("man1"))) showFrame(*man1, man1->totalFrames());
       enabletrue();
     });
     return;
   }
-  if (snCount_ <= 5) stepStart(snCount_ - 1);
-}
-
-void Agamecontainer24::stepStart(int k) {
+  if (snCount_ > 5) return;
+  // The next step clip walks on; it is tested at "a2" and "a3" and ends at "a4".
+  const int k = snCount_ - 1;
   auto man = needClip(stepMan(k));
   if (!man) return;
   showNeeded(stepMan(k), true);
@@ -217,10 +219,7 @@ void Agamecontainer24::stepStart(int k) {
   man->bindFrame("a3", KEY, [this, k](platform::Clip&) { stepTest(k, 2); });
   man->bindFrame("a4", KEY, [this, k](platform::Clip&) { stepEnd(k); });
   man->stop();
-  if (snClick_) {
-    enablefalse();
-    man->playFrom(2);
-  }
+  man->playFrom(2);
 }
 
 void Agamecontainer24::stepTest(int k, int test) {
@@ -248,39 +247,16 @@ void Agamecontainer24::stepEnd(int k) {
     sharedobj.set("puzzlesolved100");
     leaveTrap(PASS_MS);
   }
-  snClick_ = false;
   enabletrue();
-}
-
-void Agamecontainer24::funSn() {
-  if (timeline().currentLabel() != "main5") return;
-  const double sign = cunt_ == 0 ? 1 : -1;
-  for (int k = 1; k <= 4; ++k)
-    if (auto needle = need(part(n("needle", k)))) needle->setY(needle->y() + sign * SPEED[k - 1]);
-  // All four turn together; the last overlap found wins.
-  for (int k = 1; k <= 4; ++k) {
-    const std::string hit = part(n("needle", k, ".man_hit"));
-    if (touching(*this, hit, part("snake_hit1"))) cunt_ = 0;
-    if (touching(*this, hit, part("snake_hit"))) cunt_ = 1;
-  }
 }
 
 void Agamecontainer24::leaveTrap(int ms) {
   passed_ = true;
-  stopNeedles();
+  loop_.stop();
   views().laterWhileShown(ms, [this] { timeline().goTo("main6"); });
 }
 
-void Agamecontainer24::stopNeedles() {
-  loop_.stop();
-  moving_ = false;
-}
-
-}  // namespace levels::level24
-
 // ---------------------------------------------------------------- zoom95's lever sorting
-
-namespace levels::level24 {
 
 std::function<void()> Agamecontainer24::onRide95(std::function<void()> fn) {
   // A ride ends with its view (and with a new set-up or reset).
@@ -307,8 +283,8 @@ void Agamecontainer24::zpuz95(platform::Clip& puzzle) {
     if (auto q = place95(k)) q->setPosition(homes95_[size_t(k)].first, homes95_[size_t(k)].second);
   sort95_.reset();
   showPlaces95();
-  for (int k = 1; k <= 5; ++k) engine::showFrame(engine::asClipPtr(puzzle.child(n("k", k))), 1);
-  engine::showFrame(engine::asClipPtr(puzzle.child("lever_btn")), 1);
+  for (int k = 1; k <= 5; ++k) showFrame(asClipPtr(puzzle.child(n("k", k))), 1);
+  showFrame(asClipPtr(puzzle.child("lever_btn")), 1);
   armControls95(true);
 }
 
@@ -318,59 +294,65 @@ void Agamecontainer24::armControls95(bool on) {
   for (int k = 1; k <= TURN_BUTTON; ++k) {
     const auto control = board->child(n("s", k));
     const std::string type = k == TURN_BUTTON ? "press" : "click";
-    if (!on) {
-      engine::disarmButton(control, type, KEY);
-    } else if (k == TURN_BUTTON) {
-      engine::armButton(*this, control, type, KEY, [this] {
-        if (sort95_.turn()) showPlaces95();
-        checkfunz95();
-      });
-    } else {
-      engine::armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
-    }
+    if (on)
+      armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
+    else
+      disarmButton(control, type, KEY);
   }
 }
 
 void Agamecontainer24::showPlaces95() {
-  for (int k = 1; k <= LeverSort::PLACES; ++k)
-    engine::showFrame(engine::asClipPtr(place95(k)), sort95_.at(k));
+  for (int k = 1; k <= LeverSort::PLACES; ++k) showFrame(asClipPtr(place95(k)), sort95_.at(k));
 }
 
 void Agamecontainer24::pullLever95(int k) {
   auto board = board95_.clip();
   if (!board) return;
+  if (k == TURN_BUTTON) {
+    if (sort95_.turn()) showPlaces95();
+    checkfunz95();
+    return;
+  }
   // The lever's picture is pulled and springs back, whether or not anything moves.
-  if (auto lever = engine::asClipPtr(board->child(n("k", k)))) {
+  if (auto lever = asClipPtr(board->child(n("k", k)))) {
     lever->nextFrame();
     lever->stop();
     std::weak_ptr<platform::Clip> weak = lever;
-    views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { engine::showFrame(weak.lock(), 1); });
+    views().laterWhileShown(LEVER_BACK_MS[k - 1], [weak] { showFrame(weak.lock(), 1); });
   }
   if (k == PICK_LEVER) {
     if (!sort95_.pickUp()) return;
-    views().laterWhileShown(PICK_AFTER_MS, onRide95([this] { pickUp95(); }));
+    // The ring's first place and the belt's exchange, then the ride begins.
+    views().laterWhileShown(PICK_AFTER_MS, onRide95([this] {
+                              slide95(
+                                  {{LeverSort::RING, LeverSort::BELT}, {LeverSort::BELT, LeverSort::RING}},
+                                  PICK_SECONDS, [this] { sort95_.pickedUp(); });
+                            }));
     return;
   }
   if (sort95_.drop(k)) showPlaces95();
   checkfunz95();
 }
 
-void Agamecontainer24::pickUp95() {
-  auto ring = place95(LeverSort::RING);
-  auto belt = place95(LeverSort::BELT);
-  if (!ring || !belt) return;
-  const double rx = homes95_[size_t(LeverSort::RING)].first, ry = homes95_[size_t(LeverSort::RING)].second;
-  const double bx = homes95_[size_t(LeverSort::BELT)].first, by = homes95_[size_t(LeverSort::BELT)].second;
-  using platform::TweenProp;
-  slide95_.start(
-      {{ring, {{TweenProp::X, bx}, {TweenProp::Y, by}}}, {belt, {{TweenProp::X, rx}, {TweenProp::Y, ry}}}},
-      PICK_SECONDS, platform::ease::quadOut, onRide95([this, ring, belt, rx, ry, bx, by] {
-        ring->setPosition(rx, ry);
-        belt->setPosition(bx, by);
-        sort95_.pickedUp();
-        showPlaces95();
-        rideStep95();
-      }));
+void Agamecontainer24::slide95(const std::vector<std::pair<int, int>>& moves, double seconds,
+                               std::function<void()> then) {
+  std::vector<engine::puzzles::Motion::Part> parts;
+  for (auto [from, to] : moves) {
+    auto q = place95(from);
+    if (!q) return;
+    const auto [x, y] = homes95_[size_t(to)];
+    parts.push_back({q, {{platform::TweenProp::X, x}, {platform::TweenProp::Y, y}}});
+  }
+  // The places slide and go back home on arrival; the board's model then says what each shows.
+  slide95_.start(std::move(parts), seconds, platform::ease::quadOut, onRide95([this, moves, then] {
+                   for (auto [from, to] : moves) {
+                     const auto [x, y] = homes95_[size_t(from)];
+                     if (auto q = place95(from)) q->setPosition(x, y);
+                   }
+                   then();
+                   showPlaces95();
+                   rideStep95();
+                 }));
 }
 
 void Agamecontainer24::rideStep95() {
@@ -383,20 +365,10 @@ void Agamecontainer24::rideStep95() {
                             }));
     return;
   }
-  auto mover = place95(from);
-  if (!mover || from < LeverSort::BELT) return;
-  const double hx = homes95_[size_t(from)].first, hy = homes95_[size_t(from)].second;
-  const double tx = homes95_[size_t(from + 1)].first, ty = homes95_[size_t(from + 1)].second;
-  using platform::TweenProp;
+  if (from < LeverSort::BELT) return;
   // The place holding the ride slides to the next one and hands over what it shows on arrival:
   // nothing, if a lever took the piece on the way.
-  slide95_.start({{mover, {{TweenProp::X, tx}, {TweenProp::Y, ty}}}}, RIDE_SECONDS[from - LeverSort::BELT],
-                 platform::ease::quadOut, onRide95([this, mover, hx, hy] {
-                   mover->setPosition(hx, hy);
-                   sort95_.step();
-                   showPlaces95();
-                   rideStep95();
-                 }));
+  slide95({{from, from + 1}}, RIDE_SECONDS[from - LeverSort::BELT], [this] { sort95_.step(); });
 }
 
 void Agamecontainer24::checkfunz95() {

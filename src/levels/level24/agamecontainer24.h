@@ -23,7 +23,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
 
   // State the tests look at.
   int trapPresses() const { return snCount_; }
-  bool needlesMoving() const { return moving_; }
+  bool needlesMoving() const { return loop_.running(); }
   // 0 the needles move down, 1 up.
   int needleDirection() const { return cunt_; }
   const LeverSort& leverSort() const { return sort95_; }
@@ -36,27 +36,21 @@ class Agamecontainer24 : public engine::Agamecontainer {
   void main5Handler();
   void snakeFunct();
   void snArrwFun();
-  void stepStart(int k);
   void stepTest(int k, int test);
   void stepEnd(int k);
-  void funSn();
   void leaveTrap(int ms);
-  void stopNeedles();
-
-  // Items that serve twice: shown again after the first use, gone after the second.
-  void secondUse(int item, bool bothDone);
 
   // zoom91's sectors.
   void setUp91(platform::Clip& ring);
   void openSector91(int k);
   void closeSectors91();
   void armSector91(int k);
-  void pick91(int place);
   // zoom95's lever sorting: the model, played out in slides of the places' clips.
   void zpuz95(platform::Clip& puzzle);
   void showPlaces95();
   void pullLever95(int k);
-  void pickUp95();
+  // The places `moves` (from, to) slide to their targets' homes; `then` moves the model on.
+  void slide95(const std::vector<std::pair<int, int>>& moves, double seconds, std::function<void()> then);
   void rideStep95();
   void checkfunz95();
   void armControls95(bool on);
@@ -65,11 +59,10 @@ class Agamecontainer24 : public engine::Agamecontainer {
   std::function<void()> onRide95(std::function<void()> fn);
 
   int snCount_ = 0;
-  bool snClick_ = false;
   int cunt_ = 0;
-  bool moving_ = false;
   bool passed_ = false;
-  Generation loop_;  // of the needle loop: a stopped loop's frames do nothing
+  // The needle loop, running once the needles move: a stopped loop's frames do nothing.
+  Generation loop_;
 
   ClipSetUp ring91_;                // the clip the sectors were set up on
   std::array<bool, 4> opened91_{};  // sectors opened on it since the view was entered

@@ -6,6 +6,7 @@
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/rotation_groups.h"
+#include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
 namespace levels::level24 {
@@ -15,6 +16,38 @@ namespace {
 // The boards zoom91..zoom95 are solved under puzzlesolved82, 84, .. 90.
 std::string boardSolved(int z) {
   return solved(82 + 2 * (z - 91));
+}
+
+pz::DirectionBoard::Options mazeOptions92() {
+  // The selected cell number survives a press on an empty cell and a reset.
+  return {.keepSelection = true};
+}
+
+const std::vector<LockRow>& lockRows() {
+  static const std::vector<LockRow> rows = {
+      lockAt(4, {4, 2, 5, 3}, solved(63), 1, {4}),         lockAt(7, {4, 5, 2}, solved(6), 3, {3}),
+      lockAt(9, {4, 3, 1, 2}, solved(8), 4, {6}),          lockAt(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
+      lockAt(17, {3, 2, 4, 5}, solved(97), 8, {10}),       lockAt(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
+      lockAt(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   lockAt(29, {1, 3, 4, 5}, solved(16), 11, {15}),
+      lockAt(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   lockAt(34, {4, 2, 3}, solved(55), 14, {22}),
+      lockAt(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), lockAt(54, {2, 3, 5, 4}, solved(52), 22, {31}),
+      lockAt(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  static const std::vector<TapRow> rows = [] {
+    std::vector<TapRow> r = {
+        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+    };
+    for (auto& t : r) t.seq.solveDelayMs = 200;
+    return r;
+  }();
+  return rows;
 }
 
 }  // namespace
@@ -63,88 +96,11 @@ std::string sceneOf(const std::string& closeUp) {
 
 // ---------------------------------------------------------------- locks and panels
 
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      lockAt(4, {4, 2, 5, 3}, solved(63), 1, {4}),         lockAt(7, {4, 5, 2}, solved(6), 3, {3}),
-      lockAt(9, {4, 3, 1, 2}, solved(8), 4, {6}),          lockAt(14, {3, 5, 2, 4}, solved(94), 6, {8}, {24}),
-      lockAt(17, {3, 2, 4, 5}, solved(97), 8, {10}),       lockAt(24, {5, 3, 2, 4, 6}, solved(18), 9, {11}),
-      lockAt(25, {5, 6, 2, 3, 4}, solved(19), 10, {12}),   lockAt(29, {1, 3, 4, 5}, solved(16), 11, {15}),
-      lockAt(30, {2, 3, 5, 6, 4}, solved(39), 12, {16}),   lockAt(34, {4, 2, 3}, solved(55), 14, {22}),
-      lockAt(35, {2, 5, 3, 4}, solved(92), 15, {23}, {7}), lockAt(54, {2, 3, 5, 4}, solved(52), 22, {31}),
-      lockAt(69, {6, 5, 4, 3, 2}, solved(68), 0, {43}),
-  };
-  return rows;
-}
-
 engine::arms::CodeLock stagedLock10() {
   // Opened, the clip plays back from its sockets' stage, which passes it on twice.
   auto lock = engine::arms::codeLock(solved(11), {5, 3, 2, 4}, solved(91));
   lock.curLabel = "s1";
   return lock;
-}
-
-const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
-        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
-        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
-        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
-        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
-    };
-    for (auto& t : r) t.seq.solveDelayMs = 200;
-    return r;
-  }();
-  return rows;
-}
-
-// ---------------------------------------------------------------- drops and sockets
-
-std::vector<engine::DropRule> dropRules() {
-  std::vector<engine::DropRule> out;
-  // {view, item, flag, target, frame played from, lent}: the Crowbar and the Cross are lent, for they
-  // serve twice: each use hides them and its end shows them again.
-  const std::tuple<const char*, int, std::string, std::string, int, bool> singles[] = {
-      {"zoom6", 5, "i5_hit", puz(6), 2, true},      {"iner2", 5, solved(98), "cp2", 2, true},
-      {"zoom18", 22, "i22a_hit", puz(18), 2, true}, {"zoom19", 22, "i22b_hit", puz(19), 2, true},
-      {"zoom27", 13, "i13_hit", puz(27), 1, false}, {"zoom50", 28, "i28_hit", puz(50), 1, false},
-      {"zoom52", 30, "i30_hit", puz(52), 1, false}, {"main6", 40, "i40_hit", puz(48), 1, false}};
-  for (const auto& [view, item, flag, target, from, lend] : singles) {
-    auto& r = out.emplace_back(engine::dropRule(view, {item}, flag, target, atFrame(1), atFrame(from)));
-    r.lockInput = true;
-    r.lend = lend;
-  }
-  return out;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
-    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
-                                  staged ? atLabel("s1") : atFrame(1));
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
-    t.items = std::move(items);
-    t.delayMs = 300;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
-  };
-  target(10, {1, 2, 3, 4}, "star_hit", true);
-  target(13, {15, 16, 17, 18}, "goldround_hit", false);
-  target(26, {11, 12}, "coin_hit", false);
-  target(37, {8, 23, 36}, "iron_hit", false);
-  target(40, {9, 10, 20, 21}, "diamond_hit", false);
-  target(41, {14, 37, 39}, "s_hit", false);
-  target(47, {25, 26, 27}, "yellobtn_hit", true);
-  target(58, {29, 34, 35}, "buff_hit", false);
-  // The toys each have their own socket.
-  target(56, {}, "btn_hit", false);
-  out.back().sockets = {{{31}, "btn_hit1", "i1"}, {{32}, "btn_hit2", "i2"}};
-  return out;
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  return {{6, "iner1", "main1"},  {7, "iner2", "main2"},  {19, "iner3", "main3"},
-          {24, "iner4", "main4"}, {33, "iner5", "main7"}, {38, "iner6", "main4"}};
 }
 
 const std::vector<int>& endingCueFrames() {
@@ -232,6 +188,70 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
+pz::StepLayout mazeBoard92() {
+  pz::StepLayout l;
+  // The maze's passages, each joining a cell to its right-hand neighbour or to the cell below.
+  static const int across[] = {1,  7,  10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29,
+                               31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54, 55, 58};
+  static const int down[] = {2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56};
+  l.steps.assign(64, std::vector<int>(4, 0));
+  for (int c : across) {
+    l.steps[size_t(c - 1)][1] = c + 1;
+    l.steps[size_t(c)][3] = c;
+  }
+  for (int c : down) {
+    l.steps[size_t(c - 1)][2] = c + 8;
+    l.steps[size_t(c + 7)][0] = c;
+  }
+  l.emptyFrame = 5;
+  // {cell, block}: the corners at the start, the centre square at the end. Only the centre is
+  // compared; with four blocks every other cell is then empty.
+  using Put = std::pair<int, int>;
+  l.start.assign(64, 5);
+  for (auto [cell, block] : {Put{1, 2}, Put{8, 1}, Put{57, 4}, Put{64, 3}}) l.start[size_t(cell - 1)] = block;
+  l.goal.assign(64, 5);
+  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}})
+    l.goal[size_t(cell - 1)] = block;
+  return l;
+}
+
+pz::DirectionBoard makeMazeBoard92() {
+  auto l = mazeBoard92();
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
+}
+
+pz::RotationGroups makeSectorRing91() {
+  // n1..n4 turn nothing, so groups 1 to 4 are empty and the ring is group 5.
+  std::vector<std::vector<int>> groups(5);
+  groups.back() = engine::numbers(1, 12);
+  pz::RotationGroups b({2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, groups);
+  b.allowExchanges();
+  b.keepPickOnTurn();
+  return b;
+}
+
+const std::vector<std::vector<int>>& sectors91() {
+  static const std::vector<std::vector<int>> sectors = {{11, 12, 1}, {2, 3, 4}, {5, 6, 7}, {8, 9, 10}};
+  return sectors;
+}
+
+pz::GroupLayout turnBoard93() {
+  return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
+          {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
+          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
+}
+
+pz::GroupLayout ringBoard94() {
+  return {{1, 23, 4, 6, 14, 21, 20, 13, 17, 9, 15, 3, 8, 11, 12, 7, 2, 5, 18, 19, 22, 24, 16, 10},
+          {2, 3, 5, 4, 6, 8, 1, 7, 17, 23, 18, 19, 21, 20, 22, 24, 13, 12, 14, 16, 9, 15, 10, 11},
+          {{1, 2, 3, 4, 5, 6, 7, 8},
+           {9, 10, 11, 12, 13, 14, 15, 16},
+           {17, 18, 19, 20, 21, 22, 23, 24},
+           {6, 18},
+           {4, 16},
+           {15, 19}}};
+}
+
 namespace {
 
 // A last frame that moves on once: on the close-up itself, while `flag` is still clear, it sets
@@ -242,6 +262,54 @@ engine::arms::PuzzleStepFn firstTimeTo(const std::string& flag, const std::strin
     step.api.save().set(flag);
     step.goToFromViewLater(ms, to);
   };
+}
+
+std::vector<engine::DropRule> dropRules() {
+  std::vector<engine::DropRule> out;
+  // {view, item, flag, target, frame played from, lent}: the Crowbar and the Cross are lent, for they
+  // serve twice: each use hides them and its end shows them again.
+  const std::tuple<const char*, int, std::string, std::string, int, bool> singles[] = {
+      {"zoom6", 5, "i5_hit", puz(6), 2, true},      {"iner2", 5, solved(98), "cp2", 2, true},
+      {"zoom18", 22, "i22a_hit", puz(18), 2, true}, {"zoom19", 22, "i22b_hit", puz(19), 2, true},
+      {"zoom27", 13, "i13_hit", puz(27), 1, false}, {"zoom50", 28, "i28_hit", puz(50), 1, false},
+      {"zoom52", 30, "i30_hit", puz(52), 1, false}, {"main6", 40, "i40_hit", puz(48), 1, false}};
+  for (const auto& [view, item, flag, target, from, lend] : singles) {
+    auto& r = out.emplace_back(engine::dropRule(view, {item}, flag, target, atFrame(1), atFrame(from)));
+    r.lockInput = true;
+    r.lend = lend;
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
+    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
+                                  staged ? atLabel("s1") : atFrame(1));
+    for (size_t k = 0; k < items.size(); ++k)
+      t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
+    t.items = std::move(items);
+    t.delayMs = 300;
+    t.copiesByName = true;
+    out.push_back(std::move(t));
+  };
+  target(10, {1, 2, 3, 4}, "star_hit", true);
+  target(13, {15, 16, 17, 18}, "goldround_hit", false);
+  target(26, {11, 12}, "coin_hit", false);
+  target(37, {8, 23, 36}, "iron_hit", false);
+  target(40, {9, 10, 20, 21}, "diamond_hit", false);
+  target(41, {14, 37, 39}, "s_hit", false);
+  target(47, {25, 26, 27}, "yellobtn_hit", true);
+  target(58, {29, 34, 35}, "buff_hit", false);
+  // The toys each have their own socket.
+  target(56, {}, "btn_hit", false);
+  out.back().sockets = {{{31}, "btn_hit1", "i1"}, {{32}, "btn_hit2", "i2"}};
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  return {{6, "iner1", "main1"},  {7, "iner2", "main2"},  {19, "iner3", "main3"},
+          {24, "iner4", "main4"}, {33, "iner5", "main7"}, {38, "iner6", "main4"}};
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -267,19 +335,17 @@ void addClips(engine::LevelSpec& spec) {
   // The door of zoom11 opens once the way out of main1 is open.
   row(11, solved(1), "", {}).end = firstTimeTo(solved(3), "main2", 50);
   // Views that open once another flag is set, and views that never open.
-  row(75, solved(97), "", {});
-  row(72, solved(88), "", {});
-  // main6's tablet: it would open with puzzle 46's flag, which no step of this level sets.
-  row(74, solved(46), "", {});
-  {
-    PuzzleClip& p = row(60, solved(60), "", {});
-    p.start = [](Step& step) {
-      if (!step.api.save().flag(solved(61))) return;
-      step.api.enablefalse();
-      step.clip.playFrom(2);
-    };
-    p.finish.sets = solved(60);
-  }
+  // main6's tablet (74) would open with puzzle 46's flag, which no step of this level sets.
+  for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{75, 97}, {72, 88}, {74, 46}})
+    row(k, solved(flag), "", {});
+  // The niche behind main6's door plays open once the door is.
+  PuzzleClip& niche = row(60, solved(60), "", {});
+  niche.start = [](Step& step) {
+    if (!step.api.save().flag(solved(61))) return;
+    step.api.enablefalse();
+    step.clip.playFrom(2);
+  };
+  niche.finish.sets = solved(60);
   // The statues end the play on every arrival once they are in.
   PuzzleClip& statues = row(58, solved(58), "", {});
   statues.end = [](Step& step) {
@@ -333,84 +399,6 @@ void addGates(engine::LevelSpec& spec) {
   g.hotSpot = "zoom47";
   g.steps["s1"] = standUntil(solved(47), "s2");
 }
-
-pz::DirectionBoard::Options mazeOptions92() {
-  // The selected cell number survives a press on an empty cell and a reset.
-  return {.keepSelection = true};
-}
-
-}  // namespace
-
-pz::StepLayout mazeBoard92() {
-  pz::StepLayout l;
-  // The maze's passages, each joining a cell to its right-hand neighbour or to the cell below.
-  static const int across[] = {1,  7,  10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29,
-                               31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54, 55, 58};
-  static const int down[] = {2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56};
-  l.steps.assign(64, std::vector<int>(4, 0));
-  for (int c : across) {
-    l.steps[size_t(c - 1)][1] = c + 1;
-    l.steps[size_t(c)][3] = c;
-  }
-  for (int c : down) {
-    l.steps[size_t(c - 1)][2] = c + 8;
-    l.steps[size_t(c + 7)][0] = c;
-  }
-  l.emptyFrame = 5;
-  // {cell, block}: the corners at the start, the centre square at the end. Only the centre is
-  // compared; with four blocks every other cell is then empty.
-  using Put = std::pair<int, int>;
-  l.start.assign(64, 5);
-  for (auto [cell, block] : {Put{1, 2}, Put{8, 1}, Put{57, 4}, Put{64, 3}}) l.start[size_t(cell - 1)] = block;
-  l.goal.assign(64, 5);
-  for (auto [cell, block] : {Put{28, 1}, Put{29, 4}, Put{36, 3}, Put{37, 2}})
-    l.goal[size_t(cell - 1)] = block;
-  return l;
-}
-
-pz::DirectionBoard makeMazeBoard92() {
-  auto l = mazeBoard92();
-  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, mazeOptions92());
-}
-
-pz::GroupLayout sectorRing91() {
-  pz::GroupLayout l{{2, 6, 4, 2, 5, 1, 7, 5, 3, 2, 8, 4}, {1, 5, 2, 5, 3, 7, 2, 6, 4, 8, 4, 2}, {}};
-  l.groups.assign(SECTOR_TURN_91, {});
-  l.groups.back() = engine::numbers(1, 12);
-  return l;
-}
-
-pz::RotationGroups makeSectorRing91() {
-  auto l = sectorRing91();
-  pz::RotationGroups b(l.start, l.goal, l.groups);
-  b.allowExchanges();
-  b.keepPickOnTurn();
-  return b;
-}
-
-const std::vector<std::vector<int>>& sectors91() {
-  static const std::vector<std::vector<int>> sectors = {{11, 12, 1}, {2, 3, 4}, {5, 6, 7}, {8, 9, 10}};
-  return sectors;
-}
-
-pz::GroupLayout turnBoard93() {
-  return {{1, 2, 3, 3, 4, 2, 4, 3, 1, 2, 1, 4},
-          {1, 1, 1, 4, 4, 4, 3, 3, 3, 2, 2, 2},
-          {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}, {3, 6, 9, 12}, {2, 5, 8, 11}, {1, 4, 7, 10}}};
-}
-
-pz::GroupLayout ringBoard94() {
-  return {{1, 23, 4, 6, 14, 21, 20, 13, 17, 9, 15, 3, 8, 11, 12, 7, 2, 5, 18, 19, 22, 24, 16, 10},
-          {2, 3, 5, 4, 6, 8, 1, 7, 17, 23, 18, 19, 21, 20, 22, 24, 13, 12, 14, 16, 9, 15, 10, 11},
-          {{1, 2, 3, 4, 5, 6, 7, 8},
-           {9, 10, 11, 12, 13, 14, 15, 16},
-           {17, 18, 19, 20, 21, 22, 23, 24},
-           {6, 18},
-           {4, 16},
-           {15, 19}}};
-}
-
-namespace {
 
 void addSkippables(engine::LevelSpec& spec) {
   struct Row {
@@ -485,15 +473,13 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addSkippables(spec);
 
-  engine::StoryRow ending{.label = "main8", .language = true};
-  ending.story.clip = "promo";
-  ending.story.seen = solved(101);
-  ending.story.voiceClip = "mc";
-  const auto& cues = endingCueFrames();
-  for (size_t k = 0; k < cues.size(); ++k) ending.story.cues.push_back({{cues[k]}, {n("txt", int(k) + 1)}});
-  ending.story.endDelayMs = 0;
-  ending.story.next = "cong";
-  spec.stories.push_back(ending);
+  spec.stories.push_back({.label = "main8",
+                          .story = {.clip = "promo",
+                                    .seen = solved(101),
+                                    .voiceClip = "mc",
+                                    .cues = subtitleCues(endingCueFrames(), "txt"),
+                                    .endDelayMs = 0},
+                          .language = true});
   return spec;
 }
 

@@ -26,16 +26,8 @@ const std::vector<std::string>& strInventoryObject();
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
-// The thirteen code locks on their own close-ups (wheels q1.., lock1); the lock of puz10's stage
-// "s2" is `stagedLock10`.
-const std::vector<LockRow>& lockRows();
+// The lock of puz10's stage "s2".
 engine::arms::CodeLock stagedLock10();
-// The four press panels (q1.., loadMc).
-const std::vector<TapRow>& tapRows();
-
-std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // The subtitle cues of the ending: the frame each cue runs on (cue k shows txt<k>).
 const std::vector<int>& endingCueFrames();
@@ -43,9 +35,7 @@ const std::vector<int>& endingCueFrames();
 // zoom91's ring: twelve pictures on a ring of twelve places, four sectors of three places
 // (sector k is opened by the clip's n<k> and shown by its a<k>). The clip's n5 turns the whole ring
 // one place on; any two places of the sectors opened exchange their pictures, a first pick waiting
-// over turns. n1..n4 turn nothing, so groups 1 to 4 are empty and the ring is group 5.
-inline constexpr int SECTOR_TURN_91 = 5;
-engine::puzzles::GroupLayout sectorRing91();
+// over turns.
 engine::puzzles::RotationGroups makeSectorRing91();
 // The places of sectors 1..4.
 const std::vector<std::vector<int>>& sectors91();

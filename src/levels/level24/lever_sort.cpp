@@ -5,29 +5,17 @@ namespace levels::level24 {
 using std::size_t;
 
 namespace {
-
-LeverSort::Layout layoutOf(const std::array<int, 8>& slots, const std::array<int, 8>& ring) {
-  LeverSort::Layout l;
-  l.fill(LeverSort::EMPTY);
-  l[0] = 0;
-  for (size_t k = 0; k < 8; ++k) {
-    l[1 + k] = slots[k];
-    l[size_t(LeverSort::RING) + k] = ring[k];
-  }
-  return l;
-}
-
+constexpr int E = LeverSort::EMPTY;
 }  // namespace
 
+// q1..q8 the slots, q9..q16 the ring, q17..q25 the conveyor.
 const LeverSort::Layout& LeverSort::startLayout() {
-  static const Layout l =
-      layoutOf({EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY}, {1, 2, 3, 4, 5, 6, 7, 8});
+  static const Layout l = {0, E, E, E, E, E, E, E, E, 1, 2, 3, 4, 5, 6, 7, 8, E, E, E, E, E, E, E, E, E};
   return l;
 }
 
 const LeverSort::Layout& LeverSort::finalLayout() {
-  static const Layout l =
-      layoutOf({1, 2, 5, 6, 3, 4, 7, 8}, {EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY, EMPTY});
+  static const Layout l = {0, 1, 2, 5, 6, 3, 4, 7, 8, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E};
   return l;
 }
 

@@ -1,8 +1,12 @@
 #include "levels/level25/agamecontainer25.h"
 
+#include <algorithm>
+
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
+
+using engine::armButton;
 
 namespace {
 
@@ -34,13 +38,82 @@ constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
 constexpr int MISSED_AT = 25;
+// The subtitle shown at each stop a1..a10 of the finale ("" none).
+constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26", "sp23", "sp23", "", ""};
+
+// A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
+void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
+               const std::string& to) {
+  step.clip.stop();
+  auto& save = step.api.save();
+  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
+  save.set(flag);
+  step.api.goToLater(DOOR_MS, to);
+}
+
+// The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
+void showBug67(Agamecontainer25& level, platform::Clip& puz) {
+  const auto* board = level.arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
+  auto bug = asClipPtr(puz.child("bug"));
+  if (!board || !bug) return;
+  const int at = boxBeetleCell(board->state().moves);
+  if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
+  bug->goTo(1);
+  bug->stop();
+  bug->glows().clear();
+  if (board->state().picked) bug->glows().push_back(engine::puzzles::glowOf(0x66CCFF, 1, 20, 1));
+}
+
+// The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
+void showLeft69(Agamecontainer25& level) {
+  const auto* board = level.arms().skip.board(5);
+  if (!board) return;
+  auto onBoard = [&frames = board->frames()](int piece) {
+    return std::find(frames.begin(), frames.end(), piece) != frames.end();
+  };
+  // hit1 stands for the third piece, hit2 for the second.
+  setVisible(engine::arms::childAt(level, "puz69.hit1"), onBoard(3));
+  setVisible(engine::arms::childAt(level, "puz69.hit2"), onBoard(2));
+}
+
+void scorpMove(engine::LevelApi& level) {
+  // Close-ups 37 to 39 open only while the scorpion is away.
+  const bool away = engine::arms::standsOn(level, "scor_button", 2);
+  for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
+    if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, away);
+}
+
+platform::ClipPtr promo(engine::LevelApi& api) {
+  return engine::arms::clipAt(api, "promo");
+}
+// Input off, the story plays on from where it stands.
+void playOn(engine::LevelApi& api) {
+  api.enablefalse();
+  if (auto p = promo(api)) p->play();
+}
+// The story waits at its stop for the player.
+void stand(engine::LevelApi& api, platform::Clip& story) {
+  story.stop();
+  api.enabletrue();
+}
+// A subtitle of the story on the current language's frame.
+void subtitle(engine::LevelApi& api, platform::Clip& story, const std::string& name) {
+  if (auto sub = story.child(name)) api.toLanguageFrame(sub);
+}
+// The finale's figure on `frame`, its part `part` stopped or played from frame 2.
+void figure(engine::LevelApi& api, int frame, const std::string& part, bool play) {
+  showFrame(engine::arms::clipAt(api, "promo.man"), frame);
+  auto m = engine::arms::clipAt(api, "promo.man." + part);
+  if (m && play) m->playFrom(2);
+  if (m && !play) m->stop();
+}
 
 }  // namespace
 
 Agamecontainer25::Agamecontainer25() {
   auto spec = levelSpec();
-  spec.puzzle("d1").start = [this](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
-  spec.puzzle("d2").start = [this](Step& step) {
+  spec.puzzle("d1").start = [](Step& step) { doorStart(step, "main1", "puzzlesolved4", "pu1", "main2"); };
+  spec.puzzle("d2").start = [](Step& step) {
     doorStart(step, "main4", "puzzlesolved63", "i25_hit", "main5");
   };
   // main8's passage leads on only on the arrival zoom48's last stage makes; later arrivals show it
@@ -68,22 +141,23 @@ Agamecontainer25::Agamecontainer25() {
   for (auto& d : spec.drops)
     if (d.target == "promo")
       d.effect = [this] {
-        if (auto p = promo()) p->play();
+        if (auto p = promo(*this)) p->play();
       };
-  spec.handler("main11") = [this] { main11Handler(); };
+  // main11 leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
+  spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
-  // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
-  // leaves and comes back with it on a restart, a reset or a new entry.
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
-  spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(puz); };
+  spec.skippable(3).setup = [this](platform::Clip& puz) { showBug67(*this, puz); };
   spec.skippable(3).onBoardPress = [this](bool, int) {
-    if (auto puz = engine::asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*puz);
+    if (auto puz = asClipPtr(engine::arms::childAt(*this, "puz67"))) showBug67(*this, *puz);
   };
-  spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(); };
-  spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(); };
+  // The exit slide's marks of the pieces still to leave follow the board: each goes as its piece
+  // leaves and comes back with it on a restart, a reset or a new entry.
+  spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
+  spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
   // zoom61's end stops every sound on the close-up before the finale begins.
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
@@ -105,15 +179,6 @@ void Agamecontainer25::inerwindowfun() {
   if (views().strip.itemOf(1) != GEM) views().strip.putInSlot(1, GEM, "");
 }
 
-void Agamecontainer25::doorStart(Step& step, const std::string& scene, const std::string& when,
-                                 const std::string& flag, const std::string& to) {
-  step.clip.stop();
-  auto& save = step.api.save();
-  if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
-  save.set(flag);
-  goToLater(DOOR_MS, to);
-}
-
 void Agamecontainer25::puz22a2(Step& step) {
   step.clip.stop();
   step.hideOnView("mcHint_16");
@@ -122,7 +187,7 @@ void Agamecontainer25::puz22a2(Step& step) {
     step.clip.goTo("a3");
     return;
   }
-  auto dial = engine::asClipPtr(step.clip.child("r1"));
+  auto dial = asClipPtr(step.clip.child("r1"));
   if (dial) dial->stop();
   auto b1 = step.clip.child("b1");
   auto z1 = step.clip.child("z1");
@@ -130,21 +195,20 @@ void Agamecontainer25::puz22a2(Step& step) {
   setVisible(z1, true);
   // The dial takes input only once zoom21's sockets are all filled.
   if (!step.api.save().flag("puzzlesolved21") || !dial || !b1 || !z1) return;
-  engine::arms::armButton(*this, b1, "click", KEY,
-                          [dial] { engine::showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
-  engine::arms::armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
+  armButton(*this, b1, "click", KEY, [dial] { showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
+  armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
 }
 
 void Agamecontainer25::dialEnter() {
   auto p22 = needClip("puz22");
-  auto dial = p22 ? engine::asClipPtr(p22->child("r1")) : nullptr;
+  auto dial = p22 ? asClipPtr(p22->child("r1")) : nullptr;
   if (!dial) return;
   // Each step is taken at its own position once the one before it is; nothing is ever reset.
   const int at = dial->currentFrame();
   for (size_t k = 0; k < DIAL_CODE.size(); ++k) {
     if (DIAL_CODE[k] != at || (k > 0 && !dial_[k - 1])) continue;
     dial_[k] = true;
-    if (auto load = needClip("loadMc")) engine::showFrame(load, int(k + 1) * 10);
+    if (auto load = needClip("loadMc")) showFrame(load, int(k + 1) * 10);
     if (k + 1 == DIAL_CODE.size()) {
       sharedobj.set("puzzlesolved22");
       p22->playFrom(3);
@@ -153,27 +217,20 @@ void Agamecontainer25::dialEnter() {
   }
 }
 
-void Agamecontainer25::main11Handler() {
-  // The scene leaves the level uncompleted; it is no resume point (a Continue resumes on main1).
-  Homeclickfun();
-}
-
 // ---------------------------------------------------------------- the stone disc
 
 void Agamecontainer25::layOut65(platform::Clip&) {
   for (int i = 1; i <= 30; ++i) {
     auto stone = needClip(stonePath(i));
     if (!stone) continue;
-    engine::showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
-    engine::arms::armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
+    showFrame(stone, i <= 15 ? START65[i - 1] : EMPTY65);
+    armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
   if (auto cir = needClip("puz65.cir")) cir->stop();
-  engine::arms::armButton(*this, need("puz65.b1"), "click", KEY, [this] { turn65(); });
-}
-
-void Agamecontainer25::turn65() {
-  auto cir = needClip("puz65.cir");
-  if (cir) engine::showFrame(cir, cir->currentFrame() % 5 + 1);
+  // The disc turns one group on.
+  armButton(*this, need("puz65.b1"), "click", KEY, [this] {
+    if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
+  });
 }
 
 void Agamecontainer25::tap65(int i) {
@@ -193,8 +250,8 @@ void Agamecontainer25::tap65(int i) {
       if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) free = false;  // the stack empties in order
     }
     if (free) {
-      engine::showFrame(needClip(stonePath(slot(pos))), frameOf(i));
-      engine::showFrame(needClip(stonePath(i)), EMPTY65);
+      showFrame(needClip(stonePath(slot(pos))), frameOf(i));
+      showFrame(needClip(stonePath(i)), EMPTY65);
     }
   }
   // Every tap of a stone or socket counts while the challenge runs, moved or not.
@@ -211,57 +268,25 @@ void Agamecontainer25::tap65(int i) {
 
 // ---------------------------------------------------------------- the exit slide
 
-void Agamecontainer25::showBug67(platform::Clip& puz) {
-  const auto* board = arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
-  auto bug = engine::asClipPtr(puz.child("bug"));
-  if (!board || !bug) return;
-  const int at = boxBeetleCell(board->state().moves);
-  if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
-  bug->goTo(1);
-  bug->stop();
-  bug->glows().clear();
-  if (board->state().picked) bug->glows().push_back(engine::puzzles::glowOf(0x66CCFF, 1, 20, 1));
-}
-
-void Agamecontainer25::showLeft69() {
-  const auto* board = arms().skip.board(5);
-  if (!board) return;
-  auto onBoard = [board](int piece) {
-    for (int c = 1; c <= board->places(); ++c)
-      if (board->frame(c) == piece) return true;
-    return false;
-  };
-  // hit1 stands for the third piece, hit2 for the second.
-  setVisible(engine::arms::childAt(*this, "puz69.hit1"), onBoard(3));
-  setVisible(engine::arms::childAt(*this, "puz69.hit2"), onBoard(2));
-}
-
 // ---------------------------------------------------------------- the scorpion of main5
 
 void Agamecontainer25::main5Handler() {
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("iron", k)), 1);
+  for (int k = 1; k <= 3; ++k) showFrame(needClip(n("iron", k)), 1);
   auto button = needClip("scor_button");
-  engine::showFrame(button, 1);
-  engine::arms::armButton(*this, button, "press", KEY, [this] { walk(); });
-  views().whileShown(5, [this] { scorpMove(); });
+  showFrame(button, 1);
+  armButton(*this, button, "press", KEY, [this] { walk(); });
+  views().whileShown(5, [this] { scorpMove(*this); });
   auto man = needClip("man");
   if (man) man->goTo("a1");
   if (auto p38 = engine::arms::clipAt(*this, "puz38"); p38 && p38->currentFrame() == 19)
-    engine::showFrame(needClip("iron2"), 10);
+    showFrame(needClip("iron2"), 10);
   for (int k = 1; k <= 3; ++k) {
     if (!sharedobj.flag(n("puzzlesolved", 79 + k))) continue;
-    engine::showFrame(needClip(n("iron", k)), 10);
-    engine::showFrame(needClip(n("handle", k)), 1);
+    showFrame(needClip(n("iron", k)), 10);
+    showFrame(needClip(n("handle", k)), 1);
     if (man) man->goTo(n("a", k + 1));
   }
-  scorpMove();
-}
-
-void Agamecontainer25::scorpMove() {
-  // Close-ups 37 to 39 open only while the scorpion is away.
-  const bool away = engine::arms::standsOn(*this, "scor_button", 2);
-  for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
-    if (auto obj = engine::arms::childAt(*this, path)) setVisible(obj, away);
+  scorpMove(*this);
 }
 
 void Agamecontainer25::walk() {
@@ -270,13 +295,13 @@ void Agamecontainer25::walk() {
     if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
   }
   auto button = needClip("scor_button");
-  engine::showFrame(button, 2);
+  showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
-  for (int k = 1; k <= 3; ++k) engine::showFrame(needClip(n("handle", k)), 1);
+  for (int k = 1; k <= 3; ++k) showFrame(needClip(n("handle", k)), 1);
   views().laterWhileShown(5000, [this] {
     auto b = needClip("scor_button");
-    engine::showFrame(b, 1);
-    engine::arms::armButton(*this, b, "press", KEY, [this] { walk(); });
+    showFrame(b, 1);
+    armButton(*this, b, "press", KEY, [this] { walk(); });
     // A set iron keeps its handle still; the handles play only in the order the irons are set.
     int set = 0;
     while (set < 3 && engine::arms::standsOn(*this, n("iron", set + 1), 10)) ++set;
@@ -285,28 +310,10 @@ void Agamecontainer25::walk() {
     for (int k = set + 1; k <= 3; ++k)
       if (auto handle = needClip(n("handle", k))) handle->playFrom(1);
   });
-  scorpMove();
+  scorpMove(*this);
 }
 
 // ---------------------------------------------------------------- the finale of main10
-
-platform::ClipPtr Agamecontainer25::promo() {
-  return engine::arms::clipAt(*this, "promo");
-}
-
-void Agamecontainer25::playOn() {
-  enablefalse();
-  if (auto p = promo()) p->play();
-}
-
-void Agamecontainer25::stand(platform::Clip& story) {
-  story.stop();
-  enabletrue();
-}
-
-void Agamecontainer25::subtitle(platform::Clip& story, const std::string& name) {
-  if (auto sub = story.child(name)) toLanguageFrame(sub);
-}
 
 void Agamecontainer25::main10Handler() {
   finaleOver_ = false;
@@ -317,7 +324,7 @@ void Agamecontainer25::main10Handler() {
   const bool english = root().languge() == "english";
   for (const Cue& c : CUES) {
     p->bindFrame(c.frame, n("level25cue", c.frame), [this, c, english](platform::Clip& story) {
-      subtitle(story, n("sp", c.sub));
+      subtitle(*this, story, n("sp", c.sub));
       if (!english) return;
       if (c.voice) playsound(n("p", c.voice, "snd"));
       for (const auto& [frame, ms, voice] : LATER_LINES) {
@@ -340,11 +347,14 @@ void Agamecontainer25::stopLevelTimers() {
 }
 
 void Agamecontainer25::promoStop(int k, platform::Clip& story) {
-  auto& save = sharedobj;
+  // The stops that wait for the player, and the subtitle each stop shows.
+  for (int waits : {2, 3, 5, 6, 8, 9})
+    if (k == waits) stand(*this, story);
+  if (*STOP_SUBTITLES[k]) subtitle(*this, story, STOP_SUBTITLES[k]);
   switch (k) {
     case 1:
       story.stop();
-      if (save.flag("i38_hit")) {
+      if (sharedobj.flag("i38_hit")) {
         finaleOver_ = true;
         story.goTo("a10");
         return;
@@ -353,36 +363,27 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       enabletrue();
       if (auto skip = story.child("promoskip")) {
         toLanguageFrame(skip);
-        engine::arms::armButton(*this, skip, "press", KEY, [this] { promoSkip(); });
+        armButton(*this, skip, "press", KEY, [this] { promoSkip(); });
       }
       return;
     case 2:
-      stand(story);
-      subtitle(story, "sp4");
-      engine::arms::armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(); });
+      armButton(*this, story.child("use1"), "press", KEY, [this] { playOn(*this); });
       return;
     case 3: {
-      stand(story);
-      auto man = engine::asClipPtr(story.child("man"));
-      engine::showFrame(man, 1);
-      if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
-      subtitle(story, "sp25");
-      engine::arms::armButton(*this, story.child("jump2"), "press", KEY, [this] {
+      figure(*this, 1, "m1", false);
+      armButton(*this, story.child("jump2"), "press", KEY, [this] {
         sharedobj.set("promo_var2");
         jump_.stop();
-        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
-        if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->playFrom(2);
-        later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(); });
+        figure(*this, 1, "m1", true);
+        later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(*this); });
       });
       jump_.next();
       views().whileShown(POLL_MS, jump_.guard([this] {
         if (!engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
-        engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 2);
-        if (auto m2 = engine::arms::clipAt(*this, "promo.man.m2")) m2->playFrom(2);
+        figure(*this, 2, "m2", true);
         later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
           if (sharedobj.flag("promo_var2")) return;
-          engine::showFrame(engine::arms::clipAt(*this, "promo.man"), 1);
-          if (auto m1 = engine::arms::clipAt(*this, "promo.man.m1")) m1->stop();
+          figure(*this, 1, "m1", false);
           enabletrue();
         });
       }));
@@ -393,22 +394,18 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       story.play();
       return;
     case 5:
-      stand(story);
       entered_.clear();
-      accepted_ = 0;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
-        auto sym = engine::asClipPtr(story.child(n("q", q)));
-        engine::showFrame(sym, 1);
-        engine::arms::armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
+        auto sym = asClipPtr(story.child(n("q", q)));
+        showFrame(sym, 1);
+        armButton(*this, sym, "press", KEY, [this, q] { symbolPressed(q); });
       }
       return;
     case 6: {
-      stand(story);
-      if (auto trow = engine::asClipPtr(story.child("trow"))) trow->playFrom(1);
-      subtitle(story, "sp26");
-      engine::arms::armButton(*this, story.child("catchit"), "press", KEY, [this] {
+      if (auto trow = asClipPtr(story.child("trow"))) trow->playFrom(1);
+      armButton(*this, story.child("catchit"), "press", KEY, [this] {
         catch_.stop();
-        playOn();
+        playOn(*this);
       });
       catch_.next();
       views().whileShown(POLL_MS, catch_.guard([this] {
@@ -416,41 +413,33 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();
         catch_.stop();
-        if (auto p = promo()) p->playFrom("s1");
+        if (auto p = promo(*this)) p->playFrom("s1");
       }));
       return;
     }
-    case 7:
-      subtitle(story, "sp23");
-      return;
     case 8:
-      stand(story);
       sound().stopAll();
-      subtitle(story, "sp23");
-      if (save.flag(GEM_GIVEN)) story.goTo("a9");
+      if (sharedobj.flag(GEM_GIVEN)) story.goTo("a9");
       return;
     case 9:
-      stand(story);
-      later(100, "", [this](platform::DisplayObject&) { playOn(); });
+      later(100, "", [this](platform::DisplayObject&) { playOn(*this); });
       return;
     case 10:
       story.stop();
       if (finaleOver_) return;
       enablefalse();
-      save.set("i38_hit");
+      sharedobj.set("i38_hit");
       later(100, "", [this](platform::DisplayObject&) {
         removel();
         enabletrue();
         timeline().goTo("zoom75");
       });
       return;
-    default:
-      return;
   }
 }
 
 void Agamecontainer25::promoSkip() {
-  auto p = promo();
+  auto p = promo(*this);
   if (!p) return;
   engine::disarmButton(p->child("promoskip"), "press", KEY);
   enablefalse();
@@ -459,38 +448,29 @@ void Agamecontainer25::promoSkip() {
 }
 
 void Agamecontainer25::symbolPressed(int q) {
-  auto p = promo();
+  auto p = promo(*this);
   if (!p) return;
   playsound("click");
   const std::string name = n("q", q);
-  engine::showFrame(engine::asClipPtr(p->child(name)), 2);
+  showFrame(asClipPtr(p->child(name)), 2);
   entered_.push_back(name);
-  auto allUp = [this] {
-    auto story = promo();
-    if (!story) return;
-    for (int k = 1; k <= FINALE_SYMBOL_COUNT; ++k)
-      engine::showFrame(engine::asClipPtr(story->child(n("q", k))), 1);
-  };
-  const size_t at = accepted_;
-  if (at < FINALE_SYMBOLS.size() && entered_.size() > at && entered_[at] == FINALE_SYMBOLS[at]) {
-    ++accepted_;
-    later(200, "", [this, allUp](platform::DisplayObject&) {
-      allUp();
+  // Every symbol before this one was taken, or the entry would have been cleared. A wrong symbol
+  // loses the stop's progress and replays the stretch before it.
+  const size_t at = entered_.size() - 1;
+  const bool right = at < FINALE_SYMBOLS.size() && entered_[at] == FINALE_SYMBOLS[at];
+  if (!right) entered_.clear();
+  later(200, "", [this, right](platform::DisplayObject&) {
+    auto story = promo(*this);
+    for (int k = 1; story && k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);
+    if (right)
       enabletrue();
-    });
-    if (entered_.size() == FINALE_SYMBOLS.size()) {
-      sharedobj.set("promo_var1");
-      later(500, "", [this](platform::DisplayObject&) { playOn(); });
-    }
-    return;
-  }
-  // A wrong symbol loses the stop's progress and replays the stretch before it.
-  entered_.clear();
-  accepted_ = 0;
-  later(200, "", [this, allUp](platform::DisplayObject&) {
-    allUp();
-    if (auto story = promo()) story->goTo("a4");
+    else if (story)
+      story->goTo("a4");
   });
+  if (right && entered_.size() == FINALE_SYMBOLS.size()) {
+    sharedobj.set("promo_var1");
+    later(500, "", [this](platform::DisplayObject&) { playOn(*this); });
+  }
 }
 
 }  // namespace levels::level25

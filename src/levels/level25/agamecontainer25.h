@@ -31,28 +31,16 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void stopLevelTimers() override;
 
  private:
-  // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
-  void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
-                 const std::string& to);
   // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
   void puz22a2(Step& step);
   void dialEnter();
-  void main11Handler();
 
   // The stone disc of zoom65.
   void layOut65(platform::Clip& puz);
   void tap65(int stone);
-  void turn65();
-
-  // The box pushing of zoom67: `bug` on the beetle's cell, glowing once pressed.
-  void showBug67(platform::Clip& puz);
-
-  // The exit slide of zoom69: hit1 and hit2 shown while the third and second pieces are on it.
-  void showLeft69();
 
   // The scorpion of main5.
   void main5Handler();
-  void scorpMove();
   void walk();
 
   // The finale of main10.
@@ -60,17 +48,9 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void promoStop(int k, platform::Clip& promo);
   void promoSkip();
   void symbolPressed(int q);
-  platform::ClipPtr promo();
-  // Input off, the story plays on from where it stands.
-  void playOn();
-  // The story waits at its stop for the player.
-  void stand(platform::Clip& story);
-  // A subtitle of the story on the current language's frame.
-  void subtitle(platform::Clip& story, const std::string& name);
 
   bool dial_[5] = {};
   std::vector<std::string> entered_;
-  size_t accepted_ = 0;
   // The running polls; a stopped poll's checks do nothing.
   Generation jump_, catch_;
   // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).

@@ -33,43 +33,6 @@ const std::vector<Gathering>& gatherings() {
   return rows;
 }
 
-}  // namespace
-
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1}, "Gemstone"},
-      {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
-        30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
-       "Symbol"},
-      {{3, 4, 6, 7}, "Coin"},
-      {{10, 12}, "Paper piece"},
-      {{16, 43, 53}, "Cluepaper"},
-      {{18}, "wheel"},
-      {{21, 39, 47, 50}, "Key"},
-      {{23, 24}, "Book"},
-      {{28, 29}, "Lever"},
-      {{36, 37, 38}, "Ball"},
-      {{46}, "Wheel"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, engine::numbers(1, 10)},
-      {2, {11, 13, 14, 15, 17, 21, 23, 62}},
-      {3, {12, 16, 18, 19, 20, 22, 24, 25, 26}},
-      {4, {27, 28, 29, 30, 31, 32, 33, 34, 35, 63}},
-      {5, {36, 37, 38, 39, 50, 64}},
-      {7, {40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}},
-      {8, {41, 42, 43, 44, 45, 46, 47, 48, 49, 75}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- locks and panels
-
 const std::vector<LockRow>& lockRows() {
   static const std::vector<LockRow> rows = {
       lockAt(3, {4, 3, 5, 2}, hit(1), 2, {}),
@@ -121,21 +84,17 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&out](int z, char group, std::vector<int> items) {
+  // {close-up, group letter of the socket flags, item of each socket q1..}
+  const std::vector<std::tuple<int, char, std::vector<int>>> groups = {
+      {10, 'a', {2, 5, 8}},    {18, 'b', {11, 13}},     {19, 'c', {17, 15, 14}},
+      {21, 'd', {20, 19}},     {32, 'e', {25, 26, 27}}, {36, 'f', {30, 22, 31, 32}},
+      {47, 'g', {42, 44, 45}}, {50, 'h', {36, 37, 38}}, {63, 'j', {28, 29}}};
+  for (const auto& [z, group, items] : groups) {
     auto& t = out.emplace_back(engine::SocketTarget{
         .view = zoom(z), .target = puz(z), .copiesByName = true, .solvedFlag = solved(z)});
     for (size_t k = 0; k < items.size(); ++k)
       t.sockets.push_back({{items[k]}, n(std::string(1, group) + "_hit", int(k) + 1), n("q", int(k) + 1)});
-  };
-  target(10, 'a', {2, 5, 8});
-  target(18, 'b', {11, 13});
-  target(19, 'c', {17, 15, 14});
-  target(21, 'd', {20, 19});
-  target(32, 'e', {25, 26, 27});
-  target(36, 'f', {30, 22, 31, 32});
-  target(47, 'g', {42, 44, 45});
-  target(50, 'h', {36, 37, 38});
-  target(63, 'j', {28, 29});
+  }
   return out;
 }
 
@@ -146,6 +105,120 @@ std::vector<engine::ExamineItem> examineItems() {
   for (const auto& [k, items] : views)
     for (int item : items) out.push_back({item, n("iner", k), "main1"});
   return out;
+}
+
+// The box pushing's cells and the exit slide's track.
+constexpr int BOX_COLUMNS = 8;
+constexpr int BOX_BEETLE = 44;  // where the beetle starts
+
+pz::StepLayout boxBoard67() {
+  pz::StepLayout l;
+  l.steps = pz::gridSteps(48 / BOX_COLUMNS, BOX_COLUMNS);
+  l.emptyFrame = 2;
+  l.start.assign(48, 2);
+  l.goal.assign(48, 0);
+  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
+  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
+  l.start[size_t(BOX_BEETLE - 1)] = BOX_BEETLE_FRAME;
+  return l;
+}
+
+std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
+  const int beetle = boxBeetleCell(b);
+  const int ahead = b.stepFrom(beetle, direction);
+  if (!beetle || !ahead) return {};
+  if (b.empty(ahead)) return {{beetle, ahead}};
+  const int beyond = b.stepFrom(ahead, direction);
+  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
+  return {{ahead, beyond}, {beetle, ahead}};
+}
+
+pz::StepLayout exitTrack69() {
+  pz::StepLayout l;
+  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
+  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
+             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
+             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
+             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
+  l.emptyFrame = 4;
+  l.start.assign(22, 4);
+  l.start[0] = 1;
+  l.start[1] = 2;
+  l.start[2] = 3;
+  l.goal.assign(22, 0);
+  l.goal[21] = 1;
+  return l;
+}
+
+// The timed cells of the track and the frames of `ch` that open each.
+struct ExitWindow {
+  int cell, from, to;
+};
+const std::vector<ExitWindow>& exitWindows() {
+  static const std::vector<ExitWindow> rows = {
+      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
+  return rows;
+}
+
+// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
+struct Played {
+  int z, flag, h;
+  std::vector<int> rewards;
+  const char* to;
+  int sets;
+};
+const std::vector<Played>& playedClips() {
+  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
+                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
+                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
+                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
+                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
+                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
+                                           {64, 15, 42, {}, "main8", 0}};
+  return rows;
+}
+
+// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
+const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
+  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
+      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
+      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
+  return rows;
+}
+
+}  // namespace
+
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1}, "Gemstone"},
+      {{2,  5,  8,  9,  11, 13, 14, 15, 17, 19, 20, 22, 25, 26, 27,
+        30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 45, 48, 49, 51, 52},
+       "Symbol"},
+      {{3, 4, 6, 7}, "Coin"},
+      {{10, 12}, "Paper piece"},
+      {{16, 43, 53}, "Cluepaper"},
+      {{18}, "wheel"},
+      {{21, 39, 47, 50}, "Key"},
+      {{23, 24}, "Book"},
+      {{28, 29}, "Lever"},
+      {{36, 37, 38}, "Ball"},
+      {{46}, "Wheel"},
+  };
+  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  return captions;
+}
+
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, engine::numbers(1, 10)},
+      {2, {11, 13, 14, 15, 17, 21, 23, 62}},
+      {3, {12, 16, 18, 19, 20, 22, 24, 25, 26}},
+      {4, {27, 28, 29, 30, 31, 32, 33, 34, 35, 63}},
+      {5, {36, 37, 38, 39, 50, 64}},
+      {7, {40, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61}},
+      {8, {41, 42, 43, 44, 45, 46, 47, 48, 49, 75}},
+  };
+  return engine::sceneOf(groups, closeUp);
 }
 
 const std::vector<Router>& routers() {
@@ -183,38 +256,10 @@ pz::TokenBoard::Options nodeOptions66() {
 }
 
 pz::LinkedLayout tileBoard68() {
-  return {{3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11},
-          {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1},
-          {{2, 5},
-           {1, 3, 6},
-           {2, 4, 7},
-           {3, 8},
-           {1, 10, 6},
-           {5, 7, 2, 11},
-           {6, 8, 3, 12},
-           {4, 13, 7, 9},
-           {8},
-           {5, 11},
-           {10, 12, 6},
-           {7, 11, 13},
-           {8, 12}},
-          13};
-}
-
-pz::StepLayout boxBoard67() {
-  pz::StepLayout l;
-  const int rows = 48 / BOX_COLUMNS;
-  for (int c = 1; c <= 48; ++c) {
-    const int r = (c - 1) / BOX_COLUMNS, col = (c - 1) % BOX_COLUMNS;
-    l.steps.push_back({r > 0 ? c - BOX_COLUMNS : 0, col < BOX_COLUMNS - 1 ? c + 1 : 0,
-                       r < rows - 1 ? c + BOX_COLUMNS : 0, col > 0 ? c - 1 : 0});
-  }
-  l.emptyFrame = 2;
-  l.start.assign(48, 2);
-  l.goal.assign(48, 0);
-  for (int c : {22, 29, 31, 38}) l.start[size_t(c - 1)] = 1;
-  for (int c : {21, 23, 37, 39}) l.goal[size_t(c - 1)] = 1;
-  l.start[size_t(BOX_BEETLE - 1)] = BOX_BEETLE_FRAME;
+  pz::LinkedLayout l{
+      {3, 2, 1, 4, 5, 6, 13, 8, 9, 12, 7, 10, 11}, {4, 2, 3, 6, 5, 10, 12, 9, 13, 8, 7, 11, 1}, {}, 13};
+  l.links = {{2, 5},        {1, 3, 6}, {2, 4, 7}, {3, 8},      {1, 10, 6},  {5, 7, 2, 11}, {6, 8, 3, 12},
+             {4, 13, 7, 9}, {8},       {5, 11},   {10, 12, 6}, {7, 11, 13}, {8, 12}};
   return l;
 }
 
@@ -222,16 +267,6 @@ int boxBeetleCell(const pz::Board& b) {
   for (int c = 1; c <= b.places(); ++c)
     if (b.frame(c) == BOX_BEETLE_FRAME) return c;
   return 0;
-}
-
-std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
-  const int beetle = boxBeetleCell(b);
-  const int ahead = b.stepFrom(beetle, direction);
-  if (!beetle || !ahead) return {};
-  if (b.empty(ahead)) return {{beetle, ahead}};
-  const int beyond = b.stepFrom(ahead, direction);
-  if (b.frame(ahead) != 1 || !beyond || !b.empty(beyond)) return {};
-  return {{ahead, beyond}, {beetle, ahead}};
 }
 
 pz::DirectionBoard makeBoxBoard67() {
@@ -268,29 +303,6 @@ pz::Pressed pressBoxes67(pz::StateBoard<Boxes67>& b, int k) {
   return did;
 }
 
-pz::StepLayout exitTrack69() {
-  pz::StepLayout l;
-  // Each cell's neighbour in directions 1..4 (0 none); the exit's direction 4 names no cell.
-  l.steps = {{2, 0, 0, 0},   {3, 0, 1, 0},   {0, 4, 2, 0},   {0, 0, 5, 3},   {4, 0, 6, 0},   {5, 0, 7, 0},
-             {6, 8, 0, 0},   {0, 9, 0, 7},   {0, 10, 0, 8},  {0, 11, 0, 9},  {0, 12, 0, 10}, {0, 13, 0, 11},
-             {0, 14, 0, 12}, {0, 0, 15, 13}, {14, 0, 0, 16}, {0, 15, 0, 17}, {0, 16, 0, 18}, {0, 17, 19, 0},
-             {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
-  l.emptyFrame = 4;
-  l.start.assign(22, 4);
-  l.start[0] = 1;
-  l.start[1] = 2;
-  l.start[2] = 3;
-  l.goal.assign(22, 0);
-  l.goal[21] = 1;
-  return l;
-}
-
-const std::vector<ExitWindow>& exitWindows() {
-  static const std::vector<ExitWindow> rows = {
-      {8, 2, 8}, {11, 27, 33}, {17, 30, 37}, {21, 36, 50}, {22, 34, 40}};
-  return rows;
-}
-
 bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
   if (!to || b.frame(to) != 4) return false;
   bool occupied = false;
@@ -308,50 +320,19 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
   // The second and third pieces leave through the exit; the main piece arriving there solves it.
   o.exitCell = 22;
   o.exitFrames = {2, 3};
-  o.target = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
+  auto allowed = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
     const int to = b.stepFrom(cell, direction);
     return exitMoveAllowed(b, to, chFrame ? chFrame() : 0) ? to : 0;
   };
+  o.target = allowed;
   // A refused move starts the track afresh, but for the exit's way out, which names no cell.
-  o.restartsOn = [chFrame](const pz::DirectionBoard& b, int cell, int direction) {
-    if (cell == 22 && direction == 3) return false;
-    const int to = b.stepFrom(cell, direction);
-    return !to || !exitMoveAllowed(b, to, chFrame ? chFrame() : 0);
+  o.restartsOn = [allowed](const pz::DirectionBoard& b, int cell, int direction) {
+    return !(cell == 22 && direction == 3) && !allowed(b, cell, direction);
   };
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
 
 // ---------------------------------------------------------------- view rows
-
-namespace {
-
-// Single drops: done by their drop flag; some lead on to a scene 200 ms after their end.
-struct Played {
-  int z, flag, h;
-  std::vector<int> rewards;
-  const char* to;
-  int sets;
-};
-const std::vector<Played>& playedClips() {
-  static const std::vector<Played> rows = {{2, 1, 1, {}, "", 0},          {37, 3, 24, {34}, "", 80},
-                                           {38, 4, 25, {35}, "", 81},     {39, 5, 26, {36, 37, 38}, "", 82},
-                                           {43, 6, 28, {}, "", 0},        {56, 8, 35, {}, "main7", 0},
-                                           {57, 9, 36, {}, "main7", 0},   {58, 10, 37, {}, "main7", 0},
-                                           {59, 11, 38, {}, "main7", 0},  {60, 12, 39, {}, "main7", 0},
-                                           {61, 13, 40, {}, "main10", 0}, {62, 14, 41, {}, "main4", 0},
-                                           {64, 15, 42, {}, "main8", 0}};
-  return rows;
-}
-
-// Socket groups: done by the group's solved flag, their reward at the end ({zoom, hint, rewards}).
-const std::vector<std::tuple<int, int, std::vector<int>>>& socketClips() {
-  static const std::vector<std::tuple<int, int, std::vector<int>>> rows = {
-      {10, 7, {9}},   {18, 13, {17}}, {19, 14, {18, 19}}, {21, 15, {}},
-      {32, 21, {29}}, {36, 23, {33}}, {47, 31, {46}},     {63, 44, {}}};
-  return rows;
-}
-
-}  // namespace
 
 std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
@@ -467,24 +448,20 @@ void addClips(engine::LevelSpec& spec) {
            {1, "d1", "pu1"}, {4, "d2", hit(25)}, {8, "m8", hit(7)}})
     puzzles[name] = {.view = n("main", s), .solved = flag};
   // The final view: the closing animation plays once from "a2"; "cong" follows 100 ms after it.
-  {
-    PuzzleClip& p = puzzles["pr_final"];
-    p.view = "zoom75";
-    p.solved = "obj55_taken";
-    p.releaseAtEnd = false;
-    p.start = [](Step& step) {
-      step.api.enablefalse();
-      step.clip.playFrom("a2");
-    };
-    p.end = [](Step& step) {
-      auto& api = step.api;
-      api.save().set("obj55_taken");
-      api.later(100, "", [&api](platform::DisplayObject&) {
-        api.enabletrue();
-        api.timeline().goTo("cong");
-      });
-    };
-  }
+  PuzzleClip& final =
+      puzzles["pr_final"] = {.view = "zoom75", .solved = "obj55_taken", .releaseAtEnd = false};
+  final.start = [](Step& step) {
+    step.api.enablefalse();
+    step.clip.playFrom("a2");
+  };
+  final.end = [](Step& step) {
+    auto& api = step.api;
+    api.save().set("obj55_taken");
+    api.later(100, "", [&api](platform::DisplayObject&) {
+      api.enabletrue();
+      api.timeline().goTo("cong");
+    });
+  };
   // iner2 and iner3: the pieces found show at "a1"; once all are found a later opening starts at
   // "a2", where one press reads the clue.
   for (const Gathering& g : gatherings()) {

@@ -23,8 +23,6 @@ inline constexpr int ITEM_COUNT = 53;
 inline constexpr int GEM = 1;  // the Gemstone, in slot 1 at every start of play until the finale takes it
 // The finale's drop of the Gemstone (saved): the gem is used for good.
 inline constexpr const char* GEM_GIVEN = "i53_hit";
-inline constexpr int TIMED_SECONDS = 300;
-inline constexpr int MOVE_LIMIT = 18;
 
 // Caption of each item picture frame (index 0 is "").
 const std::vector<std::string>& strInventoryObject();
@@ -32,25 +30,13 @@ const std::vector<std::string>& strInventoryObject();
 // The scene a close-up returns to ("" for a label that is no close-up of a scene).
 std::string sceneOf(const std::string& closeUp);
 
-// The fourteen code locks (wheels q1.., lock1) and the two press panels (q1.., loadMc).
-const std::vector<LockRow>& lockRows();
-const std::vector<TapRow>& tapRows();
-
-// The sixteen single drops on close-up clips and main9's passage, then the gem on the finale.
-std::vector<engine::DropRule> dropRules();
-// The nine socket groups a .. j.
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
-
 // A skippable puzzle on close-up `puzzle` as its router sees it: the router's label, the puzzle's
 // solved flag, the gate it then leads to and the scene it leads to otherwise; then the puzzle's
 // panel number, video, hint button and clue toggle, and the gate's flag, rewards and hot-spot.
 struct Router {
-  int z;
-  int puzzle;
+  int z, puzzle;
   const char* solved;
-  int gate;
-  int scene;
+  int gate, scene;
   int k, video, hint;
   bool clue;
   const char* gateFlag;
@@ -72,16 +58,11 @@ engine::puzzles::TokenBoard::Options nodeOptions66();
 engine::puzzles::LinkedLayout tileBoard68();
 // The box pushing of zoom67: 48 cells, eight to a row, numbered row by row; frame 1 a box, 2 floor.
 // The moves' model marks the cell of the beetle `bug` with frame 3; on the close-up that cell shows
-// floor and `bug` stands on it. Directions 1..4 (buttons n1..n4) are up, right, down, left.
-inline constexpr int BOX_COLUMNS = 8;
-inline constexpr int BOX_BEETLE = 44;  // where the beetle starts
+// floor and `bug` stands on it. Directions 1..4 (buttons n1..n4) are up, right, down, left: the
+// beetle steps onto floor, or pushes one box onto the floor beyond it.
 inline constexpr int BOX_BEETLE_FRAME = 3;
-engine::puzzles::StepLayout boxBoard67();
 // The cell the beetle stands on (0 for none).
 int boxBeetleCell(const engine::puzzles::Board& b);
-// The push: the beetle steps onto floor, or pushes one box onto the floor beyond it.
-std::vector<engine::puzzles::DirectionBoard::Glide> boxPush(const engine::puzzles::DirectionBoard& b,
-                                                            int direction);
 // The moves once the beetle is pressed: the solver's model.
 engine::puzzles::DirectionBoard makeBoxBoard67();
 // The close-up's board: the directions (buttons 1..4) move nothing until `bug` (button 5) has been
@@ -95,15 +76,9 @@ engine::puzzles::StateShape<Boxes67> boxShape67();
 // A press of button k as the close-up takes it, its change shown at once (for replays off screen).
 engine::puzzles::Pressed pressBoxes67(engine::puzzles::StateBoard<Boxes67>& b, int k);
 // The exit slide of zoom69: a track of 22 cells; 1 the main piece, 2 and 3 the others, 4 empty.
-engine::puzzles::StepLayout exitTrack69();
-// The timed cells of the track and the frames of `ch` that open each.
-struct ExitWindow {
-  int cell, from, to;
-};
-const std::vector<ExitWindow>& exitWindows();
-// Whether a piece may move from `from` to `to` while `ch` shows `chFrame` (0: the solver's model,
-// every window open): onto an empty cell, freely while no timed cell holds a piece, else only in a
-// window of an occupied timed cell.
+// Some cells of the track are timed: the frames of `ch` open each. Whether a piece may move from `from` to
+// `to` while `ch` shows `chFrame` (0: the solver's model, every window open): onto an empty cell, freely
+// while no timed cell holds a piece, else only in a window of an occupied timed cell.
 bool exitMoveAllowed(const engine::puzzles::Board& b, int to, int chFrame);
 engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame);
 
