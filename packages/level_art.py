@@ -1992,6 +1992,21 @@ def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
 
 
+def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30):
+    """A close-up's clue cut into the stone the player tapped, drawn large: a carved slab whose
+    face holds the signs in the stone's dark, so the code reads as part of the room rather than
+    as signs floating on a wall. Signs and numbers only; `shows` as view_clue's."""
+    x, y, bw, bh = box
+    at = f" shows=\"{shows}\"" if shows else ""
+    size = min(size, int((bw - 48) / max(1, len(clue)) / 0.6))
+    w(f"    shape _ rect x={x} y={y} w={bw} h={bh} radius=10 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3 "
+      "noinput")
+    w(f"    shape _ rect x={x + 14} y={y + 14} w={bw - 28} h={bh - 28} radius=6 fill=#A0947F shade=#8C8170 noinput")
+    ty = y + (bh - size - 12) // 2
+    w(f"    text clue x={x + 20} y={ty} w={bw - 40} h={size + 12} size={size} bold align=center colour=#2E2820 "
+      f"noinput{at} \"{clue}\"")
+
+
 def code_parts(pieces):
     """What each of the pieces of a code gives, in order, as `shows=` writes it: its own signs in
     their place and a '.' for each sign another piece gives ("4 3", "1 2" give "43..", "..12")."""

@@ -644,10 +644,7 @@ for z in range(1, 71):
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     if z in CLUES:
         text, code = CLUES[z]
-        w(f"    place _ StPanel x=250 y=120 noinput")
-        part = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput{part} "
-          f"\"{' '.join(map(str, code))}\"")
+        level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
         if text in SAYS:
             SAID[f"Level6.about{z}"] = text
             w(f"    place about{z} SayWord x=180 y=246 noinput")

@@ -798,9 +798,26 @@ def arrange(items, columns):
     return placed
 
 
+# The three upper rooms each hang a banner of their own sign; a doorway into one of them shows
+# that sign in its arch, so a room's two doorways differ and say where they lead.
+ROOM_SIGN = dict(zip((1, 2, 3), level_art.ROOM_SIGNS))
+
+
 def way(name, x):
-    """A way to another room: a doorway in the wall, its sill on the floor line."""
+    """A way to another room: a doorway in the wall, its sill on the floor line, the sign of the
+    room it leads to in its arch."""
     w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
+    to = level_art.number(name, "main")
+    if to in ROOM_SIGN:
+        level_art.room_sign(w, ROOM_SIGN[to], x + 19, 262, 32)
+
+
+def room_banner(s, taken):
+    """The banner of room `s`'s own sign, hung on its back wall clear of the boxes `taken`."""
+    (x, y), = level_art.room_wall_blocks(taken, 1, (48, 60), back=level_art.ROOM_BACK_WIDE, rows=4, gap=4,
+                                         side_band=None)
+    w(f"    shape _ poly x={x} y={y} points=0,0;48,0;48,60;24,50;0,60 fill=#4A2E18 shade=#2E1C0E noinput")
+    level_art.room_sign(w, ROOM_SIGN[s], x + 8, y + 6, 32)
 
 
 
@@ -847,9 +864,13 @@ for s in range(1, 23):
     except ValueError:
         where = arrange(items, 6)
     # Torches light the bare stretches of wall.
+    taken = [(x, y, w_, h_) for _, x, y, w_, h_, _ in where.values()]
     for tx in (210, 340, 470, 600, 690):
         if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
             w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
+            taken.append((tx, 150, 24, 60))
+    if s in ROOM_SIGN:
+        room_banner(s, taken + [(10 + 76 * i, 238, 70, 120) for i in range(len(NAV[s]))])
     # A clip that opens a way stands on the right, its way behind it.
     if s == 1:
         w("    place main1_mc Door x=604 y=208")
@@ -879,8 +900,7 @@ for s in range(1, 23):
 for z in range(1, 74):
     level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
-        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
+        level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:
