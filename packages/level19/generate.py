@@ -222,7 +222,8 @@ for n, frames in PLAIN.items():
             w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
         w("  place i1..i3 SocketSymbol x=110 y=90 dx=60 hidden noinput")
     else:
-        w("  place _ StPanel x=110 y=40 noinput")
+        if f"zoom{n}" not in SYM:   # else the close-up's own object is the panel the gem shows on
+            w("  place _ StPanel x=110 y=40 noinput")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
     forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
