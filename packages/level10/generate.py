@@ -798,18 +798,27 @@ def arrange(items, columns):
     return placed
 
 
-# The three upper rooms each hang a banner of their own sign; a doorway into one of them shows
-# that sign in its arch, so a room's two doorways differ and say where they lead.
-ROOM_SIGN = dict(zip((1, 2, 3), level_art.ROOM_SIGNS))
+# The rooms a doorway leads into each hang a banner of their own sign (the maze has no wall for
+# one); a doorway shows the sign of its room in its arch, so a room's doorways differ and say where
+# they lead.
+ROOM_SIGN = dict(zip((1, 2, 3, 5, 6, 7, 10), level_art.ROOM_SIGNS + ("fish",)))
 
 
 def way(name, x):
     """A way to another room: a doorway in the wall, its sill on the floor line, the sign of the
-    room it leads to in its arch."""
-    w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
-    to = level_art.number(name, "main")
-    if to in ROOM_SIGN:
-        level_art.room_sign(w, ROOM_SIGN[to], x + 19, 262, 32)
+    room it leads to in its arch (one clip, so a hidden way hides its sign)."""
+    if level_art.number(name, "main") in ROOM_SIGN:
+        w(f"    place {name} DoorTo{level_art.number(name, 'main')} x={x} y=238 nochildinput")
+    else:
+        w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
+
+
+def door_symbols():
+    """The doorways into the rooms of ROOM_SIGN, each with its room's sign in the arch."""
+    for room, sign in ROOM_SIGN.items():
+        w(f"symbol DoorTo{room} autoplay=no")
+        w("  place _ StDoorway x=0 y=0 sx=0.5 sy=0.5")
+        level_art.room_sign(w, sign, 19, 24, 32, "  ")
 
 
 def room_banner(s, taken):
@@ -821,6 +830,7 @@ def room_banner(s, taken):
 
 
 
+door_symbols()
 # The level's rooms, in its setting.
 level_art.room_symbols(w, "cavern", "CaveRoom", near=None)
 w("symbol Level10 autoplay=no")
@@ -869,13 +879,14 @@ for s in range(1, 23):
         if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
             w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
             taken.append((tx, 150, 24, 60))
-    if s in ROOM_SIGN:
-        room_banner(s, taken + [(10 + 76 * i, 238, 70, 120) for i in range(len(NAV[s]))])
+    if s in ROOM_SIGN and s < 10:
+        # (Clear of the ways back on the left and of the way on, its door, stone or machine, at the right.)
+        room_banner(s, taken + [(10 + 76 * i, 238, 70, 120) for i in range(len(NAV[s]))] + [(600, 200, 130, 170)])
     # A clip that opens a way stands on the right, its way behind it.
     if s == 1:
         w("    place main1_mc Door x=604 y=208")
     if s == 5:
-        w("    place main6 StDoorway x=630 y=238 sx=0.5 sy=0.5")
+        way("main6", 630)
         w("    place main5_mc StoneBlock x=606 y=238")
     if s == 6:
         w("    place main6_mc Machine x=600 y=238 sx=0.75 sy=0.75")
