@@ -2460,6 +2460,13 @@ def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
     Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
     times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
     table's top) gives way to the whole object. Returns where it stands, (x, y, sx, sy)."""
+    x, y, sx, sy = _holding_at(sym, box, margin, stretch)
+    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
+    return round(x), round(y), sx, sy
+
+
+def _holding_at(sym, box, margin, stretch):
+    """Where room_holding stands `sym` and how it scales it: (x, y, sx, sy)."""
     sw, sh = room_size(sym)
     fx, fy, fw, fh = room_face(sym)
     if fh < sh / 2:
@@ -2469,9 +2476,21 @@ def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
     mx, my = margin or ((bw * 0.21, bh * 0.21) if round_face else (16, 16))
     sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
     sx, sy = max(sx, sy / stretch), max(sy, sx / stretch)
-    x, y = bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy
-    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
-    return round(x), round(y), sx, sy
+    return bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy, sx, sy
+
+
+def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
+    """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
+    little as it must, rather than rising under the play bar or over the item-name plate: its
+    top and bottom stay within `band`."""
+    top, bottom = band
+    stretch = 1.3
+    while stretch < 4:
+        x, y, sx, sy = _holding_at(sym, box, margin, stretch)
+        if y >= top and y + room_size(sym)[1] * sy <= bottom:
+            break
+        stretch += 0.05
+    return room_holding(w, sym, box, margin, stretch)
 
 
 def room_item_on(at, sym, size=46):

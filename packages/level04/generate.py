@@ -411,9 +411,7 @@ for z in range(1, 72):
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
         if z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
-            # (A door holding the panel widens rather than rising under the play bar.)
-            sym = LOOK[ZOOM_WHAT[label]]
-            level_art.room_holding(w, sym, (220, 110, 300, 220), stretch=1.75 if sym == "StDoor" else 1.3)
+            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
         else:
             level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)

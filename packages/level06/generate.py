@@ -656,7 +656,7 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
     if z in PUZ:
         if label in SYM:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.room_holding(w, SYM[label], (220, 110, 300, 220))
+            level_art.holding_in_view(w, SYM[label], (220, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
