@@ -1992,6 +1992,21 @@ def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
 
 
+def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30):
+    """A close-up's clue cut into the stone the player tapped, drawn large: a carved slab whose
+    face holds the signs in the stone's dark, so the code reads as part of the room rather than
+    as signs floating on a wall. Signs and numbers only; `shows` as view_clue's."""
+    x, y, bw, bh = box
+    at = f" shows=\"{shows}\"" if shows else ""
+    size = min(size, int((bw - 48) / max(1, len(clue)) / 0.6))
+    w(f"    shape _ rect x={x} y={y} w={bw} h={bh} radius=10 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3 "
+      "noinput")
+    w(f"    shape _ rect x={x + 14} y={y + 14} w={bw - 28} h={bh - 28} radius=6 fill=#A0947F shade=#8C8170 noinput")
+    ty = y + (bh - size - 12) // 2
+    w(f"    text clue x={x + 20} y={ty} w={bw - 40} h={size + 12} size={size} bold align=center colour=#2E2820 "
+      f"noinput{at} \"{clue}\"")
+
+
 def code_parts(pieces):
     """What each of the pieces of a code gives, in order, as `shows=` writes it: its own signs in
     their place and a '.' for each sign another piece gives ("4 3", "1 2" give "43..", "..12")."""
@@ -2445,6 +2460,13 @@ def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
     Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
     times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
     table's top) gives way to the whole object. Returns where it stands, (x, y, sx, sy)."""
+    x, y, sx, sy = _holding_at(sym, box, margin, stretch)
+    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
+    return round(x), round(y), sx, sy
+
+
+def _holding_at(sym, box, margin, stretch):
+    """Where room_holding stands `sym` and how it scales it: (x, y, sx, sy)."""
     sw, sh = room_size(sym)
     fx, fy, fw, fh = room_face(sym)
     if fh < sh / 2:
@@ -2454,9 +2476,21 @@ def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
     mx, my = margin or ((bw * 0.21, bh * 0.21) if round_face else (16, 16))
     sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
     sx, sy = max(sx, sy / stretch), max(sy, sx / stretch)
-    x, y = bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy
-    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
-    return round(x), round(y), sx, sy
+    return bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy, sx, sy
+
+
+def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
+    """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
+    little as it must, rather than rising under the play bar or over the item-name plate: its
+    top and bottom stay within `band`."""
+    top, bottom = band
+    stretch = 1.3
+    while stretch < 4:
+        x, y, sx, sy = _holding_at(sym, box, margin, stretch)
+        if y >= top and y + room_size(sym)[1] * sy <= bottom:
+            break
+        stretch += 0.05
+    return room_holding(w, sym, box, margin, stretch)
 
 
 def room_item_on(at, sym, size=46):

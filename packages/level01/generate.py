@@ -554,11 +554,12 @@ def trap_blades():
 
 
 def fires():
-    """The seven marks of main7 and the six fires between them."""
+    """The seven marks of main7 and the six fires between them, in a row across the middle of the
+    back wall, clear of the strip and of zoom49's pedestal at the right."""
     for k in range(7):
-        level_art.room_spot(w, f"z{k + 1}", "Mark", (430 + 50 * k, 160, 0.6), size=(60, 60))
+        level_art.room_spot(w, f"z{k + 1}", "Mark", (198 + 50 * k, 160, 0.6), size=(60, 60))
     for k in range(6):
-        w(f"    place fir{k + 1} Brazier x={442 + 50 * k} y=214 sx=0.45 sy=0.45")
+        w(f"    place fir{k + 1} Brazier x={210 + 50 * k} y=214 sx=0.45 sy=0.45")
 
 
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}

@@ -308,7 +308,7 @@ for z, row in ZOOMS.items():
     if f"zoom{z}" in SPOT_SYM and z not in SKIPS:
         if z in PUZZLES and not PUZ_SYM[z].startswith("Board"):
             # The clip's panel lies in its object's face, in register, the object round it.
-            level_art.room_holding(w, SPOT_SYM[f"zoom{z}"], (*AT.get(z, (250, 130)), 300, 220))
+            level_art.holding_in_view(w, SPOT_SYM[f"zoom{z}"], (*AT.get(z, (250, 130)), 300, 220))
         else:
             level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
     button("downbtn2", 20, 400, 70, 50, "< Back")

@@ -293,6 +293,10 @@ w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
 w("  place pr_snd VoiceHolder x=0 y=0")
 w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
+# Its flame burns on a torch's shaft and bracket, so it reads as a torch on the wall, not a blot.
+w("  shape _ poly x=5 y=40 points=4,0;16,0;14,44;6,44 fill=#4A2E18 shade=#2E1C0E noinput")
+w("  shape _ rect x=5 y=62 w=20 h=6 radius=2 fill=#3A3A3A noinput")
+w("  shape _ ellipse x=9 y=10 w=12 h=24 fill=#FFE08A noinput")
 # What each hot-spot is drawn as: the style's objects, or the shared drawn ones.
 LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCarving", "lock box": "StChest",
         "symbol door": "StDoor", "slide board": "SpotBoard", "mural": "SpotMural", "shelf": "SpotShelf",
@@ -407,7 +411,7 @@ for z in range(1, 72):
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
         if z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.room_holding(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
         else:
             level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)

@@ -396,7 +396,7 @@ for z in zoom_list:
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
     if f"zoom{z}" in SYM and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
         if panelled:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.room_holding(w, SYM[f"zoom{z}"], (200, 90, 340, 240))
+            level_art.holding_in_view(w, SYM[f"zoom{z}"], (200, 90, 340, 240))
         else:
             level_art.room_closeup(w, SYM[f"zoom{z}"])
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)

@@ -644,10 +644,7 @@ for z in range(1, 71):
         w(f"    place {HINTS[z]} Hint x=660 y=424")
     if z in CLUES:
         text, code = CLUES[z]
-        w(f"    place _ StPanel x=250 y=120 noinput")
-        part = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=250 y=150 w=160 h=30 size=18 colour=#2B2116 bold align=center noinput{part} "
-          f"\"{' '.join(map(str, code))}\"")
+        level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
         if text in SAYS:
             SAID[f"Level6.about{z}"] = text
             w(f"    place about{z} SayWord x=180 y=246 noinput")
@@ -659,7 +656,7 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
     if z in PUZ:
         if label in SYM:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.room_holding(w, SYM[label], (220, 110, 300, 220))
+            level_art.holding_in_view(w, SYM[label], (220, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")

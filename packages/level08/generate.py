@@ -583,9 +583,9 @@ for z in range(1, 96):
     # The object tapped, nearer: holding its clip's panel in its face, or whole behind what it shows.
     if z in WHAT and z not in CARVED and not 61 <= z <= 64:
         if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
-            level_art.room_holding(w, furniture(WHAT[z]), (250, 110, 300, 220))
+            level_art.holding_in_view(w, furniture(WHAT[z]), (250, 110, 300, 220))
         elif z in VIEW_CLUES and z not in CARVED:   # the code it shows lies on its face
-            level_art.room_holding(w, furniture(WHAT[z]), (200, 180, 400, 80))
+            level_art.holding_in_view(w, furniture(WHAT[z]), (200, 180, 400, 80))
         else:
             level_art.room_closeup(w, furniture(WHAT[z]))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)

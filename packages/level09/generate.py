@@ -541,7 +541,7 @@ for z in range(1, 85):
         # The object tapped, its clip's panel lying in its face, in register, the object round it.
         sym = look_of(ZOOM_WHAT.get(z, "wall"), z)[0]
         if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
-            level_art.room_holding(w, sym, (220, 110, 300, 220))
+            level_art.holding_in_view(w, sym, (220, 110, 300, 220))
     if z in VIEW_CLUES:
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")

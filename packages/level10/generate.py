@@ -798,12 +798,39 @@ def arrange(items, columns):
     return placed
 
 
+# The rooms a doorway leads into each hang a banner of their own sign (the maze has no wall for
+# one); a doorway shows the sign of its room in its arch, so a room's doorways differ and say where
+# they lead.
+ROOM_SIGN = dict(zip((1, 2, 3, 5, 6, 7, 10), level_art.ROOM_SIGNS + ("fish",)))
+
+
 def way(name, x):
-    """A way to another room: a doorway in the wall, its sill on the floor line."""
-    w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
+    """A way to another room: a doorway in the wall, its sill on the floor line, the sign of the
+    room it leads to in its arch (one clip, so a hidden way hides its sign)."""
+    if level_art.number(name, "main") in ROOM_SIGN:
+        w(f"    place {name} DoorTo{level_art.number(name, 'main')} x={x} y=238 nochildinput")
+    else:
+        w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
+
+
+def door_symbols():
+    """The doorways into the rooms of ROOM_SIGN, each with its room's sign in the arch."""
+    for room, sign in ROOM_SIGN.items():
+        w(f"symbol DoorTo{room} autoplay=no")
+        w("  place _ StDoorway x=0 y=0 sx=0.5 sy=0.5")
+        level_art.room_sign(w, sign, 19, 24, 32, "  ")
+
+
+def room_banner(s, taken):
+    """The banner of room `s`'s own sign, hung on its back wall clear of the boxes `taken`."""
+    (x, y), = level_art.room_wall_blocks(taken, 1, (48, 60), back=level_art.ROOM_BACK_WIDE, rows=4, gap=4,
+                                         side_band=None)
+    w(f"    shape _ poly x={x} y={y} points=0,0;48,0;48,60;24,50;0,60 fill=#4A2E18 shade=#2E1C0E noinput")
+    level_art.room_sign(w, ROOM_SIGN[s], x + 8, y + 6, 32)
 
 
 
+door_symbols()
 # The level's rooms, in its setting.
 level_art.room_symbols(w, "cavern", "CaveRoom", near=None)
 w("symbol Level10 autoplay=no")
@@ -847,14 +874,19 @@ for s in range(1, 23):
     except ValueError:
         where = arrange(items, 6)
     # Torches light the bare stretches of wall.
+    taken = [(x, y, w_, h_) for _, x, y, w_, h_, _ in where.values()]
     for tx in (210, 340, 470, 600, 690):
         if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
             w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
+            taken.append((tx, 150, 24, 60))
+    if s in ROOM_SIGN and s < 10:
+        # (Clear of the ways back on the left and of the way on, its door, stone or machine, at the right.)
+        room_banner(s, taken + [(10 + 76 * i, 238, 70, 120) for i in range(len(NAV[s]))] + [(600, 200, 130, 170)])
     # A clip that opens a way stands on the right, its way behind it.
     if s == 1:
         w("    place main1_mc Door x=604 y=208")
     if s == 5:
-        w("    place main6 StDoorway x=630 y=238 sx=0.5 sy=0.5")
+        way("main6", 630)
         w("    place main5_mc StoneBlock x=606 y=238")
     if s == 6:
         w("    place main6_mc Machine x=600 y=238 sx=0.75 sy=0.75")
@@ -879,8 +911,7 @@ for s in range(1, 23):
 for z in range(1, 74):
     level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
-        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
+        level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:

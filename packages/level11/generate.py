@@ -65,8 +65,9 @@ COPIES = SPEC.copies()
 SCENE_OBJ = SPEC.scene_items()
 # Ways between the scenes: once opened, main2 to main7 lead to each other.
 WAYS = [2, 3, 4, 5, 6, 7]
-# Each of those halls hangs its banner by its own sign; the way to a hall shows that sign.
-SIGN = {2: "#B23A3A", 3: "#3C64B4", 4: "#2E9C74", 5: "#D8AE48", 6: "#6A3A5A", 7: "#F2A33A"}
+# Each of those halls hangs its banner by its own sign; the way to a hall shows that sign, a shape
+# of its own (not a colour alone), so the ways tell apart in every language.
+SIGN = dict(zip(WAYS, level_art.ROOM_SIGNS))
 
 out = []
 
@@ -401,14 +402,15 @@ w("    key 40 y=40")
 w("  place pd1 Subtitle x=40 y=250 span=18..40")
 w("  place mc VoiceClip x=0 y=0")
 w("symbol Promo frames=20 autoplay=no shape=rect w=400 h=240 radius=12 fill=#241B12")
-for t, c in SIGN.items():
-    # A way: a dark arch through a stone, the sign of the hall it leads to in its keystone.
+for t, sign in SIGN.items():
+    # A way: a dark arch through a stone, the sign of the hall it leads to beside it.
     w(f"symbol Way{t} autoplay=no shape=rect w=110 h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
     w("  shape _ poly x=35 y=6 points=0,38;0,14;8,4;20,0;32,4;40,14;40,38 fill=#15110D noinput")
-    w(f"  shape _ ellipse x=75 y=12 w=20 h=20 fill={c} line=#2B2116 linewidth=2 noinput")
+    w("  shape _ rect x=72 y=5 w=34 h=34 radius=6 fill=#2B2116 noinput")
+    level_art.room_sign(w, sign, 75, 8, 28, "  ")
     w(f"  shape _ poly x=8 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
-    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;40,0;40,52;20,40;0,52 fill=#4A2E18 shade=#2E1C0E")
-    w(f"  shape _ ellipse x=10 y=10 w=20 h=20 fill={c} line=#2B2116 linewidth=2 noinput")
+    w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
+    level_art.room_sign(w, sign, 8, 8, 32, "  ")
 w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
@@ -460,7 +462,7 @@ for s in range(1, 11):
         others = [t for t in WAYS if t != s]
         for i, t in enumerate(others):
             w(f"    place main{t} Way{t} x={10 + 116 * i} y=380")
-        w(f"    place _ Banner{s} x=640 y=372 noinput")
+        w(f"    place _ Banner{s} x=640 y=382 noinput")
     if s == 1:
         w("    place bt1 Entrance x=320 y=140")
         continue
@@ -505,7 +507,7 @@ for s in range(1, 11):
 for z in range(1, 70):
     level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
     if z in CLUES:
-        w(f"    text clue x=250 y=150 w=300 h=60 size=22 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+        level_art.carved_clue(w, CLUES[z])
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
     if z in (34, 59, 60, 61, 62, 63, 64):

@@ -258,12 +258,17 @@ for n in CLICKS:
 # The diamond plate: eight sockets; frame 2 tests puzzle 62; the reward plays after it.
 def plate(copy=False):
     dx = 34 if not copy else 17
+    # The eight hollows the gems go into, so the plate reads as a diamond plate while they are out.
+    x0, y0, d = (18, 90, 40) if not copy else (4, 30, 16)
+    for i in range(8):
+        w(f"  shape _ ellipse x={x0 + dx * i} y={y0} w={d} h={d} fill=#2B2116 line=#D8AE48 linewidth=1 noinput")
     w(f"  place i1..i8 GemSocket x={18 if not copy else 4} y={90 if not copy else 30} dx={dx}"
       f"{' sx=0.4 sy=0.4 noinput' if copy else ''} span=1..2")
 w(f"symbol Puz11 frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
 plate()
 w("  shape glow rect x=60 y=150 w=180 h=50 radius=6 fill=#2E9C74 opacity=0.4 noinput span=3..10")
-w("symbol Puz11Copy frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=150 h=76 radius=8 fill=#8C8170")
+w("symbol Puz11Copy frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=150 h=76 radius=8 fill=#8C8170 shade=#6B6152 "
+  "line=#3A332A linewidth=2")
 plate(True)
 w()
 

@@ -441,7 +441,9 @@ door_symbol("DoorBg2", "dmain3", labels="a1:2")
 door_symbol("MainDoor2", "main4")
 door_symbol("MainDoor5", "main7")
 door_symbol("Door7", "main8")
-w("symbol LadderBg2 frames=10 autoplay=no shape=rect w=110 h=160 radius=4 fill=#4A4136 alpha=0.5")
+# A tall recess in the wall, the carving out of reach at its top: a ladder stands in it.
+w("symbol LadderBg2 frames=10 autoplay=no shape=rect w=110 h=160 radius=4 fill=#3A332A shade=#241F19 line=#8C8170 "
+  "linewidth=2")
 w("  shape _ rect x=30 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 for y in range(80, 158, 20):

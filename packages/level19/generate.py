@@ -222,7 +222,8 @@ for n, frames in PLAIN.items():
             w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
         w("  place i1..i3 SocketSymbol x=110 y=90 dx=60 hidden noinput")
     else:
-        w("  place _ StPanel x=110 y=40 noinput")
+        if f"zoom{n}" not in SYM:   # else the close-up's own object is the panel the gem shows on
+            w("  place _ StPanel x=110 y=40 noinput")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
     forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
@@ -529,6 +530,15 @@ def props(s):
         level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#2E4A4A")
 
 
+# A way between rooms is a low doorway with the number of the room it leads to cut in a plaque in
+# its arch: two doorways on one wall differ, and the plaque goes with its doorway when it is hidden.
+for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
+    w(f"symbol DoorTo_{name} autoplay=no")
+    w("  place _ StDoorway x=0 y=0 sx=0.5 sy=0.35")
+    room = level_art.way_room(name)
+    if room:
+        w("  shape _ rect x=21 y=14 w=28 h=26 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=1 noinput")
+        w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
 level_art.room_title_head(w, 19, BTN, "iner9")
 NAV_X = {"back": 20, "left": 140, "right": 600}
 for s in range(1, 11):
@@ -570,7 +580,7 @@ for s in range(1, 11):
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     for name, side in nav:
-        w(f"    place {name} StDoorway x={NAV_X[side]} y=385 sx=0.5 sy=0.35")
+        w(f"    place {name} DoorTo_{name} x={NAV_X[side]} y=385 nochildinput")
 for z in list(range(1, 77)) + list(range(91, 96)):
     label = f"zoom{z}"
     w(f"  frame {label}")

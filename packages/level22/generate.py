@@ -423,8 +423,9 @@ for s in range(1, 12):
     if s == 4:
         w("    place under2 ChainTrap x=0 y=0")
         spot(44, 600, 40)
-        # The rings' board on the far wall, shown once the trap has been crossed.
-        level_art.room_spot(w, "zoom93", "SpotBoard", (660, 300, 1.0))
+        # The rings' board on the far wall beside the trap's door (clear of the strip), shown once the
+        # trap has been crossed.
+        level_art.room_spot(w, "zoom93", "SpotBoard", (584, 220, 1.0))
     elif s == 11:
         w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
         w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")

@@ -374,10 +374,18 @@ w()
 # main8's slots and figure; main9's gate opening at frame 10.
 w(f"symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 {STONE}")
 w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
+# Until then a bone-shaped groove shows what goes in.
+for line in ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
+             "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12"):
+    w(f"  shape _ {line} fill=#2B2116 noinput span=1..9")
 w(f"symbol M1 autoplay=no")
 w("  place puz1 BonePlace x=0 y=0")
 w("  place puz2 BonePlace x=120 y=0")
 w(f"symbol Mz1Stone autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
+# A sealed doorway: its arch cut in the slab, the two leaves' seam down the middle.
+w("  shape _ poly x=16 y=20 points=0,160;0,40;16,12;44,0;72,12;88,40;88,160 fill=#56606A shade=#3A424A "
+  "line=#1E242A linewidth=2 noinput")
+w("  shape _ rect x=59 y=34 w=2 h=146 fill=#1E242A noinput")
 w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
