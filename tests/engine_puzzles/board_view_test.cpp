@@ -242,6 +242,25 @@ TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   }
 }
 
+// A token board rigged from its linked layout takes the layout and the options given: with
+// keepAfterMove off, a move ends the selection.
+TEST_F(BoardViewTest, TokenBoardRiggedFromItsLinkedLayoutTakesItsOptions) {
+  const LinkedLayout l{{2, 1, 1, 1}, {1, 1, 1, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 1};
+  for (bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "selection kept" : "selection dropped");
+    BoardStyle style;
+    style.seconds = 0;
+    auto r = rig(*level, tokenView, style, l, TokenBoard::Options{.keepAfterMove = keep});
+    r.view->attach(puzzle);
+    auto& b = static_cast<TokenBoard&>(*r.board);
+    EXPECT_EQ(b.frames(), l.start);
+    click("q1");
+    click("q2");
+    EXPECT_EQ(b.frames(), (Frames{1, 2, 1, 1}));
+    EXPECT_EQ(b.selected(), keep ? 2 : 0);
+  }
+}
+
 // Presses on a board whose moves are instant and reported after a settle delay, at a player's pace
 // and faster: each move is reported once, when its own delay is up, and the win test fires once;
 // a press that moves nothing (a pick, a blocked direction) reports nothing, even when a move

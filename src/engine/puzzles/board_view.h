@@ -242,6 +242,11 @@ BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&,
 }
 template <class B>
 BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
+             BoardStyle style, LinkedLayout l, typename B::Options options) {
+  return rig(api, factory, std::move(style), l.start, l.goal, l.links, l.emptyFrame, std::move(options));
+}
+template <class B>
+BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
              BoardStyle style, GroupLayout l) {
   return rig(api, factory, std::move(style), l.start, l.goal, l.groups);
 }

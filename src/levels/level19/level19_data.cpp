@@ -56,25 +56,18 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 static std::vector<engine::DropRule> dropRules() {
-  // A stepped clip waits at "s1" and plays on from frame 2.
-  struct Single {
-    const char* view;
-    int item;
-    const char* target;
-    bool stepped;
-  };
-  // The stick (45) goes in on the room only: its close-up shows the same clip and refuses it.
-  static const Single singles[] = {
-      {"zoom5", 4, "puz5", false},    {"zoom7", 5, "puz7", false},    {"zoom8", 6, "puz8", true},
-      {"zoom9", 7, "puz9", false},    {"zoom14", 8, "puz14", false},  {"zoom15", 9, "puz15", false},
-      {"zoom16", 10, "puz16", false}, {"zoom17", 11, "puz17", false}, {"zoom19", 12, "puz19", true},
-      {"zoom22", 14, "puz22", false}, {"zoom26", 16, "puz26", false}, {"zoom33", 20, "puz33", false},
-      {"zoom44", 29, "puz44", false}, {"main5", 45, "puz38", false},  {"zoom62", 43, "puz62", false},
-  };
+  // {close-up, item}: each item goes on the clip of its close-up. zoom8's and zoom19's clips are
+  // stepped: they wait at "s1" and play on from frame 2. The stick (45) goes in on main5 only: its
+  // close-up zoom38 shows the same clip and refuses it.
+  const std::pair<int, int> drops[] = {{5, 4},   {7, 5},   {8, 6},   {9, 7},   {14, 8},
+                                       {15, 9},  {16, 10}, {17, 11}, {19, 12}, {22, 14},
+                                       {26, 16}, {33, 20}, {44, 29}, {38, 45}, {62, 43}};
   std::vector<engine::DropRule> out;
-  for (const Single& d : singles)
-    out.push_back(heldDrop(d.view, d.item, d.target, d.stepped ? inPhase("s1") : atFrame(1),
-                           atFrame(d.stepped ? 2 : 1)));
+  for (const auto& [z, item] : drops) {
+    const bool stepped = z == 8 || z == 19;
+    out.push_back(heldDrop(z == 38 ? "main5" : zoom(z), item, puz(z), stepped ? inPhase("s1") : atFrame(1),
+                           atFrame(stepped ? 2 : 1)));
+  }
   return out;
 }
 
@@ -115,12 +108,11 @@ static std::vector<engine::ExamineItem> examineItems() {
 const std::vector<LockRow>& lockRows() {
   auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
                 std::vector<int> useUp = {}) {
-    const std::string c = clue ? solved(clue) : "";
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
-    lock.Soundname = "slide";
+    auto r = lockAt(k, std::move(answer), clue ? solved(clue) : "", h, std::move(rewards), std::move(useUp));
+    r.lock.Soundname = "slide";
     // A lock's hint shows once its clue is known; zoom3's, which needs none, until it is open.
-    const std::string when = clue ? c : "!" + solved(k);
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+    if (clue) r.hintWhen = solved(clue);
+    return r;
   };
   static const std::vector<LockRow> rows = {
       row(2, {4, 2, 5, 3}, 1, 1, {1}),
@@ -189,13 +181,9 @@ engine::puzzles::LinkedLayout slideBoard91() {
   return l;
 }
 
-static engine::puzzles::BoardStyle slideStyle91() {
-  // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-  engine::puzzles::BoardStyle s;
-  s.easing = platform::ease::circIn;
-  s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-  s.settleMs = 100;
-  return s;
+// The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+static pz::BoardStyle slideStyle91() {
+  return {.easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
 }
 
 engine::puzzles::LinkedLayout tokenBoard92() {
@@ -211,15 +199,10 @@ engine::puzzles::LinkedLayout tokenBoard95() {
           6};
 }
 
-static engine::puzzles::BoardStyle tokenStyle() {
-  // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
-  // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
-  engine::puzzles::BoardStyle s;
-  s.event = "press";
-  s.startDelayMs = 200;
+static pz::BoardStyle tokenStyle() {
+  // A token picked and sent on, the pressed node on top.
+  auto s = pz::pickAndSendStyle();
   s.raisePressed = true;
-  s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  s.settleMs = 200;
   return s;
 }
 
@@ -336,16 +319,6 @@ PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int 
              .view = zoom(z), .solved = flag, .hint = h ? hint(h) : "", .rewards = std::move(rewards)};
 }
 
-// The one-time moves of a clip's end from its close-up, guarded by a flag set first; the move is
-// owned by the level (a Home meanwhile drops it).
-engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to) {
-  return [guard, ms, to](Step& step) {
-    if (!step.onView() || step.api.save().flag(guard)) return;
-    step.api.save().set(guard);
-    step.goToFromViewLater(ms, to);
-  };
-}
-
 void addClips(engine::LevelSpec& spec) {
   engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows());
   spec.puzzle("puz20").finish.sets = solved(72);
@@ -355,7 +328,7 @@ void addClips(engine::LevelSpec& spec) {
   };
 
   for (const Played& p : playedClips()) played(spec, p.zoom, p.flag, p.hint, p.rewards);
-  spec.puzzle(puz(5)).end = oneTimeMove(solved(6), 50, "main2");
+  spec.puzzle(puz(5)).end = firstTimeTo(solved(6), "main2");
   spec.puzzle(puz(9)).finish.sets = solved(9);
   spec.puzzle(puz(26)).finish.sets = solved(26);
   spec.puzzle(puz(44)).finish.sets = solved(43);
@@ -369,7 +342,7 @@ void addClips(engine::LevelSpec& spec) {
     for (int k = 1; k <= 3; ++k)
       if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
   };
-  spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
+  spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
   spec.puzzle(puz(8)).stages = {
@@ -410,30 +383,27 @@ void addClips(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  auto gate = [&spec](const std::string& clip, int k, const std::string& view, std::vector<int> rewards = {},
+  auto gate = [&spec](const std::string& clip, int k, int view, std::vector<int> rewards = {},
                       const std::string& hotSpot = "") -> GateZoom& {
     const SkipRow& s = skipRows()[size_t(k - 1)];
-    return spec.gates[clip] = {.view = view,
-                               .puzzle = zoom(s.zoom),
-                               .solved = s.solved,
-                               .gate = s.gateFlag,
-                               .opened = "",
-                               .redirect = GateRedirect::Never,
-                               .rewards = std::move(rewards),
-                               .hotSpot = hotSpot};
+    GateZoom& g = spec.gates[clip] =
+        gateAt(view, s.zoom, s.gateFlag, GateFlagAt::RewardStart, std::move(rewards));
+    g.solved = s.solved;
+    g.hotSpot = hotSpot;
+    return g;
   };
-  gate("puz47", 3, "zoom47", {32, 33}, "zoom47");
-  gate("puz54", 1, "zoom54", {35}, "zoom54");
-  gate("puz58", 5, "zoom58", {40}, "zoom58");
+  gate("puz47", 3, 47, {32, 33}, "zoom47");
+  gate("puz54", 1, 54, {35}, "zoom54");
+  gate("puz58", 5, 58, {40}, "zoom58");
   // main9 shows the gate itself, the way into zoom63 on it.
-  gate("puz63", 4, "zoom63", {44}, "zoom63");
+  gate("puz63", 4, 63, {44}, "zoom63");
   // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
-  GateZoom& g24 = gate("puz24", 2, "zoom23");
+  GateZoom& g24 = gate("puz24", 2, 23);
   g24.finish.useUp = {15};
-  g24.end = oneTimeMove(solved(23), 50, "main5");
+  g24.end = firstTimeTo(solved(23), "main5");
   // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
   // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
-  GateZoom& g48 = gate("puz48", 4, "zoom48");
+  GateZoom& g48 = gate("puz48", 4, 48);
   g48.testLabel = "s2";
   g48.redirect = GateRedirect::Immediately;
   g48.hint = hint(38);
@@ -442,10 +412,10 @@ void addGates(engine::LevelSpec& spec) {
     if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
   };
   g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-  g48.end = oneTimeMove(solved(37), 50, "main6");
+  g48.end = firstTimeTo(solved(37), "main6");
   // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
   // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
-  GateZoom& g70 = gate("puz70", 1, "zoom70");
+  GateZoom& g70 = gate("puz70", 1, 70);
   g70.testLabel = "s2";
   g70.redirect = GateRedirect::AfterDelay;
   g70.redirectDelayMs = 40;
@@ -470,7 +440,7 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
       p.board = [](engine::LevelApi& api) {
-        return engine::puzzles::rig(api, engine::puzzles::slideView, slideStyle91(), slideBoard91());
+        return pz::rig(api, pz::slideView, slideStyle91(), slideBoard91());
       };
     }
     if (s.zoom == 92 || s.zoom == 95) {
@@ -480,10 +450,8 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantLayout = board().start;
       }
       p.board = [board](engine::LevelApi& api) {
-        auto d = board();
-        return engine::puzzles::rig(api, engine::puzzles::tokenView, tokenStyle(), d.start, d.goal, d.links,
-                                    d.emptyFrame,
-                                    engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+        return pz::rig(api, pz::tokenView, tokenStyle(), board(),
+                       pz::TokenBoard::Options{.keepAfterMove = false});
       };
     }
   }

@@ -1,7 +1,5 @@
 #include "levels/level22/agamecontainer22.h"
 
-#include "levels/level_kit.h"
-
 namespace levels::level22 {
 
 using engine::arms::clipAt;

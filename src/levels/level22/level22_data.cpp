@@ -7,7 +7,6 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/level_kit.h"
 
 namespace levels::level22 {
 
@@ -70,36 +69,31 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 const std::vector<LockRow>& lockRows() {
-  // Close-up, answer, clue (0 none), hint (0 none), rewards, items used up. The hint shows while the
-  // clue is set and the lock is shut.
-  auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    const std::string c = clue ? solved(clue) : "";
-    // Lock 80's flag is puzzlesolved120 (its end sets 121).
-    const std::string flag = k == 80 ? solved(120) : solved(k);
-    auto lock = engine::arms::codeLock(flag, std::move(answer), c);
+  // The hint shows while the clue is set and the lock is shut.
+  static const std::vector<LockRow> rows = [] {
+    std::vector<LockRow> r = {
+        lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
+        lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
+        lockAt(17, {2, 1, 2}, solved(16), 6, {}),
+        lockAt(18, {3, 4, 2}, solved(3), 7, {8}),
+        lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
+        lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
+        lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
+        lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
+        lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
+        lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
+        lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
+        lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
+        lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
+        lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
+        lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
+        // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
+        engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
+    };
     // Lock 18's hint shows while it is shut, before its clue too.
-    const std::string when = k == 18 ? "!" + flag : c.empty() ? "" : c + "&!" + flag;
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", h ? when : "", std::move(useUp)};
-  };
-  static const std::vector<LockRow> rows = {
-      row(14, {4, 5, 3, 2}, 2, 4, {6}),
-      row(15, {2, 4, 2}, 91, 5, {7}, {6}),
-      row(17, {2, 1, 2}, 16, 6, {}),
-      row(18, {3, 4, 2}, 3, 7, {8}),
-      row(21, {4, 3, 5, 2}, 20, 9, {10}),
-      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
-      row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
-      row(35, {2, 3, 4, 1}, 34, 15, {20}),
-      row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
-      row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
-      row(52, {5, 7, 4}, 101, 23, {31}, {30}),
-      row(62, {4, 5, 3, 2}, 61, 28, {39}),
-      row(73, {3, 2, 4, 1}, 72, 32, {45}),
-      row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
-      row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
-      row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
-  };
+    r[3].hintWhen = "!" + solved(18);
+    return r;
+  }();
   return rows;
 }
 
@@ -366,15 +360,6 @@ bool passes(Step& step, const std::string& flag, const std::string& next) {
   return true;
 }
 
-// The first arrival's move: from the close-up only, once (`once` marks it), to `to` 50 ms on.
-engine::arms::PuzzleStepFn firstTimeTo(const std::string& once, const std::string& to) {
-  return [once, to](Step& step) {
-    if (!step.onView() || step.api.save().flag(once)) return;
-    step.api.save().set(once);
-    step.goToFromViewLater(50, to);
-  };
-}
-
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
 PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
@@ -479,14 +464,9 @@ void addClips(engine::LevelSpec& spec) {
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](int view, int puzzle, const std::string& gateFlag,
                       std::vector<int> rewards) -> GateZoom& {
-    std::string solvedFlag;
+    GateZoom& g = spec.gates[puz(view)] = gateAt(view, puzzle, gateFlag, GateFlagAt::RewardStart, rewards);
     for (const SkipRow& r : SKIPS)
-      if (r.zoom == puzzle) solvedFlag = r.solved;
-    GateZoom& g = spec.gates[puz(view)] = {
-        .view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = std::move(rewards);
+      if (r.zoom == puzzle) g.solved = r.solved;
     return g;
   };
   gate(6, 91, "puz2_var2", {});
@@ -518,8 +498,7 @@ void addSkippables(engine::LevelSpec& spec) {
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
-    const pz::BoardStyle tokens{
-        .event = "press", .startDelayMs = 200, .selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2), .settleMs = 200};
+    const pz::BoardStyle tokens = pz::pickAndSendStyle();
     const pz::TokenBoard::Options once{.keepAfterMove = false};
     if (s.zoom == 91) {
       p.board = [](engine::LevelApi& api) {
@@ -528,8 +507,7 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     } else if (s.zoom == 92) {
       p.board = [tokens, once](engine::LevelApi& api) {
-        auto l = tokenBoard92();
-        auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+        auto r = pz::rig(api, pz::tokenView, tokens, tokenBoard92(), once);
         r.board->acceptAlso(endB92());
         return r;
       };
@@ -543,8 +521,7 @@ void addSkippables(engine::LevelSpec& spec) {
       };
     } else if (s.zoom == 94) {
       p.board = [tokens, once](engine::LevelApi& api) {
-        auto l = tokenBoard94();
-        return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+        return pz::rig(api, pz::tokenView, tokens, tokenBoard94(), once);
       };
       spec.timedPuzzle = s.k;
     } else {
