@@ -37,11 +37,9 @@ class Agamecontainer19 : public engine::Agamecontainer {
   // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
   void endLater(int ms, const std::string& to);
   void setUp93(platform::Clip& puzzle);
-  // A child of the claw's clip of the current set-up (none once it is gone).
-  platform::DisplayPtr claw93(const std::string& child) const;
-  void step93(int arrow);
-  void drop93();
-  void trade93();
+  // The tiles and the claw's slots as its model holds them.
+  void show93();
+  void press93(Press93 p);
   void check93();
   void setUp94();
   void cell94(int cell);
@@ -53,10 +51,11 @@ class Agamecontainer19 : public engine::Agamecontainer {
   int counttrap2_ = 0;
   bool tolvek_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.
-  uint64_t pollGen_ = 0;
-  bool polling_ = false;
-  // The claw's clip of the current set-up, its motion and the board's own input lock.
+  Generation poll_;
+  // The claw's clip of the current set-up, its pieces and stop, its motion and the board's own
+  // input lock.
   std::weak_ptr<platform::Clip> puz93_;
+  Claw93 claw93_;
   engine::puzzles::Motion motion93_{*this};
   bool moving93_ = false;
   int sel94_ = 0, dir94_ = 0, offer94_ = 0;

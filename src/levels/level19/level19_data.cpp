@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/puzzles/sliding_tiles.h"
@@ -148,6 +149,8 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
+namespace {
+
 // The five skippable puzzles: panel, close-up, solved flag, return target, gate flag, video.
 struct SkipRow {
   int k;
@@ -155,14 +158,24 @@ struct SkipRow {
   std::string solved, destination, gateFlag;
   int video;
 };
-static const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
-      {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
-      {5, 95, solved(90), "zoom58", "puz5_var5", 5},
-  };
-  return rows;
-}
+const std::vector<SkipRow> SKIPS = {
+    {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
+    {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
+    {5, 95, solved(90), "zoom58", "puz5_var5", 5},
+};
+
+// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
+// once its flag is set: {close-up, flag, hint button (0 none), the items it hands out}. The door of
+// zoom62 is played by the Key; the level's class ends play at its end.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
+    {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
+    {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
+    {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
+    {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
+    {75, solved(97), 0, {}}};
+
+}  // namespace
 
 engine::puzzles::LinkedLayout slideBoard91() {
   engine::puzzles::LinkedLayout l;
@@ -224,26 +237,6 @@ std::vector<std::string> booleanKeys() {
   return {keys.begin(), keys.end()};
 }
 
-// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
-// once its flag is set: close-up, flag, hint button (0 none), the items it hands out. The door of
-// zoom62 is played by the Key; the level's class ends play at its end.
-struct Played {
-  int zoom;
-  std::string flag;
-  int hint;
-  std::vector<int> rewards;
-};
-static const std::vector<Played>& playedClips() {
-  static const std::vector<Played> rows = {
-      {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
-      {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
-      {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
-      {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
-      {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
-      {75, solved(97), 0, {}}};
-  return rows;
-}
-
 std::vector<engine::ViewRow> viewRows() {
   const auto t = taken;
   // A close-up's hot-spot hidden once an item is taken or a puzzle solved, and an item drawn on the
@@ -285,14 +278,10 @@ std::vector<engine::ViewRow> viewRows() {
   // Their hint shows until they have played. zoom38's stays on its close-up: the stick goes in on
   // main5, whose copy of the clip takes the room's hint away only.
   auto plain = [&table](int z, const std::string& flag, int h, std::string when) {
-    table.machines.push_back({.zoom = z,
-                              .kind = engine::CloseUpMachine::Kind::Plain,
-                              .solved = flag,
-                              .hint = hint(h),
-                              .hintWhen = std::move(when)});
+    table.machines.push_back({z, engine::CloseUpMachine::Kind::Plain, flag, hint(h), std::move(when)});
   };
-  for (const Played& p : playedClips())
-    if (p.hint) plain(p.zoom, p.flag, p.hint, "!" + p.flag);
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) plain(z, flag, h, "!" + flag);
   plain(19, solved(19), 36, "!" + solved(19));
   plain(38, hit(45), 40, "");
   plain(48, "puz4_var4", 38, "!puz4_var4");
@@ -327,7 +316,7 @@ void addClips(engine::LevelSpec& spec) {
     if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
   };
 
-  for (const Played& p : playedClips()) played(spec, p.zoom, p.flag, p.hint, p.rewards);
+  for (const auto& [z, flag, h, rewards] : PLAYED) played(spec, z, flag, h, rewards);
   spec.puzzle(puz(5)).end = firstTimeTo(solved(6), "main2");
   spec.puzzle(puz(9)).finish.sets = solved(9);
   spec.puzzle(puz(26)).finish.sets = solved(26);
@@ -385,7 +374,7 @@ void addClips(engine::LevelSpec& spec) {
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](const std::string& clip, int k, int view, std::vector<int> rewards = {},
                       const std::string& hotSpot = "") -> GateZoom& {
-    const SkipRow& s = skipRows()[size_t(k - 1)];
+    const SkipRow& s = SKIPS[size_t(k - 1)];
     GateZoom& g = spec.gates[clip] =
         gateAt(view, s.zoom, s.gateFlag, GateFlagAt::RewardStart, std::move(rewards));
     g.solved = s.solved;
@@ -428,7 +417,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& s : skipRows()) {
+  for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.destination, s.video);
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
