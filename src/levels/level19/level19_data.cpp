@@ -8,6 +8,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_drops.h"
+#include "levels/kit_pieces.h"
 #include "levels/kit_story.h"
 
 namespace levels::level19 {
@@ -349,25 +350,11 @@ void addClips(engine::LevelSpec& spec) {
 
   // The item views: the clue papers open on one press.
   for (auto [k, flag] :
-       std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
-    spec.puzzles[n("cp", k)] = {
-        .view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag), .clickOpenOnCloseUp = true};
-  }
+       std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}})
+    putClueClip(spec.puzzles, n("cp", k), n("iner", k), solved(flag)).clickOpenOnCloseUp = true;
   // The stone tablet and the wood picture show the pieces taken, whole once all are.
-  auto assembled = [&spec](const char* clip, int view, int flag, std::vector<int> pieces) {
-    spec.puzzles[clip] = {.view = n("iner", view), .solved = solved(flag), .finish = {.sets = solved(flag)}};
-    spec.puzzles[clip].start = [pieces](Step& step) {
-      bool all = true;
-      for (size_t k = 0; k < pieces.size(); ++k) {
-        const bool have = step.api.save().flag(taken(pieces[k]));
-        all = all && have;
-        if (auto s = step.clip.findQuiet(n("s", int(k) + 1))) s->setVisible(have);
-      }
-      if (all) step.clip.goTo(step.clip.totalFrames());
-    };
-  };
-  assembled("stone", 5, 95, {22, 23, 24, 25, 44});
-  assembled("wood", 7, 97, {28, 27});
+  putPiecesClip(spec.puzzles, "stone", "iner5", solved(95), {22, 23, 24, 25, 44});
+  putPiecesClip(spec.puzzles, "wood", "iner7", solved(97), {28, 27});
   spec.puzzles["cp9"] = {.view = "iner9", .solved = solved(59), .hint = hint(39), .rewards = {43}};
 }
 

@@ -171,15 +171,17 @@ void Agamecontainer22::stopLoop() {
 
 // ---------------------------------------------------------------- zoom95's sliding blocks
 
+platform::DisplayPtr Agamecontainer22::block95(int k) {
+  return need(in95(levels::n("q", k)));
+}
+
 void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
-  auto self = engine::shared(puzzle);
   // A new arrival's clip: its blocks' places now are their homes. A reset on the same clip puts
   // them back there.
-  if (board95_.lock() != self) {
+  if (board95_.begin(puzzle)) {
     homes95_.clear();
     for (int k = 1; k <= BLOCKS; ++k)
-      if (auto b = need(in95(levels::n("q", k)))) homes95_[k] = {b->x(), b->y()};
-    board95_ = self;
+      if (auto b = block95(k)) homes95_[k] = {b->x(), b->y()};
     slide_ = std::make_unique<engine::puzzles::GeometricSlide>(
         [this](std::function<void()> fn) { return views().eachFrameWhileShown(std::move(fn)); },
         [this](uint64_t id) { views().endEachFrame(id); });
@@ -188,16 +190,15 @@ void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
   slide_->cancel();
   selected_ = 0;
   for (int k = 1; k <= BLOCKS; ++k) {
-    auto b = need(in95(levels::n("q", k)));
+    auto b = block95(k);
     if (!b) continue;
     if (auto it = homes95_.find(k); it != homes95_.end()) b->setPosition(it->second.x, it->second.y);
     b->glows().clear();
     engine::armButton(*this, b, "press", KEY, [this, k] {
       for (int j = 1; j <= BLOCKS; ++j)
-        if (auto o = need(in95(levels::n("q", j)))) o->glows().clear();
+        if (auto o = block95(j)) o->glows().clear();
       selected_ = k;
-      if (auto o = need(in95(levels::n("q", k))))
-        o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
+      if (auto o = block95(k)) o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
     });
   }
   for (int d = 1; d <= 4; ++d)
@@ -208,7 +209,7 @@ void Agamecontainer22::z61nav(int direction) {
   if (!selected_ || !slide_ || slide_->running()) return;
   // Every press with a block picked is a move, one against a wall too.
   challenges().countMove();
-  auto mover = need(in95(levels::n("q", selected_)));
+  auto mover = block95(selected_);
   if (!mover) return;
   std::vector<platform::DisplayPtr> obstacles;
   // The walls that stop a slide in each direction (up, right, down, left).
@@ -216,11 +217,10 @@ void Agamecontainer22::z61nav(int direction) {
   for (const auto& w : walls[direction - 1])
     if (auto o = need(in95(w))) obstacles.push_back(o);
   for (int k = 1; k <= BLOCKS; ++k)
-    if (k != selected_)
-      if (auto o = need(in95(levels::n("q", k)))) obstacles.push_back(o);
+    if (auto o = block95(k); o && k != selected_) obstacles.push_back(o);
   static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
   // Only the board is locked while a block slides; the view's other buttons still answer.
-  if (auto board = board95_.lock()) board->setInputEnabled(false);
+  if (auto board = board95_.clip()) board->setInputEnabled(false);
   const bool started = slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
                                      [this](bool, int) { z61remove(); });
   if (!started) {
@@ -235,7 +235,7 @@ void Agamecontainer22::z61check() {
   // The exit reached: the slide ends where it stands and the board is solved.
   if (slide_) slide_->cancel();
   z61remove();
-  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(need(in95(levels::n("q", k))), "press", KEY);
+  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(block95(k), "press", KEY);
   for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "press", KEY);
   selected_ = 0;
   save().set("puzzlesolved90");
@@ -245,7 +245,7 @@ void Agamecontainer22::z61check() {
 void Agamecontainer22::z61remove() {
   if (exitCheck_) views().endEachFrame(exitCheck_);
   exitCheck_ = 0;
-  if (auto board = board95_.lock()) board->setInputEnabled(true);
+  if (auto board = board95_.clip()) board->setInputEnabled(true);
 }
 
 // ---------------------------------------------------------------- the door

@@ -24,9 +24,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl() const { return puzl_; }
   // Whether the trap's check loop runs (the view ends it when main4 is left).
   bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
-  // zoom95: the block selected (0 none) and whether a slide runs.
-  int selectedBlock() const { return selected_; }
-  bool sliding() const { return slide_ && slide_->running(); }
 
   void resets() override;
 
@@ -41,6 +38,7 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void crossed();
   void stopLoop();
   // zoom95's blocks.
+  platform::DisplayPtr block95(int k);
   void zpuz95(platform::Clip& puzzle);
   void z61nav(int direction);
   void z61remove();
@@ -52,7 +50,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl_ = 0;
   uint64_t loop_ = 0;
   bool completing_ = false;
-  std::weak_ptr<platform::Clip> board95_;
+  // zoom95's clip as last set up, its blocks' homes on it.
+  ClipSetUp board95_;
   std::map<int, platform::Point> homes95_;
   int selected_ = 0;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide_;

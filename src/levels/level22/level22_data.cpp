@@ -7,6 +7,7 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_pieces.h"
 
 namespace levels::level22 {
 
@@ -428,7 +429,7 @@ void addClips(engine::LevelSpec& spec) {
                          step.clip.playFrom(2);
                        }};
 
-  // The item views: one press opens each clue; the lion shows the symbols taken.
+  // The item views: one press opens each clue.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
            {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
     putClueClip(puzzles, n("cp", k), n("iner", k), solved(flag));
@@ -436,23 +437,8 @@ void addClips(engine::LevelSpec& spec) {
     step.api.save().set(solved(50));
     if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
   };
-  {
-    PuzzleClip& p = puzzles["lion"];
-    p.view = "iner3";
-    // A clip's solved flag is one flag, not a condition: the view sets the clue once all three are in.
-    p.solved = solved(93);
-    p.start = [](Step& step) {
-      auto* box = step.clip.asContainer();
-      if (!box) return;
-      for (int k = 1; k <= 3; ++k) setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
-      // All three taken: frame 2 is the whole lion, and the clue is read.
-      if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
-        step.api.save().set(solved(93));
-        step.clip.goTo(2);
-      }
-    };
-    p.finish.sets = solved(93);
-  }
+  // The lion shows the symbols taken; whole, its clue counts as read at its sight.
+  putPiecesClip(puzzles, "lion", "iner3", solved(93), {15, 16, 17}, true);
 
   // The first-time jumps of the gate of zoom6 and of the drop targets.
   spec.gate(puz(6)).end = firstTimeTo(solved(100), "main1");
@@ -498,16 +484,15 @@ void addSkippables(engine::LevelSpec& spec) {
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
-    const pz::BoardStyle tokens = pz::pickAndSendStyle();
-    const pz::TokenBoard::Options once{.keepAfterMove = false};
     if (s.zoom == 91) {
       p.board = [](engine::LevelApi& api) {
         const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
         return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
       };
     } else if (s.zoom == 92) {
-      p.board = [tokens, once](engine::LevelApi& api) {
-        auto r = pz::rig(api, pz::tokenView, tokens, tokenBoard92(), once);
+      p.board = [](engine::LevelApi& api) {
+        auto r =
+            pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard92(), {.keepAfterMove = false});
         r.board->acceptAlso(endB92());
         return r;
       };
@@ -520,8 +505,8 @@ void addSkippables(engine::LevelSpec& spec) {
         return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
       };
     } else if (s.zoom == 94) {
-      p.board = [tokens, once](engine::LevelApi& api) {
-        return pz::rig(api, pz::tokenView, tokens, tokenBoard94(), once);
+      p.board = [](engine::LevelApi& api) {
+        return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard94(), {.keepAfterMove = false});
       };
       spec.timedPuzzle = s.k;
     } else {
