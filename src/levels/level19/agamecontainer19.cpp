@@ -56,7 +56,12 @@ void Agamecontainer19::main6Handler() {
   // One poll at a time: a new showing replaces the one before.
   poll_.next();
   views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
-  engine::armButton(*this, need(inTrap("txt.try_btn")), "click", KEY, [this] { walk1(); });
+  // Try again: the panel goes and a fresh attempt starts.
+  engine::armButton(*this, need(inTrap("txt.try_btn")), "click", KEY, [this] {
+    tolvek_ = false;
+    setVisible(need(inTrap("txt")), false);
+    rattrap();
+  });
   if (auto man = needClip(inTrap("man")))
     for (int k = 2; k <= HAZARDS + 1; ++k)
       man->bindFrame(n("a", k), KEY, [](platform::Clip& c) { c.stop(); });
@@ -110,12 +115,6 @@ bool Agamecontainer19::hazardHits(int j) {
 void Agamecontainer19::leaveTrap() {
   poll_.stop();
   goToLater(PASS_MS, "main7");
-}
-
-void Agamecontainer19::walk1() {
-  tolvek_ = false;
-  setVisible(need(inTrap("txt")), false);
-  rattrap();
 }
 
 // ---------------------------------------------------------------- zoom93's claw
@@ -185,8 +184,7 @@ void Agamecontainer19::check93() {
 
 void Agamecontainer19::setUp94() {
   ++move94_;
-  sel94_ = dir94_ = offer94_ = 0;
-  picked94_ = false;
+  sel94_ = offer94_ = 0;
   const auto start = arrowBoard94().start();
   for (int c = 1; c <= CELLS_94; ++c) {
     auto cell = needClip(cellOf94(c));
@@ -207,7 +205,6 @@ void Agamecontainer19::cell94(int cell) {
   if (!clip || clip->currentFrame() == EMPTY_94) return;
   ++offer94_;
   sel94_ = cell;
-  picked94_ = true;
   // The picked cell on top, so that its arrows lie over its neighbours.
   if (auto parent = clip->parent()) parent->bringToFront(clip);
   if (offer94_ == 2) {
@@ -233,13 +230,12 @@ void Agamecontainer19::cell94(int cell) {
 
 void Agamecontainer19::arrow94(int direction) {
   hideArrows94();
-  if (!picked94_) return;
-  dir94_ = direction;
+  if (!sel94_) return;
   const uint64_t move = move94_;
-  later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+  later(STEP_MS_94, "", [this, move, direction](platform::DisplayObject&) { slide94(move, direction); });
 }
 
-void Agamecontainer19::slide94(uint64_t move) {
+void Agamecontainer19::slide94(uint64_t move, int direction) {
   // A reset or a new arrival since the arrow was pressed: nothing slides, nothing is counted.
   if (move != move94_ || timeline().currentLabel() != levels::zoom(94)) {
     enabletrue();
@@ -247,21 +243,17 @@ void Agamecontainer19::slide94(uint64_t move) {
   }
   hideArrows94();
   auto from = needClip(cellOf94(sel94_));
-  const int to = sel94_ && dir94_ ? steps94()[size_t(sel94_ - 1)][size_t(dir94_ - 1)] : 0;
+  const int to = sel94_ ? steps94()[size_t(sel94_ - 1)][size_t(direction - 1)] : 0;
   auto next = to ? needClip(cellOf94(to)) : nullptr;
   if (from && next && from->currentFrame() != EMPTY_94 && next->currentFrame() == EMPTY_94) {
     enablefalse();
     engine::showFrame(*next, from->currentFrame());
     engine::showFrame(*from, EMPTY_94);
     sel94_ = to;
-    later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+    later(STEP_MS_94, "", [this, move, direction](platform::DisplayObject&) { slide94(move, direction); });
     return;
   }
   enabletrue();
-  moved94();
-}
-
-void Agamecontainer19::moved94() {
   challenges().countMove();
   auto goal = needClip(cellOf94(GOAL_CELL_94));
   if (!goal || goal->currentFrame() != 2) return;

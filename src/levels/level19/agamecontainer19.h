@@ -18,9 +18,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
 
   // Jump presses of the current attempt (0: not started).
   int jumps() const { return counttrap2_; }
-  // zoom94's selected cell (0 for none) and whether its arrows are offered.
-  int selected94() const { return sel94_; }
-  bool offering94() const { return offer94_ == 1; }
   // zoom93's claw is stepping or dropping (its board takes no taps meanwhile).
   bool clawMoving93() const { return moving93_; }
 
@@ -28,7 +25,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void main6Handler();
   void rattrap();
   void walk();
-  void walk1();
   void fun12();
   // Hazard j touches the man.
   bool hazardHits(int j);
@@ -44,8 +40,8 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void setUp94();
   void cell94(int cell);
   void arrow94(int direction);
-  void slide94(uint64_t move);
-  void moved94();
+  // One cell of the slide; a reset or a new arrival since it was planned stops it.
+  void slide94(uint64_t move, int direction);
   void hideArrows94();
 
   int counttrap2_ = 0;
@@ -58,8 +54,9 @@ class Agamecontainer19 : public engine::Agamecontainer {
   Claw93 claw93_;
   engine::puzzles::Motion motion93_{*this};
   bool moving93_ = false;
-  int sel94_ = 0, dir94_ = 0, offer94_ = 0;
-  bool picked94_ = false;
+  // zoom94's picked cell (0 for none), and the presses on tokens since its arrows were last
+  // withdrawn (the second withdraws them).
+  int sel94_ = 0, offer94_ = 0;
   // Each set-up starts a new generation: a slide planned before it never runs.
   uint64_t move94_ = 0;
 };

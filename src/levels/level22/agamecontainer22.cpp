@@ -139,15 +139,12 @@ void Agamecontainer22::fununder() {
     auto h = clipAt(*this, t.hazardClip);
     auto r = clipAt(*this, t.runnerClip);
     if (!hazardDue(t, h ? h->currentFrame() : 0, r ? r->currentFrame() : 0)) continue;
-    reeeeset();
+    // Caught: a failure, and the runner starts again from the first step.
+    arms().traps.fail(TRAP_FAILURES);
+    enabletrue();
+    under2traps();
     return;
   }
-}
-
-void Agamecontainer22::reeeeset() {
-  arms().traps.fail(TRAP_FAILURES);
-  enabletrue();
-  under2traps();
 }
 
 void Agamecontainer22::crossed() {
@@ -221,9 +218,8 @@ void Agamecontainer22::z61nav(int direction) {
   static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
   // Only the board is locked while a block slides; the view's other buttons still answer.
   if (auto board = board95_.clip()) board->setInputEnabled(false);
-  const bool started = slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
-                                     [this](bool, int) { z61remove(); });
-  if (!started) {
+  if (!slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
+                     [this](bool, int) { z61remove(); })) {
     z61remove();
     return;
   }

@@ -34,7 +34,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void under2traps();
   void clikfn(int side);
   void fununder();
-  void reeeeset();
   void crossed();
   void stopLoop();
   // zoom95's blocks.
