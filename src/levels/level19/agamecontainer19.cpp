@@ -1,6 +1,6 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "platform/core/input.h"
+#include "levels/kit_endings.h"
 
 namespace levels::level19 {
 
@@ -28,10 +28,10 @@ Agamecontainer19::Agamecontainer19() {
   // The Key opens the door: play stops and the story of main8 follows, on every showing after.
   spec.puzzle("puz62").end = [this](Step& step) {
     step.hideOnView("mcHint_30");
-    endLater(50, "main8");
+    endPlayLater(*this, 50, "main8");
   };
   // The second way out ends the level at "s3", the clip's last frame, without the story.
-  spec.gate("puz70").end = [this](Step&) { endLater(50, "cong"); };
+  spec.gate("puz70").end = [this](Step&) { endPlayLater(*this, 50, "cong"); };
   spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };
   spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
@@ -41,11 +41,6 @@ Agamecontainer19::Agamecontainer19() {
   };
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
-}
-
-void Agamecontainer19::endLater(int ms, const std::string& to) {
-  removel();
-  goToLater(ms, to);
 }
 
 // ---------------------------------------------------------------- the jump trap

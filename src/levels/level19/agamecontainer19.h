@@ -30,8 +30,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   bool hazardHits(int j);
   // Passed or skipped: the poll stills and main7 follows a second later.
   void leaveTrap();
-  // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
-  void endLater(int ms, const std::string& to);
   void setUp93(platform::Clip& puzzle);
   // The tiles and the claw's slots as its model holds them.
   void show93();

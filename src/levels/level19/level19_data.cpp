@@ -383,10 +383,7 @@ void addGates(engine::LevelSpec& spec) {
   g48.testLabel = "s2";
   g48.redirect = GateRedirect::Immediately;
   g48.hint = hint(38);
-  g48.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
-  };
+  g48.steps["s1"] = standUntil(solved(48), "s2");
   g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
   g48.end = firstTimeTo(solved(37), "main6");
   // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and

@@ -1,5 +1,7 @@
 #include "levels/level22/agamecontainer22.h"
 
+#include "levels/kit_endings.h"
+
 namespace levels::level22 {
 
 using engine::arms::clipAt;
@@ -16,12 +18,6 @@ std::string inTrap(const std::string& child) {
 }
 std::string in95(const std::string& child) {
   return "puz95." + child;
-}
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
 }
 
 }  // namespace
@@ -48,8 +44,6 @@ Agamecontainer22::Agamecontainer22() {
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
   apply(std::move(spec));
 }
-
-Agamecontainer22::~Agamecontainer22() = default;
 
 void Agamecontainer22::resets() {
   engine::Agamecontainer::resets();
@@ -84,7 +78,7 @@ void Agamecontainer22::main4Handler() {
       if (k < TRAP_STEPS) {
         enabletrue();
         auto next = needClip(inTrap(levels::n("q", k + 1)));
-        stopAt(next, 1);
+        showFrame(next, 1);
         setVisible(next, true);
         return;
       }
@@ -100,7 +94,7 @@ void Agamecontainer22::under2traps() {
   loop_ = views().whileShown(TRAP_CHECK_MS, [this] { fununder(); });
   for (int k = 1; k <= 7; ++k) {
     auto q = needClip(inTrap(levels::n("q", k)));
-    stopAt(q, 1);
+    showFrame(q, 1);
     setVisible(q, false);
   }
   for (int side = 1; side <= 2; ++side) {
@@ -110,7 +104,7 @@ void Agamecontainer22::under2traps() {
   }
   setVisible(need(inTrap("q1")), true);
   showNeeded(inTrap("man2"), false);
-  stopAt(needClip(inTrap("door")), 10);
+  showFrame(needClip(inTrap("door")), 10);
 }
 
 void Agamecontainer22::clikfn(int side) {
@@ -150,11 +144,11 @@ void Agamecontainer22::fununder() {
 void Agamecontainer22::crossed() {
   setVisible(need(inTrap("q7")), true);
   static const std::pair<const char*, int> chains[] = {{"b1", 140}, {"b2", 180}, {"b3", 175}};
-  for (const auto& [chain, frame] : chains) stopAt(needClip(inTrap(chain)), frame);
-  for (const char* c : {"c1", "c2", "c3", "c4"}) stopAt(needClip(inTrap(c)), 1);
+  for (const auto& [chain, frame] : chains) showFrame(needClip(inTrap(chain)), frame);
+  for (const char* c : {"c1", "c2", "c3", "c4"}) showFrame(needClip(inTrap(c)), 1);
   for (const char* b : {"n1", "n2"}) showNeeded(inTrap(b), false);
   stopLoop();
-  stopAt(needClip(inTrap("door")), 10);
+  showFrame(needClip(inTrap("door")), 10);
   puzl_ = 1;
   // Scene 5's clips do not all release input, so the crossing does it before the move.
   enabletrue();
@@ -250,8 +244,7 @@ void Agamecontainer22::doorEnded(bool first) {
   if (!first && !save().flag("puzzlesolved107")) return;
   if (completing_) return;
   completing_ = true;
-  removel();
-  goToLater(200, "cong");
+  endPlayLater(*this, 200, "cong");
 }
 
 }  // namespace levels::level22

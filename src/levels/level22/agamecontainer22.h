@@ -16,7 +16,6 @@ namespace levels::level22 {
 class Agamecontainer22 : public engine::Agamecontainer {
  public:
   Agamecontainer22();
-  ~Agamecontainer22() override;
 
   // The trap's step counter (0 at the start, k while the runner runs or waits at step k).
   int countg() const { return countg_; }

@@ -467,10 +467,7 @@ void addGates(engine::LevelSpec& spec) {
   g.redirect = GateRedirect::Immediately;
   g.releaseAtTest = false;
   g.hotSpot = "zoom58";
-  g.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(58))) step.clip.goTo("s2");
-  };
+  g.steps["s1"] = standUntil(solved(58), "s2");
 }
 
 void addSkippables(engine::LevelSpec& spec) {
