@@ -325,7 +325,7 @@ void addClips(engine::LevelSpec& spec) {
   // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
   played(spec, 38, hit(45), 0, {44}).end = [](Step& step) {
     if (step.api.timeline().currentLabel() == "main5")
-      if (auto h = step.api.timeline().findQuiet(hint(40))) h->setVisible(false);
+      setVisible(step.api.timeline().findQuiet(hint(40)), false);
   };
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
   played(spec, 64, solved(64), 0, {}).start = [](Step& step) {

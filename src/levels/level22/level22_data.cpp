@@ -7,6 +7,7 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_pieces.h"
 
 namespace levels::level22 {
@@ -247,10 +248,9 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [z, item, stage] : drops) {
     // A step target waits in its step and plays on from the frame after it ("p1", "p2").
     const bool staged = !stage.empty();
-    auto& r = out.emplace_back(engine::dropRule(z ? zoom(z) : "main10", {item}, hit(item),
-                                                z ? puz(z) : "puz67", staged ? inPhase(stage) : atFrame(1),
-                                                staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
-    r.lockInput = true;
+    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
+                                        staged ? inPhase(stage) : atFrame(1),
+                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
     // The second item of zoom37 only after the first.
     if (item == 20) r.guard = hit(21);
   }
@@ -269,18 +269,16 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const auto& [stem, z, items, own] : sets) {
     // The star and diamond sets fill a step clip in its first step.
     const bool staged = z == 5 || z == 58;
+    auto& t =
+        out.emplace_back(engine::socketTarget(zoom(z), puz(z), solved(z), staged ? inPhase("s1") : atFrame(1),
+                                              staged ? atLabel("p1") : atFrame(2)));
     // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(z),
-                                                    .target = puz(z),
-                                                    .copiesByName = true,
-                                                    .items = own ? std::vector<int>{} : items,
-                                                    .solvedFlag = solved(z),
-                                                    .waitAt = staged ? inPhase("s1") : atFrame(1),
-                                                    .playFrom = staged ? atLabel("p1") : atFrame(2),
-                                                    .delayMs = 300});
-    for (size_t k = 1; k <= items.size(); ++k)
-      t.sockets.push_back(
-          {own ? std::vector<int>{items[k - 1]} : std::vector<int>{}, n(stem, int(k)), n("i", int(k))});
+    t.copiesByName = true;
+    t.delayMs = 300;
+    t.sockets = engine::numberedSockets(items, stem, "i");
+    if (own) continue;
+    t.items = items;
+    for (auto& s : t.sockets) s.items.clear();
   }
   return out;
 }
@@ -342,8 +340,7 @@ namespace {
 // A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
 void armSwitch(Step& step, const std::string& flag, const std::string& from) {
   std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-  auto* box = step.clip.asContainer();
-  engine::armButton(step.api, box ? box->child("hit1") : nullptr, "click", "level22",
+  engine::armButton(step.api, step.clip.child("hit1"), "click", "level22",
                     [&api = step.api, clip, flag, from] {
                       auto c = clip.lock();
                       if (!c) return;
@@ -398,8 +395,7 @@ void addClips(engine::LevelSpec& spec) {
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
-    if (auto* box = step.clip.asContainer())
-      setVisible(box->child("main11"), step.api.save().flag(solved(70)));
+    setVisible(step.clip.child("main11"), step.api.save().flag(solved(70)));
   };
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
