@@ -242,14 +242,22 @@ TEST_F(BoardViewTest, DirectionBoardRiggedFromItsStepLayout) {
   }
 }
 
-TEST_F(BoardViewTest, TokenBoardRiggedFromItsLinkedLayoutKeepsItsOptions) {
-  const LinkedLayout l{{1, 3, 2, 3}, {3, 1, 3, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 3};
+// A token board rigged from its linked layout takes the layout and the options given: with
+// keepAfterMove off, a move ends the selection.
+TEST_F(BoardViewTest, TokenBoardRiggedFromItsLinkedLayoutTakesItsOptions) {
+  const LinkedLayout l{{2, 1, 1, 1}, {1, 1, 1, 2}, {{2}, {1, 3}, {2, 4}, {3}}, 1};
   for (bool keep : {false, true}) {
-    SCOPED_TRACE(keep ? "kept after a move" : "dropped after a move");
-    auto r = rig(*level, tokenView, BoardStyle{}, l, TokenBoard::Options{.keepAfterMove = keep});
+    SCOPED_TRACE(keep ? "selection kept" : "selection dropped");
+    BoardStyle style;
+    style.seconds = 0;
+    auto r = rig(*level, tokenView, style, l, TokenBoard::Options{.keepAfterMove = keep});
+    r.view->attach(puzzle);
     auto& b = static_cast<TokenBoard&>(*r.board);
     EXPECT_EQ(b.frames(), l.start);
-    EXPECT_EQ(b.options().keepAfterMove, keep);
+    click("q1");
+    click("q2");
+    EXPECT_EQ(b.frames(), (Frames{1, 2, 1, 1}));
+    EXPECT_EQ(b.selected(), keep ? 2 : 0);
   }
 }
 

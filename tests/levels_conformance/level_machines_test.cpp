@@ -128,6 +128,44 @@ TEST(LevelMachines, APressPlaysTheClipOnOnceWhileItsFlagIsClear) {
   EXPECT_FALSE(book.clip->isPlaying());
 }
 
+// The end moves on from the close-up only, the first time only: a scene's copy, a second end and
+// a player gone before the delay stay where they are.
+TEST(LevelMachines, AFirstTimeMoveLeadsOnOnceFromTheCloseUp) {
+  platform::PackageBuilder b("stage");
+  b.symbol("Timeline").labels({"zoom9", "main1", "main2"}).autoplay(false);
+  b.symbol("Door").autoplay(false);
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto timeline = domain->instantiate("Timeline");
+  auto door = domain->instantiate("Door");
+  puzzletest::BoardLevel level(rt, timeline);
+  engine::arms::PuzzleStep step(level, *door, "zoom9");
+  const auto move = levels::firstTimeTo("puzzlesolved1", "main2", 50);
+
+  timeline->goTo("main1");
+  move(step);
+  EXPECT_FALSE(level.save().flag("puzzlesolved1")) << "a copy on a scene moves nobody";
+
+  timeline->goTo("zoom9");
+  move(step);
+  EXPECT_TRUE(level.save().flag("puzzlesolved1"));
+  rt.advanceMs(40);
+  EXPECT_EQ(timeline->currentLabel(), "zoom9");
+  rt.advanceMs(20);
+  EXPECT_EQ(timeline->currentLabel(), "main2");
+
+  timeline->goTo("zoom9");
+  move(step);
+  rt.advanceMs(100);
+  EXPECT_EQ(timeline->currentLabel(), "zoom9") << "the second end stays";
+
+  level.save().set("puzzlesolved1", false);
+  move(step);
+  timeline->goTo("main1");
+  rt.advanceMs(100);
+  EXPECT_EQ(timeline->currentLabel(), "main1") << "a player gone before the delay is not sent on";
+}
+
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
   EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
             "inervar1&!puzzlesolved4");

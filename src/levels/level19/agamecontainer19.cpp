@@ -1,6 +1,6 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "platform/core/input.h"
+#include "levels/kit_endings.h"
 
 namespace levels::level19 {
 
@@ -28,10 +28,10 @@ Agamecontainer19::Agamecontainer19() {
   // The Key opens the door: play stops and the story of main8 follows, on every showing after.
   spec.puzzle("puz62").end = [this](Step& step) {
     step.hideOnView("mcHint_30");
-    endLater(50, "main8");
+    endPlayLater(*this, 50, "main8");
   };
   // The second way out ends the level at "s3", the clip's last frame, without the story.
-  spec.gate("puz70").end = [this](Step&) { endLater(50, "cong"); };
+  spec.gate("puz70").end = [this](Step&) { endPlayLater(*this, 50, "cong"); };
   spec.skippable(1).setup = [this](platform::Clip&) { setUp94(); };
   spec.skippable(4).setup = [this](platform::Clip& puzzle) { setUp93(puzzle); };
   // The token slide's solve by play takes its clue paper out of the strip at once.
@@ -43,23 +43,20 @@ Agamecontainer19::Agamecontainer19() {
   views().drops.releaseOnTimelineOnly = true;
 }
 
-void Agamecontainer19::endLater(int ms, const std::string& to) {
-  removel();
-  goToLater(ms, to);
-}
-
 // ---------------------------------------------------------------- the jump trap
 
 void Agamecontainer19::main6Handler() {
   arms().traps.enter(TRAP_FAILURES);
   enabletrue();
   // One poll at a time: a new showing replaces the one before.
-  const uint64_t gen = ++pollGen_;
-  polling_ = true;
-  views().whileShown(POLL_MS, [this, gen] {
-    if (polling_ && gen == pollGen_) fun12();
+  poll_.next();
+  views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
+  // Try again: the panel goes and a fresh attempt starts.
+  engine::armButton(*this, need(inTrap("txt.try_btn")), "click", KEY, [this] {
+    tolvek_ = false;
+    setVisible(need(inTrap("txt")), false);
+    rattrap();
   });
-  engine::armButton(*this, need(inTrap("txt.try_btn")), "click", KEY, [this] { walk1(); });
   if (auto man = needClip(inTrap("man")))
     for (int k = 2; k <= HAZARDS + 1; ++k)
       man->bindFrame(n("a", k), KEY, [](platform::Clip& c) { c.stop(); });
@@ -111,14 +108,8 @@ bool Agamecontainer19::hazardHits(int j) {
 }
 
 void Agamecontainer19::leaveTrap() {
-  polling_ = false;
+  poll_.stop();
   goToLater(PASS_MS, "main7");
-}
-
-void Agamecontainer19::walk1() {
-  tolvek_ = false;
-  setVisible(need(inTrap("txt")), false);
-  rattrap();
 }
 
 // ---------------------------------------------------------------- zoom93's claw
@@ -128,85 +119,55 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   motion93_.stop();
   moving93_ = false;
   puz93_ = engine::shared(puzzle);
+  claw93_ = clawStart93();
   auto scorp = puzzle.child("scorp");
   if (!scorp) return;
   scorp->setX(CLAW_93.homeX);
   scorp->setY(CLAW_93.upY);
-  const Claw93 start = clawStart93();
-  for (int c = 1; c <= TILES_93 + 2; ++c) {
-    auto clip = engine::asClipPtr(puzzle.findQuiet(c <= TILES_93 ? n("q", c) : n("scorp.q", c)));
-    engine::showFrame(clip, start.pieces[size_t(c - 1)]);
+  show93();
+  for (int k = 1; k <= 3; ++k) {
+    auto control = puzzle.child(CONTROLS_93[k - 1]);
+    if (auto arrow = engine::asClipPtr(control); arrow && k < 3) arrow->stop();
+    engine::armButton(*this, control, "click", KEY, [this, k] { press93(Press93(k)); });
   }
-  for (int k = 1; k <= 2; ++k) {
-    auto arrow = puzzle.child(CONTROLS_93[k - 1]);
-    if (!arrow) continue;
-    if (auto clip = engine::asClipPtr(arrow)) clip->stop();
-    engine::armButton(*this, arrow, "click", KEY, [this, k] { step93(k); });
-  }
-  engine::armButton(*this, scorp, "click", KEY, [this] { drop93(); });
 }
 
-platform::DisplayPtr Agamecontainer19::claw93(const std::string& child) const {
+void Agamecontainer19::show93() {
   auto puzzle = puz93_.lock();
-  return puzzle ? puzzle->child(child) : nullptr;
+  if (!puzzle) return;
+  for (int c = 1; c <= TILES_93 + 2; ++c) {
+    auto clip = engine::asClipPtr(puzzle->findQuiet(c <= TILES_93 ? n("q", c) : n("scorp.q", c)));
+    engine::showFrame(clip, claw93_.pieces[size_t(c - 1)]);
+  }
 }
 
-void Agamecontainer19::step93(int arrow) {
-  auto scorp = claw93("scorp");
-  auto marker = claw93(n("hit", arrow));
-  if (!scorp || !marker || moving93_) return;
-  // The claw already touches the end of its travel on that side.
-  if (platform::hitTestObject(*marker, *scorp)) return;
-  moving93_ = true;
-  const double x = scorp->x() + (arrow == 1 ? -CLAW_93.step : CLAW_93.step);
-  motion93_.start({{scorp, {{platform::TweenProp::X, x}}}}, STEP_SECONDS_93, platform::ease::backOut,
-                  [this] { moving93_ = false; });
-}
-
-void Agamecontainer19::drop93() {
-  auto scorp = claw93("scorp");
-  if (!scorp || moving93_) return;
-  moving93_ = true;
-  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
-                  platform::ease::elasticOut, [this] { trade93(); });
-}
-
-void Agamecontainer19::trade93() {
+void Agamecontainer19::press93(Press93 p) {
   auto puzzle = puz93_.lock();
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
-  if (!scorp) {
-    moving93_ = false;
+  if (!scorp || moving93_) return;
+  if (p != Press93::Drop) {
+    // A step against the end of the travel does nothing.
+    if (!pressClaw93(claw93_, p)) return;
+    moving93_ = true;
+    const double x = scorp->x() + (p == Press93::Left ? -CLAW_93.step : CLAW_93.step);
+    motion93_.start({{scorp, {{platform::TweenProp::X, x}}}}, STEP_SECONDS_93, platform::ease::backOut,
+                    [this] { moving93_ = false; });
     return;
   }
-  // Each tile trades with the slot of the first grip over it; a grip over no tile keeps its piece.
-  for (int t = 1; t <= TILES_93; ++t) {
-    auto tile = engine::asClipPtr(puzzle->findQuiet(n("q", t)));
-    if (!tile) continue;
-    for (int g = 1; g <= 2; ++g) {
-      auto grip = puzzle->findQuiet(n("scorp.hit", g));
-      auto slot = engine::asClipPtr(puzzle->findQuiet(n("scorp.q", TILES_93 + g)));
-      if (!grip || !slot || !platform::hitTestObject(*grip, *tile)) continue;
-      const int held = slot->currentFrame();
-      engine::showFrame(slot, tile->currentFrame());
-      engine::showFrame(tile, held);
-      break;
-    }
-  }
-  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.upY}}}}, RAISE_SECONDS_93,
-                  platform::ease::sineInOut, [this] { check93(); });
+  moving93_ = true;
+  motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.downY}}}}, DROP_SECONDS_93,
+                  platform::ease::elasticOut, [this, scorp] {
+                    // Down: each grip trades its piece with the tile under it, and the claw rises.
+                    pressClaw93(claw93_, Press93::Drop);
+                    show93();
+                    motion93_.start({{scorp, {{platform::TweenProp::Y, CLAW_93.upY}}}}, RAISE_SECONDS_93,
+                                    platform::ease::sineInOut, [this] { check93(); });
+                  });
 }
 
 void Agamecontainer19::check93() {
   moving93_ = false;
-  auto puzzle = puz93_.lock();
-  if (!puzzle) return;
-  Claw93 shown;
-  for (int t = 1; t <= TILES_93; ++t) {
-    auto tile = engine::asClipPtr(puzzle->findQuiet(n("q", t)));
-    shown.pieces[size_t(t - 1)] = tile ? tile->currentFrame() : 0;
-  }
-  shown.pieces[TILES_93] = shown.pieces[TILES_93 + 1] = 3;
-  if (!shown.solved()) return;
+  if (puz93_.expired() || !claw93_.solved()) return;
   // The flag first; the challenge then stops its countdown and pays a win, or the player goes on
   // to zoom48 300 ms later.
   save().set(SOLVED_93);
@@ -218,8 +179,7 @@ void Agamecontainer19::check93() {
 
 void Agamecontainer19::setUp94() {
   ++move94_;
-  sel94_ = dir94_ = offer94_ = 0;
-  picked94_ = false;
+  sel94_ = offer94_ = 0;
   const auto start = arrowBoard94().start();
   for (int c = 1; c <= CELLS_94; ++c) {
     auto cell = needClip(cellOf94(c));
@@ -240,7 +200,6 @@ void Agamecontainer19::cell94(int cell) {
   if (!clip || clip->currentFrame() == EMPTY_94) return;
   ++offer94_;
   sel94_ = cell;
-  picked94_ = true;
   // The picked cell on top, so that its arrows lie over its neighbours.
   if (auto parent = clip->parent()) parent->bringToFront(clip);
   if (offer94_ == 2) {
@@ -266,13 +225,12 @@ void Agamecontainer19::cell94(int cell) {
 
 void Agamecontainer19::arrow94(int direction) {
   hideArrows94();
-  if (!picked94_) return;
-  dir94_ = direction;
+  if (!sel94_) return;
   const uint64_t move = move94_;
-  later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+  later(STEP_MS_94, "", [this, move, direction](platform::DisplayObject&) { slide94(move, direction); });
 }
 
-void Agamecontainer19::slide94(uint64_t move) {
+void Agamecontainer19::slide94(uint64_t move, int direction) {
   // A reset or a new arrival since the arrow was pressed: nothing slides, nothing is counted.
   if (move != move94_ || timeline().currentLabel() != levels::zoom(94)) {
     enabletrue();
@@ -280,21 +238,17 @@ void Agamecontainer19::slide94(uint64_t move) {
   }
   hideArrows94();
   auto from = needClip(cellOf94(sel94_));
-  const int to = sel94_ && dir94_ ? steps94()[size_t(sel94_ - 1)][size_t(dir94_ - 1)] : 0;
+  const int to = sel94_ ? steps94()[size_t(sel94_ - 1)][size_t(direction - 1)] : 0;
   auto next = to ? needClip(cellOf94(to)) : nullptr;
   if (from && next && from->currentFrame() != EMPTY_94 && next->currentFrame() == EMPTY_94) {
     enablefalse();
     engine::showFrame(*next, from->currentFrame());
     engine::showFrame(*from, EMPTY_94);
     sel94_ = to;
-    later(STEP_MS_94, "", [this, move](platform::DisplayObject&) { slide94(move); });
+    later(STEP_MS_94, "", [this, move, direction](platform::DisplayObject&) { slide94(move, direction); });
     return;
   }
   enabletrue();
-  moved94();
-}
-
-void Agamecontainer19::moved94() {
   challenges().countMove();
   auto goal = needClip(cellOf94(GOAL_CELL_94));
   if (!goal || goal->currentFrame() != 2) return;

@@ -18,9 +18,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
 
   // Jump presses of the current attempt (0: not started).
   int jumps() const { return counttrap2_; }
-  // zoom94's selected cell (0 for none) and whether its arrows are offered.
-  int selected94() const { return sel94_; }
-  bool offering94() const { return offer94_ == 1; }
   // zoom93's claw is stepping or dropping (its board takes no taps meanwhile).
   bool clawMoving93() const { return moving93_; }
 
@@ -28,39 +25,36 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void main6Handler();
   void rattrap();
   void walk();
-  void walk1();
   void fun12();
   // Hazard j touches the man.
   bool hazardHits(int j);
   // Passed or skipped: the poll stills and main7 follows a second later.
   void leaveTrap();
-  // Play stops; `to` follows after `ms` whatever view then stands (never once the level is gone).
-  void endLater(int ms, const std::string& to);
   void setUp93(platform::Clip& puzzle);
-  // A child of the claw's clip of the current set-up (none once it is gone).
-  platform::DisplayPtr claw93(const std::string& child) const;
-  void step93(int arrow);
-  void drop93();
-  void trade93();
+  // The tiles and the claw's slots as its model holds them.
+  void show93();
+  void press93(Press93 p);
   void check93();
   void setUp94();
   void cell94(int cell);
   void arrow94(int direction);
-  void slide94(uint64_t move);
-  void moved94();
+  // One cell of the slide; a reset or a new arrival since it was planned stops it.
+  void slide94(uint64_t move, int direction);
   void hideArrows94();
 
   int counttrap2_ = 0;
   bool tolvek_ = false;
   // The poll of the current showing of main6; a pass or a skip stills it.
-  uint64_t pollGen_ = 0;
-  bool polling_ = false;
-  // The claw's clip of the current set-up, its motion and the board's own input lock.
+  Generation poll_;
+  // The claw's clip of the current set-up, its pieces and stop, its motion and the board's own
+  // input lock.
   std::weak_ptr<platform::Clip> puz93_;
+  Claw93 claw93_;
   engine::puzzles::Motion motion93_{*this};
   bool moving93_ = false;
-  int sel94_ = 0, dir94_ = 0, offer94_ = 0;
-  bool picked94_ = false;
+  // zoom94's picked cell (0 for none), and the presses on tokens since its arrows were last
+  // withdrawn (the second withdraws them).
+  int sel94_ = 0, offer94_ = 0;
   // Each set-up starts a new generation: a slide planned before it never runs.
   uint64_t move94_ = 0;
 };

@@ -2,11 +2,13 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_drops.h"
+#include "levels/kit_pieces.h"
 #include "levels/kit_story.h"
 
 namespace levels::level19 {
@@ -56,25 +58,18 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 static std::vector<engine::DropRule> dropRules() {
-  // A stepped clip waits at "s1" and plays on from frame 2.
-  struct Single {
-    const char* view;
-    int item;
-    const char* target;
-    bool stepped;
-  };
-  // The stick (45) goes in on the room only: its close-up shows the same clip and refuses it.
-  static const Single singles[] = {
-      {"zoom5", 4, "puz5", false},    {"zoom7", 5, "puz7", false},    {"zoom8", 6, "puz8", true},
-      {"zoom9", 7, "puz9", false},    {"zoom14", 8, "puz14", false},  {"zoom15", 9, "puz15", false},
-      {"zoom16", 10, "puz16", false}, {"zoom17", 11, "puz17", false}, {"zoom19", 12, "puz19", true},
-      {"zoom22", 14, "puz22", false}, {"zoom26", 16, "puz26", false}, {"zoom33", 20, "puz33", false},
-      {"zoom44", 29, "puz44", false}, {"main5", 45, "puz38", false},  {"zoom62", 43, "puz62", false},
-  };
+  // {close-up, item}: each item goes on the clip of its close-up. zoom8's and zoom19's clips are
+  // stepped: they wait at "s1" and play on from frame 2. The stick (45) goes in on main5 only: its
+  // close-up zoom38 shows the same clip and refuses it.
+  const std::pair<int, int> drops[] = {{5, 4},   {7, 5},   {8, 6},   {9, 7},   {14, 8},
+                                       {15, 9},  {16, 10}, {17, 11}, {19, 12}, {22, 14},
+                                       {26, 16}, {33, 20}, {44, 29}, {38, 45}, {62, 43}};
   std::vector<engine::DropRule> out;
-  for (const Single& d : singles)
-    out.push_back(heldDrop(d.view, d.item, d.target, d.stepped ? inPhase("s1") : atFrame(1),
-                           atFrame(d.stepped ? 2 : 1)));
+  for (const auto& [z, item] : drops) {
+    const bool stepped = z == 8 || z == 19;
+    out.push_back(heldDrop(z == 38 ? "main5" : zoom(z), item, puz(z), stepped ? inPhase("s1") : atFrame(1),
+                           atFrame(stepped ? 2 : 1)));
+  }
   return out;
 }
 
@@ -115,12 +110,11 @@ static std::vector<engine::ExamineItem> examineItems() {
 const std::vector<LockRow>& lockRows() {
   auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
                 std::vector<int> useUp = {}) {
-    const std::string c = clue ? solved(clue) : "";
-    auto lock = engine::arms::codeLock(solved(k), std::move(answer), c);
-    lock.Soundname = "slide";
+    auto r = lockAt(k, std::move(answer), clue ? solved(clue) : "", h, std::move(rewards), std::move(useUp));
+    r.lock.Soundname = "slide";
     // A lock's hint shows once its clue is known; zoom3's, which needs none, until it is open.
-    const std::string when = clue ? c : "!" + solved(k);
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", when, std::move(useUp)};
+    if (clue) r.hintWhen = solved(clue);
+    return r;
   };
   static const std::vector<LockRow> rows = {
       row(2, {4, 2, 5, 3}, 1, 1, {1}),
@@ -156,6 +150,8 @@ const std::vector<TapRow>& tapRows() {
   return rows;
 }
 
+namespace {
+
 // The five skippable puzzles: panel, close-up, solved flag, return target, gate flag, video.
 struct SkipRow {
   int k;
@@ -163,14 +159,24 @@ struct SkipRow {
   std::string solved, destination, gateFlag;
   int video;
 };
-static const std::vector<SkipRow>& skipRows() {
-  static const std::vector<SkipRow> rows = {
-      {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
-      {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
-      {5, 95, solved(90), "zoom58", "puz5_var5", 5},
-  };
-  return rows;
-}
+const std::vector<SkipRow> SKIPS = {
+    {1, 94, solved(88), "zoom54", "puz1_var1", 4}, {2, 91, solved(82), "main5", "puz2_var2", 1},
+    {3, 92, solved(84), "zoom47", "puz3_var3", 2}, {4, 93, solved(86), "zoom48", "puz4_var4", 3},
+    {5, 95, solved(90), "zoom58", "puz5_var5", 5},
+};
+
+// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
+// once its flag is set: {close-up, flag, hint button (0 none), the items it hands out}. The door of
+// zoom62 is played by the Key; the level's class ends play at its end.
+const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = {
+    {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
+    {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
+    {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
+    {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
+    {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
+    {75, solved(97), 0, {}}};
+
+}  // namespace
 
 engine::puzzles::LinkedLayout slideBoard91() {
   engine::puzzles::LinkedLayout l;
@@ -189,13 +195,9 @@ engine::puzzles::LinkedLayout slideBoard91() {
   return l;
 }
 
-static engine::puzzles::BoardStyle slideStyle91() {
-  // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-  engine::puzzles::BoardStyle s;
-  s.easing = platform::ease::circIn;
-  s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
-  s.settleMs = 100;
-  return s;
+// The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+static pz::BoardStyle slideStyle91() {
+  return {.easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
 }
 
 engine::puzzles::LinkedLayout tokenBoard92() {
@@ -211,15 +213,10 @@ engine::puzzles::LinkedLayout tokenBoard95() {
           6};
 }
 
-static engine::puzzles::BoardStyle tokenStyle() {
-  // A token pressed down, then an empty node linked to it: the pair glows, 200 ms later both glide
-  // in 0.5 s (quadratic ease-out), the check 200 ms after the move; the pressed node on top.
-  engine::puzzles::BoardStyle s;
-  s.event = "press";
-  s.startDelayMs = 200;
+static pz::BoardStyle tokenStyle() {
+  // A token picked and sent on, the pressed node on top.
+  auto s = pz::pickAndSendStyle();
   s.raisePressed = true;
-  s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 1, 20, 2);
-  s.settleMs = 200;
   return s;
 }
 
@@ -239,26 +236,6 @@ std::vector<std::string> booleanKeys() {
     keys.insert(n("chall_var", k));
   }
   return {keys.begin(), keys.end()};
-}
-
-// The clips played by a drop, a filled socket family or another puzzle's solve, each shown played
-// once its flag is set: close-up, flag, hint button (0 none), the items it hands out. The door of
-// zoom62 is played by the Key; the level's class ends play at its end.
-struct Played {
-  int zoom;
-  std::string flag;
-  int hint;
-  std::vector<int> rewards;
-};
-static const std::vector<Played>& playedClips() {
-  static const std::vector<Played> rows = {
-      {4, solved(4), 2, {4}},  {5, hit(4), 3, {}},       {7, hit(5), 4, {6}},        {8, solved(66), 5, {7}},
-      {9, hit(7), 34, {}},     {14, hit(8), 7, {9}},     {15, hit(9), 8, {10}},      {16, hit(10), 9, {11}},
-      {17, hit(11), 10, {12}}, {22, hit(14), 13, {15}},  {26, hit(16), 14, {}},      {30, solved(78), 16, {}},
-      {33, hit(20), 19, {21}}, {44, hit(29), 24, {}},    {57, solved(57), 29, {38}}, {62, hit(43), 30, {}},
-      {11, solved(10), 0, {}}, {61, "puz4_var4", 0, {}}, {72, solved(88), 0, {}},    {74, solved(46), 0, {}},
-      {75, solved(97), 0, {}}};
-  return rows;
 }
 
 std::vector<engine::ViewRow> viewRows() {
@@ -302,14 +279,10 @@ std::vector<engine::ViewRow> viewRows() {
   // Their hint shows until they have played. zoom38's stays on its close-up: the stick goes in on
   // main5, whose copy of the clip takes the room's hint away only.
   auto plain = [&table](int z, const std::string& flag, int h, std::string when) {
-    table.machines.push_back({.zoom = z,
-                              .kind = engine::CloseUpMachine::Kind::Plain,
-                              .solved = flag,
-                              .hint = hint(h),
-                              .hintWhen = std::move(when)});
+    table.machines.push_back({z, engine::CloseUpMachine::Kind::Plain, flag, hint(h), std::move(when)});
   };
-  for (const Played& p : playedClips())
-    if (p.hint) plain(p.zoom, p.flag, p.hint, "!" + p.flag);
+  for (const auto& [z, flag, h, rewards] : PLAYED)
+    if (h) plain(z, flag, h, "!" + flag);
   plain(19, solved(19), 36, "!" + solved(19));
   plain(38, hit(45), 40, "");
   plain(48, "puz4_var4", 38, "!puz4_var4");
@@ -336,16 +309,6 @@ PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int 
              .view = zoom(z), .solved = flag, .hint = h ? hint(h) : "", .rewards = std::move(rewards)};
 }
 
-// The one-time moves of a clip's end from its close-up, guarded by a flag set first; the move is
-// owned by the level (a Home meanwhile drops it).
-engine::arms::PuzzleStepFn oneTimeMove(std::string guard, int ms, std::string to) {
-  return [guard, ms, to](Step& step) {
-    if (!step.onView() || step.api.save().flag(guard)) return;
-    step.api.save().set(guard);
-    step.goToFromViewLater(ms, to);
-  };
-}
-
 void addClips(engine::LevelSpec& spec) {
   engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows());
   spec.puzzle("puz20").finish.sets = solved(72);
@@ -354,22 +317,22 @@ void addClips(engine::LevelSpec& spec) {
     if (step.onView() && !step.api.save().flag(solved(70))) step.goToFromViewLater(50, "main3");
   };
 
-  for (const Played& p : playedClips()) played(spec, p.zoom, p.flag, p.hint, p.rewards);
-  spec.puzzle(puz(5)).end = oneTimeMove(solved(6), 50, "main2");
+  for (const auto& [z, flag, h, rewards] : PLAYED) played(spec, z, flag, h, rewards);
+  spec.puzzle(puz(5)).end = firstTimeTo(solved(6), "main2");
   spec.puzzle(puz(9)).finish.sets = solved(9);
   spec.puzzle(puz(26)).finish.sets = solved(26);
   spec.puzzle(puz(44)).finish.sets = solved(43);
   // The stick's clip hands out its plank; its hint goes on the room, where the stick goes in.
   played(spec, 38, hit(45), 0, {44}).end = [](Step& step) {
     if (step.api.timeline().currentLabel() == "main5")
-      if (auto h = step.api.timeline().findQuiet(hint(40))) h->setVisible(false);
+      setVisible(step.api.timeline().findQuiet(hint(40)), false);
   };
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
   played(spec, 64, solved(64), 0, {}).start = [](Step& step) {
     for (int k = 1; k <= 3; ++k)
       if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
   };
-  spec.puzzle("puz64").end = oneTimeMove(solved(36), 300, "main10");
+  spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
   spec.puzzle(puz(8)).stages = {
@@ -387,65 +350,45 @@ void addClips(engine::LevelSpec& spec) {
 
   // The item views: the clue papers open on one press.
   for (auto [k, flag] :
-       std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}}) {
-    spec.puzzles[n("cp", k)] = {
-        .view = n("iner", k), .solved = solved(flag), .clickOpen = solved(flag), .clickOpenOnCloseUp = true};
-  }
+       std::initializer_list<std::pair<int, int>>{{2, 92}, {3, 93}, {4, 94}, {6, 96}, {8, 98}})
+    putClueClip(spec.puzzles, n("cp", k), n("iner", k), solved(flag)).clickOpenOnCloseUp = true;
   // The stone tablet and the wood picture show the pieces taken, whole once all are.
-  auto assembled = [&spec](const char* clip, int view, int flag, std::vector<int> pieces) {
-    spec.puzzles[clip] = {.view = n("iner", view), .solved = solved(flag), .finish = {.sets = solved(flag)}};
-    spec.puzzles[clip].start = [pieces](Step& step) {
-      bool all = true;
-      for (size_t k = 0; k < pieces.size(); ++k) {
-        const bool have = step.api.save().flag(taken(pieces[k]));
-        all = all && have;
-        if (auto s = step.clip.findQuiet(n("s", int(k) + 1))) s->setVisible(have);
-      }
-      if (all) step.clip.goTo(step.clip.totalFrames());
-    };
-  };
-  assembled("stone", 5, 95, {22, 23, 24, 25, 44});
-  assembled("wood", 7, 97, {28, 27});
+  putPiecesClip(spec.puzzles, "stone", "iner5", solved(95), {22, 23, 24, 25, 44});
+  putPiecesClip(spec.puzzles, "wood", "iner7", solved(97), {28, 27});
   spec.puzzles["cp9"] = {.view = "iner9", .solved = solved(59), .hint = hint(39), .rewards = {43}};
 }
 
 void addGates(engine::LevelSpec& spec) {
-  auto gate = [&spec](const std::string& clip, int k, const std::string& view, std::vector<int> rewards = {},
+  auto gate = [&spec](const std::string& clip, int k, int view, std::vector<int> rewards = {},
                       const std::string& hotSpot = "") -> GateZoom& {
-    const SkipRow& s = skipRows()[size_t(k - 1)];
-    return spec.gates[clip] = {.view = view,
-                               .puzzle = zoom(s.zoom),
-                               .solved = s.solved,
-                               .gate = s.gateFlag,
-                               .opened = "",
-                               .redirect = GateRedirect::Never,
-                               .rewards = std::move(rewards),
-                               .hotSpot = hotSpot};
+    const SkipRow& s = SKIPS[size_t(k - 1)];
+    GateZoom& g = spec.gates[clip] =
+        gateAt(view, s.zoom, s.gateFlag, GateFlagAt::RewardStart, std::move(rewards));
+    g.solved = s.solved;
+    g.hotSpot = hotSpot;
+    return g;
   };
-  gate("puz47", 3, "zoom47", {32, 33}, "zoom47");
-  gate("puz54", 1, "zoom54", {35}, "zoom54");
-  gate("puz58", 5, "zoom58", {40}, "zoom58");
+  gate("puz47", 3, 47, {32, 33}, "zoom47");
+  gate("puz54", 1, 54, {35}, "zoom54");
+  gate("puz58", 5, 58, {40}, "zoom58");
   // main9 shows the gate itself, the way into zoom63 on it.
-  gate("puz63", 4, "zoom63", {44}, "zoom63");
+  gate("puz63", 4, 63, {44}, "zoom63");
   // The clue paper of zoom91 leaves the strip as the gate opens; the first opening leads on.
-  GateZoom& g24 = gate("puz24", 2, "zoom23");
+  GateZoom& g24 = gate("puz24", 2, 23);
   g24.finish.useUp = {15};
-  g24.end = oneTimeMove(solved(23), 50, "main5");
+  g24.end = firstTimeTo(solved(23), "main5");
   // The four balls go in at "s1"; "s2" tests the claw puzzle and sends the player there at once
   // from the close-up; the reward plays on to "s3", whose first time leads to the trap.
-  GateZoom& g48 = gate("puz48", 4, "zoom48");
+  GateZoom& g48 = gate("puz48", 4, 48);
   g48.testLabel = "s2";
   g48.redirect = GateRedirect::Immediately;
   g48.hint = hint(38);
-  g48.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(48))) step.clip.goTo("s2");
-  };
+  g48.steps["s1"] = standUntil(solved(48), "s2");
   g48.steps["s2"] = [](Step& step) { step.hideOnView(hint(38)); };
-  g48.end = oneTimeMove(solved(37), 50, "main6");
+  g48.end = firstTimeTo(solved(37), "main6");
   // The second way out: "s1" waits for main3 to have been seen, "s2" tests the arrow board and
   // sends the player there 40 ms later from zoom70; "s3" ends the level (the class's end).
-  GateZoom& g70 = gate("puz70", 1, "zoom70");
+  GateZoom& g70 = gate("puz70", 1, 70);
   g70.testLabel = "s2";
   g70.redirect = GateRedirect::AfterDelay;
   g70.redirectDelayMs = 40;
@@ -458,7 +401,7 @@ void addGates(engine::LevelSpec& spec) {
 }
 
 void addSkippables(engine::LevelSpec& spec) {
-  for (const SkipRow& s : skipRows()) {
+  for (const SkipRow& s : SKIPS) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), n("puz", s.zoom), s.solved, s.destination, s.video);
     p.clueToggle = true;
     p.controls = engine::arms::SkipControls::Always;
@@ -470,7 +413,7 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
       p.board = [](engine::LevelApi& api) {
-        return engine::puzzles::rig(api, engine::puzzles::slideView, slideStyle91(), slideBoard91());
+        return pz::rig(api, pz::slideView, slideStyle91(), slideBoard91());
       };
     }
     if (s.zoom == 92 || s.zoom == 95) {
@@ -480,10 +423,8 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantLayout = board().start;
       }
       p.board = [board](engine::LevelApi& api) {
-        auto d = board();
-        return engine::puzzles::rig(api, engine::puzzles::tokenView, tokenStyle(), d.start, d.goal, d.links,
-                                    d.emptyFrame,
-                                    engine::puzzles::TokenBoard::Options{.keepAfterMove = false});
+        return pz::rig(api, pz::tokenView, tokenStyle(), board(),
+                       pz::TokenBoard::Options{.keepAfterMove = false});
       };
     }
   }

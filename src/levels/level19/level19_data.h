@@ -5,12 +5,8 @@
 // description (`levelSpec`). The trap, the step clips that lead on by code and the endings are the
 // level's own (Agamecontainer19).
 #include <array>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/direction_board.h"
 #include "levels/level_kit.h"
 
@@ -40,8 +36,6 @@ std::string sceneOf(const std::string& closeUp);
 
 std::vector<engine::SocketTarget> socketTargets();
 
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
 // The fifteen code locks (wheels q1.., lock button lock1).
 const std::vector<LockRow>& lockRows();
 // The two panels armed on their clip's first frame (zoom10, zoom13, zoom20).

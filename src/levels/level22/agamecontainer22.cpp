@@ -1,6 +1,6 @@
 #include "levels/level22/agamecontainer22.h"
 
-#include "levels/level_kit.h"
+#include "levels/kit_endings.h"
 
 namespace levels::level22 {
 
@@ -18,12 +18,6 @@ std::string inTrap(const std::string& child) {
 }
 std::string in95(const std::string& child) {
   return "puz95." + child;
-}
-
-void stopAt(const platform::ClipPtr& c, int frame) {
-  if (!c) return;
-  c->goTo(frame);
-  c->stop();
 }
 
 }  // namespace
@@ -50,8 +44,6 @@ Agamecontainer22::Agamecontainer22() {
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
   apply(std::move(spec));
 }
-
-Agamecontainer22::~Agamecontainer22() = default;
 
 void Agamecontainer22::resets() {
   engine::Agamecontainer::resets();
@@ -86,7 +78,7 @@ void Agamecontainer22::main4Handler() {
       if (k < TRAP_STEPS) {
         enabletrue();
         auto next = needClip(inTrap(levels::n("q", k + 1)));
-        stopAt(next, 1);
+        showFrame(next, 1);
         setVisible(next, true);
         return;
       }
@@ -102,7 +94,7 @@ void Agamecontainer22::under2traps() {
   loop_ = views().whileShown(TRAP_CHECK_MS, [this] { fununder(); });
   for (int k = 1; k <= 7; ++k) {
     auto q = needClip(inTrap(levels::n("q", k)));
-    stopAt(q, 1);
+    showFrame(q, 1);
     setVisible(q, false);
   }
   for (int side = 1; side <= 2; ++side) {
@@ -112,7 +104,7 @@ void Agamecontainer22::under2traps() {
   }
   setVisible(need(inTrap("q1")), true);
   showNeeded(inTrap("man2"), false);
-  stopAt(needClip(inTrap("door")), 10);
+  showFrame(needClip(inTrap("door")), 10);
 }
 
 void Agamecontainer22::clikfn(int side) {
@@ -141,25 +133,22 @@ void Agamecontainer22::fununder() {
     auto h = clipAt(*this, t.hazardClip);
     auto r = clipAt(*this, t.runnerClip);
     if (!hazardDue(t, h ? h->currentFrame() : 0, r ? r->currentFrame() : 0)) continue;
-    reeeeset();
+    // Caught: a failure, and the runner starts again from the first step.
+    arms().traps.fail(TRAP_FAILURES);
+    enabletrue();
+    under2traps();
     return;
   }
-}
-
-void Agamecontainer22::reeeeset() {
-  arms().traps.fail(TRAP_FAILURES);
-  enabletrue();
-  under2traps();
 }
 
 void Agamecontainer22::crossed() {
   setVisible(need(inTrap("q7")), true);
   static const std::pair<const char*, int> chains[] = {{"b1", 140}, {"b2", 180}, {"b3", 175}};
-  for (const auto& [chain, frame] : chains) stopAt(needClip(inTrap(chain)), frame);
-  for (const char* c : {"c1", "c2", "c3", "c4"}) stopAt(needClip(inTrap(c)), 1);
+  for (const auto& [chain, frame] : chains) showFrame(needClip(inTrap(chain)), frame);
+  for (const char* c : {"c1", "c2", "c3", "c4"}) showFrame(needClip(inTrap(c)), 1);
   for (const char* b : {"n1", "n2"}) showNeeded(inTrap(b), false);
   stopLoop();
-  stopAt(needClip(inTrap("door")), 10);
+  showFrame(needClip(inTrap("door")), 10);
   puzl_ = 1;
   // Scene 5's clips do not all release input, so the crossing does it before the move.
   enabletrue();
@@ -173,15 +162,17 @@ void Agamecontainer22::stopLoop() {
 
 // ---------------------------------------------------------------- zoom95's sliding blocks
 
+platform::DisplayPtr Agamecontainer22::block95(int k) {
+  return need(in95(levels::n("q", k)));
+}
+
 void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
-  auto self = engine::shared(puzzle);
   // A new arrival's clip: its blocks' places now are their homes. A reset on the same clip puts
   // them back there.
-  if (board95_.lock() != self) {
+  if (board95_.begin(puzzle)) {
     homes95_.clear();
     for (int k = 1; k <= BLOCKS; ++k)
-      if (auto b = need(in95(levels::n("q", k)))) homes95_[k] = {b->x(), b->y()};
-    board95_ = self;
+      if (auto b = block95(k)) homes95_[k] = {b->x(), b->y()};
     slide_ = std::make_unique<engine::puzzles::GeometricSlide>(
         [this](std::function<void()> fn) { return views().eachFrameWhileShown(std::move(fn)); },
         [this](uint64_t id) { views().endEachFrame(id); });
@@ -190,16 +181,15 @@ void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
   slide_->cancel();
   selected_ = 0;
   for (int k = 1; k <= BLOCKS; ++k) {
-    auto b = need(in95(levels::n("q", k)));
+    auto b = block95(k);
     if (!b) continue;
     if (auto it = homes95_.find(k); it != homes95_.end()) b->setPosition(it->second.x, it->second.y);
     b->glows().clear();
     engine::armButton(*this, b, "press", KEY, [this, k] {
       for (int j = 1; j <= BLOCKS; ++j)
-        if (auto o = need(in95(levels::n("q", j)))) o->glows().clear();
+        if (auto o = block95(j)) o->glows().clear();
       selected_ = k;
-      if (auto o = need(in95(levels::n("q", k))))
-        o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
+      if (auto o = block95(k)) o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
     });
   }
   for (int d = 1; d <= 4; ++d)
@@ -210,7 +200,7 @@ void Agamecontainer22::z61nav(int direction) {
   if (!selected_ || !slide_ || slide_->running()) return;
   // Every press with a block picked is a move, one against a wall too.
   challenges().countMove();
-  auto mover = need(in95(levels::n("q", selected_)));
+  auto mover = block95(selected_);
   if (!mover) return;
   std::vector<platform::DisplayPtr> obstacles;
   // The walls that stop a slide in each direction (up, right, down, left).
@@ -218,14 +208,12 @@ void Agamecontainer22::z61nav(int direction) {
   for (const auto& w : walls[direction - 1])
     if (auto o = need(in95(w))) obstacles.push_back(o);
   for (int k = 1; k <= BLOCKS; ++k)
-    if (k != selected_)
-      if (auto o = need(in95(levels::n("q", k)))) obstacles.push_back(o);
+    if (auto o = block95(k); o && k != selected_) obstacles.push_back(o);
   static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
   // Only the board is locked while a block slides; the view's other buttons still answer.
-  if (auto board = board95_.lock()) board->setInputEnabled(false);
-  const bool started = slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
-                                     [this](bool, int) { z61remove(); });
-  if (!started) {
+  if (auto board = board95_.clip()) board->setInputEnabled(false);
+  if (!slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
+                     [this](bool, int) { z61remove(); })) {
     z61remove();
     return;
   }
@@ -237,7 +225,7 @@ void Agamecontainer22::z61check() {
   // The exit reached: the slide ends where it stands and the board is solved.
   if (slide_) slide_->cancel();
   z61remove();
-  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(need(in95(levels::n("q", k))), "press", KEY);
+  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(block95(k), "press", KEY);
   for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "press", KEY);
   selected_ = 0;
   save().set("puzzlesolved90");
@@ -247,7 +235,7 @@ void Agamecontainer22::z61check() {
 void Agamecontainer22::z61remove() {
   if (exitCheck_) views().endEachFrame(exitCheck_);
   exitCheck_ = 0;
-  if (auto board = board95_.lock()) board->setInputEnabled(true);
+  if (auto board = board95_.clip()) board->setInputEnabled(true);
 }
 
 // ---------------------------------------------------------------- the door
@@ -256,8 +244,7 @@ void Agamecontainer22::doorEnded(bool first) {
   if (!first && !save().flag("puzzlesolved107")) return;
   if (completing_) return;
   completing_ = true;
-  removel();
-  goToLater(200, "cong");
+  endPlayLater(*this, 200, "cong");
 }
 
 }  // namespace levels::level22

@@ -16,7 +16,6 @@ namespace levels::level22 {
 class Agamecontainer22 : public engine::Agamecontainer {
  public:
   Agamecontainer22();
-  ~Agamecontainer22() override;
 
   // The trap's step counter (0 at the start, k while the runner runs or waits at step k).
   int countg() const { return countg_; }
@@ -24,9 +23,6 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl() const { return puzl_; }
   // Whether the trap's check loop runs (the view ends it when main4 is left).
   bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
-  // zoom95: the block selected (0 none) and whether a slide runs.
-  int selectedBlock() const { return selected_; }
-  bool sliding() const { return slide_ && slide_->running(); }
 
   void resets() override;
 
@@ -37,10 +33,10 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void under2traps();
   void clikfn(int side);
   void fununder();
-  void reeeeset();
   void crossed();
   void stopLoop();
   // zoom95's blocks.
+  platform::DisplayPtr block95(int k);
   void zpuz95(platform::Clip& puzzle);
   void z61nav(int direction);
   void z61remove();
@@ -52,7 +48,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl_ = 0;
   uint64_t loop_ = 0;
   bool completing_ = false;
-  std::weak_ptr<platform::Clip> board95_;
+  // zoom95's clip as last set up, its blocks' homes on it.
+  ClipSetUp board95_;
   std::map<int, platform::Point> homes95_;
   int selected_ = 0;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide_;

@@ -7,7 +7,8 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
-#include "levels/level_kit.h"
+#include "levels/kit_drops.h"
+#include "levels/kit_pieces.h"
 
 namespace levels::level22 {
 
@@ -70,36 +71,31 @@ std::string sceneOf(const std::string& closeUp) {
 }
 
 const std::vector<LockRow>& lockRows() {
-  // Close-up, answer, clue (0 none), hint (0 none), rewards, items used up. The hint shows while the
-  // clue is set and the lock is shut.
-  auto row = [](int k, std::vector<int> answer, int clue, int h, std::vector<int> rewards,
-                std::vector<int> useUp = {}) {
-    const std::string c = clue ? solved(clue) : "";
-    // Lock 80's flag is puzzlesolved120 (its end sets 121).
-    const std::string flag = k == 80 ? solved(120) : solved(k);
-    auto lock = engine::arms::codeLock(flag, std::move(answer), c);
+  // The hint shows while the clue is set and the lock is shut.
+  static const std::vector<LockRow> rows = [] {
+    std::vector<LockRow> r = {
+        lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
+        lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
+        lockAt(17, {2, 1, 2}, solved(16), 6, {}),
+        lockAt(18, {3, 4, 2}, solved(3), 7, {8}),
+        lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
+        lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
+        lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
+        lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
+        lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
+        lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
+        lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
+        lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
+        lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
+        lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
+        lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
+        // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
+        engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
+    };
     // Lock 18's hint shows while it is shut, before its clue too.
-    const std::string when = k == 18 ? "!" + flag : c.empty() ? "" : c + "&!" + flag;
-    return LockRow{k, std::move(lock), std::move(rewards), h ? hint(h) : "", h ? when : "", std::move(useUp)};
-  };
-  static const std::vector<LockRow> rows = {
-      row(14, {4, 5, 3, 2}, 2, 4, {6}),
-      row(15, {2, 4, 2}, 91, 5, {7}, {6}),
-      row(17, {2, 1, 2}, 16, 6, {}),
-      row(18, {3, 4, 2}, 3, 7, {8}),
-      row(21, {4, 3, 5, 2}, 20, 9, {10}),
-      row(32, {2, 3, 2}, 93, 13, {18}, {15, 16, 17}),
-      row(33, {4, 8, 5, 6}, 94, 14, {19}, {18}),
-      row(35, {2, 3, 4, 1}, 34, 15, {20}),
-      row(40, {3, 4, 2, 5}, 96, 18, {25}, {24}),
-      row(48, {3, 6, 4, 2, 5}, 120, 22, {29}),
-      row(52, {5, 7, 4}, 101, 23, {31}, {30}),
-      row(62, {4, 5, 3, 2}, 61, 28, {39}),
-      row(73, {3, 2, 4, 1}, 72, 32, {45}),
-      row(74, {5, 4, 2, 3}, 105, 33, {46}, {45}),
-      row(75, {4, 4, 1, 2}, 106, 34, {}, {46}),
-      row(80, {4, 3, 2, 5, 1}, 0, 0, {}),
-  };
+    r[3].hintWhen = "!" + solved(18);
+    return r;
+  }();
   return rows;
 }
 
@@ -252,10 +248,9 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [z, item, stage] : drops) {
     // A step target waits in its step and plays on from the frame after it ("p1", "p2").
     const bool staged = !stage.empty();
-    auto& r = out.emplace_back(engine::dropRule(z ? zoom(z) : "main10", {item}, hit(item),
-                                                z ? puz(z) : "puz67", staged ? inPhase(stage) : atFrame(1),
-                                                staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
-    r.lockInput = true;
+    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
+                                        staged ? inPhase(stage) : atFrame(1),
+                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
     // The second item of zoom37 only after the first.
     if (item == 20) r.guard = hit(21);
   }
@@ -274,18 +269,16 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const auto& [stem, z, items, own] : sets) {
     // The star and diamond sets fill a step clip in its first step.
     const bool staged = z == 5 || z == 58;
+    auto& t =
+        out.emplace_back(engine::socketTarget(zoom(z), puz(z), solved(z), staged ? inPhase("s1") : atFrame(1),
+                                              staged ? atLabel("p1") : atFrame(2)));
     // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    auto& t = out.emplace_back(engine::SocketTarget{.view = zoom(z),
-                                                    .target = puz(z),
-                                                    .copiesByName = true,
-                                                    .items = own ? std::vector<int>{} : items,
-                                                    .solvedFlag = solved(z),
-                                                    .waitAt = staged ? inPhase("s1") : atFrame(1),
-                                                    .playFrom = staged ? atLabel("p1") : atFrame(2),
-                                                    .delayMs = 300});
-    for (size_t k = 1; k <= items.size(); ++k)
-      t.sockets.push_back(
-          {own ? std::vector<int>{items[k - 1]} : std::vector<int>{}, n(stem, int(k)), n("i", int(k))});
+    t.copiesByName = true;
+    t.delayMs = 300;
+    t.sockets = engine::numberedSockets(items, stem, "i");
+    if (own) continue;
+    t.items = items;
+    for (auto& s : t.sockets) s.items.clear();
   }
   return out;
 }
@@ -347,8 +340,7 @@ namespace {
 // A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
 void armSwitch(Step& step, const std::string& flag, const std::string& from) {
   std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-  auto* box = step.clip.asContainer();
-  engine::armButton(step.api, box ? box->child("hit1") : nullptr, "click", "level22",
+  engine::armButton(step.api, step.clip.child("hit1"), "click", "level22",
                     [&api = step.api, clip, flag, from] {
                       auto c = clip.lock();
                       if (!c) return;
@@ -364,15 +356,6 @@ bool passes(Step& step, const std::string& flag, const std::string& next) {
   if (!step.api.save().flag(flag)) return false;
   step.clip.goTo(next);
   return true;
-}
-
-// The first arrival's move: from the close-up only, once (`once` marks it), to `to` 50 ms on.
-engine::arms::PuzzleStepFn firstTimeTo(const std::string& once, const std::string& to) {
-  return [once, to](Step& step) {
-    if (!step.onView() || step.api.save().flag(once)) return;
-    step.api.save().set(once);
-    step.goToFromViewLater(50, to);
-  };
 }
 
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
@@ -412,8 +395,7 @@ void addClips(engine::LevelSpec& spec) {
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
-    if (auto* box = step.clip.asContainer())
-      setVisible(box->child("main11"), step.api.save().flag(solved(70)));
+    setVisible(step.clip.child("main11"), step.api.save().flag(solved(70)));
   };
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
@@ -443,7 +425,7 @@ void addClips(engine::LevelSpec& spec) {
                          step.clip.playFrom(2);
                        }};
 
-  // The item views: one press opens each clue; the lion shows the symbols taken.
+  // The item views: one press opens each clue.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{
            {2, 92}, {4, 94}, {5, 95}, {6, 96}, {7, 97}, {8, 98}, {9, 105}, {10, 106}})
     putClueClip(puzzles, n("cp", k), n("iner", k), solved(flag));
@@ -451,23 +433,8 @@ void addClips(engine::LevelSpec& spec) {
     step.api.save().set(solved(50));
     if (step.api.save().flag(solved(51))) step.api.save().set(solved(101));
   };
-  {
-    PuzzleClip& p = puzzles["lion"];
-    p.view = "iner3";
-    // A clip's solved flag is one flag, not a condition: the view sets the clue once all three are in.
-    p.solved = solved(93);
-    p.start = [](Step& step) {
-      auto* box = step.clip.asContainer();
-      if (!box) return;
-      for (int k = 1; k <= 3; ++k) setVisible(box->child(n("s", k)), step.api.save().flag(taken(14 + k)));
-      // All three taken: frame 2 is the whole lion, and the clue is read.
-      if (engine::condHolds(step.api.save(), engine::allOf({taken(15), taken(16), taken(17)}))) {
-        step.api.save().set(solved(93));
-        step.clip.goTo(2);
-      }
-    };
-    p.finish.sets = solved(93);
-  }
+  // The lion shows the symbols taken; whole, its clue counts as read at its sight.
+  putPiecesClip(puzzles, "lion", "iner3", solved(93), {15, 16, 17}, true);
 
   // The first-time jumps of the gate of zoom6 and of the drop targets.
   spec.gate(puz(6)).end = firstTimeTo(solved(100), "main1");
@@ -479,14 +446,9 @@ void addClips(engine::LevelSpec& spec) {
 void addGates(engine::LevelSpec& spec) {
   auto gate = [&spec](int view, int puzzle, const std::string& gateFlag,
                       std::vector<int> rewards) -> GateZoom& {
-    std::string solvedFlag;
+    GateZoom& g = spec.gates[puz(view)] = gateAt(view, puzzle, gateFlag, GateFlagAt::RewardStart, rewards);
     for (const SkipRow& r : SKIPS)
-      if (r.zoom == puzzle) solvedFlag = r.solved;
-    GateZoom& g = spec.gates[puz(view)] = {
-        .view = zoom(view), .puzzle = zoom(puzzle), .solved = solvedFlag, .gate = gateFlag};
-    g.opened = "";
-    g.redirect = GateRedirect::Never;
-    g.rewards = std::move(rewards);
+      if (r.zoom == puzzle) g.solved = r.solved;
     return g;
   };
   gate(6, 91, "puz2_var2", {});
@@ -501,10 +463,7 @@ void addGates(engine::LevelSpec& spec) {
   g.redirect = GateRedirect::Immediately;
   g.releaseAtTest = false;
   g.hotSpot = "zoom58";
-  g.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    if (step.api.save().flag(solved(58))) step.clip.goTo("s2");
-  };
+  g.steps["s1"] = standUntil(solved(58), "s2");
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -518,18 +477,15 @@ void addSkippables(engine::LevelSpec& spec) {
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
-    const pz::BoardStyle tokens{
-        .event = "press", .startDelayMs = 200, .selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2), .settleMs = 200};
-    const pz::TokenBoard::Options once{.keepAfterMove = false};
     if (s.zoom == 91) {
       p.board = [](engine::LevelApi& api) {
         const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
         return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
       };
     } else if (s.zoom == 92) {
-      p.board = [tokens, once](engine::LevelApi& api) {
-        auto l = tokenBoard92();
-        auto r = pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+      p.board = [](engine::LevelApi& api) {
+        auto r =
+            pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard92(), {.keepAfterMove = false});
         r.board->acceptAlso(endB92());
         return r;
       };
@@ -542,9 +498,8 @@ void addSkippables(engine::LevelSpec& spec) {
         return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
       };
     } else if (s.zoom == 94) {
-      p.board = [tokens, once](engine::LevelApi& api) {
-        auto l = tokenBoard94();
-        return pz::rig(api, pz::tokenView, tokens, l.start, l.goal, l.links, l.emptyFrame, once);
+      p.board = [](engine::LevelApi& api) {
+        return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard94(), {.keepAfterMove = false});
       };
       spec.timedPuzzle = s.k;
     } else {

@@ -3,13 +3,9 @@
 // views, five skippable puzzles, the chain trap of main4 and the door of main11. What is the level's
 // own besides its tables (the trap, the block slide, the doors' one completion, zoom93's hint while
 // dormant) is its controller's, Agamecontainer22.
-#include <string>
-#include <vector>
-
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
 #include "engine/puzzles/block_slide.h"
-#include "engine/puzzles/board.h"
+#include "levels/level_kit.h"
 
 namespace levels::level22 {
 
@@ -28,8 +24,6 @@ const std::vector<std::string>& strInventoryObject();
 std::string sceneOf(const std::string& closeUp);
 
 // The code locks and press-in-order panels of the close-ups.
-using LockRow = engine::arms::CloseUpLock;
-using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
 
