@@ -87,5 +87,8 @@ bool linksInRange(const Links& links, int count);
 // The links of a board of `rows` lines of `cols` places numbered line by line: each place meets
 // the places above, left, right and below it, in that order.
 Links gridLinks(int rows, int cols);
+// The same links listed left, right, above, below: the order some levels' tables keep (the order
+// never changes a move, but a level's dump shows it).
+Links gridLinksAcrossFirst(int rows, int cols);
 
 }  // namespace engine::puzzles

@@ -3,7 +3,8 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "levels/level_kit.h"
+#include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level21 {
 
@@ -46,7 +47,7 @@ const std::vector<LockRow>& lockRows() {
 
 namespace {
 
-// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
+// Caption of each of the 57 item picture frames (index 0 is ""), trailing blanks as stored.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2}, "Statue"},
@@ -66,7 +67,7 @@ const std::vector<std::string>& strInventoryObject() {
       {{52}, "Book"},
       {{53}, "Box"},
   };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  static const auto captions = engine::captionsByGroup(57, groups);
   return captions;
 }
 
@@ -169,23 +170,6 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
-// ---------------------------------------------------------------- boards
-
-// Neighbours on a grid numbered row by row (left, right, above, below).
-pz::Links gridLinks(int rows, int cols) {
-  pz::Links links;
-  for (int c = 1; c <= rows * cols; ++c) {
-    const int r = (c - 1) / cols, col = (c - 1) % cols;
-    std::vector<int> l;
-    if (col > 0) l.push_back(c - 1);
-    if (col < cols - 1) l.push_back(c + 1);
-    if (r > 0) l.push_back(c - cols);
-    if (r < rows - 1) l.push_back(c + cols);
-    links.push_back(l);
-  }
-  return links;
-}
-
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
@@ -198,20 +182,22 @@ pz::LinkedLayout slideBoard61() {
 }
 
 pz::LinkedLayout slideBoard62() {
-  return {
-      {12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, engine::numbers(1, 16), gridLinks(4, 4), 16};
+  return {{12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+          engine::numbers(1, 16),
+          pz::gridLinksAcrossFirst(4, 4),
+          16};
 }
 
 pz::LinkedLayout swapBoard63() {
   return {{1, 3, 4, 2, 4, 3, 2, 1, 2, 3, 1, 4, 3, 1, 4, 2},
           {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
-          gridLinks(4, 4),
+          pz::gridLinksAcrossFirst(4, 4),
           0};
 }
 
 pz::LinkedLayout swapBoard64() {
   // Board 64 also links the top and bottom cell of each column.
-  auto links = gridLinks(5, 5);
+  auto links = pz::gridLinksAcrossFirst(5, 5);
   for (int c = 1; c <= 5; ++c) {
     links[size_t(c - 1)].push_back(c + 20);
     links[size_t(c + 19)].push_back(c);
@@ -223,7 +209,10 @@ pz::LinkedLayout swapBoard64() {
 }
 
 pz::LinkedLayout swapBoard81() {
-  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14}, engine::numbers(1, 15), gridLinks(3, 5), 0};
+  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14},
+          engine::numbers(1, 15),
+          pz::gridLinksAcrossFirst(3, 5),
+          0};
 }
 
 // ---------------------------------------------------------------- the carriage
@@ -510,22 +499,17 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addSkippables(spec);
 
-  spec.traps = {{.view = "main9",
-                 .lives = "trapcount1",
-                 .startLives = 5,
-                 .failures = "gtrapcount1",
-                 .panel = "trap2.txt",
-                 .tryButton = "tryagain",
-                 .translated = {"tryagain", "Rlife", "trapouttxt"},
-                 .skipButton = "trap2.tskip1",
-                 .passed = solved(80)}};
+  auto& trap =
+      spec.traps.emplace_back(tarvTrap("main9", "trap2", {"tryagain", "Rlife", "trapouttxt"}, solved(80)));
+  trap.startLives = 5;
+  trap.tryButton = "tryagain";
 
   engine::StoryRow ending{.label = "main11"};
   ending.story.clip = "promo";
   ending.story.seen = "puzzlesolvedmain11";
   ending.story.voiceClip = "mc";
-  const int cues[] = {130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930};
-  for (int k = 0; k < 12; ++k) ending.story.cues.push_back({{cues[k]}, {n("txt", k + 1)}});
+  ending.story.cues =
+      subtitleCues({130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930}, "txt");
   ending.story.next = "cong";
   spec.stories.push_back(ending);
   spec.language = {{"main11", {"promoskip"}}};
