@@ -10,71 +10,12 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
 namespace levels::level23 {
 
 using engine::arms::ClipStage;
-
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1, 2}, "Bone"},
-      {{3, 18, 24}, "Cluepaper"},
-      {{8, 9}, "CluePaper"},
-      {{4, 6}, "Lever"},
-      {{5}, "Gear"},
-      {{7}, "Strawberry"},
-      {{10, 12, 16, 17, 19, 23, 25}, "Symbol"},
-      {{11, 13, 14, 15}, "Egg"},
-      {{20}, "wood"},
-      {{21, 30}, "Statues"},
-      {{22}, "Skull"},
-      {{26, 27, 32, 34, 35}, "Diamond"},
-      {{28}, "Arrow"},
-      {{29}, "Coin"},
-      {{31}, "Bow"},
-      {{33}, "Plam Script"},
-      {{36}, "Ball"},
-      {{37}, "lever"},
-      {{38}, "Puzzel piece"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2}},
-      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
-      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
-      {4, {20, 21, 22, 23, 24}},
-      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
-      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
-      {7, {40, 41, 42, 55, 69, 70}},
-      {8, {52}},
-      {9, {43, 44, 45, 46, 71}},
-      {10, {47, 48, 49, 72}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- locks and panels
-
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      lockAt(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
-      lockAt(6, {5, 4, 3, 2}, solved(5), 5, {4}),
-      lockAt(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
-      lockAt(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
-      lockAt(18, {3, 4, 5, 2}, solved(9), 13, {15}),
-      lockAt(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
-      lockAt(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
-      lockAt(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
-      lockAt(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
-      lockAt(44, {5, 10, 6, 7}, solved(43), 29, {36}),
-  };
-  return rows;
-}
 
 const std::vector<TapRow>& tapRows() {
   // The arming flags gate the buttons only; the hints of 4, 40 and 48 show while unsolved.
@@ -121,29 +62,6 @@ std::vector<engine::DropRule> dropRules() {
     r.lockInput = true;
     out.push_back(std::move(r));
   }
-  return out;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  // The delayed play goes to whichever copy of the target the view shown then holds.
-  auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
-    out.push_back({.view = zoom(z),
-                   .target = puz(z),
-                   .sockets = engine::numberedSockets(items, flag, "q"),
-                   .copiesByName = true,
-                   .solvedFlag = solved(z)});
-  };
-  target(10, {13, 14, 15}, "a_hit");
-  target(20, {10, 12, 16, 17}, "b_hit");
-  target(34, {19, 23, 25}, "c_hit");
-  return out;
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out;
-  const int items[] = {3, 5, 9, 11, 8, 18, 20, 24, 29, 33};
-  for (int k = 1; k <= 10; ++k) out.push_back({items[k - 1], n("iner", k), "main1"});
   return out;
 }
 
@@ -416,6 +334,93 @@ bool BallRun::solved() const {
 
 // ---------------------------------------------------------------- view rows
 
+namespace {
+
+// Caption of each of the 38 item picture frames (index 0 is ""), as stored.
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Bone"},
+      {{3, 18, 24}, "Cluepaper"},
+      {{8, 9}, "CluePaper"},
+      {{4, 6}, "Lever"},
+      {{5}, "Gear"},
+      {{7}, "Strawberry"},
+      {{10, 12, 16, 17, 19, 23, 25}, "Symbol"},
+      {{11, 13, 14, 15}, "Egg"},
+      {{20}, "wood"},
+      {{21, 30}, "Statues"},
+      {{22}, "Skull"},
+      {{26, 27, 32, 34, 35}, "Diamond"},
+      {{28}, "Arrow"},
+      {{29}, "Coin"},
+      {{31}, "Bow"},
+      {{33}, "Plam Script"},
+      {{36}, "Ball"},
+      {{37}, "lever"},
+      {{38}, "Puzzel piece"},
+  };
+  static const auto captions = engine::captionsByGroup(38, groups);
+  return captions;
+}
+
+// The scene a close-up returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2}},
+      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
+      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
+      {4, {20, 21, 22, 23, 24}},
+      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
+      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
+      {7, {40, 41, 42, 55, 69, 70}},
+      {8, {52}},
+      {9, {43, 44, 45, 46, 71}},
+      {10, {47, 48, 49, 72}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  static const std::vector<LockRow> rows = {
+      lockAt(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
+      lockAt(6, {5, 4, 3, 2}, solved(5), 5, {4}),
+      lockAt(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
+      lockAt(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
+      lockAt(18, {3, 4, 5, 2}, solved(9), 13, {15}),
+      lockAt(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
+      lockAt(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
+      lockAt(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
+      lockAt(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
+      lockAt(44, {5, 10, 6, 7}, solved(43), 29, {36}),
+  };
+  return rows;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  // The delayed play goes to whichever copy of the target the view shown then holds.
+  auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, flag, "q"),
+                   .copiesByName = true,
+                   .solvedFlag = solved(z)});
+  };
+  target(10, {13, 14, 15}, "a_hit");
+  target(20, {10, 12, 16, 17}, "b_hit");
+  target(34, {19, 23, 25}, "c_hit");
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  const int items[] = {3, 5, 9, 11, 8, 18, 20, 24, 29, 33};
+  for (int k = 1; k <= 10; ++k) out.push_back({items[k - 1], n("iner", k), "main1"});
+  return out;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
   using engine::anyOf;
@@ -503,8 +508,6 @@ std::vector<engine::ViewRow> viewRows() {
   }
   return rows;
 }
-
-namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
@@ -773,9 +776,8 @@ engine::LevelSpec levelSpec() {
   ending.story.seen = "i48_hit";
   ending.story.voiceClip = "mc";
   // Its subtitle cues stand on these frames of `pr1`, counted from 1 (indexes 56 .. 2916 from 0).
-  const int cues[] = {57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917};
-  for (size_t k = 0; k < std::size(cues); ++k)
-    ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
+  ending.story.cues =
+      subtitleCues({57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917}, "wp");
   spec.stories.push_back(ending);
   return spec;
 }

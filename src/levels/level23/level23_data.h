@@ -8,34 +8,21 @@
 #include <vector>
 
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/view_tables.h"
-#include "levels/level_machines.h"
+#include "levels/level_kit.h"
 
 namespace levels::level23 {
 
 inline constexpr int LEVEL = 23;
 inline constexpr int SLOT_COUNT = 37;
-inline constexpr int ITEM_COUNT = 38;
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 6;
 inline constexpr int GEAR = 5;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
-// Caption of each item picture frame (index 0 is ""), as stored.
-const std::vector<std::string>& strInventoryObject();
-
-// The scene a close-up returns to ("" for a label that is no close-up).
-std::string sceneOf(const std::string& closeUp);
-
-const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
-
 std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // The kit boards of the skippable puzzles: zoom65's five places and zoom68's sixteen slide into the
 // gap, zoom67 turns three rings of six, zoom70 and zoom72 exchange linked pieces.
@@ -126,9 +113,6 @@ struct BallRun {
   Event slideFrame();
   bool solved() const;
 };
-
-// Entry rows of the scenes, close-ups and item views.
-std::vector<engine::ViewRow> viewRows();
 
 engine::LevelSpec levelSpec();
 
