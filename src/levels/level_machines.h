@@ -8,6 +8,7 @@
 
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "levels/level_names.h"
 
@@ -73,6 +74,14 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
   return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
     step.clip.stop();
     if (step.api.save().flag(flag)) step.clip.goTo(next);
+  };
+}
+
+// A step that sets `flag` if `condition` holds as it runs: a clue made of several sightings, given
+// by whichever of their clips ends last.
+inline engine::arms::PuzzleStepFn setWhenHolds(std::string flag, std::string condition) {
+  return [flag = std::move(flag), condition = std::move(condition)](engine::arms::PuzzleStep& step) {
+    if (engine::condHolds(step.api.save(), condition)) step.api.save().set(flag);
   };
 }
 

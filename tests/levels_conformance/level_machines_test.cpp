@@ -83,6 +83,23 @@ TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
   EXPECT_EQ(door->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, AStepSetsItsFlagOnlyOnceItsConditionHolds) {
+  platform::PackageBuilder b("stage");
+  b.symbol("Box").labels({"a1"}).autoplay(false);
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto box = domain->instantiate("Box");
+  puzzletest::BoardLevel level(rt, box);
+  engine::arms::PuzzleStep step(level, *box, "zoom37");
+  const auto end = levels::setWhenHolds("open1", "puzzlesolved37&puzzlesolved38");
+  level.save().set("puzzlesolved37");
+  end(step);
+  EXPECT_FALSE(level.save().flag("open1"));
+  level.save().set("puzzlesolved38");
+  end(step);
+  EXPECT_TRUE(level.save().flag("open1"));
+}
+
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
   EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
             "inervar1&!puzzlesolved4");

@@ -55,7 +55,11 @@ void Agamecontainer21::resets() {
 
 void Agamecontainer21::main9Handler() {
   arms().traps.enter(TRAP);
-  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { tryu(); });
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] {
+    enabletrue();
+    showNeeded("trap2.txt", false);
+    bngng();
+  });
   // One poll at a time: entering again replaces the one still running.
   poll_.next();
   views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
@@ -78,8 +82,10 @@ void Agamecontainer21::fun12() {
     return;
   }
   const int j = counttrap2_;
-  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit"))
-    tarvish();
+  if (j < 1 || j > 4 || !engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
+  // One failure per attempt, however long the overlap lasts.
+  arms().traps.fail(TRAP, !struck_);
+  struck_ = true;
 }
 
 void Agamecontainer21::walk() {
@@ -97,20 +103,6 @@ void Agamecontainer21::walk() {
     if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
     enabletrue();
   });
-}
-
-void Agamecontainer21::tarvish() {
-  // One failure per attempt, however long the overlap lasts.
-  const bool count = !struck_;
-  struck_ = true;
-  arms().traps.fail(TRAP, count);
-}
-
-void Agamecontainer21::tryu() {
-  enabletrue();
-  showNeeded("trap2.txt", false);
-  counttrap2_ = 0;
-  bngng();
 }
 
 void Agamecontainer21::passTrap() {

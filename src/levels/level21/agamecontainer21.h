@@ -29,8 +29,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void bngng();
   void fun12();
   void walk();
-  void tarvish();
-  void tryu();
   void passTrap();
 
   // The ring of five's solve, told to the move challenge.

@@ -329,9 +329,7 @@ void addClips(engine::LevelSpec& spec) {
   puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
   puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
   // Item 47 and the marks of zoom67 together give lock 68 its clue.
-  puzzles[puzz(66)].end = [](Step& step) {
-    if (step.api.save().flag("i47_hit") && step.api.save().flag(solved(67))) step.api.save().set("open4");
-  };
+  puzzles[puzz(66)].end = setWhenHolds("open4", "i47_hit&" + solved(67));
   // The click-open box of zoom15.
   {
     PuzzleClip& p = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
@@ -360,10 +358,7 @@ void addClips(engine::LevelSpec& spec) {
                  .passTo = "a3",
                  .clickKey = solved(37),
                  .hideHint = hint(26)}};
-    p.end = [](Step& step) {
-      auto& save = step.api.save();
-      if (save.flag(solved(37)) && save.flag(solved(38)) && save.flag(solved(39))) save.set("open1");
-    };
+    p.end = setWhenHolds("open1", engine::allOf({solved(37), solved(38), solved(39)}));
   }
   // The doors of main1, main2 and main4: open once their flag is set, opening when their condition
   // first holds on their scene (the flag set and input locked as it starts).
@@ -395,16 +390,10 @@ void addGates(engine::LevelSpec& spec) {
       {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
       {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
       {85, 83, "puzz7_mc", {}, {55}}};
-  for (const auto& [z, puzzle, flag, rewards, useUp] : rows)
-    spec.gates[puzz(z)] = {.view = zoom(z),
-                           .puzzle = zoom(puzzle),
-                           .solved = solved(puzzle),
-                           .gate = flag,
-                           .opened = "",
-                           .redirect = GateRedirect::Never,
-                           .finish = {.useUp = useUp},
-                           .rewards = rewards,
-                           .hotSpot = rewards.empty() ? "" : zoom(z)};
+  for (const auto& [z, puzzle, flag, rewards, useUp] : rows) {
+    GateZoom& g = spec.gates[puzz(z)] = gateAt(z, puzzle, flag, GateFlagAt::RewardStart, rewards, useUp);
+    g.hotSpot = rewards.empty() ? "" : zoom(z);
+  }
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the

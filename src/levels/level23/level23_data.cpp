@@ -93,22 +93,29 @@ pz::LinkedLayout slideBoard68() {
 pz::LinkedLayout swapBoard70() {
   // Chains 1-5, 6-8 and 9-13 joined by 2-6-10, 3-7-11 and 4-8-12. Node 5 starts plain (frame 5):
   // exchanges never change the frames a board holds, so any other start could not be solved.
-  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5},
-          {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3},
-          {{2},
-           {1, 3, 6},
-           {2, 4, 7},
-           {3, 5, 8},
-           {4},
-           {2, 7, 10},
-           {3, 6, 8, 11},
-           {4, 7, 12},
-           {10},
-           {6, 9, 11},
-           {7, 10, 12},
-           {8, 11, 13},
-           {12}},
-          0};
+  pz::Links links(13);
+  for (auto [a, b] : {std::pair{1, 2},
+                      {2, 3},
+                      {3, 4},
+                      {4, 5},
+                      {6, 7},
+                      {7, 8},
+                      {9, 10},
+                      {10, 11},
+                      {11, 12},
+                      {12, 13},
+                      {2, 6},
+                      {6, 10},
+                      {3, 7},
+                      {7, 11},
+                      {4, 8},
+                      {8, 12}}) {
+    links[size_t(a - 1)].push_back(b);
+    links[size_t(b - 1)].push_back(a);
+  }
+  // Each place lists its neighbours in rising order.
+  for (auto& l : links) std::sort(l.begin(), l.end());
+  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5}, {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3}, links, 0};
 }
 
 pz::LinkedLayout swapBoard72() {
@@ -537,9 +544,7 @@ void addClips(engine::LevelSpec& spec) {
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
     (puzzles[n("in", k)] = engine::arms::puzzleClip(n("iner", k), flag, "")).clickOpen = flag;
-  puzzles["in8"].end = [](Step& step) {
-    if (step.api.save().flag(solved(30))) step.api.save().set(solved(2));
-  };
+  puzzles["in8"].end = setWhenHolds(solved(2), solved(30));
   puzzles["in2"] = engine::arms::puzzleClip("iner2", "i10_hit", "", {6});
   puzzles["in7"] = engine::arms::puzzleClip("iner7", "i11_hit", "");
 }
@@ -576,9 +581,8 @@ void addNineTiles(engine::LevelSpec& spec) {
         if (auto* c = dynamic_cast<platform::Clip*>(clip->child(n("q", k)).get()))
           c->goTo(tiles->frames[size_t(k - 1)]);
         api.save().set(NineTiles::flagOf(k));
-        bool all = true;
-        for (int t = 1; t <= 9; ++t) all = all && api.save().flag(NineTiles::flagOf(t));
-        if (all) api.save().set(solved(12));
+        if (engine::condHolds(api.save(), engine::allOf(range("i", 30, 38, "_hit"))))
+          api.save().set(solved(12));
         if (done)
           for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
       });
