@@ -64,40 +64,42 @@ TEST(LevelMachines, ClipRowsWorkTheirMachineOnTheCloseUpOnly) {
   EXPECT_EQ(levels::puzAt(puzzles, 8, "", 0).hint, "");
 }
 
-TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
-  platform::PackageBuilder b("stage");
-  b.symbol("Door").labels({"s1", "s2", "s3"}).autoplay(false);
+// A clip with the labels s1..s3 on a level, and a step of zoom47 run on it.
+struct ClipStep {
+  static platform::PackagePtr package() {
+    platform::PackageBuilder b("stage");
+    b.symbol("Door").labels({"s1", "s2", "s3"}).autoplay(false);
+    return b.build();
+  }
   platform::Runtime rt;
-  auto domain = rt.createDomain(b.build());
-  auto door = domain->instantiate("Door");
-  puzzletest::BoardLevel level(rt, door);
-  engine::arms::PuzzleStep step(level, *door, "zoom47");
+  platform::DomainPtr domain = rt.createDomain(package());
+  platform::ClipPtr door = domain->instantiate("Door");
+  puzzletest::BoardLevel level{rt, door};
+  engine::arms::PuzzleStep step{level, *door, "zoom47"};
+};
+
+TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
+  ClipStep c;
   const auto stand = levels::standUntil("puzzlesolved47", "s2");
-  door->goTo("s1");
-  door->play();
-  stand(step);
-  EXPECT_EQ(door->currentLabel(), "s1");
-  EXPECT_FALSE(door->isPlaying());
-  level.save().set("puzzlesolved47");
-  stand(step);
-  EXPECT_EQ(door->currentLabel(), "s2");
+  c.door->goTo("s1");
+  c.door->play();
+  stand(c.step);
+  EXPECT_EQ(c.door->currentLabel(), "s1");
+  EXPECT_FALSE(c.door->isPlaying());
+  c.level.save().set("puzzlesolved47");
+  stand(c.step);
+  EXPECT_EQ(c.door->currentLabel(), "s2");
 }
 
 TEST(LevelMachines, AStepSetsItsFlagOnlyOnceItsConditionHolds) {
-  platform::PackageBuilder b("stage");
-  b.symbol("Box").labels({"a1"}).autoplay(false);
-  platform::Runtime rt;
-  auto domain = rt.createDomain(b.build());
-  auto box = domain->instantiate("Box");
-  puzzletest::BoardLevel level(rt, box);
-  engine::arms::PuzzleStep step(level, *box, "zoom37");
+  ClipStep c;
   const auto end = levels::setWhenHolds("open1", "puzzlesolved37&puzzlesolved38");
-  level.save().set("puzzlesolved37");
-  end(step);
-  EXPECT_FALSE(level.save().flag("open1"));
-  level.save().set("puzzlesolved38");
-  end(step);
-  EXPECT_TRUE(level.save().flag("open1"));
+  c.level.save().set("puzzlesolved37");
+  end(c.step);
+  EXPECT_FALSE(c.level.save().flag("open1"));
+  c.level.save().set("puzzlesolved38");
+  end(c.step);
+  EXPECT_TRUE(c.level.save().flag("open1"));
 }
 
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {

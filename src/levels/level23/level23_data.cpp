@@ -94,25 +94,12 @@ pz::LinkedLayout swapBoard70() {
   // Chains 1-5, 6-8 and 9-13 joined by 2-6-10, 3-7-11 and 4-8-12. Node 5 starts plain (frame 5):
   // exchanges never change the frames a board holds, so any other start could not be solved.
   pz::Links links(13);
-  for (auto [a, b] : {std::pair{1, 2},
-                      {2, 3},
-                      {3, 4},
-                      {4, 5},
-                      {6, 7},
-                      {7, 8},
-                      {9, 10},
-                      {10, 11},
-                      {11, 12},
-                      {12, 13},
-                      {2, 6},
-                      {6, 10},
-                      {3, 7},
-                      {7, 11},
-                      {4, 8},
-                      {8, 12}}) {
-    links[size_t(a - 1)].push_back(b);
-    links[size_t(b - 1)].push_back(a);
-  }
+  for (const std::vector<int>& chain : std::vector<std::vector<int>>{
+           {1, 2, 3, 4, 5}, {6, 7, 8}, {9, 10, 11, 12, 13}, {2, 6, 10}, {3, 7, 11}, {4, 8, 12}})
+    for (size_t k = 1; k < chain.size(); ++k) {
+      links[size_t(chain[k - 1] - 1)].push_back(chain[k]);
+      links[size_t(chain[k] - 1)].push_back(chain[k - 1]);
+    }
   // Each place lists its neighbours in rising order.
   for (auto& l : links) std::sort(l.begin(), l.end());
   return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5}, {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3}, links, 0};
@@ -507,12 +494,9 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The item views: the papers read on sight give their clue at once, the clips opened by a press
   // give theirs from their own rows.
-  for (int k = 1; k <= 10; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    if (k == 1) r.sets = {{"i40_hit", ""}, {solved(1), solved(3)}};
-    if (k >= 3 && k <= 5) r.sets = {{n("i", 38 + k, "_hit"), ""}};
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(10, {{1, "i40_hit"}, {3, "i41_hit"}, {4, "i42_hit"}, {5, "i43_hit"}});
+  items[0].sets.push_back({solved(1), solved(3)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
 
@@ -661,21 +645,24 @@ void addFigure(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  // Gate, its board, the board's solved flag's number, the gate flag, the reward and the hint; the
-  // staged gates wait for their drop at "a1", test the board at "a2" and reward up to "a3".
+  // Skip panel, the gate, its board, the board's solved flag's number, the gate flag, the reward,
+  // the gate's and the board's hints; the staged gates wait for their drop at "a1", test the board
+  // at "a2" and reward up to "a3". A board's skip leads back to its gate.
   struct Row {
-    int z, puzzle, solvedNo;
+    int k, z, puzzle, solvedNo;
     const char* flag;
     std::vector<int> rewards;
     const char* drop;
-    int hintNo;
+    int hintNo, boardHint;
   };
   static const Row rows[] = {
-      {7, 65, 70, "new_var1", {5}, "", 0},          {33, 67, 72, "new_var3", {27}, "", 0},
-      {38, 73, 78, "new_var9", {33}, "", 0},        {39, 68, 73, "new_var4", {32}, "", 0},
-      {41, 69, 74, "new_var5", {34}, "", 0},        {42, 70, 75, "new_var6", {35}, "", 0},
-      {45, 71, 76, "new_var7", {37}, "i6_hit", 30}, {49, 72, 77, "new_var8", {}, "i15_hit", 33}};
+      {2, 7, 65, 70, "new_var1", {5}, "", 0, 0},         {3, 33, 67, 72, "new_var3", {27}, "", 0, 22},
+      {4, 39, 68, 73, "new_var4", {32}, "", 0, 34},      {5, 41, 69, 74, "new_var5", {34}, "", 0, 35},
+      {6, 42, 70, 75, "new_var6", {35}, "", 0, 36},      {7, 45, 71, 76, "new_var7", {37}, "i6_hit", 30, 0},
+      {8, 49, 72, 77, "new_var8", {}, "i15_hit", 33, 0}, {9, 38, 73, 78, "new_var9", {33}, "", 0, 27}};
   for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puz(r.puzzle), solved(r.solvedNo), zoom(r.z), r.k - 1);
+    if (r.boardHint) p.hintButton = hint(r.boardHint);
     GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
     g.rewards = r.rewards;
@@ -701,20 +688,7 @@ void addGates(engine::LevelSpec& spec) {
   };
 }
 
-void addSkippables(engine::LevelSpec& spec) {
-  // Panel, board, its solved flag's number, the gate it leads back to and its hint button.
-  struct Row {
-    int k, z, solvedNo;
-    const char* to;
-    int hintNo;
-  };
-  static const Row rows[] = {{2, 65, 70, "zoom7", 0},   {3, 67, 72, "zoom33", 22}, {4, 68, 73, "zoom39", 34},
-                             {5, 69, 74, "zoom41", 35}, {6, 70, 75, "zoom42", 36}, {7, 71, 76, "zoom45", 0},
-                             {8, 72, 77, "zoom49", 0},  {9, 73, 78, "zoom38", 27}};
-  for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
-    if (r.hintNo) p.hintButton = hint(r.hintNo);
-  }
+void addBoards(engine::LevelSpec& spec) {
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100};
@@ -773,7 +747,7 @@ engine::LevelSpec levelSpec() {
   addLoops(spec);
   addNineTiles(spec);
   addGates(spec);
-  addSkippables(spec);
+  addBoards(spec);
 
   // Play stops on the way in, also for a game continued on main11.
   engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
