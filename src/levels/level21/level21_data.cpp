@@ -331,35 +331,24 @@ void addClips(engine::LevelSpec& spec) {
   // Item 47 and the marks of zoom67 together give lock 68 its clue.
   puzzles[puzz(66)].end = setWhenHolds("open4", "i47_hit&" + solved(67));
   // The click-open box of zoom15.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
-    p.clickOpen = solved(15);
-    p.clickOpenOnCloseUp = true;
-  }
+  PuzzleClip& p15 = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
+  p15.clickOpen = solved(15);
+  p15.clickOpenOnCloseUp = true;
   // The two keys of zoom24, either first; its last frame leads back to main2.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(24), 24, "", hint(15));
-    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+  PuzzleClip& p24 = putClip(puzzles, puzz(24), 24, "", hint(15));
+  p24.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
-    p.finish = {.to = "main2", .delayMs = 30};
-  }
+  p24.finish = {.to = "main2", .delayMs = 30};
   // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
   // the clue paper on its last frame.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(27), 27, "", hint(17), {20});
-    p.stages = {{.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
-  }
+  putClip(puzzles, puzz(27), 27, "", hint(17), {20}).stages = {
+      {.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(37), 37, "", hint(26));
-    p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2",
-                 .passWhen = solved(37),
-                 .passTo = "a3",
-                 .clickKey = solved(37),
-                 .hideHint = hint(26)}};
-    p.end = setWhenHolds("open1", engine::allOf({solved(37), solved(38), solved(39)}));
-  }
+  PuzzleClip& p37 = putClip(puzzles, puzz(37), 37, "", hint(26));
+  p37.stages = {
+      {.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
+      {.label = "a2", .passWhen = solved(37), .passTo = "a3", .clickKey = solved(37), .hideHint = hint(26)}};
+  p37.end = setWhenHolds("open1", engine::allOf({solved(37), solved(38), solved(39)}));
   // The doors of main1, main2 and main4: open once their flag is set, opening when their condition
   // first holds on their scene (the flag set and input locked as it starts).
   const std::vector<std::tuple<int, std::string, std::string>> doors = {

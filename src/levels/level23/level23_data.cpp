@@ -531,18 +531,30 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["in8"].end = setWhenHolds(solved(2), solved(30));
   puzzles["in2"] = engine::arms::puzzleClip("iner2", "i10_hit", "", {6});
   puzzles["in7"] = engine::arms::puzzleClip("iner7", "i11_hit", "");
-}
-
-// main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
-// first time it is full the player is taken on to main7, whatever view stands by then.
-void addBowAndArrow(engine::LevelSpec& spec) {
-  PuzzleClip& p = spec.puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
-  p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
-              {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
-  p.end = [](Step& step) {
+  // main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
+  // first time it is full the player is taken on to main7, whatever view stands by then.
+  PuzzleClip& p5 = puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
+  p5.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+               {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
+  p5.end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(79))) return;
     step.api.goToLater(200, "main7");
   };
+  // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
+  // solved, then stand at "a2".
+  for (const char* name : {"m7", "m71"}) {
+    PuzzleClip& p = puzzles[name];
+    p.view = "main7";
+    p.stopAtEnd = false;
+    p.start = [](Step& s) {
+      if (s.api.save().flag(solved(40))) {
+        s.clip.goTo("a2");
+        s.clip.stop();
+      } else {
+        s.clip.playFrom(2);
+      }
+    };
+  }
 }
 
 // zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
@@ -591,24 +603,6 @@ engine::arms::ClipBoard switches35() {
                 api.enablefalse();
                 clip.playFrom(2);
               }};
-}
-
-// main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
-// solved, then stand at "a2".
-void addLoops(engine::LevelSpec& spec) {
-  for (const char* name : {"m7", "m71"}) {
-    PuzzleClip& p = spec.puzzles[name];
-    p.view = "main7";
-    p.stopAtEnd = false;
-    p.start = [](Step& s) {
-      if (s.api.save().flag(solved(40))) {
-        s.clip.goTo("a2");
-        s.clip.stop();
-      } else {
-        s.clip.playFrom(2);
-      }
-    };
-  }
 }
 
 // main8's figure: step k (from "a<k>" to "a<k+1>") is taken by a press on its mark hm<k> once the
@@ -742,9 +736,7 @@ engine::LevelSpec levelSpec() {
   spec.challenge->timedSolved = solved(72);
   spec.challenge->moveSolved = solved(70);
   addClips(spec);
-  addBowAndArrow(spec);
   addFigure(spec);
-  addLoops(spec);
   addNineTiles(spec);
   addGates(spec);
   addBoards(spec);
