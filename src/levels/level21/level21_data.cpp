@@ -447,17 +447,16 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
                          // The emptied box leaves the strip once its symbol is taken.
                          .reconsume = {{objTaken(57), 53}},
                          .reconsumeOnClose = true,
+                         .nav = {.lastScene = 11, .closeSounds = 2},
                          .challenge = engine::challengeRow(LEVEL).value(),
                          .views = viewRows()};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 11;
-  spec.nav.closeSounds = 2;
   auto& ch = *spec.challenge;
   ch.timedSolved = solved(62);
   ch.moveSolved = solved(61);

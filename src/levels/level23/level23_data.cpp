@@ -49,19 +49,16 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [view, item, flag, target] : singles)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // main5's clip takes the Bow, then the Arrow.
-  for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}}) {
-    auto r = engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  }
+  for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}})
+    out.push_back(engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at)));
   // The five slots of main8 take any Diamond, each only once the slot before it is filled.
   for (int k = 1; k <= 5; ++k) {
-    auto r = engine::dropRule("main8", DIAMONDS, n("i", 17 + k, "_hit"), n("m8.n", k), engine::inPhase("a1"),
-                              atLabel("a1"));
+    auto& r = out.emplace_back(engine::dropRule("main8", DIAMONDS, n("i", 17 + k, "_hit"), n("m8.n", k),
+                                                engine::inPhase("a1"), atLabel("a1")));
     if (k > 1) r.guard = n("i", 16 + k, "_hit");
-    r.lockInput = true;
-    out.push_back(std::move(r));
   }
+  // main5's and main8's drops lock input while they play.
+  for (size_t k = singles.size(); k < out.size(); ++k) out[k].lockInput = true;
   return out;
 }
 
@@ -80,14 +77,10 @@ pz::GroupLayout ringBoard67() {
 
 pz::LinkedLayout slideBoard68() {
   // Only the last column counts; eleven plain tiles (frame 4) fill the rest, frame 6 is the gap.
-  pz::Frames start = {1, 2, 3, 4, 5, 6};
-  start.resize(16, 4);
-  pz::Frames goal(16, 0);
-  goal[3] = 5;
-  goal[7] = 3;
-  goal[11] = 1;
-  goal[15] = 2;
-  return {start, goal, pz::gridLinks(4, 4), 6};
+  return {{1, 2, 3, 4, 5, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+          {0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2},
+          pz::gridLinks(4, 4),
+          6};
 }
 
 pz::LinkedLayout swapBoard70() {
@@ -106,14 +99,12 @@ pz::LinkedLayout swapBoard70() {
 }
 
 pz::LinkedLayout swapBoard72() {
-  pz::Frames start(25, 4), goal(25, 4);
-  start[0] = 1;
-  start[5] = 2;
-  start[10] = 3;
-  goal[24] = 1;
-  goal[4] = 2;
-  goal[14] = 3;
-  return {start, goal, pz::gridLinks(5, 5), 0};
+  // Pieces 1 to 3 start down the first column and end in the last (2 at its top, 3 in its middle, 1
+  // at its foot); plain pieces (frame 4) fill the rest.
+  return {{1, 4, 4, 4, 4, 2, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+          {4, 4, 4, 4, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1},
+          pz::gridLinks(5, 5),
+          0};
 }
 
 // ---------------------------------------------------------------- zoom12's tiles
@@ -144,15 +135,14 @@ MemoryCards::Turn MemoryCards::press(const std::string& card) {
   const int i = index(card);
   if (i < 0) return Turn::First;
   ++turned;
-  digits += card.substr(1);
   frames[size_t(i)] = 2;
   if (turned == 1) {
     first = card;
     return Turn::First;
   }
-  const bool pair = card != first && digits.size() == 2 && digits[0] == digits[1];
+  // A pair is two cards of one number, each of its own row.
+  const bool pair = card != first && card[1] == first[1];
   turned = 0;
-  digits.clear();
   first.clear();
   return pair ? Turn::Match : Turn::Mismatch;
 }
@@ -260,38 +250,34 @@ BallRun::Event BallRun::rollFrame() {
   // Ball 1 turns at every zone it meets (the last one wins); then the first hit of the chain.
   for (auto [zone, d] : ROUTES[0].turns)
     if (on(1, zone)) dir[0] = d;
-  Event out = Event::None;
-  int atGoal = 0;
-  [&] {
+  // The first hit of the chain: a later ball's turn, or a ball at its goal.
+  const int atGoal = [&] {
     for (int b = 1; b <= 3; ++b) {
       const Route& r = ROUTES[b - 1];
       if (b > 1)
         for (auto [zone, d] : r.turns)
           if (on(b, zone)) {
             dir[size_t(b - 1)] = d;
-            return;
+            return 0;
           }
-      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) {
-        atGoal = b;
-        return;
-      }
+      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) return b;
     }
+    return 0;
   }();
-  if (atGoal) {
-    const Route& r = ROUTES[atGoal - 1];
-    hidden[size_t(atGoal - 1)] = true;
-    markers[size_t(r.marker - 1)] = 2;
-    arrived[size_t(r.flag - 1)] = true;
-    rolling = 0;
-    out = markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
-  }
+  // A ball touching a block undoes everything, the goal just reached too.
   for (const auto& ball : balls)
     for (const auto& block : blocks)
       if (ball.overlaps(block)) {
         reset();
         return Event::Reset;
       }
-  return out;
+  if (!atGoal) return Event::None;
+  const Route& r = ROUTES[atGoal - 1];
+  hidden[size_t(atGoal - 1)] = true;
+  markers[size_t(r.marker - 1)] = 2;
+  arrived[size_t(r.flag - 1)] = true;
+  rolling = 0;
+  return markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
 }
 
 std::vector<int> BallRun::arrowsOf(int block) {
@@ -449,9 +435,8 @@ std::vector<engine::ViewRow> viewRows() {
   auto rows = engine::sceneRows(11, hides);
   auto scene = [&rows](int s) -> engine::ViewRow& { return rows[size_t(s - 1)]; };
   // main1: the two bone places, and what shows once both are filled.
-  const std::string bothBones = "i16_hit&i17_hit";
   scene(1).hints.push_back({hint(1), "!i16_hit|!i17_hit"});
-  scene(1).showWhen.push_back({"mz1", bothBones});
+  scene(1).showWhen.push_back({"mz1", "i16_hit&i17_hit"});
   scene(1).hideWhen.push_back({"mz1", "!i16_hit|!i17_hit"});
   scene(1).states.push_back({"m1.puz1", "i16_hit", atLabel("a2")});
   scene(1).states.push_back({"m1.puz2", "i17_hit", atLabel("a2")});
@@ -461,8 +446,7 @@ std::vector<engine::ViewRow> viewRows() {
   scene(7).showWhen.push_back({"mt8", anyOf({"!" + taken(34), "!" + taken(35)})});
   scene(7).showWhen.push_back({"m72", "!" + solved(40)});
   // main8: the way on once all five slots hold a Diamond.
-  const std::string allSlots = allOf(range("i", 18, 22, "_hit"));
-  scene(8).showWhen.push_back({"main9", allSlots});
+  scene(8).showWhen.push_back({"main9", allOf(range("i", 18, 22, "_hit"))});
   scene(8).hideWhen.push_back({"main9", anyOf({"!i18_hit", "!i19_hit", "!i20_hit", "!i21_hit", "!i22_hit"})});
   for (int k = 1; k <= 5; ++k)
     scene(8).states.push_back({n("m8.n", k), n("i", 17 + k, "_hit"), atLabel("a2")});

@@ -56,7 +56,7 @@ struct MemoryCards {
   enum class Turn { First, Match, Mismatch };
   std::vector<int> frames = std::vector<int>(10, 1);  // s1..s5, then n1..n5
   int turned = 0;
-  std::string first{}, digits{};
+  std::string first{};
   static int index(const std::string& card);  // 0..9, -1 for no card
   Turn press(const std::string& card);
   void matched(int pair);  // the pair's close: both cards matched
