@@ -109,17 +109,13 @@ pz::LinkedLayout swapBoard72() {
 
 // ---------------------------------------------------------------- zoom12's tiles
 
-int NineTiles::frameOf(int tile) {
-  return tile >= 3 && tile % 2 == 1 ? 2 : 1;
-}
-
 std::string NineTiles::flagOf(int tile) {
   return n("i", 29 + tile, "_hit");
 }
 
 bool NineTiles::press(int tile) {
   if (disarmed || tile < 1 || tile > 9) return disarmed;
-  frames[size_t(tile - 1)] = frameOf(tile);
+  frames[size_t(tile - 1)] = tile >= 3 && tile % 2 == 1 ? 2 : 1;
   disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
   return disarmed;
 }

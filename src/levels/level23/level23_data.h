@@ -43,7 +43,6 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS{.unlinkedSelec
 struct NineTiles {
   std::vector<int> frames = std::vector<int>(9, 1);
   bool disarmed = false;
-  static int frameOf(int tile);
   static std::string flagOf(int tile);
   // A press on tile 1..9: its frame shown, true when the tiles are now disarmed.
   bool press(int tile);
