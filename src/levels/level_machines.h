@@ -12,6 +12,7 @@
 #include "engine/arms/machine_rows.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/clip_util.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
 #include "levels/level_names.h"
 
@@ -117,6 +118,14 @@ inline engine::arms::PuzzleStepFn firstTimeTo(std::string flag, std::string to, 
     if (!step.onView() || step.api.save().flag(flag)) return;
     step.api.save().set(flag);
     step.goToFromViewLater(ms, to);
+  };
+}
+
+// A step that sets `flag` if `condition` holds as it runs: a clue made of several sightings, given
+// by whichever of their clips ends last.
+inline engine::arms::PuzzleStepFn setWhenHolds(std::string flag, std::string condition) {
+  return [flag = std::move(flag), condition = std::move(condition)](engine::arms::PuzzleStep& step) {
+    if (engine::condHolds(step.api.save(), condition)) step.api.save().set(flag);
   };
 }
 

@@ -86,6 +86,16 @@ TEST(GridLinks, EachPlaceMeetsItsNeighboursInLineAndColumnOnly) {
   EXPECT_EQ(gridLinks(1, 1), (Links{{}}));
 }
 
+TEST(GridLinks, AcrossFirstListsTheSamePlacesLeftRightAboveBelow) {
+  const Links l = gridLinksAcrossFirst(3, 4);
+  EXPECT_EQ(l[0], (std::vector<int>{2, 5}));
+  EXPECT_EQ(l[4], (std::vector<int>{6, 1, 9}));
+  EXPECT_EQ(l[5], (std::vector<int>{5, 7, 2, 10}));
+  EXPECT_EQ(l[7], (std::vector<int>{7, 4, 12}));
+  EXPECT_EQ(l[11], (std::vector<int>{11, 8}));
+  EXPECT_EQ(gridLinksAcrossFirst(1, 1), (Links{{}}));
+}
+
 // A 2 by 3 grid: cells 1 2 3 above 4 5 6; directions 0 up, 1 right, 2 down, 3 left.
 const std::vector<std::vector<int>> GRID = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
                                             {1, 5, 0, 0}, {2, 6, 0, 4}, {3, 0, 0, 5}};

@@ -166,6 +166,17 @@ TEST(LevelMachines, AFirstTimeMoveLeadsOnOnceFromTheCloseUp) {
   EXPECT_EQ(timeline->currentLabel(), "main1") << "a player gone before the delay is not sent on";
 }
 
+TEST(LevelMachines, AStepSetsItsFlagOnlyOnceItsConditionHolds) {
+  StageClip c("zoom47");
+  const auto end = levels::setWhenHolds("open1", "puzzlesolved37&puzzlesolved38");
+  c.level.save().set("puzzlesolved37");
+  end(c.step);
+  EXPECT_FALSE(c.level.save().flag("open1"));
+  c.level.save().set("puzzlesolved38");
+  end(c.step);
+  EXPECT_TRUE(c.level.save().flag("open1"));
+}
+
 TEST(LevelMachines, ClueFirstRowsShowTheirHintUnderClueThenUnsolved) {
   EXPECT_EQ(levels::clueFirst(levels::lockAt(4, {1, 4}, "inervar1", 2, {3})).hintWhen,
             "inervar1&!puzzlesolved4");

@@ -94,4 +94,15 @@ std::vector<std::vector<int>> gridSteps(int rows, int cols) {
   return steps;
 }
 
+Links gridLinksAcrossFirst(int rows, int cols) {
+  Links links = gridLinks(rows, cols);
+  for (int p = 1; p <= rows * cols; ++p) {
+    const int r = (p - 1) / cols;
+    auto& l = links[size_t(p - 1)];
+    // The place above (listed first) goes behind the places of its line, before the one below.
+    if (r > 0) std::rotate(l.begin(), l.begin() + 1, r < rows - 1 ? l.end() - 1 : l.end());
+  }
+  return links;
+}
+
 }  // namespace engine::puzzles

@@ -89,5 +89,8 @@ bool linksInRange(const Links& links, int count);
 Links gridLinks(int rows, int cols);
 // The same grid's steps for a direction board: up, right, down, left of each place, 0 off the grid.
 std::vector<std::vector<int>> gridSteps(int rows, int cols);
+// The same links listed left, right, above, below: the order some levels' tables keep (the order
+// never changes a move, but a level's dump shows it).
+Links gridLinksAcrossFirst(int rows, int cols);
 
 }  // namespace engine::puzzles

@@ -15,6 +15,7 @@ constexpr const char* TRAP = "gtrapcount1";
 constexpr int POLL_MS = 3;
 constexpr int STEP_MS = 500;
 constexpr int PASS_MS = 200;
+constexpr int CARRIAGE_STEP_PX = 63;
 
 }  // namespace
 
@@ -44,7 +45,7 @@ void Agamecontainer21::resets() {
   Agamecontainer::resets();
   counttrap2_ = 0;
   struck_ = false;
-  stopPoll();
+  poll_.stop();
   carriage_ = Carriage::start();
   // The marks of zoom67 live only in memory; a new game clears them too.
   for (bool& m : marks_) m = false;
@@ -54,14 +55,14 @@ void Agamecontainer21::resets() {
 
 void Agamecontainer21::main9Handler() {
   arms().traps.enter(TRAP);
-  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { tryu(); });
-  // One poll at a time: entering again replaces the one still running.
-  stopPoll();
-  const uint64_t gen = ++poll_;
-  polling_ = true;
-  views().whileShown(POLL_MS, [this, gen] {
-    if (polling_ && gen == poll_) fun12();
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] {
+    enabletrue();
+    showNeeded("trap2.txt", false);
+    bngng();
   });
+  // One poll at a time: entering again replaces the one still running.
+  poll_.next();
+  views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
   if (auto trap = needClip("trap2")) trap->stop();
   bngng();
 }
@@ -81,8 +82,10 @@ void Agamecontainer21::fun12() {
     return;
   }
   const int j = counttrap2_;
-  if (j >= 1 && j <= 4 && engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit"))
-    tarvish();
+  if (j < 1 || j > 4 || !engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
+  // One failure per attempt, however long the overlap lasts.
+  arms().traps.fail(TRAP, !struck_);
+  struck_ = true;
 }
 
 void Agamecontainer21::walk() {
@@ -102,29 +105,10 @@ void Agamecontainer21::walk() {
   });
 }
 
-void Agamecontainer21::tarvish() {
-  // One failure per attempt, however long the overlap lasts.
-  const bool count = !struck_;
-  struck_ = true;
-  arms().traps.fail(TRAP, count);
-}
-
-void Agamecontainer21::tryu() {
-  enabletrue();
-  showNeeded("trap2.txt", false);
-  counttrap2_ = 0;
-  bngng();
-}
-
 void Agamecontainer21::passTrap() {
   sharedobj.set("puzzlesolved80");
-  stopPoll();
+  poll_.stop();
   views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main10"); });
-}
-
-void Agamecontainer21::stopPoll() {
-  polling_ = false;
-  ++poll_;
 }
 
 // ---------------------------------------------------------------- the gear release
@@ -211,28 +195,27 @@ void Agamecontainer21::carriageMove(char m) {
   const char* stop = m == 'l' ? "puzz83.hit1" : m == 'r' ? "puzz83.hit2" : nullptr;
   if (stop && engine::arms::touching(*this, stop, "puzz83.scorp")) return;
   enablefalse();
-  const auto done = [this] { enabletrue(); };
-  if (m == 'l' || m == 'r') {
+  if (m != 'x') {
+    // A step glides along the track, a turn rotates the carriage on its place.
     carriage_.move(m);
-    motion83_.start({{scorp, {{TweenProp::X, scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX}}}}, 0.7,
-                    ease::backOut, done);
-  } else if (m == 't') {
-    carriage_.move('t');
-    motion83_.start({{scorp, {{TweenProp::Rotation, carriage_.turned ? 180.0 : 0.0}}}}, 0.8, ease::sineOut,
-                    done);
-  } else {
-    const bool turned = carriage_.turned;
-    motion83_.start({{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut,
-                    [this, scorp, turned] {
-                      exchange();
-                      motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7,
-                                      platform::ease::backInOut, [this] {
-                                        enabletrue();
-                                        if (carriage_.solved() && timeline().currentLabel() == "zoom83")
-                                          arms().skip.solvedByPlay(7, PASS_MS);
-                                      });
-                    });
+    const bool turn = m == 't';
+    const double to =
+        turn ? (carriage_.turned ? 180.0 : 0.0) : scorp->x() + (m == 'l' ? -1 : 1) * CARRIAGE_STEP_PX;
+    motion83_.start({{scorp, {{turn ? TweenProp::Rotation : TweenProp::X, to}}}}, turn ? 0.8 : 0.7,
+                    turn ? ease::sineOut : ease::backOut, [this] { enabletrue(); });
+    return;
   }
+  // The lift: to the slots, the exchange, and back to the track.
+  const bool turned = carriage_.turned;
+  motion83_.start(
+      {{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
+        exchange();
+        motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, ease::backInOut, [this] {
+          enabletrue();
+          if (carriage_.solved() && timeline().currentLabel() == "zoom83")
+            arms().skip.solvedByPlay(7, PASS_MS);
+        });
+      });
 }
 
 void Agamecontainer21::exchange() {

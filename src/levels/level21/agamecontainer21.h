@@ -2,8 +2,6 @@
 // Level 21's controller: its description (levelSpec) on the engine, and what is its own: the
 // walking trap of main9, the gear release of zoom82, the carriage of zoom83 and the clue buttons of
 // zoom67.
-#include <cstdint>
-
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/motion.h"
 #include "levels/level21/level21_data.h"
@@ -18,7 +16,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
 
   // State the tests look at.
   int trapPresses() const { return counttrap2_; }
-  bool trapPolling() const { return polling_; }
+  bool trapPolling() const { return poll_.running(); }
   const Carriage& carriage() const { return carriage_; }
   bool clueMark(int k) const { return marks_[k - 1]; }
 
@@ -31,10 +29,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void bngng();
   void fun12();
   void walk();
-  void tarvish();
-  void tryu();
   void passTrap();
-  void stopPoll();
 
   // The ring of five's solve, told to the move challenge.
   void win61();
@@ -54,8 +49,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
 
   int counttrap2_ = 0;
   bool struck_ = false;  // this attempt has counted its failure
-  bool polling_ = false;
-  uint64_t poll_ = 0;  // generation of the poll: a stopped poll's ticks do nothing
+  Generation poll_;      // a stopped poll's ticks do nothing
   bool gearsOut_[4] = {};
   Carriage carriage_ = Carriage::start();
   bool marks_[4] = {};

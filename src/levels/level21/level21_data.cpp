@@ -3,7 +3,8 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
-#include "levels/level_kit.h"
+#include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level21 {
 
@@ -46,7 +47,7 @@ const std::vector<LockRow>& lockRows() {
 
 namespace {
 
-// Caption of each item picture frame (index 0 is ""), trailing blanks as stored.
+// Caption of each of the 57 item picture frames (index 0 is ""), trailing blanks as stored.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<engine::CaptionGroup> groups = {
       {{1, 2}, "Statue"},
@@ -66,7 +67,7 @@ const std::vector<std::string>& strInventoryObject() {
       {{52}, "Book"},
       {{53}, "Box"},
   };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
+  static const auto captions = engine::captionsByGroup(57, groups);
   return captions;
 }
 
@@ -169,23 +170,6 @@ std::vector<engine::ExamineItem> examineItems() {
   return out;
 }
 
-// ---------------------------------------------------------------- boards
-
-// Neighbours on a grid numbered row by row (left, right, above, below).
-pz::Links gridLinks(int rows, int cols) {
-  pz::Links links;
-  for (int c = 1; c <= rows * cols; ++c) {
-    const int r = (c - 1) / cols, col = (c - 1) % cols;
-    std::vector<int> l;
-    if (col > 0) l.push_back(c - 1);
-    if (col < cols - 1) l.push_back(c + 1);
-    if (r > 0) l.push_back(c - cols);
-    if (r < rows - 1) l.push_back(c + cols);
-    links.push_back(l);
-  }
-  return links;
-}
-
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
@@ -198,20 +182,22 @@ pz::LinkedLayout slideBoard61() {
 }
 
 pz::LinkedLayout slideBoard62() {
-  return {
-      {12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, engine::numbers(1, 16), gridLinks(4, 4), 16};
+  return {{12, 15, 14, 13, 16, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+          engine::numbers(1, 16),
+          pz::gridLinksAcrossFirst(4, 4),
+          16};
 }
 
 pz::LinkedLayout swapBoard63() {
   return {{1, 3, 4, 2, 4, 3, 2, 1, 2, 3, 1, 4, 3, 1, 4, 2},
           {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4},
-          gridLinks(4, 4),
+          pz::gridLinksAcrossFirst(4, 4),
           0};
 }
 
 pz::LinkedLayout swapBoard64() {
   // Board 64 also links the top and bottom cell of each column.
-  auto links = gridLinks(5, 5);
+  auto links = pz::gridLinksAcrossFirst(5, 5);
   for (int c = 1; c <= 5; ++c) {
     links[size_t(c - 1)].push_back(c + 20);
     links[size_t(c + 19)].push_back(c);
@@ -223,7 +209,10 @@ pz::LinkedLayout swapBoard64() {
 }
 
 pz::LinkedLayout swapBoard81() {
-  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14}, engine::numbers(1, 15), gridLinks(3, 5), 0};
+  return {{15, 11, 12, 13, 10, 5, 1, 3, 6, 4, 7, 2, 9, 8, 14},
+          engine::numbers(1, 15),
+          pz::gridLinksAcrossFirst(3, 5),
+          0};
 }
 
 // ---------------------------------------------------------------- the carriage
@@ -340,42 +329,26 @@ void addClips(engine::LevelSpec& spec) {
   puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
   puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
   // Item 47 and the marks of zoom67 together give lock 68 its clue.
-  puzzles[puzz(66)].end = [](Step& step) {
-    if (step.api.save().flag("i47_hit") && step.api.save().flag(solved(67))) step.api.save().set("open4");
-  };
+  puzzles[puzz(66)].end = setWhenHolds("open4", "i47_hit&" + solved(67));
   // The click-open box of zoom15.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
-    p.clickOpen = solved(15);
-    p.clickOpenOnCloseUp = true;
-  }
+  PuzzleClip& p15 = putClip(puzzles, puzz(15), 15, solved(15), "", {10});
+  p15.clickOpen = solved(15);
+  p15.clickOpenOnCloseUp = true;
   // The two keys of zoom24, either first; its last frame leads back to main2.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(24), 24, "", hint(15));
-    p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+  PuzzleClip& p24 = putClip(puzzles, puzz(24), 24, "", hint(15));
+  p24.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
-    p.finish = {.to = "main2", .delayMs = 30};
-  }
+  p24.finish = {.to = "main2", .delayMs = 30};
   // zoom27: the symbol, then a lock of five wheels with no clue (armed by the level at "a2"), then
   // the clue paper on its last frame.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(27), 27, "", hint(17), {20});
-    p.stages = {{.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
-  }
+  putClip(puzzles, puzz(27), 27, "", hint(17), {20}).stages = {
+      {.label = "a1", .passWhen = "i19_hit", .passTo = "a2", .keepLock = true}};
   // zoom37: the lever, then one press opens it; its end may complete the clue of lock 40.
-  {
-    PuzzleClip& p = putClip(puzzles, puzz(37), 37, "", hint(26));
-    p.stages = {{.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
-                {.label = "a2",
-                 .passWhen = solved(37),
-                 .passTo = "a3",
-                 .clickKey = solved(37),
-                 .hideHint = hint(26)}};
-    p.end = [](Step& step) {
-      auto& save = step.api.save();
-      if (save.flag(solved(37)) && save.flag(solved(38)) && save.flag(solved(39))) save.set("open1");
-    };
-  }
+  PuzzleClip& p37 = putClip(puzzles, puzz(37), 37, "", hint(26));
+  p37.stages = {
+      {.label = "a1", .passWhen = "i31_hit", .passTo = "a2", .keepLock = true},
+      {.label = "a2", .passWhen = solved(37), .passTo = "a3", .clickKey = solved(37), .hideHint = hint(26)}};
+  p37.end = setWhenHolds("open1", engine::allOf({solved(37), solved(38), solved(39)}));
   // The doors of main1, main2 and main4: open once their flag is set, opening when their condition
   // first holds on their scene (the flag set and input locked as it starts).
   const std::vector<std::tuple<int, std::string, std::string>> doors = {
@@ -406,16 +379,10 @@ void addGates(engine::LevelSpec& spec) {
       {34, 63, "puzz3_mc", {29}, {}}, {45, 64, "puzz4_mc", {35}, {34}},
       {46, 81, "puzz5_mc", {}, {35}}, {52, 82, "puzz6_mc", {39, 40}, {}},
       {85, 83, "puzz7_mc", {}, {55}}};
-  for (const auto& [z, puzzle, flag, rewards, useUp] : rows)
-    spec.gates[puzz(z)] = {.view = zoom(z),
-                           .puzzle = zoom(puzzle),
-                           .solved = solved(puzzle),
-                           .gate = flag,
-                           .opened = "",
-                           .redirect = GateRedirect::Never,
-                           .finish = {.useUp = useUp},
-                           .rewards = rewards,
-                           .hotSpot = rewards.empty() ? "" : zoom(z)};
+  for (const auto& [z, puzzle, flag, rewards, useUp] : rows) {
+    GateZoom& g = spec.gates[puzz(z)] = gateAt(z, puzzle, flag, GateFlagAt::RewardStart, rewards, useUp);
+    g.hotSpot = rewards.empty() ? "" : zoom(z);
+  }
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
@@ -480,17 +447,16 @@ void addSkippables(engine::LevelSpec& spec) {
 
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+                         .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .examine = examineItems(),
                          // The emptied box leaves the strip once its symbol is taken.
                          .reconsume = {{objTaken(57), 53}},
                          .reconsumeOnClose = true,
+                         .nav = {.lastScene = 11, .closeSounds = 2},
                          .challenge = engine::challengeRow(LEVEL).value(),
                          .views = viewRows()};
-  spec.strip.captions = strInventoryObject();
-  spec.nav.lastScene = 11;
-  spec.nav.closeSounds = 2;
   auto& ch = *spec.challenge;
   ch.timedSolved = solved(62);
   ch.moveSolved = solved(61);
@@ -510,22 +476,17 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addSkippables(spec);
 
-  spec.traps = {{.view = "main9",
-                 .lives = "trapcount1",
-                 .startLives = 5,
-                 .failures = "gtrapcount1",
-                 .panel = "trap2.txt",
-                 .tryButton = "tryagain",
-                 .translated = {"tryagain", "Rlife", "trapouttxt"},
-                 .skipButton = "trap2.tskip1",
-                 .passed = solved(80)}};
+  auto& trap =
+      spec.traps.emplace_back(tarvTrap("main9", "trap2", {"tryagain", "Rlife", "trapouttxt"}, solved(80)));
+  trap.startLives = 5;
+  trap.tryButton = "tryagain";
 
   engine::StoryRow ending{.label = "main11"};
   ending.story.clip = "promo";
   ending.story.seen = "puzzlesolvedmain11";
   ending.story.voiceClip = "mc";
-  const int cues[] = {130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930};
-  for (int k = 0; k < 12; ++k) ending.story.cues.push_back({{cues[k]}, {n("txt", k + 1)}});
+  ending.story.cues =
+      subtitleCues({130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930}, "txt");
   ending.story.next = "cong";
   spec.stories.push_back(ending);
   spec.language = {{"main11", {"promoskip"}}};

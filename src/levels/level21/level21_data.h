@@ -6,22 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/arms/machine_rows.h"
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
+#include "levels/level_kit.h"
 
 namespace levels::level21 {
 
 inline constexpr int LEVEL = 21;
 inline constexpr int SLOT_COUNT = 34;
-inline constexpr int ITEM_COUNT = 57;
 inline constexpr int MOVE_LIMIT = 5;
 
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp);
 
 // The 23 code locks (wheels q1.., lock1); the controller arms lock 27 at its clip's second stage.
-using LockRow = engine::arms::CloseUpLock;
 const std::vector<LockRow>& lockRows();
 
 // The five tile boards: 61 and 62 slide into the blank, 63, 64 and 81 exchange neighbours.
@@ -47,7 +44,6 @@ struct Carriage {
   // The slot (1..14) sensor `s` (1 or 2) stands over at the lift, 0 for none.
   int sensorSlot(int s) const;
 };
-inline constexpr int CARRIAGE_STEP_PX = 63;
 
 // Entry rows of the scenes, close-ups and item views.
 std::vector<engine::ViewRow> viewRows();

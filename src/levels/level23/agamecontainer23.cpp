@@ -63,9 +63,8 @@ void Agamecontainer23::mazeEntry() {
     startY_ = player->y();
     player->setVisible(true);
   }
-  const char* arrows[] = {"S1", "S2", "S3", "S4"};
   for (int k = 0; k < 4; ++k)
-    engine::armButton(*this, tl.child(arrows[k]), "press", MAZE_KEY, [this, k] {
+    engine::armButton(*this, tl.child(n("S", k + 1)), "press", MAZE_KEY, [this, k] {
       bool* flag[] = {&held_.up, &held_.right, &held_.left, &held_.down};
       *flag[k] = true;
     });

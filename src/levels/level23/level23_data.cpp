@@ -10,71 +10,12 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
 namespace levels::level23 {
 
 using engine::arms::ClipStage;
-
-const std::vector<std::string>& strInventoryObject() {
-  static const std::vector<engine::CaptionGroup> groups = {
-      {{1, 2}, "Bone"},
-      {{3, 18, 24}, "Cluepaper"},
-      {{8, 9}, "CluePaper"},
-      {{4, 6}, "Lever"},
-      {{5}, "Gear"},
-      {{7}, "Strawberry"},
-      {{10, 12, 16, 17, 19, 23, 25}, "Symbol"},
-      {{11, 13, 14, 15}, "Egg"},
-      {{20}, "wood"},
-      {{21, 30}, "Statues"},
-      {{22}, "Skull"},
-      {{26, 27, 32, 34, 35}, "Diamond"},
-      {{28}, "Arrow"},
-      {{29}, "Coin"},
-      {{31}, "Bow"},
-      {{33}, "Plam Script"},
-      {{36}, "Ball"},
-      {{37}, "lever"},
-      {{38}, "Puzzel piece"},
-  };
-  static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
-  return captions;
-}
-
-std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2}},
-      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
-      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
-      {4, {20, 21, 22, 23, 24}},
-      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
-      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
-      {7, {40, 41, 42, 55, 69, 70}},
-      {8, {52}},
-      {9, {43, 44, 45, 46, 71}},
-      {10, {47, 48, 49, 72}},
-  };
-  return engine::sceneOf(groups, closeUp);
-}
-
-// ---------------------------------------------------------------- locks and panels
-
-const std::vector<LockRow>& lockRows() {
-  static const std::vector<LockRow> rows = {
-      lockAt(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
-      lockAt(6, {5, 4, 3, 2}, solved(5), 5, {4}),
-      lockAt(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
-      lockAt(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
-      lockAt(18, {3, 4, 5, 2}, solved(9), 13, {15}),
-      lockAt(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
-      lockAt(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
-      lockAt(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
-      lockAt(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
-      lockAt(44, {5, 10, 6, 7}, solved(43), 29, {36}),
-  };
-  return rows;
-}
 
 const std::vector<TapRow>& tapRows() {
   // The arming flags gate the buttons only; the hints of 4, 40 and 48 show while unsolved.
@@ -108,42 +49,16 @@ std::vector<engine::DropRule> dropRules() {
   for (const auto& [view, item, flag, target] : singles)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
   // main5's clip takes the Bow, then the Arrow.
-  for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}}) {
-    auto r = engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at));
-    r.lockInput = true;
-    out.push_back(std::move(r));
-  }
+  for (auto [item, flag, at] : {std::tuple{31, "i12_hit", "a1"}, std::tuple{28, "i13_hit", "a2"}})
+    out.push_back(engine::dropRule("main5", {item}, flag, "mn5", atLabel(at), atLabel(at)));
   // The five slots of main8 take any Diamond, each only once the slot before it is filled.
   for (int k = 1; k <= 5; ++k) {
-    auto r = engine::dropRule("main8", DIAMONDS, n("i", 17 + k, "_hit"), n("m8.n", k), engine::inPhase("a1"),
-                              atLabel("a1"));
+    auto& r = out.emplace_back(engine::dropRule("main8", DIAMONDS, n("i", 17 + k, "_hit"), n("m8.n", k),
+                                                engine::inPhase("a1"), atLabel("a1")));
     if (k > 1) r.guard = n("i", 16 + k, "_hit");
-    r.lockInput = true;
-    out.push_back(std::move(r));
   }
-  return out;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  std::vector<engine::SocketTarget> out;
-  // The delayed play goes to whichever copy of the target the view shown then holds.
-  auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
-    out.push_back({.view = zoom(z),
-                   .target = puz(z),
-                   .sockets = engine::numberedSockets(items, flag, "q"),
-                   .copiesByName = true,
-                   .solvedFlag = solved(z)});
-  };
-  target(10, {13, 14, 15}, "a_hit");
-  target(20, {10, 12, 16, 17}, "b_hit");
-  target(34, {19, 23, 25}, "c_hit");
-  return out;
-}
-
-std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> out;
-  const int items[] = {3, 5, 9, 11, 8, 18, 20, 24, 29, 33};
-  for (int k = 1; k <= 10; ++k) out.push_back({items[k - 1], n("iner", k), "main1"});
+  // main5's and main8's drops lock input while they play.
+  for (size_t k = singles.size(); k < out.size(); ++k) out[k].lockInput = true;
   return out;
 }
 
@@ -162,53 +77,37 @@ pz::GroupLayout ringBoard67() {
 
 pz::LinkedLayout slideBoard68() {
   // Only the last column counts; eleven plain tiles (frame 4) fill the rest, frame 6 is the gap.
-  pz::Frames start = {1, 2, 3, 4, 5, 6};
-  start.resize(16, 4);
-  pz::Frames goal(16, 0);
-  goal[3] = 5;
-  goal[7] = 3;
-  goal[11] = 1;
-  goal[15] = 2;
-  return {start, goal, pz::gridLinks(4, 4), 6};
+  return {{1, 2, 3, 4, 5, 6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+          {0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2},
+          pz::gridLinks(4, 4),
+          6};
 }
 
 pz::LinkedLayout swapBoard70() {
   // Chains 1-5, 6-8 and 9-13 joined by 2-6-10, 3-7-11 and 4-8-12. Node 5 starts plain (frame 5):
   // exchanges never change the frames a board holds, so any other start could not be solved.
-  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5},
-          {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3},
-          {{2},
-           {1, 3, 6},
-           {2, 4, 7},
-           {3, 5, 8},
-           {4},
-           {2, 7, 10},
-           {3, 6, 8, 11},
-           {4, 7, 12},
-           {10},
-           {6, 9, 11},
-           {7, 10, 12},
-           {8, 11, 13},
-           {12}},
-          0};
+  pz::Links links(13);
+  for (const std::vector<int>& chain : std::vector<std::vector<int>>{
+           {1, 2, 3, 4, 5}, {6, 7, 8}, {9, 10, 11, 12, 13}, {2, 6, 10}, {3, 7, 11}, {4, 8, 12}})
+    for (size_t k = 1; k < chain.size(); ++k) {
+      links[size_t(chain[k - 1] - 1)].push_back(chain[k]);
+      links[size_t(chain[k] - 1)].push_back(chain[k - 1]);
+    }
+  // Each place lists its neighbours in rising order.
+  for (auto& l : links) std::sort(l.begin(), l.end());
+  return {{5, 3, 5, 5, 5, 1, 5, 2, 5, 5, 4, 5, 5}, {1, 5, 5, 5, 2, 5, 5, 5, 4, 5, 5, 5, 3}, links, 0};
 }
 
 pz::LinkedLayout swapBoard72() {
-  pz::Frames start(25, 4), goal(25, 4);
-  start[0] = 1;
-  start[5] = 2;
-  start[10] = 3;
-  goal[24] = 1;
-  goal[4] = 2;
-  goal[14] = 3;
-  return {start, goal, pz::gridLinks(5, 5), 0};
+  // Pieces 1 to 3 start down the first column and end in the last (2 at its top, 3 in its middle, 1
+  // at its foot); plain pieces (frame 4) fill the rest.
+  return {{1, 4, 4, 4, 4, 2, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+          {4, 4, 4, 4, 2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 3, 4, 4, 4, 4, 4, 4, 4, 4, 4, 1},
+          pz::gridLinks(5, 5),
+          0};
 }
 
 // ---------------------------------------------------------------- zoom12's tiles
-
-int NineTiles::frameOf(int tile) {
-  return tile >= 3 && tile % 2 == 1 ? 2 : 1;
-}
 
 std::string NineTiles::flagOf(int tile) {
   return n("i", 29 + tile, "_hit");
@@ -216,7 +115,7 @@ std::string NineTiles::flagOf(int tile) {
 
 bool NineTiles::press(int tile) {
   if (disarmed || tile < 1 || tile > 9) return disarmed;
-  frames[size_t(tile - 1)] = frameOf(tile);
+  frames[size_t(tile - 1)] = tile >= 3 && tile % 2 == 1 ? 2 : 1;
   disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
   return disarmed;
 }
@@ -232,15 +131,14 @@ MemoryCards::Turn MemoryCards::press(const std::string& card) {
   const int i = index(card);
   if (i < 0) return Turn::First;
   ++turned;
-  digits += card.substr(1);
   frames[size_t(i)] = 2;
   if (turned == 1) {
     first = card;
     return Turn::First;
   }
-  const bool pair = card != first && digits.size() == 2 && digits[0] == digits[1];
+  // A pair is two cards of one number, each of its own row.
+  const bool pair = card != first && card[1] == first[1];
   turned = 0;
-  digits.clear();
   first.clear();
   return pair ? Turn::Match : Turn::Mismatch;
 }
@@ -348,38 +246,34 @@ BallRun::Event BallRun::rollFrame() {
   // Ball 1 turns at every zone it meets (the last one wins); then the first hit of the chain.
   for (auto [zone, d] : ROUTES[0].turns)
     if (on(1, zone)) dir[0] = d;
-  Event out = Event::None;
-  int atGoal = 0;
-  [&] {
+  // The first hit of the chain: a later ball's turn, or a ball at its goal.
+  const int atGoal = [&] {
     for (int b = 1; b <= 3; ++b) {
       const Route& r = ROUTES[b - 1];
       if (b > 1)
         for (auto [zone, d] : r.turns)
           if (on(b, zone)) {
             dir[size_t(b - 1)] = d;
-            return;
+            return 0;
           }
-      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) {
-        atGoal = b;
-        return;
-      }
+      if (on(b, r.goalZone) && !arrived[size_t(r.flag - 1)]) return b;
     }
+    return 0;
   }();
-  if (atGoal) {
-    const Route& r = ROUTES[atGoal - 1];
-    hidden[size_t(atGoal - 1)] = true;
-    markers[size_t(r.marker - 1)] = 2;
-    arrived[size_t(r.flag - 1)] = true;
-    rolling = 0;
-    out = markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
-  }
+  // A ball touching a block undoes everything, the goal just reached too.
   for (const auto& ball : balls)
     for (const auto& block : blocks)
       if (ball.overlaps(block)) {
         reset();
         return Event::Reset;
       }
-  return out;
+  if (!atGoal) return Event::None;
+  const Route& r = ROUTES[atGoal - 1];
+  hidden[size_t(atGoal - 1)] = true;
+  markers[size_t(r.marker - 1)] = 2;
+  arrived[size_t(r.flag - 1)] = true;
+  rolling = 0;
+  return markers == std::vector<int>{2, 2, 2} && solved() ? Event::Solved : Event::Goal;
 }
 
 std::vector<int> BallRun::arrowsOf(int block) {
@@ -416,6 +310,93 @@ bool BallRun::solved() const {
 
 // ---------------------------------------------------------------- view rows
 
+namespace {
+
+// Caption of each of the 38 item picture frames (index 0 is ""), as stored.
+const std::vector<std::string>& strInventoryObject() {
+  static const std::vector<engine::CaptionGroup> groups = {
+      {{1, 2}, "Bone"},
+      {{3, 18, 24}, "Cluepaper"},
+      {{8, 9}, "CluePaper"},
+      {{4, 6}, "Lever"},
+      {{5}, "Gear"},
+      {{7}, "Strawberry"},
+      {{10, 12, 16, 17, 19, 23, 25}, "Symbol"},
+      {{11, 13, 14, 15}, "Egg"},
+      {{20}, "wood"},
+      {{21, 30}, "Statues"},
+      {{22}, "Skull"},
+      {{26, 27, 32, 34, 35}, "Diamond"},
+      {{28}, "Arrow"},
+      {{29}, "Coin"},
+      {{31}, "Bow"},
+      {{33}, "Plam Script"},
+      {{36}, "Ball"},
+      {{37}, "lever"},
+      {{38}, "Puzzel piece"},
+  };
+  static const auto captions = engine::captionsByGroup(38, groups);
+  return captions;
+}
+
+// The scene a close-up returns to ("" for a label that is no close-up).
+std::string sceneOf(const std::string& closeUp) {
+  static const std::map<int, std::vector<int>> groups = {
+      {1, {1, 2}},
+      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
+      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
+      {4, {20, 21, 22, 23, 24}},
+      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
+      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
+      {7, {40, 41, 42, 55, 69, 70}},
+      {8, {52}},
+      {9, {43, 44, 45, 46, 71}},
+      {10, {47, 48, 49, 72}},
+  };
+  return engine::sceneOf(groups, closeUp);
+}
+
+// ---------------------------------------------------------------- locks and panels
+
+const std::vector<LockRow>& lockRows() {
+  static const std::vector<LockRow> rows = {
+      lockAt(5, {7, 6, 2, 5}, solved(1), 4, {}, {3}),
+      lockAt(6, {5, 4, 3, 2}, solved(5), 5, {4}),
+      lockAt(14, {3, 5, 2, 4}, "i41_hit", 10, {10}, {9}),
+      lockAt(16, {3, 4, 4, 3, 3, 4}, "i42_hit", 12, {12}, {11}),
+      lockAt(18, {3, 4, 5, 2}, solved(9), 13, {15}),
+      lockAt(27, {5, 3, 2, 4}, "i11_hit", 18, {23}, {20}),
+      lockAt(28, {3, 3, 3, 3, 3, 3}, solved(29), 19, {24}),
+      lockAt(31, {9, 10, 6, 7}, solved(2), 21, {25}, {24}),
+      lockAt(36, {10, 5, 8, 9, 3, 6, 7, 4}, "i46_hit", 25, {30}, {29}),
+      lockAt(44, {5, 10, 6, 7}, solved(43), 29, {36}),
+  };
+  return rows;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  std::vector<engine::SocketTarget> out;
+  // The delayed play goes to whichever copy of the target the view shown then holds.
+  auto target = [&out](int z, std::vector<int> items, const std::string& flag) {
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, flag, "q"),
+                   .copiesByName = true,
+                   .solvedFlag = solved(z)});
+  };
+  target(10, {13, 14, 15}, "a_hit");
+  target(20, {10, 12, 16, 17}, "b_hit");
+  target(34, {19, 23, 25}, "c_hit");
+  return out;
+}
+
+std::vector<engine::ExamineItem> examineItems() {
+  std::vector<engine::ExamineItem> out;
+  const int items[] = {3, 5, 9, 11, 8, 18, 20, 24, 29, 33};
+  for (int k = 1; k <= 10; ++k) out.push_back({items[k - 1], n("iner", k), "main1"});
+  return out;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
   using engine::anyOf;
@@ -450,9 +431,8 @@ std::vector<engine::ViewRow> viewRows() {
   auto rows = engine::sceneRows(11, hides);
   auto scene = [&rows](int s) -> engine::ViewRow& { return rows[size_t(s - 1)]; };
   // main1: the two bone places, and what shows once both are filled.
-  const std::string bothBones = "i16_hit&i17_hit";
   scene(1).hints.push_back({hint(1), "!i16_hit|!i17_hit"});
-  scene(1).showWhen.push_back({"mz1", bothBones});
+  scene(1).showWhen.push_back({"mz1", "i16_hit&i17_hit"});
   scene(1).hideWhen.push_back({"mz1", "!i16_hit|!i17_hit"});
   scene(1).states.push_back({"m1.puz1", "i16_hit", atLabel("a2")});
   scene(1).states.push_back({"m1.puz2", "i17_hit", atLabel("a2")});
@@ -462,8 +442,7 @@ std::vector<engine::ViewRow> viewRows() {
   scene(7).showWhen.push_back({"mt8", anyOf({"!" + taken(34), "!" + taken(35)})});
   scene(7).showWhen.push_back({"m72", "!" + solved(40)});
   // main8: the way on once all five slots hold a Diamond.
-  const std::string allSlots = allOf(range("i", 18, 22, "_hit"));
-  scene(8).showWhen.push_back({"main9", allSlots});
+  scene(8).showWhen.push_back({"main9", allOf(range("i", 18, 22, "_hit"))});
   scene(8).hideWhen.push_back({"main9", anyOf({"!i18_hit", "!i19_hit", "!i20_hit", "!i21_hit", "!i22_hit"})});
   for (int k = 1; k <= 5; ++k)
     scene(8).states.push_back({n("m8.n", k), n("i", 17 + k, "_hit"), atLabel("a2")});
@@ -495,16 +474,11 @@ std::vector<engine::ViewRow> viewRows() {
 
   // The item views: the papers read on sight give their clue at once, the clips opened by a press
   // give theirs from their own rows.
-  for (int k = 1; k <= 10; ++k) {
-    engine::ViewRow r{.label = n("iner", k), .kind = engine::ViewKind::Item};
-    if (k == 1) r.sets = {{"i40_hit", ""}, {solved(1), solved(3)}};
-    if (k >= 3 && k <= 5) r.sets = {{n("i", 38 + k, "_hit"), ""}};
-    rows.push_back(std::move(r));
-  }
+  auto items = engine::itemRows(10, {{1, "i40_hit"}, {3, "i41_hit"}, {4, "i42_hit"}, {5, "i43_hit"}});
+  items[0].sets.push_back({solved(1), solved(3)});
+  rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
-
-namespace {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
@@ -534,23 +508,33 @@ void addClips(engine::LevelSpec& spec) {
   // The item views' clue clips: a press opens them and gives their clue; in2 and in7 take a drop.
   for (auto [k, flag] : {std::pair{6, "i44_hit"}, {8, "i45_hit"}, {9, "i46_hit"}, {10, "i47_hit"}})
     (puzzles[n("in", k)] = engine::arms::puzzleClip(n("iner", k), flag, "")).clickOpen = flag;
-  puzzles["in8"].end = [](Step& step) {
-    if (step.api.save().flag(solved(30))) step.api.save().set(solved(2));
-  };
+  puzzles["in8"].end = setWhenHolds(solved(2), solved(30));
   puzzles["in2"] = engine::arms::puzzleClip("iner2", "i10_hit", "", {6});
   puzzles["in7"] = engine::arms::puzzleClip("iner7", "i11_hit", "");
-}
-
-// main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
-// first time it is full the player is taken on to main7, whatever view stands by then.
-void addBowAndArrow(engine::LevelSpec& spec) {
-  PuzzleClip& p = spec.puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
-  p.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
-              {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
-  p.end = [](Step& step) {
+  // main5's clip takes the Bow ("a1" to "a2") and the Arrow ("a2" to "a3", its last frame); the
+  // first time it is full the player is taken on to main7, whatever view stands by then.
+  PuzzleClip& p5 = puzzles["mn5"] = engine::arms::puzzleClip("main5", "i13_hit", hint(2));
+  p5.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
+               {.label = "a2", .passWhen = "i13_hit", .passTo = "a3"}};
+  p5.end = [](Step& step) {
     if (!step.onView() || step.api.save().flag(solved(79))) return;
     step.api.goToLater(200, "main7");
   };
+  // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
+  // solved, then stand at "a2".
+  for (const char* name : {"m7", "m71"}) {
+    PuzzleClip& p = puzzles[name];
+    p.view = "main7";
+    p.stopAtEnd = false;
+    p.start = [](Step& s) {
+      if (s.api.save().flag(solved(40))) {
+        s.clip.goTo("a2");
+        s.clip.stop();
+      } else {
+        s.clip.playFrom(2);
+      }
+    };
+  }
 }
 
 // zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
@@ -573,9 +557,8 @@ void addNineTiles(engine::LevelSpec& spec) {
         if (auto* c = dynamic_cast<platform::Clip*>(clip->child(n("q", k)).get()))
           c->goTo(tiles->frames[size_t(k - 1)]);
         api.save().set(NineTiles::flagOf(k));
-        bool all = true;
-        for (int t = 1; t <= 9; ++t) all = all && api.save().flag(NineTiles::flagOf(t));
-        if (all) api.save().set(solved(12));
+        if (engine::condHolds(api.save(), engine::allOf(range("i", 30, 38, "_hit"))))
+          api.save().set(solved(12));
         if (done)
           for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
       });
@@ -600,24 +583,6 @@ engine::arms::ClipBoard switches35() {
                 api.enablefalse();
                 clip.playFrom(2);
               }};
-}
-
-// main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
-// solved, then stand at "a2".
-void addLoops(engine::LevelSpec& spec) {
-  for (const char* name : {"m7", "m71"}) {
-    PuzzleClip& p = spec.puzzles[name];
-    p.view = "main7";
-    p.stopAtEnd = false;
-    p.start = [](Step& s) {
-      if (s.api.save().flag(solved(40))) {
-        s.clip.goTo("a2");
-        s.clip.stop();
-      } else {
-        s.clip.playFrom(2);
-      }
-    };
-  }
 }
 
 // main8's figure: step k (from "a<k>" to "a<k+1>") is taken by a press on its mark hm<k> once the
@@ -654,21 +619,24 @@ void addFigure(engine::LevelSpec& spec) {
 }
 
 void addGates(engine::LevelSpec& spec) {
-  // Gate, its board, the board's solved flag's number, the gate flag, the reward and the hint; the
-  // staged gates wait for their drop at "a1", test the board at "a2" and reward up to "a3".
+  // Skip panel, the gate, its board, the board's solved flag's number, the gate flag, the reward,
+  // the gate's and the board's hints; the staged gates wait for their drop at "a1", test the board
+  // at "a2" and reward up to "a3". A board's skip leads back to its gate.
   struct Row {
-    int z, puzzle, solvedNo;
+    int k, z, puzzle, solvedNo;
     const char* flag;
     std::vector<int> rewards;
     const char* drop;
-    int hintNo;
+    int hintNo, boardHint;
   };
   static const Row rows[] = {
-      {7, 65, 70, "new_var1", {5}, "", 0},          {33, 67, 72, "new_var3", {27}, "", 0},
-      {38, 73, 78, "new_var9", {33}, "", 0},        {39, 68, 73, "new_var4", {32}, "", 0},
-      {41, 69, 74, "new_var5", {34}, "", 0},        {42, 70, 75, "new_var6", {35}, "", 0},
-      {45, 71, 76, "new_var7", {37}, "i6_hit", 30}, {49, 72, 77, "new_var8", {}, "i15_hit", 33}};
+      {2, 7, 65, 70, "new_var1", {5}, "", 0, 0},         {3, 33, 67, 72, "new_var3", {27}, "", 0, 22},
+      {4, 39, 68, 73, "new_var4", {32}, "", 0, 34},      {5, 41, 69, 74, "new_var5", {34}, "", 0, 35},
+      {6, 42, 70, 75, "new_var6", {35}, "", 0, 36},      {7, 45, 71, 76, "new_var7", {37}, "i6_hit", 30, 0},
+      {8, 49, 72, 77, "new_var8", {}, "i15_hit", 33, 0}, {9, 38, 73, 78, "new_var9", {33}, "", 0, 27}};
   for (const Row& r : rows) {
+    auto& p = spec.addSkippable(r.k, zoom(r.puzzle), puz(r.puzzle), solved(r.solvedNo), zoom(r.z), r.k - 1);
+    if (r.boardHint) p.hintButton = hint(r.boardHint);
     GateZoom& g = spec.gates[puz(r.z)] = {
         .view = zoom(r.z), .puzzle = zoom(r.puzzle), .solved = solved(r.solvedNo), .gate = r.flag};
     g.rewards = r.rewards;
@@ -694,20 +662,7 @@ void addGates(engine::LevelSpec& spec) {
   };
 }
 
-void addSkippables(engine::LevelSpec& spec) {
-  // Panel, board, its solved flag's number, the gate it leads back to and its hint button.
-  struct Row {
-    int k, z, solvedNo;
-    const char* to;
-    int hintNo;
-  };
-  static const Row rows[] = {{2, 65, 70, "zoom7", 0},   {3, 67, 72, "zoom33", 22}, {4, 68, 73, "zoom39", 34},
-                             {5, 69, 74, "zoom41", 35}, {6, 70, 75, "zoom42", 36}, {7, 71, 76, "zoom45", 0},
-                             {8, 72, 77, "zoom49", 0},  {9, 73, 78, "zoom38", 27}};
-  for (const Row& r : rows) {
-    auto& p = spec.addSkippable(r.k, zoom(r.z), puz(r.z), solved(r.solvedNo), r.to, r.k - 1);
-    if (r.hintNo) p.hintButton = hint(r.hintNo);
-  }
+void addBoards(engine::LevelSpec& spec) {
   const auto blue = pz::glowOf(0x66CCFF, 1, 20, 2), white = pz::glowOf(0xFFFFFF, 1, 20, 2);
   // zoom65: each slide is counted and tested 100 ms after it ends; it plays the move challenge.
   const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100};
@@ -761,21 +716,18 @@ engine::LevelSpec levelSpec() {
   spec.challenge->timedSolved = solved(72);
   spec.challenge->moveSolved = solved(70);
   addClips(spec);
-  addBowAndArrow(spec);
   addFigure(spec);
-  addLoops(spec);
   addNineTiles(spec);
   addGates(spec);
-  addSkippables(spec);
+  addBoards(spec);
 
   // Play stops on the way in, also for a game continued on main11.
   engine::StoryRow ending{.label = "main11", .stopsPlay = true, .language = true};
   ending.story.seen = "i48_hit";
   ending.story.voiceClip = "mc";
   // Its subtitle cues stand on these frames of `pr1`, counted from 1 (indexes 56 .. 2916 from 0).
-  const int cues[] = {57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917};
-  for (size_t k = 0; k < std::size(cues); ++k)
-    ending.story.cues.push_back({{cues[k]}, {n("wp", int(k) + 1)}});
+  ending.story.cues =
+      subtitleCues({57, 347, 563, 804, 1019, 1259, 1385, 1543, 1809, 1934, 2137, 2364, 2560, 2917}, "wp");
   spec.stories.push_back(ending);
   return spec;
 }

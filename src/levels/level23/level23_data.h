@@ -8,34 +8,21 @@
 #include <vector>
 
 #include "engine/level_description.h"
-#include "engine/puzzles/board.h"
 #include "engine/puzzles/swap_board.h"
-#include "engine/views/view_tables.h"
-#include "levels/level_machines.h"
+#include "levels/level_kit.h"
 
 namespace levels::level23 {
 
 inline constexpr int LEVEL = 23;
 inline constexpr int SLOT_COUNT = 37;
-inline constexpr int ITEM_COUNT = 38;
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 6;
 inline constexpr int GEAR = 5;
 // The five interchangeable Diamonds the slots of main8 take.
 inline const std::vector<int> DIAMONDS = {26, 27, 32, 34, 35};
 
-// Caption of each item picture frame (index 0 is ""), as stored.
-const std::vector<std::string>& strInventoryObject();
-
-// The scene a close-up returns to ("" for a label that is no close-up).
-std::string sceneOf(const std::string& closeUp);
-
-const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
-
 std::vector<engine::DropRule> dropRules();
-std::vector<engine::SocketTarget> socketTargets();
-std::vector<engine::ExamineItem> examineItems();
 
 // The kit boards of the skippable puzzles: zoom65's five places and zoom68's sixteen slide into the
 // gap, zoom67 turns three rings of six, zoom70 and zoom72 exchange linked pieces.
@@ -56,7 +43,6 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS{.unlinkedSelec
 struct NineTiles {
   std::vector<int> frames = std::vector<int>(9, 1);
   bool disarmed = false;
-  static int frameOf(int tile);
   static std::string flagOf(int tile);
   // A press on tile 1..9: its frame shown, true when the tiles are now disarmed.
   bool press(int tile);
@@ -69,7 +55,7 @@ struct MemoryCards {
   enum class Turn { First, Match, Mismatch };
   std::vector<int> frames = std::vector<int>(10, 1);  // s1..s5, then n1..n5
   int turned = 0;
-  std::string first{}, digits{};
+  std::string first{};
   static int index(const std::string& card);  // 0..9, -1 for no card
   Turn press(const std::string& card);
   void matched(int pair);  // the pair's close: both cards matched
@@ -126,9 +112,6 @@ struct BallRun {
   Event slideFrame();
   bool solved() const;
 };
-
-// Entry rows of the scenes, close-ups and item views.
-std::vector<engine::ViewRow> viewRows();
 
 engine::LevelSpec levelSpec();
 
