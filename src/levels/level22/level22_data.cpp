@@ -225,19 +225,6 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
 
 namespace {
 
-// Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-engine::arms::TrapLives chainTrap() {
-  return {.view = "main4",
-          .lives = "trapcount3",
-          .startLives = 5,
-          .failures = TRAP_FAILURES,
-          .panel = std::string(TRAP) + ".txt1",
-          .tryButton = "try_btn",
-          .translated = {"drowntxt", "Rlife", "try_btn"},
-          .skipButton = std::string(TRAP) + ".tskip1",
-          .skipPasses = false};
-}
-
 std::vector<engine::DropRule> dropRules() {
   // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
   const std::tuple<int, int, std::string> drops[] = {
@@ -269,16 +256,8 @@ std::vector<engine::SocketTarget> socketTargets() {
   for (const auto& [stem, z, items, own] : sets) {
     // The star and diamond sets fill a step clip in its first step.
     const bool staged = z == 5 || z == 58;
-    auto& t =
-        out.emplace_back(engine::socketTarget(zoom(z), puz(z), solved(z), staged ? inPhase("s1") : atFrame(1),
-                                              staged ? atLabel("p1") : atFrame(2)));
-    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    t.copiesByName = true;
-    t.delayMs = 300;
-    t.sockets = engine::numberedSockets(items, stem, "i");
-    if (own) continue;
-    t.items = items;
-    for (auto& s : t.sockets) s.items.clear();
+    out.push_back(socketSet(zoom(z), puz(z), solved(z), stem, items, !own,
+                            staged ? inPhase("s1") : atFrame(1), staged ? atLabel("p1") : atFrame(2)));
   }
   return out;
 }
@@ -537,7 +516,16 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addClips(spec);
   addSkippables(spec);
-  spec.traps.push_back(chainTrap());
+  // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
+  spec.traps.push_back({.view = "main4",
+                        .lives = "trapcount3",
+                        .startLives = 5,
+                        .failures = TRAP_FAILURES,
+                        .panel = std::string(TRAP) + ".txt1",
+                        .tryButton = "try_btn",
+                        .translated = {"drowntxt", "Rlife", "try_btn"},
+                        .skipButton = std::string(TRAP) + ".tskip1",
+                        .skipPasses = false});
   return spec;
 }
 
