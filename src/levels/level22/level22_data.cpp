@@ -64,6 +64,28 @@ const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = 
     {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
     {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
 
+// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
+struct SkipRow {
+  int k;
+  int zoom;
+  std::string solved;
+  std::string gate;
+  int video;
+  std::string hint;
+};
+const std::vector<SkipRow> SKIPS = {
+    {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
+    {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
+    {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
+};
+
+// zoom92's 21 cells with token t in cell at[t - 1] and the others empty (frame 8).
+pz::Frames tokensAt92(const std::vector<int>& at) {
+  pz::Frames cells(21, 8);
+  for (size_t t = 0; t < at.size(); ++t) cells[size_t(at[t] - 1)] = int(t) + 1;
+  return cells;
+}
+
 }  // namespace
 
 std::string sceneOf(const std::string& closeUp) {
@@ -117,32 +139,6 @@ const std::vector<TapRow>& tapRows() {
   };
   return rows;
 }
-
-namespace {
-
-// The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
-struct SkipRow {
-  int k;
-  int zoom;
-  std::string solved;
-  std::string gate;
-  int video;
-  std::string hint;
-};
-const std::vector<SkipRow> SKIPS = {
-    {2, 91, solved(82), "zoom6", 1, "mcHint_38"},  {3, 92, solved(84), "zoom38", 2, "mcHint_37"},
-    {4, 93, solved(86), "zoom28", 3, "mcHint_35"}, {1, 94, solved(88), "zoom58", 4, ""},
-    {5, 95, solved(90), "zoom69", 5, "mcHint_39"},
-};
-
-// zoom92's 21 cells with token t in cell at[t - 1] and the others empty (frame 8).
-pz::Frames tokensAt92(const std::vector<int>& at) {
-  pz::Frames cells(21, 8);
-  for (size_t t = 0; t < at.size(); ++t) cells[size_t(at[t] - 1)] = int(t) + 1;
-  return cells;
-}
-
-}  // namespace
 
 pz::Frames dialStarts91() {
   return {2, 3, 2};
@@ -223,47 +219,6 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
   return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
 }
 
-namespace {
-
-std::vector<engine::DropRule> dropRules() {
-  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
-  const std::tuple<int, int, std::string> drops[] = {
-      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
-      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
-  };
-  std::vector<engine::DropRule> out;
-  for (const auto& [z, item, stage] : drops) {
-    // A step target waits in its step and plays on from the frame after it ("p1", "p2").
-    const bool staged = !stage.empty();
-    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
-                                        staged ? inPhase(stage) : atFrame(1),
-                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
-    // The second item of zoom37 only after the first.
-    if (item == 20) r.guard = hit(21);
-  }
-  return out;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
-  // socket takes its own item (in socket order) or any of them.
-  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
-      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
-      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
-      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
-  };
-  std::vector<engine::SocketTarget> out;
-  for (const auto& [stem, z, items, own] : sets) {
-    // The star and diamond sets fill a step clip in its first step.
-    const bool staged = z == 5 || z == 58;
-    out.push_back(socketSet(zoom(z), puz(z), solved(z), stem, items, !own,
-                            staged ? inPhase("s1") : atFrame(1), staged ? atLabel("p1") : atFrame(2)));
-  }
-  return out;
-}
-
-}  // namespace
-
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
   // What empties each hot-spot, scene by scene in the art's order; each goes with the item lying there.
@@ -315,6 +270,43 @@ std::vector<engine::ViewRow> viewRows() {
 }
 
 namespace {
+
+std::vector<engine::DropRule> dropRules() {
+  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
+  const std::tuple<int, int, std::string> drops[] = {
+      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
+  };
+  std::vector<engine::DropRule> out;
+  for (const auto& [z, item, stage] : drops) {
+    // A step target waits in its step and plays on from the frame after it ("p1", "p2").
+    const bool staged = !stage.empty();
+    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
+                                        staged ? inPhase(stage) : atFrame(1),
+                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
+    // The second item of zoom37 only after the first.
+    if (item == 20) r.guard = hit(21);
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
+  // socket takes its own item (in socket order) or any of them.
+  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
+      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
+      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
+      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const auto& [stem, z, items, own] : sets) {
+    // The star and diamond sets fill a step clip in its first step.
+    const bool staged = z == 5 || z == 58;
+    out.push_back(socketSet(zoom(z), puz(z), solved(z), stem, items, !own,
+                            staged ? inPhase("s1") : atFrame(1), staged ? atLabel("p1") : atFrame(2)));
+  }
+  return out;
+}
 
 // A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
 void armSwitch(Step& step, const std::string& flag, const std::string& from) {
