@@ -94,30 +94,26 @@ std::string sceneOf(const std::string& closeUp) {
 
 const std::vector<LockRow>& lockRows() {
   // The hint shows while the clue is set and the lock is shut.
-  static const std::vector<LockRow> rows = [] {
-    std::vector<LockRow> r = {
-        lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
-        lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
-        lockAt(17, {2, 1, 2}, solved(16), 6, {}),
-        lockAt(18, {3, 4, 2}, solved(3), 7, {8}),
-        lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
-        lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
-        lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
-        lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
-        lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
-        lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
-        lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
-        lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
-        lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
-        lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
-        lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
-        // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
-        engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
-    };
-    // Lock 18's hint shows while it is shut, before its clue too.
-    r[3].hintWhen = "!" + solved(18);
-    return r;
-  }();
+  static const std::vector<LockRow> rows = {
+      lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
+      lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
+      lockAt(17, {2, 1, 2}, solved(16), 6, {}),
+      // Lock 18's hint shows while it is shut, before its clue too.
+      {18, engine::arms::codeLock(solved(18), {3, 4, 2}, solved(3)), {8}, hint(7), "!" + solved(18)},
+      lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
+      lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
+      lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
+      lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
+      lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
+      lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
+      lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
+      lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
+      lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
+      lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
+      lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
+      // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
+      engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
+  };
   return rows;
 }
 
