@@ -1,4 +1,5 @@
-// The kit's one-item drop: the item's own hit flag, its places passed on, input held.
+// The kit's one-item drop (the item's own hit flag, its places passed on, input held) and its
+// socket sets (numbered sockets, each its own item or any of them).
 #include "levels/kit_drops.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,27 @@ TEST(KitDrops, OneItemSetsItsHitFlagAndHoldsInput) {
   EXPECT_EQ(r.playFrom.frame, 2);
   EXPECT_TRUE(r.lockInput);
   EXPECT_TRUE(r.testFlag);
+}
+
+TEST(KitDrops, SocketSetNumbersItsSocketsInOwnOrAnyOrder) {
+  for (const bool anyOrder : {false, true}) {
+    SCOPED_TRACE(anyOrder);
+    const auto t = levels::socketSet("zoom30", "puz30", "puzzlesolved30", "wood_hit", {17, 18}, anyOrder,
+                                     engine::inPhase("s1"), engine::atFrame(2));
+    EXPECT_EQ(t.view, "zoom30");
+    EXPECT_EQ(t.target, "puz30");
+    EXPECT_EQ(t.solvedFlag, "puzzlesolved30");
+    EXPECT_EQ(t.waitAt.label, "s1");
+    EXPECT_EQ(t.playFrom.frame, 2);
+    EXPECT_TRUE(t.copiesByName);
+    EXPECT_EQ(t.delayMs, 300);
+    ASSERT_EQ(t.sockets.size(), 2u);
+    EXPECT_EQ(t.sockets[1].flag, "wood_hit2");
+    EXPECT_EQ(t.sockets[1].clip, "i2");
+    // Each socket its own item, or none of its own and the set's items shared.
+    EXPECT_EQ(t.sockets[1].items, anyOrder ? std::vector<int>() : std::vector<int>{18});
+    EXPECT_EQ(t.items, (anyOrder ? std::vector<int>{17, 18} : std::vector<int>()));
+  }
 }
 
 }  // namespace

@@ -122,8 +122,7 @@ void Agamecontainer19::setUp93(platform::Clip& puzzle) {
   claw93_ = clawStart93();
   auto scorp = puzzle.child("scorp");
   if (!scorp) return;
-  scorp->setX(CLAW_93.homeX);
-  scorp->setY(CLAW_93.upY);
+  scorp->setPosition(CLAW_93.homeX, CLAW_93.upY);
   show93();
   for (int k = 1; k <= 3; ++k) {
     auto control = puzzle.child(CONTROLS_93[k - 1]);

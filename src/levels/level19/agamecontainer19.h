@@ -26,7 +26,6 @@ class Agamecontainer19 : public engine::Agamecontainer {
   void rattrap();
   void walk();
   void fun12();
-  // Hazard j touches the man.
   bool hazardHits(int j);
   // Passed or skipped: the poll stills and main7 follows a second later.
   void leaveTrap();

@@ -1,5 +1,6 @@
 #include "levels/level19/level19_data.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -12,8 +13,6 @@
 #include "levels/kit_story.h"
 
 namespace levels::level19 {
-
-using engine::arms::ClipStage;
 
 const std::vector<int>& storyCues() {
   static const std::vector<int> cues = {5, 105, 138, 262, 458, 522, 759, 834, 1032};
@@ -76,35 +75,19 @@ static std::vector<engine::DropRule> dropRules() {
 std::vector<engine::SocketTarget> socketTargets() {
   auto family = [](const std::string& view, const std::string& target, const std::string& flag,
                    std::vector<int> items, int solvedNo, bool stepped) {
-    auto t = engine::socketTarget(view, target, solved(solvedNo), stepped ? inPhase("s1") : atFrame(1),
-                                  atFrame(stepped ? 2 : 1));
-    t.sockets = engine::numberedSockets(items, flag, "i");
-    t.delayMs = 300;
-    t.copiesByName = true;
+    // Any of the four symbols fills the lowest free socket of the star.
+    auto t = socketSet(view, target, solved(solvedNo), flag, items, flag == "star_hit",
+                       stepped ? inPhase("s1") : atFrame(1), atFrame(stepped ? 2 : 1));
     t.playOnViewOnly = true;
     return t;
   };
-  std::vector<engine::SocketTarget> out = {
+  return {
       family("zoom4", "puz4", "round_hit", {1, 2, 3}, 4, false),
       family("zoom30", "puz30", "wood_hit", {17, 18}, 30, true),
       family("zoom57", "puz57", "star_hit", {34, 35, 37, 39}, 57, false),
       family("iner9", "cp9", "buff_hit", {40, 41, 42}, 59, false),
       family("zoom48", "puz48", "iron_hit", {30, 31, 32, 33}, 48, true),
   };
-  // Any of the four symbols fills the lowest free socket of the star.
-  auto& star = out[2];
-  star.items = {34, 35, 37, 39};
-  for (auto& s : star.sockets) s.items.clear();
-  return out;
-}
-
-static std::vector<engine::ExamineItem> examineItems() {
-  std::vector<engine::ExamineItem> e = {{13, "iner1", ""}, {15, "iner2", ""}, {19, "iner3", ""},
-                                        {21, "iner4", ""}, {26, "iner6", ""}, {36, "iner8", ""},
-                                        {38, "iner9", ""}};
-  for (int item : {22, 23, 24, 25, 44}) e.push_back({item, "iner5", ""});
-  for (int item : {27, 28}) e.push_back({item, "iner7", ""});
-  return e;
 }
 
 const std::vector<LockRow>& lockRows() {
@@ -195,11 +178,6 @@ engine::puzzles::LinkedLayout slideBoard91() {
   return l;
 }
 
-// The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-static pz::BoardStyle slideStyle91() {
-  return {.easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
-}
-
 engine::puzzles::LinkedLayout tokenBoard92() {
   // Six nodes, two of them hubs (2 and 5); four different tokens and two empty nodes (frame 5).
   return {{1, 5, 3, 4, 5, 2}, {3, 4, 5, 5, 1, 2}, {{2}, {1, 3, 4, 5}, {2, 5}, {2, 5}, {3, 4, 2, 6}, {5}}, 5};
@@ -211,13 +189,6 @@ engine::puzzles::LinkedLayout tokenBoard95() {
           {1, 2, 6, 6, 3, 4, 6, 5},
           {{2}, {1, 3, 5}, {2}, {5}, {4, 2, 6}, {5, 8, 7}, {6}, {6}},
           6};
-}
-
-static pz::BoardStyle tokenStyle() {
-  // A token picked and sent on, the pressed node on top.
-  auto s = pz::pickAndSendStyle();
-  s.raisePressed = true;
-  return s;
 }
 
 std::vector<std::string> booleanKeys() {
@@ -305,8 +276,7 @@ namespace {
 
 // A clip played by a drop or a socket family: shown played once its flag is set.
 PuzzleClip& played(engine::LevelSpec& spec, int z, const std::string& flag, int h, std::vector<int> rewards) {
-  return spec.puzzles[puz(z)] = {
-             .view = zoom(z), .solved = flag, .hint = h ? hint(h) : "", .rewards = std::move(rewards)};
+  return spec.puzzles[puz(z)] = engine::arms::puzzleClip(zoom(z), flag, h ? hint(h) : "", std::move(rewards));
 }
 
 void addClips(engine::LevelSpec& spec) {
@@ -413,7 +383,10 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
       p.board = [](engine::LevelApi& api) {
-        return pz::rig(api, pz::slideView, slideStyle91(), slideBoard91());
+        // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+        const pz::BoardStyle style{
+            .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+        return pz::rig(api, pz::slideView, style, slideBoard91());
       };
     }
     if (s.zoom == 92 || s.zoom == 95) {
@@ -423,8 +396,10 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantLayout = board().start;
       }
       p.board = [board](engine::LevelApi& api) {
-        return pz::rig(api, pz::tokenView, tokenStyle(), board(),
-                       pz::TokenBoard::Options{.keepAfterMove = false});
+        // A token picked and sent on, the pressed node on top.
+        auto style = pz::pickAndSendStyle();
+        style.raisePressed = true;
+        return pz::rig(api, pz::tokenView, style, board(), pz::TokenBoard::Options{.keepAfterMove = false});
       };
     }
   }
@@ -447,7 +422,6 @@ engine::LevelSpec levelSpec() {
       .options = {.level = LEVEL, .slotCount = SLOT_COUNT, .keptItems = {46}},
       .drops = dropRules(),
       .sockets = socketTargets(),
-      .examine = examineItems(),
       // The Box goes once the Key inside it is out.
       .reconsume = {{taken(43), 38}},
       .reconsumeOnClose = true,
@@ -480,6 +454,10 @@ engine::LevelSpec levelSpec() {
       .language = {{"main8", {"promoskip"}}},
       .art = artTables()};
   spec.strip.captions = strInventoryObject();
+  spec.examine = {{13, "iner1", ""}, {15, "iner2", ""}, {19, "iner3", ""}, {21, "iner4", ""},
+                  {26, "iner6", ""}, {36, "iner8", ""}, {38, "iner9", ""}, {22, "iner5", ""},
+                  {23, "iner5", ""}, {24, "iner5", ""}, {25, "iner5", ""}, {44, "iner5", ""},
+                  {27, "iner7", ""}, {28, "iner7", ""}};
   spec.nav.lastScene = 10;
   spec.challenge->timedSolved = solved(86);
   spec.challenge->moveSolved = solved(88);
@@ -517,9 +495,7 @@ const std::vector<std::pair<int, int>>& grid94() {
 
 bool Claw93::solved() const {
   static constexpr std::array<int, TILES_93> goal = {1, 1, 1, 1, 3, 3, 2, 2, 2, 2};
-  for (int k = 0; k < TILES_93; ++k)
-    if (pieces[size_t(k)] != goal[size_t(k)]) return false;
-  return true;
+  return std::equal(goal.begin(), goal.end(), pieces.begin());
 }
 
 Claw93 clawStart93() {

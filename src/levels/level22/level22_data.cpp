@@ -64,62 +64,6 @@ const std::vector<std::tuple<int, std::string, int, std::vector<int>>> PLAYED = 
     {53, solved(53), 24, {32}}, {65, solved(65), 29, {42}}, {44, solved(44), 0, {}},
     {71, solved(71), 0, {}},    {78, solved(110), 0, {}},   {79, "puz2_var2", 0, {}}};
 
-}  // namespace
-
-std::string sceneOf(const std::string& closeUp) {
-  return engine::sceneOf(SCENES, closeUp);
-}
-
-const std::vector<LockRow>& lockRows() {
-  // The hint shows while the clue is set and the lock is shut.
-  static const std::vector<LockRow> rows = [] {
-    std::vector<LockRow> r = {
-        lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
-        lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
-        lockAt(17, {2, 1, 2}, solved(16), 6, {}),
-        lockAt(18, {3, 4, 2}, solved(3), 7, {8}),
-        lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
-        lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
-        lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
-        lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
-        lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
-        lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
-        lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
-        lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
-        lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
-        lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
-        lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
-        // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
-        engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
-    };
-    // Lock 18's hint shows while it is shut, before its clue too.
-    r[3].hintWhen = "!" + solved(18);
-    return r;
-  }();
-  return rows;
-}
-
-const std::vector<TapRow>& tapRows() {
-  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
-                std::vector<int> rewards, std::vector<int> useUp = {}) {
-    auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
-    // A panel's hint shows while it is unsolved, armed or not.
-    return TapRow{k, std::move(s), std::move(rewards), hint(h), "!" + solved(k), std::move(useUp)};
-  };
-  static const std::vector<TapRow> rows = {
-      row(8, 6, "q6q3q2q5q1q4", 7, 5, 2, {5}),
-      // The last-character rule lets q1 pass where q13 is due.
-      row(19, 20, "q2q3q6q9q13q15q17q19", 92, 5, 8, {9}, {8}),
-      row(39, 2, "q1q1q1q1q1q1q2q2q2q2q2", 95, 4, 17, {24}, {23}),
-      row(46, 4, "q3q2q1q4", 45, 11, 21, {28}),
-      row(55, 4, "q2q4q1q3", 54, 11, 25, {33}),
-      row(56, 3, "q2q2q1q1q1q3q3q2q3", 98, 5, 26, {34}, {33}),
-  };
-  return rows;
-}
-
-namespace {
-
 // The five skippable puzzles: panel number, close-up, its gate (destination), video, hint button.
 struct SkipRow {
   int k;
@@ -143,6 +87,54 @@ pz::Frames tokensAt92(const std::vector<int>& at) {
 }
 
 }  // namespace
+
+std::string sceneOf(const std::string& closeUp) {
+  return engine::sceneOf(SCENES, closeUp);
+}
+
+const std::vector<LockRow>& lockRows() {
+  // The hint shows while the clue is set and the lock is shut.
+  static const std::vector<LockRow> rows = {
+      lockAt(14, {4, 5, 3, 2}, solved(2), 4, {6}),
+      lockAt(15, {2, 4, 2}, solved(91), 5, {7}, {6}),
+      lockAt(17, {2, 1, 2}, solved(16), 6, {}),
+      // Lock 18's hint shows while it is shut, before its clue too.
+      {18, engine::arms::codeLock(solved(18), {3, 4, 2}, solved(3)), {8}, hint(7), "!" + solved(18)},
+      lockAt(21, {4, 3, 5, 2}, solved(20), 9, {10}),
+      lockAt(32, {2, 3, 2}, solved(93), 13, {18}, {15, 16, 17}),
+      lockAt(33, {4, 8, 5, 6}, solved(94), 14, {19}, {18}),
+      lockAt(35, {2, 3, 4, 1}, solved(34), 15, {20}),
+      lockAt(40, {3, 4, 2, 5}, solved(96), 18, {25}, {24}),
+      lockAt(48, {3, 6, 4, 2, 5}, solved(120), 22, {29}),
+      lockAt(52, {5, 7, 4}, solved(101), 23, {31}, {30}),
+      lockAt(62, {4, 5, 3, 2}, solved(61), 28, {39}),
+      lockAt(73, {3, 2, 4, 1}, solved(72), 32, {45}),
+      lockAt(74, {5, 4, 2, 3}, solved(105), 33, {46}, {45}),
+      lockAt(75, {4, 4, 1, 2}, solved(106), 34, {}, {46}),
+      // Lock 80's flag is puzzlesolved120 (its end sets 121); it has no hint.
+      engine::arms::lockRow(80, solved(120), {4, 3, 2, 5, 1}, "", "", {}),
+  };
+  return rows;
+}
+
+const std::vector<TapRow>& tapRows() {
+  auto row = [](int k, int buttons, std::string answer, int armedBy, int step, int h,
+                std::vector<int> rewards, std::vector<int> useUp = {}) {
+    auto s = engine::arms::tapPanel(buttons, answer, solved(armedBy), solved(k), step);
+    // A panel's hint shows while it is unsolved, armed or not.
+    return TapRow{k, std::move(s), std::move(rewards), hint(h), "!" + solved(k), std::move(useUp)};
+  };
+  static const std::vector<TapRow> rows = {
+      row(8, 6, "q6q3q2q5q1q4", 7, 5, 2, {5}),
+      // The last-character rule lets q1 pass where q13 is due.
+      row(19, 20, "q2q3q6q9q13q15q17q19", 92, 5, 8, {9}, {8}),
+      row(39, 2, "q1q1q1q1q1q1q2q2q2q2q2", 95, 4, 17, {24}, {23}),
+      row(46, 4, "q3q2q1q4", 45, 11, 21, {28}),
+      row(55, 4, "q2q4q1q3", 54, 11, 25, {33}),
+      row(56, 3, "q2q2q1q1q1q3q3q2q3", 98, 5, 26, {34}, {33}),
+  };
+  return rows;
+}
 
 pz::Frames dialStarts91() {
   return {2, 3, 2};
@@ -223,68 +215,6 @@ bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
   return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
 }
 
-namespace {
-
-// Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-engine::arms::TrapLives chainTrap() {
-  return {.view = "main4",
-          .lives = "trapcount3",
-          .startLives = 5,
-          .failures = TRAP_FAILURES,
-          .panel = std::string(TRAP) + ".txt1",
-          .tryButton = "try_btn",
-          .translated = {"drowntxt", "Rlife", "try_btn"},
-          .skipButton = std::string(TRAP) + ".tskip1",
-          .skipPasses = false};
-}
-
-std::vector<engine::DropRule> dropRules() {
-  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
-  const std::tuple<int, int, std::string> drops[] = {
-      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
-      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
-  };
-  std::vector<engine::DropRule> out;
-  for (const auto& [z, item, stage] : drops) {
-    // A step target waits in its step and plays on from the frame after it ("p1", "p2").
-    const bool staged = !stage.empty();
-    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
-                                        staged ? inPhase(stage) : atFrame(1),
-                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
-    // The second item of zoom37 only after the first.
-    if (item == 20) r.guard = hit(21);
-  }
-  return out;
-}
-
-std::vector<engine::SocketTarget> socketTargets() {
-  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
-  // socket takes its own item (in socket order) or any of them.
-  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
-      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
-      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
-      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
-  };
-  std::vector<engine::SocketTarget> out;
-  for (const auto& [stem, z, items, own] : sets) {
-    // The star and diamond sets fill a step clip in its first step.
-    const bool staged = z == 5 || z == 58;
-    auto& t =
-        out.emplace_back(engine::socketTarget(zoom(z), puz(z), solved(z), staged ? inPhase("s1") : atFrame(1),
-                                              staged ? atLabel("p1") : atFrame(2)));
-    // The full set plays the clip of that name on the view shown 300 ms later, a scene's copy too.
-    t.copiesByName = true;
-    t.delayMs = 300;
-    t.sockets = engine::numberedSockets(items, stem, "i");
-    if (own) continue;
-    t.items = items;
-    for (auto& s : t.sockets) s.items.clear();
-  }
-  return out;
-}
-
-}  // namespace
-
 std::vector<engine::ViewRow> viewRows() {
   const auto t = [](int k) { return taken(k); };
   // What empties each hot-spot, scene by scene in the art's order; each goes with the item lying there.
@@ -336,6 +266,43 @@ std::vector<engine::ViewRow> viewRows() {
 }
 
 namespace {
+
+std::vector<engine::DropRule> dropRules() {
+  // The single drops: close-up (0: the scene main10), item, and the step it waits in ("" frame 1).
+  const std::tuple<int, int, std::string> drops[] = {
+      {9, 5, ""},   {23, 11, ""}, {26, 14, ""}, {37, 21, "s1"}, {37, 20, "s2"}, {43, 27, "s1"},
+      {57, 34, ""}, {59, 37, ""}, {61, 38, ""}, {66, 42, ""},   {0, 43, ""},    {70, 44, "s1"},
+  };
+  std::vector<engine::DropRule> out;
+  for (const auto& [z, item, stage] : drops) {
+    // A step target waits in its step and plays on from the frame after it ("p1", "p2").
+    const bool staged = !stage.empty();
+    auto& r = out.emplace_back(heldDrop(z ? zoom(z) : "main10", item, z ? puz(z) : "puz67",
+                                        staged ? inPhase(stage) : atFrame(1),
+                                        staged ? atLabel(stage == "s2" ? "p2" : "p1") : atFrame(2)));
+    // The second item of zoom37 only after the first.
+    if (item == 20) r.guard = hit(21);
+  }
+  return out;
+}
+
+std::vector<engine::SocketTarget> socketTargets() {
+  // The socket sets: their flags' stem, close-up (solved under its number), items, and whether each
+  // socket takes its own item (in socket order) or any of them.
+  const std::tuple<const char*, int, std::vector<int>, bool> sets[] = {
+      {"star_hit", 5, {1, 2, 3, 4}, false},       {"iron_hit", 25, {9, 12, 13, 7, 10}, true},
+      {"round_hit", 42, {19, 22, 25, 26}, false}, {"steel_hit", 53, {28, 31, 29}, true},
+      {"diamond_hit", 58, {35, 32}, true},        {"btn_hit", 65, {39, 40, 41}, false},
+  };
+  std::vector<engine::SocketTarget> out;
+  for (const auto& [stem, z, items, own] : sets) {
+    // The star and diamond sets fill a step clip in its first step.
+    const bool staged = z == 5 || z == 58;
+    out.push_back(socketSet(zoom(z), puz(z), solved(z), stem, items, !own,
+                            staged ? inPhase("s1") : atFrame(1), staged ? atLabel("p1") : atFrame(2)));
+  }
+  return out;
+}
 
 // A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
 void armSwitch(Step& step, const std::string& flag, const std::string& from) {
@@ -537,7 +504,16 @@ engine::LevelSpec levelSpec() {
   addGates(spec);
   addClips(spec);
   addSkippables(spec);
-  spec.traps.push_back(chainTrap());
+  // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
+  spec.traps.push_back({.view = "main4",
+                        .lives = "trapcount3",
+                        .startLives = 5,
+                        .failures = TRAP_FAILURES,
+                        .panel = std::string(TRAP) + ".txt1",
+                        .tryButton = "try_btn",
+                        .translated = {"drowntxt", "Rlife", "try_btn"},
+                        .skipButton = std::string(TRAP) + ".tskip1",
+                        .skipPasses = false});
   return spec;
 }
 
