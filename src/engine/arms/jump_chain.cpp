@@ -20,13 +20,21 @@ void JumpChains::start(const std::string& view) {
   if (it == chains_.end()) return;
   State& s = it->second;
   s.presses = 0;
-  for (const auto& path : s.chain.hidden) setVisible(find(path), false);
+  for (const auto& path : s.chain.hidden) {
+    auto figure = find(path);
+    if (s.chain.hiddenRest)
+      if (auto c = asClipPtr(figure)) {
+        c->goTo(1);
+        c->stop();
+      }
+    setVisible(figure, false);
+  }
   if (auto stand = asClipPtr(find(s.chain.stand))) {
     stand->goTo(1);
     stand->stop();
     stand->setVisible(true);
   }
-  armButton(api_, find(s.chain.button), "click", KEY, [this, &s] { press(s); });
+  armButton(api_, find(s.chain.button), s.chain.event, KEY, [this, &s] { press(s); });
 }
 
 void JumpChains::enter(const std::string& view) {
@@ -50,6 +58,7 @@ bool JumpChains::holds(const Jump& j) {
 
 void JumpChains::press(State& s) {
   if (api_.timeline().currentLabel() != s.chain.view) return;
+  if (s.chain.onLast && size_t(s.presses) >= s.chain.jumps.size()) return;
   const size_t k = size_t(++s.presses);
   if (k > s.chain.jumps.size()) {
     if (k == s.chain.jumps.size() + 1)
@@ -59,10 +68,19 @@ void JumpChains::press(State& s) {
   const Jump& j = s.chain.jumps[k - 1];
   if (holds(j)) {
     jump(s, j);
+    if (k == s.chain.jumps.size() && s.chain.onLast) s.chain.onLast();
     return;
   }
   api_.enablefalse();
   traps_.fail(s.chain.failures);
+  if (s.chain.missRestarts && k == 1 && s.chain.firstMissHoldMs > 0) {
+    api_.later(s.chain.firstMissHoldMs, "", [this, view = s.chain.view](platform::DisplayObject&) {
+      api_.enabletrue();
+      if (api_.timeline().currentLabel() == view) start(view);
+    });
+    return;
+  }
+  if (s.chain.missRestarts) start(s.chain.view);
   api_.enabletrue();
 }
 
@@ -74,7 +92,9 @@ void JumpChains::jump(const State& s, const Jump& j) {
     jumper->playFrom(2);
   }
   api_.later(j.ms, "",
-             [this, view = s.chain.view, jumper = j.jumper, lands = j.lands](platform::DisplayObject&) {
+             [this, view = s.chain.view, jumper = j.jumper, lands = j.lands,
+              anywhere = s.chain.inputBackAnywhere](platform::DisplayObject&) {
+               if (anywhere) api_.enabletrue();
                if (api_.timeline().currentLabel() != view) return;
                setVisible(find(jumper), false);
                if (auto l = asClipPtr(find(lands))) {

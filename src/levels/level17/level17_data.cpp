@@ -1,6 +1,7 @@
 #include "levels/level17/level17_data.h"
 
 #include <map>
+#include <tuple>
 
 #include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
@@ -582,6 +583,35 @@ void addClips(engine::LevelSpec& spec) {
   }
 }
 
+// The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
+// tested at its press by the overlap of the hit area it leaves from and the one it jumps to. A miss
+// starts the attempt over; one at the start first holds input while the figure stands up.
+engine::arms::JumpChain forestJumps() {
+  auto at = [](const std::string& path) { return std::string(TRAP) + "." + path; };
+  engine::arms::JumpChain c{.view = "main8",
+                            .failures = "gtrapcount1",
+                            .button = at("jump"),
+                            .stand = at("man1"),
+                            .hidden = {at("man2")},
+                            .event = "press",
+                            .missRestarts = true,
+                            .firstMissHoldMs = 500,
+                            .hiddenRest = true,
+                            .inputBackAnywhere = true};
+  for (int k = 1; k <= 4; ++k) c.hidden.push_back(at(n("s", k, ".ss.man1")));
+  // Hit area left, hit area reached, figure that jumps, figure shown after `ms`.
+  static const std::tuple<const char*, const char*, const char*, const char*, int> jumps[] = {
+      {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
+      {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
+      {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
+      {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
+      {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "man2", 400}};
+  for (auto [from, to, leaves, lands, ms] : jumps)
+    c.jumps.push_back(
+        {.shape = at(from), .target = at(to), .jumper = at(leaves), .lands = at(lands), .ms = ms});
+  return c;
+}
+
 void addSkippables(engine::LevelSpec& spec) {
   static const std::tuple<int, const char*, const char*> rows[] = {{61, "zoom1", "mcHint_01"},
                                                                    {62, "zoom20", "mcHint_08"},
@@ -637,6 +667,7 @@ engine::LevelSpec levelSpec() {
       .movePuzzle = 2,
       .timedPuzzle = 1,
       .traps = {tarvTrap("main8", TRAP, {"Rlife", "tarv", "trapouttxt"}, "clue_seen6")},
+      .jumps = {forestJumps()},
       .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
       .locksTestWithoutButton = false,
       .art = artTables()};
