@@ -455,11 +455,8 @@ void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& d
   PuzzleClip& p = spec.puzzles[puz(n)] = {.view = zoom(n), .hint = hint(h)};
   p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
               {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
-  p.steps["s3"] = [done, h, scene](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.api.save().set(done);
-    step.hideOnView(hint(h));
+  p.steps["s3"] = [rest = restDone(hint(h), done), scene](Step& step) {
+    rest(step);
     step.goToFromView(scene);
   };
 }
@@ -568,12 +565,7 @@ void addClips(engine::LevelSpec& spec) {
   PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
   sticks.steps["s1"] = standUntilAll({taken(1), taken(2), taken(3), taken(4), taken(5)}, "s2");
   sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
-  sticks.steps["s3"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.hideOnView("mcHint_29");
-    step.api.save().set("inervar1");
-  };
+  sticks.steps["s3"] = restDone("mcHint_29", "inervar1");
   for (auto [clip, view, flag] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
            {"scroll2", "iner2", "inervar2"}, {"scroll4", "iner4", "inervar4"}}) {
     PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
