@@ -91,6 +91,17 @@ inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, 
   };
 }
 
+// A step where the clip comes to rest done: it stops, input comes back, `hint` ("" none) goes from
+// its view and `flag` ("" none) is set.
+inline engine::arms::PuzzleStepFn restDone(std::string hint, std::string flag) {
+  return [hint = std::move(hint), flag = std::move(flag)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    step.hideOnView(hint);
+    if (!flag.empty()) step.api.save().set(flag);
+  };
+}
+
 // A press on the step's clip that plays it on once: while `flag` is clear it sets it, turns input
 // off (the clip's end turns it back on), sounds `sound` ("" none) and calls `play`. The press holds
 // the clip weakly, as it lives on the clip.

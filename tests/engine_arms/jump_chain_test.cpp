@@ -112,6 +112,67 @@ TEST_F(ArmsTest, JumpChainOptionsBlockRewindRestAndEndOnTheLastLanding) {
   EXPECT_TRUE(lvl.inputLocked()) << "the end keeps input off";
 }
 
+// A trap of another form: its button answers the press, a miss starts the attempt over (the
+// first one after a hold), the hidden figures rest on frame 1, input comes back wherever the
+// player went, and the last jump runs `onLast`, after which presses do nothing.
+TEST_F(ArmsTest, AJumpChainsOptionsStartOverOnAMissAndEndAtTheLastJump) {
+  auto& lvl = play();
+  auto c = chain();
+  c.event = "press";
+  c.missRestarts = true;
+  c.firstMissHoldMs = 100;
+  c.rewound = c.hidden;
+  c.inputBackAnywhere = true;
+  c.jumps[1] = {.clip = "plat", .first = 3, .last = 5, .jumper = "man2", .lands = "man1", .ms = 100};
+  int last = 0;
+  c.onLast = [&last] { ++last; };
+  lvl.arms().jumps.add(c);
+  go("main5");
+  rt.dispatch([&] {
+    clipAt("man2")->goTo(3);
+    lvl.arms().jumps.start("main5");
+  });
+  EXPECT_EQ(frameOf("man2"), 1) << "a hidden figure rests";
+  auto leapAt = [&](int platFrame) {
+    rt.dispatch([&] { clipAt("plat")->goTo(platFrame); });
+    return tap("leap");
+  };
+  auto presses = [&] { return lvl.arms().jumps.presses("main5"); };
+
+  ASSERT_TRUE(leapAt(1));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 1);
+  EXPECT_TRUE(lvl.inputLocked()) << "the first miss holds input";
+  EXPECT_EQ(presses(), 1);
+  runOut(10);
+  EXPECT_FALSE(lvl.inputLocked());
+  EXPECT_EQ(presses(), 0) << "the hold ends in a fresh attempt";
+
+  ASSERT_TRUE(leapAt(4));
+  runOut(10);
+  EXPECT_TRUE(visible("man2"));
+  ASSERT_TRUE(leapAt(1));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 2);
+  EXPECT_EQ(presses(), 0) << "a later miss starts over at once";
+  EXPECT_FALSE(lvl.inputLocked());
+  EXPECT_TRUE(visible("man1"));
+  EXPECT_FALSE(visible("man2"));
+
+  ASSERT_TRUE(leapAt(4));
+  runOut(10);
+  ASSERT_TRUE(leapAt(4));
+  EXPECT_EQ(last, 1);
+  EXPECT_TRUE(lvl.inputLocked());
+  go("main1");
+  runOut(10);
+  EXPECT_FALSE(lvl.inputLocked()) << "input comes back though main5 was left";
+  go("main5");
+  const int caveFrame = frameOf("cave");
+  ASSERT_TRUE(leapAt(4));
+  EXPECT_EQ(presses(), 2);
+  EXPECT_EQ(last, 1);
+  EXPECT_EQ(frameOf("cave"), caveFrame) << "no end to play";
+}
+
 // A chain's end or a gap's with `onEnd`: each entry stands it on its frame 1, and its last frame
 // stops it, gives input back and passes the trap.
 TEST_F(ArmsTest, ATrapsEndStandsAtItsStartAndItsLastFramePassesTheTrap) {

@@ -105,6 +105,21 @@ TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
   EXPECT_EQ(gate.clip->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, ARestingStepStopsTheClipGivesInputBackAndSetsItsFlag) {
+  for (const std::string flag : {"inervar1", ""}) {
+    SCOPED_TRACE(flag);
+    StageClip sticks("iner1");
+    sticks.clip->goTo("s3");
+    sticks.clip->play();
+    sticks.level.enablefalse();
+    levels::restDone("mcHint_29", flag)(sticks.step);
+    EXPECT_FALSE(sticks.clip->isPlaying());
+    EXPECT_EQ(sticks.clip->currentLabel(), "s3");
+    EXPECT_FALSE(sticks.level.locked);
+    EXPECT_EQ(sticks.level.save().flag("inervar1"), !flag.empty());
+  }
+}
+
 TEST(LevelMachines, APressPlaysTheClipOnOnceWhileItsFlagIsClear) {
   StageClip book("iner8");
   int plays = 0;

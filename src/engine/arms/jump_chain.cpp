@@ -31,7 +31,7 @@ void JumpChains::start(const std::string& view) {
     stand->stop();
     stand->setVisible(true);
   }
-  armButton(api_, find(s.chain.button), "click", KEY, [this, &s] { press(s); });
+  armButton(api_, find(s.chain.button), s.chain.event, KEY, [this, &s] { press(s); });
 }
 
 void JumpChains::enter(const std::string& view) {
@@ -58,6 +58,7 @@ void JumpChains::press(State& s) {
   if (api_.timeline().currentLabel() != s.chain.view) return;
   if (!s.chain.blockedBy.empty())
     if (auto block = find(s.chain.blockedBy); block && block->visible()) return;
+  if (s.chain.onLast && size_t(s.presses) >= s.chain.jumps.size()) return;
   const size_t k = size_t(++s.presses);
   if (k > s.chain.jumps.size()) {
     if (k == s.chain.jumps.size() + 1)
@@ -67,10 +68,19 @@ void JumpChains::press(State& s) {
   const Jump& j = s.chain.jumps[k - 1];
   if (holds(j)) {
     jump(s, j);
+    if (k == s.chain.jumps.size() && s.chain.onLast) s.chain.onLast();
     return;
   }
   api_.enablefalse();
   traps_.fail(s.chain.failures);
+  if (s.chain.missRestarts && k == 1 && s.chain.firstMissHoldMs > 0) {
+    api_.later(s.chain.firstMissHoldMs, "", [this, view = s.chain.view](platform::DisplayObject&) {
+      api_.enabletrue();
+      if (api_.timeline().currentLabel() == view) start(view);
+    });
+    return;
+  }
+  if (s.chain.missRestarts) start(s.chain.view);
   api_.enabletrue();
 }
 
@@ -84,7 +94,9 @@ void JumpChains::jump(const State& s, const Jump& j) {
   const bool ends = s.chain.endsOnLanding && &j == &s.chain.jumps.back();
   api_.later(j.ms, "",
              [this, view = s.chain.view, jumper = j.jumper, lands = j.lands, rests = s.chain.jumperRests,
-              onEnd = ends ? s.chain.onEnd : std::function<void()>{}, ends](platform::DisplayObject&) {
+              onEnd = ends ? s.chain.onEnd : std::function<void()>{}, ends,
+              anywhere = s.chain.inputBackAnywhere](platform::DisplayObject&) {
+               if (anywhere) api_.enabletrue();
                if (api_.timeline().currentLabel() != view) return;
                auto figure = find(jumper);
                if (auto c = asClipPtr(figure); c && rests) {

@@ -44,6 +44,16 @@ struct JumpChain {
   // `endsOnLanding`): the chain passed. With it, `enter` stands the end on its frame 1 first
   // (`armTrapEnd`).
   std::function<void()> onEnd{};
+  // What a trap of another form asks for; the defaults leave the chain as described above.
+  std::string event = "click";  // the button's event
+  // A miss starts the attempt over. A miss at the first jump holds input `firstMissHoldMs` first
+  // (the figure getting up), then starts over if the view still stands.
+  bool missRestarts = false;
+  int firstMissHoldMs = 0;
+  // Input comes back after each jump even when the view was left meanwhile, so no lock outlives it.
+  bool inputBackAnywhere = false;
+  // Run as the last jump starts; with it the presses after the last do nothing (`end` unused).
+  std::function<void()> onLast{};
 };
 
 class JumpChains {

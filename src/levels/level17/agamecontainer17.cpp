@@ -1,16 +1,11 @@
 #include "levels/level17/agamecontainer17.h"
 
-#include <iterator>
-
-#include "levels/kit_trap_moves.h"
-
 namespace levels::level17 {
 
 namespace {
 
 constexpr const char* KEY = "level17";
 constexpr const char* FAILURES = "gtrapcount1";
-constexpr int TRAP_FIRST_MISS_MS = 500;
 constexpr int TRAP_CROSSED_MS = 600;
 constexpr int TRAP_SKIP_MS = 200;
 constexpr double SLIDE_STEP_61 = 5;
@@ -21,27 +16,9 @@ constexpr double CHECK_SCALE_62 = 0.8;
 constexpr int GOAL_A_MS_62 = 200;
 constexpr int LAMPS_MS_65 = 200;
 
-// The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
-// tested at its press by the overlap of the hit area it leaves from and the one it jumps to.
-struct TrapJump {
-  const char* from;    // hit area left
-  const char* to;      // hit area reached
-  const char* leaves;  // figure that jumps (plays from frame 2)
-  const char* lands;   // figure shown after `ms`
-  int ms;
-};
-constexpr TrapJump JUMPS[] = {{"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
-                              {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
-                              {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
-                              {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
-                              {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "man2", 400}};
-constexpr int JUMP_COUNT = int(std::size(JUMPS));
 // zoom61's goal blocks and their marks, tested by overlap at the end of each slide.
 constexpr std::pair<const char*, const char*> MARKS_61[] = {{"n4", "a1"}, {"n11", "a2"}, {"n10", "a3"}};
 
-std::string inTrap(const std::string& path) {
-  return std::string(TRAP) + "." + path;
-}
 // A path inside the clip of puzzle `puzzle`.
 std::string in(int puzzle, const std::string& path) {
   return n("puz", puzzle, ".") + path;
@@ -82,6 +59,11 @@ Agamecontainer17::Agamecontainer17()
       pieces65_(*this, KEY, PIECES_65, [this](int k) { return need(part(65, "n", k)); }) {
   auto spec = levelSpec();
   spec.handler("main8") = [this] { main8Handler(); };
+  // The far bank reached: the crossing saved, the move to main9 on its way.
+  spec.jumps[0].onLast = [this] {
+    sharedobj.set("clue_seen6");
+    toMain9Later(*this, TRAP_CROSSED_MS);
+  };
   // The skip moves on whatever the player does meanwhile.
   spec.trap(FAILURES).onSkip = [this] { toMain9Later(*this, TRAP_SKIP_MS); };
   spec.puzzle("puz54").end = [this](Step& step) { lensEnd(step); };
@@ -97,43 +79,9 @@ Agamecontainer17::Agamecontainer17()
 void Agamecontainer17::main8Handler() {
   arms().traps.enter(FAILURES);
   if (auto trap = needClip(TRAP)) trap->stop();
-  startrap();
-  LanguageFun();
-}
-
-void Agamecontainer17::startrap() {
   enabletrue();
-  countman1_ = 0;
-  standStill(needClip(inTrap("man1")), true);
-  standStill(needClip(inTrap("man2")), false);
-  for (int k = 1; k <= 4; ++k) standStill(needClip(inTrap(n("s", k, ".ss.man1"))), false);
-  engine::arms::armButton(*this, need(inTrap("jump")), "press", KEY, [this] { jumpedman(); });
-}
-
-void Agamecontainer17::jumpedman() {
-  // On the far bank the button does nothing more (the move to main9 is on its way).
-  if (countman1_ >= JUMP_COUNT || timeline().currentLabel() != "main8") return;
-  const TrapJump& j = JUMPS[countman1_++];
-  enablefalse();
-  if (!engine::arms::touching(*this, inTrap(j.from), inTrap(j.to))) {
-    if (countman1_ == 1) {
-      // A miss at the start shows the panel at once and holds input while the figure stands up.
-      arms().traps.fail(FAILURES);
-      inputBackLater(*this, TRAP_FIRST_MISS_MS, "main8", [this] { startrap(); });
-    } else {
-      startrap();
-      arms().traps.fail(FAILURES);
-    }
-    return;
-  }
-  if (auto c = needClip(inTrap(j.leaves))) c->playFrom(2);
-  const bool last = countman1_ == JUMP_COUNT;
-  if (last) sharedobj.set("clue_seen6");
-  inputBackLater(*this, j.ms, "main8", [this, j] {
-    showNeeded(inTrap(j.leaves), false);
-    standStill(needClip(inTrap(j.lands)), true);
-  });
-  if (last) toMain9Later(*this, TRAP_CROSSED_MS);
+  arms().jumps.start("main8");
+  LanguageFun();
 }
 
 // ---------------------------------------------------------------- the magnifier and the ending

@@ -18,7 +18,7 @@ class Agamecontainer17 : public engine::Agamecontainer {
   Agamecontainer17();
 
   // Jumps made in the trap's current attempt (0 at the start, 5 on the far bank).
-  int jumpsMade() const { return countman1_; }
+  int jumpsMade() const { return arms().jumps.presses("main8"); }
   // zoom61's picked block (0 for none).
   int pickedBlock() const { return picked61_; }
   // zoom62's checks run so far in this visit (each a tap on `instal` whose shrink ended).
@@ -26,8 +26,6 @@ class Agamecontainer17 : public engine::Agamecontainer {
 
  private:
   void main8Handler();
-  void startrap();
-  void jumpedman();
   void lensEnd(Step& step);
   void landed();
   void setUp61(platform::Clip& puzzle);
@@ -46,7 +44,6 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void align65();
   void push65(int button);
 
-  int countman1_ = 0;
   engine::puzzles::HomedTokens blocks61_;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
   int picked61_ = 0;

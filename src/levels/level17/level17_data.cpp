@@ -1,6 +1,7 @@
 #include "levels/level17/level17_data.h"
 
 #include <map>
+#include <tuple>
 
 #include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
@@ -454,11 +455,8 @@ void addMechanism(engine::LevelSpec& spec, int n, int item, const std::string& d
   PuzzleClip& p = spec.puzzles[puz(n)] = {.view = zoom(n), .hint = hint(h)};
   p.stages = {{.label = "s1", .passWhen = hit(item), .passTo = "s2"},
               {.label = "s2", .passWhen = solved(n), .passTo = "s3", .clickKey = solved(n)}};
-  p.steps["s3"] = [done, h, scene](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.api.save().set(done);
-    step.hideOnView(hint(h));
+  p.steps["s3"] = [rest = restDone(hint(h), done), scene](Step& step) {
+    rest(step);
     step.goToFromView(scene);
   };
 }
@@ -567,12 +565,7 @@ void addClips(engine::LevelSpec& spec) {
   PuzzleClip& sticks = spec.puzzles["stick1"] = {.view = "iner1"};
   sticks.steps["s1"] = standUntilAll({taken(1), taken(2), taken(3), taken(4), taken(5)}, "s2");
   sticks.stages = {{.label = "s2", .passWhen = solved(80), .passTo = "s3", .clickKey = solved(80)}};
-  sticks.steps["s3"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    step.hideOnView("mcHint_29");
-    step.api.save().set("inervar1");
-  };
+  sticks.steps["s3"] = restDone("mcHint_29", "inervar1");
   for (auto [clip, view, flag] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
            {"scroll2", "iner2", "inervar2"}, {"scroll4", "iner4", "inervar4"}}) {
     PuzzleClip& p = spec.puzzles[clip] = {.view = view, .solved = flag};
@@ -580,6 +573,36 @@ void addClips(engine::LevelSpec& spec) {
       engine::arms::Click_Movefun(step.api, engine::shared(step.clip), flag, "p1", "click");
     };
   }
+}
+
+// The forest trap of main8: the figure crosses four stones to the far bank in five jumps, each
+// tested at its press by the overlap of the hit area it leaves from and the one it jumps to. A miss
+// starts the attempt over; one at the start first holds input while the figure stands up.
+engine::arms::JumpChain forestJumps() {
+  auto at = [](const std::string& path) { return std::string(TRAP) + "." + path; };
+  engine::arms::JumpChain c{.view = "main8",
+                            .failures = "gtrapcount1",
+                            .button = at("jump"),
+                            .stand = at("man1"),
+                            .hidden = {at("man2")},
+                            .event = "press",
+                            .missRestarts = true,
+                            .firstMissHoldMs = 500,
+                            .inputBackAnywhere = true};
+  for (int k = 1; k <= 4; ++k) c.hidden.push_back(at(n("s", k, ".ss.man1")));
+  // The hidden figures also rest on their frame 1.
+  c.rewound = c.hidden;
+  // Hit area left, hit area reached, figure that jumps, figure shown after `ms`.
+  static const std::tuple<const char*, const char*, const char*, const char*, int> jumps[] = {
+      {"s1.ss.hit1", "hit1", "man1", "s1.ss.man1", 500},
+      {"s1.ss.hit1", "s2.ss.hit1", "s1.ss.man1", "s2.ss.man1", 400},
+      {"s2.ss.hit1", "s3.ss.hit1", "s2.ss.man1", "s3.ss.man1", 400},
+      {"s3.ss.hit1", "s4.ss.hit1", "s3.ss.man1", "s4.ss.man1", 400},
+      {"s4.ss.hit1", "rch.hit1", "s4.ss.man1", "man2", 400}};
+  for (auto [from, to, leaves, lands, ms] : jumps)
+    c.jumps.push_back(
+        {.shape = at(from), .target = at(to), .jumper = at(leaves), .lands = at(lands), .ms = ms});
+  return c;
 }
 
 void addSkippables(engine::LevelSpec& spec) {
@@ -637,6 +660,7 @@ engine::LevelSpec levelSpec() {
       .movePuzzle = 2,
       .timedPuzzle = 1,
       .traps = {tarvTrap("main8", TRAP, {"Rlife", "tarv", "trapouttxt"}, "clue_seen6")},
+      .jumps = {forestJumps()},
       .language = {{"main11", {"promoskip"}}, {"main8", {std::string(TRAP) + ".tskip1"}}},
       .locksTestWithoutButton = false,
       .art = artTables()};

@@ -151,10 +151,7 @@ void addClips(engine::LevelSpec& spec) {
       armPlayOn(step, "level18", "open4", "slide", [](platform::Clip& c) { c.play(); });
   };
   // The second opening comes to rest at "a3".
-  book.steps["a3"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-  };
+  book.steps["a3"] = restDone("", "");
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
