@@ -412,9 +412,7 @@ const std::vector<Spot>& spotRows() {
       if (s.kind != Kind::Taps) continue;
       s.taps.sound = "";
       s.taps.pressedFrame = 1;
-      s.taps.lockInput = false;
-      s.taps.view = zoom(s.n);
-      s.taps.lockOnPlay = true;
+      onCloseUp(s.taps, zoom(s.n));
     }
     return r;
   }();

@@ -383,9 +383,7 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
     for (auto& t : r) {
       t.seq.solveDelayMs = 100;
       t.seq.disarmOnSolve = true;
-      t.seq.view = zoom(t.n);
-      t.seq.lockInput = false;
-      t.seq.lockOnPlay = true;
+      onCloseUp(t.seq, zoom(t.n));
     }
     // The lever panel keeps its pressed buttons lit; its solve only readies the lever.
     r[4].seq.keepLit = true;
