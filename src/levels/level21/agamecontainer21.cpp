@@ -141,9 +141,8 @@ void Agamecontainer21::gearOut(int k) {
   engine::disarmButton(puzzle->child(n("n", k)), "click", KEY);
   gearsOut_[k - 1] = true;
   enabletrue();
-  for (bool g : gearsOut_)
-    if (!g) return;
-  if (timeline().currentLabel() == "zoom82") arms().skip.solvedByPlay(6, PASS_MS);
+  if (std::ranges::all_of(gearsOut_, [](bool out) { return out; }) && timeline().currentLabel() == "zoom82")
+    arms().skip.solvedByPlay(6, PASS_MS);
 }
 
 // ---------------------------------------------------------------- the ring of five
