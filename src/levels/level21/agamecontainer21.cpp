@@ -141,9 +141,8 @@ void Agamecontainer21::gearOut(int k) {
   engine::disarmButton(puzzle->child(n("n", k)), "click", KEY);
   gearsOut_[k - 1] = true;
   enabletrue();
-  for (bool g : gearsOut_)
-    if (!g) return;
-  if (timeline().currentLabel() == "zoom82") arms().skip.solvedByPlay(6, PASS_MS);
+  if (std::ranges::all_of(gearsOut_, [](bool out) { return out; }) && timeline().currentLabel() == "zoom82")
+    arms().skip.solvedByPlay(6, PASS_MS);
 }
 
 // ---------------------------------------------------------------- the ring of five
@@ -209,26 +208,15 @@ void Agamecontainer21::carriageMove(char m) {
   const bool turned = carriage_.turned;
   motion83_.start(
       {{scorp, {{TweenProp::Y, turned ? 204.0 : 130.0}}}}, 0.7, ease::backOut, [this, scorp, turned] {
-        exchange();
+        // Each sensor trades the face of the slot it stands over with its holder's.
+        carriage_.move('x');
+        showCarriage();
         motion83_.start({{scorp, {{TweenProp::Y, turned ? 168.0 : 179.0}}}}, 0.7, ease::backInOut, [this] {
           enabletrue();
           if (carriage_.solved() && timeline().currentLabel() == "zoom83")
             arms().skip.solvedByPlay(7, PASS_MS);
         });
       });
-}
-
-void Agamecontainer21::exchange() {
-  // Slot by slot: the first sensor over a slot trades that slot's face with its holder.
-  for (int k = 1; k <= 14; ++k) {
-    const std::string slot = n("puzz83.q", k);
-    for (int s = 1; s <= 2; ++s) {
-      if (!engine::arms::touching(*this, n("puzz83.scorp.hit", s), slot)) continue;
-      std::swap(carriage_.faces[size_t(k - 1)], carriage_.faces[size_t(13 + s)]);
-      break;
-    }
-  }
-  showCarriage();
 }
 
 // ---------------------------------------------------------------- the clue buttons of zoom67

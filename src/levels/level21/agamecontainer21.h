@@ -42,7 +42,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void bngngg(platform::Clip& puzzle);
   void showCarriage();
   void carriageMove(char m);
-  void exchange();
 
   // The clue buttons of zoom67.
   void startpuzz67(Step& step);
