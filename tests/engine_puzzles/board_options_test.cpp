@@ -108,6 +108,16 @@ TEST(BoardGoals, IgnoredPlacesSeveralGoalsAndRules) {
   EXPECT_TRUE(rule.solved());
 }
 
+TEST(BoardPlaces, PlaceOfAFrameFollowsTheMoves) {
+  SwapBoard b({4, 2, 4}, {0, 0, 0});
+  EXPECT_EQ(b.placeOf(4), 1) << "the first of two places";
+  EXPECT_EQ(b.placeOf(7), 0) << "a frame no place shows";
+  b.click(1);
+  b.click(2);
+  EXPECT_EQ(b.placeOf(2), 1);
+  EXPECT_EQ(b.placeOf(4), 2);
+}
+
 // A 2 by 3 grid: cells 1 2 3 above 4 5 6; directions 0 up, 1 right, 2 down, 3 left.
 const std::vector<std::vector<int>> GRID = {{0, 2, 4, 0}, {0, 3, 5, 1}, {0, 0, 6, 2},
                                             {1, 5, 0, 0}, {2, 6, 0, 4}, {3, 0, 0, 5}};

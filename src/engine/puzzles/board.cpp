@@ -18,6 +18,12 @@ int Board::frame(int place) const {
   return valid(place) ? frames_[size_t(place - 1)] : 0;
 }
 
+int Board::placeOf(int f) const {
+  for (int p = 1; p <= places(); ++p)
+    if (frame(p) == f) return p;
+  return 0;
+}
+
 bool Board::meetsGoal(const Frames& f) const {
   if (goalRule_) return goalRule_(f);
   auto matches = [&f](const Frames& g) {

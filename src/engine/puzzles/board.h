@@ -21,6 +21,8 @@ class Board {
   // Frame shown at place p (1-based); 0 for a place outside the board.
   int frame(int place) const;
   const Frames& frames() const { return frames_; }
+  // The first place showing `frame`, 0 when none does.
+  int placeOf(int frame) const;
   const Frames& start() const { return start_; }
   const Frames& goal() const { return goal_; }
   // True when the frames meet the goal: the goal table (a 0 marks a place that does not matter),

@@ -5,7 +5,6 @@
 namespace levels::level24 {
 
 using engine::armButton;
-using engine::disarmButton;
 using engine::arms::touching;
 
 namespace {
@@ -297,7 +296,7 @@ void Agamecontainer24::armControls95(bool on) {
     if (on)
       armButton(*this, control, type, KEY, [this, k] { pullLever95(k); });
     else
-      disarmButton(control, type, KEY);
+      engine::disarmButton(control, type, KEY);
   }
 }
 

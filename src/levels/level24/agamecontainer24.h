@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/agamecontainer.h"
-#include "engine/puzzles/motion.h"
 #include "levels/level24/level24_data.h"
 #include "levels/level24/lever_sort.h"
 #include "levels/level_kit.h"

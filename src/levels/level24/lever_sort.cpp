@@ -4,9 +4,7 @@ namespace levels::level24 {
 
 using std::size_t;
 
-namespace {
 constexpr int E = LeverSort::EMPTY;
-}  // namespace
 
 // q1..q8 the slots, q9..q16 the ring, q17..q25 the conveyor.
 const LeverSort::Layout& LeverSort::startLayout() {
@@ -17,10 +15,6 @@ const LeverSort::Layout& LeverSort::startLayout() {
 const LeverSort::Layout& LeverSort::finalLayout() {
   static const Layout l = {0, 1, 2, 5, 6, 3, 4, 7, 8, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E, E};
   return l;
-}
-
-LeverSort::LeverSort() {
-  reset();
 }
 
 void LeverSort::reset() {

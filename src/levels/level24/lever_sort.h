@@ -19,7 +19,7 @@ class LeverSort {
   static constexpr int LEVERS = 4;
   using Layout = std::array<int, PLACES + 1>;  // index 0 unused
 
-  LeverSort();
+  LeverSort() : places_(startLayout()) {}
   // Standing idle on `places` (nothing picked up or riding): a search's arrangement.
   explicit LeverSort(const Layout& places) : places_(places) {}
 

@@ -1,7 +1,5 @@
 #include "levels/level25/agamecontainer25.h"
 
-#include <algorithm>
-
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
@@ -56,7 +54,7 @@ void showBug67(Agamecontainer25& level, platform::Clip& puz) {
   const auto* board = level.arms().skip.boardOf<engine::puzzles::StateBoard<Boxes67>>(3);
   auto bug = asClipPtr(puz.child("bug"));
   if (!board || !bug) return;
-  const int at = boxBeetleCell(board->state().moves);
+  const int at = board->state().moves.placeOf(BOX_BEETLE_FRAME);
   if (auto cell = puz.child(n("i", at))) bug->setPosition(cell->x(), cell->y());
   bug->goTo(1);
   bug->stop();
@@ -68,12 +66,9 @@ void showBug67(Agamecontainer25& level, platform::Clip& puz) {
 void showLeft69(Agamecontainer25& level) {
   const auto* board = level.arms().skip.board(5);
   if (!board) return;
-  auto onBoard = [&frames = board->frames()](int piece) {
-    return std::find(frames.begin(), frames.end(), piece) != frames.end();
-  };
   // hit1 stands for the third piece, hit2 for the second.
-  setVisible(engine::arms::childAt(level, "puz69.hit1"), onBoard(3));
-  setVisible(engine::arms::childAt(level, "puz69.hit2"), onBoard(2));
+  setVisible(engine::arms::childAt(level, "puz69.hit1"), board->placeOf(3) != 0);
+  setVisible(engine::arms::childAt(level, "puz69.hit2"), board->placeOf(2) != 0);
 }
 
 void scorpMove(engine::LevelApi& level) {
@@ -265,8 +260,6 @@ void Agamecontainer25::tap65(int i) {
   sharedobj.set("puzzlesolved70");
   challenges().moveSolved();
 }
-
-// ---------------------------------------------------------------- the exit slide
 
 // ---------------------------------------------------------------- the scorpion of main5
 

@@ -124,7 +124,7 @@ pz::StepLayout boxBoard67() {
 }
 
 std::vector<pz::DirectionBoard::Glide> boxPush(const pz::DirectionBoard& b, int direction) {
-  const int beetle = boxBeetleCell(b);
+  const int beetle = b.placeOf(BOX_BEETLE_FRAME);
   const int ahead = b.stepFrom(beetle, direction);
   if (!beetle || !ahead) return {};
   if (b.empty(ahead)) return {{beetle, ahead}};
@@ -142,9 +142,8 @@ pz::StepLayout exitTrack69() {
              {18, 0, 20, 0}, {0, 19, 0, 21}, {22, 0, 20, 0}, {0, 0, 21, 0}};
   l.emptyFrame = 4;
   l.start.assign(22, 4);
-  l.start[0] = 1;
-  l.start[1] = 2;
-  l.start[2] = 3;
+  // The main piece and the two others at the start of the track.
+  for (int piece : {1, 2, 3}) l.start[size_t(piece - 1)] = piece;
   l.goal.assign(22, 0);
   l.goal[21] = 1;
   return l;
@@ -263,17 +262,9 @@ pz::LinkedLayout tileBoard68() {
   return l;
 }
 
-int boxBeetleCell(const pz::Board& b) {
-  for (int c = 1; c <= b.places(); ++c)
-    if (b.frame(c) == BOX_BEETLE_FRAME) return c;
-  return 0;
-}
-
 pz::DirectionBoard makeBoxBoard67() {
   auto l = boxBoard67();
-  pz::DirectionBoard::Options o;
-  o.step = boxPush;
-  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
+  return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, {.step = boxPush});
 }
 
 pz::StateShape<Boxes67> boxShape67() {

@@ -61,8 +61,6 @@ engine::puzzles::LinkedLayout tileBoard68();
 // floor and `bug` stands on it. Directions 1..4 (buttons n1..n4) are up, right, down, left: the
 // beetle steps onto floor, or pushes one box onto the floor beyond it.
 inline constexpr int BOX_BEETLE_FRAME = 3;
-// The cell the beetle stands on (0 for none).
-int boxBeetleCell(const engine::puzzles::Board& b);
 // The moves once the beetle is pressed: the solver's model.
 engine::puzzles::DirectionBoard makeBoxBoard67();
 // The close-up's board: the directions (buttons 1..4) move nothing until `bug` (button 5) has been
