@@ -13,6 +13,7 @@
 #include "engine/views/view_tables.h"
 #include "levels/kit_clues.h"
 #include "levels/kit_generation.h"
+#include "levels/kit_endings.h"
 #include "levels/kit_panels.h"
 #include "levels/level_machines.h"
 #include "levels/level_names.h"

@@ -560,9 +560,7 @@ void addClips(engine::LevelSpec& spec) {
   for (const auto& [k, flag] : papers)
     spec.puzzles[levels::n("in", k)] = {.view = levels::n("iner", k), .solved = flag, .clickOpen = flag};
   // The paper of item 15 read completes zoom29's clue once the four tablets are seen (as they do).
-  spec.puzzle("in3").end = [](Step& step) {
-    if (engine::condHolds(step.api.save(), I34)) step.api.save().set("i34_hit");
-  };
+  spec.puzzle("in3").end = setWhenHolds("i34_hit", I34);
 }
 
 void addSkippables(engine::LevelSpec& spec) {

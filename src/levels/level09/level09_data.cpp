@@ -415,9 +415,7 @@ void addClips(engine::LevelSpec& spec) {
         puzzles[levels::n("in", k) + "_mc"] = {.view = levels::n("iner", k), .solved = levels::solvedIn(k)};
     p.clickOpen = p.solved;
   }
-  puzzles["in4_mc"].end = [](Step& step) {
-    if (engine::condHolds(step.api.save(), OPEN1)) step.api.save().set("open1");
-  };
+  puzzles["in4_mc"].end = setWhenHolds("open1", OPEN1);
 }
 
 // zoom23's three dials, turned by their buttons b1..b3 (a dial on its last picture goes round to the

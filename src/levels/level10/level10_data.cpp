@@ -375,9 +375,7 @@ void addClips(engine::LevelSpec& spec) {
   for (int k : {1, 3, 4, 5, 7, 8, 9})
     clickOpen(puzzles[levels::n("in", k) + "_mc"] =
                   closeUp(levels::n("iner", k), levels::solvedIn(k), "", {}));
-  puzzles["in1_mc"].end = [](Step& step) {
-    if (engine::condHolds(step.api.save(), "puzzlesolvedin1&puzzlesolved14")) step.api.save().set("open2");
-  };
+  puzzles["in1_mc"].end = setWhenHolds("open2", "puzzlesolvedin1&puzzlesolved14");
   // The scroll of item 42 leads into the maze, on every opening.
   puzzles["in8_mc"].end = [](Step& step) { step.api.goOnLater(100, "iner8", "main10"); };
 

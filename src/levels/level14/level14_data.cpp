@@ -43,16 +43,6 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
-// Up, right, down, left of each cell of a grid numbered row by row; 0 off the grid.
-std::vector<std::vector<int>> gridSteps(int rows, int cols) {
-  std::vector<std::vector<int>> steps;
-  for (int c = 1; c <= rows * cols; ++c) {
-    const int r = (c - 1) / cols, col = (c - 1) % cols;
-    steps.push_back(
-        {r > 0 ? c - cols : 0, col < cols - 1 ? c + 1 : 0, r < rows - 1 ? c + cols : 0, col > 0 ? c - 1 : 0});
-  }
-  return steps;
-}
 // `count` cells of picture `empty` but for the pieces: {picture, its cells}.
 pz::Frames pieces(int count, int empty, const std::vector<std::pair<int, std::vector<int>>>& kinds) {
   pz::Frames f(size_t(count), empty);
@@ -62,7 +52,7 @@ pz::Frames pieces(int count, int empty, const std::vector<std::pair<int, std::ve
 }
 pz::Links gridLinks(int rows, int cols) {
   pz::Links links;
-  for (const auto& s : gridSteps(rows, cols)) {
+  for (const auto& s : pz::gridSteps(rows, cols)) {
     std::vector<int> l;
     // Up, right, down, left: the order the level tables list neighbours in does not change a move.
     for (int n : s)
@@ -308,7 +298,7 @@ pz::StepLayout directionBoard61() {
   // The level looks at the four goal cells only; with four pieces every other cell is then empty,
   // so the goal is one exact arrangement (which lets the solver search from both ends).
   return {pieces(25, 5, {{1, {1}}, {3, {3}}, {2, {5}}, {4, {9}}}),
-          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), gridSteps(5, 5), 5};
+          pieces(25, 5, {{1, {18}}, {2, {17}}, {3, {23}}, {4, {19}}}), pz::gridSteps(5, 5), 5};
 }
 
 pz::StepLayout directionBoard64() {

@@ -207,9 +207,7 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
     for (auto& t : r) {
       // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the
       // flag stands and the next arrival shows the panel solved), so input is never left locked.
-      t.seq.view = zoom(t.n);
-      t.seq.lockInput = false;
-      t.seq.lockOnPlay = true;
+      onCloseUp(t.seq, zoom(t.n));
       t = clueFirst(std::move(t));
     }
     return r;

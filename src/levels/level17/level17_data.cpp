@@ -100,12 +100,10 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
     };
     for (auto& t : r) {
       t.seq.sound = "";
-      t.seq.lockInput = false;
       t.seq.solveDelayMs = 100;
       // The play after the solve belongs to the close-up: leaving within its 100 ms drops it (the
       // flag stands and the next arrival shows the solved panel), so input is never left off elsewhere.
-      t.seq.view = zoom(t.n);
-      t.seq.lockOnPlay = true;
+      onCloseUp(t.seq, zoom(t.n));
     }
     // zoom38's buttons stay pressed until a mistake.
     r[2].seq.keepLit = true;
@@ -557,8 +555,7 @@ void addClips(engine::LevelSpec& spec) {
     auto& save = step.api.save();
     if (!save.flag(taken(70)) || !save.flag(taken(70, "a"))) return;
     save.set("clue_seen10");
-    step.api.removel();
-    step.api.goToLater(80, "main11");
+    endPlayLater(step.api, 80, "main11");
   };
 
   // The item views: the sticks joined by a press, the scrolls opened by a press.

@@ -14,21 +14,6 @@ namespace levels::level18 {
 
 namespace {
 
-// Left, right, above, below of each cell of a grid numbered row by row.
-pz::Links gridLinks(int rows, int cols) {
-  pz::Links links;
-  for (int c = 0; c < rows * cols; ++c) {
-    const int r = c / cols, col = c % cols;
-    std::vector<int> l;
-    if (col > 0) l.push_back(c);
-    if (col < cols - 1) l.push_back(c + 2);
-    if (r > 0) l.push_back(c + 1 - cols);
-    if (r < rows - 1) l.push_back(c + 1 + cols);
-    links.push_back(l);
-  }
-  return links;
-}
-
 // Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = engine::captionsByGroup(
@@ -104,12 +89,6 @@ const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
   return m;
 }
 
-// The three clicks that give the clue of lock 57, in any order: the last one sets it.
-void openFive(Step& step) {
-  if (engine::condHolds(step.api.save(), solved(54) + "&" + solved(55) + "&puzzlesolvedin9"))
-    step.api.save().set("open5");
-}
-
 void addClips(engine::LevelSpec& spec) {
   for (const auto& l : lockRows()) spec.puzzles[puzz(l.n)] = engine::arms::machineClip(l);
   // The lock of zoom67 leads on to the trap at every visit once open.
@@ -136,7 +115,9 @@ void addClips(engine::LevelSpec& spec) {
         .view = zoom(z), .solved = solved(z), .rewards = rewards, .clickOpen = solved(z)};
   for (int k : {1, 2, 3, 4, 6, 7, 9, 10})
     spec.puzzles[n("in", k, "_mc")] = {.view = n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)};
-  for (const char* clip : {"puzz54", "puzz55", "in9_mc"}) spec.puzzle(clip).end = openFive;
+  // The three clicks that give the clue of lock 57, in any order: the last one sets it.
+  for (const char* clip : {"puzz54", "puzz55", "in9_mc"})
+    spec.puzzle(clip).end = setWhenHolds("open5", solved(54) + "&" + solved(55) + "&puzzlesolvedin9");
   // The Book opens in two presses: the first gives the clue of lock 50 and stops at "a2"; the
   // second, armed once that lock is open, gives the clue of puzzle 83.
   PuzzleClip& book = spec.puzzles["in8_mc"] = {.view = "iner8",
@@ -304,13 +285,13 @@ const std::vector<engine::arms::CloseUpLock>& lockRows() {
 pz::LinkedLayout slideBoard61() {
   return {{5, 2, 1, 9, 6, 13, 7, 10, 16, 14, 8, 15, 4, 11, 3, 12},
           {11, 2, 8, 13, 12, 3, 7, 14, 10, 4, 6, 15, 9, 1, 5, 16},
-          gridLinks(4, 4),
+          pz::gridLinksAcrossFirst(4, 4),
           16};
 }
 
 pz::LinkedLayout tokenBoard63() {
   // Only the corners are tested: with four tokens the other cells are then empty.
-  return {{1, 2, 3, 4, 5, 5, 5, 5, 5}, {4, 0, 1, 0, 0, 0, 3, 0, 2}, gridLinks(3, 3), 5};
+  return {{1, 2, 3, 4, 5, 5, 5, 5, 5}, {4, 0, 1, 0, 0, 0, 3, 0, 2}, pz::gridLinksAcrossFirst(3, 3), 5};
 }
 
 pz::TokenBoard::Options tokenOptions63() {
@@ -343,7 +324,7 @@ pz::GroupLayout ringBoard82() {
 }
 
 pz::LinkedLayout swapBoard83() {
-  return {{3, 3, 2, 4, 1, 2, 1, 4}, {2, 4, 1, 3, 2, 4, 1, 3}, gridLinks(2, 4), 0};
+  return {{3, 3, 2, 4, 1, 2, 1, 4}, {2, 4, 1, 3, 2, 4, 1, 3}, pz::gridLinksAcrossFirst(2, 4), 0};
 }
 
 std::vector<engine::ViewRow> viewRows() {

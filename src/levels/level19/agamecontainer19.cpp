@@ -1,7 +1,5 @@
 #include "levels/level19/agamecontainer19.h"
 
-#include "levels/kit_endings.h"
-
 namespace levels::level19 {
 
 namespace {

@@ -390,8 +390,7 @@ void addGates(engine::LevelSpec& spec) {
   spec.gate(puzz(85)).end = [](Step& step) {
     if (!step.api.save().flag(solved(83))) return;
     step.api.enablefalse();
-    step.api.removel();
-    step.api.goToLater(50, "main11");
+    endPlayLater(step.api, 50, "main11");
   };
 }
 

@@ -1,7 +1,5 @@
 #include "levels/level22/agamecontainer22.h"
 
-#include "levels/kit_endings.h"
-
 namespace levels::level22 {
 
 using engine::arms::clipAt;

@@ -254,16 +254,6 @@ pz::GroupLayout ringBoard94() {
 
 namespace {
 
-// A last frame that moves on once: on the close-up itself, while `flag` is still clear, it sets
-// the flag and leads to `to` after `ms`.
-engine::arms::PuzzleStepFn firstTimeTo(const std::string& flag, const std::string& to, int ms) {
-  return [flag, to, ms](Step& step) {
-    if (!step.onView() || step.api.save().flag(flag)) return;
-    step.api.save().set(flag);
-    step.goToFromViewLater(ms, to);
-  };
-}
-
 std::vector<engine::DropRule> dropRules() {
   std::vector<engine::DropRule> out;
   // {view, item, flag, target, frame played from, lent}: the Crowbar and the Cross are lent, for they
@@ -348,10 +338,7 @@ void addClips(engine::LevelSpec& spec) {
   niche.finish.sets = solved(60);
   // The statues end the play on every arrival once they are in.
   PuzzleClip& statues = row(58, solved(58), "", {});
-  statues.end = [](Step& step) {
-    step.api.removel();
-    step.api.goToLater(50, "main8");
-  };
+  statues.end = [](Step& step) { endPlayLater(step.api, 50, "main8"); };
   // The way out of main1: four sticks, a lock, the open way.
   PuzzleClip& way = row(10, "", hint(5), {});
   way.steps["s1"] = standUntil(solved(10), "s2");
