@@ -193,8 +193,7 @@ void Agamecontainer16::pressStone(int k) {
 }
 
 void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
-  clip.goTo("a1");
-  clip.stop();
+  engine::showLabel(clip, "a1");
   views().strip.showIf(48, !sharedobj.flag("puzzlesolved50"));
   // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
   if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
@@ -203,9 +202,6 @@ void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
 void Agamecontainer16::main9Handler() {
   arms().traps.enter(TRAP_FAILURES);
   arms().jumps.enter("main9");
-  // Try again also starts a new run from the near bank.
-  engine::armButton(*this, need(std::string(TRAP) + ".txt.tryagain"), "click", KEY,
-                    [this] { arms().jumps.start("main9"); });
 }
 
 void Agamecontainer16::endLater() {
