@@ -49,8 +49,7 @@ Agamecontainer15::Agamecontainer15() {
   };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
   spec.puzzles["in4_mc"] = {.view = "iner4", .end = [this](Step& step) {
-                              step.clip.goTo(1);
-                              step.clip.stop();
+                              showFrame(step.clip, 1);
                               views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
                             }};
   // The crane: set up on the puzzle's start and by its reset.
@@ -164,11 +163,7 @@ void Agamecontainer15::walkStep(int k) {
   const TrapStep& s = TRAP_STEPS[k - 1];
   // A hit found by the poll while the man walks does not stop the step.
   views().laterWhileShown(s.arriveMs, [this, k] {
-    auto man = asClipPtr(timeline().findQuiet(n("trap2.man", k)));
-    if (man) {
-      man->goTo(man->totalFrames());
-      man->stop();
-    }
+    if (auto man = asClipPtr(timeline().findQuiet(n("trap2.man", k)))) showFrame(*man, man->totalFrames());
     for (int j = 1; j <= k; ++j) setVisible(timeline().findQuiet(n("trap2.man", j)), false);
     setVisible(timeline().findQuiet(n("trap2.man", k + 1)), true);
     if (k == 3) {
