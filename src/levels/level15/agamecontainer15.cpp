@@ -94,7 +94,14 @@ void Agamecontainer15::main10Handler() {
     if (auto man = needClip(n("trap2.man", k)))
       man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
   engine::arms::armHintToggle(*this, "trap2.ghint", "hinttxt", KEY);
-  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { bellrock(); });
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] {
+    gooo(false);
+    dummy_ = false;
+    panelShown_ = false;
+    showNeeded("trap2.txt", false);
+    // Each attempt is watched again.
+    startPoll();
+  });
   arms().traps.enter(FAILURES);
   LanguageFun();
   showFrame(trap, 1);
@@ -179,15 +186,6 @@ void Agamecontainer15::singam() {
   panelShown_ = true;
   arms().traps.fail(FAILURES, !dummy_);
   dummy_ = true;
-}
-
-void Agamecontainer15::bellrock() {
-  gooo(false);
-  dummy_ = false;
-  panelShown_ = false;
-  showNeeded("trap2.txt", false);
-  // Each attempt is watched again.
-  startPoll();
 }
 
 // ---------------------------------------------------------------- the magnet crane
