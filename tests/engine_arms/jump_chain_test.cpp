@@ -60,6 +60,30 @@ TEST_F(ArmsTest, JumpChainTriesEachJumpByItsTest) {
   EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0);
 }
 
+// Its try again, armed on arrival: a fresh attempt from the near bank, after a miss or a landing.
+TEST_F(ArmsTest, JumpChainRetryStartsAFreshAttempt) {
+  auto& lvl = play();
+  auto c = chain();
+  c.retry = "cave";
+  lvl.arms().jumps.add(c);
+  go("main5");
+  rt.dispatch([&] { lvl.arms().jumps.enter("main5"); });
+  ASSERT_TRUE(tap("leap"));
+  ASSERT_EQ(lvl.arms().jumps.presses("main5"), 1);
+  ASSERT_TRUE(tap("cave"));
+  EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0) << "after a miss";
+
+  clipAt("plat")->goTo(4);
+  ASSERT_TRUE(tap("leap"));
+  runOut(10);
+  ASSERT_TRUE(visible("man2"));
+  ASSERT_TRUE(tap("cave"));
+  EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0) << "after a landing";
+  EXPECT_TRUE(visible("man1"));
+  EXPECT_FALSE(visible("man2"));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 1) << "a fresh attempt keeps the failures";
+}
+
 // A chain with its own test, a blocker, clips rewound at the start, jumpers that rest on frame 1 and
 // an end at the last landing.
 TEST_F(ArmsTest, JumpChainOptionsBlockRewindRestAndEndOnTheLastLanding) {

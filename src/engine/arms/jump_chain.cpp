@@ -40,6 +40,7 @@ void JumpChains::enter(const std::string& view) {
   const JumpChain& c = it->second.chain;
   if (c.onEnd && !c.end.empty()) armTrapEnd(api_, c.end, KEY, c.onEnd);
   start(view);
+  if (!c.retry.empty()) armButton(api_, find(c.retry), "click", KEY, [this, view] { start(view); });
 }
 
 int JumpChains::presses(const std::string& view) const {

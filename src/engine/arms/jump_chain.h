@@ -38,6 +38,7 @@ struct JumpChain {
   bool jumperRests = false;            // a jumper that has landed goes back to his frame 1, hidden
   std::string blockedBy{};             // while it is shown, a press does nothing (a failure panel)
   std::vector<std::string> rewound{};  // put on frame 1 at the start, before anything else
+  std::string retry{};                 // armed by `enter`: a press starts a fresh attempt (try again)
   // The last jump's landing ends the chain: input stays off and `onEnd` runs (no end clip then).
   bool endsOnLanding = false;
   // The end's last frame, once it has stopped there and input is back on (or the last landing, with

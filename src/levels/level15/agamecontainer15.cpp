@@ -49,8 +49,7 @@ Agamecontainer15::Agamecontainer15() {
   };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
   spec.puzzles["in4_mc"] = {.view = "iner4", .end = [this](Step& step) {
-                              step.clip.goTo(1);
-                              step.clip.stop();
+                              showFrame(step.clip, 1);
                               views().strip.showIf(46, !sharedobj.flag("puzzlesolved29"));
                             }};
   // The crane: set up on the puzzle's start and by its reset.
@@ -95,7 +94,14 @@ void Agamecontainer15::main10Handler() {
     if (auto man = needClip(n("trap2.man", k)))
       man->bindFrame(man->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
   engine::arms::armHintToggle(*this, "trap2.ghint", "hinttxt", KEY);
-  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] { bellrock(); });
+  engine::arms::armButton(*this, need("trap2.txt.tryagain"), "click", KEY, [this] {
+    gooo(false);
+    dummy_ = false;
+    panelShown_ = false;
+    showNeeded("trap2.txt", false);
+    // Each attempt is watched again.
+    startPoll();
+  });
   arms().traps.enter(FAILURES);
   LanguageFun();
   showFrame(trap, 1);
@@ -164,11 +170,7 @@ void Agamecontainer15::walkStep(int k) {
   const TrapStep& s = TRAP_STEPS[k - 1];
   // A hit found by the poll while the man walks does not stop the step.
   views().laterWhileShown(s.arriveMs, [this, k] {
-    auto man = asClipPtr(timeline().findQuiet(n("trap2.man", k)));
-    if (man) {
-      man->goTo(man->totalFrames());
-      man->stop();
-    }
+    if (auto man = asClipPtr(timeline().findQuiet(n("trap2.man", k)))) showFrame(*man, man->totalFrames());
     for (int j = 1; j <= k; ++j) setVisible(timeline().findQuiet(n("trap2.man", j)), false);
     setVisible(timeline().findQuiet(n("trap2.man", k + 1)), true);
     if (k == 3) {
@@ -184,15 +186,6 @@ void Agamecontainer15::singam() {
   panelShown_ = true;
   arms().traps.fail(FAILURES, !dummy_);
   dummy_ = true;
-}
-
-void Agamecontainer15::bellrock() {
-  gooo(false);
-  dummy_ = false;
-  panelShown_ = false;
-  showNeeded("trap2.txt", false);
-  // Each attempt is watched again.
-  startPoll();
 }
 
 // ---------------------------------------------------------------- the magnet crane

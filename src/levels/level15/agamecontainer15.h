@@ -35,7 +35,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void walked();
   void walkStep(int k);
   void singam();
-  void bellrock();
   void startPoll();
   void stopPoll();
   bool overlap(const std::string& a, const std::string& b);

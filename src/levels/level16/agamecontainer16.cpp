@@ -29,7 +29,10 @@ constexpr std::array<int, 7> DISC_GOAL_65 = {0, 0, 3, 5, 4, 2, 6};
 
 Agamecontainer16::Agamecontainer16() {
   auto spec = levelSpec();
-  spec.handler("main9") = [this] { main9Handler(); };
+  spec.handler("main9") = [this] {
+    arms().traps.enter(TRAP_FAILURES);
+    arms().jumps.enter("main9");
+  };
   // Arriving at the leaving frame takes the player back to the map.
   spec.handler("main10") = [this] { Homeclickfun(); };
   // Frame 46 stops the looping copy of the voice; the single copy runs on to its own end.
@@ -43,7 +46,13 @@ Agamecontainer16::Agamecontainer16() {
   };
   spec.jumps.front().onEnd = [this] { endLater(); };
   spec.puzzle("puz24").start = [this](engine::arms::PuzzleStep& step) { armStones(step.clip); };
-  spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) { skullClueEnd(step.clip); };
+  // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
+  spec.puzzle("puz48").end = [this](engine::arms::PuzzleStep& step) {
+    engine::showLabel(step.clip, "a1");
+    views().strip.showIf(48, !sharedobj.flag("puzzlesolved50"));
+    // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
+    if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
+  };
   spec.puzzle("in4").end = [this](engine::arms::PuzzleStep& step) { armPieces(step.clip); };
   spec.skippable(DISC_65).setup = [this](platform::Clip& clip) { armDisc(clip); };
   spec.handler("zoom65") = [this] {
@@ -190,22 +199,6 @@ void Agamecontainer16::pressStone(int k) {
   }
   stoneSteps_ = {};
   sharedobj.set("puzzlesolved24");
-}
-
-void Agamecontainer16::skullClueEnd(platform::Clip& clip) {
-  clip.goTo("a1");
-  clip.stop();
-  views().strip.showIf(48, !sharedobj.flag("puzzlesolved50"));
-  // The skull's clue is the last of the four parts of lock 50's clue, in whichever order they come.
-  if (views().holds(lockClue50())) sharedobj.set("puzzlesolved45");
-}
-
-void Agamecontainer16::main9Handler() {
-  arms().traps.enter(TRAP_FAILURES);
-  arms().jumps.enter("main9");
-  // Try again also starts a new run from the near bank.
-  engine::armButton(*this, need(std::string(TRAP) + ".txt.tryagain"), "click", KEY,
-                    [this] { arms().jumps.start("main9"); });
 }
 
 void Agamecontainer16::endLater() {

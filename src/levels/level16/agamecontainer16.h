@@ -1,6 +1,6 @@
 #pragma once
 // Level 16's controller: its description (levelSpec) on the engine, and what is its own: the forest
-// trap's entry, try again and end on main9, the intro voice stopped mid-story and the leaving frame
+// trap's entry and end on main9, the intro voice stopped mid-story and the leaving frame
 // main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the disc of zoom65 and
 // the check buttons of zoom67 and zoom69.
 #include <array>
@@ -25,7 +25,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   static constexpr int STONE_MS = 3000;  // a pressed stone sinks back after this
   static constexpr int PIECE_MS = 3200;  // a tapped symbol of iner4 plays this long
  private:
-  void main9Handler();
   // Play stops and the level ends on "cong" shortly after.
   void endLater();
 
@@ -33,8 +32,6 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // a press out of order changes nothing.
   void armStones(platform::Clip& clip);
   void pressStone(int k);
-  // zoom48's clue played out: the skull comes back to the strip until lock 50 takes it for good.
-  void skullClueEnd(platform::Clip& clip);
   // zoom65: the slots, the disc's places and the turn button armed at each set-up (the disc keeps
   // its angle; a new arrival puts it back on its drawn angle).
   void armDisc(platform::Clip& clip);

@@ -103,6 +103,8 @@ engine::arms::JumpChain forestChain() {
                             // Under the failure panel only try again or the skip follow a failure.
                             .blockedBy = trap + "txt",
                             .rewound = {TRAP},
+                            // Try again also starts a new run from the near bank.
+                            .retry = trap + "txt.tryagain",
                             .endsOnLanding = true};
   for (int j = 1; j <= JUMPS; ++j) {
     const std::string figure = trap + levels::n("s", j, ".ss.man");
@@ -173,27 +175,22 @@ struct SocketClip {
 
 // Each lock opens on its code once its clue is in hand; the rewards wait at the clip's end.
 const std::vector<engine::arms::CloseUpLock>& lockRows() {
-  static const std::vector<engine::arms::CloseUpLock> rows = [] {
-    std::vector<engine::arms::CloseUpLock> r = {
-        lockAt(5, {4, 5, 2, 3}, solved(6), 1, {4}),
-        lockAt(10, {4, 5, 2, 3}, "i40_hit", 5, {6}, {2}),
-        lockAt(25, {2, 3, 5, 4}, solved(24), 12, {}),
-        lockAt(26, {4, 3, 2, 5}, solved(25), 13, {15}),
-        lockAt(27, {2, 4, 3, 1}, "", 14, {16}),
-        lockAt(36, {2, 4, 3, 5}, solved(7), 20, {27}),
-        lockAt(41, {4, 2, 5, 3}, "", 22, {31}),
-        lockAt(50, {3, 4, 5, 2, 6}, solved(45), 24, {36}, {48}),
-        lockAt(54, {5, 6, 4, 3}, "i8_hit", 28, {40}),
-        lockAt(56, {4, 5, 3, 2}, "i10_hit", 30, {41}),
-        lockAt(58, {3, 5, 2, 4}, "i11_hit", 32, {42}),
-        lockAt(60, {4, 2, 3}, solved(59), 33, {43}),
-        lockAt(61, {3, 2, 5, 6, 7}, "i42_hit", 37, {44, 45}, {20}),
-        lockAt(62, {6, 2, 4, 3, 5}, "i43_hit", 34, {46}, {11, 40, 42, 43, 44}),
-    };
-    // The hint shows while the clue is in hand and the machine still unsolved (the clue named first).
-    for (auto& l : r) l = clueFirst(std::move(l));
-    return r;
-  }();
+  static const std::vector<engine::arms::CloseUpLock> rows = {
+      lockAt(5, {4, 5, 2, 3}, solved(6), 1, {4}),
+      lockAt(10, {4, 5, 2, 3}, "i40_hit", 5, {6}, {2}),
+      lockAt(25, {2, 3, 5, 4}, solved(24), 12, {}),
+      lockAt(26, {4, 3, 2, 5}, solved(25), 13, {15}),
+      lockAt(27, {2, 4, 3, 1}, "", 14, {16}),
+      lockAt(36, {2, 4, 3, 5}, solved(7), 20, {27}),
+      lockAt(41, {4, 2, 5, 3}, "", 22, {31}),
+      lockAt(50, {3, 4, 5, 2, 6}, solved(45), 24, {36}, {48}),
+      lockAt(54, {5, 6, 4, 3}, "i8_hit", 28, {40}),
+      lockAt(56, {4, 5, 3, 2}, "i10_hit", 30, {41}),
+      lockAt(58, {3, 5, 2, 4}, "i11_hit", 32, {42}),
+      lockAt(60, {4, 2, 3}, solved(59), 33, {43}),
+      lockAt(61, {3, 2, 5, 6, 7}, "i42_hit", 37, {44, 45}, {20}),
+      lockAt(62, {6, 2, 4, 3, 5}, "i43_hit", 34, {46}, {11, 40, 42, 43, 44}),
+  };
   return rows;
 }
 
@@ -208,7 +205,6 @@ const std::vector<engine::arms::CloseUpTaps>& tapRows() {
       // The play after the solve belongs to the close-up: leaving within its 200 ms drops it (the
       // flag stands and the next arrival shows the panel solved), so input is never left locked.
       onCloseUp(t.seq, zoom(t.n));
-      t = clueFirst(std::move(t));
     }
     return r;
   }();
