@@ -502,8 +502,9 @@ for s in range(1, 13):
             continue
         stand(z, what, look(z, what), x, y, size_of(z, what)[0] * k, copies,
               shadow=kind in ("stand", "front", "tall"))
+    # Items lying on the floor rest clear of the item-name plate (from y = 442).
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={300 + 60 * i} y=412 noinput")
+        w(f"    place obj{f} Item frame={f} stop x={300 + 60 * i} y=396 noinput")
     for i, (name, what) in enumerate(navs):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)

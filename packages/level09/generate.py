@@ -479,8 +479,9 @@ def scene(s):
         width = min(100, step - 8, round(72 * ow / oh)) if not nm.startswith("gate") else min(100, step - 8)
         hgt = round(oh * width / ow) if not nm.startswith("gate") else round(width * 0.73)
         put(nm, wh, 30 + step * i + (step - width) // 2, 404 - hgt, width)
+    # Items lying on the floor rest clear of the item-name plate (from y = 442).
     for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=412 noinput")
+        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=396 noinput")
     for name_what in nav:
         name = name_what.split(":")[0]
         nav_button(name, 600 if int(name[4:]) > s else 20)

@@ -681,13 +681,18 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         level_art.skip_panel(w, z - 60, BTN)
         if z in (61, 66):
             level_art.challenge_offer(w, z)
-    elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z == 11:
+    board = z not in LOOSE and z < 61 and (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES
+                                           or z in CLICKS or z == 11)
+    if board:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
     if z in TAPS:
         w("    place loadMc Progress x=300 y=350")
-    if z in CLUES:
+    if z in CLUES and not board:
+        # A code alone on its close-up is cut into the stone the player tapped, not floating on the wall.
+        level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
+    elif z in CLUES:
         shows = f" shows=\"{PART[z]}\"" if z in PART else ""
         w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
 INER_CLIP = {1: ("stick", "StickView")}
