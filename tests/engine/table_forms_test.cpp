@@ -52,6 +52,17 @@ TEST(TableForms, HidesByCloseUpGoToTheirScenesWithTheItemLyingThereAndTheScenesC
   EXPECT_THROW(engine::hidesByCloseUp({{9, "a"}}, groups), std::out_of_range);
 }
 
+TEST(TableForms, HidesByCloseUpCanListTheCloseUpBeforeItsItems) {
+  const auto hides = engine::hidesByCloseUp(
+      {{2, "a"}, {1, "b"}}, {{1, {1, 2}}}, {{2, 5}, {2, 6}, {1, 7}}, {{1, {2}}},
+      [](int z) { return "puz" + std::to_string(z); }, engine::LyingOrder::CloseUpFirst);
+  const auto& one = hides.at(1);
+  ASSERT_EQ(one.size(), 2u);
+  EXPECT_EQ(one[0].paths, (std::vector<std::string>{"zoom2", "obj5", "obj6", "puz2"}))
+      << "the items keep their order after the close-up, the copy stays last";
+  EXPECT_EQ(one[1].paths, (std::vector<std::string>{"zoom1", "obj7"}));
+}
+
 TEST(TableForms, ACloseUpReturnsToTheSceneOfItsGroup) {
   const std::map<int, std::vector<int>> groups = {{1, {1, 12}}, {4, {2}}};
   EXPECT_EQ(engine::sceneOf(groups, "zoom12"), "main1");

@@ -25,7 +25,7 @@ SceneHides hidesByCloseUp(const std::vector<std::pair<int, std::string>>& when,
                           const std::map<int, std::vector<int>>& groups,
                           const std::vector<std::pair<int, int>>& lying,
                           const std::map<int, std::vector<int>>& copies,
-                          const std::function<std::string(int zoom)>& copy) {
+                          const std::function<std::string(int zoom)>& copy, LyingOrder order) {
   const auto holds = [](const std::vector<int>& list, int z) {
     return std::find(list.begin(), list.end(), z) != list.end();
   };
@@ -40,9 +40,10 @@ SceneHides hidesByCloseUp(const std::vector<std::pair<int, std::string>>& when,
       throw std::out_of_range("hidesByCloseUp: zoom" + std::to_string(z) + " is in no scene");
     const int scene = group->first;
     SceneHide h{.when = condition};
+    if (order == LyingOrder::CloseUpFirst) h.paths.push_back("zoom" + std::to_string(z));
     for (const auto& [at, item] : lying)
       if (at == z) h.paths.push_back("obj" + std::to_string(item));
-    h.paths.push_back("zoom" + std::to_string(z));
+    if (order == LyingOrder::ItemsFirst) h.paths.push_back("zoom" + std::to_string(z));
     if (auto c = copies.find(scene); copy && c != copies.end() && holds(c->second, z))
       h.paths.push_back(copy(z));
     out[scene].push_back(std::move(h));

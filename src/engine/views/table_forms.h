@@ -29,16 +29,21 @@ inline SceneHide hideAll(std::vector<std::string> paths, std::string when) {
 // The hides of each scene by its number.
 using SceneHides = std::map<int, std::vector<SceneHide>>;
 
+// Where the items lying in a close-up stand among its hidden paths: before the close-up, or after it
+// (for tables that list the close-up first).
+enum class LyingOrder { ItemsFirst, CloseUpFirst };
+
 // The hides of scenes written close-up by close-up ({zoom, condition}): each hot-spot hidden while its
 // condition holds, in the scene of its group, together with the item lying in it ("obj<item>",
-// first) and the scene's copy of its clip (`copy(zoom)`, last) where `copies` lists one for that
-// scene. Each scene keeps the table's order; a close-up in no group is a fault of the tables
-// (std::out_of_range naming it).
+// first unless `order` says otherwise) and the scene's copy of its clip (`copy(zoom)`, last) where
+// `copies` lists one for that scene. Each scene keeps the table's order; a close-up in no group is a
+// fault of the tables (std::out_of_range naming it).
 SceneHides hidesByCloseUp(const std::vector<std::pair<int, std::string>>& when,
                           const std::map<int, std::vector<int>>& groups,
                           const std::vector<std::pair<int, int>>& lying = {},
                           const std::map<int, std::vector<int>>& copies = {},
-                          const std::function<std::string(int zoom)>& copy = {});
+                          const std::function<std::string(int zoom)>& copy = {},
+                          LyingOrder order = LyingOrder::ItemsFirst);
 
 // One row of kind Scene per main<s>, s = 1..last in order, each with the hides of s: one `hideWhen`
 // per path, in the table's order.
