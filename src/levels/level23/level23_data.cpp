@@ -339,21 +339,27 @@ const std::vector<std::string>& strInventoryObject() {
   return captions;
 }
 
+// The close-ups of each scene.
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2}},
+    {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
+    {3, {12, 13, 14, 15, 16, 17, 18, 19}},
+    {4, {20, 21, 22, 23, 24}},
+    {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
+    {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
+    {7, {40, 41, 42, 55, 69, 70}},
+    {8, {52}},
+    {9, {43, 44, 45, 46, 71}},
+    {10, {47, 48, 49, 72}},
+};
+
+// The items lying in close-ups ({zoom, item}).
+const std::vector<std::pair<int, int>> LYING = {{1, 1},   {2, 2},   {8, 7},   {17, 13}, {17, 14},
+                                                {21, 17}, {22, 18}, {25, 21}, {26, 22}};
+
 // The scene a close-up returns to ("" for a label that is no close-up).
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2}},
-      {2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 65}},
-      {3, {12, 13, 14, 15, 16, 17, 18, 19}},
-      {4, {20, 21, 22, 23, 24}},
-      {5, {25, 26, 27, 28, 30, 32, 33, 36, 51, 54, 66, 67}},
-      {6, {29, 31, 34, 35, 37, 38, 39, 50, 53, 68, 73}},
-      {7, {40, 41, 42, 55, 69, 70}},
-      {8, {52}},
-      {9, {43, 44, 45, 46, 71}},
-      {10, {47, 48, 49, 72}},
-  };
-  return engine::sceneOf(groups, closeUp);
+  return engine::sceneOf(SCENES, closeUp);
 }
 
 // ---------------------------------------------------------------- locks and panels
@@ -400,34 +406,23 @@ std::vector<engine::ExamineItem> examineItems() {
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
   using engine::anyOf;
-  static const engine::SceneHides hides = {
-      {1, {hideAll({"zoom1", "obj1"}, taken(1)), hideAll({"zoom2", "obj2"}, taken(2))}},
-      {2,
-       {hide("zoom3", solved(5)), hide("zoom9", solved(18)), hide("zoom4", taken(3)),
-        hide("zoom5", solved(6)), hide("zoom6", taken(4)), hide("zoom65", taken(5)),
-        hideAll({"zoom8", "obj7"}, taken(7)), hide("zoom10", taken(8))}},
-      {3,
-       {hide("zoom12", solved(13)), hide("zoom13", taken(9)), hide("zoom14", taken(10)),
-        hide("zoom15", taken(11)), hide("zoom16", taken(12)),
-        hideAll({"zoom17", "obj13", "obj14"}, allOf({taken(13), taken(14)})), hide("zoom18", taken(15)),
-        hide("zoom19", taken(16))}},
-      {4,
-       {hideAll({"zoom21", "obj17"}, taken(17)), hideAll({"zoom22", "obj18"}, taken(18)),
-        hide("zoom24", taken(20)), hide("zoom23", taken(19))}},
-      {5,
-       {hideAll({"zoom25", "obj21"}, taken(21)), hideAll({"zoom26", "obj22"}, taken(22)),
-        hide("zoom27", taken(23)), hide("zoom28", taken(24)), hide("zoom32", taken(26)),
-        hide("zoom67", taken(27)), hide("zoom36", taken(30)), hide("zoom30", solved(31))}},
-      {6,
-       {hide("zoom31", taken(25)), hide("zoom34", taken(28)), hide("zoom35", taken(29)),
-        hide("zoom37", taken(31)), hide("zoom68", taken(32)), hide("zoom73", taken(33)),
-        hide("zoom29", solved(28))}},
-      {7,
-       {hide("mt8", allOf({taken(34), taken(35)})), hide("zoom70", taken(35)), hide("zoom40", solved(40)),
-        hide("m72", solved(40))}},
-      {9, {hide("zoom44", taken(36)), hide("zoom43", solved(44)), hide("zoom46", "i7_hit")}},
-      {10, {hide("zoom48", taken(38)), hide("zoom47", solved(48))}},
-  };
+  // Each close-up's hot-spot goes once emptied, with the items lying in it.
+  const std::vector<std::pair<int, std::string>> gone = {
+      {1, taken(1)},    {2, taken(2)},    {3, solved(5)},   {9, solved(18)},
+      {4, taken(3)},    {5, solved(6)},   {6, taken(4)},    {65, taken(5)},
+      {8, taken(7)},    {10, taken(8)},   {12, solved(13)}, {13, taken(9)},
+      {14, taken(10)},  {15, taken(11)},  {16, taken(12)},  {17, allOf({taken(13), taken(14)})},
+      {18, taken(15)},  {19, taken(16)},  {21, taken(17)},  {22, taken(18)},
+      {24, taken(20)},  {23, taken(19)},  {25, taken(21)},  {26, taken(22)},
+      {27, taken(23)},  {28, taken(24)},  {32, taken(26)},  {67, taken(27)},
+      {36, taken(30)},  {30, solved(31)}, {31, taken(25)},  {34, taken(28)},
+      {35, taken(29)},  {37, taken(31)},  {68, taken(32)},  {73, taken(33)},
+      {29, solved(28)}, {70, taken(35)},  {40, solved(40)}, {44, taken(36)},
+      {43, solved(44)}, {46, "i7_hit"},   {48, taken(38)},  {47, solved(48)}};
+  auto hides = engine::hidesByCloseUp(gone, SCENES, LYING, {}, {}, engine::LyingOrder::CloseUpFirst);
+  // main7's pictures that are no close-up.
+  hides[7].insert(hides[7].begin(), hide("mt8", allOf({taken(34), taken(35)})));
+  hides[7].push_back(hide("m72", solved(40)));
   auto rows = engine::sceneRows(11, hides);
   auto scene = [&rows](int s) -> engine::ViewRow& { return rows[size_t(s - 1)]; };
   // main1: the two bone places, and what shows once both are filled.
@@ -456,7 +451,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : engine::numbers(65, 73)) t.zooms.push_back(z);
   t.back = sceneOf;
   t.taken = taken;
-  t.lying = {{1, 1}, {2, 2}, {8, 7}, {17, 13}, {17, 14}, {21, 17}, {22, 18}, {25, 21}, {26, 22}};
+  t.lying = LYING;
   for (int z : {3, 9, 29, 30, 43, 47}) t.seen.push_back({z, solved(z)});
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
