@@ -94,7 +94,14 @@ void Agamecontainer21::main9Handler() {
   });
   // One poll at a time: entering again replaces the one still running.
   poll_.next();
-  views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
+  views().whileShown(POLL_MS, poll_.guard([this] {
+    if (timeline().currentLabel() != "main9") return;
+    if (counttrap2_ == 0) return bngng();
+    if (!onStepEdge(*this, counttrap2_)) return;
+    // One failure per attempt, however long the overlap lasts.
+    arms().traps.fail(TRAP, !struck_);
+    struck_ = true;
+  }));
   if (auto trap = needClip("trap2")) trap->stop();
   bngng();
 }
@@ -104,32 +111,21 @@ void Agamecontainer21::bngng() {
   counttrap2_ = 0;
   if (timeline().currentLabel() != "main9") return;
   if (auto man = needClip("trap2.man")) engine::showLabel(*man, "a1");
-  engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] { walk(); });
-}
-
-void Agamecontainer21::fun12() {
-  if (timeline().currentLabel() != "main9") return;
-  if (counttrap2_ == 0) return bngng();
-  if (!onStepEdge(*this, counttrap2_)) return;
-  // One failure per attempt, however long the overlap lasts.
-  arms().traps.fail(TRAP, !struck_);
-  struck_ = true;
-}
-
-void Agamecontainer21::walk() {
-  const int j = ++counttrap2_;
-  auto man = needClip("trap2.man");
-  // The fifth press, with the man on the last step, crosses the trap.
-  if (j == 5) {
-    enabletrue();
-    if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
-  }
-  if (j > 4 || !man || onStepEdge(*this, j)) return;
-  enablefalse();
-  man->playFrom(n("a", j));
-  views().laterWhileShown(STEP_MS, [this, j] {
-    if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
-    enabletrue();
+  engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] {
+    const int j = ++counttrap2_;
+    auto man = needClip("trap2.man");
+    // The fifth press, with the man on the last step, crosses the trap.
+    if (j == 5) {
+      enabletrue();
+      if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
+    }
+    if (j > 4 || !man || onStepEdge(*this, j)) return;
+    enablefalse();
+    man->playFrom(n("a", j));
+    views().laterWhileShown(STEP_MS, [this, j] {
+      if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
+      enabletrue();
+    });
   });
 }
 

@@ -27,8 +27,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   // The walking trap.
   void main9Handler();
   void bngng();
-  void fun12();
-  void walk();
   void passTrap();
 
   // The gear release.
