@@ -114,7 +114,20 @@ void Agamecontainer15::main10Handler() {
 void Agamecontainer15::startPoll() {
   // One poll at a time; it lives while main10 is shown.
   stopPoll();
-  poll_ = views().whileShown(TRAP_POLL_MS, [this] { fun123(); });
+  poll_ = views().whileShown(TRAP_POLL_MS, [this] {
+    if (timeline().currentLabel() != "main10") return;
+    if (counted_ == 0) gooo(false);
+    // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
+    // bb<k> always; check 3 waits for the third press.
+    for (int k = 1; k <= 3; ++k) {
+      if (checked_[k - 1] || (k == 3 && counted_ != 3) || overlap(n("man", k + 1, ".hit1"), n("hit", k + 1)))
+        continue;
+      checked_[k - 1] = true;
+      const std::string at = n("man", k, ".hit");
+      if ((counted_ == k && overlap(n("b", k, ".hit"), at)) || overlap(n("bb", k, ".hit"), at))
+        return singam();
+    }
+  });
 }
 
 void Agamecontainer15::stopPoll() {
@@ -135,36 +148,19 @@ void Agamecontainer15::gooo(bool arm) {
   if (arm) engine::arms::armButton(*this, need("trap2.walking"), "click", KEY, [this] { walked(); });
 }
 
-void Agamecontainer15::fun123() {
-  if (timeline().currentLabel() != "main10") return;
-  if (counted_ == 0) gooo(false);
-  // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
-  // bb<k> always; check 3 waits for the third press.
-  for (int k = 1; k <= 3; ++k) {
-    if (checked_[k - 1] || (k == 3 && counted_ != 3) || overlap(n("man", k + 1, ".hit1"), n("hit", k + 1)))
-      continue;
-    checked_[k - 1] = true;
-    const std::string at = n("man", k, ".hit");
-    if ((counted_ == k && overlap(n("b", k, ".hit"), at)) || overlap(n("bb", k, ".hit"), at)) return singam();
-  }
-}
-
 void Agamecontainer15::walked() {
   // The failure panel covers the walk button: a press while it shows counts no step.
   if (panelShown_ || timeline().currentLabel() != "main10") return;
   dummy_ = false;
   if (counted_ < 5) ++counted_;
-  if (counted_ <= 3) {
-    const std::string at = n("man", counted_) + ".hit";
-    if (overlap(n("b", counted_) + ".hit", at) || overlap(n("bb", counted_) + ".hit", at)) return singam();
-    walkStep(counted_);
-  } else if (counted_ == 4) {
+  const int k = counted_;
+  if (k == 4) {
     stopPoll();
     if (auto trap = needClip(TRAP)) trap->goTo(trap->totalFrames());
   }
-}
-
-void Agamecontainer15::walkStep(int k) {
+  if (k > 3) return;
+  const std::string at = n("man", k) + ".hit";
+  if (overlap(n("b", k) + ".hit", at) || overlap(n("bb", k) + ".hit", at)) return singam();
   enablefalse();
   if (auto man = needClip(n("trap2.man", k))) man->playFrom(2);
   const TrapStep& s = TRAP_STEPS[k - 1];
@@ -224,23 +220,22 @@ void Agamecontainer15::z2listenfun() {
 void Agamecontainer15::z2nav(int arrow) {
   // A second arrow changes the direction of the one motion.
   navnum_ = arrow;
-  if (!craneFrame_) craneFrame_ = views().eachFrameWhileShown([this] { z2step(); });
-}
-
-void Agamecontainer15::z2step() {
-  auto magnet = timeline().findQuiet("puzz81.magnet");
-  if (!magnet || navnum_ < 1 || navnum_ > 4) return z2remove();
-  static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
-  const double x = magnet->x(), y = magnet->y();
-  magnet->setPosition(x + dx[navnum_ - 1] * CRANE_STEP_81, y + dy[navnum_ - 1] * CRANE_STEP_81);
-  // The walls bound the magnet on every side: a step into any of them is taken back.
-  for (int k = 1; k <= 4; ++k) {
-    auto wall = timeline().findQuiet(n("puzz81.h", k));
-    if (wall && platform::hitTestObject(*magnet, *wall)) {
-      magnet->setPosition(x, y);
-      return z2remove();
+  if (craneFrame_) return;
+  craneFrame_ = views().eachFrameWhileShown([this] {
+    auto magnet = timeline().findQuiet("puzz81.magnet");
+    if (!magnet || navnum_ < 1 || navnum_ > 4) return z2remove();
+    static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+    const double x = magnet->x(), y = magnet->y();
+    magnet->setPosition(x + dx[navnum_ - 1] * CRANE_STEP_81, y + dy[navnum_ - 1] * CRANE_STEP_81);
+    // The walls bound the magnet on every side: a step into any of them is taken back.
+    for (int k = 1; k <= 4; ++k) {
+      auto wall = timeline().findQuiet(n("puzz81.h", k));
+      if (wall && platform::hitTestObject(*magnet, *wall)) {
+        magnet->setPosition(x, y);
+        return z2remove();
+      }
     }
-  }
+  });
 }
 
 void Agamecontainer15::z2remove() {
@@ -278,23 +273,21 @@ void Agamecontainer15::z2leave() {
     showFrame(needClip(shown), store_);
     showFrame(m1, EMPTY_81);
     buckets_[size_t(b - 1)].receive(store_);
-    z2checkfun();
+    if (buckets_[0].complete && buckets_[1].complete) {
+      for (int k = 1; k <= 4; ++k) {
+        engine::arms::disarmButton(need(n("puzz81.n", k)), "press", KEY);
+        engine::arms::disarmButton(need(n("puzz81.n", k)), "release", KEY);
+      }
+      for (const char* button : {"puzz81.b1", "puzz81.b2"})
+        engine::arms::disarmButton(need(button), "press", KEY);
+      z2remove();
+      if (timeline().currentLabel() == "zoom81") enablefalse();
+      arms().skip.solvedByPlay(5, 200);
+    }
     views().laterWhileShown(300,
                             [this, shown] { showFrame(asClipPtr(timeline().findQuiet(shown)), EMPTY_81); });
     return;
   }
-}
-
-void Agamecontainer15::z2checkfun() {
-  if (!buckets_[0].complete || !buckets_[1].complete) return;
-  for (int k = 1; k <= 4; ++k) {
-    engine::arms::disarmButton(need(n("puzz81.n", k)), "press", KEY);
-    engine::arms::disarmButton(need(n("puzz81.n", k)), "release", KEY);
-  }
-  for (const char* b : {"puzz81.b1", "puzz81.b2"}) engine::arms::disarmButton(need(b), "press", KEY);
-  z2remove();
-  if (timeline().currentLabel() == "zoom81") enablefalse();
-  arms().skip.solvedByPlay(5, 200);
 }
 
 }  // namespace levels::level15

@@ -31,9 +31,7 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void main10Handler();
   // The men on their first frames; `arm` on arrival (the walk button armed), else a new attempt.
   void gooo(bool arm);
-  void fun123();
   void walked();
-  void walkStep(int k);
   void singam();
   void startPoll();
   void stopPoll();
@@ -43,11 +41,9 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void zoom81Handler();
   void z2listenfun();
   void z2nav(int arrow);
-  void z2step();
   void z2remove();
   void z2fic();
   void z2leave();
-  void z2checkfun();
 
   int counted_ = 0;
   std::array<bool, 3> checked_{};  // checks A, B, C of the current attempt

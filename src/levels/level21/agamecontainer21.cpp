@@ -17,6 +17,11 @@ constexpr int STEP_MS = 500;
 constexpr int PASS_MS = 200;
 constexpr int CARRIAGE_STEP_PX = 63;
 
+// The man touches the edge of step j (1 to 4).
+bool onStepEdge(engine::LevelApi& api, int j) {
+  return j >= 1 && j <= 4 && engine::arms::touching(api, n("trap2.s", j, ".ss.hit"), "trap2.man.hit");
+}
+
 }  // namespace
 
 Agamecontainer21::Agamecontainer21() {
@@ -27,11 +32,38 @@ Agamecontainer21::Agamecontainer21() {
   spec.skippable(7).setup = [this](platform::Clip& puzzle) { bngngg(puzzle); };
   auto& p61 = spec.skippable(1);
   p61.onBoardMove = [this] { challenges().countMove(); };
-  p61.onWin = [this] { win61(); };
+  p61.onWin = [this] {
+    // The move challenge pays at most once: on the solve that first sets the flag, and never after
+    // its moves ran out. A replay or a lost challenge just moves on to the gate.
+    const auto& row = challenges().row();
+    const bool first = !sharedobj.flag(row.moveSolved);
+    sharedobj.set(row.moveSolved);
+    if (first && !sharedobj.flag(engine::ChallengeSet::MOVES_RAN_OUT)) {
+      challenges().moveSolved();
+      return;
+    }
+    goOnLater(row.moveNoRewardMs, row.moveView, row.moveGate);
+  };
   // The clue buttons of zoom67 are no lock or panel: their clip is never played.
   auto& p67 = spec.puzzles["puzz67"];
   p67.view = "zoom67";
-  p67.start = [this](Step& step) { startpuzz67(step); };
+  p67.start = [this](Step& step) {
+    step.clip.stop();
+    auto display = engine::asClipPtr(step.clip.child("q1"));
+    if (display) display->stop();
+    for (int b = 1; b <= 8; ++b)
+      if (auto c = engine::asClipPtr(step.clip.child(n("b", b)))) c->stop();
+    if (sharedobj.flag("puzzlesolved68")) return;
+    if (sharedobj.flag("i47_hit") && sharedobj.flag("puzzlesolved67")) sharedobj.set("open4");
+    for (int b = 1; b <= 8; ++b) {
+      engine::arms::armButton(*this, step.clip.child(n("b", b)), "click", KEY, [this, b, display] {
+        engine::showFrame(display, b);
+        const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
+        if (mark >= 0) marks_[mark] = true;
+        if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");
+      });
+    }
+  };
   // Lock 27 is armed once its symbol is placed, with no clue; it opens on from "a2".
   auto lock = std::ranges::find(lockRows(), 27, &LockRow::n)->lock;
   lock.curLabel = "a2";
@@ -62,7 +94,14 @@ void Agamecontainer21::main9Handler() {
   });
   // One poll at a time: entering again replaces the one still running.
   poll_.next();
-  views().whileShown(POLL_MS, poll_.guard([this] { fun12(); }));
+  views().whileShown(POLL_MS, poll_.guard([this] {
+    if (timeline().currentLabel() != "main9") return;
+    if (counttrap2_ == 0) return bngng();
+    if (!onStepEdge(*this, counttrap2_)) return;
+    // One failure per attempt, however long the overlap lasts.
+    arms().traps.fail(TRAP, !struck_);
+    struck_ = true;
+  }));
   if (auto trap = needClip("trap2")) trap->stop();
   bngng();
 }
@@ -72,36 +111,21 @@ void Agamecontainer21::bngng() {
   counttrap2_ = 0;
   if (timeline().currentLabel() != "main9") return;
   if (auto man = needClip("trap2.man")) engine::showLabel(*man, "a1");
-  engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] { walk(); });
-}
-
-void Agamecontainer21::fun12() {
-  if (timeline().currentLabel() != "main9") return;
-  if (counttrap2_ == 0) {
-    bngng();
-    return;
-  }
-  const int j = counttrap2_;
-  if (j < 1 || j > 4 || !engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
-  // One failure per attempt, however long the overlap lasts.
-  arms().traps.fail(TRAP, !struck_);
-  struck_ = true;
-}
-
-void Agamecontainer21::walk() {
-  const int j = ++counttrap2_;
-  auto man = needClip("trap2.man");
-  // The fifth press, with the man on the last step, crosses the trap.
-  if (j == 5) {
-    enabletrue();
-    if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
-  }
-  if (j > 4 || !man || engine::arms::touching(*this, n("trap2.s", j, ".ss.hit"), "trap2.man.hit")) return;
-  enablefalse();
-  man->playFrom(n("a", j));
-  views().laterWhileShown(STEP_MS, [this, j] {
-    if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
-    enabletrue();
+  engine::arms::armButton(*this, need("trap2.jump"), "click", KEY, [this] {
+    const int j = ++counttrap2_;
+    auto man = needClip("trap2.man");
+    // The fifth press, with the man on the last step, crosses the trap.
+    if (j == 5) {
+      enabletrue();
+      if (timeline().currentLabel() == "main9" && man && man->currentLabel() == "a5") passTrap();
+    }
+    if (j > 4 || !man || onStepEdge(*this, j)) return;
+    enablefalse();
+    man->playFrom(n("a", j));
+    views().laterWhileShown(STEP_MS, [this, j] {
+      if (auto m = needClip("trap2.man")) engine::showLabel(*m, n("a", j + 1));
+      enabletrue();
+    });
   });
 }
 
@@ -143,21 +167,6 @@ void Agamecontainer21::gearOut(int k) {
   enabletrue();
   if (std::ranges::all_of(gearsOut_, [](bool out) { return out; }) && timeline().currentLabel() == "zoom82")
     arms().skip.solvedByPlay(6, PASS_MS);
-}
-
-// ---------------------------------------------------------------- the ring of five
-
-void Agamecontainer21::win61() {
-  // The move challenge pays at most once: on the solve that first sets the flag, and never after
-  // its moves ran out. A replay or a lost challenge just moves on to the gate.
-  const auto& row = challenges().row();
-  const bool first = !sharedobj.flag(row.moveSolved);
-  sharedobj.set(row.moveSolved);
-  if (first && !sharedobj.flag(engine::ChallengeSet::MOVES_RAN_OUT)) {
-    challenges().moveSolved();
-    return;
-  }
-  goOnLater(row.moveNoRewardMs, row.moveView, row.moveGate);
 }
 
 // ---------------------------------------------------------------- the carriage
@@ -217,26 +226,6 @@ void Agamecontainer21::carriageMove(char m) {
             arms().skip.solvedByPlay(7, PASS_MS);
         });
       });
-}
-
-// ---------------------------------------------------------------- the clue buttons of zoom67
-
-void Agamecontainer21::startpuzz67(Step& step) {
-  step.clip.stop();
-  auto display = engine::asClipPtr(step.clip.child("q1"));
-  if (display) display->stop();
-  for (int b = 1; b <= 8; ++b)
-    if (auto c = engine::asClipPtr(step.clip.child(n("b", b)))) c->stop();
-  if (sharedobj.flag("puzzlesolved68")) return;
-  if (sharedobj.flag("i47_hit") && sharedobj.flag("puzzlesolved67")) sharedobj.set("open4");
-  for (int b = 1; b <= 8; ++b) {
-    engine::arms::armButton(*this, step.clip.child(n("b", b)), "click", KEY, [this, b, display] {
-      engine::showFrame(display, b);
-      const int mark = b == 3 ? 0 : b == 4 ? 1 : b == 5 ? 2 : b == 8 ? 3 : -1;
-      if (mark >= 0) marks_[mark] = true;
-      if (marks_[0] && marks_[1] && marks_[2] && marks_[3]) sharedobj.set("puzzlesolved67");
-    });
-  }
 }
 
 }  // namespace levels::level21

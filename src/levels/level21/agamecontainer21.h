@@ -27,12 +27,7 @@ class Agamecontainer21 : public engine::Agamecontainer {
   // The walking trap.
   void main9Handler();
   void bngng();
-  void fun12();
-  void walk();
   void passTrap();
-
-  // The ring of five's solve, told to the move challenge.
-  void win61();
 
   // The gear release.
   void initfun(platform::Clip& puzzle);
@@ -42,9 +37,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   void bngngg(platform::Clip& puzzle);
   void showCarriage();
   void carriageMove(char m);
-
-  // The clue buttons of zoom67.
-  void startpuzz67(Step& step);
 
   int counttrap2_ = 0;
   bool struck_ = false;  // this attempt has counted its failure
