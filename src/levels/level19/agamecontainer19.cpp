@@ -5,6 +5,12 @@ namespace levels::level19 {
 namespace {
 
 constexpr const char* KEY = "level19";
+constexpr int HAZARDS = 4;
+constexpr int JUMP_MS = 810;   // a jump's flight, input off
+constexpr int POLL_MS = 3;     // the hit poll
+constexpr int PASS_MS = 1000;  // pass or skip to main7
+constexpr int STEP_MS_94 = 300;
+constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
