@@ -78,8 +78,7 @@ void Agamecontainer19::fun12() {
   if (timeline().currentLabel() != "main6") return;
   if (counttrap2_ == 0) rattrap();
   const int j = counttrap2_;
-  if (j < 1 || j > HAZARDS) return;
-  if (!hazardHits(j)) return;
+  if (j < 1 || j > HAZARDS || !hazardHits(j)) return;
   // One failure per step: the hit seen on many ticks counts once until the next press.
   arms().traps.fail(TRAP_FAILURES, !tolvek_);
   tolvek_ = true;
@@ -97,8 +96,7 @@ void Agamecontainer19::walk() {
     return;
   }
   const int j = counttrap2_;
-  if (j < 1 || j > HAZARDS) return;
-  if (hazardHits(j)) return;
+  if (j < 1 || j > HAZARDS || hazardHits(j)) return;
   enablefalse();
   man->playFrom(n("a", j));
   later(JUMP_MS, inTrap("man"), [this, j](platform::DisplayObject& obj) {
