@@ -26,9 +26,12 @@ std::string stone(int k) {
   return n("trap1.s", k, ".ss");
 }
 
-// A lamp's later darkening: back to its dark frame 1.
-void darken(platform::DisplayObject& lamp) {
-  if (auto* c = dynamic_cast<platform::Clip*>(&lamp)) engine::showFrame(*c, 1);
+// Both lamp panels light a lamp for a while and then darken it: back to its dark frame 1.
+void lightFor(engine::Agamecontainer& game, const std::string& lamp, int ms) {
+  engine::showFrame(game.needClip(lamp), 2);
+  game.later(ms, lamp, [](platform::DisplayObject& obj) {
+    if (auto* c = dynamic_cast<platform::Clip*>(&obj)) engine::showFrame(*c, 1);
+  });
 }
 
 // A lamp panel l1..l<lamps>, b1..b4 in its clip: every lamp dark, and on the close-up itself (a
@@ -53,7 +56,15 @@ Agamecontainer18::Agamecontainer18() {
   auto& p46 = spec.puzzle("puzz46");
   // The sockets at "a1" wait for the first symbol.
   p46.steps["a1"] = standUntil("i34_hit1", "a2");
-  p46.steps["a2"] = [this](Step& step) { puzz46a2(step); };
+  // The lamps at "a2", or the panel at its end once lock 47 is open.
+  p46.steps["a2"] = [this, rest = restDone("mcHint_25", "")](Step& step) {
+    rest(step);
+    if (sharedobj.flag("puzzlesolved47")) {
+      step.clip.goTo(step.clip.totalFrames());
+      return;
+    }
+    armLampPanel(*this, step, 8, [this](int b) { strt(b); });
+  };
   engine::arms::PuzzleClip& p71 = spec.puzzles["puzz71"] = {.view = "zoom71", .solved = "puzzlesolved72"};
   p71.start = [this](Step& step) {
     step.clip.stop();
@@ -152,21 +163,10 @@ void Agamecontainer18::tskipfun2() {
 
 // ---------------------------------------------------------------- zoom46's lamp panel
 
-void Agamecontainer18::puzz46a2(Step& step) {
-  step.api.enabletrue();
-  step.clip.stop();
-  step.hideOnView("mcHint_25");
-  if (sharedobj.flag("puzzlesolved47")) {
-    step.clip.goTo(step.clip.totalFrames());
-    return;
-  }
-  armLampPanel(*this, step, 8, [this](int b) { strt(b); });
-}
-
 void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
-  for (int l = 1; l <= lit; ++l)
-    if (auto lamp = needClip(n("puzz46.l", l))) engine::showFrame(*lamp, 2);
+  // Each press darkens its own lamps, also those a later press lit again.
+  for (int l = 1; l <= lit; ++l) lightFor(*this, n("puzz46.l", l), LAMP46_MS);
   if (button == 4) sharedobj.set("puzzlesolved46");
   // While they burn the panel gives its count in the place of its button in the code (read as
   // `shows=` is), "" once dark.
@@ -176,16 +176,12 @@ void Agamecontainer18::strt(int button) {
   later(LAMP46_MS, "puzz46", [part](platform::DisplayObject& panel) {
     if (panel.shows() == part) panel.setShows("");
   });
-  // Each press darkens its own lamps, also those a later press lit again.
-  for (int l = 1; l <= lit; ++l) later(LAMP46_MS, n("puzz46.l", l), darken);
 }
 
 // ---------------------------------------------------------------- zoom71's lamps
 
 void Agamecontainer18::lt(int button) {
-  const std::string path = n("puzz71.l", LAMPS71[button - 1]);
-  if (auto l = needClip(path)) engine::showFrame(*l, 2);
-  later(LAMP71_MS, path, darken);
+  lightFor(*this, n("puzz71.l", LAMPS71[button - 1]), LAMP71_MS);
   var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
 }

@@ -24,8 +24,7 @@ class Agamecontainer18 : public engine::Agamecontainer {
   void jumpedman();
   void tskipfun2();
 
-  // zoom46: the lamp panel at "a2".
-  void puzz46a2(Step& step);
+  // zoom46: a press lights its button's count of lamps.
   void strt(int button);
   // zoom71: twelve lamps, four buttons each lighting one and marking itself; all four marks give
   // the clue of lock 72.

@@ -14,6 +14,10 @@ namespace levels::level18 {
 
 namespace {
 
+constexpr int ITEM_COUNT = 56;
+// The eight eyes: any of them fills any eye socket of zoom8 to zoom11.
+const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
+
 // Caption of each item picture frame (index 0 is ""), three of them with their trailing blank.
 const std::vector<std::string>& strInventoryObject() {
   static const std::vector<std::string> captions = engine::captionsByGroup(

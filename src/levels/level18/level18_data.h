@@ -12,9 +12,6 @@ namespace levels::level18 {
 
 inline constexpr int LEVEL = 18;
 inline constexpr int SLOT_COUNT = 34;
-inline constexpr int ITEM_COUNT = 56;
-// The eight eyes: any of them fills any eye socket of zoom8 to zoom11.
-inline const std::vector<int> EYES = {3, 4, 5, 6, 7, 9, 10, 11};
 // The two Magic Sticks behind the last door: taking both ends the level.
 inline constexpr int STICK_A = 55;
 inline constexpr int STICK_B = 56;

@@ -5,6 +5,12 @@ namespace levels::level19 {
 namespace {
 
 constexpr const char* KEY = "level19";
+constexpr int HAZARDS = 4;
+constexpr int JUMP_MS = 810;   // a jump's flight, input off
+constexpr int POLL_MS = 3;     // the hit poll
+constexpr int PASS_MS = 1000;  // pass or skip to main7
+constexpr int STEP_MS_94 = 300;
+constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -72,8 +78,7 @@ void Agamecontainer19::fun12() {
   if (timeline().currentLabel() != "main6") return;
   if (counttrap2_ == 0) rattrap();
   const int j = counttrap2_;
-  if (j < 1 || j > HAZARDS) return;
-  if (!hazardHits(j)) return;
+  if (j < 1 || j > HAZARDS || !hazardHits(j)) return;
   // One failure per step: the hit seen on many ticks counts once until the next press.
   arms().traps.fail(TRAP_FAILURES, !tolvek_);
   tolvek_ = true;
@@ -91,8 +96,7 @@ void Agamecontainer19::walk() {
     return;
   }
   const int j = counttrap2_;
-  if (j < 1 || j > HAZARDS) return;
-  if (hazardHits(j)) return;
+  if (j < 1 || j > HAZARDS || hazardHits(j)) return;
   enablefalse();
   man->playFrom(n("a", j));
   later(JUMP_MS, inTrap("man"), [this, j](platform::DisplayObject& obj) {

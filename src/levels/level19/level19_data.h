@@ -20,10 +20,6 @@ inline constexpr int ITEM_COUNT = 46;
 // The jump trap of main6: the clip, its counters, the man's stands a1..a5 and four hazards.
 inline constexpr const char* TRAP = "trap2";
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
-inline constexpr int HAZARDS = 4;
-inline constexpr int JUMP_MS = 810;   // a jump's flight, input off
-inline constexpr int POLL_MS = 3;     // the hit poll
-inline constexpr int PASS_MS = 1000;  // pass or skip to main7
 
 // The ending story's subtitle cues: the frame of `promo` at which `txt<k>` shows.
 const std::vector<int>& storyCues();
@@ -68,7 +64,6 @@ engine::LevelSpec levelSpec();
 const std::vector<std::vector<int>>& steps94();
 engine::puzzles::DirectionBoard arrowBoard94();
 inline constexpr int CELLS_94 = 24;
-inline constexpr int STEP_MS_94 = 300;
 inline constexpr int EMPTY_94 = 3;
 inline constexpr int GOAL_CELL_94 = 11;
 inline constexpr const char* SOLVED_94 = "puzzlesolved88";
@@ -92,7 +87,6 @@ struct ClawGeometry93 {
   double homeX = -222.6, upY = 111.95, downY = 26, step = 55;
 };
 inline constexpr ClawGeometry93 CLAW_93{};
-inline constexpr double STEP_SECONDS_93 = 0.7, DROP_SECONDS_93 = 1, RAISE_SECONDS_93 = 1;
 struct Claw93 {
   std::array<int, TILES_93 + 2> pieces{};  // q1..q10, then the slots q11 and q12
   int stop = 0;
