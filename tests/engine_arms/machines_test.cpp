@@ -203,6 +203,15 @@ class MachinesTest : public testsupport::HostedLevelTest {
     return o && o->visible();
   }
   bool flag(const std::string& f) { return level().sharedobj.flag(f); }
+  // zoom4's clip, played from frame 2 on to its halt at a2.
+  std::shared_ptr<platform::Clip> haltPuz4() {
+    go("zoom4");
+    rt.advanceFrames(1);
+    auto puz4 = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"));
+    rt.dispatch([&] { puz4->playFrom(2); });
+    rt.advanceFrames(2);
+    return puz4;
+  }
 };
 
 TEST_F(MachinesTest, AMachineKeptToTheCloseUpLeavesTheSceneCopysRewardsWorking) {
@@ -995,11 +1004,7 @@ TEST_F(MachinesTest, PressStageOnThePointerDownShowsItsNextFrameAtOnceIfAsked) {
     k.press4 =
         engine::arms::PressStage{.flag = "pressed4", .button = "", .event = "press", .nextAtOnce = atOnce};
     auto& lvl = play(k);
-    go("zoom4");
-    rt.advanceFrames(1);
-    auto puz4 = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"));
-    rt.dispatch([&] { puz4->playFrom(2); });
-    rt.advanceFrames(2);
+    auto puz4 = haltPuz4();
     ASSERT_EQ(frameOf("puz4"), 3);
     ASSERT_TRUE(tap("puz4"));
     EXPECT_TRUE(flag("pressed4"));
@@ -1026,6 +1031,33 @@ TEST_F(MachinesTest, APressStageSwitchGoesOnAtOnce) {
   EXPECT_TRUE(flag("pressed4"));
   EXPECT_EQ(frameOf("puz4"), 6) << "on at the press, not a frame later";
   EXPECT_FALSE(lvl.inputLocked());
+}
+
+// A stage whose press needs a flag first and plays on after a delay: before the flag a press does
+// nothing and the part stays armed; after it, input stays on through the delay, and the clip plays
+// on only if its close-up still shows then.
+TEST_F(MachinesTest, APressStageWaitsForItsFlagAndPlaysOnLaterOnlyOnItsCloseUp) {
+  for (bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left during the delay" : "stayed");
+    fresh();
+    Knobs k;
+    k.press4 = engine::arms::PressStage{
+        .flag = "pressed4", .button = "", .nextAtOnce = true, .needs = "ready4", .delayMs = 100};
+    auto& lvl = play(k);
+    auto puz4 = haltPuz4();
+    ASSERT_EQ(puz4->currentFrame(), 3);
+    ASSERT_TRUE(tap("puz4"));
+    EXPECT_FALSE(flag("pressed4")) << "not before its flag";
+    lvl.sharedobj.set("ready4");
+    ASSERT_TRUE(tap("puz4"));
+    EXPECT_TRUE(flag("pressed4"));
+    EXPECT_FALSE(lvl.inputLocked()) << "input on through the delay";
+    EXPECT_EQ(puz4->currentFrame(), 3);
+    if (leave) go("main1");
+    rt.advanceMs(150);
+    EXPECT_EQ(lvl.inputLocked(), !leave);
+    EXPECT_EQ(puz4->currentFrame() > 3, !leave);
+  }
 }
 
 TEST_F(MachinesTest, AStageBringsItsLockAndToggleToLight) {

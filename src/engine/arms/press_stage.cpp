@@ -22,6 +22,15 @@ void goOn(platform::Clip& clip, const std::string& done) {
     clip.goTo(done);
   }
 }
+
+// Input off, and the clip on from its stage.
+void playOn(LevelApi& api, platform::Clip& clip, const PressStage& stage) {
+  api.enablefalse();
+  if (stage.nextAtOnce)
+    clip.playFrom(clip.currentFrame() + 1);
+  else
+    clip.play();
+}
 }  // namespace
 
 PuzzleStepFn pressStage(PressStage stage) {
@@ -38,18 +47,19 @@ PuzzleStepFn pressStage(PressStage stage) {
     std::weak_ptr<platform::Clip> weak = shared(step.clip);
     armButton(api, partOf(step.clip, stage.button), stage.event, KEY, [&api, weak, stage] {
       auto clip = weak.lock();
-      if (!clip) return;
+      if (!clip || (!stage.needs.empty() && !api.save().flag(stage.needs))) return;
       disarmButton(partOf(*clip, stage.button), stage.event, KEY);
       api.save().set(stage.flag);
       if (stage.pressGoesToDone) {
         goOn(*clip, stage.done);
         return;
       }
-      api.enablefalse();
-      if (stage.nextAtOnce)
-        clip->playFrom(clip->currentFrame() + 1);
-      else
-        clip->play();
+      if (stage.delayMs <= 0) return playOn(api, *clip, stage);
+      api.later(stage.delayMs, "",
+                [&api, weak, stage, at = api.timeline().currentLabel()](platform::DisplayObject&) {
+                  auto later = weak.lock();
+                  if (later && api.timeline().currentLabel() == at) playOn(api, *later, stage);
+                });
     });
   };
 }

@@ -20,6 +20,11 @@ struct PressStage {
   // The press sends the clip on to `done` at once and leaves input on (a switch thrown); off, it
   // takes input away and plays the clip on.
   bool pressGoesToDone = false;
+  // A flag the press needs first: a press before it is set does nothing and the part stays armed.
+  std::string needs{};
+  // The clip plays on this long after the press, and only if the timeline still stands where it
+  // stood at the press; input stays on until then.
+  int delayMs = 0;
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/arms/press_stage.h"
 #include "platform/core/input.h"
 
 namespace levels::level14 {
@@ -31,7 +32,31 @@ Agamecontainer14::Agamecontainer14() {
     step.api.enabletrue();
     if (step.api.save().flag("i41_hit")) step.clip.goTo("s2");
   };
-  lever.steps["s2"] = [this](Step& step) { puz51fun2(step); };
+  // The lever pulls once the buttons are solved, and the panel plays on a moment later if still shown.
+  const auto pull = engine::arms::pressStage({.flag = "clue_seen3",
+                                              .button = "lever",
+                                              .done = "s3",
+                                              .closeUpOnly = true,
+                                              .nextAtOnce = true,
+                                              .needs = solved(51),
+                                              .delayMs = 100});
+  lever.steps["s2"] = [this, pull](Step& step) {
+    const bool clue = sharedobj.flag("puzzlesolved69");
+    const bool pulled = sharedobj.flag("clue_seen3");
+    if (step.onView()) {
+      if (auto load = needClip("loadMc")) {
+        setVisible(load, true);
+        showFrame(load, 1);
+      }
+      showNeeded("mcHint_20", clue);
+      for (const auto& row : tapRows())
+        if (clue && !pulled && row.n == 51) arms().taps.arm(engine::shared(step.clip), row.seq);
+    }
+    // Before the clue the lever is not armed at all.
+    if (clue || pulled || !step.onView()) return pull(step);
+    step.clip.stop();
+    step.api.enabletrue();
+  };
   lever.steps["s3"] = [](Step& step) {
     step.clip.stop();
     if (!step.onView()) return;
@@ -142,41 +167,6 @@ void Agamecontainer14::tryagain1() {
 void Agamecontainer14::leaveTrap() {
   loop_.stop();
   views().laterWhileShown(PASS_MS, [this] { timeline().goTo("main3"); });
-}
-
-// ---------------------------------------------------------------- the lever panel
-
-void Agamecontainer14::puz51fun2(Step& step) {
-  step.clip.stop();
-  step.api.enabletrue();
-  if (!step.onView()) {
-    if (sharedobj.flag("clue_seen3")) step.clip.goTo("s3");
-    return;
-  }
-  const bool clue = sharedobj.flag("puzzlesolved69");
-  if (auto load = needClip("loadMc")) {
-    setVisible(load, true);
-    showFrame(load, 1);
-  }
-  showNeeded("mcHint_20", clue);
-  if (sharedobj.flag("clue_seen3")) {
-    step.clip.goTo("s3");
-    return;
-  }
-  if (!clue) return;
-  auto self = engine::shared(step.clip);
-  for (const auto& row : tapRows())
-    if (row.n == 51) arms().taps.arm(self, row.seq);
-  engine::armButton(*this, need("puz51.lever"), "click", KEY, [this] { puz51leverfun(); });
-}
-
-void Agamecontainer14::puz51leverfun() {
-  if (!sharedobj.flag("puzzlesolved51")) return;
-  sharedobj.set("clue_seen3");
-  views().laterWhileShown(100, [this] {
-    enablefalse();
-    if (auto panel = needClip("puz51")) panel->playFrom("p2");
-  });
 }
 
 // ---------------------------------------------------------------- the dial

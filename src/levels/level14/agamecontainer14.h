@@ -36,10 +36,6 @@ class Agamecontainer14 : public engine::Agamecontainer {
   void tryagain1();
   void leaveTrap();
 
-  // The lever panel of zoom51.
-  void puz51fun2(Step& step);
-  void puz51leverfun();
-
   // The dial of zoom76.
   void startpuz76(Step& step);
   void clkfun();
