@@ -20,6 +20,9 @@ struct PressStage {
   // The press sends the clip on to `done` at once and leaves input on (a switch thrown); off, it
   // takes input away and plays the clip on.
   bool pressGoesToDone = false;
+  // The press plays the clip from this label and leaves input on, the part still armed (a switch
+  // whose throw is drawn); "" as above.
+  std::string pressPlaysFrom{};
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.
