@@ -1016,21 +1016,40 @@ TEST_F(MachinesTest, PressStageOnThePointerDownShowsItsNextFrameAtOnceIfAsked) {
 }
 
 // A switch: the press (on its own pointer event) records the stage and sends the clip straight on
-// to its label, input left on.
+// to its label, input left on. One whose throw is drawn plays from its label, its part still armed.
 TEST_F(MachinesTest, APressStageSwitchGoesOnAtOnce) {
-  Knobs k;
-  k.press4 = engine::arms::PressStage{
-      .flag = "pressed4", .button = "", .done = "a3", .event = "press", .pressGoesToDone = true};
-  auto& lvl = play(k);
-  go("zoom4");
-  rt.advanceFrames(1);
-  rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
-  rt.advanceFrames(2);
-  ASSERT_EQ(frameOf("puz4"), 3);
-  ASSERT_TRUE(tap("puz4"));
-  EXPECT_TRUE(flag("pressed4"));
-  EXPECT_EQ(frameOf("puz4"), 6) << "on at the press, not a frame later";
-  EXPECT_FALSE(lvl.inputLocked());
+  struct Case {
+    const char* name;
+    engine::arms::PressStage stage;
+    bool playsThrow;  // played from a3 and still answering, not stopped there
+  };
+  const Case cases[] = {
+      {"on to its label",
+       {.flag = "pressed4", .button = "", .done = "a3", .event = "press", .pressGoesToDone = true},
+       false},
+      {"its throw played from its label", {.flag = "pressed4", .button = "", .pressPlaysFrom = "a3"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
+    Knobs k;
+    k.press4 = c.stage;
+    auto& lvl = play(k);
+    go("zoom4");
+    rt.advanceFrames(1);
+    rt.dispatch([&] { std::dynamic_pointer_cast<platform::Clip>(tl().child("puz4"))->playFrom(2); });
+    rt.advanceFrames(2);
+    ASSERT_EQ(frameOf("puz4"), 3);
+    ASSERT_TRUE(tap("puz4"));
+    EXPECT_TRUE(flag("pressed4"));
+    EXPECT_EQ(frameOf("puz4"), 6) << "on at the press, not a frame later";
+    EXPECT_FALSE(lvl.inputLocked());
+    if (!c.playsThrow) continue;
+    rt.advanceFrames(2);
+    EXPECT_EQ(frameOf("puz4"), 8) << "and playing on";
+    ASSERT_TRUE(tap("puz4"));
+    EXPECT_EQ(frameOf("puz4"), 6) << "a second press plays the throw again";
+  }
 }
 
 // A stage whose press needs a flag first and plays on after a delay: before the flag a press does

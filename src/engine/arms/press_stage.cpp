@@ -48,6 +48,11 @@ PuzzleStepFn pressStage(PressStage stage) {
     armButton(api, partOf(step.clip, stage.button), stage.event, KEY, [&api, weak, stage] {
       auto clip = weak.lock();
       if (!clip || (!stage.needs.empty() && !api.save().flag(stage.needs))) return;
+      if (!stage.pressPlaysFrom.empty()) {
+        api.save().set(stage.flag);
+        clip->playFrom(stage.pressPlaysFrom);
+        return;
+      }
       disarmButton(partOf(*clip, stage.button), stage.event, KEY);
       api.save().set(stage.flag);
       if (stage.pressGoesToDone) {

@@ -25,6 +25,9 @@ struct PressStage {
   // The clip plays on this long after the press, and only if the timeline still stands where it
   // stood at the press; input stays on until then.
   int delayMs = 0;
+  // The press plays the clip from this label and leaves input on, the part still armed (a switch
+  // whose throw is drawn); "" as above.
+  std::string pressPlaysFrom{};
 };
 
 // The step of `stage` for `PuzzleClip::steps`, bound to the stage's frame label.

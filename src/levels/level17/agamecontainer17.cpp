@@ -220,7 +220,6 @@ void Agamecontainer17::turn62(int disc) {
 void Agamecontainer17::turned62() {
   enabletrue();
   if (timeline().currentLabel() != zoom(62)) return;
-  engine::arms::armButton(*this, need(in(62, "instal")), "click", KEY, [this] { shrink62(); });
   engine::arms::armButton(*this, need(in(62, "rst")), "click", KEY, [this] { setUp62(); });
 }
 

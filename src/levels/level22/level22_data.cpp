@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/arms/press_stage.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -304,25 +305,11 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-// A switch of a step clip: its child `hit1` becomes a button whose press sets `flag` and plays on.
-void armSwitch(Step& step, const std::string& flag, const std::string& from) {
-  std::weak_ptr<platform::Clip> clip = engine::shared(step.clip);
-  engine::armButton(step.api, step.clip.child("hit1"), "click", "level22",
-                    [&api = step.api, clip, flag, from] {
-                      auto c = clip.lock();
-                      if (!c) return;
-                      api.save().set(flag);
-                      c->playFrom(from);
-                    });
-}
-
 // A step that waits: input on, the clip stopped; on at once when its flag is set.
-bool passes(Step& step, const std::string& flag, const std::string& next) {
+void passes(Step& step, const std::string& flag, const std::string& next) {
   step.clip.stop();
   step.api.enabletrue();
-  if (!step.api.save().flag(flag)) return false;
-  step.clip.goTo(next);
-  return true;
+  if (step.api.save().flag(flag)) step.clip.goTo(next);
 }
 
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
@@ -333,9 +320,12 @@ PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first,
   p.view = zoom(n);
   p.solved = result;
   p.steps["s1"] = [first](Step& step) { passes(step, first, "s2"); };
-  p.steps["s2"] = [flag, h](Step& step) {
+  // The switch: its child `hit1` is pressed to set `flag` and play the throw from "p2".
+  auto press =
+      engine::arms::pressStage({.flag = flag, .button = "hit1", .done = "s3", .pressPlaysFrom = "p2"});
+  p.steps["s2"] = [h, press](Step& step) {
     step.hideOnView(hint(h));
-    if (!passes(step, flag, "s3")) armSwitch(step, flag, "p2");
+    press(step);
   };
   p.end = [result, jump = firstTimeTo(once, to)](Step& step) {
     step.api.save().set(result);
