@@ -8,8 +8,8 @@
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_assembly.h"
 #include "levels/kit_drops.h"
-#include "levels/kit_pieces.h"
 #include "levels/kit_story.h"
 
 namespace levels::level19 {

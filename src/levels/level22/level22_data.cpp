@@ -8,8 +8,8 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_assembly.h"
 #include "levels/kit_drops.h"
-#include "levels/kit_pieces.h"
 
 namespace levels::level22 {
 

@@ -1,5 +1,5 @@
 // The kit's pieces clip: the pieces taken show, the whole once all are, and its flag as asked.
-#include "levels/kit_pieces.h"
+#include "levels/kit_assembly.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(KitPieces, ThePiecesTakenShowAndAllOfThemMakeTheWhole) {
+TEST(KitAssembly, ThePiecesTakenShowAndAllOfThemMakeTheWhole) {
   platform::PackageBuilder b("pieces");
   b.symbol("Piece").art(platform::ShapeDef{});
   auto& tablet = b.symbol("Tablet").frames(3).autoplay(false);
