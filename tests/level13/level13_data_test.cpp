@@ -198,13 +198,12 @@ TEST(Level13Data, ThePanelsTakeTheirPresses) {
 
 TEST(Level13Data, TheRoutesAreEightStonesFromTheFirst) {
   for (int r = 0; r < 3; ++r) {
-    const auto stones = routeStones(r);
+    const auto& stones = ROUTES[r];
     ASSERT_EQ(stones.size(), 8u) << r;
     EXPECT_EQ(stones.front(), 1) << r;
     for (size_t i = 1; i < stones.size(); ++i) EXPECT_NE(stones[i], stones[i - 1]) << r;
+    for (int s : stones) EXPECT_TRUE(s >= 1 && s <= STONES) << r;
   }
-  EXPECT_EQ(std::string(ROUTES[0]).size(), 16u);
-  EXPECT_EQ(std::string(ROUTES[1]).size(), 17u);
 }
 
 TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {

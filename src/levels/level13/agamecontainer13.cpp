@@ -69,7 +69,7 @@ void Agamecontainer13::hitfun() {
   if (frogCount_ >= 3) frogCount_ = 0;
   const int k = ++frogCount_;
   for (int j = 1; j <= 3; ++j) showNeeded(part(n("frog.i", j)), j == k);
-  stones_.show({k - 1}, routeStones(k - 1));
+  stones_.show({k - 1}, ROUTES[k - 1]);
 }
 
 void Agamecontainer13::armDoor(bool armed) {

@@ -419,18 +419,6 @@ const std::vector<Spot>& spotRows() {
   return rows;
 }
 
-std::vector<int> routeStones(int route) {
-  std::vector<int> out;
-  const std::string s = ROUTES[route];
-  for (size_t i = 0; i < s.size();) {
-    size_t j = i + 1;
-    while (j < s.size() && s[j] != 'n') ++j;
-    out.push_back(std::atoi(s.substr(i + 1, j - i - 1).c_str()));
-    i = j;
-  }
-  return out;
-}
-
 engine::puzzles::LinkedLayout slideBoard63() {
   return {{1, 2, 6, 4, 5, 3}, {4, 5, 3, 1, 2, 6}, {{5, 6}, {4, 6}, {4, 5}, {2, 3}, {1, 3}, {1, 2}}, 6};
 }

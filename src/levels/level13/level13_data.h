@@ -27,10 +27,10 @@ std::string sceneOf(const std::string& closeUp);
 using Spot = engine::arms::CloseUpSpot;
 const std::vector<Spot>& spotRows();
 
-// The path trap of main8: its three routes (stones n1..n10 joined in the order the frog shows).
-inline constexpr const char* ROUTES[3] = {"n1n2n4n6n5n8n6n8", "n1n3n4n7n3n6n10n9", "n1n3n2n6n4n7n10n8"};
+// The path trap of main8: its three routes, the stones n1..n10 in the order the frog shows them.
+inline const std::vector<int> ROUTES[3] = {
+    {1, 2, 4, 6, 5, 8, 6, 8}, {1, 3, 4, 7, 3, 6, 10, 9}, {1, 3, 2, 6, 4, 7, 10, 8}};
 inline constexpr int STONES = 10;
-std::vector<int> routeStones(int route);
 
 // The boards of the skippable puzzles the puzzle kit plays.
 engine::puzzles::LinkedLayout slideBoard63();  // six cells in a ring, one empty (picture 6)
