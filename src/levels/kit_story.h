@@ -1,6 +1,7 @@
 #pragma once
 // A story's subtitles as the levels' tables give them: the cue frames in order, cue k showing the
-// clip "<prefix>k" ("txt1", "dia2", ...).
+// clip "<prefix>k" ("txt1", "dia2", ...), counted from `first` (a story whose first subtitle is
+// another story's).
 #include <string>
 #include <vector>
 
@@ -10,9 +11,9 @@
 namespace levels {
 
 inline std::vector<engine::arms::SubtitleCue> subtitleCues(const std::vector<int>& frames,
-                                                           const std::string& prefix) {
+                                                           const std::string& prefix, int first = 1) {
   std::vector<engine::arms::SubtitleCue> cues;
-  for (size_t k = 0; k < frames.size(); ++k) cues.push_back({{frames[k]}, {n(prefix, int(k) + 1)}});
+  for (size_t k = 0; k < frames.size(); ++k) cues.push_back({{frames[k]}, {n(prefix, first + int(k))}});
   return cues;
 }
 

@@ -17,4 +17,12 @@ TEST(KitStory, EachCueFrameShowsTheNextNumberedSubtitle) {
   EXPECT_TRUE(levels::subtitleCues({}, "txt").empty());
 }
 
+TEST(KitStory, TheSubtitlesMayBeCountedFromALaterNumber) {
+  const auto cues = levels::subtitleCues({96, 307}, "dia", 2);
+  ASSERT_EQ(cues.size(), 2u);
+  EXPECT_EQ(cues[0].frames, std::vector<int>{96});
+  EXPECT_EQ(cues[0].subtitles, std::vector<std::string>{"dia2"});
+  EXPECT_EQ(cues[1].subtitles, std::vector<std::string>{"dia3"});
+}
+
 }  // namespace

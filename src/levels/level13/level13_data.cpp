@@ -9,6 +9,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/kit_boards.h"
 #include "levels/kit_stories.h"
+#include "levels/kit_story.h"
 #include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
@@ -576,11 +577,8 @@ engine::LevelSpec levelSpec() {
   intro.story.endDelayMs = 0;
   // The ending stops play first (the diamonds set, nothing else answers), then tells its story,
   // its subtitles dia2..dia10 turning to the language shown at these frames.
-  auto ending = endingStory({});
+  auto ending = endingStory(subtitleCues({96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813}, "dia", 2));
   ending.stopsPlay = true;
-  int dia = 2;
-  for (int frame : {96, 307, 573, 929, 1149, 1389, 1651, 1685, 1813})
-    ending.story.cues.push_back({{frame}, {n("dia", dia++)}});
   tellStories(spec, std::move(intro), std::move(ending));
   return spec;
 }
