@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/drag_view.h"
 
 namespace levels {
 
@@ -13,6 +14,18 @@ std::function<engine::puzzles::BoardRig(engine::LevelApi&)> boardOf(View view,
                                                                     engine::puzzles::BoardStyle style,
                                                                     Layout layout, Options... options) {
   return [=](engine::LevelApi& api) { return engine::puzzles::rig(api, view, style, layout(), options...); };
+}
+
+// The drag style of a board whose cells are its pieces: the picture of a cell "q<k>" is dragged
+// onto another cell, which takes it by its child "hit"; the board alone sets the cells' frames.
+inline engine::puzzles::DragStyle cellDrag() {
+  return {.places = "q",
+          .pieceFrame = 0,
+          .placedFrame = 0,
+          .emptyFrame = 0,
+          .filledFrame = 0,
+          .cellsArePieces = true,
+          .hitChild = "hit"};
 }
 
 }  // namespace levels

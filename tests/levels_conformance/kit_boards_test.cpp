@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/puzzles/direction_board.h"
+#include "engine/puzzles/drag_board.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine_puzzles/board_level.h"
+#include "platform/core/input.h"
 #include "platform/core/runtime.h"
 #include "platform/package/package_builder.h"
 
@@ -42,6 +44,43 @@ TEST(KitBoards, EachSetUpLaysTheBoardOutAfreshAndPassesItsOptionsOn) {
       pz::DirectionBoard::Options{.keepSelection = true});
   auto rig = steps(level);
   EXPECT_TRUE(static_cast<pz::DirectionBoard&>(*rig.board).options().keepSelection);
+}
+
+// A board whose cells are its pieces: a picture dragged by its cell lands on another cell only where
+// the two cells' "hit" children meet, not where the cells merely cover each other; the dragged cell
+// glides back to its place.
+TEST(KitBoards, ACellDragLandsAPictureOnlyWhereTheCellsHitsMeet) {
+  platform::PackageBuilder b("kit");
+  auto& cell = b.symbol("Cell").frames(6).autoplay(false).art(platform::ShapeDef{});
+  cell.shape("hit", platform::ShapeDef{.w = 10, .h = 10});
+  auto& board = b.symbol("Board").autoplay(false);
+  for (int k = 1; k <= 2; ++k) board.place("q" + std::to_string(k), "Cell").at(200.0 * k - 100, 100);
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto puzzle = domain->instantiate("Board");
+  rt.stage().addChild(puzzle);
+  puzzletest::BoardLevel level(rt, puzzle);
+
+  auto rig = pz::dragRig(level, levels::cellDrag(), pz::Frames{3, 6}, pz::Frames{6, 3}, std::vector<int>{},
+                         pz::DragBoard::Options{.emptyFrame = 6});
+  ASSERT_TRUE(rig.board && rig.drag);
+  rig.drag->attach(puzzle);
+  auto& in = rt.input();
+  // q1 stands at (100, 100), q2 at (300, 100), each with its hit in its top left corner; the pointer
+  // takes q1 20 px into it.
+  const struct {
+    double x, y;
+    pz::Frames after;
+  } drops[] = {{340, 140, {3, 6}}, {322, 122, {6, 3}}};
+  for (const auto& d : drops) {
+    in.pointerDown(120, 120);
+    in.pointerMove(d.x, d.y);
+    in.pointerUp(d.x, d.y);
+    rt.advanceMs(600);
+    EXPECT_EQ(rig.board->frames(), d.after) << "dropped at " << d.x;
+    EXPECT_EQ(puzzle->child("q1")->x(), 100) << "the cell is back on its place";
+  }
+  EXPECT_EQ(std::static_pointer_cast<platform::Clip>(puzzle->child("q2"))->currentFrame(), 3);
 }
 
 }  // namespace

@@ -287,12 +287,7 @@ void addSkippables(engine::LevelSpec& spec) {
   const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
   const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
-    pz::DragStyle drag;
-    drag.pieces = drag.places = "q";
-    drag.pieceFrame = drag.placedFrame = drag.emptyFrame = drag.filledFrame = 0;
-    drag.cellsArePieces = true;
-    drag.hitChild = "hit";
-    return pz::dragRig(api, drag, dragStart62(), dragGoal62(), std::vector<int>{},
+    return pz::dragRig(api, cellDrag(), dragStart62(), dragGoal62(), std::vector<int>{},
                        pz::DragBoard::Options{.emptyFrame = EMPTY_62});
   };
   const Rig drag65 = [](engine::LevelApi& api) {

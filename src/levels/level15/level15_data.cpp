@@ -8,6 +8,7 @@
 #include "engine/puzzles/drag_view.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
 #include "levels/kit_traps.h"
@@ -516,15 +517,7 @@ void addSkippables(engine::LevelSpec& spec) {
   swap.winDelayMs = 0;
   spec.movePuzzle = 2;
   spec.skippable(3).board = [](engine::LevelApi& api) {
-    return pz::dragRig(api,
-                       {.places = "q",
-                        .pieceFrame = 0,
-                        .placedFrame = 0,
-                        .emptyFrame = 0,
-                        .filledFrame = 0,
-                        .cellsArePieces = true,
-                        .hitChild = "hit"},
-                       makeDragBoard63());
+    return pz::dragRig(api, cellDrag(), makeDragBoard63());
   };
   auto& rings = spec.skippable(4);
   rings.dormantLayout = ringBoard64().start;
