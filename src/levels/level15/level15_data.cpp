@@ -499,21 +499,17 @@ void addSkippables(engine::LevelSpec& spec) {
     }
   }
   // 61: the moving tile glows; the win test follows 100 ms after the glides.
-  spec.skippable(1).board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100},
-                   slideBoard61());
-  };
+  spec.skippable(1).board =
+      boardOf(pz::slideView, {.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100}, slideBoard61);
   // 62: the picked pieces glow; the glides start 200 ms after the second pick.
   auto& swap = spec.skippable(2);
-  swap.board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::swapView,
-                   {.event = "press",
-                    .startDelayMs = 200,
-                    .raisePressed = true,
-                    .selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2),
-                    .settleMs = 200},
-                   makeSwapBoard62());
-  };
+  swap.board = boardOf(pz::swapView,
+                       {.event = "press",
+                        .startDelayMs = 200,
+                        .raisePressed = true,
+                        .selectGlow = pz::glowOf(0xFFFFFF, 1, 15, 2),
+                        .settleMs = 200},
+                       makeSwapBoard62);
   swap.winDelayMs = 0;
   spec.movePuzzle = 2;
   spec.skippable(3).board = [](engine::LevelApi& api) {
@@ -521,13 +517,12 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   auto& rings = spec.skippable(4);
   rings.dormantLayout = ringBoard64().start;
-  rings.board = [](engine::LevelApi& api) { return pz::rig(api, pz::turnView, {}, ringBoard64()); };
+  rings.board = boardOf(pz::turnView, {}, ringBoard64);
   rings.winDelayMs = 0;
   spec.timedPuzzle = 4;
   // 82: the selected token glows inside its cell; 81, the crane, is the level's own code.
-  spec.skippable(6).board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::tokenView, {.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)}, makeTokenBoard82());
-  };
+  spec.skippable(6).board =
+      boardOf(pz::tokenView, {.selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)}, makeTokenBoard82);
   // zoom46: the gate opens to "a2" and waits for the lever there; its last frame is the way to
   // the trap.
   auto& g46 = spec.gate("puzz46");
