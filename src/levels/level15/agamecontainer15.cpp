@@ -1,6 +1,7 @@
 #include "levels/level15/agamecontainer15.h"
 
 #include "engine/arms/hint_toggle.h"
+#include "engine/arms/lock_stage.h"
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 
@@ -34,19 +35,16 @@ Agamecontainer15::Agamecontainer15() {
     stopPoll();
     goToLater(TRAP_LEAVE_MS, "main7");
   };
-  // zoom26's lock waits at "a2", behind its symbol, and opens from "s1".
-  spec.puzzle("puzz26").steps["a2"] = [this](Step& step) {
-    step.clip.stop();
-    enabletrue();
-    if (sharedobj.flag("puzzlesolved26")) {
-      step.clip.goTo(step.clip.totalFrames());
-      return;
-    }
-    if (!step.onView()) return;
-    if (sharedobj.flag("puzzlesolvedin3")) showNeeded("mcHint_16", true);
-    openLock(asClipPtr(step.clip.shared_from_this()), 3, "puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3", "s1",
-             "q", "slide", need("lock1"));
-  };
+  // zoom26's lock waits at "a2", behind its symbol, and opens from "s1" to its last frame "a3"; its
+  // hint shows there once the clue is read.
+  auto lock = engine::arms::codeLock("puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3");
+  lock.curLabel = "s1";
+  spec.puzzle("puzz26").steps["a2"] =
+      [this, stage = engine::arms::lockStage(arms().locks, {lock, "a3"})](Step& step) {
+        if (step.onView() && sharedobj.flag("puzzlesolvedin3") && !sharedobj.flag("puzzlesolved26"))
+          showNeeded("mcHint_16", true);
+        stage(step);
+      };
   // The wood piece of iner4: its end gives the lent magnifier back until zoom29's lock is open.
   spec.puzzles["in4_mc"] = {.view = "iner4", .end = [this](Step& step) {
                               showFrame(step.clip, 1);
