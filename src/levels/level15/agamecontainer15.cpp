@@ -32,7 +32,7 @@ Agamecontainer15::Agamecontainer15() {
   spec.handler("zoom81") = [this] { zoom81Handler(); };
   // The trap's skip leaves it unpassed and is back on main7 100 ms later, whatever happens meanwhile.
   spec.trap(FAILURES).onSkip = [this] {
-    stopPoll();
+    poll_.stop();
     goToLater(TRAP_LEAVE_MS, "main7");
   };
   // zoom26's lock waits at "a2", behind its symbol, and opens from "s1" to its last frame "a3"; its
@@ -65,26 +65,21 @@ void Agamecontainer15::resets() {
 // ---------------------------------------------------------------- the walking trap
 
 bool Agamecontainer15::overlap(const std::string& a, const std::string& b) {
-  auto x = timeline().findQuiet(std::string(TRAP) + "." + a);
-  auto y = timeline().findQuiet(std::string(TRAP) + "." + b);
-  return x && y && platform::hitTestObject(*x, *y);
+  return engine::arms::touching(*this, std::string(TRAP) + "." + a, std::string(TRAP) + "." + b);
 }
 
 void Agamecontainer15::main10Handler() {
-  stopPoll();
+  poll_.stop();
   panelShown_ = false;
   showNeeded("trap2.txt", false);
-  auto trap = needClip(TRAP);
-  if (!trap) return;
+  if (!needClip(TRAP)) return;
   // At its end the trap waits for the bell: stopping it passes the trap and leads back to main7.
-  trap->bindFrame(trap->totalFrames(), KEY, [this](platform::Clip& clip) {
-    stopPoll();
-    enabletrue();
-    clip.stop();
+  engine::arms::armTrapEnd(*this, TRAP, KEY, [this] {
+    poll_.stop();
     engine::arms::armButton(*this, need("trap2.stopbell"), "click", KEY, [this] {
       sharedobj.set("puzzlesolved78");
       if (timeline().currentLabel() != "main10") return;
-      stopPoll();
+      poll_.stop();
       goToLater(TRAP_LEAVE_MS, "main7");
     });
   });
@@ -102,17 +97,15 @@ void Agamecontainer15::main10Handler() {
   });
   arms().traps.enter(FAILURES);
   LanguageFun();
-  showFrame(trap, 1);
   enabletrue();
-  trap->stop();
   startPoll();
   gooo(true);
 }
 
 void Agamecontainer15::startPoll() {
   // One poll at a time; it lives while main10 is shown.
-  stopPoll();
-  poll_ = views().whileShown(TRAP_POLL_MS, [this] {
+  poll_.next();
+  views().whileShown(TRAP_POLL_MS, poll_.guard([this] {
     if (timeline().currentLabel() != "main10") return;
     if (counted_ == 0) gooo(false);
     // Check k runs once, when man<k+1> leaves hit<k+1>: b<k> counts only while the presses stand at k,
@@ -125,12 +118,7 @@ void Agamecontainer15::startPoll() {
       if ((counted_ == k && overlap(n("b", k, ".hit"), at)) || overlap(n("bb", k, ".hit"), at))
         return singam();
     }
-  });
-}
-
-void Agamecontainer15::stopPoll() {
-  if (poll_) runtime().clear(poll_);
-  poll_ = 0;
+  }));
 }
 
 void Agamecontainer15::gooo(bool arm) {
@@ -153,7 +141,7 @@ void Agamecontainer15::walked() {
   if (counted_ < 5) ++counted_;
   const int k = counted_;
   if (k == 4) {
-    stopPoll();
+    poll_.stop();
     if (auto trap = needClip(TRAP)) trap->goTo(trap->totalFrames());
   }
   if (k > 3) return;
@@ -168,7 +156,7 @@ void Agamecontainer15::walked() {
     for (int j = 1; j <= k; ++j) setVisible(timeline().findQuiet(n("trap2.man", j)), false);
     setVisible(timeline().findQuiet(n("trap2.man", k + 1)), true);
     if (k == 3) {
-      stopPoll();
+      poll_.stop();
       if (auto trap = needClip(TRAP)) trap->goTo(trap->totalFrames());
     }
   });
@@ -176,7 +164,7 @@ void Agamecontainer15::walked() {
 }
 
 void Agamecontainer15::singam() {
-  stopPoll();
+  poll_.stop();
   panelShown_ = true;
   arms().traps.fail(FAILURES, !dummy_);
   dummy_ = true;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "levels/kit_generation.h"
 #include "levels/level15/level15_data.h"
 #include "platform/core/geometry.h"
 
@@ -19,7 +20,7 @@ class Agamecontainer15 : public engine::Agamecontainer {
 
   // State the tests look at.
   int trapPresses() const { return counted_; }
-  bool trapPolling() const { return poll_ != 0; }
+  bool trapPolling() const { return poll_.running(); }
   bool craneMoving() const { return craneFrame_ != 0; }
   const Bucket81& bucket(int k) const { return buckets_[k == 2 ? 1 : 0]; }
 
@@ -34,7 +35,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void walked();
   void singam();
   void startPoll();
-  void stopPoll();
   bool overlap(const std::string& a, const std::string& b);
 
   // The magnet crane of puzzle 81.
@@ -49,7 +49,7 @@ class Agamecontainer15 : public engine::Agamecontainer {
   std::array<bool, 3> checked_{};  // checks A, B, C of the current attempt
   bool dummy_ = false;             // a failure has been counted since the last press
   bool panelShown_ = false;
-  uint64_t poll_ = 0;
+  Generation poll_;
 
   int navnum_ = 0;
   int store_ = 0;
