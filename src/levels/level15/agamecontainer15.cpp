@@ -173,7 +173,7 @@ void Agamecontainer15::singam() {
 // ---------------------------------------------------------------- the magnet crane
 
 void Agamecontainer15::zoom81Handler() {
-  z2remove();
+  slide_.cancel();
   // A new arrival shows the magnet at its home place; a reset leaves it where it stands.
   if (auto magnet = timeline().findQuiet("puzz81.magnet")) {
     if (!magnetHome_) magnetHome_ = platform::Point{magnet->x(), magnet->y()};
@@ -188,7 +188,7 @@ void Agamecontainer15::zoom81Handler() {
 void Agamecontainer15::z2listenfun() {
   showFrame(needClip("puzz81"), 1);
   enabletrue();
-  z2remove();
+  slide_.cancel();
   store_ = 0;
   buckets_ = {Bucket81{1}, Bucket81{2}};
   showFrame(needClip("puzz81.magnet.m1"), EMPTY_81);
@@ -197,37 +197,21 @@ void Agamecontainer15::z2listenfun() {
   for (int k = 1; k <= 4; ++k) {
     auto arrow = need(n("puzz81.n", k));
     engine::arms::armButton(*this, arrow, "press", KEY, [this, k] { z2nav(k); });
-    engine::arms::armButton(*this, arrow, "release", KEY, [this] { z2remove(); });
+    engine::arms::armButton(*this, arrow, "release", KEY, [this] { slide_.cancel(); });
   }
   engine::arms::armButton(*this, need("puzz81.b1"), "press", KEY, [this] { z2fic(); });
   engine::arms::armButton(*this, need("puzz81.b2"), "press", KEY, [this] { z2leave(); });
 }
 
 void Agamecontainer15::z2nav(int arrow) {
-  // A second arrow changes the direction of the one motion.
-  navnum_ = arrow;
-  if (craneFrame_) return;
-  craneFrame_ = views().eachFrameWhileShown([this] {
-    auto magnet = timeline().findQuiet("puzz81.magnet");
-    if (!magnet || navnum_ < 1 || navnum_ > 4) return z2remove();
-    static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
-    const double x = magnet->x(), y = magnet->y();
-    magnet->setPosition(x + dx[navnum_ - 1] * CRANE_STEP_81, y + dy[navnum_ - 1] * CRANE_STEP_81);
-    // The walls bound the magnet on every side: a step into any of them is taken back.
-    for (int k = 1; k <= 4; ++k) {
-      auto wall = timeline().findQuiet(n("puzz81.h", k));
-      if (wall && platform::hitTestObject(*magnet, *wall)) {
-        magnet->setPosition(x, y);
-        return z2remove();
-      }
-    }
-  });
-}
-
-void Agamecontainer15::z2remove() {
-  if (craneFrame_) views().endEachFrame(craneFrame_);
-  craneFrame_ = 0;
-  navnum_ = 0;
+  // A second arrow changes the direction of the one motion. The walls bound the magnet on every
+  // side: a step into any of them is taken back and ends the motion.
+  slide_.cancel();
+  static const int dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+  std::vector<platform::DisplayPtr> walls;
+  for (int k = 1; k <= 4; ++k) walls.push_back(timeline().findQuiet(n("puzz81.h", k)));
+  slide_.slide(timeline().findQuiet("puzz81.magnet"), dx[arrow - 1] * CRANE_STEP_81,
+               dy[arrow - 1] * CRANE_STEP_81, std::move(walls), {});
 }
 
 void Agamecontainer15::z2fic() {
@@ -266,7 +250,7 @@ void Agamecontainer15::z2leave() {
       }
       for (const char* button : {"puzz81.b1", "puzz81.b2"})
         engine::arms::disarmButton(need(button), "press", KEY);
-      z2remove();
+      slide_.cancel();
       if (timeline().currentLabel() == "zoom81") enablefalse();
       arms().skip.solvedByPlay(5, 200);
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/agamecontainer.h"
+#include "engine/puzzles/geometric_slide.h"
 #include "levels/kit_generation.h"
 #include "levels/level15/level15_data.h"
 #include "platform/core/geometry.h"
@@ -21,7 +22,7 @@ class Agamecontainer15 : public engine::Agamecontainer {
   // State the tests look at.
   int trapPresses() const { return counted_; }
   bool trapPolling() const { return poll_.running(); }
-  bool craneMoving() const { return craneFrame_ != 0; }
+  bool craneMoving() const { return slide_.running(); }
   const Bucket81& bucket(int k) const { return buckets_[k == 2 ? 1 : 0]; }
 
  protected:
@@ -41,7 +42,6 @@ class Agamecontainer15 : public engine::Agamecontainer {
   void zoom81Handler();
   void z2listenfun();
   void z2nav(int arrow);
-  void z2remove();
   void z2fic();
   void z2leave();
 
@@ -51,9 +51,11 @@ class Agamecontainer15 : public engine::Agamecontainer {
   bool panelShown_ = false;
   Generation poll_;
 
-  int navnum_ = 0;
   int store_ = 0;
-  uint64_t craneFrame_ = 0;
+  // The magnet's motion while an arrow is held, on the close-up's own per-frame step.
+  engine::puzzles::GeometricSlide slide_{
+      [this](std::function<void()> fn) { return views().eachFrameWhileShown(std::move(fn)); },
+      [this](uint64_t id) { views().endEachFrame(id); }};
   std::array<Bucket81, 2> buckets_{Bucket81{1}, Bucket81{2}};
   std::optional<platform::Point> magnetHome_;
 };
