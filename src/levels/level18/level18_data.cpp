@@ -8,6 +8,7 @@
 #include "engine/puzzles/swap_board.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level18 {
@@ -391,6 +392,9 @@ void endOnBothSticks(engine::LevelApi& api) {
 }
 
 engine::LevelSpec levelSpec() {
+  // The stone-jump trap, its panel's lives caption translated too.
+  auto trap = repaired(tryAgainTrap("main9", "trap1", 1, solved(75)));
+  trap.translated = {"Rlife", "trapouttxt", "tryagain"};
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
                          .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
@@ -398,17 +402,7 @@ engine::LevelSpec levelSpec() {
                          .views = viewRows(),
                          .movePuzzle = 3,
                          .timedPuzzle = 6,
-                         .traps = {{.view = "main9",
-                                    .lives = "trapcount1",
-                                    .startLives = 5,
-                                    .failures = "gtrapcount1",
-                                    .panel = "trap1.txt",
-                                    .tryButton = "tryagain",
-                                    .translated = {"Rlife", "trapouttxt", "tryagain"},
-                                    .skipButton = "trap1.tskip1",
-                                    .passed = solved(75),
-                                    .repairFailures = true,
-                                    .repairLives = true}}};
+                         .traps = {trap}};
   // Each examinable item and the item view it opens.
   static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
                                               {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};

@@ -11,6 +11,7 @@
 #include "levels/kit_assembly.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level19 {
 
@@ -430,17 +431,7 @@ engine::LevelSpec levelSpec() {
       .rewardKey = [](int item) { return taken(item); },
       .movePuzzle = 1,
       .timedPuzzle = 4,
-      .traps = {{.view = "main6",
-                 .lives = "trapcount3",
-                 .startLives = 5,
-                 .failures = TRAP_FAILURES,
-                 .panel = std::string(TRAP) + ".txt",
-                 .tryButton = "try_btn",
-                 .translated = {"traptxt", "Rlife", "try_btn"},
-                 .skipButton = std::string(TRAP) + ".tskip1",
-                 .skipPasses = false,
-                 .repairFailures = true,
-                 .repairLives = true}},
+      .traps = {repaired(tryButtonTrap("main6", TRAP, 3, "traptxt"))},
       // The ending story: play was stopped by the door; a Continue on main8 plays it with the
       // controls on. The voice speaks English only.
       .stories = {{.label = "main8",

@@ -10,6 +10,7 @@
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_assembly.h"
 #include "levels/kit_drops.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level22 {
 
@@ -495,15 +496,8 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
   // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-  spec.traps.push_back({.view = "main4",
-                        .lives = "trapcount3",
-                        .startLives = 5,
-                        .failures = TRAP_FAILURES,
-                        .panel = std::string(TRAP) + ".txt1",
-                        .tryButton = "try_btn",
-                        .translated = {"drowntxt", "Rlife", "try_btn"},
-                        .skipButton = std::string(TRAP) + ".tskip1",
-                        .skipPasses = false});
+  auto& trap = spec.traps.emplace_back(tryButtonTrap("main4", TRAP, 3, "drowntxt"));
+  trap.panel = std::string(TRAP) + ".txt1";
   return spec;
 }
 
