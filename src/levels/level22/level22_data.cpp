@@ -1,6 +1,5 @@
 #include "levels/level22/level22_data.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "engine/arms/press_stage.h"
@@ -210,11 +209,7 @@ const std::vector<HazardTest>& hazardTests() {
 }
 
 bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
-  auto in = [](const std::vector<FrameWindow>& ws, int f) {
-    return std::any_of(ws.begin(), ws.end(),
-                       [f](const FrameWindow& w) { return f >= w.first && f <= w.last; });
-  };
-  return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
+  return inSpans(t.hazardFrames, hazardFrame) || inSpans(t.runnerFrames, runnerFrame);
 }
 
 std::vector<engine::ViewRow> viewRows() {
@@ -306,13 +301,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-// A step that waits: input on, the clip stopped; on at once when its flag is set.
-void passes(Step& step, const std::string& flag, const std::string& next) {
-  step.clip.stop();
-  step.api.enabletrue();
-  if (step.api.save().flag(flag)) step.clip.goTo(next);
-}
-
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
 PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
@@ -320,7 +308,7 @@ PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first,
   PuzzleClip& p = spec.puzzles[puz(n)];
   p.view = zoom(n);
   p.solved = result;
-  p.steps["s1"] = [first](Step& step) { passes(step, first, "s2"); };
+  p.steps["s1"] = waitUntil(first, "s2");
   // The switch: its child `hit1` is pressed to set `flag` and play the throw from "p2".
   auto press =
       engine::arms::pressStage({.flag = flag, .button = "hit1", .done = "s3", .pressPlaysFrom = "p2"});
@@ -363,8 +351,8 @@ void addClips(engine::LevelSpec& spec) {
   // zoom37: two drops in turn, then the button.
   {
     PuzzleClip& p = putClip(puzzles, puz(37), 37, solved(31), hint(16), {22});
-    p.steps["s1"] = [](Step& step) { passes(step, solved(30), "s2"); };
-    p.steps["s2"] = [](Step& step) { passes(step, solved(31), "s3"); };
+    p.steps["s1"] = waitUntil(solved(30), "s2");
+    p.steps["s2"] = waitUntil(solved(31), "s3");
   }
   switchClip(spec, 43, hit(27), solved(41), solved(44), solved(29), "main7", 20);
   switchClip(spec, 70, hit(44), solved(70), solved(71), solved(104), "main10", 31);
