@@ -299,10 +299,7 @@ void addClips(engine::LevelSpec& spec) {
       setVisible(step.api.timeline().findQuiet(hint(40)), false);
   };
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
-  played(spec, 64, solved(64), 0, {}).start = [](Step& step) {
-    for (int k = 1; k <= 3; ++k)
-      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
-  };
+  played(spec, 64, solved(64), 0, {}).start = [](Step& step) { showFilled(step, "buff_hit", 3); };
   spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
@@ -365,8 +362,7 @@ void addGates(engine::LevelSpec& spec) {
   g70.redirectDelayMs = 40;
   g70.steps["s1"] = [](Step& step) {
     step.clip.stop();
-    for (int k = 1; k <= 4; ++k)
-      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+    showFilled(step, "goldround_hit", 4);
     if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
   };
 }
