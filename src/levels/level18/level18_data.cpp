@@ -6,6 +6,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
 #include "levels/kit_traps.h"
@@ -195,28 +196,20 @@ void addSkippables(engine::LevelSpec& spec) {
                      pz::SwapBoard::Options{.unlinkedSelects = false});
     };
   };
-  spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4).board = [slide](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, slide, slideBoard61());
-  };
+  spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4).board =
+      boardOf(pz::slideView, slide, slideBoard61);
   auto& p3 = spec.addSkippable(3, "zoom63", puzz(63), solved(63), "zoom26", 5);
-  p3.board = [select](engine::LevelApi& api) {
-    auto l = tokenBoard63();
-    return pz::rig(api, pz::tokenView, select, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
-  };
+  p3.board = boardOf(pz::tokenView, select, tokenBoard63, tokenOptions63());
   p3.clipReset = "z63_resetbtn";
   p3.hintButton = hint(41);
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;
   p3.playableWhenSolved = true;
-  spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6).board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.seconds = 0;
-    return pz::rig(api, pz::turnView, s, ringBoard64());
-  };
+  spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6).board =
+      boardOf(pz::turnView, {.seconds = 0}, ringBoard64);
   spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
-  spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2).board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82());
-  };
+  spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2).board =
+      boardOf(pz::turnView, {}, ringBoard82);
   auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
   p7.board = swapRig(swapBoard83());
   p7.dormantUntil = "open4";

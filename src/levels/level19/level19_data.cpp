@@ -9,6 +9,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_assembly.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 #include "levels/kit_traps.h"
@@ -379,12 +380,10 @@ void addSkippables(engine::LevelSpec& spec) {
     if (s.zoom == 91) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
-      p.board = [](engine::LevelApi& api) {
-        // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-        const pz::BoardStyle style{
-            .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
-        return pz::rig(api, pz::slideView, style, slideBoard91());
-      };
+      // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+      const pz::BoardStyle style{
+          .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+      p.board = boardOf(pz::slideView, style, slideBoard91);
     }
     if (s.zoom == 92 || s.zoom == 95) {
       const auto board = s.zoom == 92 ? &tokenBoard92 : &tokenBoard95;
@@ -392,12 +391,10 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantUntil = solved(46);
         p.dormantLayout = board().start;
       }
-      p.board = [board](engine::LevelApi& api) {
-        // A token picked and sent on, the pressed node on top.
-        auto style = pz::pickAndSendStyle();
-        style.raisePressed = true;
-        return pz::rig(api, pz::tokenView, style, board(), pz::TokenBoard::Options{.keepAfterMove = false});
-      };
+      // A token picked and sent on, the pressed node on top.
+      auto style = pz::pickAndSendStyle();
+      style.raisePressed = true;
+      p.board = boardOf(pz::tokenView, style, board, pz::TokenBoard::Options{.keepAfterMove = false});
     }
   }
 }

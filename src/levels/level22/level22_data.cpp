@@ -8,6 +8,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_assembly.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_traps.h"
 
@@ -424,10 +425,8 @@ void addSkippables(engine::LevelSpec& spec) {
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
     if (s.zoom == 91) {
-      p.board = [](engine::LevelApi& api) {
-        const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
-        return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
-      };
+      p.board = boardOf(pz::cycleView, {.seconds = 0, .lockInput = false}, dialStarts91, pz::Frames{1, 1, 1},
+                        dialFrames91());
     } else if (s.zoom == 92) {
       p.board = [](engine::LevelApi& api) {
         auto r =
@@ -440,13 +439,10 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(27);
       p.toggleShownWhileDormant = false;
       p.dormantLayout = ringBoard93().start;
-      p.board = [](engine::LevelApi& api) {
-        return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
-      };
+      p.board = boardOf(pz::turnView, {}, ringBoard93);
     } else if (s.zoom == 94) {
-      p.board = [](engine::LevelApi& api) {
-        return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard94(), {.keepAfterMove = false});
-      };
+      p.board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard94,
+                        pz::TokenBoard::Options{.keepAfterMove = false});
       spec.timedPuzzle = s.k;
     } else {
       // zoom95's blocks slide freely: the controller's.
