@@ -117,10 +117,9 @@ void addClips(engine::LevelSpec& spec) {
   // The click-opens of the close-ups and of the item views.
   for (auto [z, rewards] :
        std::initializer_list<std::pair<int, std::vector<int>>>{{6, {8}}, {54, {}}, {55, {}}, {56, {44}}})
-    spec.puzzles[puzz(z)] = {
-        .view = zoom(z), .solved = solved(z), .rewards = rewards, .clickOpen = solved(z)};
+    putClueClip(spec.puzzles, puzz(z), zoom(z), solved(z), rewards);
   for (int k : {1, 2, 3, 4, 6, 7, 9, 10})
-    spec.puzzles[n("in", k, "_mc")] = {.view = n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)};
+    putClueClip(spec.puzzles, n("in", k, "_mc"), n("iner", k), solvedIn(k));
   // The three clicks that give the clue of lock 57, in any order: the last one sets it.
   for (const char* clip : {"puzz54", "puzz55", "in9_mc"})
     spec.puzzle(clip).end = setWhenHolds("open5", solved(54) + "&" + solved(55) + "&puzzlesolvedin9");
