@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/arms/puzzle_clip.h"
+#include "engine/level_save.h"
 #include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
@@ -33,6 +35,13 @@ inline engine::SocketTarget socketSet(const std::string& view, const std::string
   t.items = items;
   for (auto& s : t.sockets) s.items.clear();
   return t;
+}
+
+// A clip that shows a socket set filled elsewhere (a box, a gate): its children i1..i<count> show
+// while the flags <stem>1..<stem><count> are set.
+inline void showFilled(engine::arms::PuzzleStep& step, const std::string& stem, int count) {
+  for (int k = 1; k <= count; ++k)
+    if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n(stem, k)));
 }
 
 }  // namespace levels

@@ -35,4 +35,22 @@ inline engine::arms::TrapLives tryAgainTrap(const std::string& view, const std::
   return t;
 }
 
+// The same five-lives trap with its try button "try_btn", the panel's translated texts `text`,
+// "Rlife" and the button; its skip only leaves, so the trap is passed by play alone.
+inline engine::arms::TrapLives tryButtonTrap(const std::string& view, const std::string& clip, int k,
+                                             const std::string& text) {
+  auto t = tryAgainTrap(view, clip, k, "");
+  t.tryButton = "try_btn";
+  t.translated = {text, "Rlife", "try_btn"};
+  t.skipPasses = false;
+  return t;
+}
+
+// The trap with both its counters made whole again when a damaged saved game is continued.
+inline engine::arms::TrapLives repaired(engine::arms::TrapLives t) {
+  t.repairFailures = true;
+  t.repairLives = true;
+  return t;
+}
+
 }  // namespace levels

@@ -91,6 +91,16 @@ inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, 
   };
 }
 
+// A step the player acts at: the clip stops with input given back, and goes on to `next` at once
+// while `flag` is set.
+inline engine::arms::PuzzleStepFn waitUntil(std::string flag, std::string next) {
+  return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag(flag)) step.clip.goTo(next);
+  };
+}
+
 // A step where the clip comes to rest done: it stops, input comes back, `hint` ("" none) goes from
 // its view and `flag` ("" none) is set.
 inline engine::arms::PuzzleStepFn restDone(std::string hint, std::string flag) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine_puzzles/board_level.h"
+#include "platform/core/runtime.h"
+#include "platform/package/package_builder.h"
+
 namespace {
 
 TEST(KitDrops, OneItemSetsItsHitFlagAndHoldsInput) {
@@ -38,6 +42,27 @@ TEST(KitDrops, SocketSetNumbersItsSocketsInOwnOrAnyOrder) {
     EXPECT_EQ(t.sockets[1].items, anyOrder ? std::vector<int>() : std::vector<int>{18});
     EXPECT_EQ(t.items, (anyOrder ? std::vector<int>{17, 18} : std::vector<int>()));
   }
+}
+
+TEST(KitDrops, AClipShowsTheSocketsFilledElsewhere) {
+  platform::PackageBuilder b("sockets");
+  b.symbol("Ball").art(platform::ShapeDef{});
+  // A third socket flag with no child drawn for it is no fault.
+  auto& gate = b.symbol("Gate").autoplay(false);
+  for (const char* s : {"i1", "i2"}) gate.place(s, "Ball");
+  platform::Runtime rt;
+  auto domain = rt.createDomain(b.build());
+  auto clip = domain->instantiate("Gate");
+  puzzletest::BoardLevel level(rt, clip);
+  engine::arms::PuzzleStep step(level, *clip, "zoom70");
+  level.save().set("goldround_hit2");
+  level.save().set("goldround_hit3");
+  levels::showFilled(step, "goldround_hit", 3);
+  EXPECT_FALSE(clip->child("i1")->visible());
+  EXPECT_TRUE(clip->child("i2")->visible());
+  level.save().set("goldround_hit1");
+  levels::showFilled(step, "goldround_hit", 3);
+  EXPECT_TRUE(clip->child("i1")->visible());
 }
 
 }  // namespace

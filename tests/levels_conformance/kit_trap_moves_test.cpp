@@ -54,4 +54,18 @@ TEST(KitTrapMoves, TheWaitGivesInputBackAndGoesOnOnlyInItsScene) {
   }
 }
 
+TEST(KitTrapMoves, AFrameIsInASpanWithBothEndsIncluded) {
+  const std::vector<levels::FrameSpan> spans = {{1, 15}, {104, 140}};
+  for (auto [frame, in] : {std::pair{0, false},
+                           {1, true},
+                           {15, true},
+                           {16, false},
+                           {103, false},
+                           {104, true},
+                           {140, true},
+                           {141, false}})
+    EXPECT_EQ(levels::inSpans(spans, frame), in) << frame;
+  EXPECT_FALSE(levels::inSpans({}, 1));
+}
+
 }  // namespace

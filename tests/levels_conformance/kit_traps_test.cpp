@@ -30,4 +30,22 @@ TEST(KitTraps, TheTryAgainTrapNumbersItsCountersAndStartsOnFiveLives) {
   EXPECT_EQ(t.passed, "");
 }
 
+TEST(KitTraps, TheTryButtonTrapIsPassedByPlayAlone) {
+  const auto t = levels::tryButtonTrap("main6", "trap2", 3, "traptxt");
+  EXPECT_EQ(t.view, "main6");
+  EXPECT_EQ(t.lives, "trapcount3");
+  EXPECT_EQ(t.failures, "gtrapcount3");
+  EXPECT_EQ(t.startLives, 5);
+  EXPECT_EQ(t.panel, "trap2.txt");
+  EXPECT_EQ(t.tryButton, "try_btn");
+  EXPECT_EQ(t.translated, (std::vector<std::string>{"traptxt", "Rlife", "try_btn"}));
+  EXPECT_EQ(t.skipButton, "trap2.tskip1");
+  EXPECT_EQ(t.passed, "");
+  EXPECT_FALSE(t.skipPasses);
+  EXPECT_FALSE(t.repairFailures || t.repairLives);
+  const auto r = levels::repaired(t);
+  EXPECT_TRUE(r.repairFailures && r.repairLives);
+  EXPECT_EQ(r.translated, t.translated);
+}
+
 }  // namespace

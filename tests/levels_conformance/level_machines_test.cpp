@@ -105,6 +105,22 @@ TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
   EXPECT_EQ(gate.clip->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, AWaitingStepGivesInputBackUntilItsFlagIsSet) {
+  StageClip stars("zoom5");
+  const auto wait = levels::waitUntil("puzzlesolved5", "s2");
+  stars.clip->play();
+  stars.level.enablefalse();
+  wait(stars.step);
+  EXPECT_EQ(stars.clip->currentLabel(), "s1");
+  EXPECT_FALSE(stars.clip->isPlaying());
+  EXPECT_FALSE(stars.level.locked);
+  stars.level.save().set("puzzlesolved5");
+  stars.level.enablefalse();
+  wait(stars.step);
+  EXPECT_EQ(stars.clip->currentLabel(), "s2");
+  EXPECT_FALSE(stars.level.locked);
+}
+
 TEST(LevelMachines, ARestingStepStopsTheClipGivesInputBackAndSetsItsFlag) {
   for (const std::string flag : {"inervar1", ""}) {
     SCOPED_TRACE(flag);

@@ -6,8 +6,10 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_hides.h"
+#include "levels/kit_traps.h"
 #include "levels/level_kit.h"
 
 namespace levels::level18 {
@@ -115,10 +117,9 @@ void addClips(engine::LevelSpec& spec) {
   // The click-opens of the close-ups and of the item views.
   for (auto [z, rewards] :
        std::initializer_list<std::pair<int, std::vector<int>>>{{6, {8}}, {54, {}}, {55, {}}, {56, {44}}})
-    spec.puzzles[puzz(z)] = {
-        .view = zoom(z), .solved = solved(z), .rewards = rewards, .clickOpen = solved(z)};
+    putClueClip(spec.puzzles, puzz(z), zoom(z), solved(z), rewards);
   for (int k : {1, 2, 3, 4, 6, 7, 9, 10})
-    spec.puzzles[n("in", k, "_mc")] = {.view = n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)};
+    putClueClip(spec.puzzles, n("in", k, "_mc"), n("iner", k), solvedIn(k));
   // The three clicks that give the clue of lock 57, in any order: the last one sets it.
   for (const char* clip : {"puzz54", "puzz55", "in9_mc"})
     spec.puzzle(clip).end = setWhenHolds("open5", solved(54) + "&" + solved(55) + "&puzzlesolvedin9");
@@ -194,28 +195,20 @@ void addSkippables(engine::LevelSpec& spec) {
                      pz::SwapBoard::Options{.unlinkedSelects = false});
     };
   };
-  spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4).board = [slide](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, slide, slideBoard61());
-  };
+  spec.addSkippable(1, "zoom61", puzz(61), solved(61), "zoom5", 4).board =
+      boardOf(pz::slideView, slide, slideBoard61);
   auto& p3 = spec.addSkippable(3, "zoom63", puzz(63), solved(63), "zoom26", 5);
-  p3.board = [select](engine::LevelApi& api) {
-    auto l = tokenBoard63();
-    return pz::rig(api, pz::tokenView, select, l.start, l.goal, l.links, l.emptyFrame, tokenOptions63());
-  };
+  p3.board = boardOf(pz::tokenView, select, tokenBoard63, tokenOptions63());
   p3.clipReset = "z63_resetbtn";
   p3.hintButton = hint(41);
   p3.dormantUntil = solved(25);
   p3.dormantLayout = tokenBoard63().start;
   p3.playableWhenSolved = true;
-  spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6).board = [](engine::LevelApi& api) {
-    pz::BoardStyle s;
-    s.seconds = 0;
-    return pz::rig(api, pz::turnView, s, ringBoard64());
-  };
+  spec.addSkippable(4, "zoom64", puzz(64), solved(64), "zoom43", 6).board =
+      boardOf(pz::turnView, {.seconds = 0}, ringBoard64);
   spec.addSkippable(5, "zoom81", puzz(81), solved(81), "zoom60", 1).board = swapRig(swapBoard81());
-  spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2).board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard82());
-  };
+  spec.addSkippable(6, "zoom82", puzz(82), solved(82), "zoom75", 2).board =
+      boardOf(pz::turnView, {}, ringBoard82);
   auto& p7 = spec.addSkippable(7, "zoom83", puzz(83), solved(83), "zoom51", 3);
   p7.board = swapRig(swapBoard83());
   p7.dormantUntil = "open4";
@@ -391,6 +384,9 @@ void endOnBothSticks(engine::LevelApi& api) {
 }
 
 engine::LevelSpec levelSpec() {
+  // The stone-jump trap, its panel's lives caption translated too.
+  auto trap = repaired(tryAgainTrap("main9", "trap1", 1, solved(75)));
+  trap.translated = {"Rlife", "trapouttxt", "tryagain"};
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
                          .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
@@ -398,17 +394,7 @@ engine::LevelSpec levelSpec() {
                          .views = viewRows(),
                          .movePuzzle = 3,
                          .timedPuzzle = 6,
-                         .traps = {{.view = "main9",
-                                    .lives = "trapcount1",
-                                    .startLives = 5,
-                                    .failures = "gtrapcount1",
-                                    .panel = "trap1.txt",
-                                    .tryButton = "tryagain",
-                                    .translated = {"Rlife", "trapouttxt", "tryagain"},
-                                    .skipButton = "trap1.tskip1",
-                                    .passed = solved(75),
-                                    .repairFailures = true,
-                                    .repairLives = true}}};
+                         .traps = {trap}};
   // Each examinable item and the item view it opens.
   static const std::pair<int, int> views[] = {{1, 1},  {2, 2},  {8, 3},  {17, 4}, {23, 5}, {24, 5}, {25, 5},
                                               {26, 5}, {28, 6}, {36, 7}, {40, 8}, {44, 9}, {53, 10}};

@@ -9,8 +9,10 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_assembly.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_story.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level19 {
 
@@ -298,10 +300,7 @@ void addClips(engine::LevelSpec& spec) {
       setVisible(step.api.timeline().findQuiet(hint(40)), false);
   };
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
-  played(spec, 64, solved(64), 0, {}).start = [](Step& step) {
-    for (int k = 1; k <= 3; ++k)
-      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("buff_hit", k)));
-  };
+  played(spec, 64, solved(64), 0, {}).start = [](Step& step) { showFilled(step, "buff_hit", 3); };
   spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
@@ -364,8 +363,7 @@ void addGates(engine::LevelSpec& spec) {
   g70.redirectDelayMs = 40;
   g70.steps["s1"] = [](Step& step) {
     step.clip.stop();
-    for (int k = 1; k <= 4; ++k)
-      if (auto c = step.clip.findQuiet(n("i", k))) c->setVisible(step.api.save().flag(n("goldround_hit", k)));
+    showFilled(step, "goldround_hit", 4);
     if (step.api.save().flag(solved(70))) step.clip.goTo("s2");
   };
 }
@@ -382,12 +380,10 @@ void addSkippables(engine::LevelSpec& spec) {
     if (s.zoom == 91) {
       p.dormantUntil = solved(92);
       p.dormantLayout = slideBoard91().start;
-      p.board = [](engine::LevelApi& api) {
-        // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
-        const pz::BoardStyle style{
-            .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
-        return pz::rig(api, pz::slideView, style, slideBoard91());
-      };
+      // The tapped token glows; both glide in 0.5 s, circular ease-in; the check 100 ms after.
+      const pz::BoardStyle style{
+          .easing = platform::ease::circIn, .selectGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+      p.board = boardOf(pz::slideView, style, slideBoard91);
     }
     if (s.zoom == 92 || s.zoom == 95) {
       const auto board = s.zoom == 92 ? &tokenBoard92 : &tokenBoard95;
@@ -395,12 +391,10 @@ void addSkippables(engine::LevelSpec& spec) {
         p.dormantUntil = solved(46);
         p.dormantLayout = board().start;
       }
-      p.board = [board](engine::LevelApi& api) {
-        // A token picked and sent on, the pressed node on top.
-        auto style = pz::pickAndSendStyle();
-        style.raisePressed = true;
-        return pz::rig(api, pz::tokenView, style, board(), pz::TokenBoard::Options{.keepAfterMove = false});
-      };
+      // A token picked and sent on, the pressed node on top.
+      auto style = pz::pickAndSendStyle();
+      style.raisePressed = true;
+      p.board = boardOf(pz::tokenView, style, board, pz::TokenBoard::Options{.keepAfterMove = false});
     }
   }
 }
@@ -430,17 +424,7 @@ engine::LevelSpec levelSpec() {
       .rewardKey = [](int item) { return taken(item); },
       .movePuzzle = 1,
       .timedPuzzle = 4,
-      .traps = {{.view = "main6",
-                 .lives = "trapcount3",
-                 .startLives = 5,
-                 .failures = TRAP_FAILURES,
-                 .panel = std::string(TRAP) + ".txt",
-                 .tryButton = "try_btn",
-                 .translated = {"traptxt", "Rlife", "try_btn"},
-                 .skipButton = std::string(TRAP) + ".tskip1",
-                 .skipPasses = false,
-                 .repairFailures = true,
-                 .repairLives = true}},
+      .traps = {repaired(tryButtonTrap("main6", TRAP, 3, "traptxt"))},
       // The ending story: play was stopped by the door; a Continue on main8 plays it with the
       // controls on. The voice speaks English only.
       .stories = {{.label = "main8",

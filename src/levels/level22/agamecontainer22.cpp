@@ -20,7 +20,7 @@ std::string in95(const std::string& child) {
 
 }  // namespace
 
-Agamecontainer22::Agamecontainer22() {
+Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int k) { return block95(k); }) {
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
   spec.handler("main4") = [this] { main4Handler(); };
@@ -167,29 +167,19 @@ platform::DisplayPtr Agamecontainer22::block95(int k) {
 void Agamecontainer22::zpuz95(platform::Clip& puzzle) {
   // A new arrival's clip: its blocks' places now are their homes. A reset on the same clip puts
   // them back there.
-  if (board95_.begin(puzzle)) {
-    homes95_.clear();
-    for (int k = 1; k <= BLOCKS; ++k)
-      if (auto b = block95(k)) homes95_[k] = {b->x(), b->y()};
+  auto self = engine::shared(puzzle);
+  board95_ = self;
+  if (blocks95_.arrive(self))
     slide_ = std::make_unique<engine::puzzles::GeometricSlide>(
         [this](std::function<void()> fn) { return views().eachFrameWhileShown(std::move(fn)); },
         [this](uint64_t id) { views().endEachFrame(id); });
-  }
   z61remove();
   slide_->cancel();
   selected_ = 0;
-  for (int k = 1; k <= BLOCKS; ++k) {
-    auto b = block95(k);
-    if (!b) continue;
-    if (auto it = homes95_.find(k); it != homes95_.end()) b->setPosition(it->second.x, it->second.y);
-    b->glows().clear();
-    engine::armButton(*this, b, "press", KEY, [this, k] {
-      for (int j = 1; j <= BLOCKS; ++j)
-        if (auto o = block95(j)) o->glows().clear();
-      selected_ = k;
-      if (auto o = block95(k)) o->glows().push_back(engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
-    });
-  }
+  blocks95_.layOut([this](int k) {
+    selected_ = k;
+    blocks95_.light(k, engine::puzzles::glowOf(0x2EDAF7, 1, 10, 2));
+  });
   for (int d = 1; d <= 4; ++d)
     engine::armButton(*this, need(in95(levels::n("n", d))), "press", KEY, [this, d] { z61nav(d); });
 }
@@ -209,7 +199,7 @@ void Agamecontainer22::z61nav(int direction) {
     if (auto o = block95(k); o && k != selected_) obstacles.push_back(o);
   static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
   // Only the board is locked while a block slides; the view's other buttons still answer.
-  if (auto board = board95_.clip()) board->setInputEnabled(false);
+  if (auto board = board95_.lock()) board->setInputEnabled(false);
   if (!slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
                      [this](bool, int) { z61remove(); })) {
     z61remove();
@@ -223,7 +213,7 @@ void Agamecontainer22::z61check() {
   // The exit reached: the slide ends where it stands and the board is solved.
   if (slide_) slide_->cancel();
   z61remove();
-  for (int k = 1; k <= BLOCKS; ++k) engine::disarmButton(block95(k), "press", KEY);
+  blocks95_.disarm();
   for (int d = 1; d <= 4; ++d) engine::disarmButton(need(in95(levels::n("n", d))), "press", KEY);
   selected_ = 0;
   save().set("puzzlesolved90");
@@ -233,7 +223,7 @@ void Agamecontainer22::z61check() {
 void Agamecontainer22::z61remove() {
   if (exitCheck_) views().endEachFrame(exitCheck_);
   exitCheck_ = 0;
-  if (auto board = board95_.clip()) board->setInputEnabled(true);
+  if (auto board = board95_.lock()) board->setInputEnabled(true);
 }
 
 // ---------------------------------------------------------------- the door

@@ -3,12 +3,12 @@
 // trap of main4 (a runner over six steps, caught by chains and rings judged on their frames every
 // 5 ms), the sliding blocks of zoom95, main1's doors, zoom93's clue toggle while the puzzle sleeps,
 // and one completion however the two door leaves end.
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/geometric_slide.h"
+#include "engine/puzzles/homed_tokens.h"
 #include "levels/level22/level22_data.h"
 
 namespace levels::level22 {
@@ -48,9 +48,9 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl_ = 0;
   uint64_t loop_ = 0;
   bool completing_ = false;
-  // zoom95's clip as last set up, its blocks' homes on it.
-  ClipSetUp board95_;
-  std::map<int, platform::Point> homes95_;
+  // zoom95's clip as last set up, and its blocks coming home on it.
+  std::weak_ptr<platform::Clip> board95_;
+  engine::puzzles::HomedTokens blocks95_;
   int selected_ = 0;
   std::unique_ptr<engine::puzzles::GeometricSlide> slide_;
   uint64_t exitCheck_ = 0;

@@ -1,6 +1,5 @@
 #include "levels/level22/level22_data.h"
 
-#include <algorithm>
 #include <tuple>
 
 #include "engine/arms/press_stage.h"
@@ -9,7 +8,9 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_assembly.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
+#include "levels/kit_traps.h"
 
 namespace levels::level22 {
 
@@ -209,11 +210,7 @@ const std::vector<HazardTest>& hazardTests() {
 }
 
 bool hazardDue(const HazardTest& t, int hazardFrame, int runnerFrame) {
-  auto in = [](const std::vector<FrameWindow>& ws, int f) {
-    return std::any_of(ws.begin(), ws.end(),
-                       [f](const FrameWindow& w) { return f >= w.first && f <= w.last; });
-  };
-  return in(t.hazardFrames, hazardFrame) || in(t.runnerFrames, runnerFrame);
+  return inSpans(t.hazardFrames, hazardFrame) || inSpans(t.runnerFrames, runnerFrame);
 }
 
 std::vector<engine::ViewRow> viewRows() {
@@ -305,13 +302,6 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
-// A step that waits: input on, the clip stopped; on at once when its flag is set.
-void passes(Step& step, const std::string& flag, const std::string& next) {
-  step.clip.stop();
-  step.api.enabletrue();
-  if (step.api.save().flag(flag)) step.clip.goTo(next);
-}
-
 // The step clips with a switch: wait for `first`, then the switch `flag`; at "s3" `result` is set
 // and, the first time on the close-up, `once` moves the player to `to` after 50 ms.
 PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first, const std::string& flag,
@@ -319,7 +309,7 @@ PuzzleClip& switchClip(engine::LevelSpec& spec, int n, const std::string& first,
   PuzzleClip& p = spec.puzzles[puz(n)];
   p.view = zoom(n);
   p.solved = result;
-  p.steps["s1"] = [first](Step& step) { passes(step, first, "s2"); };
+  p.steps["s1"] = waitUntil(first, "s2");
   // The switch: its child `hit1` is pressed to set `flag` and play the throw from "p2".
   auto press =
       engine::arms::pressStage({.flag = flag, .button = "hit1", .done = "s3", .pressPlaysFrom = "p2"});
@@ -362,8 +352,8 @@ void addClips(engine::LevelSpec& spec) {
   // zoom37: two drops in turn, then the button.
   {
     PuzzleClip& p = putClip(puzzles, puz(37), 37, solved(31), hint(16), {22});
-    p.steps["s1"] = [](Step& step) { passes(step, solved(30), "s2"); };
-    p.steps["s2"] = [](Step& step) { passes(step, solved(31), "s3"); };
+    p.steps["s1"] = waitUntil(solved(30), "s2");
+    p.steps["s2"] = waitUntil(solved(31), "s3");
   }
   switchClip(spec, 43, hit(27), solved(41), solved(44), solved(29), "main7", 20);
   switchClip(spec, 70, hit(44), solved(70), solved(71), solved(104), "main10", 31);
@@ -435,10 +425,8 @@ void addSkippables(engine::LevelSpec& spec) {
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
     p.winDelayMs = 200;
     if (s.zoom == 91) {
-      p.board = [](engine::LevelApi& api) {
-        const pz::BoardStyle dials{.seconds = 0, .lockInput = false};
-        return pz::rig(api, pz::cycleView, dials, dialStarts91(), pz::Frames{1, 1, 1}, dialFrames91());
-      };
+      p.board = boardOf(pz::cycleView, {.seconds = 0, .lockInput = false}, dialStarts91, pz::Frames{1, 1, 1},
+                        dialFrames91());
     } else if (s.zoom == 92) {
       p.board = [](engine::LevelApi& api) {
         auto r =
@@ -451,13 +439,10 @@ void addSkippables(engine::LevelSpec& spec) {
       p.dormantUntil = solved(27);
       p.toggleShownWhileDormant = false;
       p.dormantLayout = ringBoard93().start;
-      p.board = [](engine::LevelApi& api) {
-        return pz::rig(api, pz::turnView, pz::BoardStyle{}, ringBoard93());
-      };
+      p.board = boardOf(pz::turnView, {}, ringBoard93);
     } else if (s.zoom == 94) {
-      p.board = [](engine::LevelApi& api) {
-        return pz::rig(api, pz::tokenView, pz::pickAndSendStyle(), tokenBoard94(), {.keepAfterMove = false});
-      };
+      p.board = boardOf(pz::tokenView, pz::pickAndSendStyle(), tokenBoard94,
+                        pz::TokenBoard::Options{.keepAfterMove = false});
       spec.timedPuzzle = s.k;
     } else {
       // zoom95's blocks slide freely: the controller's.
@@ -495,15 +480,8 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
   // Lives never run out; the skip from the third failure only leaves for main5 and marks nothing.
-  spec.traps.push_back({.view = "main4",
-                        .lives = "trapcount3",
-                        .startLives = 5,
-                        .failures = TRAP_FAILURES,
-                        .panel = std::string(TRAP) + ".txt1",
-                        .tryButton = "try_btn",
-                        .translated = {"drowntxt", "Rlife", "try_btn"},
-                        .skipButton = std::string(TRAP) + ".tskip1",
-                        .skipPasses = false});
+  auto& trap = spec.traps.emplace_back(tryButtonTrap("main4", TRAP, 3, "drowntxt"));
+  trap.panel = std::string(TRAP) + ".txt1";
   return spec;
 }
 

@@ -5,6 +5,7 @@
 // dormant) is its controller's, Agamecontainer22.
 #include "engine/level_description.h"
 #include "engine/puzzles/block_slide.h"
+#include "levels/kit_trap_moves.h"
 #include "levels/level_kit.h"
 
 namespace levels::level22 {
@@ -48,17 +49,14 @@ inline constexpr int MOVES_95 = 8;  // the move challenge's limit
 // The chain trap: the right side (1 or 2, 0 either) of each step, and whether the hazard of a test
 // is due at the frames its clips stand on.
 int rightSide(int step);
-struct FrameWindow {
-  int first, last;
-};
 struct HazardTest {
   int step;                // the step counter the test runs at
   std::string runner;      // run clip tested (below the trap clip)
   std::string hazard;      // the area that catches him
   std::string hazardClip;  // whose frames the windows read
-  std::vector<FrameWindow> hazardFrames;
+  std::vector<FrameSpan> hazardFrames;
   std::string runnerClip;  // the run clip whose frames the second windows read
-  std::vector<FrameWindow> runnerFrames;
+  std::vector<FrameSpan> runnerFrames;
 };
 const std::vector<HazardTest>& hazardTests();
 // The windows' test alone: the frames given hold in a window of the test.
