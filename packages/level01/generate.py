@@ -117,7 +117,11 @@ w("# A lamp: frame 1 dark, frame 2 lit.")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=30 h=30 fill=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=3 y=3 w=24 h=24 fill=#FFE08A shade=#F2A33A noinput")
-w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
+# A socket's hollow, and a socket filled: the item it took set in its ring.
+w("symbol Hollow autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2")
+for f in sorted({i for t in SPEC["sockets"] for s in t["sockets"] for i in s["items"]}):
+    w(f"symbol Socket{f} autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
+    w(f"  place _ Item frame={f} stop x=2 y=2 sx=0.73 sy=0.73 noinput")
 
 
 def numbered(name, n, look, dw):
@@ -245,6 +249,18 @@ def rewards(n, on=10):
         w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y=150 on={on}")
 
 
+def socket_row(n, until):
+    """The sockets of clip n in a row across its face: each a hollow, its socket (shown by the
+    level once filled) on frames 1 to `until`, every item in place once the set is done."""
+    row = TARGETS[n]["sockets"]
+    x0 = round(150 - (45 * len(row) - 9) / 2)
+    for i, s in enumerate(row):
+        item = s["items"][0]
+        w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
+        w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
+        w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
+
+
 def clip_symbol(n, face=PANEL, name=""):
     """The clip of close-up n; `face` and `name` (a suffix) give the scene's copy of it."""
     k, p = kind_of(n), CLIPS[n]
@@ -258,15 +274,13 @@ def clip_symbol(n, face=PANEL, name=""):
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
-        for i, s in enumerate(TARGETS[n]["sockets"]):
-            w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..{until}")
+        socket_row(n, until)
         for st in p["stages"]:
             if st.get("taps"):
                 w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
-        for i, s in enumerate(TARGETS[n]["sockets"]):
-            w(f"  place {s['clip']} Socket x={20 + 45 * i} y=40 span=1..1")
+        socket_row(n, 1)
     elif k == "Taps":
         w(f"symbol Taps{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         per, x, y, dy, dx = TAP_ROWS[n]
@@ -295,8 +309,12 @@ def clip_symbol(n, face=PANEL, name=""):
         w("  place n1..n4 Two x=20 y=100 dx=60")
     else:
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+        if k == "Drop":
+            # The hollow the item goes in, the item set in it once given.
+            level_art.drop_slot(w, next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"))
     if n in OPEN_CLUES and not name:
-        level_art.clue_text(w, OPEN_CLUES[n], 10, 60)
+        # Below the filled sockets, above a drop's hollow.
+        level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
     rewards(n)
 
 
@@ -615,6 +633,23 @@ w("    place promoskip LangButton x=530 y=372")
 # The close-ups: the way back, what lies there, the clip with its hint, lock button and progress,
 # the clue, and the controls of the skippable boards and the challenges.
 HINTS = SPEC.hint_buttons()
+
+
+def open_cupboard(at):
+    """The cupboard of a close-up standing open, as the player opened it: its doors swung out to
+    the sides, its dark inside and the shelf the item lies on."""
+    x, y, k = at
+
+    def box(bx, by, bw, bh):
+        return f"x={round(x + bx * k)} y={round(y + by * k)} w={round(bw * k)} h={round(bh * k)}"
+    w(f"    shape _ rect {box(6, 6, 68, 92)} radius=3 fill=#2B1A0E shade=#150D06 noinput")
+    w(f"    shape _ rect x={round(x + 6 * k)} y=258 w={round(68 * k)} h=10 fill=#8E5A30 shade=#5A361C noinput")
+    w(f"    shape _ rect {box(-24, 4, 26, 96)} radius=2 fill=#8E5A30 shade=#5A361C line=#2E1C0E linewidth=2 noinput")
+    w(f"    shape _ rect {box(78, 4, 26, 96)} radius=2 fill=#8E5A30 shade=#5A361C line=#2E1C0E linewidth=2 noinput")
+    for kx in (-6, 84):
+        w(f"    shape _ ellipse {box(kx, 48, 8, 8)} fill=#D8AE48 noinput")
+
+
 CLIP_AT = {6: (150, 130), 41: (150, 130)}
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
@@ -625,7 +660,9 @@ for z, row in ZOOMS.items():
             # The clip's panel lies in its object's face, in register, the object round it.
             level_art.room_holding(w, LOOKS[z], (x, y, 300, 220))
         else:
-            level_art.room_closeup(w, LOOKS[z])
+            at = level_art.room_closeup(w, LOOKS[z])
+            if LOOKS[z] == "SpotCabinet" and row["pickUps"]:
+                open_cupboard(at)
     button("downbtn2", 20, 400, 60, 50, "Back")
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")

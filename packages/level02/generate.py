@@ -133,7 +133,17 @@ close_up("Lock2", labels=" labels=a1:2")
 w(f"  place q1..q{PUZZLES[2]['lock']['wheels']} Wheel x=30 y=40 dx=60 span=1..1")
 rewards(2)
 w()
+w("# The stiff lever on its plate: upright and rusted in its slot until oiled (frame 2 on), then")
+w("# thrown down, the gear it held free.")
 close_up("Lever3")
+w("  shape _ rect x=130 y=40 w=40 h=110 radius=8 fill=#2B2116 shade=#15110D noinput")
+w("  shape _ rect x=144 y=24 w=12 h=100 radius=4 fill=#8C8170 shade=#4A4136 noinput span=1..1")
+w("  shape _ ellipse x=136 y=10 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#2B2116 linewidth=2 noinput span=1..1")
+for x, y in ((146, 70), (152, 96), (145, 110)):
+    w(f"  shape _ ellipse x={x} y={y} w=8 h=6 fill=#9A4E1A noinput span=1..1")
+w("  shape _ poly x=144 y=124 points=3,-3;9,7;95,-35;89,-45 fill=#8C8170 shade=#4A4136 noinput span=2..10")
+w("  shape _ ellipse x=222 y=70 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#2B2116 linewidth=2 noinput span=2..10")
+w("  shape _ ellipse x=140 y=116 w=20 h=20 fill=#4A4136 line=#2B2116 linewidth=2 noinput")
 rewards(3)
 w()
 close_up("Stones5")
@@ -142,9 +152,25 @@ rewards(5)
 w()
 w("# Frame 1 bare, frame 2 with the gear in, 3-10 the crank winds the winch up.")
 close_up("Winch6", labels=" labels=geared:2,wind:3")
+# The drum with its rope on two posts, the bare axle at its end where the gear goes.
+w("  shape _ rect x=40 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
+w("  shape _ rect x=200 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
+w("  shape _ rect x=56 y=70 w=148 h=70 radius=14 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
+for k in range(6):
+    w(f"  shape _ rect x={70 + 22 * k} y=72 w=6 h=66 fill=#C8B888 noinput")
+w("  shape _ ellipse x=226 y=93 w=24 h=24 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+w("  place _ Item frame=6 stop x=216 y=83 noinput span=2..10")
+w("  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput span=3..10")
+w("  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 noinput span=3..10")
 w()
+w("# A seal stone's hollow on the seal, and the stone once it is in.")
+w("symbol Hollow autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2")
 close_up("Seal7")
+for i in range(len(TARGETS[7]["sockets"])):
+    w(f"  place _ Hollow x={30 + 60 * i} y=40 noinput")
 w(f"  place q1..q{len(TARGETS[7]['sockets'])} Socket x=30 y=40 dx=60 span=1..1")
+for i in range(len(TARGETS[7]["sockets"])):
+    w(f"  place _ Socket x={30 + 60 * i} y=40 noinput span=2..10")
 w()
 
 
@@ -273,6 +299,11 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
             level_art.room_spot(w, m.group(1), m.group(2), (int(m.group(3)), int(m.group(4)), float(m.group(5) or 1)))
         else:
             w(line)
+    # The bare objects of one kind (main2's two board panels) each carry a sign of their own.
+    bare = [(m.group(3), (int(m.group(4)), int(m.group(5)), float(m.group(6) or 1)), m.group(1)) for m in
+            (re.match(r"\s*place (zoom(\d+)) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line) for line in spots)
+            if m and int(m.group(2)) not in copies]
+    level_art.room_signs(w, bare)
     # Sea grass where the water came in.
     level_art.room_prop(w, "weed", 8, 372, 0.9)
     level_art.room_prop(w, "weed", 690, 366, 0.8)

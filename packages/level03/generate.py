@@ -106,8 +106,9 @@ symbol Two frames=2 autoplay=no shape=rect w=44 h=44 fill=#8C8170 shade=#5A5044 
   shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#5A5044 span=1..1
   shape _ rect x=8 y=8 w=28 h=28 radius=4 fill=#2E9C74 span=2..2
 symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
-  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820 span=1..1
-  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E9C74 span=2..2
+  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E9C74 shade=#143E2E
+symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
+  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820
 symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2
   shape _ ellipse x=25 y=8 w=10 h=12 fill=#2B2116
   shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116""")
@@ -147,16 +148,20 @@ def coded(text):
 
 lines(coded("""\
 # ---- Close-ups: each object drawn on a carved stone face (300 x 220); the scenes show the same
-# clips small, under their hot-spots.
+# clips small, under their hot-spots. The chest of zoom1 is its own face: its lid and hasp shut,
+# then open on the four items inside.
 symbol Puz1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  place _ StChest x=90 y=40 noinput span=1..9
-  shape _ poly x=0 y=0 points=96,74;102,22;198,22;204,74 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2 on=10 noinput
-  shape _ rect x=90 y=70 w=120 h=54 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 on=10 noinput
-  shape _ rect x=98 y=74 w=104 h=18 fill=#2B2116 on=10 noinput
-  place obj1 Item frame=1 stop x=20 y=150 on=10
-  place obj2 Item frame=2 stop x=90 y=150 on=10
-  place obj3 Item frame=3 stop x=160 y=150 on=10
-  place obj4 Item frame=4 stop x=230 y=150 on=10
+  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=1..9 noinput
+  shape _ rect x=0 y=78 w=300 h=6 fill=#2E1C0E span=1..9 noinput
+  shape _ rect x=40 y=0 w=14 h=220 fill=#D8AE48 shade=#9A6A2C span=1..9 noinput
+  shape _ rect x=246 y=0 w=14 h=220 fill=#D8AE48 shade=#9A6A2C span=1..9 noinput
+  shape _ rect x=128 y=60 w=44 h=52 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 span=1..9 noinput
+  shape _ rect x=140 y=92 w=20 h=8 radius=3 fill=#5A3E14 span=1..9 noinput
+  shape _ rect x=14 y=14 w=272 h=192 radius=8 fill=#2B1A0E shade=#150D06 line=#D8AE48 linewidth=2 on=10 noinput
+  place obj1 Item frame=1 stop x=20 y=110 on=10
+  place obj2 Item frame=2 stop x=90 y=110 on=10
+  place obj3 Item frame=3 stop x=160 y=110 on=10
+  place obj4 Item frame=4 stop x=230 y=110 on=10
 # A clay jar; it breaks open and leaves a symbol stone.
 symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ ellipse x=110 y=50 w=80 h=90 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 span=1..9 noinput
@@ -200,6 +205,10 @@ symbol Beetle autoplay=no
 symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
   place _ Beetle x=110 y=130 noinput span=1..9
+  place _ Hollow x=30 y=60 noinput span=1..9
+  place _ Hollow x=95 y=60 noinput span=1..9
+  place _ Hollow x=160 y=60 noinput span=1..9
+  place _ Hollow x=225 y=60 noinput span=1..9
   place q1..q4 Socket x=30 y=60 dx=65 span=1..2 hidden
   text _ x=30 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "1"
   text _ x=95 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "2"
@@ -280,6 +289,9 @@ for n, t in TARGETS.items():
       "noinput")
     # The sign of what the sockets take.
     w(f"  place _ {ICON[WORD[CAPS[items[0]]]]} x=150 y=8 sx=0.6 sy=0.6 alpha=0.6 noinput span=1..9")
+    # Each socket's hollow, the engine showing the socket filled over it.
+    for i in range(len(sockets)):
+        w(f"  place _ Hollow x={30 + 65 * i} y=60 noinput span=1..9")
     w(f"  place {sockets[0]['clip']}..{sockets[-1]['clip']} Socket x=30 y=60 dx=65 span=1..1 hidden")
     w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#2B2116 on=10 noinput")
     holds(n)
@@ -402,6 +414,7 @@ arch("Puz7Scene", 140, 240, gate_head(7), face=False)
 w(f"  shape _ rect x=12 y=64 w=116 h=60 radius=4 {SLAB} noinput")
 w("  place _ Beetle x=50 y=62 sx=0.5 sy=0.5 noinput span=1..9")
 for k in range(4):
+    w(f"  place _ Hollow x={16 + 28 * k} y=92 sx=0.55 sy=0.55 noinput span=1..9")
     w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
 w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..9 noinput")
 w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..9 noinput")
@@ -822,6 +835,7 @@ for s, spots in SPOTS.items():
               "fill=#F0D080 fillalpha=0.01")
         else:
             level_art.room_spot(w, f"zoom{z}", sym, (x, y, k))
+            placed.append((sym, (x, y, k), f"zoom{z}"))
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])

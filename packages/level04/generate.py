@@ -95,7 +95,7 @@ every label, child, frame count, frame label and sound the level's controller us
   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StIconCoin StIconScroll StIconSymbol "
+level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin StIconScroll StIconSymbol "
                              "StIconGem StIconBelt StIconBall StIconTool StIconStone",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
@@ -106,9 +106,21 @@ level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
+# A play sign over the caption, as the other levels' video buttons show.
+w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no frametext=number shape=rect w=44 h=44 fill=#6080A0")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
+# The hollow a socket sits in, drawn under it so that an empty socket shows where its piece goes.
+w("symbol Hollow autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 shade=#15110D line=#9A6A2C linewidth=2")
+
+
+def hollows(k, x, dx, span="1..10", filled=""):
+    """k hollows in a row on the frames `span`, and the sockets filled on the frames `filled`."""
+    for i in range(k):
+        w(f"  place _ Hollow x={x + dx * i} y=50 noinput span={span}")
+        if filled:
+            w(f"  place _ Socket x={x + dx * i} y=50 noinput span={filled}")
 # The wheels' numbers as large as a wheel holds, to read on a phone.
 digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44, 20,
        text_h=26)
@@ -117,7 +129,7 @@ digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8
 level_art.lock_handle(w, "LockButton", "shut:1,open:2")
 w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
-level_art.offer(w, "shape=rect w=320 h=180 fill=#304070", "shape=ellipse w=50 h=50 fill=#FFD700")
+level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#FFD700")
 w()
 
 def rewards(items, on, y=160, x0=20):
@@ -141,7 +153,7 @@ for n, k in LOCKS.items():
     r = LOCK_REWARDS[n]
     what = "lock door" if n == 29 else ("lock chest" if k == 8 else "lock box")
     def body(n=n, k=k, r=r):
-        w(f"  place q1..q{k} Wheel x=20 y=40 dx=34 span=1..1")
+        w(f"  place q1..q{k} Wheel x={150 - 17 * k} y=40 dx=34 span=1..1")
         rewards(r, 10)
         # zoom20's open box shows the order of zoom23's pad, which its opening arms.
         if n in OPEN_CLUES:
@@ -161,11 +173,14 @@ for n, r in DROPS.items():
     what = {18:"statue hand",21:"pedestal",39:"cracked wall",41:"socket",42:"socket",45:"altar",
             47:"stone block",50:"altar",53:"planter",54:"socket"}[n]
     def body(n=n, r=r):
+        # The hollow the item goes in, above the clue and what the drop gives.
+        level_art.drop_slot(w, next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"), y=20)
         rewards(r, 10)
         opened_clue(n)
     puz(n, what, 10, "a1:1", body, lambda r=r: rewards(r, 10))
 for n, (k, r) in SOCKETS.items():
     def body(n=n, k=k, r=r):
+        hollows(k, 30, 50, filled="2..10")
         w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
         rewards(r, 10)
         opened_clue(n)
@@ -184,14 +199,22 @@ puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10))
 puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10))
 # Lever gate: two levers in, then the handle hit1 to pull, then it opens.
 def p33(copy=False):
+    if not copy:
+        hollows(2, 60, 80, "1..11")
     w("  place q1..q2 Socket x=60 y=50 dx=80 span=1..1")
     if not copy:
         w("  button hit1 x=120 y=120 w=60 h=40 label=\"\u2193\" on=12")
 puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
 # Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
+def gate_sockets(k, copy=False):
+    if not copy:
+        hollows(k, 40, 50, "1..9")
+    w(f"  place q1..q{k} Socket x=40 y=50 dx=50 span=1..1")
+
+
 for n, k in PHASED_GATES.items():
     puz(n, "piece gate" if n != 63 else "last gate", 20, "a1:1,a2:10,a3:20",
-        lambda k=k: w(f"  place q1..q{k} Socket x=40 y=50 dx=50 span=1..1"))
+        lambda k=k: gate_sockets(k), lambda k=k: gate_sockets(k, True))
 # zoom49: a drop, then a four-wheel lock at a2, then open with its two pieces at a3.
 def p49(copy=False):
     if not copy:
@@ -203,7 +226,8 @@ puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True))
 digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44)
 digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34)
 digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48)
-digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#3C64B4 shade=#1E3260", 40, 40)
+# Light lapis tokens, so that their dark numbers read.
+digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2", 40, 40)
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 # Each mark as the sign a card shows for it.
@@ -223,25 +247,26 @@ for j, t in enumerate(TARGETS):
     w(f"symbol Target{j} frames=10 labels={labs} autoplay=no frametext=none shape=rect w=22 h=22 fill=#F0D060")
     signs(t)
 MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
-w("symbol Puz67 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+# The boards are carved stone panels, as the other levels' boards.
+w(f"symbol Puz67 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 pos67 = [(20,20),(120,20),(220,20),(60,100),(120,100),(180,100),(120,180)]
 for i,(x,y) in enumerate(pos67):
     w(f"  place q{i+1} Piece7 x={x} y={y} span=1..1")
-w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+w(f"symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(16):
     w(f"  place q{i+1} Tile9 x={10+38*(i%8)} y={30+60*(i//8)+(0 if i%2==0 else 24)} span=1..1")
 w("  place s Tile9 x=140 y=150 span=1..1")
 w("  place n1 Two x=40 y=170 span=1..1")
 w("  place n2 Two x=240 y=170 span=1..1")
-w("symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+w(f"symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(12):
     w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
-w("symbol Puz70 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+w(f"symbol Puz70 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(5):
     w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
 for i in range(5):
     w(f"  place q{i+6} Token6 x={20+56*i} y=140 span=1..1")
-w("symbol Puz71 frames=2 autoplay=no shape=rect w=320 h=240 fill=#403040")
+w(f"symbol Puz71 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 CARD_MARKERS = [(17,21,18),(19,27,18),(19,21,18),(19,28,20),(21,26,18),(21,27,18),(21,27,20),(21,28,26),
                 (21,28,22),(23,25,18),(23,26,18),(23,26,20),(23,27,20),(23,27,22),(23,28,22),(23,28,24)]
 for i in range(16):
@@ -285,9 +310,13 @@ w("  place tryagain SmallLang x=90 y=120")
 level_art.voice_clip(w, "voice4")
 w("symbol VoiceHolder autoplay=no")
 w("  place mc VoiceClip x=0 y=0")
-w("symbol Story frames=300 labels=a1:2,a2:300 autoplay=no frametext=number shape=rect w=500 h=300 fill=#102030")
-# The sun over the temple.
-w("  shape what ellipse x=230 y=12 w=40 h=40 fill=#F2A33A shade=#D8AE48 noinput")
+w("symbol Story frames=300 labels=a1:2,a2:300 autoplay=no frametext=number shape=rect w=500 h=300 fill=#102030 mask")
+# The last hall's door open on the sun outside, its light falling in over the floor.
+w("  place _ StRoom x=0 y=0 sx=0.625 sy=0.52 noinput")
+w("  shape _ poly x=0 y=0 points=215,60;285,60;340,250;160,250 fill=#FFE08A opacity=0.25 noinput")
+w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
+w("  shape _ rect x=224 y=72 w=52 h=96 radius=4 fill=#F2D27A noinput")
+w("  shape what ellipse x=232 y=84 w=36 h=36 fill=#F2A33A shade=#D8AE48 noinput")
 w("  place pt1 Caption x=170 y=250 span=1..55")
 w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
@@ -326,11 +355,13 @@ def props(s):
         level_art.room_prop(w, "sunbeam", 150, 40, 1.3)
 
 
-w("symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
+# The papers are parchment with an inked edge, as the style draws paper.
+PAPER = "radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
+w(f"symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
 # The papers that give a lock's code show it once opened.
 for i, n in INER_LOCK.items():
     if i <= 5:
-        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 fill=#E0E0C0")
+        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
         w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
           f"\"{SPEC.answer_of(f'puz{n}')}\"")
 w()
@@ -444,7 +475,7 @@ for i in range(1, 7):
     if i <= 5:
         w(f"    place in{i} InPaper{i if i in INER_LOCK else ''} x=280 y=150")
     elif i in INER_LOCK:
-        w("    shape _ rect x=280 y=150 w=240 h=160 fill=#E0E0C0 noinput")
+        w(f"    shape _ rect x=280 y=150 w=240 h=160 {PAPER} noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
 level_art.package_end(w, out)
