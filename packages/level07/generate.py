@@ -509,6 +509,12 @@ for s in range(1, 13):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
+# The close-ups with no clip of their own: the shelves, stones and pedestals items lie on, the
+# crack of zoom1 and the torn edge of the clue paper.
+WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
+BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
+        if z not in COPY_BOX and z not in GATE_SPOT and z not in CARVING_ZOOMS and WHAT_OF[z] not in DOOR_KINDS}
+BARE.update({66: "SpotCrack", 67: "SpotTornEdge"})
 for z in zooms:
     w(f"  frame zoom{z}")
     w(f"    place _ StPanel x=190 y=70 sx=2.6 sy=2.7 noinput")
@@ -521,6 +527,9 @@ for z in zooms:
         w("    place lock1 LockButton x=600 y=190")
     if z in TAPS and z != 41:
         w(f"    place loadMc Progress{z} x=300 y=350")
+    if z in BARE:
+        # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
+        level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
     if z in CARVING_ZOOMS:
         # The carving that was tapped, larger, its code cut below its sign.
         w(f"    place _ Carving{z} x=300 y=96 sx=2 sy=2 noinput")

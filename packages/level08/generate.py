@@ -361,10 +361,17 @@ WORDS = {"The date board opens": [
 CLUE_TEXTS = {}
 
 
+# The item each view examines (the description's examine rows), drawn large on its folded face.
+EXAMINED = {int(r["view"][4:]): r["item"] for r in SPEC["examine"]}
+
+
 def clue_view(sym, frames, text, extra=None):
     w(f"symbol {sym} frames={frames} labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    item = EXAMINED.get(int(sym[-2:]) if sym[-2:].isdigit() else int(sym[-1]))
+    if item:
+        w(f"  place _ Item frame={item} stop x=106 y=56 sx=2 sy=2 noinput span=1..{frames - 1}")
     if text in WORDS:
         CLUE_TEXTS[sym] = text
         w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
@@ -577,6 +584,7 @@ for s in range(1, 13):
         way = "on" if (level_art.number(to, "main") or 0) > s else "back"
         level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
 
+SIGNED = ("SpotCarving", "SpotMural")   # objects whose face shows a picture of its own
 for z in range(1, 96):
     label = f"zoom{z}"
     w(f"  frame {label}")
@@ -584,6 +592,10 @@ for z in range(1, 96):
     if z in WHAT and z not in CARVED and not 61 <= z <= 64:
         if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
             level_art.holding_in_view(w, furniture(WHAT[z]), (250, 110, 300, 220))
+        elif z in VIEW_CLUES and furniture(WHAT[z]) in SIGNED:
+            # A carving or mural keeps its picture clear: the code it gives is cut on a plate below.
+            level_art.room_closeup(w, furniture(WHAT[z]), box=(150, 56, 460, 250))
+            w("    shape _ rect x=200 y=318 w=400 h=48 radius=8 fill=#3A332A line=#8C8170 linewidth=2 noinput")
         elif z in VIEW_CLUES and z not in CARVED:   # the code it shows lies on its face
             level_art.holding_in_view(w, furniture(WHAT[z]), (200, 180, 400, 80))
         else:
@@ -611,7 +623,7 @@ for z in range(1, 96):
         w(f"    text clue x=250 y=200 w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
           f"\"{LOCK_CLUES[z][1]}\"")
     if z in VIEW_CLUES:
-        w(f"    text clue x=200 y={260 if z in CARVED else 200} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
+        w(f"    text clue x=200 y={260 if z in CARVED else 322 if furniture(WHAT.get(z, '')) in SIGNED else 200} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
           f"noinput \"{VIEW_CLUES[z]}\"")
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",

@@ -502,9 +502,10 @@ for k, (x, y) in SPOTS5.items():
     w(f"    place q{k} {sym} x={x} y={y}")
 w("    place s1 Flame x=200 y=250 noinput")
 w("    place s2 Flame x=300 y=250 noinput")
-# The slots, the wood pile and the gate along the path, each 80 x 56 as its spot.
+# The slots, the wood pile and the gate along the path, each 80 x 56 as its spot; the code only
+# shows and hides their rubble, so the lower slot stands beside spot 4 clear of the item-name plate.
 PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNiche", 0.89, 0.51)}
-for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 400), "tip2"), (49, (420, 290), "tip3")]:
+for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
     sym, kx, ky = PATH_LOOK[z]
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
     w(f"    place {tip} Cover x={x} y={y}")

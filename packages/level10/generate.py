@@ -779,6 +779,9 @@ def look(what, used=None):
 KIND = {"wall": "hung", "stand": "stand", "front": "front"}
 
 
+SPOT_SYM = {}   # close-up number -> (symbol, w, h) its hot-spot is drawn as on its scene
+
+
 def arrange(items, columns):
     """(name, sym, w, h, scale, where) -> name: (sym, x, y, w, h, scale): the scene as a room, its
     hot-spots where their objects stand (on the wall, at its foot, on the floor in front), between
@@ -901,6 +904,7 @@ for s in range(1, 23):
     for name, (sym, x, y, w_, h_, k) in where.items():
         if level_art.number(name, "zoom"):
             level_art.room_spot(w, name, sym, (x, y, k), size=(w_ / k, h_ / k))
+            SPOT_SYM[level_art.number(name, "zoom")] = (sym, w_ / k, h_ / k)
             continue
         scale = f" sx={k} sy={k}" if k != 1 else ""
         w(f"    place {name} {sym} x={x} y={y}{scale}")
@@ -909,7 +913,16 @@ for s in range(1, 23):
         _, x, y, w_, h_, _ = where[f"zoom{z}"]
         level_art.spot_items(w, [(f"obj{f}", f)], x, y, w_, h_)
 for z in range(1, 74):
-    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
+    bare = z in LYING and z in SPOT_SYM and not any(
+        z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), None if bare else LYING.get(z))
+    if bare:
+        # What the item lies on, larger, the item on its top: not an item floating on the bare
+        # wall. It stands from under the item (y 244) clear of the item-name plate (y 442).
+        sym, sw, sh = SPOT_SYM[z]
+        k = min(400 / sw, 180 / sh, 4.0)
+        w(f"    place _ {sym} x={round(352 - sw * k / 2)} y=244 sx={k:.3f} sy={k:.3f} noinput")
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
     if z in (30, 31):

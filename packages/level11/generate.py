@@ -401,7 +401,18 @@ w("    key 2 y=200")
 w("    key 40 y=40")
 w("  place pd1 Subtitle x=40 y=250 span=18..40")
 w("  place mc VoiceClip x=0 y=0")
+# The story page's picture (a page nothing leads to yet): the temple on its island at sunrise.
 w("symbol Promo frames=20 autoplay=no shape=rect w=400 h=240 radius=12 fill=#241B12")
+w("  shape sky rect x=10 y=10 w=380 h=140 radius=8 fill=#E9A15A shade=#7A4E6A noinput")
+w("  shape sun ellipse x=150 y=60 w=100 h=100 fill=#F2A33A noinput")
+w("  shape sea rect x=10 y=140 w=380 h=90 radius=8 fill=#2E6A8A shade=#1A3A54 noinput")
+w("  shape isle ellipse x=70 y=150 w=260 h=50 fill=#9C7F55 shade=#6B5436 noinput")
+w("  shape _ poly x=140 y=100 points=0,60;60,0;120,60 fill=#6B6152 shade=#4A4136 noinput")
+w("  shape _ rect x=150 y=160 w=100 h=14 fill=#4A4136 noinput")
+w("  shape _ poly x=186 y=126 points=0,34;0,14;7,4;14,0;21,4;28,14;28,34 fill=#15110D noinput")
+for x in (96, 282):
+    w(f"  shape _ rect x={x} y=120 w=6 h=50 fill=#4A2E18 noinput")
+    w(f"  shape _ ellipse x={x - 22} y=108 w=50 h=20 fill=#2E7A4A noinput")
 for t, sign in SIGN.items():
     # A way: a dark arch through a stone, the sign of the hall it leads to beside it.
     w(f"symbol Way{t} autoplay=no shape=rect w=110 h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
@@ -411,7 +422,6 @@ for t, sign in SIGN.items():
     w(f"  shape _ poly x=8 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
     w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
     level_art.room_sign(w, sign, 8, 8, 32, "  ")
-w("  shape sun ellipse x=150 y=150 w=100 h=100 fill=#F2A33A noinput")
 w()
 
 # The level's rooms, in its setting.
@@ -425,7 +435,6 @@ level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
                        lambda: level_art.title_plate(w))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
-w("    place skip_btn LangButton x=600 y=420")
 w("  frame game")
 
 
@@ -451,7 +460,8 @@ def spot(at, name, what):
     k = min(100 / ow, (60 if floor else 80) / oh)
     x, y = at
     bw, bh = round(ow * k), round(oh * k)
-    x, y = x + (100 - bw) // 2, (376 - bh if floor else y + 80 - bh)
+    # A floor place may name its own foot line (y); the rest stand on y = 376.
+    x, y = x + (100 - bw) // 2, ((y or 376) - bh if floor else y + 80 - bh)
     level_art.room_spot(w, name, sym, (x, y, k), size=(ow, oh))
     return x, y, bw, bh
 
@@ -485,6 +495,14 @@ for s in range(1, 11):
     x0, x1 = (300, 580) if s == 6 else (20, 390) if s == 9 else (20, 700)
     step = min(110, (x1 - x0) // max(1, len(stand)))
     floor = [(x0 + step * i, 0) for i in range(len(stand))]
+    if s == 6:
+        # Between the board and the door there is no room for five in a row: the chests stand at
+        # the back, the pedestals in front of the gaps between them, none over another.
+        chests = [z for z in stand if look(ZOOMS[z][1])[0] == "StChest"]
+        rest = [z for z in stand if z not in chests]
+        places = {z: (290 + 95 * i, 314) for i, z in enumerate(chests)}
+        places.update({z: (318 + 95 * i, 376) for i, z in enumerate(rest)})
+        floor = [places[z] for z in stand]
     where = {z: spot(at, f"zoom{z}", ZOOMS[z][1]) for z, at in list(zip(hang, walls)) + list(zip(stand, floor))}
     for z in COPIES.get(s, []):
         x, y, bw, bh = where[z]

@@ -577,6 +577,9 @@ KIND = {"StChest": "stand", "SpotCoffer": "stand", "SpotShells": "hung", "SpotCr
 DOOR_K = 1.5
 
 
+TAPPED = {}   # close-up number -> the object its hot-spot is drawn as on its scene
+
+
 def arrange(s, zooms):
     """A scene as a room: its hot-spots where their objects stand (the gates' copies with the way in,
     zoom11's plate under a bare press area), the door and the horn among them, what lies on a heap
@@ -587,6 +590,7 @@ def arrange(s, zooms):
         sym = SPOTS.get(WHAT.get(z))
         if sym == "StChest":
             sym = level_art.room_pick(["StChest", "SpotCoffer"], used)
+        TAPPED[z] = sym
         if z == 11:
             spots.append(("puz11", "Puz11Copy", (150, 76), "hung"))
         elif z in GATES:
@@ -674,6 +678,14 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    # A close-up with no board of its own shows the object tapped, larger, under what lies on it.
+    tapped = SPOTS.get(WHAT.get(z))
+    plain = z < 61 and z not in CLUES and not (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS
+                                               or z in GATES or z in CLICKS or z == 11)
+    if plain and tapped in SPOT_SIZE:
+        sw, sh = SPOT_SIZE[tapped]
+        k = min(400 / sw, 250 / sh, 4.0)
+        w(f"    place _ {tapped} x={round(352 - sw * k / 2)} y={round(225 - sh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
     if z in LOOSE:
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=330 y=200")
     elif z >= 61:
@@ -684,6 +696,13 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     board = z not in LOOSE and z < 61 and (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES
                                            or z in CLICKS or z == 11)
     if board:
+        # The chest or coffer tapped holds the board in its face, not a bare slab on the wall.
+        held = TAPPED.get(z)
+        if held in level_art.ROOM_SIZE or held in level_art.SPOT_ART:
+            level_art.holding_in_view(w, held, (250, 110, 300, 220))
+        elif held in SPOT_SIZE:   # the level's own stone, its face framing the board
+            sw, sh = SPOT_SIZE[held]
+            w(f"    place _ {held} x=234 y=94 sx={332 / sw:.3f} sy={252 / sh:.3f} noinput")
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
