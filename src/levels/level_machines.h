@@ -91,6 +91,16 @@ inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, 
   };
 }
 
+// A step where the clip waits for `flag` with input back: it stops, input comes back, and once the
+// flag is set it goes on to `next` at once (a part the player fits in, then works).
+inline engine::arms::PuzzleStepFn restUntil(std::string flag, std::string next) {
+  return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
+    step.clip.stop();
+    step.api.enabletrue();
+    if (step.api.save().flag(flag)) step.clip.goTo(next);
+  };
+}
+
 // A step where the clip comes to rest done: it stops, input comes back, `hint` ("" none) goes from
 // its view and `flag` ("" none) is set.
 inline engine::arms::PuzzleStepFn restDone(std::string hint, std::string flag) {

@@ -105,6 +105,20 @@ TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
   EXPECT_EQ(gate.clip->currentLabel(), "s2");
 }
 
+TEST(LevelMachines, AWaitingStageGivesInputBackAndGoesOnOnceItsFlagIsSet) {
+  StageClip handle("zoom53");
+  const auto wait = levels::restUntil("i43_hit", "s2");
+  handle.clip->play();
+  handle.level.enablefalse();
+  wait(handle.step);
+  EXPECT_EQ(handle.clip->currentLabel(), "s1");
+  EXPECT_FALSE(handle.clip->isPlaying());
+  EXPECT_FALSE(handle.level.locked);
+  handle.level.save().set("i43_hit");
+  wait(handle.step);
+  EXPECT_EQ(handle.clip->currentLabel(), "s2");
+}
+
 TEST(LevelMachines, ARestingStepStopsTheClipGivesInputBackAndSetsItsFlag) {
   for (const std::string flag : {"inervar1", ""}) {
     SCOPED_TRACE(flag);
