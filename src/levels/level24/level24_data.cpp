@@ -6,6 +6,8 @@
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/rotation_groups.h"
+#include "levels/kit_boards.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
@@ -37,16 +39,12 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
-        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
-        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
-        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
-        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
-    };
-    for (auto& t : r) t.seq.solveDelayMs = 200;
-    return r;
-  }();
+  static const std::vector<TapRow> rows = {
+      tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+      tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+      tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+      tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+  };
   return rows;
 }
 
@@ -273,15 +271,12 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
-    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
-                                  staged ? atLabel("s1") : atFrame(1));
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
-    t.items = std::move(items);
-    t.delayMs = 300;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
+  // Any of a set's items fills its lowest empty socket, unless each has its own.
+  auto target = [&out](int z, const std::vector<int>& items, const std::string& flag, bool staged,
+                       bool anyOrder = true) {
+    out.push_back(socketSet(zoom(z), puz(z), solved(z), flag, items, anyOrder,
+                            staged ? engine::inPhase("s1") : atFrame(1),
+                            staged ? atLabel("s1") : atFrame(1)));
   };
   target(10, {1, 2, 3, 4}, "star_hit", true);
   target(13, {15, 16, 17, 18}, "goldround_hit", false);
@@ -292,8 +287,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   target(47, {25, 26, 27}, "yellobtn_hit", true);
   target(58, {29, 34, 35}, "buff_hit", false);
   // The toys each have their own socket.
-  target(56, {}, "btn_hit", false);
-  out.back().sockets = {{{31}, "btn_hit1", "i1"}, {{32}, "btn_hit2", "i2"}};
+  target(56, {31, 32}, "btn_hit", false, false);
   return out;
 }
 
@@ -412,18 +406,13 @@ void addSkippables(engine::LevelSpec& spec) {
       // The ring's places answer the level's own presses, once their sector is open.
       s.event = "press";
       s.cellsArmed = false;
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, makeSectorRing91()); };
+      p.board = boardOf(pz::turnView, s, makeSectorRing91);
     }
-    if (r.z == 92)
-      p.board = [s](engine::LevelApi& api) {
-        return pz::rig(api, pz::directionView, s, mazeBoard92(), mazeOptions92());
-      };
+    if (r.z == 92) p.board = boardOf(pz::directionView, s, mazeBoard92, mazeOptions92());
     // Each turn of board 93 slides its line for 0.5 s under the input lock; every finished turn is
     // a move of the challenge.
-    if (r.z == 93)
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, turnBoard93()); };
-    if (r.z == 94)
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, ringBoard94()); };
+    if (r.z == 93) p.board = boardOf(pz::turnView, s, turnBoard93);
+    if (r.z == 94) p.board = boardOf(pz::turnView, s, ringBoard94);
   }
   spec.timedPuzzle = 2;
   spec.movePuzzle = 4;
@@ -442,14 +431,11 @@ engine::LevelSpec levelSpec() {
                          .views = viewRows(),
                          .rewardKey = taken,
                          .traps = {{.view = "main5",
-                                    .lives = "trapcount",
                                     .startLives = 5,
                                     .failures = "gtrapcount",
                                     .panel = "texter",
                                     .tryButton = "try_btn",
-                                    .translated = {"trapouttxt", "Rlife", "try_btn"},
-                                    .skipButton = "tskip1",
-                                    .passed = ""}},
+                                    .translated = {"trapouttxt", "Rlife", "try_btn"}}},
                          .language = {{"main8", {"promoskip"}}}};
   auto& ch = *spec.challenge;
   ch.timedSolved = solved(82);
