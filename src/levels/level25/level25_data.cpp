@@ -4,6 +4,7 @@
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
@@ -89,12 +90,12 @@ std::vector<engine::SocketTarget> socketTargets() {
       {10, 'a', {2, 5, 8}},    {18, 'b', {11, 13}},     {19, 'c', {17, 15, 14}},
       {21, 'd', {20, 19}},     {32, 'e', {25, 26, 27}}, {36, 'f', {30, 22, 31, 32}},
       {47, 'g', {42, 44, 45}}, {50, 'h', {36, 37, 38}}, {63, 'j', {28, 29}}};
-  for (const auto& [z, group, items] : groups) {
-    auto& t = out.emplace_back(engine::SocketTarget{
-        .view = zoom(z), .target = puz(z), .copiesByName = true, .solvedFlag = solved(z)});
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, n(std::string(1, group) + "_hit", int(k) + 1), n("q", int(k) + 1)});
-  }
+  for (const auto& [z, group, items] : groups)
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, std::string(1, group) + "_hit"),
+                   .copiesByName = true,
+                   .solvedFlag = solved(z)});
   return out;
 }
 
@@ -499,14 +500,9 @@ void addSkippables(engine::LevelSpec& spec) {
     spec.nav.fixedBack[zoom(r.puzzle)] = zoom(r.z);
   }
   const pz::BoardStyle style{.cells = "n", .seconds = 0.5, .selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)};
-  spec.skippable(1).board = [style](engine::LevelApi& api) {
-    auto l = nodeBoard66();
-    return pz::rig(api, pz::tokenView, style, l.start, l.goal, l.links, l.emptyFrame, nodeOptions66());
-  };
-  const pz::BoardStyle tiles{.cells = "n", .seconds = 0.5, .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1)};
-  spec.skippable(4).board = [tiles](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, tiles, tileBoard68());
-  };
+  spec.skippable(1).board = boardOf(pz::tokenView, style, nodeBoard66, nodeOptions66());
+  spec.skippable(4).board = boardOf(
+      pz::slideView, {.cells = "n", .seconds = 0.5, .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1)}, tileBoard68);
   // The cells are no buttons: the beetle is pressed, then the directions, all on a press; steps
   // and pushes are instant, so input is never held between presses.
   const pz::BoardStyle boxes{.cells = "i",
@@ -515,9 +511,7 @@ void addSkippables(engine::LevelSpec& spec) {
                              .cellsArmed = false,
                              .seconds = 0,
                              .controls = {{"bug", "press"}}};
-  spec.skippable(3).board = [boxes](engine::LevelApi& api) {
-    return pz::rig(api, pz::stateView<Boxes67>, boxes, boxShape67());
-  };
+  spec.skippable(3).board = boardOf(pz::stateView<Boxes67>, boxes, boxShape67);
   const pz::BoardStyle exit{.cells = "q", .seconds = 0, .selectGlow = style.selectGlow};
   spec.skippable(5).board = [exit](engine::LevelApi& api) {
     engine::LevelApi* level = &api;
