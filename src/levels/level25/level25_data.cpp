@@ -5,6 +5,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/kit_boards.h"
+#include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
@@ -330,22 +331,20 @@ std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
        {hideAll({"zoom1", "obj1"}, took(53)), hide("zoom2", solved(3)), hide("zoom3", solved(4)),
-        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})),
-        hideAll({"zoom7", "obj6"}, took(6)), hideAll({"zoom8", "obj7"}, took(7)), hide("zoom9", took(8)),
-        hide("zoom10", took(9))}},
+        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})), spotThenItem(7, 6, took),
+        spotThenItem(8, 7, took), hide("zoom9", took(8)), hide("zoom10", took(9))}},
       {2,
-       {hide("zoom11", solved(12)), hideAll({"zoom13", "obj12"}, took(12)), hide("zoom14", took(13)),
+       {hide("zoom11", solved(12)), spotThenItem(13, 12, took), hide("zoom14", took(13)),
         hide("zoom15", took(14)), hide("zoom17", took(15)), hide("zoom21", solved(22)),
         hide("zoom23", solved(29))}},
       {3,
        {hide("zoom12", allTaken({10, 11})), hide("zoom66", took(16)), hide("zoom18", took(17)),
-        hide("zoom19", allTaken({18, 19})), hideAll({"zoom20", "obj20"}, took(20)),
-        hideAll({"zoom25", "obj22"}, took(22)), hide("zoom22", took(21)), hide("zoom24", solved(27)),
-        hide("zoom26", solved(34))}},
+        hide("zoom19", allTaken({18, 19})), spotThenItem(20, 20, took), spotThenItem(25, 22, took),
+        hide("zoom22", took(21)), hide("zoom24", solved(27)), hide("zoom26", solved(34))}},
       {4,
        {hide("zoom27", allTaken({23, 24})), hide("zoom28", took(25)), hide("zoom29", took(26)),
         hide("zoom30", took(27)), hide("zoom32", took(29)), hide("zoom33", took(30)),
-        hide("zoom34", took(31)), hideAll({"zoom35", "obj32"}, took(32))}},
+        hide("zoom34", took(31)), spotThenItem(35, 32, took)}},
       {5, {hide("zoom36", took(33)), hide("ms5", allTaken({36, 37, 38})), hide("main4", took(33))}},
       {7,
        {hide("zoom40", took(40)), hide("zoom51", took(48)), hide("zoom52", took(49)),
