@@ -1,7 +1,6 @@
 #include "levels/level23/level23_data.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <tuple>
 
@@ -9,10 +8,8 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
 #include "levels/kit_boards.h"
 #include "levels/kit_story.h"
-#include "levels/level_kit.h"
 
 namespace levels::level23 {
 

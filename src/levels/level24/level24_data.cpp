@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/rotation_groups.h"
 #include "levels/kit_boards.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_story.h"

@@ -1,7 +1,5 @@
 #include "levels/level25/agamecontainer25.h"
 
-#include "levels/level_kit.h"
-
 namespace levels::level25 {
 
 using engine::armButton;
