@@ -31,6 +31,12 @@ class Generation {
       if (gen == gen_) fn(std::forward<decltype(args)>(args)...);
     };
   }
+  // A new generation and `fn` guarded under it: a loop started over, the one before it ended.
+  template <class F>
+  auto afresh(F fn) {
+    next();
+    return guard(std::move(fn));
+  }
 
  private:
   uint64_t gen_ = 0;

@@ -261,6 +261,27 @@ TEST_F(BoardViewTest, TokenBoardRiggedFromItsLinkedLayoutTakesItsOptions) {
   }
 }
 
+// An exchange board rigged from a linked layout takes its links and options, whatever empty frame
+// the layout names: a second press on the picked tile drops it or keeps it as the options say.
+TEST_F(BoardViewTest, SwapBoardRiggedFromItsLinkedLayoutTakesItsOptions) {
+  const LinkedLayout l{{2, 1, 3, 4}, {1, 2, 3, 4}, {{2}, {1, 3}, {2, 4}, {3}}, 0};
+  for (bool drops : {false, true}) {
+    SCOPED_TRACE(drops ? "second press drops" : "second press keeps");
+    BoardStyle style;
+    style.seconds = 0;
+    auto r =
+        rig(*level, swapView, style, l, SwapBoard::Options{.unlinkedSelects = false, .sameDrops = drops});
+    r.view->attach(puzzle);
+    auto& b = static_cast<SwapBoard&>(*r.board);
+    EXPECT_EQ(b.links(), l.links);
+    click("q1");
+    click("q1");
+    EXPECT_EQ(b.selected(), drops ? 0 : 1);
+    click("q2");
+    EXPECT_EQ(b.frames(), drops ? l.start : l.goal);
+  }
+}
+
 // Presses on a board whose moves are instant and reported after a settle delay, at a player's pace
 // and faster: each move is reported once, when its own delay is up, and the win test fires once;
 // a press that moves nothing (a pick, a blocked direction) reports nothing, even when a move

@@ -32,6 +32,23 @@ TEST(KitGeneration, ACallbackRunsOnlyInTheGenerationItWasWrappedIn) {
   EXPECT_EQ(runs, 12);
 }
 
+// A loop started afresh runs while it stands: the loop it replaced, and a stopped one, do nothing.
+TEST(KitGeneration, ALoopStartedAfreshEndsTheOneBefore) {
+  levels::Generation loop;
+  int first = 0, second = 0;
+  std::function<void()> tick = loop.afresh([&first] { ++first; });
+  EXPECT_TRUE(loop.running());
+  tick();
+  std::function<void()> again = loop.afresh([&second] { ++second; });
+  tick();
+  again();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  loop.stop();
+  again();
+  EXPECT_EQ(second, 1);
+}
+
 TEST(KitGeneration, ASetUpTellsAFreshClipFromAResetAndOutlivesNoClip) {
   platform::PackageBuilder b("kit");
   b.symbol("Board").autoplay(false);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/level_api.h"
@@ -240,11 +241,15 @@ BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&,
              BoardStyle style, LinkedLayout l) {
   return rig(api, factory, std::move(style), l.start, l.goal, l.links, l.emptyFrame);
 }
-// A linked layout of a shape with options (`TokenBoard`).
+// A linked layout of a shape with options (`TokenBoard`; a `SwapBoard`, which has no empty place,
+// leaves the layout's empty frame unread).
 template <class B>
 BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),
              BoardStyle style, LinkedLayout l, typename B::Options options) {
-  return rig(api, factory, std::move(style), l.start, l.goal, l.links, l.emptyFrame, std::move(options));
+  if constexpr (std::is_constructible_v<B, Frames, Frames, Links, typename B::Options>)
+    return rig(api, factory, std::move(style), l.start, l.goal, l.links, std::move(options));
+  else
+    return rig(api, factory, std::move(style), l.start, l.goal, l.links, l.emptyFrame, std::move(options));
 }
 template <class B>
 BoardRig rig(LevelApi& api, std::unique_ptr<BoardView> (*factory)(LevelApi&, B&, BoardStyle),

@@ -27,10 +27,8 @@ Agamecontainer14::Agamecontainer14() {
   spec.trap(TRAP).onSkip = [this] { leaveTrap(); };
   auto& lever = spec.puzzle("puz51");
   lever.steps["s1"] = [](Step& step) {
-    step.clip.stop();
     if (auto load = step.api.timeline().findQuiet("loadMc"); load && step.onView()) setVisible(load, false);
-    step.api.enabletrue();
-    if (step.api.save().flag("i41_hit")) step.clip.goTo("s2");
+    waitUntil("i41_hit", "s2")(step);
   };
   // The lever pulls once the buttons are solved, and the panel plays on a moment later if still shown.
   const auto pull = engine::arms::pressStage({.flag = "clue_seen3",
@@ -90,8 +88,7 @@ void Agamecontainer14::main1Handler() {
   dummy_ = false;
   arms().traps.enter(TRAP);
   // The overlap test every 120 ms while the scene is shown; entering again replaces it.
-  loop_.next();
-  loopTimer_ = views().whileShown(LOOP_MS, loop_.guard([this] { diefun(); }));
+  loopTimer_ = views().whileShown(LOOP_MS, loop_.afresh([this] { diefun(); }));
   if (auto hero = needClip("mount_trap.hero")) {
     for (int k = 1; k <= 8; ++k) hero->bindFrame(n("s", k), KEY, [this, k](platform::Clip&) { herofun(k); });
     showFrame(hero, 1);

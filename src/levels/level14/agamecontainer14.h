@@ -15,7 +15,6 @@ class Agamecontainer14 : public engine::Agamecontainer {
   Agamecontainer14();
 
   // State the tests look at.
-  int trapPresses() const { return climb_.presses; }
   bool trapLooping() const { return loop_.running(); }
   // The runtime's timer of the latest overlap loop (0 before the first).
   uint64_t trapLoopTimer() const { return loopTimer_; }

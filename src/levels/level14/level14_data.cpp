@@ -244,11 +244,7 @@ void addSteppedClips(engine::LevelSpec& spec) {
   // The handle turns at a press once it is fitted, on the close-up and on main8's copy alike.
   PuzzleClip& handle = spec.puzzles["puz53"] = {.view = "zoom53"};
   withReward(handle, 53);
-  handle.steps["s1"] = [](Step& step) {
-    step.clip.stop();
-    step.api.enabletrue();
-    if (step.api.save().flag("i43_hit")) step.clip.goTo("s2");
-  };
+  handle.steps["s1"] = waitUntil("i43_hit", "s2");
   const auto turn =
       engine::arms::pressStage({.flag = solved(53), .button = "handle53", .done = "s3", .nextAtOnce = true});
   handle.steps["s2"] = [turn](Step& step) {

@@ -93,8 +93,7 @@ void Agamecontainer21::main9Handler() {
     bngng();
   });
   // One poll at a time: entering again replaces the one still running.
-  poll_.next();
-  views().whileShown(POLL_MS, poll_.guard([this] {
+  views().whileShown(POLL_MS, poll_.afresh([this] {
     if (timeline().currentLabel() != "main9") return;
     if (counttrap2_ == 0) return bngng();
     if (!onStepEdge(*this, counttrap2_)) return;

@@ -18,7 +18,6 @@ class Agamecontainer21 : public engine::Agamecontainer {
   int trapPresses() const { return counttrap2_; }
   bool trapPolling() const { return poll_.running(); }
   const Carriage& carriage() const { return carriage_; }
-  bool clueMark(int k) const { return marks_[k - 1]; }
 
  protected:
   void resets() override;

@@ -3,6 +3,7 @@
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_story.h"
 #include "levels/kit_traps.h"
 
@@ -353,15 +354,9 @@ void addClips(engine::LevelSpec& spec) {
   // first holds on their scene (the flag set and input locked as it starts).
   const std::vector<std::tuple<int, std::string, std::string>> doors = {
       {1, "door1", "i7_hit"}, {2, "door2", "i12_hit&i18_hit"}, {4, "door3", solved(81)}};
-  for (const auto& [s, doorFlag, doorWhen] : doors) {
+  for (const auto& [s, doorFlag, doorWhen] : doors)
     puzzles[n("main", s, "_mc")] = {
-        .view = n("main", s), .solved = doorFlag, .start = [flag = doorFlag, when = doorWhen](Step& step) {
-          if (!engine::condHolds(step.api.save(), when)) return;
-          step.api.save().set(flag);
-          step.api.enablefalse();
-          step.clip.playFrom(2);
-        }};
-  }
+        .view = n("main", s), .solved = doorFlag, .opensWhen = doorWhen, .lockAsItOpens = true};
   // The item views' clue clips: one press opens them and gives their clue.
   for (int k : {3, 10, 11, 13, 14, 15, 16}) {
     PuzzleClip& p = putClueClip(puzzles, n("in", k, "_mc"), n("iner", k), solvedIn(k));
@@ -424,20 +419,17 @@ void addSkippables(engine::LevelSpec& spec) {
     style.selectGlow = pz::glowOf(0xFFFFFF, 1, r.z == 61 || r.z == 62 ? 6 : 5, 2);
     style.moveGlow = style.selectGlow;
     if (r.z == 64) style.easing = platform::ease::elasticOut;
-    const auto layout = r.layout();
     // The boards that wait for a clue show their start meanwhile, and stay playable once solved.
     if (*r.clue) {
-      p.dormantLayout = layout.start;
+      p.dormantLayout = r.layout().start;
       p.playableWhenSolved = true;
     }
     // The ring of five's controller reports its moves and its solve to the move challenge itself.
     if (r.z == 61 || r.z == 62)
-      p.board = [style, layout](engine::LevelApi& api) { return pz::rig(api, pz::slideView, style, layout); };
+      p.board = boardOf(pz::slideView, style, r.layout);
     else
-      p.board = [style, layout](engine::LevelApi& api) {
-        return pz::rig(api, pz::swapView, style, layout.start, layout.goal, layout.links,
-                       pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
-      };
+      p.board = boardOf(pz::swapView, style, r.layout,
+                        pz::SwapBoard::Options{.unlinkedSelects = false, .sameDrops = false});
   }
   spec.timedPuzzle = 2;
 }
@@ -486,7 +478,6 @@ engine::LevelSpec levelSpec() {
   ending.story.voiceClip = "mc";
   ending.story.cues =
       subtitleCues({130, 305, 458, 608, 795, 1200, 1508, 1786, 2030, 2479, 2838, 2930}, "txt");
-  ending.story.next = "cong";
   spec.stories.push_back(ending);
   spec.language = {{"main11", {"promoskip"}}};
   return spec;

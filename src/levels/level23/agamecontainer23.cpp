@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "levels/level_kit.h"
 #include "platform/core/input.h"
 
 namespace levels::level23 {

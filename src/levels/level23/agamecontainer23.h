@@ -14,11 +14,6 @@ class Agamecontainer23 : public engine::Agamecontainer {
  public:
   Agamecontainer23();
 
-  // State the tests look at.
-  const MemoryCards& cards() const { return cards_; }
-  int mazeSpeed() const { return speed_; }
-  const BallRun& ballRun() const { return run_; }
-
  private:
   // zoom69: the arrows held move the marker on every frame the view is shown; any release stops
   // it; the reset puts it back and slows it for as long as the level is hosted.

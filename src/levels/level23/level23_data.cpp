@@ -1,7 +1,6 @@
 #include "levels/level23/level23_data.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <tuple>
 
@@ -9,9 +8,8 @@
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
-#include "engine/puzzles/swap_board.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_story.h"
-#include "levels/level_kit.h"
 
 namespace levels::level23 {
 
@@ -517,19 +515,12 @@ void addClips(engine::LevelSpec& spec) {
   };
   // main7's two looping clips: they run from frame 2 round and round until zoom40's panel is
   // solved, then stand at "a2".
-  for (const char* name : {"m7", "m71"}) {
-    PuzzleClip& p = puzzles[name];
-    p.view = "main7";
-    p.stopAtEnd = false;
-    p.start = [](Step& s) {
-      if (s.api.save().flag(solved(40))) {
-        s.clip.goTo("a2");
-        s.clip.stop();
-      } else {
-        s.clip.playFrom(2);
-      }
-    };
-  }
+  for (const char* name : {"m7", "m71"})
+    puzzles[name] = {.view = "main7",
+                     .start = [](Step& s) { s.clip.playFrom(2); },
+                     .stopAtEnd = false,
+                     .resumeWhen = solved(40),
+                     .resumeAt = "a2"};
 }
 
 // zoom12's tiles, armed on the close-up at every visit (the scene's copy shows them only).
@@ -585,7 +576,6 @@ engine::arms::ClipBoard switches35() {
 void addFigure(engine::LevelSpec& spec) {
   PuzzleClip& p = spec.puzzles["man1"];
   p.view = "main8";
-  p.releaseAtEnd = true;
   for (int k = 1; k <= 6; ++k) {
     const std::string step = n("tp", k, "_hit"), needs = n("i", 17 + std::min(k, 5), "_hit");
     const std::string next = n("a", k + 1), mark = n("hm", k);
@@ -607,10 +597,7 @@ void addFigure(engine::LevelSpec& spec) {
       });
     };
   }
-  p.steps["a7"] = [](Step& s) {
-    s.clip.stop();
-    s.api.enabletrue();
-  };
+  p.steps["a7"] = restDone("", "");
 }
 
 void addGates(engine::LevelSpec& spec) {
@@ -663,27 +650,23 @@ void addBoards(engine::LevelSpec& spec) {
   const pz::BoardStyle slide{.moveGlow = blue, .settleMs = 100};
   auto& p65 = spec.skippable(2);
   p65.clueToggle = true;
-  p65.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard65()); };
+  p65.board = boardOf(pz::slideView, slide, slideBoard65);
   spec.movePuzzle = 2;
   // zoom67: only the board waits while a ring turns; it plays the timed challenge.
-  const pz::BoardStyle rings{.lockInput = false};
   auto& p67 = spec.skippable(3);
   p67.clueToggle = true;
-  p67.board = [rings](engine::LevelApi& api) { return pz::rig(api, pz::turnView, rings, ringBoard67()); };
+  p67.board = boardOf(pz::turnView, {.lockInput = false}, ringBoard67);
   spec.timedPuzzle = 3;
   // zoom68: its goal column stands beside the board as drawn, never turned.
   auto& p68 = spec.skippable(4);
   p68.clueToggle = true;
   p68.toggleArmed = false;
-  p68.board = [slide](engine::LevelApi& api) { return pz::rig(api, pz::slideView, slide, slideBoard68()); };
+  p68.board = boardOf(pz::slideView, slide, slideBoard68);
   // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
   auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
     const pz::BoardStyle st{
         .seconds = seconds, .startDelayMs = delay, .selectGlow = white, .settleMs = settle};
-    return [st, layout](engine::LevelApi& api) {
-      const auto l = layout();
-      return pz::rig(api, pz::swapView, st, l.start, l.goal, l.links, SWAP_OPTIONS);
-    };
+    return boardOf(pz::swapView, st, layout, SWAP_OPTIONS);
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);
   spec.skippable(8).board = swaps(200, 0.5, 200, swapBoard72);

@@ -166,8 +166,7 @@ void Agamecontainer24::main5Handler() {
   // The needles start 200 ms after the entry, and stop with the view (and on Home).
   loop_.stop();
   views().laterWhileShown(NEEDLES_AFTER_MS, loop_.guard([this] {
-    loop_.next();
-    views().eachFrameWhileShown(loop_.guard([this] {
+    views().eachFrameWhileShown(loop_.afresh([this] {
       if (timeline().currentLabel() != "main5") return;
       const double sign = cunt_ == 0 ? 1 : -1;
       for (int k = 1; k <= 4; ++k)

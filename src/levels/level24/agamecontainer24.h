@@ -23,8 +23,6 @@ class Agamecontainer24 : public engine::Agamecontainer {
   // State the tests look at.
   int trapPresses() const { return snCount_; }
   bool needlesMoving() const { return loop_.running(); }
-  // 0 the needles move down, 1 up.
-  int needleDirection() const { return cunt_; }
   const LeverSort& leverSort() const { return sort95_; }
 
  protected:
@@ -58,7 +56,7 @@ class Agamecontainer24 : public engine::Agamecontainer {
   std::function<void()> onRide95(std::function<void()> fn);
 
   int snCount_ = 0;
-  int cunt_ = 0;
+  int cunt_ = 0;  // 0 the needles move down, 1 up
   bool passed_ = false;
   // The needle loop, running once the needles move: a stopped loop's frames do nothing.
   Generation loop_;

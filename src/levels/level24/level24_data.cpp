@@ -5,7 +5,8 @@
 #include <utility>
 
 #include "engine/challenge/challenge_row.h"
-#include "engine/puzzles/rotation_groups.h"
+#include "levels/kit_boards.h"
+#include "levels/kit_drops.h"
 #include "levels/kit_story.h"
 #include "levels/level_kit.h"
 
@@ -37,18 +38,32 @@ const std::vector<LockRow>& lockRows() {
 }
 
 const std::vector<TapRow>& tapRows() {
-  static const std::vector<TapRow> rows = [] {
-    std::vector<TapRow> r = {
-        tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
-        tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
-        tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
-        tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
-    };
-    for (auto& t : r) t.seq.solveDelayMs = 200;
-    return r;
-  }();
+  static const std::vector<TapRow> rows = {
+      tapsAt(15, 2, "q1q2q1q1", solved(93), 10, 7, {9}, {19}),
+      tapsAt(31, 8, "q1q4q8", solved(96), 10, 13, {19}, {38}),
+      tapsAt(51, 4, "q2q4q1q3", solved(95), 10, 20, {29}, {33}),
+      tapsAt(62, 4, "q1q1q1q2q2q3q3q3q3q4", "", 8, 0, {39}),
+  };
   return rows;
 }
+
+// The close-ups of each scene, by scene number.
+const std::map<int, std::vector<int>> SCENES = {
+    {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 61, 91}},
+    {2, {12, 14, 15, 17, 18, 19, 20, 24, 25, 26, 27, 76}},
+    {3, {21, 28, 29, 30, 31, 32, 33, 34, 42, 75, 92}},
+    {4, {13, 16, 22, 23, 35, 36, 37, 39, 40, 41, 43, 63, 93}},
+    {5, {73}},
+    {6, {38, 44, 45, 46, 47, 48, 49, 50, 60, 74, 94}},
+    {7, {51, 52, 53, 54, 55, 56, 57, 58, 59, 95}},
+    {9, {62, 64, 71}},
+    {10, {65, 66, 67, 68, 69, 70, 72}},
+};
+
+// The close-ups where an item lies: {zoom, item}.
+const std::vector<std::pair<int, int>> LYING = {
+    {1, 1},   {2, 2},   {3, 3},   {12, 7},  {32, 20}, {33, 21}, {42, 17}, {43, 18}, {44, 25}, {45, 26},
+    {46, 27}, {49, 28}, {53, 30}, {55, 32}, {59, 35}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
 
 }  // namespace
 
@@ -80,18 +95,7 @@ const std::vector<std::string>& strInventoryObject() {
 }
 
 std::string sceneOf(const std::string& closeUp) {
-  static const std::map<int, std::vector<int>> groups = {
-      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 61, 91}},
-      {2, {12, 14, 15, 17, 18, 19, 20, 24, 25, 26, 27, 76}},
-      {3, {21, 28, 29, 30, 31, 32, 33, 34, 42, 75, 92}},
-      {4, {13, 16, 22, 23, 35, 36, 37, 39, 40, 41, 43, 63, 93}},
-      {5, {73}},
-      {6, {38, 44, 45, 46, 47, 48, 49, 50, 60, 74, 94}},
-      {7, {51, 52, 53, 54, 55, 56, 57, 58, 59, 95}},
-      {9, {62, 64, 71}},
-      {10, {65, 66, 67, 68, 69, 70, 72}},
-  };
-  return engine::sceneOf(groups, closeUp);
+  return engine::sceneOf(SCENES, closeUp);
 }
 
 // ---------------------------------------------------------------- locks and panels
@@ -113,40 +117,24 @@ const std::vector<int>& endingCueFrames() {
 
 std::vector<engine::ViewRow> viewRows() {
   using engine::allOf;
-  static const engine::SceneHides hides = {
-      {1,
-       {hideAll({"obj1", "zoom1"}, taken(1)), hideAll({"obj2", "zoom2"}, taken(2)), hide("zoom7", taken(3)),
-        hide("zoom4", taken(4)), hide("zoom9", taken(6)), hide("zoom6", solved(7)), hide("zoom8", solved(9)),
-        hide("zoom10", solved(1)), hide("zoom61", solved(4)),
-        // The way on shows once main2 has been reached by the open way or the door.
-        hide("main2", "!" + solved(2) + "&!" + solved(3))}},
-      {2,
-       {hideAll({"obj7", "zoom12"}, taken(7)), hide("zoom14", taken(8)), hide("zoom15", taken(9)),
-        hide("zoom17", taken(10)), hide("zoom24", taken(11)), hide("zoom25", taken(12)),
-        hide("zoom20", solved(17)), hide("zoom26", taken(13)), hide("zoom18", solved(24)),
-        hide("zoom19", solved(25))}},
-      {3,
-       {hide("zoom21", solved(17)), hide("zoom29", taken(15)), hide("zoom30", taken(16)),
-        hideAll({"obj20", "zoom32"}, taken(20)), hideAll({"obj21", "zoom33"}, taken(21)),
-        hide("zoom34", taken(22)), hideAll({"obj17", "zoom42"}, taken(17)), hide("zoom31", taken(19))}},
-      {4,
-       {hideAll({"zoom22", "zoom23"}, solved(17)), hide("zoom35", taken(23)),
-        hideAll({"obj18", "zoom43"}, taken(18)), hide("zoom13", taken(36)),
-        hide("zoom37", allOf({taken(38), taken(39)})), hide("zoom41", solved(34)), hide("zoom16", solved(29)),
-        hide("zoom39", solved(30)), hide("zoom40", taken(37))}},
-      {6,
-       {hideAll({"obj25", "zoom44"}, taken(25)), hideAll({"obj26", "zoom45"}, taken(26)),
-        hideAll({"obj27", "zoom46"}, taken(27)), hideAll({"obj28", "zoom49"}, taken(28)),
-        hide("door", solved(61))}},
-      {7,
-       {hide("zoom51", taken(29)), hideAll({"obj30", "zoom53"}, taken(30)), hide("zoom54", taken(31)),
-        hideAll({"obj32", "zoom55"}, taken(32)), hide("zoom56", taken(33)),
-        hideAll({"obj35", "zoom59"}, taken(35)), hide("zoom52", solved(54))}},
-      {9, {hide("zoom62", taken(39))}},
-      {10,
-       {hideAll({"obj40", "zoom65"}, taken(40)), hideAll({"obj41", "zoom66"}, taken(41)),
-        hideAll({"obj42", "zoom67"}, taken(42)), hide("zoom69", taken(43)), hide("zoom68", solved(69))}},
-  };
+  // Each close-up's hot-spot goes once emptied, with the item lying in it; zoom37 holds two.
+  const std::string both37 = allOf({taken(38), taken(39)});
+  const std::vector<std::pair<int, std::string>> gone = {
+      {1, taken(1)},    {2, taken(2)},   {7, taken(3)},    {4, taken(4)},    {9, taken(6)},
+      {6, solved(7)},   {8, solved(9)},  {10, solved(1)},  {61, solved(4)},  {12, taken(7)},
+      {14, taken(8)},   {15, taken(9)},  {17, taken(10)},  {24, taken(11)},  {25, taken(12)},
+      {20, solved(17)}, {26, taken(13)}, {18, solved(24)}, {19, solved(25)}, {21, solved(17)},
+      {29, taken(15)},  {30, taken(16)}, {32, taken(20)},  {33, taken(21)},  {34, taken(22)},
+      {42, taken(17)},  {31, taken(19)}, {22, solved(17)}, {23, solved(17)}, {35, taken(23)},
+      {43, taken(18)},  {13, taken(36)}, {37, both37},     {41, solved(34)}, {16, solved(29)},
+      {39, solved(30)}, {40, taken(37)}, {44, taken(25)},  {45, taken(26)},  {46, taken(27)},
+      {49, taken(28)},  {51, taken(29)}, {53, taken(30)},  {54, taken(31)},  {55, taken(32)},
+      {56, taken(33)},  {59, taken(35)}, {52, solved(54)}, {62, taken(39)},  {65, taken(40)},
+      {66, taken(41)},  {67, taken(42)}, {69, taken(43)},  {68, solved(69)}};
+  auto hides = engine::hidesByCloseUp(gone, SCENES, LYING);
+  // The way on shows once main2 has been reached by the open way or the door.
+  hides[1].push_back(hide("main2", "!" + solved(2) + "&!" + solved(3)));
+  hides[6].push_back(hide("door", solved(61)));
   auto rows = engine::sceneRows(10, hides);
   // main6: the Lever's hint while it is held and not yet placed.
   rows[5].hints.push_back({hint(31), taken(40) + "&!i40_hit"});
@@ -156,9 +144,7 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z = 91; z <= 95; ++z) t.zooms.push_back(z);
   t.back = sceneOf;
   t.taken = taken;
-  t.lying = {{1, 1},   {2, 2},   {3, 3},   {12, 7},  {32, 20}, {33, 21}, {42, 17},
-             {43, 18}, {44, 25}, {45, 26}, {46, 27}, {49, 28}, {53, 30}, {55, 32},
-             {59, 35}, {65, 40}, {66, 41}, {67, 42}, {73, 46}};
+  t.lying = LYING;
   for (auto [z, flag] : std::initializer_list<std::pair<int, int>>{
            {8, 8}, {16, 16}, {20, 20}, {21, 21}, {22, 22}, {23, 23}, {39, 39}, {61, 63}, {76, 96}, {68, 68}})
     t.seen.push_back({z, solved(flag)});
@@ -273,15 +259,12 @@ std::vector<engine::DropRule> dropRules() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  auto target = [&out](int z, std::vector<int> items, const std::string& flag, bool staged) {
-    auto t = engine::socketTarget(zoom(z), puz(z), solved(z), staged ? engine::inPhase("s1") : atFrame(1),
-                                  staged ? atLabel("s1") : atFrame(1));
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{}, n(flag, int(k) + 1), n("i", int(k) + 1)});
-    t.items = std::move(items);
-    t.delayMs = 300;
-    t.copiesByName = true;
-    out.push_back(std::move(t));
+  // Any of a set's items fills its lowest empty socket, unless each has its own.
+  auto target = [&out](int z, const std::vector<int>& items, const std::string& flag, bool staged,
+                       bool anyOrder = true) {
+    out.push_back(socketSet(zoom(z), puz(z), solved(z), flag, items, anyOrder,
+                            staged ? engine::inPhase("s1") : atFrame(1),
+                            staged ? atLabel("s1") : atFrame(1)));
   };
   target(10, {1, 2, 3, 4}, "star_hit", true);
   target(13, {15, 16, 17, 18}, "goldround_hit", false);
@@ -292,8 +275,7 @@ std::vector<engine::SocketTarget> socketTargets() {
   target(47, {25, 26, 27}, "yellobtn_hit", true);
   target(58, {29, 34, 35}, "buff_hit", false);
   // The toys each have their own socket.
-  target(56, {}, "btn_hit", false);
-  out.back().sockets = {{{31}, "btn_hit1", "i1"}, {{32}, "btn_hit2", "i2"}};
+  target(56, {31, 32}, "btn_hit", false, false);
   return out;
 }
 
@@ -412,18 +394,13 @@ void addSkippables(engine::LevelSpec& spec) {
       // The ring's places answer the level's own presses, once their sector is open.
       s.event = "press";
       s.cellsArmed = false;
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, makeSectorRing91()); };
+      p.board = boardOf(pz::turnView, s, makeSectorRing91);
     }
-    if (r.z == 92)
-      p.board = [s](engine::LevelApi& api) {
-        return pz::rig(api, pz::directionView, s, mazeBoard92(), mazeOptions92());
-      };
+    if (r.z == 92) p.board = boardOf(pz::directionView, s, mazeBoard92, mazeOptions92());
     // Each turn of board 93 slides its line for 0.5 s under the input lock; every finished turn is
     // a move of the challenge.
-    if (r.z == 93)
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, turnBoard93()); };
-    if (r.z == 94)
-      p.board = [s](engine::LevelApi& api) { return pz::rig(api, pz::turnView, s, ringBoard94()); };
+    if (r.z == 93) p.board = boardOf(pz::turnView, s, turnBoard93);
+    if (r.z == 94) p.board = boardOf(pz::turnView, s, ringBoard94);
   }
   spec.timedPuzzle = 2;
   spec.movePuzzle = 4;
@@ -442,14 +419,11 @@ engine::LevelSpec levelSpec() {
                          .views = viewRows(),
                          .rewardKey = taken,
                          .traps = {{.view = "main5",
-                                    .lives = "trapcount",
                                     .startLives = 5,
                                     .failures = "gtrapcount",
                                     .panel = "texter",
                                     .tryButton = "try_btn",
-                                    .translated = {"trapouttxt", "Rlife", "try_btn"},
-                                    .skipButton = "tskip1",
-                                    .passed = ""}},
+                                    .translated = {"trapouttxt", "Rlife", "try_btn"}}},
                          .language = {{"main8", {"promoskip"}}}};
   auto& ch = *spec.challenge;
   ch.timedSolved = solved(82);

@@ -1,7 +1,5 @@
 #include "levels/level25/agamecontainer25.h"
 
-#include "levels/level_kit.h"
-
 namespace levels::level25 {
 
 using engine::armButton;
@@ -128,11 +126,7 @@ Agamecontainer25::Agamecontainer25() {
   };
   auto& p22 = spec.puzzle("puz22");
   p22.steps["a2"] = [this](Step& step) { puz22a2(step); };
-  p22.steps["a3"] = [](Step& step) {
-    step.api.enabletrue();
-    step.clip.stop();
-    step.hideOnView("mcHint_45");
-  };
+  p22.steps["a3"] = restDone("mcHint_45", "");
   for (auto& d : spec.drops)
     if (d.target == "promo")
       d.effect = [this] {
@@ -175,9 +169,7 @@ void Agamecontainer25::inerwindowfun() {
 }
 
 void Agamecontainer25::puz22a2(Step& step) {
-  step.clip.stop();
-  step.hideOnView("mcHint_16");
-  step.api.enabletrue();
+  restDone("mcHint_16", "")(step);
   if (step.api.save().flag("puzzlesolved22")) {
     step.clip.goTo("a3");
     return;
@@ -370,8 +362,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         figure(*this, 1, "m1", true);
         later(JUMP_MS, "", [this](platform::DisplayObject&) { playOn(*this); });
       });
-      jump_.next();
-      views().whileShown(POLL_MS, jump_.guard([this] {
+      views().whileShown(POLL_MS, jump_.afresh([this] {
         if (!engine::arms::touching(*this, "promo.light.hit", "promo.man.hit")) return;
         figure(*this, 2, "m2", true);
         later(CAUGHT_MS, "", [this](platform::DisplayObject&) {
@@ -383,8 +374,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       return;
     }
     case 4:
-      enablefalse();
-      story.play();
+      playOn(*this);
       return;
     case 5:
       entered_.clear();
@@ -400,8 +390,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
         catch_.stop();
         playOn(*this);
       });
-      catch_.next();
-      views().whileShown(POLL_MS, catch_.guard([this] {
+      views().whileShown(POLL_MS, catch_.afresh([this] {
         auto trow = engine::arms::clipAt(*this, "promo.trow");
         if (!trow || trow->currentFrame() < MISSED_AT) return;
         enablefalse();

@@ -17,13 +17,9 @@ class Agamecontainer25 : public engine::Agamecontainer {
   Agamecontainer25();
   ~Agamecontainer25() override;
 
-  // The dial's steps accepted so far (1..5); they outlive a new game, not the controller.
-  bool dialStep(int k) const { return k >= 1 && k <= 5 && dial_[k - 1]; }
   // The finale's polls (jump at "a3", catch at "a6") acting now; the views end them on leaving.
   bool jumpPolling() const { return jump_.running(); }
   bool catchPolling() const { return catch_.running(); }
-  // The symbols entered at "a5" and how many were taken.
-  const std::vector<std::string>& symbolsEntered() const { return entered_; }
 
  protected:
   void inerwindowfun() override;
@@ -49,8 +45,9 @@ class Agamecontainer25 : public engine::Agamecontainer {
   void promoSkip();
   void symbolPressed(int q);
 
+  // The dial's steps accepted so far; they outlive a new game, not the controller.
   bool dial_[5] = {};
-  std::vector<std::string> entered_;
+  std::vector<std::string> entered_;  // the symbols entered at "a5"
   // The running polls; a stopped poll's checks do nothing.
   Generation jump_, catch_;
   // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).

@@ -4,6 +4,8 @@
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
+#include "levels/kit_boards.h"
+#include "levels/kit_hides.h"
 #include "levels/level_kit.h"
 
 namespace levels::level25 {
@@ -89,12 +91,12 @@ std::vector<engine::SocketTarget> socketTargets() {
       {10, 'a', {2, 5, 8}},    {18, 'b', {11, 13}},     {19, 'c', {17, 15, 14}},
       {21, 'd', {20, 19}},     {32, 'e', {25, 26, 27}}, {36, 'f', {30, 22, 31, 32}},
       {47, 'g', {42, 44, 45}}, {50, 'h', {36, 37, 38}}, {63, 'j', {28, 29}}};
-  for (const auto& [z, group, items] : groups) {
-    auto& t = out.emplace_back(engine::SocketTarget{
-        .view = zoom(z), .target = puz(z), .copiesByName = true, .solvedFlag = solved(z)});
-    for (size_t k = 0; k < items.size(); ++k)
-      t.sockets.push_back({{items[k]}, n(std::string(1, group) + "_hit", int(k) + 1), n("q", int(k) + 1)});
-  }
+  for (const auto& [z, group, items] : groups)
+    out.push_back({.view = zoom(z),
+                   .target = puz(z),
+                   .sockets = engine::numberedSockets(items, std::string(1, group) + "_hit"),
+                   .copiesByName = true,
+                   .solvedFlag = solved(z)});
   return out;
 }
 
@@ -329,22 +331,20 @@ std::vector<engine::ViewRow> viewRows() {
   static const engine::SceneHides hides = {
       {1,
        {hideAll({"zoom1", "obj1"}, took(53)), hide("zoom2", solved(3)), hide("zoom3", solved(4)),
-        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})),
-        hideAll({"zoom7", "obj6"}, took(6)), hideAll({"zoom8", "obj7"}, took(7)), hide("zoom9", took(8)),
-        hide("zoom10", took(9))}},
+        hide("zoom5", allTaken({2, 3})), hide("zoom65", allTaken({4, 5})), spotThenItem(7, 6, took),
+        spotThenItem(8, 7, took), hide("zoom9", took(8)), hide("zoom10", took(9))}},
       {2,
-       {hide("zoom11", solved(12)), hideAll({"zoom13", "obj12"}, took(12)), hide("zoom14", took(13)),
+       {hide("zoom11", solved(12)), spotThenItem(13, 12, took), hide("zoom14", took(13)),
         hide("zoom15", took(14)), hide("zoom17", took(15)), hide("zoom21", solved(22)),
         hide("zoom23", solved(29))}},
       {3,
        {hide("zoom12", allTaken({10, 11})), hide("zoom66", took(16)), hide("zoom18", took(17)),
-        hide("zoom19", allTaken({18, 19})), hideAll({"zoom20", "obj20"}, took(20)),
-        hideAll({"zoom25", "obj22"}, took(22)), hide("zoom22", took(21)), hide("zoom24", solved(27)),
-        hide("zoom26", solved(34))}},
+        hide("zoom19", allTaken({18, 19})), spotThenItem(20, 20, took), spotThenItem(25, 22, took),
+        hide("zoom22", took(21)), hide("zoom24", solved(27)), hide("zoom26", solved(34))}},
       {4,
        {hide("zoom27", allTaken({23, 24})), hide("zoom28", took(25)), hide("zoom29", took(26)),
         hide("zoom30", took(27)), hide("zoom32", took(29)), hide("zoom33", took(30)),
-        hide("zoom34", took(31)), hideAll({"zoom35", "obj32"}, took(32))}},
+        hide("zoom34", took(31)), spotThenItem(35, 32, took)}},
       {5, {hide("zoom36", took(33)), hide("ms5", allTaken({36, 37, 38})), hide("main4", took(33))}},
       {7,
        {hide("zoom40", took(40)), hide("zoom51", took(48)), hide("zoom52", took(49)),
@@ -499,14 +499,9 @@ void addSkippables(engine::LevelSpec& spec) {
     spec.nav.fixedBack[zoom(r.puzzle)] = zoom(r.z);
   }
   const pz::BoardStyle style{.cells = "n", .seconds = 0.5, .selectGlow = pz::glowOf(0xFFFFFF, 1, 10, 2)};
-  spec.skippable(1).board = [style](engine::LevelApi& api) {
-    auto l = nodeBoard66();
-    return pz::rig(api, pz::tokenView, style, l.start, l.goal, l.links, l.emptyFrame, nodeOptions66());
-  };
-  const pz::BoardStyle tiles{.cells = "n", .seconds = 0.5, .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1)};
-  spec.skippable(4).board = [tiles](engine::LevelApi& api) {
-    return pz::rig(api, pz::slideView, tiles, tileBoard68());
-  };
+  spec.skippable(1).board = boardOf(pz::tokenView, style, nodeBoard66, nodeOptions66());
+  spec.skippable(4).board = boardOf(
+      pz::slideView, {.cells = "n", .seconds = 0.5, .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 1)}, tileBoard68);
   // The cells are no buttons: the beetle is pressed, then the directions, all on a press; steps
   // and pushes are instant, so input is never held between presses.
   const pz::BoardStyle boxes{.cells = "i",
@@ -515,9 +510,7 @@ void addSkippables(engine::LevelSpec& spec) {
                              .cellsArmed = false,
                              .seconds = 0,
                              .controls = {{"bug", "press"}}};
-  spec.skippable(3).board = [boxes](engine::LevelApi& api) {
-    return pz::rig(api, pz::stateView<Boxes67>, boxes, boxShape67());
-  };
+  spec.skippable(3).board = boardOf(pz::stateView<Boxes67>, boxes, boxShape67);
   const pz::BoardStyle exit{.cells = "q", .seconds = 0, .selectGlow = style.selectGlow};
   spec.skippable(5).board = [exit](engine::LevelApi& api) {
     engine::LevelApi* level = &api;
