@@ -383,10 +383,6 @@ std::vector<engine::ViewRow> viewRows() {
   return rows;
 }
 
-PuzzleClip& row(engine::LevelSpec& spec, const std::string& name, PuzzleClip p) {
-  return spec.puzzles[name] = std::move(p);
-}
-
 void addClips(engine::LevelSpec& spec) {
   engine::arms::putMachineClips(spec.puzzles, puzz, lockRows(), tapRows());
   for (const SpotRow& s : spotRows()) spec.puzzles[puzz(s.n)] = engine::arms::spotClip(s);
@@ -407,73 +403,72 @@ void addClips(engine::LevelSpec& spec) {
   };
   // zoom43's finish marks the wood piece in place; main7's copy of puzz44 then opens by itself.
   spec.puzzle("puzz43").finish.sets = solved(43);
-  row(spec, "puzz44",
-      {.view = "zoom44",
-       .solved = solved(44),
-       .rewards = {30},
-       .opensWhen = solved(43),
-       .lockAsItOpens = true});
+  spec.puzzles["puzz44"] = {.view = "zoom44",
+                            .solved = solved(44),
+                            .rewards = {30},
+                            .opensWhen = solved(43),
+                            .lockAsItOpens = true};
 
   // Stepped clips. zoom16: a press opens it to "a2", the pot then plays it on to its reward.
-  row(spec, "puzz16",
-      {.view = "zoom16",
-       .solved = hit(12),
-       .hint = "mcHint_12",
-       .rewards = {13},
-       .machineCloseUpOnly = true,
-       .stages = {{.label = "a1", .passWhen = solved(16), .passTo = "a2", .clickKey = solved(16)},
-                  {.label = "a2", .passWhen = hit(12), .passTo = "a3"}}});
+  spec.puzzles["puzz16"] = {
+      .view = "zoom16",
+      .solved = hit(12),
+      .hint = "mcHint_12",
+      .rewards = {13},
+      .machineCloseUpOnly = true,
+      .stages = {{.label = "a1", .passWhen = solved(16), .passTo = "a2", .clickKey = solved(16)},
+                 {.label = "a2", .passWhen = hit(12), .passTo = "a3"}}};
   // zoom26: the symbol plays it to "a2", where its lock waits (armed by the level's code), which
   // opens from "s1" to the reward; the stone the clue came from leaves the strip.
-  row(spec, "puzz26",
-      {.view = "zoom26",
-       .solved = solved(26),
-       .hint = "mcHint_16",
-       .finish = {.useUp = {16}},
-       .rewards = {18},
-       .machineCloseUpOnly = true,
-       .stages = {{.label = "a1", .passWhen = hit(17), .passTo = "a2"}},
-       .resumeWhen = hit(17),
-       .resumeAt = "a2"});
+  spec.puzzles["puzz26"] = {.view = "zoom26",
+                            .solved = solved(26),
+                            .hint = "mcHint_16",
+                            .finish = {.useUp = {16}},
+                            .rewards = {18},
+                            .machineCloseUpOnly = true,
+                            .stages = {{.label = "a1", .passWhen = hit(17), .passTo = "a2"}},
+                            .resumeWhen = hit(17),
+                            .resumeAt = "a2"};
   // zoom35: six sockets, then one press on its button q1 plays it on from "a2".
-  row(spec, "puzz35",
-      {.view = "zoom35",
-       .solved = solved(35),
-       .machineCloseUpOnly = true,
-       .stages = {{.label = "a2",
-                   .passWhen = solved(35),
-                   .passTo = "a3",
-                   .clickKey = solved(35),
-                   .clickButton = "q1",
-                   .hideHint = "mcHint_23"}},
-       .resumeWhen = "i10_hit1",
-       .resumeAt = "a2"});
+  spec.puzzles["puzz35"] = {.view = "zoom35",
+                            .solved = solved(35),
+                            .machineCloseUpOnly = true,
+                            .stages = {{.label = "a2",
+                                        .passWhen = solved(35),
+                                        .passTo = "a3",
+                                        .clickKey = solved(35),
+                                        .clickButton = "q1",
+                                        .hideHint = "mcHint_23"}},
+                            .resumeWhen = "i10_hit1",
+                            .resumeAt = "a2"};
 
   // The scenes' own clips.
-  row(spec, "main1_mc", {.view = "main1", .solved = hit(47), .finish = {.to = "main2"}});
-  row(spec, "main2_mc", {.view = "main2", .solved = "door1", .opensWhen = solved(10), .lockAsItOpens = true});
+  spec.puzzles["main1_mc"] = {.view = "main1", .solved = hit(47), .finish = {.to = "main2"}};
+  spec.puzzles["main2_mc"] = {
+      .view = "main2", .solved = "door1", .opensWhen = solved(10), .lockAsItOpens = true};
   spec.puzzle("main2_mc").end = [](Step& step) {
     if (!step.onView() || step.api.save().flag("door")) return;
     step.api.save().set("door");
     step.api.goToLater(100, "main3");
   };
-  row(spec, "main3_mc", {.view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"});
-  row(spec, "main4_mc",
-      {.view = "main4", .solved = "puzzlesolvedmain4", .opensWhen = solved(37), .lockAsItOpens = true});
-  row(spec, "main6_mc", {.view = "main6", .solved = "puzzlesolvedmain6", .clickOpen = "puzzlesolvedmain6"});
+  spec.puzzles["main3_mc"] = {
+      .view = "main3", .solved = "puzzlesolvedmain3", .clickOpen = "puzzlesolvedmain3"};
+  spec.puzzles["main4_mc"] = {
+      .view = "main4", .solved = "puzzlesolvedmain4", .opensWhen = solved(37), .lockAsItOpens = true};
+  spec.puzzles["main6_mc"] = {
+      .view = "main6", .solved = "puzzlesolvedmain6", .clickOpen = "puzzlesolvedmain6"};
   // The exit door: it opens once the three symbols are in, and its end is the way to the ending.
-  row(spec, "main9_mc",
-      {.view = "main9",
-       .solved = "door9",
-       .finish = {.to = "main11"},
-       .opensWhen = "i43_hit1",
-       .lockAsItOpens = true});
+  spec.puzzles["main9_mc"] = {.view = "main9",
+                              .solved = "door9",
+                              .finish = {.to = "main11"},
+                              .opensWhen = "i43_hit1",
+                              .lockAsItOpens = true};
 
   // Item views: three clue papers open by a press; the wood piece takes the magnifier (its end is
   // the level's code).
   for (int k : {1, 2, 6})
-    row(spec, levels::n("in", k) + "_mc",
-        {.view = levels::n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)});
+    spec.puzzles[levels::n("in", k) + "_mc"] = {
+        .view = levels::n("iner", k), .solved = solvedIn(k), .clickOpen = solvedIn(k)};
 }
 
 void addSkippables(engine::LevelSpec& spec) {
