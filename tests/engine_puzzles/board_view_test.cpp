@@ -655,6 +655,26 @@ TEST_F(BoardViewTest, GeometricSlideStopsShortOfTheWallOrIsCancelled) {
   EXPECT_EQ(result->second, 3);
 }
 
+TEST_F(BoardViewTest, GeometricSlideGoesTheWayOfItsDirectionButton) {
+  GeometricSlide slide(
+      [this](std::function<void()> fn) { return rt.onEnterFrame(level->owner(), std::move(fn)); },
+      [this](uint64_t id) { rt.removeEnterFrame(id); });
+  auto mover = cell("q1");
+  // Up, right, down, left: two frames of 5 px each way.
+  const std::pair<double, double> moved[4] = {{0, -10}, {10, 0}, {0, 10}, {-10, 0}};
+  for (int d = 1; d <= 4; ++d) {
+    const double x = mover->x(), y = mover->y();
+    ASSERT_TRUE(slide.slideToward(mover, d, 5, {}, nullptr)) << d;
+    rt.advanceFrames(2);
+    slide.cancel();
+    EXPECT_EQ(mover->x() - x, moved[d - 1].first) << d;
+    EXPECT_EQ(mover->y() - y, moved[d - 1].second) << d;
+  }
+  EXPECT_FALSE(slide.slideToward(mover, 0, 5, {}, nullptr));
+  EXPECT_FALSE(slide.slideToward(mover, 5, 5, {}, nullptr));
+  EXPECT_FALSE(slide.running());
+}
+
 }  // namespace
 
 // Clips moving together: each to its own end, `then` once after the last; a stop or a new start

@@ -18,6 +18,14 @@ bool GeometricSlide::slide(const platform::DisplayPtr& mover, double dx, double 
   return id_ != 0;
 }
 
+bool GeometricSlide::slideToward(const platform::DisplayPtr& mover, int direction, double step,
+                                 std::vector<platform::DisplayPtr> obstacles, Done done) {
+  static const double dx[4] = {0, 1, 0, -1}, dy[4] = {-1, 0, 1, 0};
+  if (direction < 1 || direction > 4) return false;
+  return slide(mover, dx[direction - 1] * step, dy[direction - 1] * step, std::move(obstacles),
+               std::move(done));
+}
+
 void GeometricSlide::step() {
   if (!mover_) return;
   mover_->setPosition(mover_->x() + dx_, mover_->y() + dy_);

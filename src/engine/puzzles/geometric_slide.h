@@ -27,6 +27,10 @@ class GeometricSlide {
   // False (and nothing started) when a slide is running or the clip is missing.
   bool slide(const platform::DisplayPtr& mover, double dx, double dy,
              std::vector<platform::DisplayPtr> obstacles, Done done, int maxSteps = 1000);
+  // The same toward direction button `direction` of a board (1 up, 2 right, 3 down, 4 left), `step`
+  // pixels a frame; false for any other direction.
+  bool slideToward(const platform::DisplayPtr& mover, int direction, double step,
+                   std::vector<platform::DisplayPtr> obstacles, Done done);
   void cancel();
   bool running() const { return id_ != 0; }
 

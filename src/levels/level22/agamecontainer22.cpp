@@ -197,11 +197,9 @@ void Agamecontainer22::z61nav(int direction) {
     if (auto o = need(in95(w))) obstacles.push_back(o);
   for (int k = 1; k <= BLOCKS; ++k)
     if (auto o = block95(k); o && k != selected_) obstacles.push_back(o);
-  static const double dx[4] = {0, SLIDE_STEP, 0, -SLIDE_STEP}, dy[4] = {-SLIDE_STEP, 0, SLIDE_STEP, 0};
   // Only the board is locked while a block slides; the view's other buttons still answer.
   if (auto board = board95_.lock()) board->setInputEnabled(false);
-  if (!slide_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles,
-                     [this](bool, int) { z61remove(); })) {
+  if (!slide_->slideToward(mover, direction, SLIDE_STEP, obstacles, [this](bool, int) { z61remove(); })) {
     z61remove();
     return;
   }

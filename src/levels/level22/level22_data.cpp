@@ -350,11 +350,8 @@ void addClips(engine::LevelSpec& spec) {
   stars.hint = hint(1);
   stars.machineCloseUpOnly = true;
   // zoom37: two drops in turn, then the button.
-  {
-    PuzzleClip& p = putClip(puzzles, puz(37), 37, solved(31), hint(16), {22});
-    p.steps["s1"] = waitUntil(solved(30), "s2");
-    p.steps["s2"] = waitUntil(solved(31), "s3");
-  }
+  putClip(puzzles, puz(37), 37, solved(31), hint(16), {22}).steps = {{"s1", waitUntil(solved(30), "s2")},
+                                                                     {"s2", waitUntil(solved(31), "s3")}};
   switchClip(spec, 43, hit(27), solved(41), solved(44), solved(29), "main7", 20);
   switchClip(spec, 70, hit(44), solved(70), solved(71), solved(104), "main10", 31);
 
