@@ -48,7 +48,6 @@ Agamecontainer21::Agamecontainer21() {
   auto& p67 = spec.puzzles["puzz67"];
   p67.view = "zoom67";
   p67.start = [this](Step& step) {
-    step.clip.stop();
     auto display = engine::asClipPtr(step.clip.child("q1"));
     if (display) display->stop();
     for (int b = 1; b <= 8; ++b)

@@ -54,10 +54,7 @@ Agamecontainer24::Agamecontainer24() {
   // The Crowbar (5) and the Cross (22) serve twice: shown again after the first use, gone after the
   // second.
   spec.puzzle("puz6").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved92")); };
-  spec.puzzle("cp2").end = [this](Step& step) {
-    step.hideOnView("mcHint_27");
-    views().strip.showIf(5, !sharedobj.flag("puzzlesolved6"));
-  };
+  spec.puzzle("cp2").end = [this](Step&) { views().strip.showIf(5, !sharedobj.flag("puzzlesolved6")); };
   for (int k : {18, 19}) {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
       // The Cross can be laid on its clue again while it is held.

@@ -40,7 +40,6 @@ constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26",
 // A door that leads on to `to` on the first arrival after `when` holds: `flag` marks it done.
 void doorStart(Step& step, const std::string& scene, const std::string& when, const std::string& flag,
                const std::string& to) {
-  step.clip.stop();
   auto& save = step.api.save();
   if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
   save.set(flag);
