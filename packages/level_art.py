@@ -2283,6 +2283,19 @@ def plate_buttons(w):
     w("    shape _ rect x=4 y=4 w=32 h=32 radius=4 fill=#D8AE48 noinput")
 
 
+def examined_items(spec):
+    """Item view number -> the item it examines (the description's examine rows)."""
+    return {int(r["view"][4:]): r["item"] for r in spec["examine"]}
+
+
+def folded_item(w, item, size, frames):
+    """The item an item view examines, drawn large on its folded paper of `size` (w, h) while it is
+    folded (frames 1 to frames - 1): the view shows what was examined, not a bare panel."""
+    if item:
+        w(f"  place _ Item frame={item} stop x={(size[0] - 88) // 2} y={(size[1] - 88) // 2} sx=2 sy=2 noinput "
+          f"span=1..{frames - 1}")
+
+
 def closeup_start(w, z, btn, hint=None, lying=None):
     """Close-up z's frame opened with its way back, its hint button `hint` and the item `lying` in
     the middle, where it has them."""

@@ -271,8 +271,17 @@ for n, (k, ans, r) in TAPS.items():
         open_mark(10, 2)
         rewards(r, 10)
     puz(n, "button stones", 10, None, body)
+# What a drop-fed panel shows until it opens: the axle a wheel goes on, the seal a stone fits.
+DROP_FACE = {"wheel axle": [("ellipse", 30, 8, "fill=#2B2116 line=#D8AE48 linewidth=3"),
+                            ("ellipse", 68, 46, "fill=#9A6A2C line=#5A3E14 linewidth=2")],
+             "seal stone": [("ellipse", 30, 8, "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"),
+                            ("ellipse", 50, 28, "fill=#6B6152 line=#3A332A linewidth=2")]}
 for n, (what, r, nav) in DROPS.items():
-    def body(copy=False, r=r, nav=nav, n=n):
+    def body(copy=False, r=r, nav=nav, n=n, what=what):
+        x, y, bw, bh = BOX
+        for shape, dx, dy, look_ in DROP_FACE.get(what, []):
+            d = bh - 2 * dy
+            w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
         open_mark(10, 2)
         open_clue(n, 10, copy)
         rewards(r, 10)

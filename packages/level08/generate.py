@@ -361,17 +361,15 @@ WORDS = {"The date board opens": [
 CLUE_TEXTS = {}
 
 
-# The item each view examines (the description's examine rows), drawn large on its folded face.
-EXAMINED = {int(r["view"][4:]): r["item"] for r in SPEC["examine"]}
+# The item each view examines, drawn large on its folded face.
+EXAMINED = level_art.examined_items(SPEC)
 
 
 def clue_view(sym, frames, text, extra=None):
     w(f"symbol {sym} frames={frames} labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
-    item = EXAMINED.get(int(sym[-2:]) if sym[-2:].isdigit() else int(sym[-1]))
-    if item:
-        w(f"  place _ Item frame={item} stop x=106 y=56 sx=2 sy=2 noinput span=1..{frames - 1}")
+    level_art.folded_item(w, EXAMINED.get(int(sym[-2:]) if sym[-2:].isdigit() else int(sym[-1])), (300, 200), frames)
     if text in WORDS:
         CLUE_TEXTS[sym] = text
         w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
@@ -392,7 +390,7 @@ w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade
 w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
-w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" span=10..10")
+w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
 w("symbol Paper autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
 w("symbol Color10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")

@@ -367,6 +367,9 @@ w("  place tskip1 LangButton x=400 y=390")
 w("  place txt LifePanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
 w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
+# The six empty hollows the wood pieces go in, under their sockets, so the bench shows its work.
+for i in range(6):
+    w(f"  shape _ ellipse x={30 + 64 * i} y=70 w=36 h=36 fill=#2B2116 line=#5A3E14 linewidth=2 noinput span=1..19")
 w("  place i1..i6 Socket x=30 y=70 dx=64 hidden span=1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
 w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")

@@ -286,10 +286,13 @@ w("symbol InClue frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius
 w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
 # Each paper shows the code of the lock its unfolding gives the clue of.
 INCLUE = SPEC.clue_papers()
+# The item each view examines, drawn large on the folded paper until it opens.
+EXAMINED = level_art.examined_items(SPEC)
 for k, txt in INCLUE.items():
     w(f"symbol InClue{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
     w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.folded_item(w, EXAMINED.get(k), (260, 170), 10)
 w("symbol FourSymbols autoplay=no shape=rect w=300 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
 w("  text clue x=20 y=120 w=260 h=30 size=20 bold align=center colour=#2B2116 noinput \"5 3 4 2\"")
 for i in range(4):
@@ -523,13 +526,27 @@ for s in range(1, 11):
         w("    place main7 Way7 x=10 y=380")
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
-    level_art.closeup_start(w, z, BTN, HINTS.get(z), LYING.get(z))
+    bare = z in LYING and z in ZOOMS and not any(
+        z in t for t in (CLUES, LOCKS, TAPS, SINGLE, SOCKETS, STEPPED, GATES, CLICKS, SKIPS, DIAL_COMBOS))
+    level_art.closeup_start(w, z, BTN, HINTS.get(z), None if bare else LYING.get(z))
+    if bare:
+        # What the item lies on, larger, under it: a stand with the item on its top (clear of the
+        # item-name plate), or the niche or panel it lies in.
+        sym, ow, oh, floor = look(ZOOMS[z][1])
+        if floor:
+            k = 180 / oh
+            w(f"    place _ {sym} x={round(352 - ow * k / 2)} y=244 sx={k:.3f} sy={k:.3f} noinput")
+        else:
+            k = min(300 / ow, 220 / oh)
+            w(f"    place _ {sym} x={round(352 - ow * k / 2)} y={round(222 - oh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
     if z in (34, 59, 60, 61, 62, 63, 64):
-        w("    place _ StPillar x=360 y=120 noinput")
+        # The mural tapped, larger, as its scene draws it.
+        level_art.room_closeup(w, look(ZOOMS[z][1])[0], box=(200, 90, 400, 280))
     if z in SKIPS:
         w(f"    place puz{z} Puz{z} x=120 y=40")
         w("    place skip_btn LangButton x=560 y=80")

@@ -335,11 +335,15 @@ board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66
       [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])
 w()
 
-# Item views.
+# Item views: each shows the item it examines on its folded paper.
+EXAMINED = level_art.examined_items(SPEC)
+
+
 def clue_view(sym, frames, text, labels="a1:2", extra=None):
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    level_art.folded_item(w, EXAMINED.get(int(sym[4:]) if sym[4:].isdigit() else None), (300, 200), frames)
     if text in CLUE_WORDS:  # a saying, from the caption table; a code stays as written
         w(f"  place clue ClueWord x=20 y=70 noinput on={frames}")
     else:
