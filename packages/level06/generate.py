@@ -558,8 +558,13 @@ w("  shape hill poly x=0 y=0 points=0,300;120,180;260,260;380,170;500,300 fill=#
 w("  place txt Subtitle x=40 y=240 span=15..120")
 ENDING = 2200
 w(f"symbol Ending frames={ENDING} labels=a1:2,a2:{ENDING} autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
-w("  shape light ellipse x=180 y=60 w=140 h=140 fill=#F2A33A noinput")
-w("  shape door rect x=200 y=120 w=100 h=180 fill=#6B6152 noinput")
+# The stone door standing open on daylight, its light falling in over the cave's floor.
+w("  shape floor rect x=0 y=200 w=500 h=100 fill=#2E3A48 noinput")
+w("  shape beam poly x=0 y=0 points=215,70;285,70;380,300;120,300 fill=#FFE08A opacity=0.25 noinput")
+w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
+w("  shape light rect x=224 y=72 w=52 h=96 radius=4 fill=#F2D27A noinput")
+w("  shape sun ellipse x=232 y=84 w=36 h=36 fill=#F2A33A shade=#D8AE48 noinput")
+w("  shape door rect x=282 y=60 w=44 h=112 radius=3 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
 CUES = [(1, 15, 245), (2, 249, 522), (3, 524, 810), (4, 814, 1022), (5, 1027, 1252), (6, 1255, 1443),
         (7, 1447, 1646), (8, 1651, 1830), (9, 1835, 2118), (11, 2121, 2177), (10, 2122, 2160)]
 for k, a, b in CUES:
@@ -668,7 +673,7 @@ for z in range(1, 71):
             w(f"    place about{z} SayWord x=230 y=246 noinput")
         else:
             w(f"    text about x=230 y=248 w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
-    if label in SYM and z not in PUZ and z not in CLUES and z not in PICKS:
+    if label in SYM and z not in PUZ and z not in CLUES and z not in PICKS and not 61 <= z <= 65:
         # A plain hot-spot's close-up shows its object, nearer.
         level_art.room_closeup(w, SYM[label])
     if z in PICKS:
