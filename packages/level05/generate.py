@@ -188,7 +188,8 @@ for n, (k, order, r) in TAPS.items():
     copy_symbol(n, FRAMES, None)
 for n, r in DROPS.items():
     w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    w(f"  place _ StPedestal x=130 y=60 noinput")
+    # The hollow the item is set in (the object round it is the close-up's own).
+    w("  shape _ rect x=139 y=14 w=60 h=56 radius=6 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2 noinput")
     item = {3:2,13:11,17:14,19:7,32:19,33:29,37:20,40:23,44:33,45:34,50:32}[n]
     w(f"  place _ Item frame={item} stop x=147 y=20 noinput span=2..{FRAMES}")
     if n == 45:
@@ -352,7 +353,8 @@ def props(s):
     level_art.room_prop(w, "feather", 690, 50, 1.0, colour="#C9A04A")
     level_art.room_prop(w, "jar", 20, 330, 1.0, colour="#6A5E78")
     if s == 7:
-        level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#5A3A6A")
+        # Before the altar, clear of the item-name plate at the stage's foot.
+        level_art.room_prop(w, "rug", 230, 352, 1.0, colour="#5A3A6A")
 
 level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
 NAV_X = {"back": 20, "left": 130, "right": 620}
@@ -403,8 +405,10 @@ for z in zoom_list:
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
     if z in PICKS:
-        w(f"    place _ StNiche x=300 y=140 sx=1.4 sy=1.4 noinput")
-        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x=340 y=200")
+        # The object the item lies in, large, the item on its face.
+        sym = SYM.get(f"zoom{z}", "StNiche")
+        ix, iy = level_art.room_item_on(level_art.room_closeup(w, sym), sym, 44)
+        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x={ix} y={iy}")
     if z in CLUES:
         w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         w(f"    shape _ rect x=260 y=190 w=240 h=80 radius=8 fill=#E9DCB5 noinput")
@@ -424,7 +428,8 @@ for z in zoom_list:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-90} Video x=595 y=160")
-        w(f"    place hint Clue{z} x=615 y=230")
+        # Under the video button, clear of its foot.
+        w(f"    place hint Clue{z} x=615 y=244")
         if z in (92, 95):
             # The countdown under the board, clear of the play bar and of the strip's caption.
             level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),

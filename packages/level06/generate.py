@@ -181,7 +181,8 @@ level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The level's sayings: under a clue, on an item view's paper, beside an item view.
-level_art.word_symbol(w, "SayWord", 300, 26, "fill=#2B2116 alpha=0")
+# On a dark band under the carved clue, so that it reads on the cave's stone.
+level_art.word_symbol(w, "SayWord", 300, 26, "radius=6 fill=#2B2116 alpha=0.6")
 level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
 w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
@@ -192,12 +193,15 @@ w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
 w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A line=#F0D080 linewidth=1")
 w("  shape _ poly x=0 y=0 points=35,10;35,34;55,22 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
+# A clue slip: rolled up (the scroll sign) until it is opened.
 w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
+w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
 # zoom14's clue: opened, a slip under the lock button gives the twenty wheels of its lock, five a row.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
+w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
 w("    shape _ rect x=-40 y=140 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
@@ -207,7 +211,9 @@ for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
     w(f"    text code{r + 1} x=-30 y={146 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
       f"shows=\"{part}\" \"{row}\"")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
-digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
+# Gold drums with large dark numbers, to read on a phone.
+digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
+       text_h=26)
 digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
 w("symbol LockButton frames=2 autoplay=no labels=shut:1,open:2 shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
 w("  shape hole ellipse x=24 y=8 w=12 h=14 fill=#2B2116 noinput on=1")
@@ -252,8 +258,9 @@ for n, (k, r) in LOCKS.items():
             w(f"  place q1..q6 {sym} x=36 y=40 dx=38 span=1..1")
             w(f"  place q7..q{k} {sym} x=36 y=100 dx=38 span=1..1")
         else:
-            w(f"  place q1..q10 {sym} x=2 y=40 dx=30 sx=0.9 span=1..1")
-            w(f"  place q11..q{k} {sym} x=2 y=100 dx=30 sx=0.9 span=1..1")
+            # Two rows of ten inside the panel's rim.
+            w(f"  place q1..q10 {sym} x=10 y=40 dx=28 sx=0.85 span=1..1")
+            w(f"  place q11..q{k} {sym} x=10 y=100 dx=28 sx=0.85 span=1..1")
         w("  shape opened rect x=60 y=170 w=180 h=30 radius=6 fill=#2B2116 noinput span=2..10")
         rewards(r, 10)
     puz(n, "lock " + ("chest" if k > 4 else "box"), 10, "a1:2", body)
@@ -262,8 +269,10 @@ for n, (k, frames, r) in TAPS.items():
         if k == 2:
             w("  place q1..q2 Button2 x=80 y=70 dx=90 span=1..1")
         else:
-            w("  place q1..q8 Button2 x=10 y=40 dx=36 sx=0.6 sy=0.6 span=1..1")
-            w("  place q9..q16 Button2 x=10 y=100 dx=36 sx=0.6 sy=0.6 span=1..1")
+            # Four rows of four stones, each large enough to press and clear of the next.
+            for row in range(4):
+                w(f"  place q{4 * row + 1}..q{4 * row + 4} Button2 x=57 y={14 + 50 * row} dx=50 sx=0.75 sy=0.75 "
+                  "span=1..1")
         rewards(r, 10)
     puz(n, "button stone", 10, None, body)
 for n, r in DROPS.items():
@@ -349,11 +358,14 @@ def p43(copy=False):
     if not copy:
         level_art.clue_text(w, OPEN_CLUES[43], 10, 100)
 puz(43, "lever", 10, None, p43, lambda: p43(True))
-# The rope of main1: dropped at a1, then it hangs down to the way on.
-w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=60 h=200 radius=6 fill=#4A2E18 alpha=0.25")
-w("  shape beam rect x=0 y=0 w=60 h=20 radius=4 fill=#4A2E18 noinput")
-w("  shape rope rect x=26 y=40 w=8 h=140 fill=#9C7F55 noinput span=2..10")
-w(f"  button main2 x=0 y=150 w=60 h=50 label=\"\u25bc\" {BTN} on=10")
+# The rope of main1: the dark shaft down under its beam, the rope dropped at a1 hanging down it
+# to the way on, which names the room below.
+w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=90 h=200 radius=6 fill=#15110D alpha=0.8 "
+  "line=#5A5044 linewidth=3")
+w("  shape beam rect x=0 y=0 w=90 h=20 radius=4 fill=#4A2E18 noinput")
+w("  shape rope rect x=41 y=20 w=8 h=130 fill=#9C7F55 noinput span=2..10")
+# Worded as a way down (its arrow points down the shaft; it names room 2 all the same).
+level_art.button(w, "main2", 0, 150, 90, 46, "back", "", BTN, indent="  ", suffix=" on=10")
 # The fire of main9: three flames on its first frame, the blaze from frame 2.
 w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
@@ -452,7 +464,8 @@ for i in range(8):
     w(f"  place q{i + 1} Token8 x={30 + 70 * (i % 4)} y={50 + 80 * (i // 4)} span=1..1")
 w("  shape solved rect x=50 y=70 w=200 h=80 radius=10 fill=#2E9C74 noinput on=2")
 # puz65: ten dials, the symbol button and four symbols that open.
-w("symbol Dial frames=8 autoplay=no shape=ellipse w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
+# Gold dials, their dark numbers clear on them.
+w("symbol Dial frames=8 autoplay=no shape=ellipse w=40 h=40 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1")
 for f in range(1, 9):
     w(f"  frame {f}")
     w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
@@ -470,8 +483,11 @@ MAN = {"a7": 1, "a1": 35, "a2": 45, "a3": 55, "a4": 65, "a5": 75, "a6": 85, "a8"
 STAND_Y = 248
 def stand_x(pos):  # pos 0 start, 1..6 platforms, 7 far side
     return 20 if pos == 0 else (660 if pos == 7 else 30 + 90 * pos)
+# The explorer, his feet at the foot of the 30 x 52 box the jumps move.
+w("symbol Hero autoplay=no")
+level_art.explorer(w, -5, 22, indent="  ")
 w(f"symbol Man frames=95 labels={','.join(f'{k}:{v}' for k, v in MAN.items())} autoplay=no")
-w("  shape body rect x=0 y=0 w=30 h=52 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
+w("  place body Hero x=0 y=0 noinput")
 # Keyframes: he stands on each label; a jump keeps low for its first half, then arcs down.
 order = [("a7", 0), ("a1", 1), ("a2", 2), ("a3", 3), ("a4", 4), ("a5", 5), ("a6", 6), ("a8", 7)]
 for (la, pa), (lb, pb) in zip(order, order[1:]):
@@ -518,8 +534,9 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    w(f"  button btn1 x=200 y=400 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=300 y=400 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # Over the pit, clear of the item-name plate at the stage's foot.
+    w(f"  button btn1 x=200 y=376 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
@@ -541,8 +558,13 @@ w("  shape hill poly x=0 y=0 points=0,300;120,180;260,260;380,170;500,300 fill=#
 w("  place txt Subtitle x=40 y=240 span=15..120")
 ENDING = 2200
 w(f"symbol Ending frames={ENDING} labels=a1:2,a2:{ENDING} autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821")
-w("  shape light ellipse x=180 y=60 w=140 h=140 fill=#F2A33A noinput")
-w("  shape door rect x=200 y=120 w=100 h=180 fill=#6B6152 noinput")
+# The stone door standing open on daylight, its light falling in over the cave's floor.
+w("  shape floor rect x=0 y=200 w=500 h=100 fill=#2E3A48 noinput")
+w("  shape beam poly x=0 y=0 points=215,70;285,70;380,300;120,300 fill=#FFE08A opacity=0.25 noinput")
+w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
+w("  shape light rect x=224 y=72 w=52 h=96 radius=4 fill=#F2D27A noinput")
+w("  shape sun ellipse x=232 y=84 w=36 h=36 fill=#F2A33A shade=#D8AE48 noinput")
+w("  shape door rect x=282 y=60 w=44 h=112 radius=3 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
 CUES = [(1, 15, 245), (2, 249, 522), (3, 524, 810), (4, 814, 1022), (5, 1027, 1252), (6, 1255, 1443),
         (7, 1447, 1646), (8, 1651, 1830), (9, 1835, 2118), (11, 2121, 2177), (10, 2122, 2160)]
 for k, a, b in CUES:
@@ -580,8 +602,9 @@ for s in range(1, 16):
         panel, skip = ("txt", "tskip1") if s == 5 else ("txt1", "tskip")
         w(f"    place {skip} LangButton x=560 y=410")
         if s == 5:
-            w("    place panel Notice x=380 y=30")
-            level_art.button(w, "main2", 20, 52, 80, 44, "back", "", BTN)
+            # The notice under the play bar, the way back at the foot as in every room.
+            w("    place panel Notice x=380 y=50")
+            level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
         w(f"    place {panel} LifePanel x=200 y=120 hidden")
@@ -631,7 +654,7 @@ for s in range(1, 16):
         else:
             level_art.room_place(w, c, f"Puz{n}Copy", (at[c][0], at[c][1], at[c][2] * 0.3))
     if s == 1:
-        w("    place rope Rope x=620 y=60")
+        w("    place rope Rope x=605 y=60")
         w("    place mcHint_27 Hint x=560 y=60")
     if s == 13:
         w("    place mcHint_24 Hint x=560 y=240")
@@ -647,13 +670,18 @@ for z in range(1, 71):
         level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
         if text in SAYS:
             SAID[f"Level6.about{z}"] = text
-            w(f"    place about{z} SayWord x=180 y=246 noinput")
+            w(f"    place about{z} SayWord x=230 y=246 noinput")
         else:
-            w(f"    text about x=180 y=248 w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
+            w(f"    text about x=230 y=248 w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
+    if label in SYM and z not in PUZ and z not in CLUES and z not in PICKS and not 61 <= z <= 65:
+        # A plain hot-spot's close-up shows its object, nearer.
+        level_art.room_closeup(w, SYM[label])
     if z in PICKS:
-        w("    place _ StNiche x=330 y=150 noinput")
+        # The object the item lies in, large, the item on its face.
+        sym = SYM.get(label, "StNiche")
+        ix, iy = level_art.room_item_on(level_art.room_closeup(w, sym), sym, 44)
         for i, f in enumerate(PICKS[z]):
-            w(f"    place obj{f} Item frame={f} stop x={353 + 70 * i} y=200")
+            w(f"    place obj{f} Item frame={f} stop x={ix + 70 * i} y={iy}")
     if z in PUZ:
         if label in SYM:   # its clip's panel lies in the object's face, in register, the object round it
             level_art.holding_in_view(w, SYM[label], (220, 110, 300, 220))
@@ -689,6 +717,11 @@ INER = {1: ("Bag", "bag", 10, "a1:2", [4]), 2: ("Paper", "clue1", 10, "a1:2", []
 for i, (kind, clip, frames, labs, rw) in INER.items():
     lab = f" labels={labs}" if labs else ""
     w(f"symbol In{i} frames={frames}{lab} autoplay=no shape=rect w=240 h=160 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+    if i != 4:
+        # Before it opens, the thing examined as its item shows it, large.
+        kind_icon = {"Bag": "bag", "Paper": "clue paper", "Scroll": "scroll", "Coin": "coin", "Lamp": "lamp",
+                     "Box": "box"}[kind]
+        w(f"  place _ {ICON[kind_icon]} x=80 y=40 sx=2 sy=2 noinput span=1..1")
     if i == 4:
         w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
@@ -720,11 +753,16 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
+    # The thing examined on a carved slab, its picture above what it says.
+    icon = ICON["rod" if i == 13 else "clue piece"]
+    slab = (f"    shape _ rect x=180 y=120 w=440 h=170 {PANEL} noinput\n"
+            f"    place _ {icon} x=380 y=140 noinput\n")
     # The clue piece gives zoom29's code, the rod the order of zoom37's two stones.
     shown = {12: SPEC.answer_of("puz29"), 13: SPEC.answer_of("puz37")}.get(i)
     code = (f"    text clue x=300 y=240 w=200 h=30 size=20 bold colour=#F4E6C0 align=center noinput "
             f"\"{shown}\"\n") if shown else ""
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place what{i} WideWord x=200 y=200 noinput\n{code}", 1)
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
+                        1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
