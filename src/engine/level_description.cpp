@@ -68,6 +68,11 @@ arms::TrapLives& LevelSpec::trap(const std::string& failuresKey) {
       traps, [&](const arms::TrapLives& t) { return t.failures == failuresKey; }, "trap " + failuresKey);
 }
 
+StoryRow& LevelSpec::story(const std::string& label) {
+  return findIn(
+      stories, [&](const StoryRow& s) { return s.label == label; }, "story " + label);
+}
+
 CloseUpMachine CloseUpMachine::lock(int zoom, const arms::CodeLock& lock, const std::string& hint) {
   return {zoom, Kind::Lock, lock.vstr, hint, lock.cluestr + "&!" + lock.vstr};
 }

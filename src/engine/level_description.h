@@ -113,6 +113,7 @@ struct LevelSpec {
   arms::SkippablePuzzle& addSkippable(int k, const std::string& view, const std::string& clip,
                                       const std::string& solved, const std::string& destination, int video);
   arms::TrapLives& trap(const std::string& failuresKey);
+  StoryRow& story(const std::string& label);
 };
 
 // What a level's small per-zoom tables say of its close-ups, for `closeUpRows`.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/arms/puzzle_clip.h"
+#include "engine/conditions.h"
 #include "engine/level_save.h"
+#include "engine/views/table_forms.h"
 #include "levels/level_names.h"
 
 namespace levels {
@@ -34,6 +36,15 @@ inline engine::arms::PuzzleClip& putPiecesClip(std::map<std::string, engine::arm
     step.clip.goTo(step.clip.totalFrames());
   };
   return p;
+}
+
+// The same whole drawn on the item view's row: its children <prefix>1..N show while `flags` (in that
+// order) are set and hide while they are not, and `whole` ("" none) is set on an arrival that finds
+// all of them set.
+inline void showPieces(engine::ViewRow& row, const std::string& prefix, const std::vector<std::string>& flags,
+                       const std::string& whole = "") {
+  for (size_t k = 0; k < flags.size(); ++k) engine::showWhile(row, n(prefix, int(k) + 1), flags[k]);
+  if (!whole.empty()) row.sets.push_back({whole, engine::allOf(flags)});
 }
 
 }  // namespace levels

@@ -81,6 +81,15 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
   };
 }
 
+// The same with input back on first: the stage of a clip that a drop played to under the input
+// lock, waiting there for its next item.
+inline engine::arms::PuzzleStepFn releaseUntil(std::string flag, std::string next) {
+  return [stand = standUntil(std::move(flag), std::move(next))](engine::arms::PuzzleStep& step) {
+    step.api.enabletrue();
+    stand(step);
+  };
+}
+
 // The same until every one of `flags` is set (the items a clip waits for, in any order).
 inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, std::string next) {
   return [flags = std::move(flags), next = std::move(next)](engine::arms::PuzzleStep& step) {

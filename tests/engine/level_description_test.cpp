@@ -122,17 +122,20 @@ TEST(LevelSpec, AHookOnARowTheSpecLacksIsRefused) {
   spec.puzzles["puz1"] = {};
   spec.skippables = {{.k = 1}};
   spec.traps.push_back({.failures = "gtrapcount1"});
+  spec.stories.push_back({.label = "promo"});
   EXPECT_NO_THROW(spec.handler("zoom1"));
   EXPECT_NO_THROW(spec.handler("iner1"));
   EXPECT_NO_THROW(spec.puzzle("puz1"));
   EXPECT_NO_THROW(spec.skippable(1));
   EXPECT_NO_THROW(spec.trap("gtrapcount1"));
+  EXPECT_EQ(&spec.story("promo"), &spec.stories.front());
   EXPECT_THROW(spec.handler("zoom9"), std::out_of_range);
   EXPECT_THROW(spec.view("iner1"), std::out_of_range) << "a bare label has no entry row";
   EXPECT_THROW(spec.puzzle("puz2"), std::out_of_range);
   EXPECT_THROW(spec.gate("puz1"), std::out_of_range);
   EXPECT_THROW(spec.skippable(2), std::out_of_range);
   EXPECT_THROW(spec.trap("gtrapcount2"), std::out_of_range);
+  EXPECT_THROW(spec.story("main11"), std::out_of_range);
 }
 
 TEST(LevelSpec, CloseUpRowsFromThePerZoomTables) {

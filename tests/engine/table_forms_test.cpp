@@ -90,13 +90,21 @@ TEST(TableForms, ItemRowsAreItemViewsSettingTheirFlagsOnEverySight) {
 }
 
 TEST(TableForms, ASocketTargetWaitsAndPlaysWhereItsRowSays) {
-  const auto t = engine::socketTarget("zoom16", "puzz16", "i8_hit1", engine::atLabel("a1"), engine::atFrame(3));
+  const auto t =
+      engine::socketTarget("zoom16", "puzz16", "i8_hit1", engine::atLabel("a1"), engine::atFrame(3));
   EXPECT_EQ(t.view, "zoom16");
   EXPECT_EQ(t.target, "puzz16");
   EXPECT_EQ(t.solvedFlag, "i8_hit1");
   EXPECT_EQ(t.waitAt.label, "a1");
   EXPECT_EQ(t.playFrom.frame, 3);
   EXPECT_TRUE(t.sockets.empty());
+}
+
+TEST(TableForms, ASetIsCompleteOnceEverySocketIsFilled) {
+  auto t = engine::itemSockets("zoom12", "puz12", {7, 8, 14});
+  EXPECT_EQ(engine::allFilled(t), "i7_hit&i8_hit&i14_hit");
+  t.sockets.resize(1);
+  EXPECT_EQ(engine::allFilled(t), "i7_hit");
 }
 
 TEST(TableForms, APartShownWhileItsFlagIsSetIsHiddenWhileItIsNot) {
@@ -155,7 +163,8 @@ TEST(TableForms, APanelHasOneButtonPerCountAndItsAnswerAsWritten) {
   EXPECT_EQ(taps.solved, "open7");
   EXPECT_EQ(taps.progress, "loadMc");
   EXPECT_EQ(taps.progressStep, 5);
-  EXPECT_EQ(engine::arms::tapPanel(2, "n2n1", "c", "s", 10, "n").buttons, (std::vector<std::string>{"n1", "n2"}))
+  EXPECT_EQ(engine::arms::tapPanel(2, "n2n1", "c", "s", 10, "n").buttons,
+            (std::vector<std::string>{"n1", "n2"}))
       << "a panel whose buttons the level names otherwise";
 }
 

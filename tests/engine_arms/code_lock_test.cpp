@@ -98,8 +98,12 @@ TEST(CodeLockRow, OneWheelPerNumberOfItsAnswerTheRestAsALockHasIt) {
 // A lock's and a panel's table rows make the clip row of their close-up: the machine, its solved
 // flag, the hint hidden at its end, the reward and the items used up.
 TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
-  const engine::arms::CloseUpLock lock{15, engine::arms::codeLock("puzzlesolved15", {2, 4, 2}, "puzzlesolved91"),
-                                       {7}, "mcHint_05", "puzzlesolved91", {6}};
+  const engine::arms::CloseUpLock lock{15,
+                                       engine::arms::codeLock("puzzlesolved15", {2, 4, 2}, "puzzlesolved91"),
+                                       {7},
+                                       "mcHint_05",
+                                       "puzzlesolved91",
+                                       {6}};
   const auto l = engine::arms::machineClip(lock);
   EXPECT_EQ(l.view, "zoom15");
   EXPECT_EQ(l.solved, "puzzlesolved15");
@@ -110,8 +114,13 @@ TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
   EXPECT_EQ(l.lock->ansarr, (std::vector<int>{2, 4, 2}));
   EXPECT_FALSE(l.taps);
 
-  const engine::arms::CloseUpTaps taps{8, engine::arms::tapPanel(6, "q6q3q2q5q1q4", "puzzlesolved7", "puzzlesolved8", 5),
-                                       {5}, "mcHint_02", "!puzzlesolved8", {}};
+  const engine::arms::CloseUpTaps taps{
+      8,
+      engine::arms::tapPanel(6, "q6q3q2q5q1q4", "puzzlesolved7", "puzzlesolved8", 5),
+      {5},
+      "mcHint_02",
+      "!puzzlesolved8",
+      {}};
   const auto t = engine::arms::machineClip(taps);
   EXPECT_EQ(t.view, "zoom8");
   EXPECT_EQ(t.solved, "puzzlesolved8");
@@ -122,25 +131,32 @@ TEST(CodeLockRow, MachineRowsMakeTheClipRowOfTheirCloseUp) {
   EXPECT_TRUE(t.finish.useUp.empty());
 }
 
-// Every lock and panel gets its clip row under the level's clip name, its machine on the close-up
-// only; panels alone release their buttons as the clip starts.
+// Every lock and panel gets its clip row under the level's clip name, its machine (or the whole
+// clip) on the close-up only; panels alone release their buttons as the clip starts.
 TEST(CodeLockRow, MachineClipsGoUnderTheLevelsClipNames) {
-  std::map<std::string, engine::arms::PuzzleClip> puzzles;
-  puzzles["puz5"].hint = "stale";
-  const auto name = [](int k) { return "puz" + std::to_string(k); };
-  engine::arms::putMachineClips(puzzles, name, {engine::arms::lockRow(5, "s5", {2, 3}, "", "h5", {1})},
-                                {engine::arms::tapsRow(9, "s9", 3, "q1q2", "", 10, "h9", {2})});
-  ASSERT_EQ(puzzles.size(), 2u);
-  const auto& lock = puzzles.at("puz5");
-  EXPECT_EQ(lock.view, "zoom5");
-  EXPECT_EQ(lock.hint, "h5");
-  EXPECT_TRUE(lock.lock);
-  EXPECT_TRUE(lock.machineCloseUpOnly);
-  EXPECT_FALSE(lock.releaseAtStart);
-  const auto& taps = puzzles.at("puz9");
-  EXPECT_TRUE(taps.taps);
-  EXPECT_TRUE(taps.machineCloseUpOnly);
-  EXPECT_TRUE(taps.releaseAtStart);
+  using engine::arms::MachinesWork;
+  for (const MachinesWork where : {MachinesWork::MachineOnCloseUp, MachinesWork::ClipOnCloseUp}) {
+    SCOPED_TRACE(int(where));
+    const bool whole = where == MachinesWork::ClipOnCloseUp;
+    std::map<std::string, engine::arms::PuzzleClip> puzzles;
+    puzzles["puz5"].hint = "stale";
+    const auto name = [](int k) { return "puz" + std::to_string(k); };
+    engine::arms::putMachineClips(puzzles, name, {engine::arms::lockRow(5, "s5", {2, 3}, "", "h5", {1})},
+                                  {engine::arms::tapsRow(9, "s9", 3, "q1q2", "", 10, "h9", {2})}, where);
+    ASSERT_EQ(puzzles.size(), 2u);
+    const auto& lock = puzzles.at("puz5");
+    EXPECT_EQ(lock.view, "zoom5");
+    EXPECT_EQ(lock.hint, "h5");
+    EXPECT_TRUE(lock.lock);
+    EXPECT_EQ(lock.machineCloseUpOnly, !whole);
+    EXPECT_EQ(lock.closeUpOnly, whole);
+    EXPECT_FALSE(lock.releaseAtStart);
+    const auto& taps = puzzles.at("puz9");
+    EXPECT_TRUE(taps.taps);
+    EXPECT_EQ(taps.machineCloseUpOnly, !whole);
+    EXPECT_EQ(taps.closeUpOnly, whole);
+    EXPECT_TRUE(taps.releaseAtStart);
+  }
 }
 
 // The short rows: the hint shows while unsolved, and only once the clue is known where there is one.

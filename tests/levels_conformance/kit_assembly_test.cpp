@@ -1,4 +1,5 @@
-// The kit's pieces clip: the pieces taken show, the whole once all are, and its flag as asked.
+// The kit's pieces clip and row: the pieces taken show, the whole once all are, and its flag as
+// asked.
 #include "levels/kit_assembly.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,28 @@ TEST(KitAssembly, ThePiecesTakenShowAndAllOfThemMakeTheWhole) {
     EXPECT_EQ(clip->currentFrame(), 3) << "all taken: the whole, on the last frame";
     EXPECT_EQ(level.save().flag("puzzlesolved95"), setAtWhole);
   }
+}
+
+// On the row, piece k shows while its flag is set, and only then; the whole's flag waits for all
+// of them.
+TEST(KitAssembly, TheRowShowsEachPieceByItsFlagAndSetsTheWholeOnceAll) {
+  engine::ViewRow row{.label = "iner5"};
+  levels::showPieces(row, "clue5.a", {"obj_taken58", "obj_taken69a"}, "inervar5");
+  ASSERT_EQ(row.showWhen.size(), 2u);
+  EXPECT_EQ(row.showWhen[0].path, "clue5.a1");
+  EXPECT_EQ(row.showWhen[0].when, "obj_taken58");
+  EXPECT_EQ(row.showWhen[1].path, "clue5.a2");
+  EXPECT_EQ(row.showWhen[1].when, "obj_taken69a");
+  ASSERT_EQ(row.hideWhen.size(), 2u);
+  EXPECT_EQ(row.hideWhen[1].when, "!obj_taken69a") << "a piece not taken stays out of sight";
+  ASSERT_EQ(row.sets.size(), 1u);
+  EXPECT_EQ(row.sets[0].flag, "inervar5");
+  EXPECT_EQ(row.sets[0].when, "obj_taken58&obj_taken69a");
+
+  engine::ViewRow sticks;
+  levels::showPieces(sticks, "q", {"obj1_taken"});
+  EXPECT_EQ(sticks.showWhen.size(), 1u);
+  EXPECT_TRUE(sticks.sets.empty()) << "no whole named, no flag";
 }
 
 }  // namespace

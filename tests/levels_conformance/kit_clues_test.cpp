@@ -1,4 +1,5 @@
-// The kit's clue clips: one press opens them under their solved flag, and the row is the whole entry.
+// The kit's clue clips: one press opens them under their solved flag, and the row is the whole entry;
+// a clue of several sightings waits on each of them for all.
 #include "levels/kit_clues.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,19 @@ TEST(KitClues, AClueClipOpensOnOnePressUnderItsSolvedFlag) {
   EXPECT_EQ(p.hint, "") << "an item view has no hint button";
   EXPECT_FALSE(p.lock) << "the row is the clip's whole entry";
   EXPECT_FALSE(p.machineCloseUpOnly) << "an item view's clip answers wherever it is shown";
+}
+
+TEST(KitClues, AClueOfSeveralSightingsIsSetOnEachOnceAllAreSeen) {
+  std::vector<engine::ViewRow> rows = {{.label = "zoom17"}, {.label = "zoom18"}, {.label = "zoom34"}};
+  rows[1].sets.push_back({"visit18", ""});
+  levels::seenTogether(rows, {17, 34}, "puzzlesolved7");
+  for (size_t r : {0u, 2u}) {
+    ASSERT_EQ(rows[r].sets.size(), 1u) << rows[r].label;
+    EXPECT_EQ(rows[r].sets[0].flag, "puzzlesolved7");
+    EXPECT_EQ(rows[r].sets[0].when, "puzzlesolved17&puzzlesolved34");
+  }
+  EXPECT_EQ(rows[1].sets.size(), 1u) << "a view outside the group is left as it was";
+  EXPECT_THROW(levels::seenTogether(rows, {19}, "x"), std::out_of_range) << "a member without a row";
 }
 
 }  // namespace

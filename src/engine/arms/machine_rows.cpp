@@ -69,13 +69,14 @@ PuzzleClip machineClip(const CloseUpTaps& t) {
 }
 
 void putMachineClips(std::map<std::string, PuzzleClip>& puzzles, const std::function<std::string(int)>& clip,
-                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps) {
-  for (const CloseUpLock& l : locks) (puzzles[clip(l.n)] = machineClip(l)).machineCloseUpOnly = true;
-  for (const CloseUpTaps& t : taps) {
-    PuzzleClip& p = puzzles[clip(t.n)] = machineClip(t);
-    p.machineCloseUpOnly = true;
-    p.releaseAtStart = true;
-  }
+                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps,
+                     MachinesWork where) {
+  auto onCloseUp = [where](PuzzleClip& p) -> PuzzleClip& {
+    (where == MachinesWork::ClipOnCloseUp ? p.closeUpOnly : p.machineCloseUpOnly) = true;
+    return p;
+  };
+  for (const CloseUpLock& l : locks) onCloseUp(puzzles[clip(l.n)] = machineClip(l));
+  for (const CloseUpTaps& t : taps) onCloseUp(puzzles[clip(t.n)] = machineClip(t)).releaseAtStart = true;
 }
 
 }  // namespace engine::arms

@@ -52,10 +52,15 @@ CloseUpTaps tapsRow(int n, const std::string& solved, int buttons, const std::st
 PuzzleClip machineClip(const CloseUpLock& l);
 PuzzleClip machineClip(const CloseUpTaps& t);
 
+// Where the clip rows of `putMachineClips` work: the machine alone on the close-up (a scene's copy
+// still hands out the rewards), or the whole clip (a scene shows only a picture of it).
+enum class MachinesWork { MachineOnCloseUp, ClipOnCloseUp };
+
 // The clip rows of every lock and panel, each under `clip(n)`, their machines working on the
 // close-up only (the scenes' copies just show their state); the panels release their buttons as
 // their clip starts.
 void putMachineClips(std::map<std::string, PuzzleClip>& puzzles, const std::function<std::string(int)>& clip,
-                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps);
+                     const std::vector<CloseUpLock>& locks, const std::vector<CloseUpTaps>& taps,
+                     MachinesWork where = MachinesWork::MachineOnCloseUp);
 
 }  // namespace engine::arms

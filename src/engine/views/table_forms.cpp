@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/conditions.h"
 #include "engine/level_api.h"
 
 namespace engine {
@@ -131,6 +132,12 @@ SocketTarget socketTarget(const std::string& view, const std::string& target, co
   t.waitAt = std::move(waitAt);
   t.playFrom = std::move(playFrom);
   return t;
+}
+
+std::string allFilled(const SocketTarget& t) {
+  std::vector<std::string> flags;
+  for (const auto& s : t.sockets) flags.push_back(s.flag);
+  return allOf(flags);
 }
 
 void showWhile(ViewRow& r, const std::string& path, const std::string& flag) {

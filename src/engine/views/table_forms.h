@@ -61,6 +61,8 @@ std::vector<ViewRow> itemRows(int count, const std::vector<std::pair<int, std::s
 // row returned.
 SocketTarget socketTarget(const std::string& view, const std::string& target, const std::string& solvedFlag,
                           At waitAt, At playFrom);
+// The condition that every socket of `t` is filled (a clip done once its set is complete).
+std::string allFilled(const SocketTarget& t);
 
 // `path` on view row `r` shown while `flag` is set and hidden while it is not (a socket showing
 // its item, a set's piece once taken).

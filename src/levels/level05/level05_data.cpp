@@ -367,13 +367,8 @@ void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   // The scenes show pictures of the close-ups' clips: locks, panels and rewards work on the
   // close-ups; the pictures show their state and run the same ends.
-  using engine::arms::machineClip;
-  for (const LockRow& l : lockRows()) (puzzles[puz(l.n)] = machineClip(l)).closeUpOnly = true;
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[puz(t.n)] = machineClip(t);
-    p.closeUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(puzzles, puz, lockRows(), tapRows(),
+                                engine::arms::MachinesWork::ClipOnCloseUp);
   for (const PlayedRow& d : playedRows())
     puzzles[puz(d.n)] = engine::arms::closeUpClip(zoom(d.n), d.flag, d.hint, d.rewards);
 

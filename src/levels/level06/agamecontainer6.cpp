@@ -202,16 +202,14 @@ void Agamecontainer6::buildLabels(engine::LevelSpec& spec) {
   spec.handler("iner13") = [this] { sharedobj.set("puzzlesolved36"); };
   spec.handler("iner18") = [this] { sharedobj.set("puzzlesolved54"); };
   // The intro's end starts the new game again.
-  for (auto& s : spec.stories)
-    if (s.label == "main15")
-      s.story.onEnd = [this] {
-        later(50, "", [this](platform::DisplayObject&) {
-          enabletrue();
-          resets();
-          sharedobj.clear();
-          timeline().goTo("game");
-        });
-      };
+  spec.story("main15").story.onEnd = [this] {
+    later(50, "", [this](platform::DisplayObject&) {
+      enabletrue();
+      resets();
+      sharedobj.clear();
+      timeline().goTo("game");
+    });
+  };
 }
 
 // ---------------------------------------------------------------- the traps

@@ -333,13 +333,8 @@ engine::arms::PuzzleStepFn spent(const char* spot, int item) {
 
 void addClips(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
-  for (const LockRow& l : lockRows())
-    (puzzles[levels::puzz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
-  for (const TapRow& t : tapRows()) {
-    PuzzleClip& p = puzzles[levels::puzz(t.n)] = engine::arms::machineClip(t);
-    p.closeUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(puzzles, levels::puzz, lockRows(), tapRows(),
+                                engine::arms::MachinesWork::ClipOnCloseUp);
   moveOn(puzzles["puzz49"], 50, "main6");
   moveOn(puzzles["puzz47"], 30, "main6", {27});
   moveOn(puzzles["puzz57"], 30, "main6");

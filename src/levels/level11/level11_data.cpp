@@ -386,11 +386,7 @@ PuzzleClip stepped(int z, const std::string& first, const std::string& second, c
     else if (step.api.save().flag(first))
       step.clip.goTo("a2");
   };
-  p.steps["a2"] = [second](Step& step) {
-    step.api.enabletrue();
-    step.clip.stop();
-    if (step.api.save().flag(second)) step.clip.goTo("a3");
-  };
+  p.steps["a2"] = releaseUntil(second, "a3");
   return p;
 }
 

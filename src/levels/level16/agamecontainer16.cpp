@@ -1,5 +1,7 @@
 #include "levels/level16/agamecontainer16.h"
 
+#include <algorithm>
+
 #include "levels/level_kit.h"
 #include "platform/core/input.h"
 
@@ -22,8 +24,8 @@ constexpr double DISC_STEP_65 = 60;
 constexpr double DISC_TURN_S_65 = 0.5;
 constexpr int DISC_WIN_MS_65 = 300;
 // By slot or place number 2..6 (entries 0 and 1 unused).
-constexpr std::array<int, 7> DISC_SLOTS_START_65 = {0, 0, 3, 4, 5, 2, 6};
-constexpr std::array<int, 7> DISC_GOAL_65 = {0, 0, 3, 5, 4, 2, 6};
+constexpr int DISC_SLOTS_START_65[] = {0, 0, 3, 4, 5, 2, 6};
+constexpr int DISC_GOAL_65[] = {0, 0, 3, 5, 4, 2, 6};
 
 }  // namespace
 
@@ -36,9 +38,7 @@ Agamecontainer16::Agamecontainer16() {
   // Arriving at the leaving frame takes the player back to the map.
   spec.handler("main10") = [this] { Homeclickfun(); };
   // Frame 46 stops the looping copy of the voice; the single copy runs on to its own end.
-  for (auto& story : spec.stories)
-    if (story.label == "promopg")
-      story.story.cues.push_back({.frames = {46}, .fn = [this] { arms().stories.stopVoice(); }});
+  spec.story("promopg").story.cues.push_back({.frames = {46}, .fn = [this] { arms().stories.stopVoice(); }});
   // Crossing or skipping the trap ends the level.
   spec.trap(TRAP_FAILURES).onSkip = [this] {
     enabletrue();
@@ -189,16 +189,12 @@ void Agamecontainer16::armStones(platform::Clip& clip) {
 }
 
 void Agamecontainer16::pressStone(int k) {
-  if (k > 1 && !stoneSteps_[size_t(k - 2)]) return;
+  if (k > stonesMade_ + 1) return;
   const std::string path = levels::n("puz24.s", k);
   if (auto s = needClip(path)) s->playFrom(1);
   views().laterWhileShown(STONE_MS, [this, path] { showFrame(needClip(path), 1); });
-  if (k < STONES) {
-    stoneSteps_[size_t(k - 1)] = true;
-    return;
-  }
-  stoneSteps_ = {};
-  sharedobj.set("puzzlesolved24");
+  stonesMade_ = k < STONES ? std::max(stonesMade_, k) : 0;
+  if (k == STONES) sharedobj.set("puzzlesolved24");
 }
 
 void Agamecontainer16::endLater() {

@@ -3,7 +3,6 @@
 // trap's entry and end on main9, the intro voice stopped mid-story and the leaving frame
 // main10, zoom24's stones pressed in order, the skull lent to zoom48's clue, the disc of zoom65 and
 // the check buttons of zoom67 and zoom69.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -53,9 +52,9 @@ class Agamecontainer16 : public engine::Agamecontainer {
   // iner4's set complete: each symbol, tapped, plays with input off for PIECE_MS.
   void armPieces(platform::Clip& clip);
 
-  // The steps of the stones made so far (1..3): kept in memory, across leaving and a new game,
+  // The stones of the order made so far (0..3): kept in memory, across leaving and a new game,
   // until the fourth stone completes the order.
-  std::array<bool, STONES> stoneSteps_{};
+  int stonesMade_ = 0;
   // The disc's quarter turn, input back on once it stands.
   engine::puzzles::Motion discTurn_{*this};
 };

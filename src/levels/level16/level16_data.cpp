@@ -7,6 +7,7 @@
 
 #include "engine/arms/skip_panel.h"
 #include "engine/challenge/challenge_row.h"
+#include "levels/kit_boards.h"
 #include "levels/kit_hides.h"
 #include "levels/kit_traps.h"
 #include "levels/level_kit.h"
@@ -259,12 +260,8 @@ std::vector<engine::SocketTarget> socketTargets() {
 
 void addClips(engine::LevelSpec& spec) {
   using engine::arms::closeUpClip;
-  for (const auto& l : lockRows()) (spec.puzzles[puz(l.n)] = engine::arms::machineClip(l)).closeUpOnly = true;
-  for (const auto& t : tapRows()) {
-    auto& p = spec.puzzles[puz(t.n)] = engine::arms::machineClip(t);
-    p.closeUpOnly = true;
-    p.releaseAtStart = true;
-  }
+  engine::arms::putMachineClips(spec.puzzles, puz, lockRows(), tapRows(),
+                                engine::arms::MachinesWork::ClipOnCloseUp);
   for (const auto& d : DROPS)
     spec.puzzles[puz(d.zoom)] = closeUpClip(zoom(d.zoom), d.flag, hint(d.hint), d.rewards);
   for (const auto& s : SOCKETS) {
@@ -461,18 +458,12 @@ void addSkippables(engine::LevelSpec& spec) {
   g52.testLabel = "a2";
   g52.releaseAtTest = true;
   g52.hint = hint(26);
-  g52.steps["a1"] = [](engine::arms::PuzzleStep& step) {
-    step.api.enabletrue();
-    step.clip.stop();
-    if (step.api.save().flag("i8_hit")) step.clip.goTo("a2");
-  };
+  g52.steps["a1"] = releaseUntil("i8_hit", "a2");
   g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
   // zoom66: the tokens step at once and input stays on: a press right after another moves them
   // again.
-  spec.skippable(1).board = [](engine::LevelApi& api) {
-    return pz::rig(api, pz::directionView, {.cellsArmed = false, .seconds = 0}, tokenBoard66(),
-                   tokenOptions66());
-  };
+  spec.skippable(1).board =
+      boardOf(pz::directionView, {.cellsArmed = false, .seconds = 0}, tokenBoard66, tokenOptions66());
   // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
   spec.skippable(4).board = [](engine::LevelApi& api) {
     const pz::BoardStyle style{.cells = "b",
@@ -485,16 +476,13 @@ void addSkippables(engine::LevelSpec& spec) {
   };
   // zoom67: the rings glide a place on in 0.5 s with input off, the discs turning with rings 1 and
   // 2; only the check button (the controller's) marks, and so only it can solve.
-  spec.skippable(RINGS_67).board = [](engine::LevelApi& api) {
-    const pz::BoardStyle style{.cells = "l",
-                               .buttons = "f",
-                               .cellsArmed = false,
-                               .seconds = RING_TURN_S_67,
-                               .moreCells = {{"r", 6}, {"c", 6}},
-                               .groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}}};
-    const auto d = rings67();
-    return pz::rig<pz::RotationGroups>(api, pz::turnView, style, d.start, d.goal, d.groups);
-  };
+  const pz::BoardStyle rings{.cells = "l",
+                             .buttons = "f",
+                             .cellsArmed = false,
+                             .seconds = RING_TURN_S_67,
+                             .moreCells = {{"r", 6}, {"c", 6}},
+                             .groupTurns = {{1, {"m1", DISC_STEP_67}}, {2, {"m2", DISC_STEP_67}}}};
+  spec.skippable(RINGS_67).board = boardOf(pz::turnView, rings, rings67);
   // zoom69's moves are instant and leave input on. The board is tested only by the check button
   // (the controller's), never after a move, so its own win test never holds. The reset keeps the
   // picked cell, and the arrows still steer it.
@@ -586,12 +574,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (int z : {1, 2, 3, 4, 17, 18, 19, 21, 34, 35, 38, 43, 44, 49, 59}) table.seen.push_back({z, solved(z)});
   auto zooms = engine::closeUpRows(table);
   // A group of clue views sets its combined flag once all four are seen, in any order.
-  const std::pair<std::vector<int>, int> groups[] = {{{1, 2, 3, 4}, 6}, {{17, 18, 34, 35}, 7}};
-  for (const auto& [members, combined] : groups) {
-    std::string all;
-    for (int m : members) all += (all.empty() ? "" : "&") + solved(m);
-    for (int m : members) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(combined), all});
-  }
+  seenTogether(zooms, {1, 2, 3, 4}, solved(6));
+  seenTogether(zooms, {17, 18, 34, 35}, solved(7));
   for (int m : {43, 44, 49}) engine::rowOf(zooms, zoom(m)).sets.push_back({solved(45), lockClue50()});
   // zoom71 is a passage: on to main8 once the disc is solved, else back to main2.
   engine::rowOf(zooms, "zoom71").relays = {{.when = solved(70), .to = "main8"}, {.when = "", .to = "main2"}};

@@ -56,9 +56,29 @@ void toMain9Later(engine::Agamecontainer& c, int ms) {
 
 Agamecontainer17::Agamecontainer17()
     : blocks61_(*this, KEY, BLOCKS_61, [this](int k) { return need(part(61, "n", k)); }),
+      // The slide steps on every frame while zoom61 stands; the first frame after it is left
+      // cancels the slide, so the input it holds comes back (a view-scoped step would end without a
+      // word).
+      slide61_(
+          [this](std::function<void()> fn) {
+            return runtime().onEnterFrame(owner(), [this, fn = std::move(fn)] {
+              if (timeline().currentLabel() == zoom(61)) {
+                fn();
+              } else {
+                slide61_.cancel();
+              }
+            });
+          },
+          [this](uint64_t id) { runtime().removeEnterFrame(id); }),
       pieces65_(*this, KEY, PIECES_65, [this](int k) { return need(part(65, "n", k)); }) {
   auto spec = levelSpec();
-  spec.handler("main8") = [this] { main8Handler(); };
+  spec.handler("main8") = [this] {
+    arms().traps.enter(FAILURES);
+    if (auto trap = needClip(TRAP)) trap->stop();
+    enabletrue();
+    arms().jumps.start("main8");
+    LanguageFun();
+  };
   // The far bank reached: the crossing saved, the move to main9 on its way.
   spec.jumps[0].onLast = [this] {
     sharedobj.set("clue_seen6");
@@ -66,73 +86,39 @@ Agamecontainer17::Agamecontainer17()
   };
   // The skip moves on whatever the player does meanwhile.
   spec.trap(FAILURES).onSkip = [this] { toMain9Later(*this, TRAP_SKIP_MS); };
-  spec.puzzle("puz54").end = [this](Step& step) { lensEnd(step); };
-  spec.strip.onLanded = [this](int, const std::string&) { landed(); };
+  // The lent magnifier comes back to its slot until zoom69's lock is open, then it is used up.
+  spec.puzzle("puz54").end = [this](Step& step) {
+    views().strip.showIf(43, !sharedobj.flag("puzzlesolved69"));
+    step.clip.goTo(1);
+    step.clip.stop();
+  };
+  // Both last items taken: the ending.
+  spec.strip.onLanded = [this](int, const std::string&) {
+    if (!sharedobj.flag("obj_taken70") || !sharedobj.flag("obj_taken70a")) return;
+    removel();
+    timeline().goTo("main11");
+  };
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
   spec.skippable(2).setup = [this](platform::Clip&) { setUp62(); };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { setUp65(puzzle); };
   apply(std::move(spec));
 }
 
-// ---------------------------------------------------------------- the forest trap
-
-void Agamecontainer17::main8Handler() {
-  arms().traps.enter(FAILURES);
-  if (auto trap = needClip(TRAP)) trap->stop();
-  enabletrue();
-  arms().jumps.start("main8");
-  LanguageFun();
-}
-
-// ---------------------------------------------------------------- the magnifier and the ending
-
-void Agamecontainer17::lensEnd(Step& step) {
-  // The lent magnifier comes back to its slot until zoom69's lock is open, then it is used up.
-  if (sharedobj.flag("puzzlesolved69")) {
-    if (arms().puzzles.useUp) arms().puzzles.useUp(43);
-  } else {
-    views().strip.visibletrue(43);
-  }
-  step.clip.goTo(1);
-  step.clip.stop();
-}
-
-void Agamecontainer17::landed() {
-  if (!sharedobj.flag("obj_taken70") || !sharedobj.flag("obj_taken70a")) return;
-  removel();
-  timeline().goTo("main11");
-}
-
 // ---------------------------------------------------------------- zoom61's sliding blocks
 
 void Agamecontainer17::setUp61(platform::Clip& puzzle) {
-  auto self = engine::shared(puzzle);
   // A slide still under way is cancelled, which gives input back.
-  if (slide61_) slide61_->cancel();
+  slide61_.cancel();
   // Each arrival's clip is drawn in the start layout: its blocks' places now are their homes, and
   // a reset on the same clip puts them back there.
-  if (blocks61_.arrive(self)) {
-    // The slide steps on every frame while zoom61 stands; the first frame after it is left cancels
-    // the slide, so the input it holds comes back (a view-scoped step would end without a word).
-    slide61_ = std::make_unique<engine::puzzles::GeometricSlide>(
-        [this](std::function<void()> fn) {
-          return runtime().onEnterFrame(owner(), [this, fn = std::move(fn)] {
-            if (timeline().currentLabel() == zoom(61)) {
-              fn();
-            } else if (slide61_) {
-              slide61_->cancel();
-            }
-          });
-        },
-        [this](uint64_t id) { runtime().removeEnterFrame(id); });
-  }
+  blocks61_.arrive(engine::shared(puzzle));
   picked61_ = 0;
   disarmParts(*this, 61, "s", 4);
   blocks61_.layOut([this](int k) { pick61(k); });
 }
 
 void Agamecontainer17::pick61(int block) {
-  if (slide61_ && slide61_->running()) return;
+  if (slide61_.running()) return;
   picked61_ = block;
   // The direction buttons answer only once a block is picked in this visit.
   for (int d = 1; d <= 4; ++d)
@@ -143,22 +129,20 @@ void Agamecontainer17::pick61(int block) {
 }
 
 void Agamecontainer17::push61(int direction) {
-  if (!picked61_ || !slide61_ || slide61_->running()) return;
+  if (!picked61_ || slide61_.running()) return;
   auto mover = need(part(61, "n", picked61_));
   if (!mover) return;
+  // The slide leaves out the picked block itself, and any part the art lacks.
   std::vector<platform::DisplayPtr> obstacles;
-  for (int k = 1; k <= BLOCKS_61; ++k)
-    if (k != picked61_)
-      if (auto o = need(part(61, "n", k))) obstacles.push_back(o);
-  for (int h = 1; h <= 4; ++h)
-    if (auto o = need(part(61, "h", h))) obstacles.push_back(o);
+  for (int k = 1; k <= BLOCKS_61; ++k) obstacles.push_back(need(part(61, "n", k)));
+  for (int h = 1; h <= 4; ++h) obstacles.push_back(need(part(61, "h", h)));
   static const double dx[4] = {0, SLIDE_STEP_61, 0, -SLIDE_STEP_61};
   static const double dy[4] = {-SLIDE_STEP_61, 0, SLIDE_STEP_61, 0};
   enablefalse();
   // A slide cut short by leaving the view ends nothing more: the next arrival lays the board out
   // again, and input comes back either way.
   const bool started =
-      slide61_->slide(mover, dx[direction - 1], dy[direction - 1], obstacles, [this](bool arrived, int) {
+      slide61_.slide(mover, dx[direction - 1], dy[direction - 1], obstacles, [this](bool arrived, int) {
         if (arrived)
           slid61();
         else
@@ -214,13 +198,11 @@ void Agamecontainer17::turn62(int disc) {
       3, [this](int k) { return need(part(62, "n", k)); }, disc, glow);
   const double toF = int(f->rotation() + DISC_STEP_62), toB = int(b->rotation() - DISC_STEP_62);
   turn62_.start({{f, {{platform::TweenProp::Rotation, toF}}}, {b, {{platform::TweenProp::Rotation, toB}}}},
-                DISC_TURN_S_62, platform::ease::backOut, [this] { turned62(); });
-}
-
-void Agamecontainer17::turned62() {
-  enabletrue();
-  if (timeline().currentLabel() != zoom(62)) return;
-  engine::arms::armButton(*this, need(in(62, "rst")), "click", KEY, [this] { setUp62(); });
+                DISC_TURN_S_62, platform::ease::backOut, [this] {
+                  enabletrue();
+                  if (timeline().currentLabel() != zoom(62)) return;
+                  engine::arms::armButton(*this, need(in(62, "rst")), "click", KEY, [this] { setUp62(); });
+                });
 }
 
 void Agamecontainer17::shrink62() {
@@ -264,11 +246,10 @@ void Agamecontainer17::check62() {
 // ---------------------------------------------------------------- zoom65's lever slide
 
 void Agamecontainer17::setUp65(platform::Clip& puzzle) {
-  auto self = engine::shared(puzzle);
   stopStep65();
   // A new arrival's pieces stand where they are drawn: their homes; a reset puts them back there.
   // The zone buttons keep what the last step armed, and the zone found last stays.
-  if (pieces65_.arrive(self)) {
+  if (pieces65_.arrive(engine::shared(puzzle))) {
     zone65_ = 0;
     disarmParts(*this, 65, "a", ZONES_65);
   }

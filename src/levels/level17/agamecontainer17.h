@@ -25,16 +25,12 @@ class Agamecontainer17 : public engine::Agamecontainer {
   int checks62() const { return checks62_; }
 
  private:
-  void main8Handler();
-  void lensEnd(Step& step);
-  void landed();
   void setUp61(platform::Clip& puzzle);
   void pick61(int block);
   void push61(int direction);
   void slid61();
   void setUp62();
   void turn62(int disc);
-  void turned62();
   void shrink62();
   void check62();
   void setUp65(platform::Clip& puzzle);
@@ -45,7 +41,7 @@ class Agamecontainer17 : public engine::Agamecontainer {
   void push65(int button);
 
   engine::puzzles::HomedTokens blocks61_;
-  std::unique_ptr<engine::puzzles::GeometricSlide> slide61_;
+  engine::puzzles::GeometricSlide slide61_;
   int picked61_ = 0;
   // The discs' turn, n1's shrink before the check and its spring back after.
   engine::puzzles::Motion turn62_{*this}, shrink62_{*this}, grow62_{*this};

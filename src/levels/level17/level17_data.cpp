@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include "levels/kit_assembly.h"
 #include "levels/kit_drops.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_story.h"
@@ -412,19 +413,11 @@ std::vector<engine::ViewRow> viewRows() {
   // Item views: the sticks joined, the scrolls opened, the wood pieces and the clue paper complete,
   // each mark of their clip shown once its item is taken.
   auto items = engine::itemRows(13);
-  auto marks = [&items](int k, const std::string& clip, const std::vector<std::string>& flags) {
-    for (size_t m = 0; m < flags.size(); ++m)
-      engine::showWhile(items[size_t(k - 1)], n(clip + ".a", int(m) + 1), flags[m]);
-  };
-  marks(1, "stick1", {taken(1), taken(2), taken(3), taken(4), taken(5)});
+  showPieces(items[0], "stick1.a", {taken(1), taken(2), taken(3), taken(4), taken(5)});
   items[0].hints.push_back({"mcHint_29", "!inervar1"});
-  const std::vector<std::string> pieces = {taken(44, "a"), taken(44), taken(18),
-                                           taken(18, "a"), taken(16), taken(17)};
-  items[2].sets.push_back({"inervar3", engine::allOf(pieces)});
-  marks(3, "color3", pieces);
-  const std::vector<std::string> halves = {taken(58), taken(69, "a")};
-  items[4].sets.push_back({"inervar5", engine::allOf(halves)});
-  marks(5, "clue5", halves);
+  showPieces(items[2], "color3.a",
+             {taken(44, "a"), taken(44), taken(18), taken(18, "a"), taken(16), taken(17)}, "inervar3");
+  showPieces(items[4], "clue5.a", {taken(58), taken(69, "a")}, "inervar5");
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
@@ -487,9 +480,7 @@ void addClips(engine::LevelSpec& spec) {
   for (const auto& s : socketTargets()) {
     const int n = std::stoi(s.target.substr(3));
     if (n == 70) continue;  // the gate of puzzle 65, below
-    std::vector<std::string> flags;
-    for (const auto& k : s.sockets) flags.push_back(k.flag);
-    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allOf(flags)};
+    PuzzleClip& p = spec.puzzles[s.target] = {.view = s.view, .solved = engine::allFilled(s)};
     static const std::map<int, std::pair<int, int>> rewards = {
         {12, {6, 9}}, {22, {10, 16}}, {35, {0, 24}}, {48, {0, 32}}};
     if (auto it = rewards.find(n); it != rewards.end()) {
