@@ -81,15 +81,6 @@ inline engine::arms::PuzzleStepFn standUntil(std::string flag, std::string next)
   };
 }
 
-// The same with input back on first: the stage of a clip that a drop played to under the input
-// lock, waiting there for its next item.
-inline engine::arms::PuzzleStepFn releaseUntil(std::string flag, std::string next) {
-  return [stand = standUntil(std::move(flag), std::move(next))](engine::arms::PuzzleStep& step) {
-    step.api.enabletrue();
-    stand(step);
-  };
-}
-
 // The same until every one of `flags` is set (the items a clip waits for, in any order).
 inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, std::string next) {
   return [flags = std::move(flags), next = std::move(next)](engine::arms::PuzzleStep& step) {
@@ -100,13 +91,12 @@ inline engine::arms::PuzzleStepFn standUntilAll(std::vector<std::string> flags, 
   };
 }
 
-// A step the player acts at: the clip stops with input given back, and goes on to `next` at once
-// while `flag` is set.
+// As `standUntil`, with input back on first: a step the player acts at (the stage of a clip that a drop
+// played to under the input lock, waiting there for its next item).
 inline engine::arms::PuzzleStepFn waitUntil(std::string flag, std::string next) {
-  return [flag = std::move(flag), next = std::move(next)](engine::arms::PuzzleStep& step) {
-    step.clip.stop();
+  return [stand = standUntil(std::move(flag), std::move(next))](engine::arms::PuzzleStep& step) {
     step.api.enabletrue();
-    if (step.api.save().flag(flag)) step.clip.goTo(next);
+    stand(step);
   };
 }
 

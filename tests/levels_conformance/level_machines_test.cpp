@@ -92,22 +92,6 @@ TEST(LevelMachines, AStageStandsUntilItsFlagIsSet) {
   EXPECT_EQ(door.clip->currentLabel(), "s2");
 }
 
-TEST(LevelMachines, AReleasingStageGivesInputBackAndStandsUntilItsFlagIsSet) {
-  StageClip gate("zoom52");
-  const auto stand = levels::releaseUntil("i8_hit", "s2");
-  gate.clip->play();
-  gate.level.enablefalse();
-  stand(gate.step);
-  EXPECT_FALSE(gate.level.locked);
-  EXPECT_EQ(gate.clip->currentLabel(), "s1");
-  EXPECT_FALSE(gate.clip->isPlaying());
-  gate.level.save().set("i8_hit");
-  gate.level.enablefalse();
-  stand(gate.step);
-  EXPECT_FALSE(gate.level.locked);
-  EXPECT_EQ(gate.clip->currentLabel(), "s2");
-}
-
 TEST(LevelMachines, AStageStandsUntilAllItsFlagsAreSet) {
   StageClip gate("zoom70");
   const auto stand = levels::standUntilAll({"i34_hit", "i36_hit"}, "s2");

@@ -386,7 +386,7 @@ PuzzleClip stepped(int z, const std::string& first, const std::string& second, c
     else if (step.api.save().flag(first))
       step.clip.goTo("a2");
   };
-  p.steps["a2"] = releaseUntil(second, "a3");
+  p.steps["a2"] = waitUntil(second, "a3");
   return p;
 }
 

@@ -458,7 +458,7 @@ void addSkippables(engine::LevelSpec& spec) {
   g52.testLabel = "a2";
   g52.releaseAtTest = true;
   g52.hint = hint(26);
-  g52.steps["a1"] = releaseUntil("i8_hit", "a2");
+  g52.steps["a1"] = waitUntil("i8_hit", "a2");
   g52.steps["a2"] = [](engine::arms::PuzzleStep& step) { step.hideOnView(hint(26)); };
   // zoom66: the tokens step at once and input stays on: a press right after another moves them
   // again.
