@@ -242,11 +242,15 @@ def kind_of(n):
     return OWN_KIND.get(n) or kind(n)
 
 
-def rewards(n, on=10):
+def rewards(n, on=10, middle=False):
+    """The items clip n gives, along its foot, or (`middle`) side by side in its middle."""
     r = CLIPS[n]["rewards"]
     x0, dx = (10, 46) if len(r) > 4 else (20, 50)
+    y = 150
+    if middle:
+        x0, y = round(150 - 25 * len(r) + 3), 88
     for i, f in enumerate(r):
-        w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y=150 on={on}")
+        w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y={y} on={on}")
 
 
 def socket_row(n, until):
@@ -307,6 +311,12 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
         w("  place n1..n4 Two x=20 y=100 dx=60")
+    elif k == "Give":
+        # No face of its own: the cupboard or niche the close-up shows is the thing, which stands
+        # open on what it gives once its clip ends.
+        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0")
+        if not name:
+            w("  shape opening rect x=20 y=20 w=260 h=180 radius=8 fill=#2B1A0E shade=#150D06 noinput on=10")
     else:
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         if k == "Drop":
@@ -315,7 +325,7 @@ def clip_symbol(n, face=PANEL, name=""):
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
-    rewards(n)
+    rewards(n, middle=k == "Give" and not name)
 
 
 for k in ORDER:

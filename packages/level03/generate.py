@@ -162,11 +162,13 @@ symbol Puz1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 f
   place obj2 Item frame=2 stop x=90 y=110 on=10
   place obj3 Item frame=3 stop x=160 y=110 on=10
   place obj4 Item frame=4 stop x=230 y=110 on=10
-# A clay jar; it breaks open and leaves a symbol stone.
+# A clay jar, its painted belly the jar's own face; it breaks open and leaves a symbol stone.
 symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ ellipse x=110 y=50 w=80 h=90 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 span=1..9 noinput
-  shape _ rect x=128 y=32 w=44 h=24 radius=4 fill=#B0683A shade=#8A4A26 line=#3A1E0E linewidth=2 span=1..9 noinput
-  shape _ rect x=118 y=80 w=64 h=4 fill=#6A3A1E span=1..9 noinput
+  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=2 span=1..9 noinput
+  shape _ rect x=0 y=60 w=300 h=10 fill=#D8AE48 span=1..9 noinput
+  shape _ rect x=0 y=150 w=300 h=10 fill=#D8AE48 span=1..9 noinput
+  shape _ poly x=0 y=0 points=60,100;90,84;120,100;150,84;180,100;210,84;240,100;240,110;210,94;180,110;150,94;120,110;90,94;60,110 fill=#5A3E14 span=1..9 noinput
+  shape _ rect x=14 y=14 w=272 h=192 radius=8 fill=#2B1A0E shade=#150D06 on=10 noinput
   shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   place obj7 Item frame=7 stop x=20 y=150 on=10

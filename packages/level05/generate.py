@@ -392,6 +392,15 @@ for s in range(1, 8):
     # The ways name the room they lead to, with an arrow to the side they stand at.
     for name, side in nav:
         level_art.button(w, name, NAV_X[side], 420, 90, 50, "back" if side == "back" else "on", "", BTN)
+# The sign each hot-spot carries in its room where the room holds more than one of its kind, as
+# room_signs gives them: its close-up shows the same sign.
+SIGN_OF = {}
+for s_ in range(1, 8):
+    names_ = [name for name, kind in SCENES[s_][1]]
+    for sym_ in {SYM[n] for n in names_}:
+        same = [n for n in names_ if SYM[n] == sym_]
+        if len(same) > 1:
+            SIGN_OF.update({n: level_art.ROOM_SIGNS[i % len(level_art.ROOM_SIGNS)] for i, n in enumerate(same)})
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 for z in zoom_list:
     w(f"  frame zoom{z}")
@@ -416,7 +425,14 @@ for z in zoom_list:
         w(f"    text clue x=260 y=208 w=240 h=44 size=30 colour=#2B2116 align=center bold noinput{part} "
           f"\"{' '.join(CLUES[z])}\"")
     if z in (42, 63, 64):
-        w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
+        # The bare panel or carving itself, nearer, with the sign the room shows on it.
+        sym = SYM[f"zoom{z}"]
+        at = level_art.room_closeup(w, sym)
+        if f"zoom{z}" in SIGN_OF:
+            sw, sh = level_art.room_size(sym)
+            d = round(min(sw, sh) * at[2] * 0.26)
+            x, y = level_art.room_on(at, (sw, sh), d, d, *level_art.ROOM_FACE.get(sym, (0.5, 0.5)))
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], x, y, d)
     if panelled:
         w(f"    place puz{z} Puz{z} x=200 y=90")
     if z in LOCKS:
