@@ -1933,6 +1933,20 @@ def room_title_head(w, level, btn, last, **title):
     w("  frame game")
 
 
+def setting_head(w, level, btn, setting, room, last, **title):
+    """The head of symbol Level<level> of a level whose rooms are drawn in `setting` (room_symbols,
+    written first as the symbol `room`): the night backdrop, the room behind every label from
+    "start" up to `last`, the free first frame, "add" and the title screens (title_frames, with the
+    coin corner, the title plate and `title`). The frames after them are the generator's."""
+    room_symbols(w, setting, room, near=None)
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    w(f"  place room {room} x=0 y=0 noinput span=start..{last}")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn), COIN_CORNER, lambda: title_plate(w), **title)
+
+
 def item_views(w, views, btn, close=(640, 52, 80, 40), size=""):
     """The item views' frames iner<k> in the order of `views` (k -> the frame's own lines): each its
     close button (`close`: x, y, w, h; `size` its word's options) and its lines."""

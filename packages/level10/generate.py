@@ -835,14 +835,7 @@ def room_banner(s, taken):
 
 door_symbols()
 # The level's rooms, in its setting.
-level_art.room_symbols(w, "cavern", "CaveRoom", near=None)
-w("symbol Level10 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room CaveRoom x=0 y=0 noinput span=start..iner11")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
-                       lambda: level_art.title_plate(w), home_on_inst=False)
+level_art.setting_head(w, 10, BTN, "cavern", "CaveRoom", "iner11", home_on_inst=False)
 w("  frame game")
 
 

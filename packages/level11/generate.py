@@ -428,14 +428,7 @@ for t, sign in SIGN.items():
 w()
 
 # The level's rooms, in its setting.
-level_art.room_symbols(w, "jungle", "JungleRoom", near=None)
-w("symbol Level11 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room JungleRoom x=0 y=0 noinput span=start..iner10")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER,
-                       lambda: level_art.title_plate(w))
+level_art.setting_head(w, 11, BTN, "jungle", "JungleRoom", "iner10")
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
 w("  frame game")
