@@ -530,7 +530,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.
-from caption_blocks import level_title, table, worded  # noqa: E402
+from caption_blocks import named_title, table, worded  # noqa: E402
 
 cap = level_art.crypt_captions(24, OFFERS, SPEC.timed(), "LifePanel.try_btn", "Level24.tskip1")
 # The ending's story: one subtitle per cue of the cut-scene, each in LANGUAGES' order.
@@ -712,6 +712,12 @@ STORY = [
     ["Onward.", "إلى الأمام.", "Videre.", "En avant.", "Weiter.", "Εμπρός.", "Avanti.", "さあ、先へ。", "앞으로.",
      "Teruskan.", "Naprzód.", "Em frente.", "Вперёд.", "Adelante.", "Vidare.", "İleri.", "Tiến lên."],
 ]
-own = {"Level24.title": level_title(24)}
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt", "La crypte des statues",
+        "Die Gruft der Statuen", "Η κρύπτη των αγαλμάτων", "La cripta delle statue", "彫像の地下室",
+        "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
+        "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
+        "Hầm mộ tượng đá"]
+own = {"Level24.title": named_title(24, NAME)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(worded(cap, own)))
