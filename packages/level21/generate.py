@@ -52,6 +52,21 @@ Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "bronze", "Hall", "Near")
+# The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
+# slowly, which hangs high on each side wall of the rooms, above what hangs there.
+w("symbol ClockGear autoplay=no")
+level_art.spokes(w, 92, 16, 6, "fill=#9A6A2C shade=#5A3E14")
+w("  shape _ ellipse x=-38 y=-38 w=76 h=76 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
+w("  shape _ ellipse x=-12 y=-12 w=24 h=24 fill=#4A2E18 noinput")
+w("symbol IronGear autoplay=no")
+level_art.spokes(w, 100, 18, 8, "fill=#4A4136 shade=#2E2820")
+w("  shape _ ellipse x=-40 y=-40 w=80 h=80 fill=#6B5A40 shade=#4A3E2C line=#2E2820 linewidth=3 noinput")
+level_art.spokes(w, 64, 8, 3, "fill=#4A3E2C shade=#2E2820")
+w("  shape _ ellipse x=-10 y=-10 w=20 h=20 fill=#2E2820 noinput")
+w("symbol WallGear frames=240 autoplay=yes")
+w("  place _ IronGear x=0 y=0 sx=0.7 sy=0.7 noinput")
+w("    key 1 rot=0")
+w("    key 240 rot=360")
 level_art.crypt_symbols(w, 12, 64, OFFERS)
 
 
@@ -337,10 +352,6 @@ for k in range(1, 13):
 level_art.voice_clip(w, "voice21")
 # The story's picture: the crypt's last door, its two leaves swinging open on the stairs to the
 # daylight, and the great clock's wheels turning in the walls on either side.
-w("symbol ClockGear autoplay=no")
-level_art.spokes(w, 92, 16, 6, "fill=#9A6A2C shade=#5A3E14")
-w("  shape _ ellipse x=-38 y=-38 w=76 h=76 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
-w("  shape _ ellipse x=-12 y=-12 w=24 h=24 fill=#4A2E18 noinput")
 w("symbol LeafLeft autoplay=no")
 w("  shape _ rect x=0 y=0 w=60 h=150 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 noinput")
 w("  shape _ ellipse x=44 y=70 w=10 h=10 fill=#D8AE48 noinput")
@@ -419,6 +430,8 @@ WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("
 for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"],
                                                   11: ["place promo Video21 x=120 y=60",
                                                        "place promoskip LangButton x=600 y=420"]}, True):
+    for x, y in ((44, 78), (682, 80)):
+        w(f"    place _ WallGear x={x} y={y} noinput")
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
     spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
                                  level_art.KIND_SPOTS, clip="puzz")
