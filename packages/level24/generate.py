@@ -474,8 +474,23 @@ for s in range(1, 11):
             # The door covers its object alone, not its neighbours.
             sw, sh = level_art.room_size(sym)
             w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
+    def under(n, sym, at):
+        # main6's hatch stands in a carved doorway of the wall and its socket plate on an altar's
+        # foot, so neither reads as a bare slab on the wall.
+        if n not in ("puz48", "puz60"):
+            return ""
+        x, y, k = at
+        ww, hh = round(sizes[sym][0] * k), round(sizes[sym][1] * k)
+        if n == "puz60":
+            w(f"    shape _ rect x={x - 14} y={y - 18} w={ww + 28} h={hh + 18} radius=6 fill=#A08A62 shade=#6E5C3E "
+              "line=#4A3E2C linewidth=2 noinput")
+            w(f"    shape _ rect x={x - 20} y={y - 26} w={ww + 40} h=12 radius=3 fill=#8C7650 shade=#5E4E34 noinput")
+        elif n == "puz48":
+            w(f"    shape _ rect x={x - 12} y={y + hh - 14} w={ww + 24} h=22 radius=4 fill=#A08A62 shade=#6E5C3E "
+              "line=#4A3E2C linewidth=2 noinput")
+        return ""
     level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
-                           shadows="spots")
+                           own=under, shadows="spots")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
