@@ -94,3 +94,10 @@ def table(entries, note=True):
         o.append("caption " + k)
         o += lines
     return "\n".join(o) + "\n"
+
+
+def named_title(n, name):
+    """Level n's title as every level's title screen words it: its number and its name (`name`, the
+    17 texts in LANGUAGES' order), "Level 22: The Chain Halls", one form across the levels."""
+    assert len(name) == len(LANGUAGES), n
+    return [f"{number.format(n)}: {own}" for number, own in zip(LEVEL, name)]

@@ -2006,6 +2006,30 @@ def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
 
 
+def object_with_clue(w, sym, clue, shows=""):
+    """A clue close-up with no clip of its own: the tapped object `sym` drawn large in the upper
+    part of the view and its clue (view_clue) on a plate under it, so the code neither hides the
+    carving nor runs past its frame. Returns where the object stands, as room_closeup's."""
+    near = room_closeup(w, sym, (150, 56, 460, 230))
+    view_clue(w, clue, box=(200, 304, 400), shows=shows)
+    return near
+
+
+def spokes(w, length, width, count, look, indent="  "):
+    """`count` bars `length` long and `width` wide through the origin, evenly turned: a wheel's
+    spokes or a gear's teeth, drawn as polygons (a shape's own rot= turns it about its corner, not
+    its middle). A symbol drawn so turns about its middle when its placement is keyed with rot=."""
+    import math
+    for i in range(count):
+        a = math.pi * i / count
+        dx, dy = math.cos(a) * length / 2, math.sin(a) * length / 2
+        px, py = -math.sin(a) * width / 2, math.cos(a) * width / 2
+        pts = [(dx + px, dy + py), (dx - px, dy - py), (-dx - px, -dy - py), (-dx + px, -dy + py)]
+        x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
+        w(f"{indent}shape _ poly x={round(x0)} y={round(y0)} points="
+          + ";".join(f"{round(x - x0)},{round(y - y0)}" for x, y in pts) + f" {look} noinput")
+
+
 def carved_clue(w, clue, shows="", box=(200, 110, 400, 150), size=30):
     """A close-up's clue cut into the stone the player tapped, drawn large: a carved slab whose
     face holds the signs in the stone's dark, so the code reads as part of the room rather than

@@ -52,6 +52,21 @@ Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "bronze", "Hall", "Near")
+# The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
+# slowly, which hangs high on each side wall of the rooms, above what hangs there.
+w("symbol ClockGear autoplay=no")
+level_art.spokes(w, 92, 16, 6, "fill=#9A6A2C shade=#5A3E14")
+w("  shape _ ellipse x=-38 y=-38 w=76 h=76 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
+w("  shape _ ellipse x=-12 y=-12 w=24 h=24 fill=#4A2E18 noinput")
+w("symbol IronGear autoplay=no")
+level_art.spokes(w, 100, 18, 8, "fill=#4A4136 shade=#2E2820")
+w("  shape _ ellipse x=-40 y=-40 w=80 h=80 fill=#6B5A40 shade=#4A3E2C line=#2E2820 linewidth=3 noinput")
+level_art.spokes(w, 64, 8, 3, "fill=#4A3E2C shade=#2E2820")
+w("  shape _ ellipse x=-10 y=-10 w=20 h=20 fill=#2E2820 noinput")
+w("symbol WallGear frames=240 autoplay=yes")
+w("  place _ IronGear x=0 y=0 sx=0.7 sy=0.7 noinput")
+w("    key 1 rot=0")
+w("    key 240 rot=360")
 level_art.crypt_symbols(w, 12, 64, OFFERS)
 
 
@@ -335,12 +350,34 @@ LAST_FRAME = 3000
 for k in range(1, 13):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.voice_clip(w, "voice21")
+# The story's picture: the crypt's last door, its two leaves swinging open on the stairs to the
+# daylight, and the great clock's wheels turning in the walls on either side.
+w("symbol LeafLeft autoplay=no")
+w("  shape _ rect x=0 y=0 w=60 h=150 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 noinput")
+w("  shape _ ellipse x=44 y=70 w=10 h=10 fill=#D8AE48 noinput")
+w("symbol LeafRight autoplay=no")
+w("  shape _ rect x=-60 y=0 w=60 h=150 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 noinput")
+w("  shape _ ellipse x=-54 y=70 w=10 h=10 fill=#D8AE48 noinput")
 w(f"symbol Video21 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#D8AE48 "
   "linewidth=2")
-w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4 noinput")
-w("    key 1 rot=0")
-w(f"    key {LAST_FRAME} rot=720")
-w("  shape _ rect x=250 y=120 w=60 h=40 radius=6 fill=#2E2820 noinput")
+w("  shape _ rect x=16 y=14 w=528 h=240 radius=8 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
+for y in (54, 94, 134, 174, 214):
+    w(f"  shape _ rect x=18 y={y} w=524 h=2 fill=#3A332A noinput")
+w("  shape _ poly x=204 y=34 points=0,60;76,0;152,60;152,220;0,220 fill=#8C8170 shade=#4A4136 line=#2E2820 "
+  "linewidth=3 noinput")
+w("  shape _ poly x=218 y=56 points=0,50;62,0;124,50;124,198;0,198 fill=#F2E6A0 shade=#D8AE48 noinput")
+for i in range(5):
+    w(f"  shape _ rect x={226 + 8 * i} y={214 - 22 * i} w={108 - 16 * i} h=10 fill=#C9A04A opacity=0.6 noinput")
+w("  place _ LeafLeft x=218 y=104 noinput")
+w("    key 1 sx=1")
+w("    key 200 sx=0.25")
+w("  place _ LeafRight x=342 y=104 noinput")
+w("    key 1 sx=1")
+w("    key 200 sx=0.25")
+for x, turn in ((100, 720), (460, -720)):
+    w(f"  place _ ClockGear x={x} y=120 noinput")
+    w("    key 1 rot=0")
+    w(f"    key {LAST_FRAME} rot={turn}")
 w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
     w(f"  place txt{k} Sub{k} x=50 y=262 span={a}..{b}")
@@ -393,6 +430,8 @@ WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("
 for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"],
                                                   11: ["place promo Video21 x=120 y=60",
                                                        "place promoskip LangButton x=600 y=420"]}, True):
+    for x, y in ((44, 78), (682, 80)):
+        w(f"    place _ WallGear x={x} y={y} noinput")
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
     spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
                                  level_art.KIND_SPOTS, clip="puzz")
@@ -482,7 +521,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
-from caption_blocks import level_title, table, worded  # noqa: E402
+from caption_blocks import named_title, table, worded  # noqa: E402
 
 cap = level_art.crypt_captions(21, OFFERS, SPEC.timed(), "LifePanel.tryagain", "Trap2.tskip1")
 # The ending's twelve subtitles, one per cue, in the order of LANGUAGES.
@@ -500,6 +539,12 @@ SUBS = [
  ["You climb towards the daylight.", "تصعد نحو ضوء النهار.", "Du klatrer op mod dagslyset.", "Vous montez vers la lumière du jour.", "Du steigst dem Tageslicht entgegen.", "Ανεβαίνεις προς το φως της μέρας.", "Sali verso la luce del giorno.", "あなたは日の光へと登っていく。", "너는 햇빛을 향해 올라간다.", "Anda mendaki ke arah cahaya siang.", "Wspinasz się ku światłu dnia.", "Você sobe em direção à luz do dia.", "Ты поднимаешься к дневному свету.", "Subes hacia la luz del día.", "Du klättrar mot dagsljuset.", "Gün ışığına doğru tırmanıyorsun.", "Bạn leo lên phía ánh sáng ban ngày."],
  ["The clockwork crypt keeps its time.", "يحفظ سرداب الساعة وقته.", "Urværkskrypten holder sin tid.", "La crypte mécanique garde son heure.", "Die Uhrwerksgruft hält ihre Zeit.", "Η κρύπτη του ρολογιού κρατά τον χρόνο της.", "La cripta a orologeria custodisce il suo tempo.", "時計仕掛けの地下室は時を刻み続ける。", "태엽 지하실은 자신의 시간을 지킨다.", "Kubur jam itu terus menjaga waktunya.", "Mechaniczna krypta odmierza swój czas.", "A cripta do relógio guarda o seu tempo.", "Часовой склеп хранит своё время.", "La cripta de relojería guarda su tiempo.", "Urverkskryptan håller sin tid.", "Saat mahzeni zamanını koruyor.", "Hầm mộ đồng hồ giữ nhịp thời gian."],
 ]
-own = {"Level21.title": level_title(21)}
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La crypte mécanique",
+        "Die Uhrwerkgruft", "Η κρύπτη των γραναζιών", "La cripta degli ingranaggi", "歯車の地下室",
+        "톱니바퀴 지하실", "Kripta Jentera Jam", "Krypta mechanizmów", "A cripta das engrenagens",
+        "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
+        "Hầm mộ bánh răng"]
+own = {"Level21.title": named_title(21, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 sys.stdout.write(table(worded(cap, own)))

@@ -241,7 +241,8 @@ w()
 # comes down over the last stretch of its run and the stand it ends on only in its own windows, and
 # the run reaches that stretch only in its windows' frames. The windows are the controller's
 # (level22_data.cpp, hazardTests).
-STEP_X = [40 + 96 * k for k in range(8)]
+# The steps end short of the strip (x 730): the door ahead and the runner beyond it stand left of it.
+STEP_X = [40 + 90 * k for k in range(8)]
 BODY_W, BODY_Y, UP, DOWN = 24, 300, 80, 282
 RUN_FRAMES = {1: 40, 2: 40, 3: 180, 4: 40, 5: 40, 6: 40, 7: 40}
 RUN_WINDOW = {1: 20, 2: 25, 3: 165, 4: 35, 5: 25}
@@ -306,7 +307,7 @@ for k in range(1, 3):
 w("  place c3 StillRing x=520 y=60 noinput")
 w("  place c4 StillRing x=600 y=60 noinput")
 w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
-w(f"  place man2 Beyond x={STEP_X[7] + 40} y=300")
+w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
 w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=400")
@@ -425,7 +426,7 @@ for s in range(1, 12):
         spot(44, 600, 40)
         # The rings' board on the far wall beside the trap's door (clear of the strip), shown once the
         # trap has been crossed.
-        level_art.room_spot(w, "zoom93", "SpotBoard", (584, 220, 1.0))
+        level_art.room_spot(w, "zoom93", "SpotBoard", (548, 220, 1.0))
     elif s == 11:
         w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
         w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
@@ -449,9 +450,11 @@ for z in ZOOMS:
     if z in DRAWN_AS and panelled:
         # The clip's panel lies in register with its object's face.
         level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+    elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        # A clue's carving stands higher, its code read under it rather than across the carving.
+        near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z], PART.get(z, ""))
     elif z in DRAWN_AS:
-        # zoom7's carving stands higher, its long code read under it.
-        near = level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230 if z == 7 else 340))
+        near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
@@ -467,9 +470,8 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        # zoom7's code is long: under its carving, not across the ring.
-        level_art.view_clue(w, CLUES[z], box=(200, 304, 400) if z == 7 else (200, 200, 400), shows=PART.get(z, ""))
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
+        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -485,7 +487,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -503,4 +505,4 @@ cap = intro(l4, 22, 4) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-sys.stdout.write(table(worded(cap, {"Level22.title": TITLE, "LifePanel.drowntxt": HIT})))
+sys.stdout.write(table(worded(cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))

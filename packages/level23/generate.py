@@ -318,11 +318,22 @@ solved_seal()
 w("symbol MazeWalls autoplay=no")
 MAZE_WALLS = [(160, 90, 480, 8), (160, 90, 8, 300), (632, 90, 8, 300), (160, 382, 480, 8), (240, 90, 8, 220),
               (320, 170, 8, 220), (400, 90, 8, 220), (480, 170, 8, 220), (560, 90, 8, 220)]
+# The maze drawn narrower than its plan and from x 124, so it ends left of the skip panel (x 560)
+# and clear of the arrows; the code moves the marker on the walls as drawn.
+MAZE_X, MAZE_K = 124, 0.875
+
+
+def maze_x(x):
+    return round(MAZE_X + (x - 160) * MAZE_K)
+
+
 for x, y, ww, wh in MAZE_WALLS:
+    ww = 8 if ww == 8 else maze_x(x + ww) - maze_x(x)
+    x = maze_x(x) if x < 632 else maze_x(640) - 8
     w(f"  shape _ rect x={x} y={y} w={ww} h={wh} fill=#1E242A")
-w("symbol MazeEnd frames=2 autoplay=no shape=rect w=50 h=40 fill=#2E9C74 alpha=0.6")
+w("symbol MazeEnd frames=2 autoplay=no shape=rect w=43 h=40 fill=#2E9C74 alpha=0.6")
 w("  frame 2")
-w("    shape _ rect x=0 y=0 w=50 h=40 fill=#7FD8F0 noinput")
+w("    shape _ rect x=0 y=0 w=43 h=40 fill=#7FD8F0 noinput")
 w("symbol Marker autoplay=no")
 w("  shape _ ellipse x=-8 y=-8 w=16 h=16 fill=#D8AE48 line=#1E242A linewidth=1")
 w("symbol Puz69 frames=2 autoplay=no")
@@ -419,11 +430,32 @@ for k in range(1, 15):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#1E242A alpha=0.75")
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 bgloop stream")
+# The story's picture: the vault's wall, its round door with the old wheel turning in it, and the
+# row of diamond slots under it, the last diamond sinking into its slot as the story opens.
+w("symbol VaultWheel autoplay=no")
+w("  shape _ ellipse x=-60 y=-60 w=120 h=120 fill=#4A525C shade=#2E343A line=#1E242A linewidth=4 noinput")
+level_art.spokes(w, 112, 12, 4, "fill=#8C96A0 shade=#5A636C")
+w("  shape _ ellipse x=-16 y=-16 w=32 h=32 fill=#D8AE48 shade=#9A6A2C line=#1E242A linewidth=2 noinput")
+w("symbol StoryDiamond autoplay=no")
+w("  shape _ poly x=0 y=0 points=14,0;28,12;14,34;0,12 fill=#7FD8F0 shade=#34A0C0 line=#EAF8FF linewidth=1 noinput")
 w(f"symbol Story23 frames={LAST_FRAME} labels=a1:2,a2:{LAST_FRAME} autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 "
   "line=#7FD8F0 linewidth=2")
-w("  shape _ ellipse x=200 y=60 w=160 h=160 fill=#7FD8F0 shade=#34505E line=#1E242A linewidth=4 noinput")
+w(f"  shape _ rect x=16 y=14 w=528 h=240 radius=8 {STONE} noinput")
+for y in (54, 94, 134, 174, 214):
+    w(f"  shape _ rect x=18 y={y} w=524 h=2 fill=#444C56 noinput")
+w("  shape _ ellipse x=190 y=22 w=180 h=180 fill=#5A636C shade=#363C44 line=#1E242A linewidth=6 noinput")
+w("  place _ VaultWheel x=280 y=112 noinput")
 w("    key 1 rot=0")
 w(f"    key {LAST_FRAME} rot=720")
+for i in range(5):
+    x = 150 + 56 * i
+    w(f"  shape _ ellipse x={x} y=206 w=40 h=40 {STONE} noinput")
+    w(f"  shape _ ellipse x={x + 6} y=212 w=28 h=28 fill=#1E242A noinput")
+    if i < 4:
+        w(f"  place _ StoryDiamond x={x + 6} y=209 noinput")
+w("  place _ StoryDiamond x=380 y=150 noinput")
+w("    key 1 y=150")
+w("    key 50 y=209")
 w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
     w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
@@ -507,6 +539,12 @@ for z in range(1, 74):
     elif z in DRAWN_AS and panelled:
         # The clip's panel lies in register with its object's face.
         level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+    elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        # A clue's carving stands higher, its code read under it rather than across the carving.
+        near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z])
+    elif z == 69 and z in DRAWN_AS:
+        # The maze's board, a rim wider than the maze drawn on it.
+        w(f"    place _ {DRAWN_AS[z]} x=114 y=80 sx=4.89 sy=4.57 noinput")
     elif z in DRAWN_AS:
         near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
@@ -515,11 +553,11 @@ for z in range(1, 74):
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
     if z in LYING:
         level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
-    elif z == 69:
+    elif z == 69 and z in DRAWN_AS:
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")
-        w("    place end MazeEnd x=582 y=330")
-        w("    place player Marker x=200 y=360")
+        w(f"    place end MazeEnd x={maze_x(582)} y=330")
+        w(f"    place player Marker x={maze_x(200)} y=360")
         # The four arrows left of the maze, clear of the strip on the right.
         for k, ((x, y), sign) in enumerate(zip([(48, 276), (84, 312), (12, 312), (48, 348)], "\u25b2\u25b6\u25c0\u25bc"), 1):
             w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
@@ -539,7 +577,7 @@ for z in range(1, 74):
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
         level_art.view_clue(w, CLUES[z])
 for i in range(1, 11):
     w(f"  frame iner{i}")
@@ -566,7 +604,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -724,6 +762,6 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
-own = {"Level23.title": TITLE}
+own = {"Level23.title": named_title(23, TITLE)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(worded(cap, own)))

@@ -474,8 +474,23 @@ for s in range(1, 11):
             # The door covers its object alone, not its neighbours.
             sw, sh = level_art.room_size(sym)
             w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
+    def under(n, sym, at):
+        # main6's hatch stands in a carved doorway of the wall and its socket plate on an altar's
+        # foot, so neither reads as a bare slab on the wall.
+        if n not in ("puz48", "puz60"):
+            return ""
+        x, y, k = at
+        ww, hh = round(sizes[sym][0] * k), round(sizes[sym][1] * k)
+        if n == "puz60":
+            w(f"    shape _ rect x={x - 14} y={y - 18} w={ww + 28} h={hh + 18} radius=6 fill=#A08A62 shade=#6E5C3E "
+              "line=#4A3E2C linewidth=2 noinput")
+            w(f"    shape _ rect x={x - 20} y={y - 26} w={ww + 40} h=12 radius=3 fill=#8C7650 shade=#5E4E34 noinput")
+        elif n == "puz48":
+            w(f"    shape _ rect x={x - 12} y={y + hh - 14} w={ww + 24} h=22 radius=4 fill=#A08A62 shade=#6E5C3E "
+              "line=#4A3E2C linewidth=2 noinput")
+        return ""
     level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
-                           shadows="spots")
+                           own=under, shadows="spots")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
@@ -530,7 +545,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.
-from caption_blocks import level_title, table, worded  # noqa: E402
+from caption_blocks import named_title, table, worded  # noqa: E402
 
 cap = level_art.crypt_captions(24, OFFERS, SPEC.timed(), "LifePanel.try_btn", "Level24.tskip1")
 # The ending's story: one subtitle per cue of the cut-scene, each in LANGUAGES' order.
@@ -712,6 +727,12 @@ STORY = [
     ["Onward.", "إلى الأمام.", "Videre.", "En avant.", "Weiter.", "Εμπρός.", "Avanti.", "さあ、先へ。", "앞으로.",
      "Teruskan.", "Naprzód.", "Em frente.", "Вперёд.", "Adelante.", "Vidare.", "İleri.", "Tiến lên."],
 ]
-own = {"Level24.title": level_title(24)}
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt", "La crypte des statues",
+        "Die Gruft der Statuen", "Η κρύπτη των αγαλμάτων", "La cripta delle statue", "彫像の地下室",
+        "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
+        "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
+        "Hầm mộ tượng đá"]
+own = {"Level24.title": named_title(24, NAME)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(worded(cap, own)))

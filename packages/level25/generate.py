@@ -375,11 +375,21 @@ w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62
 w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
 w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")
 SIGNS17 = "☀☾★✦◆●▲■✚♥⬟❖⬢✿♣☂⚑"
+# The sky over the altar: a dome of stars turning slowly above the altar's stone.
+w("symbol StarSky autoplay=no")
+w("  shape _ ellipse x=-100 y=-100 w=200 h=200 fill=#2A2638 line=#4E4A62 linewidth=2 noinput")
+for x, y, r in ((-60, -40, 8), (20, -70, 6), (50, -20, 9), (-20, 10, 5), (-70, 30, 6), (30, 40, 7), (-10, -55, 4),
+                (65, 25, 4), (0, 70, 5)):
+    w(f"  shape _ poly x={x - r} y={y - r} points={r},0;{round(r * 1.3)},{round(r * 0.7)};{2 * r},{r};"
+      f"{round(r * 1.3)},{round(r * 1.3)};{r},{2 * r};{round(r * 0.7)},{round(r * 1.3)};0,{r};"
+      f"{round(r * 0.7)},{round(r * 0.7)} fill=#F2E6A0 noinput")
 w(f"symbol Story frames={PROMO_FRAMES} labels=" + ",".join(f"{k}:{v}" for k, v in LABELS.items()) +
   " autoplay=no shape=rect w=640 h=360 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
-w("  shape sky ellipse x=220 y=40 w=200 h=200 fill=#2A2638 noinput")
+w("  place sky StarSky x=320 y=140 noinput")
 w("    key 1 rot=0")
 w(f"    key {PROMO_FRAMES} rot=360")
+w("  shape _ rect x=256 y=238 w=128 h=18 radius=3 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2 noinput")
+w("  shape _ rect x=240 y=228 w=160 h=12 radius=3 fill=#A0947F shade=#6B6152 noinput")
 for i, (f, k) in enumerate(CUES):
     end = CUES[i + 1][0] - 1 if i + 1 < len(CUES) else LABELS["a10"]
     w(f"  place sp{k} Sub{k} x=90 y=306 span={f}..{end}")
@@ -471,6 +481,19 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
             w(f"    place iron{k} Iron x={120 + 30 * k} y=250 noinput")
             w(f"    place handle{k} Handle x={124 + 30 * k} y=210 noinput")
         w("    place man Figure x=560 y=200 noinput")
+    if s == 6:
+        # The sanctum's antechamber holds nothing to open: its banners, a star mosaic on the back
+        # wall, jars at its foot, crystals and a rug, so the room reads as a room of the sanctum.
+        for x in (160, 532):
+            level_art.room_prop(w, "banner", x, 60, 1.2, colour="#5A3A6A")
+        w("    shape _ ellipse x=296 y=64 w=140 h=140 fill=#2A2638 line=#D8AE48 linewidth=3 noinput")
+        for x, y in ((330, 96), (392, 110), (352, 150), (312, 130), (400, 160), (366, 86)):
+            w(f"    shape _ poly x={x} y={y} points=8,0;10,6;16,8;10,10;8,16;6,10;0,8;6,6 fill=#F2E6A0 noinput")
+        for x in (214, 486):
+            level_art.room_prop(w, "jar", x, 246, 1.0, colour="#6A4A8A")
+        level_art.room_prop(w, "crystal", 128, 320, 1.1, colour="#C9B8F0")
+        level_art.room_prop(w, "crystal", 560, 320, 1.1, colour="#C9B8F0")
+        level_art.room_prop(w, "rug", 236, 320, 1.0, colour="#3C2E5A")
     if s == 7:
         for k in range(1, 6):
             w(f"    place l{k} Mark x={150 + 60 * k} y=60 noinput")
@@ -542,7 +565,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
-from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -552,6 +575,12 @@ cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Le
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402
 
-own = {"Level25.title": level_title(25)}
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Starlit Sanctum", "الحرم المضاء بالنجوم", "Den stjerneklare helligdom", "Le sanctuaire étoilé",
+        "Das sternenhelle Heiligtum", "Το έναστρο ιερό", "Il santuario stellato", "星明かりの聖域",
+        "별빛 성소", "Tempat Suci Berbintang", "Gwiaździste sanktuarium", "O santuário estrelado",
+        "Звёздное святилище", "El santuario estrellado", "Den stjärnklara helgedomen", "Yıldızlı Tapınak",
+        "Thánh điện đầy sao"]
+own = {"Level25.title": named_title(25, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 sys.stdout.write(table(worded(cap, own)))
