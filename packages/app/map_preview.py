@@ -99,19 +99,23 @@ STORY = {
 }
 
 
+# The level_art calls that name a level's look, and where in each the look stands.
+LOOK_ARGUMENT = {"room_symbols": 1, "setting_head": 3}
+
+
 def look_of(n):
-    """The look level n's generator gives its rooms (its first level_art.room_symbols), PLAIN for
-    a level with no generator or none."""
+    """The look level n's generator gives its rooms (its first level_art.room_symbols, or the
+    setting_head that writes it), PLAIN for a level with no generator or none."""
     path = os.path.join("packages", f"level{n:02d}", "generate.py")
     if not os.path.exists(path):
         return PLAIN
     with open(path, encoding="utf-8") as f:
         tree = ast.parse(f.read(), path)
     calls = sorted((node for node in ast.walk(tree) if isinstance(node, ast.Call)
-                    and isinstance(node.func, ast.Attribute) and node.func.attr == "room_symbols"
+                    and isinstance(node.func, ast.Attribute) and node.func.attr in LOOK_ARGUMENT
                     and isinstance(node.func.value, ast.Name) and node.func.value.id == "level_art"),
                    key=lambda c: (c.lineno, c.col_offset))
-    return ast.literal_eval(calls[0].args[1]) if calls else PLAIN
+    return ast.literal_eval(calls[0].args[LOOK_ARGUMENT[calls[0].func.attr]]) if calls else PLAIN
 
 
 def room_name(look):
