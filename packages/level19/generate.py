@@ -224,6 +224,9 @@ for n, frames in PLAIN.items():
     else:
         if f"zoom{n}" not in SYM:   # else the close-up's own object is the panel the gem shows on
             w("  place _ StPanel x=110 y=40 noinput")
+        # The gem's setting, cut in the panel while it waits, so the panel shows what it is for.
+        w(f"  shape _ poly x=150 y=100 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
+          f"span=1..{frames - 1}")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
     forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
@@ -509,7 +512,9 @@ for j in range(1, 5):
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
-w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\u21b7\"")
+# The jump button shows what it does: a walker leaping from one pillar to the next.
+w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\"")
+level_art.jump_sign(w, 220, 390, 90, 44)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
@@ -591,7 +596,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
-        w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660-50*i} y=410")
+        w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660 - 60 * i} y=410")
     if z in PICKS:
         # The niche nearer, the item lying in it.
         near = level_art.room_closeup(w, "StNiche", (200, 60, 360, 320))
