@@ -2561,12 +2561,13 @@ def still_room(w, props=(), indent="    "):
         room_prop(w, kind, x, y, k, indent)
 
 
-def socket_holes(w, k, hole="#2E2820"):
-    """The holes socket_row's k sockets sit in, drawn under them: a set whose empty sockets are
-    hidden still shows where its items go."""
+def socket_holes(w, k, hole="#2E2820", span=""):
+    """The holes socket_row's k sockets sit in, drawn under them (on the frames `span`, all when
+    empty): a set whose empty sockets are hidden still shows where its items go."""
     x0 = 150 - (k * 48) // 2 + 2
     for i in range(k):
-        w(f"  shape _ ellipse x={x0 + 48 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
+        w(f"  shape _ ellipse x={x0 + 48 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput"
+          f"{' span=' + span if span else ''}")
 
 
 def jump_sign(w, x, y, bw, bh, indent="  "):

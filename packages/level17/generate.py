@@ -119,6 +119,7 @@ w()
 # zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
 # reward ("p2") to the two last items ("s3").
 w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
+level_art.socket_holes(w, 4, span="1..10")   # the conches' holes, while their sockets wait hidden
 w("  place h1..h4 Socket x=56 y=60 dx=48 span=1..10")
 w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
 rewards(70, 20)
@@ -371,7 +372,9 @@ for k in range(1, 5):
 w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
 # The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
-w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=28")
+# It shows what it does: a walker leaping from one stone to the next.
+w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\"")
+level_art.jump_sign(w, 150, 380, 100, 44)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()
