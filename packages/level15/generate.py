@@ -435,6 +435,11 @@ for r in range(6):
 # iner4: the wood piece, whose marks only the magnifier shows.
 w("symbol In4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
   "line=#2B2116 linewidth=2")
+# Its grain and knots, so that the piece reads as wood before the magnifier comes.
+for y, wd in ((34, 220), (72, 250), (166, 200), (184, 240)):
+    w(f"  shape _ rect x={(300 - wd) // 2} y={y} w={wd} h=3 radius=1 fill=#5A3A1E noinput")
+for x, y in ((58, 92), (220, 50)):
+    w(f"  shape _ ellipse x={x} y={y} w=22 h=12 fill=#4A2E18 line=#5A3A1E linewidth=2 noinput")
 w("  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..9")
 w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=4..9 \"{code_of(29)}\"")
 # The views whose picture is the clue itself.
