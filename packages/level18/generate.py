@@ -126,8 +126,9 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..9")
-        level_art.socket_row(w, k, span="1..9")
+        # The items set in stay in their holes once the board opens.
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10")
+        level_art.socket_row(w, k, span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
@@ -387,6 +388,11 @@ for k, text in PAPERS.items():
 BOOK50 = SPEC.answer_of("puzz50")
 w("symbol Book frames=20 labels=a1:2,a2:10,a3:20 autoplay=no shape=rect w=300 h=200 radius=12 fill=#6A3A2A shade=#42221A "
   "line=#C9A04A linewidth=2")
+# Shut, it shows as a book: its spine, a gold corner on each side and a clasp holding it closed.
+w("  shape _ rect x=144 y=6 w=12 h=188 radius=4 fill=#42221A noinput span=1..9")
+for x, pts in ((14, "0,0;30,0;0,30"), (256, "0,0;30,0;30,30")):
+    w(f"  shape _ poly x={x} y=14 points={pts} fill=#C9A04A noinput span=1..9")
+w("  shape _ rect x=264 y=84 w=30 h=32 radius=6 fill=#C9A04A shade=#9A6A2C line=#5A3E14 linewidth=1 noinput span=1..9")
 w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10..20")
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
 w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
