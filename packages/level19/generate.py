@@ -607,6 +607,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             digits = " ".join(map(str, CLUE_VIEWS[z]))
             w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
             w(f"    text clue x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
+    # The panels that hold nothing of the level's show their carving, not a bare face.
+    if z in (39, 46, 71):
+        level_art.room_sign(w, {39: "sun", 46: "wave", 71: "leaf"}[z], 330 if z != 71 else 350, 176, 100)
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
