@@ -2585,3 +2585,54 @@ def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
         room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0)
         return None
     return crypt_closeup(w, sym, panelled, clue, lying, board, margin)
+
+
+def folded_sheet(w, shut, wd=300, ht=200, indent="  "):
+    """A paper still folded shut on frames 1..`shut` (the shape `fold` the level's code opens it
+    past): the sheet's back with its creases, one corner turned and a wax seal, so the item view
+    shows a letter to unfold rather than a bare panel."""
+    span = f"noinput span=1..{shut}"
+    w(f"{indent}shape fold rect x=0 y=0 w={wd} h={ht} radius=12 fill=#9C7F55 {span}")
+    w(f"{indent}shape _ rect x={wd // 2 - 1} y=8 w=2 h={ht - 16} fill=#7A6040 {span}")
+    w(f"{indent}shape _ rect x=8 y={ht // 2 - 1} w={wd - 16} h=2 fill=#7A6040 {span}")
+    w(f"{indent}shape _ poly x={wd - 52} y=0 points=0,0;40,0;52,12;52,52 fill=#C9B990 shade=#8C7A58 {span}")
+    w(f"{indent}shape _ ellipse x={wd // 2 - 22} y={ht // 2 - 22} w=44 h=44 fill=#B23A3A shade=#6A1E1E "
+      f"line=#F0D080 linewidth=1 {span}")
+    w(f"{indent}shape _ ellipse x={wd // 2 - 12} y={ht // 2 - 12} w=24 h=24 fill=#8A2A2A {span}")
+
+
+def still_room(w, props=(), indent="    "):
+    """A room the level describes nothing in: its far doorway framed by torches and a few props of
+    the setting, each (kind, x, y, scale) as room_prop's, so that the view reads as a room of the
+    level rather than a bare box."""
+    w(f"{indent}place _ StDoorway x=330 y=60 noinput")
+    w(f"{indent}place _ StTorch x=250 y=120 noinput")
+    w(f"{indent}place _ StTorch x=510 y=120 noinput")
+    for kind, x, y, k in props:
+        room_prop(w, kind, x, y, k, indent)
+
+
+def socket_holes(w, k, hole="#2E2820", span=""):
+    """The holes socket_row's k sockets sit in, drawn under them (on the frames `span`, all when
+    empty): a set whose empty sockets are hidden still shows where its items go."""
+    x0 = 150 - (k * 48) // 2 + 2
+    for i in range(k):
+        w(f"  shape _ ellipse x={x0 + 48 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput"
+          f"{' span=' + span if span else ''}")
+
+
+def jump_sign(w, x, y, bw, bh, indent="  "):
+    """What a trap's jump button does, drawn on its face at x, y (bw x bh): a walker leaping from
+    one stone to the next along a dotted arc, in place of a sign too small to read."""
+    sy = y + bh - 14
+    x0, x1 = x + bw * 0.16, x + bw * 0.80
+    for sx in (x + bw * 0.06, x + bw * 0.70):
+        w(f"{indent}shape _ ellipse x={round(sx)} y={sy} w={round(bw * 0.24)} h=10 fill=#8C8170 shade=#5A5044 "
+          "line=#3A332A linewidth=1 noinput")
+    for t in (0.1, 0.25, 0.75, 0.9):
+        w(f"{indent}shape _ ellipse x={round(x0 + (x1 - x0) * t)} y={round(sy - 4 - bh * 1.6 * t * (1 - t))} w=5 h=5 "
+          "fill=#FFF4D8 noinput")
+    w(f"{indent}shape _ poly x={round(x1) - 4} y={sy - 12} points=0,0;10,4;4,12 fill=#FFF4D8 noinput")
+    mx = round((x0 + x1) / 2) - 5
+    w(f"{indent}shape _ rect x={mx} y={sy - 19} w=10 h=13 radius=4 fill=#B23A3A shade=#6A1A1A noinput")
+    w(f"{indent}shape _ ellipse x={mx} y={sy - 28} w=10 h=10 fill=#E9DCB5 noinput")

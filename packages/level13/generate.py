@@ -278,6 +278,10 @@ for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
         rewards([42], 22, y=100)
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
 w("symbol Puz44Copy frames=10 autoplay=no shape=rect w=150 h=80 radius=6 fill=#A0947F shade=#5A5044")
+# A slab set into the wall, cracked where the hammer will break it.
+w("  shape _ rect x=6 y=38 w=138 h=3 fill=#5A5044 noinput span=1..9")
+w("  shape _ poly x=52 y=4 points=8,0;14,0;6,30;22,44;10,72;4,72;14,46;0,32 fill=#3A332A noinput span=1..9")
+w("  shape _ poly x=96 y=30 points=0,0;5,0;16,20;30,26;28,30;12,25 fill=#3A332A noinput span=1..9")
 w("  shape _ rect x=0 y=0 w=150 h=80 radius=6 fill=#141821 noinput on=10")
 level_art.button(w, "main5", 20, 20, 110, 40, "on", "", BTN, "  ", " on=10")
 w()
@@ -532,7 +536,7 @@ w()
 # ---- Item views.
 def clue_scroll(sym, text):
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 
 
@@ -633,9 +637,7 @@ for s in range(1, 13):
     else:
         w("    place _ Hall x=0 y=0 noinput")
     if s in (10, 12):
-        w("    place _ StDoorway x=330 y=60 noinput")
-        w("    place _ StTorch x=250 y=120 noinput")
-        w("    place _ StTorch x=510 y=120 noinput")
+        level_art.still_room(w)
     zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
              and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS]
     extra = SCENE_EXTRA.get(s, [])
@@ -709,7 +711,9 @@ for z in range(1, 96):
         x, y = level_art.room_on(at, SIZE[spot_symbol(z)], 46, 46)
         w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y}")
     elif k == "skip":
-        w(f"    place puz{z} Puz{z} x={ {86: 150, 61: 330}.get(z, 200)} y={60 if z == 61 else 90}")
+        # zoom61's tall board stands a little smaller, clear of the way back and the name plate.
+        at = " x=330 y=70 sx=0.85 sy=0.85" if z == 61 else f" x={150 if z == 86 else 200} y=90"
+        w(f"    place puz{z} Puz{z}{at}")
         w("    place skip_btn LangButton x=560 y=160")
         level_art.button(w, "reset_btn", 560, 210, 120, 36, "Reset", "colour=#FFF4D8 ", BTN)
         if SKIPS[z]:
@@ -740,10 +744,10 @@ for z in range(1, 96):
         shows = ""
         if z in (30, 31):  # each half of the clue shows its share of the code, and records it
             halves = [" ".join(shown[:3]), " ".join(shown[3:])]
-            shows = f" shows=\"{level_art.code_parts(halves)[z - 30]}\""
+            shows = level_art.code_parts(halves)[z - 30]
             shown = shown[:3] if z == 30 else shown[3:]
-        w(f"    text clue x=300 y=170 w=200 h=40 size=22 bold align=center colour=#2B2116 noinput{shows} "
-          f"\"{' '.join(shown)}\"")
+        # On a paper plate of its own, clear of the tablet's carved lines.
+        level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200), shows)
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if k == "lock":

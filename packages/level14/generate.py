@@ -316,7 +316,7 @@ w()
 def paper(sym, text):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 
 
@@ -419,6 +419,8 @@ def lying_on(z, sym, at):
         w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx={at[2]:.3f} sy={at[2]:.3f} noinput")
 
 
+STILL_PROPS = [("banner", 170, 70, 1.0), ("banner", 580, 70, 1.0), ("jar", 190, 330, 1.0), ("jar", 560, 350, 0.8)]
+
 # Ways between the scenes (buttons with the words on and back) on the floor's front edge.
 ON = {2: "main3", 3: "main4", 6: "main7"}
 BACKS = {3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main6", 8: "main6", 9: "main8"}
@@ -427,6 +429,9 @@ for s in level_art.room_scenes(w, range(1, 13), {1: ["place mount_trap MountTrap
                                                        "place promoskip LangButton x=600 y=420"]}):
     # A gate's copy is the gate itself, holding the way into its close-up.
     spots = [(f"puz{z}", "SpotGate") if z in GATES else (f"zoom{z}", SPOT[z]) for z in scene_zooms(s)]
+    if not spots and s not in DOORS:
+        # A hall the level keeps empty: its far doorway, torches and a few things of the temple.
+        level_art.still_room(w, STILL_PROPS)
     if s in DOORS:
         spots.append((DOORS[s][0], DOOR_SIZE, "tall"))
     # The fullest rooms take a sixth column and a second object on each side wall.
@@ -452,11 +457,11 @@ for s in level_art.room_scenes(w, range(1, 13), {1: ["place mount_trap MountTrap
             level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[name], "noinput nochildinput")
         lying_on(z, sym, at[name])
     level_art.room_signs(w, placed)
-    # Clear of the caption in the middle of the play bar.
+    # Clear of the caption in the middle of the play bar and of the item-name plate (to x 510).
     if s in ON:
-        level_art.button(w, ON[s], 508, 438, 92, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], 512, 438, 92, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
-        level_art.button(w, BACKS[s], 604, 438, 92, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], 608, 438, 92, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
 CHALLENGE = {z for z in OFFERS}
 for z in range(1, 96):
@@ -467,6 +472,9 @@ for z in range(1, 96):
         # A panel the clip lays on the object sits in register with its face; an item lies on it.
         panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS
         near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING)
+    elif z not in SKIPS and f"puz{z}" not in PUZ:
+        # A close-up no hot-spot opens looks at a carving of the wall rather than at bare stone.
+        level_art.room_closeup(w, "SpotCarving")
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")

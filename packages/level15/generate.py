@@ -410,7 +410,7 @@ w()
 def paper(sym, frames, text, labels="a1:2"):
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
-    w(f"  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..{frames - 1}")
+    level_art.folded_sheet(w, frames - 1)
     w(f"  shape _ rect x=30 y=70 w=240 h=50 {level_art.ON_PAPER} noinput on={frames}")
     w(f"  text clue x=30 y=80 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{text}\"")
 
@@ -426,7 +426,7 @@ paper("In2", 10, code_of(13))
 # iner6: the rings' goal, a colour for each ring.
 w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
-w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+level_art.folded_sheet(w, 9)
 goal64 = SPEC.board(64)["goal"]
 for r in range(6):
     cx, cy = 60 + 90 * (r % 3), 60 + 80 * (r // 3)
@@ -435,6 +435,11 @@ for r in range(6):
 # iner4: the wood piece, whose marks only the magnifier shows.
 w("symbol In4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
   "line=#2B2116 linewidth=2")
+# Its grain and knots, so that the piece reads as wood before the magnifier comes.
+for y, wd in ((34, 220), (72, 250), (166, 200), (184, 240)):
+    w(f"  shape _ rect x={(300 - wd) // 2} y={y} w={wd} h=3 radius=1 fill=#5A3A1E noinput")
+for x, y in ((58, 92), (220, 50)):
+    w(f"  shape _ ellipse x={x} y={y} w=22 h=12 fill=#4A2E18 line=#5A3A1E linewidth=2 noinput")
 w("  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..9")
 w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=4..9 \"{code_of(29)}\"")
 # The views whose picture is the clue itself.

@@ -79,6 +79,7 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
+        level_art.socket_holes(w, k)
         level_art.socket_row(w, k, "h")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -118,6 +119,7 @@ w()
 # zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
 # reward ("p2") to the two last items ("s3").
 w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
+level_art.socket_holes(w, 4, span="1..10")   # the conches' holes, while their sockets wait hidden
 w("  place h1..h4 Socket x=56 y=60 dx=48 span=1..10")
 w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
 rewards(70, 20)
@@ -370,7 +372,9 @@ for k in range(1, 5):
 w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
 # The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
-w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=28")
+# It shows what it does: a walker leaping from one stone to the next.
+w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\"")
+level_art.jump_sign(w, 150, 380, 100, 44)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()
@@ -402,26 +406,34 @@ w()
 w("symbol StickMark autoplay=no shape=rect w=24 h=90 radius=6 fill=#9A6A2C shade=#5A3E14")
 w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#C9A04A linewidth=2")
+# Each stick's groove shows where it goes before it is found.
+for i in range(5):
+    w(f"  shape _ rect x={48 + 44 * i} y=38 w=28 h=94 radius=7 fill=#2B2116 noinput span=1..19")
 w("  place a1..a5 StickMark x=50 y=40 dx=44 span=1..19")
 w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#F4E6C0 noinput on=20 \"{STICKS}\"")
 for sym, text in (("Scroll2", SCROLL2), ("Scroll4", SCROLL4)):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 w("symbol WoodMark autoplay=no shape=rect w=40 h=60 radius=4 fill=#7A4C28 shade=#4A2E18")
 w("symbol WoodPieces autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
+# Each piece's hollow shows where it goes before it is found.
+for k in range(6):
+    w(f"  shape _ rect x={19 + 44 * k} y=28 w=42 h=64 radius=5 fill=#2B2116 noinput")
 w("  place a1..a6 WoodMark x=20 y=30 dx=44")
 w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{WOOD}\"")
-w("symbol PaperHalf autoplay=no shape=rect w=120 h=160 radius=4 fill=#E9DCB5 shade=#C9B990")
-w("symbol CluePaper autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
-w("  place a1 PaperHalf x=30 y=20")
-w("  place a2 PaperHalf x=150 y=20")
+# Each half of the clue paper carries its own share of the code, so that a half not yet found
+# shows nothing of it.
 digits = PAPER.split()
 HALVES = [" ".join(digits[half * len(digits) // 2:(half + 1) * len(digits) // 2]) for half in (0, 1)]
-for half, (x, shows) in enumerate(zip((30, 150), level_art.code_parts(HALVES))):
-    w(f"  text clue{half + 1} x={x + 10} y=90 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput "
+for half, shows in enumerate(level_art.code_parts(HALVES)):
+    w(f"symbol PaperHalf{half + 1} autoplay=no shape=rect w=120 h=160 radius=4 fill=#E9DCB5 shade=#C9B990")
+    w(f"  text clue{half + 1} x=10 y=70 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput "
       f"shows=\"{shows}\" \"{HALVES[half]}\"")
+w("symbol CluePaper autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
+w("  place a1 PaperHalf1 x=30 y=20")
+w("  place a2 PaperHalf2 x=150 y=20")
 w()
 
 # ---- The level timeline.
@@ -511,6 +523,11 @@ for s in range(1, 13):
     zooms += [z for z in (69, 70, 71) if SCENE_OF.get(z) == s]
     zooms += sorted(z for z in PLAIN if SCENE_OF[z] == s)
     arrange(s, zooms)
+    if not zooms:
+        # main12: nothing the level describes, and no way leads in, so none leads out (a way back
+        # needs its way forward): a quiet end of the grove, its doorway between torches.
+        level_art.still_room(w, [("pot", 180, 330, 1.2), ("pot", 570, 350, 1.0), ("vine", 150, 50, 1.0),
+                                 ("vine", 610, 50, 1.0)])
     if s in ON:
         level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:

@@ -126,8 +126,9 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..9")
-        level_art.socket_row(w, k, span="1..9")
+        # The items set in stay in their holes once the board opens.
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10")
+        level_art.socket_row(w, k, span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
@@ -363,7 +364,9 @@ w("  place man1 Figure x=40 y=226")
 for k in range(1, 7):
     w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
 w("  place man2 Figure x=670 y=226")
-w(f"  button jump x=300 y=190 w=100 h=44 {BTN} label=\"\u21b7\" colour=#FFF4D8")
+# The jump button shows what it does: a walker leaping from one stone to the next.
+w(f"  button jump x=300 y=190 w=100 h=44 {BTN} label=\"\"")
+level_art.jump_sign(w, 300, 190, 100, 44)
 w("  place tskip1 LangButton x=480 y=194")
 w("  place txt LifePanel x=210 y=60 overlaps")
 w()
@@ -374,17 +377,22 @@ PAPERS = SPEC.clue_papers(suffix="_mc")
 PAPERS[9] = third57(2)
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
-w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+level_art.folded_sheet(w, 9)
 for k, text in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
       "line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 # The Book: its first opening comes to rest at "a2" with lock 50's clue, its second at "a3", the last
 # frame, whose opening wakes the board of zoom83.
 BOOK50 = SPEC.answer_of("puzz50")
 w("symbol Book frames=20 labels=a1:2,a2:10,a3:20 autoplay=no shape=rect w=300 h=200 radius=12 fill=#6A3A2A shade=#42221A "
   "line=#C9A04A linewidth=2")
+# Shut, it shows as a book: its spine, a gold corner on each side and a clasp holding it closed.
+w("  shape _ rect x=144 y=6 w=12 h=188 radius=4 fill=#42221A noinput span=1..9")
+for x, pts in ((14, "0,0;30,0;0,30"), (256, "0,0;30,0;30,30")):
+    w(f"  shape _ poly x={x} y=14 points={pts} fill=#C9A04A noinput span=1..9")
+w("  shape _ rect x=264 y=84 w=30 h=32 radius=6 fill=#C9A04A shade=#9A6A2C line=#5A3E14 linewidth=1 noinput span=1..9")
 w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10..20")
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
 w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
@@ -447,6 +455,9 @@ for s in range(1, 13):
     elif s == 11:
         w("    place main11_mc Door11 x=330 y=140")
     arrange(s)
+    if s == 12:
+        # Nothing is described here: a quiet end of the crypt, its doorway between torches.
+        level_art.still_room(w, [("jar", 190, 330, 1.0), ("jar", 230, 345, 0.8), ("books", 560, 360, 1.2)])
     # Clear of the caption in the middle of the play bar, and of the strip.
     if s in ON:
         level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)

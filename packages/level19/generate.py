@@ -224,6 +224,9 @@ for n, frames in PLAIN.items():
     else:
         if f"zoom{n}" not in SYM:   # else the close-up's own object is the panel the gem shows on
             w("  place _ StPanel x=110 y=40 noinput")
+        # The gem's setting, cut in the panel while it waits, so the panel shows what it is for.
+        w(f"  shape _ poly x=150 y=100 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
+          f"span=1..{frames - 1}")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
     forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
@@ -509,7 +512,9 @@ for j in range(1, 5):
 for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
-w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\u21b7\"")
+# The jump button shows what it does: a walker leaping from one pillar to the next.
+w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\"")
+level_art.jump_sign(w, 220, 390, 90, 44)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
@@ -591,7 +596,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
-        w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660-50*i} y=410")
+        w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660 - 60 * i} y=410")
     if z in PICKS:
         # The niche nearer, the item lying in it.
         near = level_art.room_closeup(w, "StNiche", (200, 60, 360, 320))
@@ -602,6 +607,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             digits = " ".join(map(str, CLUE_VIEWS[z]))
             w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
             w(f"    text clue x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
+    # The panels that hold nothing of the level's show their carving, not a bare face.
+    if z in (39, 46, 71):
+        level_art.room_sign(w, {39: "sun", 46: "wave", 71: "leaf"}[z], 330 if z != 71 else 350, 176, 100)
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
