@@ -592,7 +592,10 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
     # zoom62 are their clips' own).
     if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
-        level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
+        if z in (92, 95):   # the linked boards lie on their panel's face, in register
+            level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
+        else:
+            level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
