@@ -65,14 +65,9 @@ LANGUAGES = ("english arabic danish french german greek italian japanese korean 
              "spanish swedish turkish vietnamese").split()
 
 
-# The titles of the levels that have no name of their own: "Level N" in each language.
+# A level's number as its title words it: "Level N" in each language.
 LEVEL = ["Level {}", "المستوى {}", "Bane {}", "Niveau {}", "Level {}", "Επίπεδο {}", "Livello {}", "レベル {}", "레벨 {}",
          "Tahap {}", "Poziom {}", "Nível {}", "Уровень {}", "Nivel {}", "Nivå {}", "Seviye {}", "Màn {}"]
-
-
-def level_title(n):
-    """Level n's title in every language, for a level without a name of its own."""
-    return [t.format(n) for t in LEVEL]
 
 
 def worded(kept, texts):

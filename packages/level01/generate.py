@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -722,4 +722,9 @@ last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.package_end(w, out)
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": level_title(1), "Level1.backbtn": START})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
+        "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",
+        "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
+        "Kumtaşı Salonları", "Những sảnh sa thạch"]
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START})))

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
 
 SPEC, CAPS, _ = level_art.opening(2)
 NITEMS = len(CAPS) - 1
@@ -373,10 +373,11 @@ for e in SPEC["examine"]:
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
 level_art.package_end(w, out)
 OWN = {
-    "Level2.title": ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv", "Les archives englouties",
-                     "Das versunkene Archiv", "Το βυθισμένο αρχείο", "L'archivio sommerso", "沈んだ書庫", "가라앉은 기록관",
-                     "Arkib Tenggelam", "Zatopione archiwum", "O arquivo submerso", "Затонувший архив",
-                     "El archivo sumergido", "Det sjunkna arkivet", "Batık Arşiv", "Kho lưu trữ chìm"],
+    "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",
+                                    "Les archives englouties", "Das versunkene Archiv", "Το βυθισμένο αρχείο", "L'archivio sommerso", "沈んだ書庫",
+                                    "가라앉은 기록관", "Arkib Tenggelam", "Zatopione archiwum", "O arquivo submerso",
+                                    "Затонувший архив", "El archivo sumergido", "Det sjunkna arkivet", "Batık Arşiv",
+                                    "Kho lưu trữ chìm"]),
     "NotePages.saying": ["the stones speak", "الحجارة تتكلم", "stenene taler", "les pierres parlent",
                          "die Steine sprechen", "οι πέτρες μιλούν", "le pietre parlano", "石が語る", "돌이 말한다",
                          "batu-batu berbicara", "kamienie mówią", "as pedras falam", "камни говорят",

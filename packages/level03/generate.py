@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, level_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -931,4 +931,10 @@ for v in VIEWS:
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": level_title(3), "Level3.backbtn": START}), note=False))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",
+        "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
+        "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
+        "Ngôi đền vách đá"]
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START}),
+                         note=False))

@@ -481,7 +481,7 @@ level_art.close_level(w, 4, "iner6")
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -492,4 +492,9 @@ cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-sys.stdout.write(table(worded(cap, {"Level4.title": level_title(4)})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les salles du soleil", "Die Hallen der Sonne",
+        "Οι αίθουσες του ήλιου", "Le sale del sole", "太陽の広間", "태양의 전당", "Dewan Matahari", "Sale słońca",
+        "Os salões do sol", "Залы солнца", "Las salas del sol", "Solens salar", "Güneş Salonları",
+        "Những sảnh mặt trời"]
+sys.stdout.write(table(worded(cap, {"Level4.title": named_title(4, NAME)})))

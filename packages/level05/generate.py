@@ -460,7 +460,7 @@ level_art.close_level(w, 5, "promo")
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -469,4 +469,9 @@ cap = intro(own, 5) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())
-sys.stdout.write(table(worded(cap, {"Level5.title": level_title(5)})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Feather Shrine", "مزار الريش", "Fjerhelligdommen", "Le sanctuaire des plumes", "Der Federschrein",
+        "Το ιερό των φτερών", "Il santuario delle piume", "羽根の祠", "깃털 성소", "Kuil Bulu Pelepah", "Sanktuarium piór",
+        "O santuário das penas", "Святилище перьев", "El santuario de las plumas", "Fjäderhelgedomen", "Tüy Tapınağı",
+        "Điện thờ lông vũ"]
+sys.stdout.write(table(worded(cap, {"Level5.title": named_title(5, NAME)})))

@@ -767,7 +767,7 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, language_lines, shell, shipped, table, worded
+from caption_blocks import blocks, intro, language_lines, named_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -853,4 +853,4 @@ cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
-sys.stdout.write(table(worded(cap, {"Level6.title": TITLE, **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write(table(worded(cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))

@@ -586,7 +586,7 @@ for i in range(1, 4):
 level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.paintings(w)
 
-from caption_blocks import blocks, intro, shell, shipped, table, worded
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
@@ -595,4 +595,4 @@ cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
-sys.stdout.write("\n".join(out) + "\n" + table(worded(cap, {"Level7.title": TITLE})))
+sys.stdout.write("\n".join(out) + "\n" + table(worded(cap, {"Level7.title": named_title(7, TITLE)})))

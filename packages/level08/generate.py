@@ -657,7 +657,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, language_lines, shell, shipped, table, worded
+from caption_blocks import intro, language_lines, named_title, shell, shipped, table, worded
 
 
 l1 = shipped(1)
@@ -746,5 +746,5 @@ DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, 
         "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",
         "Miesiąc, dzień i rok", "Mês, dia e ano", "Месяц, день и год", "Mes, día y año", "Månad, dag och år",
         "Ay, gün ve yıl", "Tháng, ngày và năm"]
-sys.stdout.write(table(worded(cap, {"Level8.title": TITLE, "Puz63.days": DAYS,
+sys.stdout.write(table(worded(cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()}}), note=False))

@@ -584,7 +584,7 @@ level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
 # them, the hint toggles' as below.
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l4 = shipped(4)
@@ -606,4 +606,8 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
         ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
         ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
-sys.stdout.write(table(worded(cap, {"Level9.title": level_title(9)})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
+        "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
+        "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
+sys.stdout.write(table(worded(cap, {"Level9.title": named_title(9, NAME)})))

@@ -946,7 +946,7 @@ level_art.close_level(w, 10, "iner11")
 level_art.package_end(w, out)
 
 
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 
 own = blocks(sys.argv[1])
@@ -959,4 +959,9 @@ cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tsk
         ("MazePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("MazePanel.Rlife", l1["LifePanel.Rlife"]),
         ("MazePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
-sys.stdout.write(table(worded(cap, {"Level10.title": level_title(10)})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler", "Les grottes sinueuses",
+        "Die verschlungenen Höhlen", "Οι δαιδαλώδεις σπηλιές", "Le grotte tortuose", "迷いの洞窟", "구불구불한 동굴",
+        "Gua Berliku", "Kręte jaskinie", "As grutas sinuosas", "Извилистые пещеры", "Las cuevas sinuosas",
+        "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
+sys.stdout.write(table(worded(cap, {"Level10.title": named_title(10, NAME)})))

@@ -570,7 +570,7 @@ level_art.close_level(w, 11, "iner10")
 level_art.package_end(w, out)
 
 
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
 
 
 own = blocks(sys.argv[1])
@@ -583,7 +583,11 @@ cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
         ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
-sys.stdout.write(table(worded(cap, {"Level11.title": level_title(11), "Island.showway": [
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple de l'île", "Der Inseltempel", "Ο ναός του νησιού",
+        "Il tempio dell'isola", "島の神殿", "섬의 신전", "Kuil Pulau", "Świątynia na wyspie", "O templo da ilha",
+        "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
+sys.stdout.write(table(worded(cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
     "show the way", "أظهر الطريق", "vis vejen", "montrer le chemin", "den Weg zeigen", "δείξε τον δρόμο", "mostra la via",
     "道を見る", "길 보기", "tunjukkan jalan", "pokaż drogę", "mostrar o caminho", "показать путь", "mostrar el camino",
     "visa vägen", "yolu göster", "xem đường đi"]})))

@@ -763,7 +763,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1, 4 and 8 word them; the trap messages and the story
 # line are level 12's own.
-from caption_blocks import intro, language_lines, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, language_lines, named_title, shell, shipped, table, worded  # noqa: E402
 
 
 l1 = shipped(1)
@@ -933,4 +933,4 @@ cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
-sys.stdout.write(table(worded(cap, {"Level12.title": TITLE, **clue_words})))
+sys.stdout.write(table(worded(cap, {"Level12.title": named_title(12, TITLE), **clue_words})))

@@ -850,5 +850,10 @@ ENDING = [
 ]
 for k, texts in enumerate(ENDING, start=2):
     STORY[f"Dia{k}"] = texts
-STORY["Level13.title"] = caption_blocks.level_title(13)
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede krypt", "La crypte ensevelie", "Die verschüttete Gruft",
+        "Η θαμμένη κρύπτη", "La cripta sepolta", "埋もれた地下墓所", "파묻힌 지하 묘실", "Kripta Terkubur", "Zasypana krypta",
+        "A cripta soterrada", "Засыпанный склеп", "La cripta enterrada", "Den begravda kryptan", "Gömülü Mahzen",
+        "Hầm mộ bị vùi lấp"]
+STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
 sys.stdout.write(caption_blocks.table(caption_blocks.worded(cap, STORY)))

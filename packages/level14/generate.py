@@ -510,7 +510,7 @@ level_art.package_end(w, out)
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message and the stories are
 # level 14's own.
-from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -549,5 +549,10 @@ cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("FallPanel.tarv", l1["LifePanel.txt1"]),
         ("MountTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-sys.stdout.write(table(worded(cap, {"Level14.title": level_title(14), "FallPanel.drowntxt": FELL,
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple de la montagne", "Der Bergtempel",
+        "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
+        "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
+        "Ngôi đền trên núi"]
+sys.stdout.write(table(worded(cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE})))

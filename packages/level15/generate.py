@@ -770,7 +770,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's hint, the subtitles and the
 # title are level 15's own.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -779,6 +779,6 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-own = {"Level15.title": words.TITLE, "HintToggle.hinttxt": words.WALK_HINT}
+own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 sys.stdout.write(table(worded(cap, own)))

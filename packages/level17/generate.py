@@ -575,7 +575,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message and the story are
 # level 17's own.
-from caption_blocks import intro, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -637,7 +637,7 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-texts = {"Level17.title": TITLE, "LifePanel.trapouttxt": FELL}
+texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 sys.stdout.write(table(worded(cap, texts)))

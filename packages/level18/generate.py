@@ -523,7 +523,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
-from caption_blocks import intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -539,5 +539,9 @@ cap = intro(l4, 18, 4) + shell(l1, OFFERS, timed=SPEC.timed())
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("StoneTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
-sys.stdout.write(table(worded(cap, {"Level18.title": level_title(18), "LifePanel.trapouttxt": FELL,
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La crypte de l'œil", "Die Gruft des Auges",
+        "Η κρύπτη του ματιού", "La cripta dell'occhio", "眼の地下墓所", "눈의 지하 묘실", "Kripta Mata", "Krypta oka",
+        "A cripta do olho", "Склеп ока", "La cripta del ojo", "Ögats krypta", "Göz Mahzeni", "Hầm mộ con mắt"]
+sys.stdout.write(table(worded(cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN})))

@@ -641,7 +641,7 @@ level_art.close_level(w, 19, "iner9")
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
-from caption_blocks import blocks, intro, level_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l5 = shipped(5)
@@ -652,4 +652,9 @@ cap += [("Level19.promoskip", l1["Level1.promoskip"]), ("Level19.skip_btn", l1["
         ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l5["HintPics.mcTranslationText"])]
 cap += [(f"Story.txt{i+1}", l5[f"Story.txt{k}"]) for i, k in enumerate(STORY_LINES)]
-sys.stdout.write(table(worded(cap, {"Level19.title": level_title(19)})))
+# The level's name, titled with its number as every level is (caption_blocks.named_title).
+NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømmede hvælvinger", "Les caveaux inondés",
+        "Die gefluteten Gewölbe", "Τα πλημμυρισμένα υπόγεια", "I sotterranei allagati", "水没した地下室", "물에 잠긴 지하실",
+        "Ruang Bawah Tanah Banjir", "Zalane podziemia", "Os subterrâneos inundados", "Затопленные подземелья",
+        "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
+sys.stdout.write(table(worded(cap, {"Level19.title": named_title(19, NAME)})))
