@@ -2621,6 +2621,13 @@ def socket_holes(w, k, hole="#2E2820", span=""):
           f"{' span=' + span if span else ''}")
 
 
+def jump_button(w, x, y, bw, bh, btn):
+    """A trap's jump button "jump" at x, y (bw x bh, in the button style `btn`), wordless, with
+    what it does drawn on its face (jump_sign)."""
+    w(f"  button jump x={x} y={y} w={bw} h={bh} {btn} label=\"\"")
+    jump_sign(w, x, y, bw, bh)
+
+
 def jump_sign(w, x, y, bw, bh, indent="  "):
     """What a trap's jump button does, drawn on its face at x, y (bw x bh): a walker leaping from
     one stone to the next along a dotted arc, in place of a sign too small to read."""

@@ -373,8 +373,7 @@ w("  place rch Bank x=620 y=230")
 w("  place man2 Figure x=650 y=184")
 # The jump stands on the near bank's side of the floor, clear of the item-name plate and the way back.
 # It shows what it does: a walker leaping from one stone to the next.
-w(f"  button jump x=150 y=380 w=100 h=44 {BTN} label=\"\"")
-level_art.jump_sign(w, 150, 380, 100, 44)
+level_art.jump_button(w, 150, 380, 100, 44, BTN)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt LifePanel x=200 y=60 overlaps")
 w()

@@ -365,8 +365,7 @@ for k in range(1, 7):
     w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
 w("  place man2 Figure x=670 y=226")
 # The jump button shows what it does: a walker leaping from one stone to the next.
-w(f"  button jump x=300 y=190 w=100 h=44 {BTN} label=\"\"")
-level_art.jump_sign(w, 300, 190, 100, 44)
+level_art.jump_button(w, 300, 190, 100, 44, BTN)
 w("  place tskip1 LangButton x=480 y=194")
 w("  place txt LifePanel x=210 y=60 overlaps")
 w()

@@ -513,8 +513,7 @@ for j in range(1, 5):
     w(f"  place s{j} Hazard{j} x=0 y=0")
 w("  place man Man x=0 y=0")
 # The jump button shows what it does: a walker leaping from one pillar to the next.
-w(f"  button jump x=220 y=390 w=90 h=44 {BTN} label=\"\"")
-level_art.jump_sign(w, 220, 390, 90, 44)
+level_art.jump_button(w, 220, 390, 90, 44, BTN)
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt TrapPanel x=250 y=110 overlaps")
 w()
