@@ -52,7 +52,10 @@ TEST(KitBoards, EachSetUpLaysTheBoardOutAfreshAndPassesItsOptionsOn) {
 TEST(KitBoards, ACellDragLandsAPictureOnlyWhereTheCellsHitsMeet) {
   platform::PackageBuilder b("kit");
   auto& cell = b.symbol("Cell").frames(6).autoplay(false).art(platform::ShapeDef{});
-  cell.shape("hit", platform::ShapeDef{.w = 10, .h = 10});
+  platform::ShapeDef hit;
+  hit.w = 10;
+  hit.h = 10;
+  cell.shape("hit", hit);
   auto& board = b.symbol("Board").autoplay(false);
   for (int k = 1; k <= 2; ++k) board.place("q" + std::to_string(k), "Cell").at(200.0 * k - 100, 100);
   platform::Runtime rt;
