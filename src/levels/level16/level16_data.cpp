@@ -62,11 +62,8 @@ const std::vector<PlatformWindow>& jumpWindows(int jump) {
 bool jumpSucceeds(int jump, const PlatformFrames& frames) {
   const auto& windows = jumpWindows(jump);
   if (windows.empty()) return false;
-  return std::all_of(windows.begin(), windows.end(), [&](const PlatformWindow& w) {
-    const int f = frames[size_t(w.platform)];
-    return std::any_of(w.ranges.begin(), w.ranges.end(),
-                       [f](const FrameRange& r) { return f >= r.first && f <= r.last; });
-  });
+  return std::all_of(windows.begin(), windows.end(),
+                     [&](const PlatformWindow& w) { return inSpans(w.ranges, frames[size_t(w.platform)]); });
 }
 
 engine::arms::TrapLives forestTrap() {

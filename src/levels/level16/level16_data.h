@@ -13,6 +13,7 @@
 #include "engine/puzzles/direction_board.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_trap_moves.h"
 
 namespace levels::level16 {
 
@@ -27,13 +28,10 @@ inline constexpr int JUMPS = 7;
 inline constexpr int PLATFORMS = 6;
 inline constexpr const char* TRAP = "Forest1_trap";
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
-struct FrameRange {
-  int first = 0, last = 0;
-};
 // One platform's test: its frame inside any of the ranges.
 struct PlatformWindow {
   int platform = 0;  // 1..6
-  std::vector<FrameRange> ranges;
+  std::vector<FrameSpan> ranges;
 };
 // The windows of jump j (1..7), every platform's test must hold.
 const std::vector<PlatformWindow>& jumpWindows(int jump);
