@@ -2530,6 +2530,51 @@ def _holding_at(sym, box, margin, stretch):
     return bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy, sx, sy
 
 
+def _stretched(line, sx, sy, ox, oy, top=0, ky=None):
+    """A shape line of SPOT_ART scaled by sx, sy about its symbol's corner and moved to ox, oy;
+    from `top` down (the symbol's own y) it is scaled by `ky` instead, so a stand shortens."""
+    ky = sy if ky is None else ky
+    fy = lambda v: oy + (v * sy if v <= top else top * sy + (v - top) * ky)
+    toks = line.split()
+    get = {k: int(v) for k, _, v in (t.partition("=") for t in toks) if k in ("x", "y", "w", "h")}
+    x0, y0 = get.get("x", 0), get.get("y", 0)
+    out = []
+    for tok in toks:
+        key, _, v = tok.partition("=")
+        if key == "x":
+            tok = f"x={round(ox + int(v) * sx)}"
+        elif key == "y":
+            tok = f"y={round(fy(int(v)))}"
+        elif key == "w":
+            tok = f"w={max(1, round(int(v) * sx))}"
+        elif key == "h":
+            tok = f"h={max(1, round(fy(y0 + int(v)) - fy(y0)))}"
+        elif key in ("radius", "linewidth"):
+            tok = f"{key}={max(1, round(int(v) * min(sx, sy)))}"
+        elif key == "points":
+            tok = "points=" + ";".join(f"{round(int(px) * sx)},{round(fy(y0 + int(py)) - fy(y0))}"
+                                       for px, py in (q.split(",") for q in v.split(";")))
+        out.append(tok)
+    return " ".join(out)
+
+
+def holding_on_stand(w, sym, box, margin=None, foot=436, indent="    "):
+    """room_holding for an object on a stand (a lens): its face holds what a close-up shows at
+    `box` as room_holding's does, and the stand under the face shortens so that it ends at `foot`,
+    clear of the item-name plate at the stage's foot, where the object whole would run past it."""
+    x, y, sx, sy = _holding_at(sym, box, margin, 1.3)
+    sw, sh = room_size(sym)
+    fx, fy, fw, fh = room_face(sym)
+    bottom = fy + fh
+    ky = min(sy, max(0.0, foot - (y + bottom * sy)) / max(1, sh - bottom))
+    kind, rest = SPOT_ART[sym][2].split(" ", 1)
+    size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
+    face = _stretched(f"x=0 y=0{size} {rest}", sx, sy, x, y, bottom, ky)
+    w(f"{indent}shape _ {kind} {face} noinput")
+    for line in SPOT_ART[sym][3]:
+        w(f"{indent}{_stretched(line, sx, sy, x, y, bottom, ky)} noinput")
+
+
 def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
     """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
     little as it must, rather than rising under the play bar or over the item-name plate: its
