@@ -437,11 +437,15 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 7:
         w("    place m7 Torch x=670 y=130")
+STANDING = {"SpotLens"}   # objects on a stand under their face
 for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        if z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
+        if z in PUZ and LOOK[ZOOM_WHAT[label]] in STANDING:
+            # The lens on its stand, the stand short enough to end above the item-name plate.
+            level_art.holding_on_stand(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+        elif z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
             level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
         else:
             level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
