@@ -184,15 +184,15 @@ symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 
   shape _ poly x=0 y=0 points=70,24;140,24;120,80;132,140;70,140 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 on=15 noinput
   place obj5 Item frame=5 stop x=20 y=150 on=15
   place obj6 Item frame=6 stop x=100 y=150 on=15
-# The lens stand: the magnifier shows the code of the zoom6 lock while the clip plays.
-symbol Puz4 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  place _ StPedestal x=30 y=100 sx=0.9 sy=0.9 noinput
-  shape _ rect x=140 y=40 w=130 h=90 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
-  shape _ rect x=160 y=82 w=90 h=3 fill=#6B6152 noinput
-  shape _ ellipse x=150 y=36 w=110 h=98 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
-  text clue x=160 y=72 w=90 h=24 size=16 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
-# A heap of earth; the shovel digs out a symbol stone.
-symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+# The lens stand: the magnifier set in its glass shows the code of the zoom6 lock while the clip
+# plays. The clip has no face of its own: it lies in the lens the close-up draws round it.
+symbol Puz4 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+  shape _ rect x=105 y=108 w=90 h=3 fill=#3C64B4 noinput
+  shape _ ellipse x=95 y=61 w=110 h=98 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
+  text clue x=105 y=98 w=90 h=24 size=16 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
+# A heap of earth on the block's face; the shovel digs out a symbol stone. No face of its own: the
+# block the close-up draws round it is its face.
+symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
   shape _ poly x=0 y=0 points=60,140;110,70;160,50;210,76;250,140 fill=#9C7F55 shade=#5E4A30 line=#4A3620 linewidth=2 span=1..9 noinput
   shape _ ellipse x=90 y=112 w=130 h=30 fill=#2E2820 on=10 noinput
   shape _ poly x=0 y=0 points=200,140;230,110;270,140 fill=#9C7F55 shade=#5E4A30 on=10 noinput
@@ -872,7 +872,9 @@ for z, row in ZOOMS.items():
     elif z in COPIED and z not in SKIPS:
         # The clip's panel lies in the face of the object the room shows, in register with it.
         head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
-        level_art.room_holding(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
+        # The lens's stand shortens to end above the item-name plate.
+        hold = level_art.holding_on_stand if OBJECT[z] == "SpotLens" else level_art.room_holding
+        hold(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
