@@ -66,6 +66,11 @@ for _, spots, _, _, _ in SCENES.values():
 # The copies that lie on their hot-spot's object (the others hold their own way in).
 ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
            if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
+# What the close-ups with no hot-spot of their own (their scene's copy holds the way in) are drawn
+# as, round their clip: in the room under the copy and large in the close-up. zoom19's is the trap's
+# door.
+HELD = {**{int(c[3:]): ("StDoor" if c == "puz16" else "StNiche") for _, _, _, _, copies in SCENES.values()
+           for c in copies if int(c[3:]) not in ON_SPOT}, 19: "StDoor"}
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
 # Lock 56's clip holds its reward, item 47, as its child obj46.
 OWN_REWARDS = {n: [int(c[3:]) for c in kids] for n, (_, kids) in SPEC.reward_rows().items() if kids}
@@ -652,7 +657,10 @@ for s in range(1, 16):
             x, y, kc = level_art.room_copy_at(at[f"zoom{n}"], SYM[f"zoom{n}"])
             w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
         else:
-            level_art.room_place(w, c, f"Puz{n}Copy", (at[c][0], at[c][1], at[c][2] * 0.3))
+            # A copy holding its own way in stands on the niche or door it is, drawn round it.
+            x, y, kc = at[c][0], at[c][1], at[c][2] * 0.3
+            level_art.room_holding(w, HELD[n], (x, y, 300 * kc, 220 * kc), (16 * kc, 16 * kc))
+            level_art.room_place(w, c, f"Puz{n}Copy", (x, y, kc))
     if s == 1:
         w("    place rope Rope x=605 y=60")
         w("    place mcHint_27 Hint x=560 y=60")
@@ -683,8 +691,8 @@ for z in range(1, 71):
         for i, f in enumerate(PICKS[z]):
             w(f"    place obj{f} Item frame={f} stop x={ix + 70 * i} y={iy}")
     if z in PUZ:
-        if label in SYM:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, SYM[label], (220, 110, 300, 220))
+        if label in SYM or z in HELD:   # its clip's panel lies in the object's face, in register, the object round it
+            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
