@@ -717,8 +717,14 @@ for z in range(1, 83):
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")
     if z in CLUES:
-        w(f"    shape _ rect x=200 y=190 w=400 h=60 {STONE} radius=8 noinput")
-        level_art.view_clue(w, CLUES[z])
+        # The clue's stone plate lies inside the object's rim, centred on it.
+        px, pw = 200, 400
+        if near:
+            ox, _, k = near
+            inset = round(8 * k)
+            px, pw = ox + inset, min(400, round(level_art.room_size(spot_of(z))[0] * k) - 2 * inset)
+        w(f"    shape _ rect x={px} y=190 w={pw} h=60 {STONE} radius=8 noinput")
+        level_art.view_clue(w, CLUES[z], box=(px, 200, pw))
     if z in (78, 79, 80):
         w(f"    place _ {['SpotMural', 'SpotCards', 'SpotCarving'][z - 78]} x=330 y=200 sx=1.5 sy=1.5 noinput")
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
