@@ -459,6 +459,18 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 # The skippable puzzles a scene opens directly.
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
+# The exit slide's gate stands round its copy in the room, and round its clip in its close-up.
+GATE_AROUND = {"puz50": "SpotGate"}
+
+
+def gate_round(name, sym, at):
+    """Draws the gate a copy standing as its object lies in, under the copy; no extra placement."""
+    if name in GATE_AROUND:
+        x, y, k = at
+        level_art.room_holding(w, GATE_AROUND[name], (x, y, 300 * k, 220 * k), (16 * k, 16 * k))
+    return ""
+
+
 SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
 for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=40"], 11: []}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
@@ -472,7 +484,7 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
              "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
     SPOT.update({n: sym for n, sym, _ in spots})
     level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
-                           shadows="none")
+                           shadows="none", own=gate_round)
     if s == 5:
         w("    place ms5 Nest x=300 y=380 noinput")
         w("    place scor_button Scorpion x=620 y=250")
@@ -543,11 +555,16 @@ for z in range(1, 76):
             level_art.challenge_offer(w, z, (566, 46))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
+    elif z in CLUE_VIEWS and f"zoom{z}" in SPOT and CLUES.get(z):
+        # The carving or tablet tapped, large, its code on a plate under it.
+        level_art.object_with_clue(w, SPOT[f"zoom{z}"], CLUES[z])
     elif z in CLUE_VIEWS:
         w("    place _ PaperRead x=250 y=120 noinput")
         if CLUES.get(z):
             level_art.view_clue(w, CLUES[z], "#2B2116", (270, 200, 260))
     elif f"puz{z}" in PUZ or z in GATES:
+        if f"puz{z}" in GATE_AROUND:
+            level_art.holding_in_view(w, GATE_AROUND[f"puz{z}"], (250, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360)
 for i in range(1, 11):
