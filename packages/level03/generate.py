@@ -187,9 +187,8 @@ symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 
 # The lens stand: the magnifier set in its glass shows the code of the zoom6 lock while the clip
 # plays. The clip has no face of its own: it lies in the lens the close-up draws round it.
 symbol Puz4 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
-  shape _ rect x=105 y=108 w=90 h=3 fill=#3C64B4 noinput
-  shape _ ellipse x=95 y=61 w=110 h=98 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
-  text clue x=105 y=98 w=90 h=24 size=16 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
+  shape _ ellipse x=85 y=55 w=130 h=110 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
+  text clue x=95 y=96 w=110 h=28 size=20 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
 # A heap of earth on the block's face; the shovel digs out a symbol stone. No face of its own: the
 # block the close-up draws round it is its face.
 symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
