@@ -356,6 +356,25 @@ def props(s):
         # Before the altar, clear of the item-name plate at the stage's foot.
         level_art.room_prop(w, "rug", 230, 352, 1.0, colour="#5A3A6A")
 
+
+def iron_chamber(own):
+    """The iron chamber's fifteen hot-spots as a few pieces of furniture: its two doors at the
+    ends of the back wall, between them a carved frame holding its panels and niches over a
+    cabinet holding its chests, the pedestal on the floor by the right wall and the gate's plate
+    (`own`) hung on that wall. Draws the frame and the cabinet; returns where each thing stands."""
+    of = lambda *kinds: [name for name, kind in SCENES[4][1] if kind in kinds]  # noqa: E731
+    size = lambda n: level_art.room_size(SYM[n])  # noqa: E731
+    doors, chests, pedestal = of("door"), of("chest"), of("pedestal")
+    at = level_art.room_unit(w, [(n, size(n)) for n in of("panel", "niche")], (203, 48, 326, 152), 4)
+    at.update(level_art.room_unit(w, [(n, size(n)) for n in chests], (214, 206, 302, 94), len(chests), "wood"))
+    for n, x in zip(doors, (118, 532)):
+        at[n] = (x, 300 - round(size(n)[1] * 0.8), 0.8)
+    at[pedestal[0]] = (640, 394 - size(pedestal[0])[1], 1.0)
+    (plate, (pw, _), _), = own
+    at[plate] = (680 - pw // 2, 150, 1.0)
+    return at
+
+
 level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
 NAV_X = {"back": 20, "left": 130, "right": 620}
 for s in range(1, 8):
@@ -367,8 +386,11 @@ for s in range(1, 8):
     on_spot = {c for c in copies if f"zoom{c[3:]}" in dict(spots)}
     own = [(c, (90, 70), "hung") for c in copies if c not in on_spot]
     big = len(spots) + len(own) > 12
-    at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
-                                sides=2 if big else 1)
+    if s == 4:
+        at = iron_chamber(own)
+    else:
+        at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
+                                    sides=2 if big else 1)
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
     # may open the way on there); it leaves the object's middle free to press.
