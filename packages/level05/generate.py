@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 5's art: the sealed crypt of seven rooms."""
+import math
 import re
 import sys
 
@@ -223,25 +224,47 @@ w("  place i1..i4 SocketBall x=50 y=60 dx=60 hidden noinput")
 rewards([19], 140, 150, 20)
 w(f"symbol Puz31Copy frames=20 labels=s1:1,s2:10,s3:20 autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 w("  place zoom31 StPanel x=5 y=5 sx=0.5 sy=0.5")
+def hollow(first, y=30, h=180):
+    """The object's face opened from frame `first` on: a dark hollow in it."""
+    w(f"  shape _ rect x=40 y={y} w=260 h={h} radius=8 fill=#15110D shade=#2B2116 line=#4A4136 linewidth=2 noinput "
+      f"span={first}..{FRAMES}")
+
+
 # Gates: closed on frame 1 (the puzzle's hot-spot there), the reward at the end.
 for clip, (n, spot, item) in GATES.items():
     w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    w(f"  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-    if spot:
-        w(f"  place {spot} StPanel x=90 y=60 sx=1 sy=1 span=1..1")
-    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
+    if n == 21:
+        # The chest's face, sealed by the token puzzle: its two rings of six carved on the lid are
+        # the way to it; opened, the chest's hollow holds the reward.
+        for ring, rad, d in ((0, 36, 18), (1, 66, 22)):
+            for i in range(6):
+                a = math.pi / 2 + i * math.pi / 3
+                w(f"  shape _ ellipse x={round(170 + rad * math.cos(a) - d / 2)} y={round(112 - rad * math.sin(a) - d / 2)} "
+                  f"w={d} h={d} fill={'#D8AE48' if ring else '#8C8170'} line=#2E2820 linewidth=2 noinput span=1..1")
+        w(f"  place {spot} Place x=90 y=32 sx=1.6 sy=1.6 alpha=0 span=1..1")
+        hollow(2, 30, 190)
+    else:
+        w(f"  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
+        if spot:
+            w(f"  place {spot} StPanel x=90 y=60 sx=1 sy=1 span=1..1")
+        w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
     rewards([item], 145, 170, FRAMES)
     w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
     if n != 53:
         w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
-# The passage of zoom35 and the lock's picture on zoom62.
+# The passage of zoom35.
 w(f"symbol Puz35 frames={FRAMES} autoplay=no {PANEL}")
 w(f"  place _ StDoor x=120 y=30 noinput span=1..1")
 w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
 w(f"  place main6 StDoorway x=240 y=100 sx=0.4 sy=0.4 on={FRAMES}")
+# The pedestal's face: a lock plate, shut until zoom57's lock opens; then the way down it.
 w(f"symbol Puz62 frames={FRAMES} autoplay=no {PANEL}")
-w(f"  place _ StChest x=110 y=80 noinput span=1..1")
-w(f"  place _ StDoorway x=100 y=0 noinput span=2..{FRAMES}")
+w("  shape _ rect x=120 y=50 w=100 h=130 radius=10 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..1")
+w("  shape _ ellipse x=156 y=84 w=28 h=30 fill=#2B2116 noinput span=1..1")
+w("  shape _ rect x=163 y=108 w=14 h=40 radius=3 fill=#2B2116 noinput span=1..1")
+hollow(2)
+for i in range(4):
+    w(f"  shape _ rect x={70 + 18 * i} y={150 - 30 * i} w={200 - 36 * i} h=10 fill=#4A4136 noinput span=2..{FRAMES}")
 copy_symbol(62, FRAMES, None, lambda: w(f"  place main7 StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}"))
 
 # ---- the boards of the skippable puzzles
@@ -266,7 +289,6 @@ w("  shape _ rect x=0 y=0 w=48 h=48 radius=6 fill=#2B2116 noinput on=9")
 w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
 BOARD = "shape=rect w=400 h=300 " + CARVED
-import math
 # puz91: two rings of six nodes.
 POS91 = [None]*12
 for i in range(6):
@@ -424,14 +446,18 @@ for s_ in range(1, 8):
         if len(same) > 1:
             SIGN_OF.update({n: level_art.ROOM_SIGNS[i % len(level_art.ROOM_SIGNS)] for i, n in enumerate(same)})
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
+# The objects of the close-ups whose hot-spot stands in a scene's copy of a clip, as the copy
+# draws it: zoom21's chest on main3.
+COPY_OBJECT = {21: "StChest"}
 for z in zoom_list:
     w(f"  frame zoom{z}")
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
-    if f"zoom{z}" in SYM and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
+    obj = SYM.get(f"zoom{z}") or COPY_OBJECT.get(z)
+    if obj and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
         if panelled:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, SYM[f"zoom{z}"], (200, 90, 340, 240))
+            level_art.holding_in_view(w, obj, (200, 90, 340, 240))
         else:
-            level_art.room_closeup(w, SYM[f"zoom{z}"])
+            level_art.room_closeup(w, obj)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
