@@ -1961,15 +1961,16 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
-def room_title_head(w, level, btn, last, **title):
+def room_title_head(w, level, btn, last, title_on_inst=True, **title):
     """The head of symbol Level<level> of a level whose title stands in its own room: the night
     backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
-    plate, the free first frame, "add", the title screens (title_frames, with `title`) and "game"."""
+    plate (over the instructions too unless `title_on_inst` is off), the free first frame, "add",
+    the title screens (title_frames, with `title`) and "game"."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
     w("  place _ Hall x=0 y=0 noinput span=start..inst")
     w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
-    title_plate(w, "  ", " span=start..inst")
+    title_plate(w, "  ", f" span=start..{'inst' if title_on_inst else 'start'}")
     w("  frame 1")
     w("  frame add")
     title_frames(w, home_button(btn), **title)
