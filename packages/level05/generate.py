@@ -230,28 +230,6 @@ def hollow(first, y=30, h=180):
       f"span={first}..{FRAMES}")
 
 
-# Gates: closed on frame 1 (the puzzle's hot-spot there), the reward at the end.
-for clip, (n, spot, item) in GATES.items():
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    if n == 21:
-        # The chest's face, sealed by the token puzzle: its two rings of six carved on the lid are
-        # the way to it; opened, the chest's hollow holds the reward.
-        for ring, rad, d in ((0, 36, 18), (1, 66, 22)):
-            for i in range(6):
-                a = math.pi / 2 + i * math.pi / 3
-                w(f"  shape _ ellipse x={round(170 + rad * math.cos(a) - d / 2)} y={round(112 - rad * math.sin(a) - d / 2)} "
-                  f"w={d} h={d} fill={'#D8AE48' if ring else '#8C8170'} line=#2E2820 linewidth=2 noinput span=1..1")
-        w(f"  place {spot} Place x=90 y=32 sx=1.6 sy=1.6 alpha=0 span=1..1")
-        hollow(2, 30, 190)
-    else:
-        w(f"  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-        if spot:
-            w(f"  place {spot} StPanel x=90 y=60 sx=1 sy=1 span=1..1")
-        w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
-    rewards([item], 145, 170, FRAMES)
-    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-    if n != 53:
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
 # The passage of zoom35.
 w(f"symbol Puz35 frames={FRAMES} autoplay=no {PANEL}")
 w(f"  place _ StDoor x=120 y=30 noinput span=1..1")
@@ -336,6 +314,23 @@ for n, (sym, pos, goal) in GOALS.items():
     w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
     for (x, y), f in zip(pos, goal):
         w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
+# Gates: the chest each is, sealed on frame 1 by its puzzle's board carved small on its face, the
+# way to the puzzle over the carving (none on zoom53's, which sends the player on by itself);
+# opened, its hollow holds the reward.
+BOARD_PLACES = {91: (POS91, 44), 93: (POS93, 40), 94: (POS94, 36)}
+for clip, (n, spot, item) in GATES.items():
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    places, d = BOARD_PLACES[level_art.number(GATE_ROWS[n]["puzzle"], "zoom")]
+    for x, y in places:
+        w(f"  shape _ ellipse x={round(80 + 0.45 * x)} y={round(52 + 0.45 * y)} w={round(0.45 * d)} h={round(0.45 * d)} "
+          "fill=#4A4136 line=#D8AE48 linewidth=2 noinput span=1..1")
+    if spot:
+        w(f"  place {spot} Place x=80 y=52 sx=1.8 sy=1.35 alpha=0 span=1..1")
+    hollow(2, 30, 190)
+    rewards([item], 145, 170, FRAMES)
+    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+    if n != 53:
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
 w()
 
 # ---- item views and story
@@ -449,8 +444,8 @@ for s_ in range(1, 8):
             SIGN_OF.update({n: level_art.ROOM_SIGNS[i % len(level_art.ROOM_SIGNS)] for i, n in enumerate(same)})
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 # The objects of the close-ups whose hot-spot stands in a scene's copy of a clip, as the copy
-# draws it: zoom21's chest on main3.
-COPY_OBJECT = {21: "StChest"}
+# draws it: the chests of zoom21 on main3 and of zoom58 on main7.
+COPY_OBJECT = {21: "StChest", 58: "StChest"}
 for z in zoom_list:
     w(f"  frame zoom{z}")
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
