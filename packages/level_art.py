@@ -1820,6 +1820,49 @@ def room_wall_blocks(taken, n, size, back=ROOM_BACK, rows=6, joints=5, gap=6, si
     return sorted(chosen, key=lambda p: (p[1], p[0]))
 
 
+
+# A crowded room groups its hot-spots into a few pieces of furniture: the body of each, then the
+# compartment every hot-spot's object stands in (room_unit).
+UNIT_LOOKS = {
+    # a carved stone frame, a niche cut for each thing
+    "stone": ("fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", "fill=#3A332A shade=#2E2820 line=#8C8170 linewidth=1"),
+    # a wooden cabinet, a compartment for each thing, on short legs where it stands on the floor
+    "wood": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E1C0E shade=#1E120A line=#9A6A2C linewidth=1"),
+}
+
+
+def room_unit_cells(n, box, cols, gap=6):
+    """The compartments (x, y, w, h) of a unit filling `box` (x, y, w, h) with `n` of them in
+    `cols` columns, row by row, `gap` between them and round them."""
+    bx, by, bw, bh = box
+    rows = -(-n // cols)
+    cw, ch = (bw - gap * (cols + 1)) / cols, (bh - gap * (rows + 1)) / rows
+    return [(bx + gap + (cw + gap) * (i % cols), by + gap + (ch + gap) * (i // cols), cw, ch) for i in range(n)]
+
+
+def room_unit(w, spots, box, cols, look="stone", kmax=0.8, legs=0, gap=6, indent="    "):
+    """One piece of furniture holding several hot-spots' objects, so that a crowded room shows a
+    few things and not a wall of small ones: a carved frame with a niche for each ("stone") or a
+    cabinet with a compartment each ("wood", UNIT_LOOKS), filling `box` (x, y, w, h), its
+    compartments in `cols` columns, row by row; `legs` > 0 stands it on legs that high under the
+    box, its shadow on the floor. `spots`: [(name, (w, h))], the objects' sizes. Draws the body,
+    the room's own art (noinput), and returns {name: (x, y, k)}: each object as large as its
+    compartment holds (at most `kmax`), standing on its floor, centred across it."""
+    body, hollow = UNIT_LOOKS[look]
+    bx, by, bw, bh = box
+    if legs:
+        room_shadow(w, (bx, by + legs, 1), (bw, bh), indent)
+        for lx in (bx + 6, bx + bw - 16):
+            w(f"{indent}shape _ rect x={round(lx)} y={round(by + bh - 4)} w=10 h={round(legs + 4)} {body} noinput")
+    w(f"{indent}shape _ rect x={round(bx)} y={round(by)} w={round(bw)} h={round(bh)} radius=6 {body} noinput")
+    at = {}
+    cells = room_unit_cells(len(spots), box, cols, gap)
+    for (name, (sw, sh)), (cx, cy, cw, ch) in zip(spots, cells):
+        w(f"{indent}shape _ rect x={round(cx)} y={round(cy)} w={round(cw)} h={round(ch)} radius=4 {hollow} noinput")
+        k = room_fit(sw, sh, cw - 6, ch - 4, kmax)
+        at[name] = (round(cx + (cw - sw * k) / 2), round(cy + ch - 2 - sh * k), k)
+    return at
+
 # The four sounds every level package holds, before its own.
 SOUNDS = ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200"]
 
@@ -1918,15 +1961,16 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
-def room_title_head(w, level, btn, last, **title):
+def room_title_head(w, level, btn, last, title_on_inst=True, **title):
     """The head of symbol Level<level> of a level whose title stands in its own room: the night
     backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
-    plate, the free first frame, "add", the title screens (title_frames, with `title`) and "game"."""
+    plate (over the instructions too unless `title_on_inst` is off), the free first frame, "add",
+    the title screens (title_frames, with `title`) and "game"."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
     w("  place _ Hall x=0 y=0 noinput span=start..inst")
     w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
-    title_plate(w, "  ", " span=start..inst")
+    title_plate(w, "  ", f" span=start..{'inst' if title_on_inst else 'start'}")
     w("  frame 1")
     w("  frame add")
     title_frames(w, home_button(btn), **title)

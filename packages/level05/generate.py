@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 5's art: the sealed crypt of seven rooms."""
+import math
 import re
 import sys
 
@@ -223,25 +224,25 @@ w("  place i1..i4 SocketBall x=50 y=60 dx=60 hidden noinput")
 rewards([19], 140, 150, 20)
 w(f"symbol Puz31Copy frames=20 labels=s1:1,s2:10,s3:20 autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 w("  place zoom31 StPanel x=5 y=5 sx=0.5 sy=0.5")
-# Gates: closed on frame 1 (the puzzle's hot-spot there), the reward at the end.
-for clip, (n, spot, item) in GATES.items():
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    w(f"  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-    if spot:
-        w(f"  place {spot} StPanel x=90 y=60 sx=1 sy=1 span=1..1")
-    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
-    rewards([item], 145, 170, FRAMES)
-    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-    if n != 53:
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
-# The passage of zoom35 and the lock's picture on zoom62.
+def hollow(first, y=30, h=180):
+    """The object's face opened from frame `first` on: a dark hollow in it."""
+    w(f"  shape _ rect x=40 y={y} w=260 h={h} radius=8 fill=#15110D shade=#2B2116 line=#4A4136 linewidth=2 noinput "
+      f"span={first}..{FRAMES}")
+
+
+# The passage of zoom35.
 w(f"symbol Puz35 frames={FRAMES} autoplay=no {PANEL}")
 w(f"  place _ StDoor x=120 y=30 noinput span=1..1")
 w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
 w(f"  place main6 StDoorway x=240 y=100 sx=0.4 sy=0.4 on={FRAMES}")
+# The pedestal's face: a lock plate, shut until zoom57's lock opens; then the way down it.
 w(f"symbol Puz62 frames={FRAMES} autoplay=no {PANEL}")
-w(f"  place _ StChest x=110 y=80 noinput span=1..1")
-w(f"  place _ StDoorway x=100 y=0 noinput span=2..{FRAMES}")
+w("  shape _ rect x=120 y=50 w=100 h=130 radius=10 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..1")
+w("  shape _ ellipse x=156 y=84 w=28 h=30 fill=#2B2116 noinput span=1..1")
+w("  shape _ rect x=163 y=108 w=14 h=40 radius=3 fill=#2B2116 noinput span=1..1")
+hollow(2)
+for i in range(4):
+    w(f"  shape _ rect x={70 + 18 * i} y={150 - 30 * i} w={200 - 36 * i} h=10 fill=#4A4136 noinput span=2..{FRAMES}")
 copy_symbol(62, FRAMES, None, lambda: w(f"  place main7 StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}"))
 
 # ---- the boards of the skippable puzzles
@@ -266,7 +267,6 @@ w("  shape _ rect x=0 y=0 w=48 h=48 radius=6 fill=#2B2116 noinput on=9")
 w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
 BOARD = "shape=rect w=400 h=300 " + CARVED
-import math
 # puz91: two rings of six nodes.
 POS91 = [None]*12
 for i in range(6):
@@ -314,6 +314,23 @@ for n, (sym, pos, goal) in GOALS.items():
     w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
     for (x, y), f in zip(pos, goal):
         w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
+# Gates: the chest each is, sealed on frame 1 by its puzzle's board carved small on its face, the
+# way to the puzzle over the carving (none on zoom53's, which sends the player on by itself);
+# opened, its hollow holds the reward.
+BOARD_PLACES = {91: (POS91, 44), 93: (POS93, 40), 94: (POS94, 36)}
+for clip, (n, spot, item) in GATES.items():
+    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
+    places, d = BOARD_PLACES[level_art.number(GATE_ROWS[n]["puzzle"], "zoom")]
+    for x, y in places:
+        w(f"  shape _ ellipse x={round(80 + 0.45 * x)} y={round(52 + 0.45 * y)} w={round(0.45 * d)} h={round(0.45 * d)} "
+          "fill=#4A4136 line=#D8AE48 linewidth=2 noinput span=1..1")
+    if spot:
+        w(f"  place {spot} Place x=80 y=52 sx=1.8 sy=1.35 alpha=0 span=1..1")
+    hollow(2, 30, 190)
+    rewards([item], 145, 170, FRAMES)
+    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+    if n != 53:
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
 w()
 
 # ---- item views and story
@@ -356,7 +373,28 @@ def props(s):
         # Before the altar, clear of the item-name plate at the stage's foot.
         level_art.room_prop(w, "rug", 230, 352, 1.0, colour="#5A3A6A")
 
-level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
+
+def iron_chamber(own):
+    """The iron chamber's fifteen hot-spots as a few pieces of furniture: its two doors at the
+    ends of the back wall, between them a carved frame holding its panels and niches over a
+    cabinet holding its chests, the pedestal on the floor by the right wall and the gate's plate
+    (`own`) hung on that wall. Draws the frame and the cabinet; returns where each thing stands."""
+    of = lambda *kinds: [name for name, kind in SCENES[4][1] if kind in kinds]  # noqa: E731
+    size = lambda n: level_art.room_size(SYM[n])  # noqa: E731
+    doors, chests, pedestal = of("door"), of("chest"), of("pedestal")
+    at = level_art.room_unit(w, [(n, size(n)) for n in of("panel", "niche")], (203, 48, 326, 152), 4)
+    at.update(level_art.room_unit(w, [(n, size(n)) for n in chests], (214, 206, 302, 94), len(chests), "wood"))
+    for n, x in zip(doors, (118, 532)):
+        at[n] = (x, 300 - round(size(n)[1] * 0.8), 0.8)
+    at[pedestal[0]] = (640, 394 - size(pedestal[0])[1], 1.0)
+    (plate, (pw, _), _), = own
+    at[plate] = (680 - pw // 2, 150, 1.0)
+    return at
+
+
+# The title stands over the title screen alone, as in the levels before; the instructions arm no
+# Home button of their own, so they show none.
+level_art.room_title_head(w, 5, BTN, "iner5", title_on_inst=False, home_on_inst=False)
 NAV_X = {"back": 20, "left": 130, "right": 620}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]
@@ -367,8 +405,11 @@ for s in range(1, 8):
     on_spot = {c for c in copies if f"zoom{c[3:]}" in dict(spots)}
     own = [(c, (90, 70), "hung") for c in copies if c not in on_spot]
     big = len(spots) + len(own) > 12
-    at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
-                                sides=2 if big else 1)
+    if s == 4:
+        at = iron_chamber(own)
+    else:
+        at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
+                                    sides=2 if big else 1)
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
     # may open the way on there); it leaves the object's middle free to press.
@@ -402,14 +443,18 @@ for s_ in range(1, 8):
         if len(same) > 1:
             SIGN_OF.update({n: level_art.ROOM_SIGNS[i % len(level_art.ROOM_SIGNS)] for i, n in enumerate(same)})
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
+# The objects of the close-ups whose hot-spot stands in a scene's copy of a clip, as the copy
+# draws it: the chests of zoom21 on main3 and of zoom58 on main7.
+COPY_OBJECT = {21: "StChest", 58: "StChest"}
 for z in zoom_list:
     w(f"  frame zoom{z}")
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
-    if f"zoom{z}" in SYM and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
+    obj = SYM.get(f"zoom{z}") or COPY_OBJECT.get(z)
+    if obj and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
         if panelled:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, SYM[f"zoom{z}"], (200, 90, 340, 240))
+            level_art.holding_in_view(w, obj, (200, 90, 340, 240))
         else:
-            level_art.room_closeup(w, SYM[f"zoom{z}"])
+            level_art.room_closeup(w, obj)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")

@@ -488,6 +488,31 @@ def size_of(z, what):
     sym = look(z, what)
     return NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
 
+
+def entrance_crypt(doors, wall, floor):
+    """The entrance crypt's fifteen hot-spots as a few pieces of furniture: the crypt door in the
+    middle of the back wall, a carved frame left of it holding the carvings, stones and the
+    shelf, one right of it holding the two gates, the caskets and lock boxes in a low cabinet on
+    the floor in front and the altar beside it. Draws the frames and the cabinet; returns the
+    hot-spots with their kinds (those in a piece of furniture "unit", casting no shadow of their
+    own) and where each stands."""
+    unit = lambda spots: [(f"zoom{z}", size_of(z, what)) for z, what in spots]  # noqa: E731
+    gates = [(z, what) for z, what in wall if z in GATE_SPOT]
+    hung = [(z, what) for z, what in wall if z not in GATE_SPOT]
+    chests = [(z, what) for z, what in floor if look(z, what) == "StChest"]
+    altar = [(z, what) for z, what in floor if (z, what) not in chests]
+    at = level_art.room_unit(w, unit(hung), (118, 48, 232, 250), 2)
+    at.update(level_art.room_unit(w, unit(gates), (452, 48, 180, 250), 1))
+    at.update(level_art.room_unit(w, unit(chests), (130, 320, 440, 64), len(chests), "wood", legs=10))
+    # The door stands behind the cabinet, its foot clear of the caskets on it.
+    (door, what), = doors
+    at[f"zoom{door}"] = (360, 314 - round(size_of(door, what)[1] * 0.8), 0.8)
+    (z, what), = altar
+    at[f"zoom{z}"] = (600, 394 - round(size_of(z, what)[1] * 0.9), 0.9)
+    placed = [(z, what, "unit") for z, what in hung + gates + chests] + [(door, "crypt door", "tall"), (z, what, "front")]
+    return placed, at
+
+
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -502,8 +527,11 @@ for s in range(1, 13):
     doors = [(z, what) for z, what in spots if what in DOOR_KINDS]
     floor = [(z, what) for z, what in spots if what in FLOOR_KINDS]
     wall = [(z, what) for z, what in spots if (z, what) not in doors + floor]
-    placed = kinds(doors, wall, floor)
-    at = level_art.room_layout([(f"zoom{z}", size_of(z, what), kind) for z, what, kind in placed])
+    if s == 1:
+        placed, at = entrance_crypt(doors, wall, floor)
+    else:
+        placed = kinds(doors, wall, floor)
+        at = level_art.room_layout([(f"zoom{z}", size_of(z, what), kind) for z, what, kind in placed])
     for z, what, kind in placed:
         x, y, k = at[f"zoom{z}"]
         if z in GATE_SPOT:

@@ -512,16 +512,21 @@ SOCKET_ROW = {n: (46 * k - 10, 40) for n, (_, k) in SOCKETS.items()}
 COPY_SIZE = {**SOCKET_ROW, 42: (100, 20), 15: (40, 40), 50: (40, 40), 58: (40, 40), 59: (40, 40)}
 
 
-def arrange(s, zooms):
+def arrange(s, zooms, sides=False):
     """A scene as a room: its hot-spots where their objects stand, the doors and gates among them,
-    the copies of the close-ups' clips on their objects' faces, the items lying on theirs."""
+    the copies of the close-ups' clips on their objects' faces, the items lying on theirs. With
+    `sides`, what hangs goes on the side walls, leaving the back wall's upper part free."""
     spots = []
+    hung = 0
     for z in zooms:
         if z in IN_COPY:
             spots.append((f"puz{z}", f"Puz{z}Copy", GATE_SIZE[z], "hung"))
             continue
         sym = furniture(WHAT[z])
-        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
+        kind = level_art.ROOM_KIND_OF[sym]
+        if sides and kind == "hung":
+            kind, hung = ("left", "right")[hung % 2], hung + 1
+        spots.append((f"zoom{z}", sym, level_art.room_size(sym), kind))
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
     if s == 3:
@@ -552,6 +557,8 @@ BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
 IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
 CARVED = {}   # the carving each plain view's hot-spot is
+# The rooms whose carved stones stand in one frame, two rows of so many.
+CARVED_WALL = {7: 6, 9: 4}
 for s in range(1, 13):
     label = f"main{s}"
     w(f"  frame {label}")
@@ -574,10 +581,23 @@ for s in range(1, 13):
     # The plain views are carved stones set into the wall round the room's things, each with its
     # own motif.
     small = [z for z in zooms if 65 <= z <= 69 or 77 <= z <= 86 or z >= 88]
-    taken = arrange(s, [z for z in zooms if z not in small])
-    for i, (z, (x, y)) in enumerate(zip(small, level_art.room_wall_blocks(taken, len(small), CARVING_SIZE, gap=4, first=1))):
-        CARVED[z] = CARVINGS[i]
-        level_art.room_spot(w, f"zoom{z}", CARVED[z], (x, y, CARVING_K), size=(100, 64))
+    if s in CARVED_WALL:
+        # Too many to scatter: the carved stones stand in one carved frame over the back wall,
+        # what hangs besides on the side walls, what stands at the wall's foot under the frame.
+        arrange(s, [z for z in zooms if z not in small], sides=True)
+        cols = CARVED_WALL[s]
+        cell_w, cell_h = 72, 48
+        width, height = cols * cell_w + (cols + 1) * 6, 2 * cell_h + 3 * 6
+        at = level_art.room_unit(w, [(f"zoom{z}", (100, 64)) for z in small], (365 - width // 2, 46, width, height), cols)
+        for i, z in enumerate(small):
+            CARVED[z] = CARVINGS[i]
+            level_art.room_spot(w, f"zoom{z}", CARVED[z], at[f"zoom{z}"], size=(100, 64))
+    else:
+        taken = arrange(s, [z for z in zooms if z not in small])
+        for i, (z, (x, y)) in enumerate(zip(small, level_art.room_wall_blocks(taken, len(small), CARVING_SIZE, gap=4,
+                                                                                first=1))):
+            CARVED[z] = CARVINGS[i]
+            level_art.room_spot(w, f"zoom{z}", CARVED[z], (x, y, CARVING_K), size=(100, 64))
     for i, to in enumerate(nav):
         way = "on" if (level_art.number(to, "main") or 0) > s else "back"
         level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
