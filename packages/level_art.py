@@ -2649,6 +2649,8 @@ def jump_sign(w, x, y, bw, bh, indent="  "):
 # the wheels, stones, sockets and slots read as the chest's, the pad's or the altar's own.
 
 CLEAR_FACE = "radius=12 fill=#000000 alpha=0"
+# The same for a clip that opens on a press: faint enough not to be seen, painted for the press.
+PRESSED_FACE = "radius=12 fill=#000000 alpha=0.01"
 RECESS = "fill=#4A4136 shade=#2E2820 line=#3A332A linewidth=2"
 
 
