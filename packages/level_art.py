@@ -2702,4 +2702,5 @@ def tap_stones(w, k, prefix="q", wide=300, high=220):
     row = size + 22
     x0 = (wide - (cols - 1) * dx - size) // 2
     y0 = (high - rows * row) // 2
-    numbered_stones(w, k, cols, dx, x0, y0, prefix, row, round(size / 44, 3), (size + 2, size, 18, 14))
+    # The scale rounded up, so that no stone falls short of its size.
+    numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14))
