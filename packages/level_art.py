@@ -2701,12 +2701,12 @@ def still_room(w, props=(), indent="    "):
         room_prop(w, kind, x, y, k, indent)
 
 
-def socket_holes(w, k, hole="#2E2820", span=""):
-    """The holes socket_row's k sockets sit in, drawn under them (on the frames `span`, all when
-    empty): a set whose empty sockets are hidden still shows where its items go."""
+def socket_holes(w, k, hole="#2E2820", span="", y=60):
+    """The holes socket_row's k sockets sit in (at height `y`), drawn under them (on the frames
+    `span`, all when empty): a set whose empty sockets are hidden still shows where its items go."""
     x0 = 150 - (k * 48) // 2 + 2
     for i in range(k):
-        w(f"  shape _ ellipse x={x0 + 48 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput"
+        w(f"  shape _ ellipse x={x0 + 48 * i} y={y} w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput"
           f"{' span=' + span if span else ''}")
 
 
@@ -2732,3 +2732,64 @@ def jump_sign(w, x, y, bw, bh, indent="  "):
     mx = round((x0 + x1) / 2) - 5
     w(f"{indent}shape _ rect x={mx} y={sy - 19} w=10 h=13 radius=4 fill=#B23A3A shade=#6A1A1A noinput")
     w(f"{indent}shape _ ellipse x={mx} y={sy - 28} w=10 h=10 fill=#E9DCB5 noinput")
+
+
+# ---- A close-up's clip set into the object it lies on: the clip's face lets that object show, so
+# the wheels, stones, sockets and slots read as the chest's, the pad's or the altar's own.
+
+CLEAR_FACE = "radius=12 fill=#000000 alpha=0"
+# The same for a clip that opens on a press: faint enough not to be seen, painted for the press.
+PRESSED_FACE = "radius=12 fill=#000000 alpha=0.01"
+RECESS = "fill=#4A4136 shade=#2E2820 line=#3A332A linewidth=2"
+
+
+def face_of(w, look, wide=300, high=220):
+    """The panel a clip with a clear face (CLEAR_FACE) still draws as its own (in `look`), for a clip
+    a scene shows as the object itself: it looks as it did with the panel as its face."""
+    w(f"  shape _ rect x=0 y=0 w={wide} h={high} {look} noinput")
+
+
+def carved_recess(w, box=(8, 8, 284, 204), look=RECESS, span=""):
+    """The recess cut into the object a clip lies on (x, y, w, h in the clip), in the stone's dark:
+    the bed of a pad's stone buttons or a slab's sockets, over the marks of its painting."""
+    x, y, bw, bh = box
+    w(f"  shape _ rect x={x} y={y} w={bw} h={bh} radius=8 {look} noinput{' span=' + span if span else ''}")
+
+
+def lock_plate(w, k, dx=40, y=38, look="fill=#4A2E18 shade=#2E1C0E line=#D8AE48 linewidth=2"):
+    """The bronze plate a code lock's k wheels (lock_wheels at y + 12) stand on, on every frame: set
+    into the chest or coffer, and dark enough for the clue the opened lock shows (clue_text at y + 2)
+    to read on it."""
+    pw = max(200, k * dx + 24)
+    w(f"  shape _ rect x={150 - pw // 2} y={y} w={pw} h=68 radius=8 {look} noinput")
+
+
+def plated_clue(w, clue, on, y=40):
+    """clue_text on a dark plate of its own, for a clip whose face lets a light object show."""
+    at = f"span={on}" if isinstance(on, str) else f"on={on}"
+    w(f"  shape _ rect x=56 y={y - 3} w=188 h=36 radius=6 {CLUE_PLATE['#F4E6C0']} noinput {at}")
+    clue_text(w, clue, on, y)
+
+
+def plated_clue_writer(w, clues):
+    """clip_writers' clue_text(n, on, y) for clips with a clear face: clip n's clue (`clues` {N: clue})
+    on its plate (plated_clue), nothing where it shows none."""
+    def put(n, on, y=40):
+        if n in clues:
+            plated_clue(w, clues[n], on, y)
+    return put
+
+
+def tap_stones(w, k, prefix="q", wide=300, high=220):
+    """A press-in-order panel's k stone buttons on frame 1, large enough to press: 44 px (40 where a
+    row must hold seven), at least 2 px apart, each numbered under it in 14 px, in up to three rows
+    about the middle of a `wide` by `high` clip."""
+    rows = 1 if k <= 6 else 2 if k <= 12 else 3
+    cols = -(-k // rows)
+    size = 44 if cols <= 6 else 40
+    dx = min(size + 12, (wide - 8 - size) // max(1, cols - 1))
+    row = size + 22
+    x0 = (wide - (cols - 1) * dx - size) // 2
+    y0 = (high - rows * row) // 2
+    # The scale rounded up, so that no stone falls short of its size.
+    numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14))

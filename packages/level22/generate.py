@@ -69,18 +69,27 @@ w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
 level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
-rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
+# The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
+# stones in the pad, the slot in the altar.
+rewards, _, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, level_art.CLEAR_FACE)
+clue_text = level_art.plated_clue_writer(w, CLUES)
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)
-# Code locks: wheels q1.. on frame 1, opening from "a1".
-DRAWN = level_art.lock_clips(puzzle, LOCKS, partial(level_art.lock_wheels, w), clue_text, rewards)
-# Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
+
+
+def lock_face(k):
+    level_art.lock_plate(w, k)
+    level_art.lock_wheels(w, k)
+
+
+# Code locks: wheels q1.. on their plate on frame 1, opening from "a1".
+DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
+# Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        cols = 10 if k > 10 else k
-        level_art.numbered_stones(w, k, cols, 28, 150 - (cols * 28) // 2, 40, row=56, scale=0.55,
-                                  label=(28, 26, 14, 9))
+        level_art.carved_recess(w)
+        level_art.tap_stones(w, k)
         level_art.opened(w, 130, 60)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -91,6 +100,8 @@ for n in sorted(STEPPED):
     def body(n=n):
         if n in SOCKETS:
             k = SOCKETS[n]
+            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 68))
+            level_art.socket_holes(w, k, y=30)
             w(f"  place i1..i{k} Socket x={150 - k * 24 + 2} y=30 dx=48 span=1..20")
         else:
             for i, item in enumerate(DROPS.get(n, [])):
@@ -113,6 +124,8 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
+        level_art.carved_recess(w, (4, 36, 292, 158))
+        level_art.socket_holes(w, k)
         level_art.socket_row(w, k)
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -124,6 +137,9 @@ for n, items in DROPS.items():
         continue
 
     def body(n=n, item=items[0]):
+        if n == 67:
+            # main10 shows the ladder's place as the clip itself: a stone block, as its hot-spot is.
+            w("  place _ SpotBlock x=0 y=0 sx=4.286 sy=3.667 noinput")
         level_art.drop_slot(w, item)
         clue_text(n, 10)
         rewards(n, 10)
@@ -150,17 +166,17 @@ for n in GATES:
 # The door's two leaves on main11, opening from frame 2.
 for n in (76, 77):
     def body(n=n):
+        level_art.face_of(w, PANEL)
         w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..9")
     puzzle(n, 10, "", body)
     DRAWN.add(n)
-# Every other clip of a close-up: a carving showing the state reached elsewhere.
+# Every other clip of a close-up: its object alone, showing the state reached elsewhere.
 for name, p in PUZ.items():
     n = level_art.number(name, "puz")
     if not n or n in DRAWN or n in SKIPS:
         continue
 
     def body(n=n):
-        w("  shape _ rect x=60 y=40 w=180 h=120 radius=6 fill=#8C8170 noinput span=1..9")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)

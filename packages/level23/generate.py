@@ -47,24 +47,29 @@ level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 
 
-rewards, clue_text, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, PANEL)
+# The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
+# stones in the pad, the slot in the altar.
+rewards, _, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, level_art.CLEAR_FACE)
+clue_text = level_art.plated_clue_writer(w, CLUES)
+_, _, pressed_puzzle = level_art.clip_writers(w, REWARDS, CLUES, level_art.PRESSED_FACE)
 
 
 way_in = level_art.clip_ways(w, WAY_IN, BTN)
 
 
 def lock_face(k):
+    level_art.lock_plate(w, k, dx=36 if k > 6 else 40)
     level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
     w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
-# Press-in-order panels: stone buttons q1.. on frame 1, each with its number.
+# Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        cols = 6 if k > 6 else k
-        level_art.numbered_stones(w, k, cols, 40, 150 - (cols * 40) // 2, 40, row=56, scale=0.6, label=(30, 30, 14, 9))
+        level_art.carved_recess(w)
+        level_art.tap_stones(w, k)
         w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -88,6 +93,8 @@ for n in sorted(STAGED):
 # Socket sets: sockets q1.., the set opening from frame 2.
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
+        level_art.carved_recess(w, (4, 36, 292, 158))
+        level_art.socket_holes(w, k, "#1E242A")
         level_art.socket_row(w, k, "q")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -114,6 +121,7 @@ w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2
 
 
 def tiles():
+    level_art.carved_recess(w)
     for k in range(1, 10):
         w(f"  place q{k} Tile x={72 + 54 * ((k - 1) % 3)} y={30 + 54 * ((k - 1) // 3)} span=1..1")
     # Solved, the board keeps its marked tiles lit and reads their numbers: the order zoom13's
@@ -135,6 +143,7 @@ for f in range(1, 5):
 
 
 def switches():
+    level_art.carved_recess(w, (24, 30, 252, 90))
     for k in range(1, 9):
         w(f"  place s{k} Lever4 x={34 + 30 * (k - 1)} y=40 span=1..1")
     w("  shape _ rect x=60 y=120 w=180 h=60 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
@@ -161,18 +170,21 @@ for n in GATES:
     w("  place _ SpotGate x=0 y=0 noinput")
     w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
     w(f"  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#7FD8F0 opacity=0.6 noinput on={frames}")
-# Every other clip of a close-up: a carving showing the state reached elsewhere; the click-opens
-# open on a press.
+# Every other clip of a close-up: its object alone, showing the state reached elsewhere; the
+# click-opens open on a press.
 for name, p in PUZ.items():
     n = level_art.number(name, "puz")
     if not n or n in DRAWN or n in SKIPS:
         continue
 
     def body(n=n):
-        w(f"  shape _ rect x=60 y=40 w=180 h=120 radius=6 {STONE} noinput span=1..9")
         clue_text(n, 10)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2" if n in CLICK_OPEN else "", body)
+    if n in CLICK_OPEN:
+        pressed_puzzle(n, 10, "a1:2", body)
+        CLIP_FRAMES[n] = (10, "a1:2")
+    else:
+        puzzle(n, 10, "", body)
     DRAWN.add(n)
 w()
 

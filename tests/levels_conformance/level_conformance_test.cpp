@@ -9,7 +9,8 @@
 // - its walkthrough ends on the empty save the completion leaves, as a check of the script itself;
 // - hosted as the player reaches it, every label is visited without a missing child;
 // - every hint button and clue toggle its description names is on its view and shows when its
-//   rows say.
+//   rows say;
+// - every button of a press-in-order panel is large enough to press.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -359,6 +360,47 @@ TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
   for (const auto& key : HINTS_STILL_WRONG)
     if (key.rfind(levelName(n) + " ", 0) == 0 && !wrong.count(key))
       ADD_FAILURE() << key << " shows as its rows say now: drop it from HINTS_STILL_WRONG";
+}
+
+// Levels whose press-in-order buttons are still smaller than a press needs: "levelNN". Each must
+// still fail, so an entry goes once its level is mended.
+const std::set<std::string> TAP_BUTTONS_STILL_SMALL = {"level14", "level16", "level17", "level18", "level25"};
+
+// Every button of a press-in-order panel is, on its close-up, at least 40 px on its smaller side,
+// as the hot-spots are: a finger must find each of a row of them.
+TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> panels;
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if (row.taps && !row.view.empty()) panels.emplace_back(clip, row);
+  if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> small;
+  for (const auto& [clip, row] : panels) {
+    g.app->runtime().dispatch([&, view = row.view] { hosted->timeline().goTo(view); });
+    g.app->advanceMs(100);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    for (const auto& b : row.taps->buttons) {
+      auto o = hosted->timeline().findQuiet(clip + "." + b);
+      if (!o) {
+        small.push_back(row.view + ": no " + clip + "." + b);
+        continue;
+      }
+      const platform::Rect r = testsupport::smokedetail::paintedBox(*o);
+      if (std::min(r.w, r.h) < 40)
+        small.push_back(row.view + ": " + clip + "." + b + " is " + std::to_string(int(r.w)) + " x " +
+                        std::to_string(int(r.h)));
+    }
+  }
+  if (TAP_BUTTONS_STILL_SMALL.count(levelName(n)))
+    EXPECT_FALSE(small.empty()) << "every button is large enough now: drop " << levelName(n)
+                                << " from TAP_BUTTONS_STILL_SMALL";
+  else
+    EXPECT_TRUE(small.empty()) << lines(small);
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
