@@ -584,17 +584,19 @@ w("  frame 2")
 w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
 w()
 
-# main1's small finds stand in the cubbies of one bookcase, three by three, rather than on nine
-# shelves about the room; main7's eight empty nooks lie on the object of zoom78, where the player
-# looks at them closer, rather than about the room.
+# main1's small finds lie in the cubbies of one bookcase standing at the back wall's foot, three by
+# three, each cubby a hot-spot of its own, rather than on nine shelves about the room; main7's eight
+# empty nooks lie on the object of zoom78, where the player looks at them closer.
 SHELVED = [1, 2, 3, 7, 8, 9, 11, 12, 13]
-CUBBY = (70, 46)
-BOOKCASE = (3 * CUBBY[0] + 32, 3 * CUBBY[1] + 32)
+BOOKCASE = (400, 92, 222, 208)   # x, y, w, h on the stage: its foot on the floor line
+CUBBIES = level_art.room_unit(lambda s: None, "shelves", BOOKCASE, 3, 3)
+CUBBY = CUBBIES[0][2:]
+# What each cubby holds, in turn, so that no two beside each other look alike.
+CUBBY_PROPS = ["books", "jar", "pot"]
+CUBBY_PROP_SIZE = {"books": (45, 34), "jar": (36, 50), "pot": (40, 64)}
 NOOKS = list(range(88, 96))
-w(f"symbol Bookcase autoplay=no shape=rect w={BOOKCASE[0]} h={BOOKCASE[1]} radius=4 fill=#7A4C28 shade=#4A2E18 "
-  "line=#2E1C0E linewidth=2")
-for i in range(9):
-    w(f"  shape _ rect x={8 + 78 * (i % 3)} y={8 + 54 * (i // 3)} w={CUBBY[0]} h={CUBBY[1]} fill=#2E2018 noinput")
+w(f"symbol Cubby autoplay=no shape=rect w={CUBBY[0]} h={CUBBY[1]} radius=3 fill=#2E2018")
+w(f"  shape _ rect x=0 y={CUBBY[1] - 6} w={CUBBY[0]} h=6 fill=#8E5A30 shade=#5A361C noinput")
 w()
 
 # ---- The level timeline.
@@ -643,24 +645,27 @@ for s in range(1, 13):
     extra = SCENE_EXTRA.get(s, [])
     spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
     if s == 1:
-        spots.append(("bookcase", BOOKCASE, "stand"))
-    # The fullest rooms take a sixth column and a second object on each side wall.
-    at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
-        level_art.room_arrange(spots, columns=6, front=5, sides=2)
+        # The bookcase takes the back wall's right part; the rest stand left of it, the carving of
+        # zoom14 on the side wall.
+        level_art.room_unit(w, "shelves", BOOKCASE, 3, 3, shadow=True)
+        at = level_art.room_arrange(spots[-1:] + spots[:-1], columns=2, front=4, sides=1,
+                                    back=(110, BOOKCASE[0] - 6))
+    else:
+        at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
     for z in zooms:
         sym = spot_symbol(z)
         level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
     placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
     if s == 1:
-        # The bookcase and a find in each of its cubbies, each find a hot-spot of its own.
-        x, y, k = at["bookcase"]
-        level_art.room_shadow(w, at["bookcase"], BOOKCASE)
-        level_art.room_place(w, "_", "Bookcase", at["bookcase"], "noinput")
-        for i, z in enumerate(SHELVED):
-            cubby = (round(x + (8 + 78 * (i % 3)) * k), round(y + (10 + 54 * (i // 3)) * k), 0.7 * k)
-            level_art.room_spot(w, f"zoom{z}", "SpotShelf", cubby)
-            placed.append(("SpotShelf", cubby, f"zoom{z}"))
+        # Each cubby of the bookcase is a find's hot-spot, painted with what stands in it.
+        for i, (z, (cx, cy, cw, ch)) in enumerate(zip(SHELVED, CUBBIES)):
+            level_art.room_spot(w, f"zoom{z}", "Cubby", (cx, cy, 1), size=CUBBY)
+            prop = CUBBY_PROPS[(i + i // 3) % len(CUBBY_PROPS)]
+            pw, ph = CUBBY_PROP_SIZE[prop]
+            k = min(0.9, (ch - 12) / ph)
+            level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + (cw - pw * k) / 2),
+                                round(cy + ch - 6 - ph * k), k)
     level_art.room_signs(w, placed)
     for name, sym, size, where in extra:
         x, y, k = at[name]
