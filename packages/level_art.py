@@ -1980,15 +1980,20 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
-def room_title_head(w, level, btn, last, **title):
+def room_title_head(w, level, btn, last, plate_on_inst=True, **title):
     """The head of symbol Level<level> of a level whose title stands in its own room: the night
     backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
-    plate, the free first frame, "add", the title screens (title_frames, with `title`) and "game"."""
+    plate (over the instructions too with `plate_on_inst`, else over the title screen alone, as
+    most levels have it), the free first frame, "add", the title screens (title_frames, with
+    `title`) and "game"."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
     w("  place _ Hall x=0 y=0 noinput span=start..inst")
     w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
-    title_plate(w, "  ", " span=start..inst")
+    if plate_on_inst:
+        title_plate(w, "  ", " span=start..inst")
+    else:
+        title["heading"] = lambda: title_plate(w)
     w("  frame 1")
     w("  frame add")
     title_frames(w, home_button(btn), **title)

@@ -547,7 +547,7 @@ for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
     if room:
         w("  shape _ rect x=21 y=14 w=28 h=26 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=1 noinput")
         w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
-level_art.room_title_head(w, 19, BTN, "iner9")
+level_art.room_title_head(w, 19, BTN, "iner9", plate_on_inst=False)
 NAV_X = {"back": 20, "left": 140, "right": 600}
 
 
