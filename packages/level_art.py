@@ -1523,6 +1523,32 @@ def room_in_cells(spots, cells, kmax=1.0, stand=True, margin=4):
     return out
 
 
+def room_at_least(at, size, least=40):
+    """The place `at` (x, y, k) of an object of `size` grown, where its smaller side would be under
+    `least` px on the stage (a hot-spot smaller than that is hard to press), about the middle of its
+    foot, so that it stands where it stood."""
+    x, y, k = at
+    need = least / min(size)
+    if k >= need:
+        return at
+    return round(x + size[0] * (k - need) / 2), round(y + size[1] * (k - need)), need
+
+
+def unit_size(cell, cols, rows, pad=10, gap=8):
+    """The size (w, h) of a room_unit of `cols` x `rows` compartments of `cell` (w, h) each."""
+    return 2 * pad + cols * cell[0] + (cols - 1) * gap, 2 * pad + rows * cell[1] + (rows - 1) * gap
+
+
+def room_unit_holding(w, kind, at, size, cols, rows, spots, stand=True, shadow=False, pad=10, gap=8):
+    """A room_unit of `size` (unit_size's) standing where room_layout put it (`at`: x, y, k), its
+    pads scaled with it, and the places of the objects `spots` [(name, sym)] in its compartments
+    (room_in_cells). Returns (the compartments' boxes, {name: (x, y, k)})."""
+    x, y, k = at
+    cells = room_unit(w, kind, (x, y, round(size[0] * k), round(size[1] * k)), cols, rows, round(pad * k),
+                      round(gap * k), shadow)
+    return cells, room_in_cells(spots, cells, stand=stand)
+
+
 def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
     """A close-up's clip `copy` placed under `name` on the face of its object `sym` standing at
     `at`: what the copy draws (part, its w x h) as large as `fill` of the face holds and no larger
