@@ -1463,26 +1463,24 @@ def room_furnish(w, spots):
 
 # ---- Furniture holding several hot-spots. A room of more than a dozen reads as a few pieces of
 # furniture, each holding some of them in compartments (a bookcase of cubbies, one carved frame
-# of niches or panels, a stand of shelves with chests on it), rather than as a grid of small boxes
+# of niches or tablets, a stand of shelves with chests on it), rather than as a grid of small boxes
 # over its walls. `room_unit` draws the piece on the room and gives its compartments; the objects
 # in them are painted as any other (room_spot, room_objects) where `room_in_cells` puts them.
 UNIT_LOOKS = {
     # frame, compartment, the board a compartment's things stand on (None: none)
     "shelves": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", "fill=#8E5A30 shade=#5A361C"),
-    "niches": (f"fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", "fill=#3A332A line=#4A4136 linewidth=2", None),
     "panels": ("fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", "fill=#5A5044 line=#3A332A linewidth=1", None),
-    # one carved slab whose objects (niches, plaques) are cut into it, with no compartments drawn
+    # one carved slab whose objects (niches, tablets) are cut into it, with no compartments drawn
     "slab": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", None, None),
 }
 
 
 def room_unit(w, kind, box, cols, rows, pad=10, gap=8, shadow=False, indent="    "):
     """Draws a piece of furniture of `kind` (UNIT_LOOKS: "shelves", a wooden stand whose
-    compartments each have a board to stand on; "niches", one carved stone frame of recesses;
-    "panels", one carved slab of sunken fields; "slab", a carved slab alone, for objects that are
-    recesses of their own) at `box` (x, y, w, h), with `cols` x `rows`
-    compartments, noinput, a shadow on the floor under it with `shadow`. Returns the compartments'
-    boxes (x, y, w, h), row by row."""
+    compartments each have a board to stand on; "panels", one carved slab of sunken fields;
+    "slab", a carved slab alone, for objects that are recesses of their own: niches, tablets) at
+    `box` (x, y, w, h), with `cols` x `rows` compartments, noinput, a shadow on the floor under it
+    with `shadow`. Returns the compartments' boxes (x, y, w, h), row by row."""
     x, y, bw, bh = box
     frame, cell, board = UNIT_LOOKS[kind]
     if shadow:
@@ -1498,11 +1496,7 @@ def room_unit(w, kind, box, cols, rows, pad=10, gap=8, shadow=False, indent="   
             cells.append((cx, cy, round(cw), round(ch)))
             if not cell:
                 continue
-            shape = (f"poly x={cx} y={cy} points=0,{round(ch)};0,{round(ch * 0.3)};{round(cw * 0.15)},"
-                     f"{round(ch * 0.08)};{round(cw / 2)},0;{round(cw * 0.85)},{round(ch * 0.08)};{round(cw)},"
-                     f"{round(ch * 0.3)};{round(cw)},{round(ch)}") if kind == "niches" else \
-                f"rect x={cx} y={cy} w={round(cw)} h={round(ch)} radius=3"
-            w(f"{indent}shape _ {shape} {cell} noinput")
+            w(f"{indent}shape _ rect x={cx} y={cy} w={round(cw)} h={round(ch)} radius=3 {cell} noinput")
             if board:
                 w(f"{indent}shape _ rect x={cx - 2} y={round(cy + ch - 6)} w={round(cw) + 4} h=6 {board} noinput")
     return cells

@@ -7,20 +7,10 @@ items lying on it placed on it; a clip's frames kept for its copy.
     check_room_kinds.py REPO"""
 import sys
 
+import art_kit_check
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    sys.path.insert(0, f"{argv[1]}/packages")
-    import level_art
 
-    failures = []
-
-    def check(what, ok):
-        if not ok:
-            failures.append(what)
-
+def checks(level_art, check):
     kind = lambda z: level_art.spot_kind(z, locks={1}, racks={2}, pads={3}, sockets={4}, front={5})  # noqa: E731
     check("kinds by what the close-up opens",
           [kind(z) for z in range(1, 7)] == ["stand", "rack", "pad", "slots", "front", "hung"])
@@ -83,10 +73,6 @@ def main(argv):
         y, sy = (float(next(v for v in out[0].split() if v.startswith(f"{k}="))[len(k) + 1:]) for k in ("y", "sy"))
         check(f"{sym} holding its panel stands on the stage", y >= 40 and y + level_art.room_size(sym)[1] * sy <= 420)
 
-    for f in failures:
-        print(f"check_room_kinds: {f}", file=sys.stderr)
-    return 1 if failures else 0
-
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_room_kinds", checks))
