@@ -592,6 +592,9 @@ for s in range(1, 11):
     else:
         at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
                                     sides=2 if big else 1, front=6 if big else 4)
+    # A crowded wall shrinks its objects alike: none so far that its hot-spot is hard to press.
+    for name, kind in spots:
+        at[name] = level_art.room_at_least(at[name], level_art.room_size(SYM[name]))
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
