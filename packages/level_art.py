@@ -1461,6 +1461,88 @@ def room_furnish(w, spots):
     return at
 
 
+# ---- Furniture holding several hot-spots. A room of more than a dozen reads as a few pieces of
+# furniture, each holding some of them in compartments (a bookcase of cubbies, one carved frame
+# of niches or tablets, a stand of shelves with chests on it), rather than as a grid of small boxes
+# over its walls. `room_unit` draws the piece on the room and gives its compartments; the objects
+# in them are painted as any other (room_spot, room_objects) where `room_in_cells` puts them.
+UNIT_LOOKS = {
+    # frame, compartment, the board a compartment's things stand on (None: none)
+    "shelves": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", "fill=#8E5A30 shade=#5A361C"),
+    "panels": ("fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", "fill=#5A5044 line=#3A332A linewidth=1", None),
+    # one carved slab whose objects (niches, tablets) are cut into it, with no compartments drawn
+    "slab": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", None, None),
+}
+
+
+def room_unit(w, kind, box, cols, rows, pad=10, gap=8, shadow=False, indent="    "):
+    """Draws a piece of furniture of `kind` (UNIT_LOOKS: "shelves", a wooden stand whose
+    compartments each have a board to stand on; "panels", one carved slab of sunken fields;
+    "slab", a carved slab alone, for objects that are recesses of their own: niches, tablets) at
+    `box` (x, y, w, h), with `cols` x `rows` compartments, noinput, a shadow on the floor under it
+    with `shadow`. Returns the compartments' boxes (x, y, w, h), row by row."""
+    x, y, bw, bh = box
+    frame, cell, board = UNIT_LOOKS[kind]
+    if shadow:
+        room_shadow(w, (x, y, 1), (bw, bh), indent)
+    radius = 4 if kind == "shelves" else 10
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius={radius} {frame} noinput")
+    cw = (bw - 2 * pad - gap * (cols - 1)) / cols
+    ch = (bh - 2 * pad - gap * (rows - 1)) / rows
+    cells = []
+    for r in range(rows):
+        for c in range(cols):
+            cx, cy = round(x + pad + (cw + gap) * c), round(y + pad + (ch + gap) * r)
+            cells.append((cx, cy, round(cw), round(ch)))
+            if not cell:
+                continue
+            w(f"{indent}shape _ rect x={cx} y={cy} w={round(cw)} h={round(ch)} radius=3 {cell} noinput")
+            if board:
+                w(f"{indent}shape _ rect x={cx - 2} y={round(cy + ch - 6)} w={round(cw) + 4} h=6 {board} noinput")
+    return cells
+
+
+def room_in_cells(spots, cells, kmax=1.0, stand=True, margin=4):
+    """Where each of the objects `spots` [(name, sym or its (w, h))] stands in its compartment of
+    `cells` (room_unit's boxes, in turn): as large as the compartment holds less `margin` all round,
+    at most `kmax`, on its bottom (on its board, less the board's 6 px) with `stand`, else in its
+    middle. Returns {name: (x, y, k)}, as room_layout's places."""
+    out = {}
+    for (name, sym), (cx, cy, cw, ch) in zip(spots, cells):
+        sw, sh = sym if isinstance(sym, tuple) else room_size(sym)
+        foot = 6 if stand else 0
+        k = room_fit(sw, sh, cw - 2 * margin, ch - 2 * margin - foot, kmax)
+        y = cy + ch - foot - sh * k if stand else cy + (ch - sh * k) / 2
+        out[name] = (round(cx + (cw - sw * k) / 2), round(y), k)
+    return out
+
+
+def room_at_least(at, size, least=40):
+    """The place `at` (x, y, k) of an object of `size` grown, where its smaller side would be under
+    `least` px on the stage (a hot-spot smaller than that is hard to press), about the middle of its
+    foot, so that it stands where it stood."""
+    x, y, k = at
+    need = least / min(size)
+    if k >= need:
+        return at
+    return round(x + size[0] * (k - need) / 2), round(y + size[1] * (k - need)), need
+
+
+def unit_size(cell, cols, rows, pad=10, gap=8):
+    """The size (w, h) of a room_unit of `cols` x `rows` compartments of `cell` (w, h) each."""
+    return 2 * pad + cols * cell[0] + (cols - 1) * gap, 2 * pad + rows * cell[1] + (rows - 1) * gap
+
+
+def room_unit_holding(w, kind, at, size, cols, rows, spots, stand=True, shadow=False, pad=10, gap=8):
+    """A room_unit of `size` (unit_size's) standing where room_layout put it (`at`: x, y, k), its
+    pads scaled with it, and the places of the objects `spots` [(name, sym)] in its compartments
+    (room_in_cells). Returns (the compartments' boxes, {name: (x, y, k)})."""
+    x, y, k = at
+    cells = room_unit(w, kind, (x, y, round(size[0] * k), round(size[1] * k)), cols, rows, round(pad * k),
+                      round(gap * k), shadow)
+    return cells, room_in_cells(spots, cells, stand=stand)
+
+
 def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
     """A close-up's clip `copy` placed under `name` on the face of its object `sym` standing at
     `at`: what the copy draws (part, its w x h) as large as `fill` of the face holds and no larger
@@ -1961,16 +2043,16 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
-def room_title_head(w, level, btn, last, title_on_inst=True, **title):
+def room_title_head(w, level, btn, last, **title):
     """The head of symbol Level<level> of a level whose title stands in its own room: the night
     backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
-    plate (over the instructions too unless `title_on_inst` is off), the free first frame, "add",
-    the title screens (title_frames, with `title`) and "game"."""
+    plate over the title screen (not the instructions, as every level has it), the free first
+    frame, "add", the title screens (title_frames, with `title`) and "game"."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
     w("  place _ Hall x=0 y=0 noinput span=start..inst")
     w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
-    title_plate(w, "  ", f" span=start..{'inst' if title_on_inst else 'start'}")
+    title["heading"] = lambda: title_plate(w)
     w("  frame 1")
     w("  frame add")
     title_frames(w, home_button(btn), **title)

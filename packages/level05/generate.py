@@ -394,7 +394,7 @@ def iron_chamber(own):
 
 # The title stands over the title screen alone, as in the levels before; the instructions arm no
 # Home button of their own, so they show none.
-level_art.room_title_head(w, 5, BTN, "iner5", title_on_inst=False, home_on_inst=False)
+level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
 NAV_X = {"back": 20, "left": 130, "right": 620}
 for s in range(1, 8):
     room, spots, objs, copies, nav = SCENES[s]

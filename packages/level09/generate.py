@@ -422,10 +422,10 @@ level_art.room_symbols(w, "sand", "TempleRoom", near=None)
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room TempleRoom x=0 y=0 noinput span=start..iner11")
-level_art.title_plate(w, "  ", " span=start..inst")
 w("  frame 1")
 w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER)
+# The title over the title screen only, as every level has it; the instructions stand alone.
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER, heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
 def spot_object(name, what, x, y):

@@ -584,17 +584,19 @@ w("  frame 2")
 w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
 w()
 
-# main1's small finds stand in the cubbies of one bookcase, three by three, rather than on nine
-# shelves about the room; main7's eight empty nooks lie on the object of zoom78, where the player
-# looks at them closer, rather than about the room.
+# main1's small finds lie in the cubbies of one bookcase standing at the back wall's foot, three by
+# three, each cubby a hot-spot of its own, rather than on nine shelves about the room; main7's eight
+# empty nooks lie on the object of zoom78, where the player looks at them closer.
 SHELVED = [1, 2, 3, 7, 8, 9, 11, 12, 13]
-CUBBY = (70, 46)
-BOOKCASE = (3 * CUBBY[0] + 32, 3 * CUBBY[1] + 32)
+BOOKCASE = (400, 92, 222, 208)   # x, y, w, h on the stage: its foot on the floor line
+CUBBIES = level_art.room_unit(lambda s: None, "shelves", BOOKCASE, 3, 3)
+CUBBY = CUBBIES[0][2:]
+# What each cubby holds, in turn, so that no two beside each other look alike.
+CUBBY_PROPS = ["books", "jar", "pot"]
+CUBBY_PROP_SIZE = {"books": (45, 34), "jar": (36, 50), "pot": (40, 64)}
 NOOKS = list(range(88, 96))
-w(f"symbol Bookcase autoplay=no shape=rect w={BOOKCASE[0]} h={BOOKCASE[1]} radius=4 fill=#7A4C28 shade=#4A2E18 "
-  "line=#2E1C0E linewidth=2")
-for i in range(9):
-    w(f"  shape _ rect x={8 + 78 * (i % 3)} y={8 + 54 * (i // 3)} w={CUBBY[0]} h={CUBBY[1]} fill=#2E2018 noinput")
+w(f"symbol Cubby autoplay=no shape=rect w={CUBBY[0]} h={CUBBY[1]} radius=3 fill=#2E2018")
+w(f"  shape _ rect x=0 y={CUBBY[1] - 6} w={CUBBY[0]} h=6 fill=#8E5A30 shade=#5A361C noinput")
 w()
 
 # ---- The level timeline.
@@ -627,6 +629,37 @@ SCENE_EXTRA = {1: [("puz6", "Puz6Copy", (150, 110), "hung")],
                    ("king9", "King9", (80, 140), "tall")]}
 BACK = {2: "bmain1", 3: "main2", 4: "main2", 5: "main3", 6: "main5", 7: "main5", 8: "main7"}
 ON = {5: "main6"}
+# Hot-spots of one kind that a room holds together in one piece of furniture, rather than in a row
+# of alike objects on its wall: (the piece's name, room_unit's kind, its close-ups, the size of a
+# compartment, columns, rows, where it stands). main3's three clue tablets are cut in one slab,
+# main4's three socket panels sunk in one and its two finds lie in a bookcase as main1's do.
+GROUPS = {3: [("tablets3", "slab", [27, 30, 31], (66, 86), 3, 1, "hung")],
+          4: [("slots4", "panels", [36, 41, 42], (104, 66), 1, 3, "tall"),
+              ("shelf4", "shelves", [40, 45], CUBBY, 2, 1, "hung")]}
+GROUPED = {z for groups in GROUPS.values() for g in groups for z in g[2]}
+# Where the objects of the rooms holding such pieces stand (x, y, scale), placed by hand round
+# them: the hung along the back wall's top, the copies on the side walls, the rest at its foot.
+PLACED = {3: {"zoom25": (122, 84, 0.8), "tablets3": (214, 50, 0.9), "zoom34": (440, 62, 0.8),
+              "puz44": (8, 155, 0.8), "puz28": (635, 163, 0.8),
+              "zoom26": (140, 233, 0.8), "zoom32": (252, 233, 0.8), "zoom33": (364, 236, 0.8),
+              "puz29": (430, 239, 0.8), "zoom44": (310, 330, 1.0)},
+          4: {"zoom38": (122, 190, 1.0), "slots4": (182, 86, 0.9), "shelf4": (466, 76, 1.0),
+              "zoom35": (306, 233, 0.8), "zoom47": (414, 236, 0.8), "puz39": (490, 239, 0.8),
+              "puz43": (556, 239, 0.8), "zoom37": (255, 330, 1.0), "zoom46": (395, 330, 1.0)}}
+
+
+def cubby(z, i, cell):
+    """The cubby `cell` (x, y, w, h) of a bookcase as the hot-spot of the find of zoom<z>, painted
+    with what stands in it (the i-th of the bookcase's props)."""
+    cx, cy, cw, ch = cell
+    level_art.room_spot(w, f"zoom{z}", "Cubby", (cx, cy, cw / CUBBY[0], ch / CUBBY[1]), size=CUBBY)
+    prop = CUBBY_PROPS[(i + i // 3) % len(CUBBY_PROPS)]
+    pw, ph = CUBBY_PROP_SIZE[prop]
+    k = min(0.9, (ch - 12) / ph)
+    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + (cw - pw * k) / 2),
+                        round(cy + ch - 6 - ph * k), k)
+
+
 for s in range(1, 13):
     w(f"  frame main{s}")
     if s == 8:
@@ -639,28 +672,41 @@ for s in range(1, 13):
     if s in (10, 12):
         level_art.still_room(w)
     zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
-             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS]
+             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS and z not in GROUPED]
     extra = SCENE_EXTRA.get(s, [])
     spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
+    groups = GROUPS.get(s, [])
+    spots += [(name, level_art.unit_size(cell, cols, rows), where) for name, _, _, cell, cols, rows, where in groups]
     if s == 1:
-        spots.append(("bookcase", BOOKCASE, "stand"))
-    # The fullest rooms take a sixth column and a second object on each side wall.
-    at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
-        level_art.room_arrange(spots, columns=6, front=5, sides=2)
+        # The bookcase takes the back wall's right part; the rest stand left of it, the carving of
+        # zoom14 on the side wall.
+        level_art.room_unit(w, "shelves", BOOKCASE, 3, 3, shadow=True)
+        at = level_art.room_arrange(spots[-1:] + spots[:-1], columns=2, front=4, sides=1,
+                                    back=(110, BOOKCASE[0] - 6))
+    elif s in PLACED:
+        at = PLACED[s]
+    else:
+        at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
     for z in zooms:
         sym = spot_symbol(z)
+        at[f"zoom{z}"] = level_art.room_at_least(at[f"zoom{z}"], SIZE[sym])
         level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
     placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
     if s == 1:
-        # The bookcase and a find in each of its cubbies, each find a hot-spot of its own.
-        x, y, k = at["bookcase"]
-        level_art.room_shadow(w, at["bookcase"], BOOKCASE)
-        level_art.room_place(w, "_", "Bookcase", at["bookcase"], "noinput")
-        for i, z in enumerate(SHELVED):
-            cubby = (round(x + (8 + 78 * (i % 3)) * k), round(y + (10 + 54 * (i // 3)) * k), 0.7 * k)
-            level_art.room_spot(w, f"zoom{z}", "SpotShelf", cubby)
-            placed.append(("SpotShelf", cubby, f"zoom{z}"))
+        # Each cubby of the bookcase is a find's hot-spot, painted with what stands in it.
+        for i, (z, cell) in enumerate(zip(SHELVED, CUBBIES)):
+            cubby(z, i, cell)
+    for name, unit, held, cell, cols, rows, where in groups:
+        names = [(f"zoom{z}", spot_symbol(z)) for z in held]
+        cells, inside = level_art.room_unit_holding(w, unit, at[name], level_art.unit_size(cell, cols, rows), cols,
+                                                    rows, names, stand=where != "hung", shadow=where != "hung")
+        for i, z in enumerate(held):
+            if unit == "shelves":
+                cubby(z, i, cells[i])
+                continue
+            level_art.room_spot(w, f"zoom{z}", spot_symbol(z), inside[f"zoom{z}"])
+            placed.append((spot_symbol(z), inside[f"zoom{z}"], f"zoom{z}"))
     level_art.room_signs(w, placed)
     for name, sym, size, where in extra:
         x, y, k = at[name]

@@ -87,11 +87,15 @@ FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
 GATE_SPOTS = {47, 54, 58, 63}
 LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
          "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
+# The ball gallery's niches are cut into one slab and its chests stand on one stand of shelves
+# (gallery_furniture): there a niche is a niche and a chest a low box, whatever the other rooms draw.
+GROUPED_LOOKS = {5: {"niche": ["StNiche"], "chest": ["StChest", "SpotCoffer"]}}
 SYM = {}
-for spots, _, _, _ in SCENES.values():
+for s, (spots, _, _, _) in SCENES.items():
     used = {}
+    looks = {**LOOKS, **GROUPED_LOOKS.get(s, {})}
     for name, kind in spots:
-        SYM[name] = level_art.room_pick(LOOKS[kind], used)
+        SYM[name] = level_art.room_pick(looks[kind], used)
 
 out = []
 def w(s=""): out.append(s)
@@ -545,6 +549,31 @@ for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
         w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
 level_art.room_title_head(w, 19, BTN, "iner9")
 NAV_X = {"back": 20, "left": 140, "right": 600}
+
+
+def gallery_furniture(w):
+    """main5, the ball gallery: its nineteen hot-spots in a few pieces of furniture rather than
+    about its walls. The door on the left of the back wall; its four niches cut into one slab high
+    on the wall, the chests on a stand of shelves under it, three panels one over the other in a
+    stele on the right; two panels on the left side wall and one on the right; the two pedestals
+    and the gate's chest on the floor in front. Returns the places, as room_arrange's."""
+    at = {"zoom48": (122, 300 - 108, 0.6)}
+    niches = level_art.room_unit(w, "slab", (190, 48, 290, 92), 4, 1)
+    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom28", "zoom35", "zoom36", "zoom73")], niches,
+                                      stand=False))
+    shelves = level_art.room_unit(w, "shelves", (190, 150, 284, 150), 3, 2, shadow=True)
+    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom26", "zoom31", "zoom33", "zoom40", "zoom45")],
+                                      shelves))
+    x, y, cw, ch = shelves[5]   # the last shelf holds a jar of the crypt's
+    level_art.room_prop(w, "jar", x + (cw - 29) // 2, y + ch - 6 - 40, 0.8, colour="#5A7068")
+    stele = level_art.room_unit(w, "panels", (488, 48, 128, 250), 1, 3)
+    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom32", "zoom34", "zoom41")], stele, stand=False))
+    at.update({"zoom92": (16, 127, 0.8), "zoom61": (14, 206, 0.55), "zoom42": (655, 206, 0.8)})
+    at.update({"zoom30": (240, 314, 0.8), "zoom38": (340, 330, 1.0), "puz47": (490, 324, 1.0)})
+    return at
+
+
+GROUPED = {5: gallery_furniture}
 for s in range(1, 11):
     spots, objs, copies, nav = SCENES[s]
     w(f"  frame main{s}")
@@ -558,8 +587,14 @@ for s in range(1, 11):
     # A gate copy is drawn as a chest: it stands at the foot of the wall, as chests do.
     own = [(f"puz{c}", (90, 70), "stand") for c in copies if c in GATE_SPOTS]
     big = len(spots) + len(own) > 10
-    at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
-                                sides=2 if big else 1, front=6 if big else 4)
+    if s in GROUPED:
+        at = GROUPED[s](w)
+    else:
+        at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
+                                    sides=2 if big else 1, front=6 if big else 4)
+    # A crowded wall shrinks its objects alike: none so far that its hot-spot is hard to press.
+    for name, kind in spots:
+        at[name] = level_art.room_at_least(at[name], level_art.room_size(SYM[name]))
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:

@@ -1,0 +1,24 @@
+"""What the art kit's checks share: the kit loaded from the repository named on the command line,
+and each failed promise reported by its name."""
+import sys
+
+
+def run(argv, doc, name, body):
+    """Runs `body(level_art, check)` for the repository argv[1]; `check(what, ok)` records a
+    failure. Returns the exit code: 2 for a wrong command line, 1 for any failure."""
+    if len(argv) != 2:
+        print(doc, file=sys.stderr)
+        return 2
+    sys.path.insert(0, f"{argv[1]}/packages")
+    import level_art
+
+    failures = []
+
+    def check(what, ok):
+        if not ok:
+            failures.append(what)
+
+    body(level_art, check)
+    for f in failures:
+        print(f"{name}: {f}", file=sys.stderr)
+    return 1 if failures else 0
