@@ -2783,6 +2783,69 @@ def still_room(w, props=(), indent="    "):
         room_prop(w, kind, x, y, k, indent)
 
 
+# The pieces of furniture a crowded room gathers its small objects in, so that the player sees a
+# few pieces standing where such things stand rather than a wall of loose boxes: (body, what a
+# compartment is cut as, the width of the body's border and between compartments).
+FITMENT_LOOKS = {
+    "niches": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", "fill=#2E2820 line=#4A4136 linewidth=2", 7),
+    "cupboard": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", 6),
+    "dresser": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", 6),
+    "plinth": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2", None, 0),
+}
+FITMENT_TOP = {"niches": 10, "cupboard": 8, "dresser": 4, "plinth": 0}   # the cornice over its body
+FITMENT_FOOT = {"dresser": 8, "plinth": 22}   # the legs under a dresser, a plinth's slab
+
+
+def room_fitment(w, look, box, rows, indent="    "):
+    """A piece of furniture filling `box` (x, y, w, h) whose compartments hold hot-spots' objects:
+    `look` "niches" (a carved stone frame hung on the wall, its niches cut in it), "cupboard" (a
+    wooden wall cabinet of open compartments), "dresser" (a low wooden cabinet on legs, standing
+    on the floor) or "plinth" (a long stone bench, what stands on it standing in the air above
+    its slab); `rows`: how many compartments each row holds, top first, a row's compartments
+    alike. Draws it (its shadow under what stands on the floor) and returns the compartments'
+    boxes (x, y, w, h) row by row, left to right."""
+    body, cut, gap = FITMENT_LOOKS[look]
+    x, y, bw, bh = box
+    top, foot = FITMENT_TOP[look], FITMENT_FOOT.get(look, 0)
+    if look in ("dresser", "plinth"):
+        room_shadow(w, (x, y, 1.0), (bw, bh), indent)
+    if look == "plinth":
+        w(f"{indent}shape _ rect x={x} y={y + bh - foot} w={bw} h={foot} radius=3 {body} noinput")
+    else:
+        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - foot} radius=4 {body} noinput")
+        if top:
+            w(f"{indent}shape _ rect x={x - 6} y={y} w={bw + 12} h={top + 2} radius=3 {body} noinput")
+        if look == "niches":
+            # The frame's carving: a row of small rounds along its cornice.
+            for i in range(bw // 40):
+                w(f"{indent}shape _ ellipse x={x + 16 + 40 * i} y={y + 2} w=8 h=8 fill=#D8AE48 opacity=0.6 noinput")
+        for lx in (x + 6, x + bw - 16) if foot else ():
+            w(f"{indent}shape _ rect x={lx} y={y + bh - foot} w=10 h={foot} fill=#4A2E18 noinput")
+    inner_y, inner_h = y + top + gap, bh - top - foot - 2 * gap
+    cell_h = (inner_h - gap * (len(rows) - 1)) / len(rows)
+    cells = []
+    for r, n in enumerate(rows):
+        cell_w = (bw - 2 * gap - gap * (n - 1)) / n
+        cy = inner_y + r * (cell_h + gap)
+        for c in range(n):
+            cell = (round(x + gap + c * (cell_w + gap)), round(cy), round(cell_w), round(cell_h))
+            if cut:
+                arch = " radius=10" if look == "niches" else " radius=2"
+                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]}{arch} {cut} noinput")
+            cells.append(cell)
+    return cells
+
+
+def room_in_fitment(size, cell, pad=4, kmax=1.0):
+    """Where an object of `size` (w, h) stands in a compartment `cell` (room_fitment's), as large
+    as it fits within `pad` of the compartment's sides and no larger than `kmax`, centred, standing
+    on the compartment's floor: (x, y, k), as room_layout's places."""
+    cx, cy, cw, ch = cell
+    sw, sh = size
+    k = room_fit(sw, sh, cw - 2 * pad, ch - pad, kmax)
+    return round(cx + (cw - sw * k) / 2), round(cy + ch - sh * k), k
+
+
 def socket_holes(w, k, hole="#2E2820", span="", y=60):
     """The holes socket_row's k sockets sit in (at height `y`), drawn under them (on the frames
     `span`, all when empty): a set whose empty sockets are hidden still shows where its items go."""

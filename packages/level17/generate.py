@@ -473,7 +473,7 @@ def arrange(s, zooms):
         spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
     if s in DOORS:
         spots.append((DOORS[s], f"Door{s}", DOOR_SIZE, "tall"))
-    at = level_art.room_furnish(w, spots)
+    at = fitted(s, spots) if s in FITTED else level_art.room_furnish(w, spots)
     placed = []
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
@@ -489,6 +489,41 @@ def arrange(s, zooms):
         x, y, k = at[n]
         level_art.spot_items(w, LYING.get(z, []), x, y, size[0] * k, size[1] * k)
     level_art.room_signs(w, placed)
+
+
+# The rooms too full for their objects to stand about loose gather the small ones in a few pieces
+# of furniture: {scene: ([(look, box, compartments per row, the hot-spots they hold in order)],
+# {hot-spot: where it stands alone (x, y, k)})}. main7's nineteen: the windows, tablets and
+# carvings in the carved frame of niches, the socket panel and the shelves in the wall cupboard,
+# the chests and the coffer on the stone bench, the pictures and the cracked slabs in the dresser;
+# the gate, the statue and the planter stand on their own.
+FITTED = {7: ([("niches", (118, 48, 282, 150), [3, 3], ["zoom49", "zoom67", "zoom78", "zoom95", "zoom88", "zoom94"]),
+               ("cupboard", (412, 48, 196, 150), [1, 2], ["zoom48", "zoom68", "zoom89"]),
+               ("plinth", (214, 206, 340, 92), [3], ["zoom45", "zoom93", "zoom47"]),
+               ("dresser", (136, 306, 392, 88), [4], ["zoom66", "zoom72", "zoom77", "zoom90"])],
+              {"puz46": (122, 212, 0.85), "zoom92": (566, 196, 0.9), "zoom91": (548, 330, 1.0)})}
+
+
+def fitted(s, spots):
+    """A room of FITTED written: its furniture, each object in its compartment (painted with its
+    hot-spot over it, as room_furnish's), the loose ones where they stand with their shadows.
+    Returns {name: (x, y, k)}."""
+    pieces, loose = FITTED[s]
+    size = {n: sz for n, _, sz, _ in spots}
+    at = dict(loose)
+    for look, box, rows, names in pieces:
+        for n, cell in zip(names, level_art.room_fitment(w, look, box, rows)):
+            at[n] = level_art.room_in_fitment(size[n], cell)
+    assert sorted(at) == sorted(size), f"main{s}: the furniture holds {sorted(at)}, the room {sorted(size)}"
+    for name, sym, sz, kind in spots:
+        shadow = name in loose and kind in ("stand", "front", "tall")
+        if level_art.number(name, "zoom"):
+            level_art.room_spot(w, name, sym, at[name], size=sz, shadow=shadow)
+            continue
+        if shadow:
+            level_art.room_shadow(w, at[name], sz)
+        level_art.room_place(w, name, sym, at[name])
+    return at
 
 
 # The other clips the scenes bind, each copied on its object in its state: {close-up: its object}.

@@ -97,6 +97,28 @@ def checks(level_art, check):
         check(f"{look}: the body is the room's art, never a hot-spot", out and all("noinput" in line for line in out))
         check(f"{look}: legs and a shadow only where it stands on them",
               any("ellipse" in line for line in out) == bool(legs))
+    # A piece of furniture's compartments lie inside it, clear of each other, row by row; an object
+    # set in one fits it and stands on its floor.
+    inside = lambda a, b: b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] and a[1] + a[3] <= b[1] + b[3]  # noqa: E731
+    apart = lambda a, b: a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]  # noqa: E731
+    for look, rows in (("niches", [3, 3]), ("cupboard", [1, 2]), ("dresser", [4]), ("plinth", [3])):
+        out = []
+        box = (100, 50, 300, 150)
+        cells = level_art.room_fitment(out.append, look, box, rows)
+        check(f"{look}: a compartment for each object", len(cells) == sum(rows))
+        check(f"{look}: its compartments inside it", all(inside(c, box) for c in cells))
+        check(f"{look}: its compartments apart",
+              all(apart(a, b) for i, a in enumerate(cells) for b in cells[i + 1:]))
+        check(f"{look}: row by row, left to right",
+              cells == sorted(cells, key=lambda c: (c[1], c[0])) and len({c[1] for c in cells}) == len(rows))
+        check(f"{look}: drawn", out and all(line.strip().endswith("noinput") for line in out))
+    for size, cell in (((70, 90), (10, 20, 80, 60)), ((110, 70), (0, 0, 200, 64)), ((40, 30), (0, 0, 200, 200))):
+        x, y, k = level_art.room_in_fitment(size, cell)
+        placed = (x, y, size[0] * k, size[1] * k)
+        check(f"{size} in {cell}: inside it", inside(placed, cell))
+        check(f"{size} in {cell}: on its floor", abs(y + size[1] * k - (cell[1] + cell[3])) <= 1)
+        check(f"{size} in {cell}: no larger than itself", k <= 1.0)
+
 
 
 if __name__ == "__main__":
