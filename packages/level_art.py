@@ -1462,57 +1462,104 @@ def room_furnish(w, spots):
 
 
 # ---- Furniture holding several hot-spots. A room of more than a dozen reads as a few pieces of
-# furniture, each holding some of them in compartments (a bookcase of cubbies, one carved frame
-# of niches or tablets, a stand of shelves with chests on it), rather than as a grid of small boxes
-# over its walls. `room_unit` draws the piece on the room and gives its compartments; the objects
-# in them are painted as any other (room_spot, room_objects) where `room_in_cells` puts them.
+# furniture standing where such things stand, each holding some of its objects in compartments
+# (a bookcase of cubbies, a carved frame of niches, a cupboard, a dresser, a stone bench), rather
+# than as a wall of small boxes. `room_unit` draws a piece and gives its compartments;
+# `room_in_cells` stands the objects in them, to be painted as any other (room_spot, room_objects).
+_WOOD = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2"
+_STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 UNIT_LOOKS = {
-    # frame, compartment, the board a compartment's things stand on (None: none)
-    "shelves": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", "fill=#8E5A30 shade=#5A361C"),
-    "panels": ("fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", "fill=#5A5044 line=#3A332A linewidth=1", None),
-    # one carved slab whose objects (niches, tablets) are cut into it, with no compartments drawn
-    "slab": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", None, None),
+    # body: its style and corners; cut: how a compartment is cut in it (None: not drawn, its
+    # objects being recesses of their own) and its corners; board: the style of the board a
+    # compartment's things stand on, 6 px high; border: from the body's side to the compartments;
+    # gap: between them; top: a cornice over the body; legs: under it, standing on the floor;
+    # foot: a bench's slab, what it holds standing above it; carved: rounds along the cornice.
+    # a wooden bookcase whose cubbies each have a board
+    "shelves": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=3, board="fill=#8E5A30 shade=#5A361C",
+                    border=10, gap=8),
+    # a carved slab of sunken fields
+    "panels": dict(body="fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", radius=10,
+                   cut="fill=#5A5044 line=#3A332A linewidth=1", cut_radius=3, border=10, gap=8),
+    # a carved slab alone, for objects cut into it (niches, tablets)
+    "slab": dict(body=_STONE, radius=10, border=10, gap=8),
+    # a carved stone frame hung on the wall, a niche cut for each thing
+    "niches": dict(body=_STONE, radius=4, cut="fill=#2E2820 line=#4A4136 linewidth=2", cut_radius=10, border=7,
+                   gap=7, top=10, carved=True),
+    # a wooden wall cabinet of open compartments
+    "cupboard": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=2, border=6, gap=6, top=8),
+    # a low wooden cabinet on legs, standing on the floor
+    "dresser": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=2, border=6, gap=6, top=4, legs=8),
+    # a long stone bench: what stands on it stands in the air above its slab
+    "plinth": dict(body="fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2", border=0, gap=0, foot=22),
 }
+UNIT_BOARD = 6
 
 
-def room_unit(w, kind, box, cols, rows, pad=10, gap=8, shadow=False, indent="    "):
-    """Draws a piece of furniture of `kind` (UNIT_LOOKS: "shelves", a wooden stand whose
-    compartments each have a board to stand on; "panels", one carved slab of sunken fields;
-    "slab", a carved slab alone, for objects that are recesses of their own: niches, tablets) at
-    `box` (x, y, w, h), with `cols` x `rows` compartments, noinput, a shadow on the floor under it
-    with `shadow`. Returns the compartments' boxes (x, y, w, h), row by row."""
+def _unit_frame(look, k=1.0):
+    """A look's border, gap between compartments, and height over and under them, at scale k."""
+    spec = UNIT_LOOKS[look]
+    over = spec.get("top", 0)
+    under = spec.get("legs", 0) + spec.get("foot", 0)
+    return tuple(round(v * k) for v in (spec["border"], spec["gap"], over, under))
+
+
+def room_unit(w, look, box, rows, shadow=None, k=1.0, indent="    "):
+    """Draws a piece of furniture of `look` (UNIT_LOOKS) filling `box` (x, y, w, h), noinput, and
+    returns its compartments' boxes (x, y, w, h) row by row, left to right. `rows`: how many
+    compartments each row holds, top first, a row's alike and spread over its width. A shadow on
+    the floor under it where it stands there (`shadow`; by default a piece on legs or a bench);
+    `k` scales its borders, as when room_layout placed it as one object (room_unit_holding)."""
+    spec = UNIT_LOOKS[look]
     x, y, bw, bh = box
-    frame, cell, board = UNIT_LOOKS[kind]
-    if shadow:
-        room_shadow(w, (x, y, 1), (bw, bh), indent)
-    radius = 4 if kind == "shelves" else 10
-    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius={radius} {frame} noinput")
-    cw = (bw - 2 * pad - gap * (cols - 1)) / cols
-    ch = (bh - 2 * pad - gap * (rows - 1)) / rows
+    border, gap, top, under = _unit_frame(look, k)
+    body = spec["body"]
+    if shadow if shadow is not None else bool(spec.get("legs") or spec.get("foot")):
+        room_shadow(w, (x, y, 1.0), (bw, bh), indent)
+    if spec.get("foot"):
+        w(f"{indent}shape _ rect x={x} y={y + bh - under} w={bw} h={under} radius=3 {body} noinput")
+    else:
+        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - under} radius={spec['radius']} {body} noinput")
+        if top:
+            w(f"{indent}shape _ rect x={x - 6} y={y} w={bw + 12} h={top + 2} radius=3 {body} noinput")
+        if spec.get("carved"):
+            for i in range(bw // 40):
+                w(f"{indent}shape _ ellipse x={x + 16 + 40 * i} y={y + 2} w=8 h=8 fill=#D8AE48 opacity=0.6 noinput")
+        for lx in (x + 6, x + bw - 16) if under else ():
+            w(f"{indent}shape _ rect x={lx} y={y + bh - under} w=10 h={under} fill=#4A2E18 noinput")
+    inner_h = bh - top - under - 2 * border
+    cell_h = (inner_h - gap * (len(rows) - 1)) / len(rows)
     cells = []
-    for r in range(rows):
-        for c in range(cols):
-            cx, cy = round(x + pad + (cw + gap) * c), round(y + pad + (ch + gap) * r)
-            cells.append((cx, cy, round(cw), round(ch)))
-            if not cell:
-                continue
-            w(f"{indent}shape _ rect x={cx} y={cy} w={round(cw)} h={round(ch)} radius=3 {cell} noinput")
-            if board:
-                w(f"{indent}shape _ rect x={cx - 2} y={round(cy + ch - 6)} w={round(cw) + 4} h=6 {board} noinput")
+    for r, n in enumerate(rows):
+        cell_w = (bw - 2 * border - gap * (n - 1)) / n
+        cy = y + top + border + r * (cell_h + gap)
+        for c in range(n):
+            cell = (round(x + border + c * (cell_w + gap)), round(cy), round(cell_w), round(cell_h))
+            cells.append(cell)
+            if spec.get("cut"):
+                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]} radius={spec['cut_radius']} "
+                  f"{spec['cut']} noinput")
+            if spec.get("board"):
+                w(f"{indent}shape _ rect x={cell[0] - 2} y={cell[1] + cell[3] - UNIT_BOARD} w={cell[2] + 4} "
+                  f"h={UNIT_BOARD} {spec['board']} noinput")
     return cells
 
 
-def room_in_cells(spots, cells, kmax=1.0, stand=True, margin=4):
+def room_in_cells(spots, cells, look=None, kmax=1.0, stand=True, pad=4):
     """Where each of the objects `spots` [(name, sym or its (w, h))] stands in its compartment of
-    `cells` (room_unit's boxes, in turn): as large as the compartment holds less `margin` all round,
-    at most `kmax`, on its bottom (on its board, less the board's 6 px) with `stand`, else in its
-    middle. Returns {name: (x, y, k)}, as room_layout's places."""
+    `cells` (room_unit's, of `look`, in turn): as large as the compartment holds within `pad` of
+    its sides and top, at most `kmax`, centred across it, standing on its floor (on its board,
+    where the look has boards) with `stand`, else in its middle within `pad` all round.
+    Returns {name: (x, y, k)}, as room_layout's places."""
+    board = UNIT_BOARD if look and UNIT_LOOKS[look].get("board") else 0
     out = {}
     for (name, sym), (cx, cy, cw, ch) in zip(spots, cells):
         sw, sh = sym if isinstance(sym, tuple) else room_size(sym)
-        foot = 6 if stand else 0
-        k = room_fit(sw, sh, cw - 2 * margin, ch - 2 * margin - foot, kmax)
-        y = cy + ch - foot - sh * k if stand else cy + (ch - sh * k) / 2
+        if stand:
+            k = room_fit(sw, sh, cw - 2 * pad, ch - board - pad, kmax)
+            y = cy + ch - board - sh * k
+        else:
+            k = room_fit(sw, sh, cw - 2 * pad, ch - 2 * pad, kmax)
+            y = cy + (ch - sh * k) / 2
         out[name] = (round(cx + (cw - sw * k) / 2), round(y), k)
     return out
 
@@ -1528,19 +1575,22 @@ def room_at_least(at, size, least=40):
     return round(x + size[0] * (k - need) / 2), round(y + size[1] * (k - need)), need
 
 
-def unit_size(cell, cols, rows, pad=10, gap=8):
-    """The size (w, h) of a room_unit of `cols` x `rows` compartments of `cell` (w, h) each."""
-    return 2 * pad + cols * cell[0] + (cols - 1) * gap, 2 * pad + rows * cell[1] + (rows - 1) * gap
+def unit_size(look, cell, rows):
+    """The size (w, h) of a room_unit of `look` whose compartments are `cell` (w, h), `rows`
+    counting those of each row (its widest row's take the cell's width)."""
+    border, gap, top, under = _unit_frame(look)
+    n = max(rows)
+    return (2 * border + n * cell[0] + (n - 1) * gap,
+            top + under + 2 * border + len(rows) * cell[1] + (len(rows) - 1) * gap)
 
 
-def room_unit_holding(w, kind, at, size, cols, rows, spots, stand=True, shadow=False, pad=10, gap=8):
+def room_unit_holding(w, look, at, size, rows, spots, stand=True, shadow=None):
     """A room_unit of `size` (unit_size's) standing where room_layout put it (`at`: x, y, k), its
-    pads scaled with it, and the places of the objects `spots` [(name, sym)] in its compartments
+    borders scaled with it, and the places of the objects `spots` [(name, sym)] in its compartments
     (room_in_cells). Returns (the compartments' boxes, {name: (x, y, k)})."""
     x, y, k = at
-    cells = room_unit(w, kind, (x, y, round(size[0] * k), round(size[1] * k)), cols, rows, round(pad * k),
-                      round(gap * k), shadow)
-    return cells, room_in_cells(spots, cells, stand=stand)
+    cells = room_unit(w, look, (x, y, round(size[0] * k), round(size[1] * k)), rows, shadow, k)
+    return cells, room_in_cells(spots, cells, look, stand=stand)
 
 
 def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
@@ -1901,49 +1951,6 @@ def room_wall_blocks(taken, n, size, back=ROOM_BACK, rows=6, joints=5, gap=6, si
         chosen.append(best)
     return sorted(chosen, key=lambda p: (p[1], p[0]))
 
-
-
-# A crowded room groups its hot-spots into a few pieces of furniture: the body of each, then the
-# compartment every hot-spot's object stands in (room_unit).
-UNIT_LOOKS = {
-    # a carved stone frame, a niche cut for each thing
-    "stone": ("fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", "fill=#3A332A shade=#2E2820 line=#8C8170 linewidth=1"),
-    # a wooden cabinet, a compartment for each thing, on short legs where it stands on the floor
-    "wood": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E1C0E shade=#1E120A line=#9A6A2C linewidth=1"),
-}
-
-
-def room_unit_cells(n, box, cols, gap=6):
-    """The compartments (x, y, w, h) of a unit filling `box` (x, y, w, h) with `n` of them in
-    `cols` columns, row by row, `gap` between them and round them."""
-    bx, by, bw, bh = box
-    rows = -(-n // cols)
-    cw, ch = (bw - gap * (cols + 1)) / cols, (bh - gap * (rows + 1)) / rows
-    return [(bx + gap + (cw + gap) * (i % cols), by + gap + (ch + gap) * (i // cols), cw, ch) for i in range(n)]
-
-
-def room_unit(w, spots, box, cols, look="stone", kmax=0.8, legs=0, gap=6, indent="    "):
-    """One piece of furniture holding several hot-spots' objects, so that a crowded room shows a
-    few things and not a wall of small ones: a carved frame with a niche for each ("stone") or a
-    cabinet with a compartment each ("wood", UNIT_LOOKS), filling `box` (x, y, w, h), its
-    compartments in `cols` columns, row by row; `legs` > 0 stands it on legs that high under the
-    box, its shadow on the floor. `spots`: [(name, (w, h))], the objects' sizes. Draws the body,
-    the room's own art (noinput), and returns {name: (x, y, k)}: each object as large as its
-    compartment holds (at most `kmax`), standing on its floor, centred across it."""
-    body, hollow = UNIT_LOOKS[look]
-    bx, by, bw, bh = box
-    if legs:
-        room_shadow(w, (bx, by + legs, 1), (bw, bh), indent)
-        for lx in (bx + 6, bx + bw - 16):
-            w(f"{indent}shape _ rect x={round(lx)} y={round(by + bh - 4)} w=10 h={round(legs + 4)} {body} noinput")
-    w(f"{indent}shape _ rect x={round(bx)} y={round(by)} w={round(bw)} h={round(bh)} radius=6 {body} noinput")
-    at = {}
-    cells = room_unit_cells(len(spots), box, cols, gap)
-    for (name, (sw, sh)), (cx, cy, cw, ch) in zip(spots, cells):
-        w(f"{indent}shape _ rect x={round(cx)} y={round(cy)} w={round(cw)} h={round(ch)} radius=4 {hollow} noinput")
-        k = room_fit(sw, sh, cw - 6, ch - 4, kmax)
-        at[name] = (round(cx + (cw - sw * k) / 2), round(cy + ch - 2 - sh * k), k)
-    return at
 
 # The four sounds every level package holds, before its own.
 SOUNDS = ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80", "slide tone=300 ms=200"]
@@ -2781,69 +2788,6 @@ def still_room(w, props=(), indent="    "):
     w(f"{indent}place _ StTorch x=510 y=120 noinput")
     for kind, x, y, k in props:
         room_prop(w, kind, x, y, k, indent)
-
-
-# The pieces of furniture a crowded room gathers its small objects in, so that the player sees a
-# few pieces standing where such things stand rather than a wall of loose boxes: (body, what a
-# compartment is cut as, the width of the body's border and between compartments).
-FITMENT_LOOKS = {
-    "niches": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3", "fill=#2E2820 line=#4A4136 linewidth=2", 7),
-    "cupboard": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", 6),
-    "dresser": ("fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2", "fill=#2E2018", 6),
-    "plinth": ("fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2", None, 0),
-}
-FITMENT_TOP = {"niches": 10, "cupboard": 8, "dresser": 4, "plinth": 0}   # the cornice over its body
-FITMENT_FOOT = {"dresser": 8, "plinth": 22}   # the legs under a dresser, a plinth's slab
-
-
-def room_fitment(w, look, box, rows, indent="    "):
-    """A piece of furniture filling `box` (x, y, w, h) whose compartments hold hot-spots' objects:
-    `look` "niches" (a carved stone frame hung on the wall, its niches cut in it), "cupboard" (a
-    wooden wall cabinet of open compartments), "dresser" (a low wooden cabinet on legs, standing
-    on the floor) or "plinth" (a long stone bench, what stands on it standing in the air above
-    its slab); `rows`: how many compartments each row holds, top first, a row's compartments
-    alike. Draws it (its shadow under what stands on the floor) and returns the compartments'
-    boxes (x, y, w, h) row by row, left to right."""
-    body, cut, gap = FITMENT_LOOKS[look]
-    x, y, bw, bh = box
-    top, foot = FITMENT_TOP[look], FITMENT_FOOT.get(look, 0)
-    if look in ("dresser", "plinth"):
-        room_shadow(w, (x, y, 1.0), (bw, bh), indent)
-    if look == "plinth":
-        w(f"{indent}shape _ rect x={x} y={y + bh - foot} w={bw} h={foot} radius=3 {body} noinput")
-    else:
-        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - foot} radius=4 {body} noinput")
-        if top:
-            w(f"{indent}shape _ rect x={x - 6} y={y} w={bw + 12} h={top + 2} radius=3 {body} noinput")
-        if look == "niches":
-            # The frame's carving: a row of small rounds along its cornice.
-            for i in range(bw // 40):
-                w(f"{indent}shape _ ellipse x={x + 16 + 40 * i} y={y + 2} w=8 h=8 fill=#D8AE48 opacity=0.6 noinput")
-        for lx in (x + 6, x + bw - 16) if foot else ():
-            w(f"{indent}shape _ rect x={lx} y={y + bh - foot} w=10 h={foot} fill=#4A2E18 noinput")
-    inner_y, inner_h = y + top + gap, bh - top - foot - 2 * gap
-    cell_h = (inner_h - gap * (len(rows) - 1)) / len(rows)
-    cells = []
-    for r, n in enumerate(rows):
-        cell_w = (bw - 2 * gap - gap * (n - 1)) / n
-        cy = inner_y + r * (cell_h + gap)
-        for c in range(n):
-            cell = (round(x + gap + c * (cell_w + gap)), round(cy), round(cell_w), round(cell_h))
-            if cut:
-                arch = " radius=10" if look == "niches" else " radius=2"
-                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]}{arch} {cut} noinput")
-            cells.append(cell)
-    return cells
-
-
-def room_in_fitment(size, cell, pad=4, kmax=1.0):
-    """Where an object of `size` (w, h) stands in a compartment `cell` (room_fitment's), as large
-    as it fits within `pad` of the compartment's sides and no larger than `kmax`, centred, standing
-    on the compartment's floor: (x, y, k), as room_layout's places."""
-    cx, cy, cw, ch = cell
-    sw, sh = size
-    k = room_fit(sw, sh, cw - 2 * pad, ch - pad, kmax)
-    return round(cx + (cw - sw * k) / 2), round(cy + ch - sh * k), k
 
 
 def socket_holes(w, k, hole="#2E2820", span="", y=60):

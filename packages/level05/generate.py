@@ -382,8 +382,10 @@ def iron_chamber(own):
     of = lambda *kinds: [name for name, kind in SCENES[4][1] if kind in kinds]  # noqa: E731
     size = lambda n: level_art.room_size(SYM[n])  # noqa: E731
     doors, chests, pedestal = of("door"), of("chest"), of("pedestal")
-    at = level_art.room_unit(w, [(n, size(n)) for n in of("panel", "niche")], (203, 48, 326, 152), 4)
-    at.update(level_art.room_unit(w, [(n, size(n)) for n in chests], (214, 206, 302, 94), len(chests), "wood"))
+    frame = level_art.room_unit(w, "niches", (203, 48, 326, 152), [4, 4])
+    at = level_art.room_in_cells([(n, size(n)) for n in of("panel", "niche")], frame, "niches", kmax=0.8)
+    cabinet = level_art.room_unit(w, "cupboard", (214, 206, 302, 94), [len(chests)])
+    at.update(level_art.room_in_cells([(n, size(n)) for n in chests], cabinet, "cupboard", kmax=0.8))
     for n, x in zip(doors, (118, 532)):
         at[n] = (x, 300 - round(size(n)[1] * 0.8), 0.8)
     at[pedestal[0]] = (640, 394 - size(pedestal[0])[1], 1.0)

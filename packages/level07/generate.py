@@ -501,9 +501,11 @@ def entrance_crypt(doors, wall, floor):
     hung = [(z, what) for z, what in wall if z not in GATE_SPOT]
     chests = [(z, what) for z, what in floor if look(z, what) == "StChest"]
     altar = [(z, what) for z, what in floor if (z, what) not in chests]
-    at = level_art.room_unit(w, unit(hung), (118, 48, 232, 250), 2)
-    at.update(level_art.room_unit(w, unit(gates), (452, 48, 180, 250), 1))
-    at.update(level_art.room_unit(w, unit(chests), (130, 320, 440, 64), len(chests), "wood", legs=10))
+    at = {}
+    for spots, piece, box, cols in ((hung, "niches", (118, 48, 232, 250), 2), (gates, "niches", (452, 48, 180, 250), 1),
+                                    (chests, "dresser", (130, 320, 440, 74), len(chests))):
+        cells = level_art.room_unit(w, piece, box, [cols] * -(-len(spots) // cols))
+        at.update(level_art.room_in_cells(unit(spots), cells, piece, kmax=0.8))
     # The door stands behind the cabinet, its foot clear of the caskets on it.
     (door, what), = doors
     at[f"zoom{door}"] = (360, 314 - round(size_of(door, what)[1] * 0.8), 0.8)

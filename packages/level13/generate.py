@@ -589,7 +589,7 @@ w()
 # empty nooks lie on the object of zoom78, where the player looks at them closer.
 SHELVED = [1, 2, 3, 7, 8, 9, 11, 12, 13]
 BOOKCASE = (400, 92, 222, 208)   # x, y, w, h on the stage: its foot on the floor line
-CUBBIES = level_art.room_unit(lambda s: None, "shelves", BOOKCASE, 3, 3)
+CUBBIES = level_art.room_unit(lambda s: None, "shelves", BOOKCASE, [3, 3, 3])
 CUBBY = CUBBIES[0][2:]
 # What each cubby holds, in turn, so that no two beside each other look alike.
 CUBBY_PROPS = ["books", "jar", "pot"]
@@ -630,12 +630,12 @@ SCENE_EXTRA = {1: [("puz6", "Puz6Copy", (150, 110), "hung")],
 BACK = {2: "bmain1", 3: "main2", 4: "main2", 5: "main3", 6: "main5", 7: "main5", 8: "main7"}
 ON = {5: "main6"}
 # Hot-spots of one kind that a room holds together in one piece of furniture, rather than in a row
-# of alike objects on its wall: (the piece's name, room_unit's kind, its close-ups, the size of a
-# compartment, columns, rows, where it stands). main3's three clue tablets are cut in one slab,
+# of alike objects on its wall: (the piece's name, room_unit's look, its close-ups, the size of a
+# compartment, how many each row holds, where it stands). main3's three clue tablets are cut in one slab,
 # main4's three socket panels sunk in one and its two finds lie in a bookcase as main1's do.
-GROUPS = {3: [("tablets3", "slab", [27, 30, 31], (66, 86), 3, 1, "hung")],
-          4: [("slots4", "panels", [36, 41, 42], (104, 66), 1, 3, "tall"),
-              ("shelf4", "shelves", [40, 45], CUBBY, 2, 1, "hung")]}
+GROUPS = {3: [("tablets3", "slab", [27, 30, 31], (66, 86), [3], "hung")],
+          4: [("slots4", "panels", [36, 41, 42], (104, 66), [1, 1, 1], "tall"),
+              ("shelf4", "shelves", [40, 45], CUBBY, [2], "hung")]}
 GROUPED = {z for groups in GROUPS.values() for g in groups for z in g[2]}
 # Where the objects of the rooms holding such pieces stand (x, y, scale), placed by hand round
 # them: the hung along the back wall's top, the copies on the side walls, the rest at its foot.
@@ -676,11 +676,11 @@ for s in range(1, 13):
     extra = SCENE_EXTRA.get(s, [])
     spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
     groups = GROUPS.get(s, [])
-    spots += [(name, level_art.unit_size(cell, cols, rows), where) for name, _, _, cell, cols, rows, where in groups]
+    spots += [(name, level_art.unit_size(look, cell, rows), where) for name, look, _, cell, rows, where in groups]
     if s == 1:
         # The bookcase takes the back wall's right part; the rest stand left of it, the carving of
         # zoom14 on the side wall.
-        level_art.room_unit(w, "shelves", BOOKCASE, 3, 3, shadow=True)
+        level_art.room_unit(w, "shelves", BOOKCASE, [3, 3, 3], shadow=True)
         at = level_art.room_arrange(spots[-1:] + spots[:-1], columns=2, front=4, sides=1,
                                     back=(110, BOOKCASE[0] - 6))
     elif s in PLACED:
@@ -697,10 +697,10 @@ for s in range(1, 13):
         # Each cubby of the bookcase is a find's hot-spot, painted with what stands in it.
         for i, (z, cell) in enumerate(zip(SHELVED, CUBBIES)):
             cubby(z, i, cell)
-    for name, unit, held, cell, cols, rows, where in groups:
+    for name, unit, held, cell, rows, where in groups:
         names = [(f"zoom{z}", spot_symbol(z)) for z in held]
-        cells, inside = level_art.room_unit_holding(w, unit, at[name], level_art.unit_size(cell, cols, rows), cols,
-                                                    rows, names, stand=where != "hung", shadow=where != "hung")
+        cells, inside = level_art.room_unit_holding(w, unit, at[name], level_art.unit_size(unit, cell, rows), rows,
+                                                    names, stand=where != "hung", shadow=where != "hung")
         for i, z in enumerate(held):
             if unit == "shelves":
                 cubby(z, i, cells[i])

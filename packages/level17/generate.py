@@ -512,8 +512,7 @@ def fitted(s, spots):
     size = {n: sz for n, _, sz, _ in spots}
     at = dict(loose)
     for look, box, rows, names in pieces:
-        for n, cell in zip(names, level_art.room_fitment(w, look, box, rows)):
-            at[n] = level_art.room_in_fitment(size[n], cell)
+        at.update(level_art.room_in_cells([(n, size[n]) for n in names], level_art.room_unit(w, look, box, rows), look))
     assert sorted(at) == sorted(size), f"main{s}: the furniture holds {sorted(at)}, the room {sorted(size)}"
     for name, sym, sz, kind in spots:
         shadow = name in loose and kind in ("stand", "front", "tall")

@@ -558,15 +558,15 @@ def gallery_furniture(w):
     stele on the right; two panels on the left side wall and one on the right; the two pedestals
     and the gate's chest on the floor in front. Returns the places, as room_arrange's."""
     at = {"zoom48": (122, 300 - 108, 0.6)}
-    niches = level_art.room_unit(w, "slab", (190, 48, 290, 92), 4, 1)
+    niches = level_art.room_unit(w, "slab", (190, 48, 290, 92), [4])
     at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom28", "zoom35", "zoom36", "zoom73")], niches,
                                       stand=False))
-    shelves = level_art.room_unit(w, "shelves", (190, 150, 284, 150), 3, 2, shadow=True)
+    shelves = level_art.room_unit(w, "shelves", (190, 150, 284, 150), [3, 3], shadow=True)
     at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom26", "zoom31", "zoom33", "zoom40", "zoom45")],
-                                      shelves))
+                                      shelves, "shelves"))
     x, y, cw, ch = shelves[5]   # the last shelf holds a jar of the crypt's
     level_art.room_prop(w, "jar", x + (cw - 29) // 2, y + ch - 6 - 40, 0.8, colour="#5A7068")
-    stele = level_art.room_unit(w, "panels", (488, 48, 128, 250), 1, 3)
+    stele = level_art.room_unit(w, "panels", (488, 48, 128, 250), [1, 1, 1])
     at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom32", "zoom34", "zoom41")], stele, stand=False))
     at.update({"zoom92": (16, 127, 0.8), "zoom61": (14, 206, 0.55), "zoom42": (655, 206, 0.8)})
     at.update({"zoom30": (240, 314, 0.8), "zoom38": (340, 330, 1.0), "puz47": (490, 324, 1.0)})

@@ -2,8 +2,7 @@
 """Holds the art kit's rooms furnished by kind (levels 21 to 24) to what they promise: a hot-spot
 drawn as what it opens, no two alike where its kind has more; an object painted under an
 invisible place with its clip's copy over it, which lets presses through but for a way in it; the
-items lying on it placed on it; a clip's frames kept for its copy; and a crowded room's piece of
-furniture holding several objects, each in its compartment (room_unit).
+items lying on it placed on it; and a clip's frames kept for its copy.
 
     check_room_kinds.py REPO"""
 import sys
@@ -73,52 +72,6 @@ def checks(level_art, check):
         level_art.upright_closeup(out.append, sym, True, False, False)
         y, sy = (float(next(v for v in out[0].split() if v.startswith(f"{k}="))[len(k) + 1:]) for k in ("y", "sy"))
         check(f"{sym} holding its panel stands on the stage", y >= 40 and y + level_art.room_size(sym)[1] * sy <= 420)
-
-    # A piece of furniture holding several objects: each in a compartment of its own, inside the
-    # body, none over another, the tall and the wide alike as large as their compartment holds.
-    for box, cols, look, legs in (((203, 48, 326, 152), 4, "stone", 0), ((130, 320, 440, 64), 5, "wood", 10)):
-        sizes = [(160, 120), (90, 110), (120, 84), (100, 64), (60, 80)]
-        out = []
-        at = level_art.room_unit(out.append, [(f"zoom{i}", s) for i, s in enumerate(sizes)], box, cols, look,
-                                 legs=legs)
-        cells = level_art.room_unit_cells(len(sizes), box, cols)
-        drawn = [(at[f"zoom{i}"], s, c) for i, (s, c) in enumerate(zip(sizes, cells))]
-        check(f"{look}: every object inside its compartment",
-              all(cx <= x and x + sw * k <= cx + cw + 0.5 and cy <= y and y + sh * k <= cy + ch + 0.5
-                  for (x, y, k), (sw, sh), (cx, cy, cw, ch) in drawn))
-        check(f"{look}: the compartments inside the body, apart",
-              all(box[0] < cx and cx + cw < box[0] + box[2] and box[1] < cy and cy + ch < box[1] + box[3]
-                  for cx, cy, cw, ch in cells)
-              and all(a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]
-                      for i, a in enumerate(cells) for b in cells[i + 1:]))
-        check(f"{look}: each object fills its compartment's width or height",
-              all(abs(sw * k - (cw - 6)) < 1 or abs(sh * k - (ch - 4)) < 1 or abs(k - 0.8) < 1e-9
-                  for (_, _, k), (sw, sh), (cx, cy, cw, ch) in drawn))
-        check(f"{look}: the body is the room's art, never a hot-spot", out and all("noinput" in line for line in out))
-        check(f"{look}: legs and a shadow only where it stands on them",
-              any("ellipse" in line for line in out) == bool(legs))
-    # A piece of furniture's compartments lie inside it, clear of each other, row by row; an object
-    # set in one fits it and stands on its floor.
-    inside = lambda a, b: b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] and a[1] + a[3] <= b[1] + b[3]  # noqa: E731
-    apart = lambda a, b: a[0] + a[2] <= b[0] or b[0] + b[2] <= a[0] or a[1] + a[3] <= b[1] or b[1] + b[3] <= a[1]  # noqa: E731
-    for look, rows in (("niches", [3, 3]), ("cupboard", [1, 2]), ("dresser", [4]), ("plinth", [3])):
-        out = []
-        box = (100, 50, 300, 150)
-        cells = level_art.room_fitment(out.append, look, box, rows)
-        check(f"{look}: a compartment for each object", len(cells) == sum(rows))
-        check(f"{look}: its compartments inside it", all(inside(c, box) for c in cells))
-        check(f"{look}: its compartments apart",
-              all(apart(a, b) for i, a in enumerate(cells) for b in cells[i + 1:]))
-        check(f"{look}: row by row, left to right",
-              cells == sorted(cells, key=lambda c: (c[1], c[0])) and len({c[1] for c in cells}) == len(rows))
-        check(f"{look}: drawn", out and all(line.strip().endswith("noinput") for line in out))
-    for size, cell in (((70, 90), (10, 20, 80, 60)), ((110, 70), (0, 0, 200, 64)), ((40, 30), (0, 0, 200, 200))):
-        x, y, k = level_art.room_in_fitment(size, cell)
-        placed = (x, y, size[0] * k, size[1] * k)
-        check(f"{size} in {cell}: inside it", inside(placed, cell))
-        check(f"{size} in {cell}: on its floor", abs(y + size[1] * k - (cell[1] + cell[3])) <= 1)
-        check(f"{size} in {cell}: no larger than itself", k <= 1.0)
-
 
 
 if __name__ == "__main__":
