@@ -1485,6 +1485,9 @@ UNIT_LOOKS = {
     # a carved stone frame hung on the wall, a niche cut for each thing
     "niches": dict(body=_STONE, radius=4, cut="fill=#2E2820 line=#4A4136 linewidth=2", cut_radius=10, border=7,
                    gap=7, top=10, carved=True),
+    # a plain carved stone frame, a niche for each thing, no cornice: for a wall low under the ceiling
+    "frame": dict(body="fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", radius=6,
+                  cut="fill=#3A332A shade=#2E2820 line=#8C8170 linewidth=1", cut_radius=4, border=6, gap=6),
     # a wooden wall cabinet of open compartments
     "cupboard": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=2, border=6, gap=6, top=8),
     # a low wooden cabinet on legs, standing on the floor

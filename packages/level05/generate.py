@@ -383,7 +383,8 @@ def iron_chamber(own):
     size = lambda n: level_art.room_size(SYM[n])  # noqa: E731
     doors, chests, pedestal = of("door"), of("chest"), of("pedestal")
     frame = level_art.room_unit(w, "niches", (203, 48, 326, 152), [4, 4])
-    at = level_art.room_in_cells([(n, size(n)) for n in of("panel", "niche")], frame, "niches", kmax=0.8)
+    # Close to the niches' sides: the wide panels are no less than 40 px high.
+    at = level_art.room_in_cells([(n, size(n)) for n in of("panel", "niche")], frame, "niches", kmax=0.8, pad=2)
     cabinet = level_art.room_unit(w, "cupboard", (214, 206, 302, 94), [len(chests)])
     at.update(level_art.room_in_cells([(n, size(n)) for n in chests], cabinet, "cupboard", kmax=0.8))
     for n, x in zip(doors, (118, 532)):

@@ -586,9 +586,9 @@ for s in range(1, 13):
         # what hangs besides on the side walls, what stands at the wall's foot under the frame.
         arrange(s, [z for z in zooms if z not in small], sides=True)
         cols = CARVED_WALL[s]
-        width, height = level_art.unit_size("niches", (76, 50), [cols, cols])
-        cells = level_art.room_unit(w, "niches", (365 - width // 2, 46, width, height), [cols, cols])
-        at = level_art.room_in_cells([(f"zoom{z}", (100, 64)) for z in small], cells, "niches", kmax=0.8)
+        width, height = level_art.unit_size("frame", (72, 48), [cols, cols])
+        cells = level_art.room_unit(w, "frame", (365 - width // 2, 46, width, height), [cols, cols])
+        at = level_art.room_in_cells([(f"zoom{z}", (100, 64)) for z in small], cells, "frame", kmax=0.8, pad=3)
         for i, z in enumerate(small):
             CARVED[z] = CARVINGS[i]
             level_art.room_spot(w, f"zoom{z}", CARVED[z], at[f"zoom{z}"], size=(100, 64))
