@@ -8,20 +8,10 @@ furniture holding several objects, each in its compartment (room_unit).
     check_room_kinds.py REPO"""
 import sys
 
+import kit_check
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    sys.path.insert(0, f"{argv[1]}/packages")
-    import level_art
 
-    failures = []
-
-    def check(what, ok):
-        if not ok:
-            failures.append(what)
-
+def checks(level_art, check):
     kind = lambda z: level_art.spot_kind(z, locks={1}, racks={2}, pads={3}, sockets={4}, front={5})  # noqa: E731
     check("kinds by what the close-up opens",
           [kind(z) for z in range(1, 7)] == ["stand", "rack", "pad", "slots", "front", "hung"])
@@ -108,10 +98,6 @@ def main(argv):
         check(f"{look}: legs and a shadow only where it stands on them",
               any("ellipse" in line for line in out) == bool(legs))
 
-    for f in failures:
-        print(f"check_room_kinds: {f}", file=sys.stderr)
-    return 1 if failures else 0
-
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(kit_check.run(__doc__, sys.argv, checks))

@@ -364,7 +364,7 @@ TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
 
 // Levels whose press-in-order buttons are still smaller than a press needs: "levelNN". Each must
 // still fail, so an entry goes once its level is mended.
-const std::set<std::string> TAP_BUTTONS_STILL_SMALL = {"level17", "level25"};
+const std::set<std::string> TAP_BUTTONS_STILL_SMALL = {"level17"};
 
 // Every button of a press-in-order panel is, on its close-up, at least 40 px on its smaller side,
 // as the hot-spots are: a finger must find each of a row of them.
