@@ -2872,16 +2872,29 @@ def plated_clue_writer(w, clues):
     return put
 
 
-def tap_stones(w, k, prefix="q", wide=300, high=220):
-    """A press-in-order panel's k stone buttons on frame 1, large enough to press: 44 px (40 where a
-    row must hold seven), at least 2 px apart, each numbered under it in 14 px, in up to three rows
-    about the middle of a `wide` by `high` clip."""
+def tap_layout(k, wide=300, high=220, top=None):
+    """Where tap_stones lays k stones: (cols, rows, size, dx, row, x0, y0), about the middle of a
+    `wide` by `high` clip, or from `top` down when given."""
     rows = 1 if k <= 6 else 2 if k <= 12 else 3
     cols = -(-k // rows)
     size = 44 if cols <= 6 else 40
     dx = min(size + 12, (wide - 8 - size) // max(1, cols - 1))
     row = size + 22
     x0 = (wide - (cols - 1) * dx - size) // 2
-    y0 = (high - rows * row) // 2
+    y0 = (high - rows * row) // 2 if top is None else top
+    return cols, rows, size, dx, row, x0, y0
+
+
+def tap_stones_box(k, wide=300, high=220, top=None):
+    """The (x, y, w, h) tap_stones' k stones and their numbers take: what a plate under them holds."""
+    cols, rows, size, dx, row, x0, y0 = tap_layout(k, wide, high, top)
+    return x0, y0, (cols - 1) * dx + size, rows * row - 2
+
+
+def tap_stones(w, k, prefix="q", wide=300, high=220, top=None):
+    """A press-in-order panel's k stone buttons on frame 1, large enough to press: 44 px (40 where a
+    row must hold seven), at least 2 px apart, each numbered under it in 14 px, in up to three rows
+    about the middle of a `wide` by `high` clip (from `top` down when given)."""
+    cols, rows, size, dx, row, x0, y0 = tap_layout(k, wide, high, top)
     # The scale rounded up, so that no stone falls short of its size.
     numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14))

@@ -109,13 +109,7 @@ for n, t in TAPS.items():
     if n == 51:
         continue
     def body(n=n, k=k):
-        cols = 8 if k > 8 else k
-        dx = 34
-        x0 = 150 - (cols * dx) // 2
-        for i in range(k):
-            w(f"  place n{i + 1} Two x={x0 + dx * (i % cols) - 5} y={40 + 60 * (i // cols)} sx=0.7 sy=0.7 span=1..1")
-            w(f"  text _ x={x0 + dx * (i % cols) - 5} y={74 + 60 * (i // cols)} w=30 h=16 size=10 bold align=center "
-              f"colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
+        level_art.tap_stones(w, k, "n")
         level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)

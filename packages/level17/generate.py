@@ -65,11 +65,10 @@ for n, answer in LOCKS.items():
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons n1.. on frame 1, each with its dots.
+# Press-in-order panels: stone buttons n1.. on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        cols = 8 if k > 8 else k
-        level_art.numbered_stones(w, k, cols, 34, 150 - (cols * 34) // 2 - 5, 40, "n")
+        level_art.tap_stones(w, k, "n")
         level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)

@@ -108,7 +108,7 @@ for n, answer in LOCKS.items():
 # The press-in-order panel of zoom34: stone buttons q1.. on frame 1.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        level_art.numbered_stones(w, k, k, 40, 150 - (k * 40) // 2, 60)
+        level_art.tap_stones(w, k)
         level_art.opened(w)
         rewards(n, 10)
     puzzle(n, 10, "", body)

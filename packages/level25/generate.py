@@ -102,18 +102,18 @@ for n, answer in LOCKS.items():
         if n in OPENED:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
-# Press-in-order panels: stone buttons q1.. on frame 1.
+# Press-in-order panels: numbered stone buttons q1.. on frame 1, on a plate high on the object,
+# above its hasp.
 for n, t in TAPS.items():
     k = len(t["buttons"])
     def body(n=n, k=k):
-        cols = min(k, 6)
-        x0 = 150 - (cols * 46) // 2 + 3
-        rows = (k + cols - 1) // cols
-        w(f"  shape plate rect x={x0 - 8} y=16 w={cols * 46 + 8} h={rows * 52 + 4} {PLATE}")
-        for i in range(k):
-            w(f"  place q{i + 1} Two x={x0 + 46 * (i % cols)} y={24 + 52 * (i // cols)} sx=0.9 sy=0.9 span=1..1")
-        w("  shape _ rect x=60 y=140 w=180 h=50 radius=6 fill=#2A2638 noinput span=2..10")
-        rewards(n, 10, 150)
+        x, y, bw, bh = level_art.tap_stones_box(k, top=12)
+        w(f"  shape plate rect x={x - 4} y={y - 6} w={bw + 8} h={bh + 8} {PLATE}")
+        level_art.tap_stones(w, k, top=12)
+        # The hollow the panel opens onto, under the plate.
+        hy = max(140, y + bh + 8)
+        w(f"  shape _ rect x=60 y={hy} w=180 h=50 radius=6 fill=#2A2638 noinput span=2..10")
+        rewards(n, 10, hy + 10)
     clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after.
 for n, item in DROPS.items():

@@ -7,25 +7,15 @@ the foot given, clear of the item-name plate, shortening only when the whole obj
 import re
 import sys
 
+import art_kit_check
+
 
 def boxes(lines):
     """The (x, y, w, h) of each shape line written."""
     return [tuple(int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in "xywh") for line in lines]
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    sys.path.insert(0, f"{argv[1]}/packages")
-    import level_art
-
-    failures = []
-
-    def check(what, ok):
-        if not ok:
-            failures.append(what)
-
+def checks(level_art, check):
     for box, foot in (((220, 110, 300, 220), 436), ((250, 60, 120, 80), 436), ((220, 110, 300, 220), 400)):
         out, held = [], []
         level_art.holding_on_stand(out.append, "SpotLens", box, foot=foot)
@@ -43,11 +33,7 @@ def main(argv):
               abs(low - min(foot, whole)) <= 1)
         check(f"{box}: the stand stands on the face's foot", min(b[1] for b in stand) >= face[1] + face[3] - 1)
         check(f"{box}: every line takes no press", all(line.rstrip().endswith("noinput") for line in out))
-    if failures:
-        print("\n".join(failures), file=sys.stderr)
-        return 1
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_stand", checks))

@@ -362,10 +362,6 @@ TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
       ADD_FAILURE() << key << " shows as its rows say now: drop it from HINTS_STILL_WRONG";
 }
 
-// Levels whose press-in-order buttons are still smaller than a press needs: "levelNN". Each must
-// still fail, so an entry goes once its level is mended.
-const std::set<std::string> TAP_BUTTONS_STILL_SMALL = {"level14", "level16", "level17", "level18", "level25"};
-
 // Every button of a press-in-order panel is, on its close-up, at least 40 px on its smaller side,
 // as the hot-spots are: a finger must find each of a row of them.
 TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
@@ -396,11 +392,7 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
                         std::to_string(int(r.h)));
     }
   }
-  if (TAP_BUTTONS_STILL_SMALL.count(levelName(n)))
-    EXPECT_FALSE(small.empty()) << "every button is large enough now: drop " << levelName(n)
-                                << " from TAP_BUTTONS_STILL_SMALL";
-  else
-    EXPECT_TRUE(small.empty()) << lines(small);
+  EXPECT_TRUE(small.empty()) << lines(small);
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),

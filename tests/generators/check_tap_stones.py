@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Holds the art kit's tap_stones (the press-in-order stones of levels 14, 16, 18, 22, 23 and 25) to
+what it promises: every stone at least 40 px, apart from the others, numbered in 14 px under it,
+all within the clip, and tap_stones_box the very box they and their numbers take, so that a plate
+drawn from it holds them.
+
+    check_tap_stones.py REPO"""
+import re
+import sys
+
+import art_kit_check
+
+STONE = 44  # the Two symbol's side at scale 1
+
+
+def number(line, key):
+    return float(re.search(f" {key}=(-?[\\d.]+)", line).group(1))
+
+
+def drawn(level_art, k, **layout):
+    """The stones' and the numbers' (x, y, w, h) as tap_stones writes them for k stones."""
+    out = []
+    level_art.tap_stones(out.append, k, **layout)
+    stones = [(number(s, "x"), number(s, "y"), STONE * number(s, "sx"), STONE * number(s, "sy"))
+              for s in out if s.lstrip().startswith("place ")]
+    texts = [(number(t, "x"), number(t, "y"), number(t, "w"), number(t, "h"), number(t, "size"))
+             for t in out if t.lstrip().startswith("text ")]
+    return stones, texts
+
+
+def apart(a, b, gap):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax + aw + gap <= bx or bx + bw + gap <= ax or ay + ah + gap <= by or by + bh + gap <= ay
+
+
+def checks(level_art, check):
+    for k in range(1, 21):
+        for layout in ({}, {"top": 12}, {"wide": 320, "high": 240}):
+            what = f"{k} stones {layout}"
+            stones, texts = drawn(level_art, k, **layout)
+            wide, high = layout.get("wide", 300), layout.get("high", 220)
+            check(f"{what}: one stone and one number each", len(stones) == k and len(texts) == k)
+            check(f"{what}: every stone 40 px or more", all(min(s[2], s[3]) >= 40 for s in stones))
+            # 2 px as drawn: the scale rounded up may take a hundredth of a pixel of it.
+            check(f"{what}: the stones 2 px apart", all(apart(a, b, 1.9) for i, a in enumerate(stones)
+                                                        for b in stones[i + 1:]))
+            check(f"{what}: each number 14 px, under its stone", all(
+                t[4] == 14 and t[1] >= s[1] + s[3] and abs((t[0] + t[2] / 2) - (s[0] + s[2] / 2)) <= 1
+                for s, t in zip(stones, texts)))
+            boxes = stones + [t[:4] for t in texts]
+            x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+            x1, y1 = max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes)
+            check(f"{what}: all within the clip", x0 >= 0 and y0 >= 0 and x1 <= wide and y1 <= high)
+            bx, by, bw, bh = level_art.tap_stones_box(k, **layout)
+            check(f"{what}: tap_stones_box {(bx, by, bw, bh)} is what they take {(x0, y0, x1 - x0, y1 - y0)}",
+                  all(abs(a - b) <= 1 for a, b in zip((bx, by, bx + bw, by + bh), (x0, y0, x1, y1))))
+            if "top" in layout:
+                check(f"{what}: the stones start at the top given", y0 == layout["top"])
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_tap_stones", checks))
