@@ -1500,10 +1500,10 @@ UNIT_BOARD = 6
 
 def _unit_frame(look, k=1.0):
     """A look's border, gap between compartments, and height over and under them, at scale k."""
-    spec = UNIT_LOOKS[look]
-    over = spec.get("top", 0)
-    under = spec.get("legs", 0) + spec.get("foot", 0)
-    return tuple(round(v * k) for v in (spec["border"], spec["gap"], over, under))
+    piece = UNIT_LOOKS[look]
+    over = piece.get("top", 0)
+    under = piece.get("legs", 0) + piece.get("foot", 0)
+    return tuple(round(v * k) for v in (piece["border"], piece["gap"], over, under))
 
 
 def room_unit(w, look, box, rows, shadow=None, k=1.0, indent="    "):
@@ -1512,19 +1512,19 @@ def room_unit(w, look, box, rows, shadow=None, k=1.0, indent="    "):
     compartments each row holds, top first, a row's alike and spread over its width. A shadow on
     the floor under it where it stands there (`shadow`; by default a piece on legs or a bench);
     `k` scales its borders, as when room_layout placed it as one object (room_unit_holding)."""
-    spec = UNIT_LOOKS[look]
+    piece = UNIT_LOOKS[look]
     x, y, bw, bh = box
     border, gap, top, under = _unit_frame(look, k)
-    body = spec["body"]
-    if shadow if shadow is not None else bool(spec.get("legs") or spec.get("foot")):
+    body = piece["body"]
+    if shadow if shadow is not None else bool(piece.get("legs") or piece.get("foot")):
         room_shadow(w, (x, y, 1.0), (bw, bh), indent)
-    if spec.get("foot"):
+    if piece.get("foot"):
         w(f"{indent}shape _ rect x={x} y={y + bh - under} w={bw} h={under} radius=3 {body} noinput")
     else:
-        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - under} radius={spec['radius']} {body} noinput")
+        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - under} radius={piece['radius']} {body} noinput")
         if top:
             w(f"{indent}shape _ rect x={x - 6} y={y} w={bw + 12} h={top + 2} radius=3 {body} noinput")
-        if spec.get("carved"):
+        if piece.get("carved"):
             for i in range(bw // 40):
                 w(f"{indent}shape _ ellipse x={x + 16 + 40 * i} y={y + 2} w=8 h=8 fill=#D8AE48 opacity=0.6 noinput")
         for lx in (x + 6, x + bw - 16) if under else ():
@@ -1538,12 +1538,12 @@ def room_unit(w, look, box, rows, shadow=None, k=1.0, indent="    "):
         for c in range(n):
             cell = (round(x + border + c * (cell_w + gap)), round(cy), round(cell_w), round(cell_h))
             cells.append(cell)
-            if spec.get("cut"):
-                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]} radius={spec['cut_radius']} "
-                  f"{spec['cut']} noinput")
-            if spec.get("board"):
+            if piece.get("cut"):
+                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]} radius={piece['cut_radius']} "
+                  f"{piece['cut']} noinput")
+            if piece.get("board"):
                 w(f"{indent}shape _ rect x={cell[0] - 2} y={cell[1] + cell[3] - UNIT_BOARD} w={cell[2] + 4} "
-                  f"h={UNIT_BOARD} {spec['board']} noinput")
+                  f"h={UNIT_BOARD} {piece['board']} noinput")
     return cells
 
 
