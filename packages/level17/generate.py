@@ -400,7 +400,8 @@ for i, (a, b) in enumerate(zip(CUES, ends), 1):
 w()
 
 # The item views: the sticks (five marks, joined from "p2"), the scrolls (unrolled from "p1"), the
-# wood pieces (six marks) and the clue paper (two halves); each shows its code once whole.
+# wood pieces (six marks) and the clue paper (two halves); each shows its code once whole, the wood
+# pieces and the paper a share with each part found.
 w("symbol StickMark autoplay=no shape=rect w=24 h=90 radius=6 fill=#9A6A2C shade=#5A3E14")
 w("symbol Sticks frames=20 labels=s1:1,s2:2,p2:3,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#C9A04A linewidth=2")
@@ -414,21 +415,30 @@ for sym, text in (("Scroll2", SCROLL2), ("Scroll4", SCROLL4)):
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
-w("symbol WoodMark autoplay=no shape=rect w=40 h=60 radius=4 fill=#7A4C28 shade=#4A2E18")
+
+
+def clue_parts(sym, parts, look, box, size, colour):
+    """Marks {sym}1.. that each carry their own share of a code in its place, so that a mark not yet
+    found shows nothing of it."""
+    x, y, tw, th = box
+    for k, (part, shows) in enumerate(zip(parts, level_art.code_parts(parts)), 1):
+        w(f"symbol {sym}{k} autoplay=no shape=rect {look}")
+        w(f"  text clue{k} x={x} y={y} w={tw} h={th} size={size} bold align=center colour={colour} noinput "
+          f"shows=\"{shows}\" \"{part}\"")
+
+
+# Each wood piece carries its digit of the panel's order.
+clue_parts("WoodMark", WOOD.split(), "w=40 h=60 radius=4 fill=#7A4C28 shade=#4A2E18", (0, 14, 40, 32), 24, "#F4E6C0")
 w("symbol WoodPieces autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
 # Each piece's hollow shows where it goes before it is found.
 for k in range(6):
-    w(f"  shape _ rect x={19 + 44 * k} y=28 w=42 h=64 radius=5 fill=#2B2116 noinput")
-w("  place a1..a6 WoodMark x=20 y=30 dx=44")
-w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{WOOD}\"")
-# Each half of the clue paper carries its own share of the code, so that a half not yet found
-# shows nothing of it.
+    w(f"  shape _ rect x={19 + 44 * k} y=68 w=42 h=64 radius=5 fill=#2B2116 noinput")
+for k in range(6):
+    w(f"  place a{k + 1} WoodMark{k + 1} x={20 + 44 * k} y=70")
+# Each half of the clue paper carries its own share of the code.
 digits = PAPER.split()
 HALVES = [" ".join(digits[half * len(digits) // 2:(half + 1) * len(digits) // 2]) for half in (0, 1)]
-for half, shows in enumerate(level_art.code_parts(HALVES)):
-    w(f"symbol PaperHalf{half + 1} autoplay=no shape=rect w=120 h=160 radius=4 fill=#E9DCB5 shade=#C9B990")
-    w(f"  text clue{half + 1} x=10 y=70 w=100 h=30 size=20 bold align=center colour=#2B2116 noinput "
-      f"shows=\"{shows}\" \"{HALVES[half]}\"")
+clue_parts("PaperHalf", HALVES, "w=120 h=160 radius=4 fill=#E9DCB5 shade=#C9B990", (10, 70, 100, 30), 20, "#2B2116")
 w("symbol CluePaper autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#C9A04A linewidth=2")
 w("  place a1 PaperHalf1 x=30 y=20")
 w("  place a2 PaperHalf2 x=150 y=20")

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "levels/level17/agamecontainer17.h"
@@ -178,16 +179,34 @@ TEST(Level17Boards, TheLeverSlidesModelHoldsTheStopsAndZones) {
   EXPECT_FALSE(pressSlide65(s, A1 + 1)) << "its lamp is lit";
 }
 
-// Every panel's order is written by a clue of the art (a scroll, the wood pieces, a clue view), in
-// the numbers of its stones: "n6n3n10n15" reads "6 3 10 15".
+// Every panel's order is written by a clue of the art (a scroll, a clue view), in the numbers of its
+// stones: "n6n3n10n15" reads "6 3 10 15"; or in parts, by the marks a1, a2, .. of a view (the wood
+// pieces), each carrying its own share, read in their order.
 TEST(Level17Data, TheCluesInTheArtAnswerThePanels) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level17/Cryptwork17.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto clueOf = [](const platform::SymbolDef& symbol) -> const platform::PlacementDef* {
+    for (const auto& p : symbol.placements)
+      if (p.name.rfind("clue", 0) == 0) return &p;
+    return nullptr;
+  };
   std::set<std::string> clues;
-  for (const auto& [name, symbol] : r.package->symbols)
+  for (const auto& [name, symbol] : r.package->symbols) {
     for (const auto& p : symbol.placements)
       if (p.name.rfind("clue", 0) == 0) clues.insert(p.text.text);
+    std::string parts;
+    for (int k = 1;; ++k) {
+      const auto mark = std::find_if(symbol.placements.begin(), symbol.placements.end(),
+                                     [&](const auto& p) { return p.name == "a" + std::to_string(k); });
+      const auto* inner = mark == symbol.placements.end() ? nullptr : r.package->symbol(mark->symbol);
+      const auto* clue = inner ? clueOf(*inner) : nullptr;
+      if (!clue) break;
+      if (!parts.empty()) parts += ' ';
+      parts += clue->text.text;
+    }
+    if (!parts.empty()) clues.insert(parts);
+  }
   ASSERT_FALSE(tapRows().empty());
   for (const auto& t : tapRows()) {
     std::string digits;
