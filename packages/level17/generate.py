@@ -249,10 +249,14 @@ solved_seal()
 w()
 # Puzzle 63: two rings of six cells, their turn buttons and the marks the exchanges pass.
 RING = [(0, -1), (0.87, -0.5), (-0.87, -0.5), (0.87, 0.5), (-0.87, 0.5), (0, 1)]
-w("symbol TurnButton frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("  shape _ poly x=12 y=12 points=0,8;8,0;16,8;8,16 fill=#FFF4D8 noinput")
+# The turn buttons stand under their rings, below the lowest cells and the marks a sinking cell
+# passes, large enough to press.
+TURN = 50
+w(f"symbol TurnButton frames=2 autoplay=no shape=ellipse w={TURN} h={TURN} fill=#B07A2E shade=#7A4E1A line=#F0D080 "
+  "linewidth=1")
+w(f"  shape _ poly x={TURN // 2 - 10} y={TURN // 2 - 10} points=0,10;10,0;20,10;10,20 fill=#FFF4D8 noinput")
 # Frame 2, the look of a button once tapped: a torch-lit rim.
-w("  shape _ ellipse x=2 y=2 w=36 h=36 fill=#F2A33A alpha=0 line=#F2A33A linewidth=3 noinput on=2")
+w(f"  shape _ ellipse x=2 y=2 w={TURN - 4} h={TURN - 4} fill=#F2A33A alpha=0 line=#F2A33A linewidth=3 noinput on=2")
 w(f"symbol Puz63 frames=2 autoplay=no shape=rect w=380 h=260 {PANEL}")
 HOME63 = {}
 for g, cx in enumerate((100, 280)):
@@ -260,7 +264,7 @@ for g, cx in enumerate((100, 280)):
         k = 6 * g + i + 1
         HOME63[k] = (round(cx + 60 * dx - 15), round(120 + 60 * dy - 15))
         w(f"  place a{k} Piece6 x={HOME63[k][0]} y={HOME63[k][1]} span=1..1")
-    w(f"  place n{g + 1} TurnButton x={cx - 20} y=210 span=1..1")
+    w(f"  place n{g + 1} TurnButton x={cx - TURN // 2} y=206 span=1..1")
 # The marks an exchanging pair passes: first each cell rises (the left one) or sinks (the right one)
 # a third of the way over, so the two pass each other; then each lands on the other's home.
 MARK63 = {}
