@@ -172,16 +172,15 @@ symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 f
   shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   place obj7 Item frame=7 stop x=20 y=150 on=10
-# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3).
-symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=70 y=24 w=160 h=116 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..14 noinput
-  shape _ rect x=92 y=48 w=116 h=4 fill=#3A332A span=8..14 noinput
-  shape _ rect x=92 y=70 w=90 h=4 fill=#3A332A span=8..14 noinput
-  shape _ rect x=92 y=92 w=116 h=4 fill=#3A332A span=8..14 noinput
-  shape _ ellipse x=80 y=36 w=90 h=50 fill=#9C7F55 opacity=0.9 span=1..7 noinput
-  shape _ ellipse x=130 y=70 w=90 h=56 fill=#8A6F48 opacity=0.9 span=1..7 noinput
-  shape _ rect x=78 y=32 w=144 h=100 radius=4 fill=#2E2820 on=15 noinput
-  shape _ poly x=0 y=0 points=70,24;140,24;120,80;132,140;70,140 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 on=15 noinput
+# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3). No face of
+# its own: the tablet the close-up draws round it is its face, its carved lines under the dust.
+symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+  shape _ ellipse x=0 y=6 w=190 h=120 fill=#9C7F55 opacity=0.9 span=1..7 noinput
+  shape _ ellipse x=100 y=70 w=200 h=140 fill=#8A6F48 opacity=0.9 span=1..7 noinput
+  shape _ ellipse x=20 y=130 w=130 h=76 fill=#9C7F55 opacity=0.9 span=1..7 noinput
+  shape _ rect x=8 y=16 w=284 h=196 radius=6 fill=#2E2820 shade=#1E1A15 line=#3A332A linewidth=3 on=15 noinput
+  shape _ poly x=0 y=0 points=140,16;292,16;292,124;256,104;220,132;196,86;168,70 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
+  shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   place obj5 Item frame=5 stop x=20 y=150 on=15
   place obj6 Item frame=6 stop x=100 y=150 on=15
 # The lens stand: the magnifier set in its glass shows the code of the zoom6 lock while the clip

@@ -66,6 +66,8 @@ for _, spots, _, _, _ in SCENES.values():
 # The copies that lie on their hot-spot's object (the others hold their own way in).
 ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
            if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
+# zoom19's copy lies on the first gap's far door, its hot-spot's object in the trap scene.
+ON_SPOT.add(19)
 # What the close-ups with no hot-spot of their own (their scene's copy holds the way in) are drawn
 # as, round their clip: in the room under the copy and large in the close-up. zoom19's is the trap's
 # door.
@@ -611,7 +613,7 @@ for s in range(1, 16):
             w("    place panel Notice x=380 y=50")
             level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
-            w("    place puz19 Puz19Copy x=640 y=90 sx=0.25 sy=0.25")
+            level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
         w(f"    place {panel} LifePanel x=200 y=120 hidden")
         continue
     if s == 9:

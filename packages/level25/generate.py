@@ -44,6 +44,8 @@ ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
+# A recess cut into an object's stone, in the sanctum's dark.
+RECESS = "fill=#34304A shade=#2A2638 line=#2A2638 linewidth=2"
 
 level_art.package_notes(w, """\
 Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the
@@ -266,7 +268,11 @@ w("symbol Cell67 frames=2 autoplay=no shape=rect w=36 h=36 fill=#5A5670 line=#34
 w("  shape _ rect x=4 y=4 w=28 h=28 radius=4 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=1 noinput on=1")
 w("symbol Bug67 autoplay=no shape=rect w=36 h=36 fill=#5A5670 alpha=0.01")
 w("  shape _ ellipse x=8 y=6 w=20 h=24 fill=#2E9C74 shade=#1E6A4E line=#2B2116 linewidth=1 noinput")
-w("symbol Puz67 frames=2 autoplay=no shape=rect w=420 h=260 " + PANEL)
+# The board is set in the gate of main4 that leads to it: no face of its own, its cells in a recess
+# of the gate's stone and its arrows on a plate of their own beside them.
+w("symbol Puz67 frames=2 autoplay=no shape=rect w=420 h=260 " + level_art.CLEAR_FACE)
+level_art.carved_recess(w, (4, 4, 324, 248), RECESS)
+level_art.carved_recess(w, (332, 22, 92, 156), RECESS)
 for c in range(48):
     if c + 1 in (21, 23, 37, 39):
         w(f"  shape _ rect x={14 + 38 * (c % 8) - 2} y={14 + 38 * (c // 8) - 2} w=40 h=40 radius=4 fill=#D8AE48 "
@@ -459,6 +465,8 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 # The skippable puzzles a scene opens directly.
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
+# zoom67's board is gate 31's, the gate main4 shows: the board's close-up shows it in that gate.
+BOARD_IN = {67: "SpotGate"}
 # The exit slide's gate stands round its copy in the room, and round its clip in its close-up.
 GATE_AROUND = {"puz50": "SpotGate"}
 
@@ -544,7 +552,10 @@ for z in range(1, 76):
         w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = {65: 460, 66: 340, 67: 420, 68: 320, 69: 420}[z]
-        w(f"    place puz{z} Puz{z} x={max(60, 300 - wide // 2)} y={50 if z == 65 else 70}")
+        at = (max(60, 300 - wide // 2), 50 if z == 65 else 70)
+        if z in BOARD_IN:   # the board stands in the object whose hot-spot leads to it
+            level_art.holding_in_view(w, BOARD_IN[z], (*at, wide, 260))
+        w(f"    place puz{z} Puz{z} x={at[0]} y={at[1]}")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
