@@ -364,14 +364,16 @@ def opened(w, y=110, h=70):
     w(f"  shape _ rect x=60 y={y} w=180 h={h} radius=6 fill=#2E2820 noinput span=2..10")
 
 
-def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label=(34, 30, 16, 10)):
-    """A press-in-order panel's k stone buttons on frame 1, `cols` to a row from (x0, y0), each
-    with its number under it (`label`: its offset down, width, height and size)."""
+def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label=(34, 30, 16, 10), span="1..1"):
+    """A press-in-order panel's k stone buttons, `cols` to a row from (x0, y0), each with its
+    number under it (`label`: its offset down, width, height and size), shown over the frames
+    `span` (frame 1 by default; every frame when empty)."""
     dy, lw, lh, size = label
+    on = f" span={span}" if span else ""
     for i in range(k):
         x, y = x0 + dx * (i % cols), y0 + row * (i // cols)
-        w(f"  place {prefix}{i + 1} Two x={x} y={y} sx={scale} sy={scale} span=1..1")
-        w(f"  text _ x={x} y={y + dy} w={lw} h={lh} size={size} bold align=center colour=#F4E6C0 noinput span=1..1 "
+        w(f"  place {prefix}{i + 1} Two x={x} y={y} sx={scale} sy={scale}{on}")
+        w(f"  text _ x={x} y={y + dy} w={lw} h={lh} size={size} bold align=center colour=#F4E6C0 noinput{on} "
           f"\"{i + 1}\"")
 
 
@@ -2891,10 +2893,12 @@ def tap_stones_box(k, wide=300, high=220, top=None):
     return x0, y0, (cols - 1) * dx + size, rows * row - 2
 
 
-def tap_stones(w, k, prefix="q", wide=300, high=220, top=None):
-    """A press-in-order panel's k stone buttons on frame 1, large enough to press: 44 px (40 where a
-    row must hold seven), at least 2 px apart, each numbered under it in 14 px, in up to three rows
-    about the middle of a `wide` by `high` clip (from `top` down when given)."""
+def tap_stones(w, k, prefix="q", wide=300, high=220, top=None, span="1..1"):
+    """A panel's k numbered stone buttons, large enough to press: 44 px (40 where a row must hold
+    seven), at least 2 px apart, each numbered under it in 14 px, in up to three rows about the
+    middle of a `wide` by `high` clip (from `top` down when given), over the frames `span` (frame 1,
+    a press-in-order panel's; every frame when empty)."""
     cols, rows, size, dx, row, x0, y0 = tap_layout(k, wide, high, top)
     # The scale rounded up, so that no stone falls short of its size.
-    numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14))
+    numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14),
+                    span)

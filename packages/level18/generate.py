@@ -175,10 +175,8 @@ w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fi
 holes(4, 150, 50, 40, "1..4")
 w("  place i1..i4 Socket x=150 y=40 dx=50 span=1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
-for b in range(1, 5):
-    w(f"  place b{b} Two x={40 + 90 * b - 60} y=120 sx=0.8 sy=0.8 span=5..10")
-    w(f"  text _ x={40 + 90 * b - 60} y=158 w=36 h=18 size=14 bold align=center colour=#F4E6C0 noinput span=5..9 "
-      f"\"{b}\"")
+# The buttons in a row under the lamps, their numbers clear above the code's band.
+level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
 w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
 w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
 w()
@@ -189,9 +187,8 @@ LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
 for lamp in range(1, 13):
     sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
     w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}")
-for b in range(1, 5):
-    w(f"  place b{b} Two x={42 + 60 * (b - 1)} y=118 sx=0.7 sy=0.7")
-    w(f"  text _ x={40 + 60 * (b - 1)} y=150 w=34 h=18 size=14 bold align=center colour=#F4E6C0 noinput \"{b}\"")
+# The buttons under the lamps, on every frame, their numbers clear above the clue.
+level_art.tap_stones(w, 4, "b", top=104, span="")
 w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
 w()
 # zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
@@ -224,12 +221,13 @@ def piece(sym, frames, size=30, empty=None, numbered=False):
               f"\"{f}\"")
 
 
-def solved_seal():
-    w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
-    w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
+def solved_seal(x=130, y=90):
+    w(f"  shape done ellipse x={x} y={y} w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    w(f"  shape _ poly x={x + 12} y={y + 14} points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
 CELLS = {}
+GOAL_AT = {}
 
 
 def board(n, cells, size, w_, h_):
@@ -241,8 +239,9 @@ def board(n, cells, size, w_, h_):
 
 def goal_toggle(n, empty=None):
     """The board's clue toggle `hint`: a scroll on frame 1, its goal on frame 2, drawn small below
-    it (a cell the goal leaves open, 0, drawn as `empty`)."""
+    it (a cell the goal leaves open, 0, drawn as `empty`), at its cells' places or those of GOAL_AT."""
     cells, size = CELLS[n]
+    cells = GOAL_AT.get(n, cells)
     goal = SPEC.board(n)["goal"]
     x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
     wide, high = max(x for x, _ in cells) + size - x0, max(y for _, y in cells) + size - y0
@@ -261,8 +260,9 @@ def turn_button(k, x, y):
     w(f"  place n{k} TurnButton x={x} y={y} span=1..1")
 
 
-w("symbol TurnButton autoplay=no shape=ellipse w=20 h=20 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("  shape _ poly x=4 y=4 points=0,6;6,0;12,6;6,12 fill=#FFF4D8 noinput")
+# A turn button, 40 px to press, its sign 14 px.
+w("symbol TurnButton autoplay=no shape=ellipse w=40 h=40 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+w("  shape _ poly x=13 y=13 points=0,7;7,0;14,7;7,14 fill=#FFF4D8 noinput")
 # zoom61: the fifteen tiles and the empty place of a 4 x 4 frame.
 piece("Tile61", 16, 50, empty=16, numbered=True)
 board(61, [(40 + 56 * (i % 4), 20 + 56 * (i // 4)) for i in range(16)], 50, 300, 260)
@@ -279,8 +279,9 @@ w()
 piece("Tile64", 8, 44, numbered=True)
 P64 = [(40, 30), (100, 30), (40, 90), (100, 90), (160, 30), (160, 90), (220, 30), (220, 90)]
 board(64, P64, 44, 300, 200)
-for k, (x, y) in enumerate(((77, 150), (137, 150), (197, 150)), 1):
-    turn_button(k, x, y)
+# Each ring's button under the middle of its ring's columns, clear below the pictures.
+for k, x in enumerate((72, 132, 192), 1):
+    turn_button(k, x, 146)
 solved_seal()
 w()
 # zoom81: two rings of eight, each cell exchanged with its neighbours on its ring.
@@ -289,13 +290,17 @@ R81 = [(0, -1), (0.71, -0.71), (1, 0), (0.71, 0.71), (0, 1), (-0.71, 0.71), (-1,
 board(81, [(round(cx + 60 * dx - 17), round(110 + 60 * dy - 17)) for cx in (90, 270) for dx, dy in R81], 34, 360, 230)
 solved_seal()
 w()
-# zoom82: two 3 x 3 grids of three colours, four turn buttons between the cells of each.
+# zoom82: two 3 x 3 grids of three colours, four turn buttons between the cells of each: the cells
+# 80 apart so that a button stands clear of the four it turns, the grids further apart than that.
 piece("Tile82", 3, 36)
-board(82, [(30 + gx + 60 * (i % 3), 20 + 60 * (i // 3)) for gx in (0, 200) for i in range(9)], 36, 420, 200)
-for g, gx in enumerate((0, 200)):
+PITCH82, GRIDS82 = 80, (24, 300)
+board(82, [(gx + PITCH82 * (i % 3), 20 + PITCH82 * (i // 3)) for gx in GRIDS82 for i in range(9)], 36, 520, 236)
+for g, gx in enumerate(GRIDS82):
     for i, (cx, cy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
-        turn_button(4 * g + i + 1, 30 + gx + 60 * cx + 38, 20 + 60 * cy + 38)
-solved_seal()
+        turn_button(4 * g + i + 1, gx + PITCH82 * cx + 38, 20 + PITCH82 * cy + 38)
+solved_seal(230, 88)
+# Its goal drawn closer, without the room the buttons take, so that the small colours read.
+GOAL_AT[82] = [(gx + 50 * (i % 3), 50 * (i // 3)) for gx in (0, 180) for i in range(9)]
 w()
 # zoom83: eight pieces of four kinds on a 2 x 4 frame.
 piece("Tile83", 4, 50)
@@ -479,7 +484,7 @@ for z in range(1, 84):
     if z in LYING:
         level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
-        w(f"    place puzz{z} Puz{z} x={130 if z == 82 else 160} y=90")
+        w(f"    place puzz{z} Puz{z} x={30 if z == 82 else 160} y={80 if z == 82 else 90}")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
         if z in OFFERS:

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Holds the art kit's tap_stones (the press-in-order stones of levels 14, 16, 18, 22, 23 and 25) to
+"""Holds the art kit's tap_stones (the numbered stones of levels 14, 16, 18, 22, 23 and 25) to
 what it promises: every stone at least 40 px, apart from the others, numbered in 14 px under it,
 all within the clip, and tap_stones_box the very box they and their numbers take, so that a plate
 drawn from it holds them.
@@ -57,6 +57,13 @@ def checks(level_art, check):
                   all(abs(a - b) <= 1 for a, b in zip((bx, by, bx + bw, by + bh), (x0, y0, x1, y1))))
             if "top" in layout:
                 check(f"{what}: the stones start at the top given", y0 == layout["top"])
+    # The frames they show on: frame 1 for a press-in-order panel, those given, or every frame.
+    for span, want in (({}, " span=1..1"), ({"span": "5..10"}, " span=5..10"), ({"span": ""}, None)):
+        out = []
+        level_art.tap_stones(out.append, 4, "b", **span)
+        spans = [re.search(r" span=[\d.]+", line) for line in out]
+        check(f"tap_stones {span}: stones and numbers on {want or 'every frame'}",
+              len(out) == 8 and all((m.group(0) if m else None) == want for m in spans))
 
 
 if __name__ == "__main__":
