@@ -228,7 +228,12 @@ for g in range(5):
         for f in range(1, 6):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    key {f} x={x - 15} y={y - 15}")
-w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + PANEL)
+# Each board below stands in the object of the close-up that leads to it (BOARD_IN): no face of its
+# own, its cells in a recess of that object's stone, its buttons on a plate of their own beside them.
+w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + level_art.CLEAR_FACE)
+# The disc and its five stacks lie in a round recess of the carving.
+w(f"  shape _ ellipse x={CX - 176} y={CY - 176} w=352 h=352 {RECESS} noinput")
+level_art.carved_recess(w, (384, 304, 68, 52), RECESS)
 w(f"  place cir Disc x={CX - 120} y={CY - 120}")
 for k in range(5):
     for p_ in range(3):
@@ -250,7 +255,8 @@ NODES = {1: (20, 20), 2: (110, 20), 3: (200, 20), 14: (290, 20), 15: (290, 110),
          22: (200, 290), 21: (110, 290), 10: (20, 290), 9: (20, 200), 8: (20, 110), 11: (110, 80),
          12: (155, 155), 13: (175, 225), 18: (110, 155), 17: (70, 155), 5: (70, 200), 4: (40, 240),
          6: (200, 130), 7: (230, 100), 19: (250, 60), 20: (245, 145)}
-w("symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=340 " + PANEL)
+w("symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=340 " + level_art.CLEAR_FACE)
+level_art.carved_recess(w, (6, 6, 328, 328), RECESS)
 for a, links in enumerate(SPEC.board(66)["links"], start=1):
     for b in links:
         if a < b:
@@ -294,7 +300,8 @@ for f in range(1, 13):
     w(f"    text _ x=0 y=15 w=50 h=20 size=14 bold align=center colour=#2B2116 noinput \"{'●▲■◆★✚☾♥⬟✦❖⬢'[f - 1]}\"")
 TILES = {k: (20 + 56 * ((k - 1) % 4), 20 + 56 * ((k - 1) // 4)) for k in range(1, 9)}
 TILES.update({9: (244, 76), 10: (20, 132), 11: (76, 132), 12: (132, 132), 13: (188, 132)})
-w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=210 " + PANEL)
+w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=210 " + level_art.CLEAR_FACE)
+level_art.carved_recess(w, (10, 10, 294, 182), RECESS)
 for k, (x, y) in TILES.items():
     w(f"  place n{k} Tile68 x={x} y={y}")
 w()
@@ -313,7 +320,9 @@ for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
 TRACK = [(20 + 32 * i, 20) for i in range(3)] + [(84, 52), (52, 52), (20, 52)]
 TRACK += [(20 + 32 * i, 84) for i in range(8)] + [(244, 116), (212, 116), (180, 116), (148, 116)]
 TRACK += [(116, 148), (148, 148), (180, 148), (212, 148)]
-w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + PANEL)
+w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
+level_art.carved_recess(w, (8, 8, 282, 204), RECESS)   # the track and the waiting pieces
+level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
 for k, (x, y) in enumerate(TRACK, start=1):
     if k in (8, 11, 17, 21, 22):
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
@@ -465,8 +474,13 @@ DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9
 # The skippable puzzles a scene opens directly.
 DIRECT = {1: [65], 3: [66], 8: [68]}
 GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
-# zoom67's board is gate 31's, the gate main4 shows: the board's close-up shows it in that gate.
-BOARD_IN = {67: "SpotGate"}
+# Each board is the puzzle of a gate (zoom6's and zoom16's carvings, zoom31's and zoom50's gates,
+# zoom49's pad) whose close-up leads to the board until it is solved: the board's close-up shows the
+# board in that gate's object.
+BOARD_IN = {65: "SpotCarving", 66: "SpotCarving", 67: "SpotGate", 68: "SpotPad", 69: "SpotGate"}
+# The tall boards' carvings only just taller than them, between the play bar and the name plate and
+# above Back.
+BOARD_MARGIN = {65: (16, 6), 66: (16, 6)}
 # The exit slide's gate stands round its copy in the room, and round its clip in its close-up.
 GATE_AROUND = {"puz50": "SpotGate"}
 
@@ -551,10 +565,10 @@ for z in range(1, 76):
         x, y = level_art.room_item_on(at, SPOT[f"zoom{z}"]) if near else (330, 200)
         w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
-        wide = {65: 460, 66: 340, 67: 420, 68: 320, 69: 420}[z]
+        wide, high = {65: (460, 360), 66: (340, 340), 67: (420, 260), 68: (320, 210), 69: (420, 220)}[z]
         at = (max(60, 300 - wide // 2), 50 if z == 65 else 70)
-        if z in BOARD_IN:   # the board stands in the object whose hot-spot leads to it
-            level_art.holding_in_view(w, BOARD_IN[z], (*at, wide, 260))
+        # The board stands in the object of the close-up that leads to it.
+        level_art.holding_in_view(w, BOARD_IN[z], (*at, wide, high), BOARD_MARGIN.get(z))
         w(f"    place puz{z} Puz{z} x={at[0]} y={at[1]}")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
