@@ -121,8 +121,14 @@ class Checker : public DrawVisitor {
   void finish() {
     constexpr int COLUMNS = 12, ROWS = 3;
     std::vector<bool> hidden(texts_.size());
+    std::vector<const Face*> over;
     for (size_t i = 0; i < texts_.size(); ++i) {
       const Text& t = texts_[i];
+      // The faces drawn after the text and not part of it, found once rather than at each point:
+      // walking up from every face is what costs on a crowded screen.
+      over.clear();
+      for (const Face& f : faces_)
+        if (f.textsBefore > i && !descends(f.owner, t.owner)) over.push_back(&f);
       const Face* first = nullptr;
       int under = 0, underSmall = 0;
       for (int r = 0; r < ROWS; ++r)
@@ -130,8 +136,9 @@ class Checker : public DrawVisitor {
           const double x = t.block.x + t.block.w * (c + 0.5) / COLUMNS,
                        y = t.block.y + t.block.h * (r + 0.5) / ROWS;
           bool any = false, small = false;
-          for (const Face& f : faces_) {
-            if (f.textsBefore <= i || descends(f.owner, t.owner) || !f.rect.contains(x, y)) continue;
+          for (const Face* fp : over) {
+            const Face& f = *fp;
+            if (!f.rect.contains(x, y)) continue;
             any = true;
             if (f.rect.w * f.rect.h < OVER * Stage::WIDTH * Stage::HEIGHT) {
               small = true;
