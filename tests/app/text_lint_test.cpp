@@ -1,6 +1,7 @@
 // Every text on the screens of the contact sheets, of the shell and of each level in each
 // language, set as it is drawn: none under the least size, past its box or its plate, off the
-// stage, cut or covered in part. What is not mended yet is listed in text_lint_known.txt; each
+// stage, cut or covered in part; each target is visited once and every screen checked in all 17
+// languages. What is not mended yet is listed in text_lint_known.txt; each
 // entry there must still be found, so that the list only shrinks.
 #include <gtest/gtest.h>
 
@@ -41,18 +42,16 @@ std::vector<Known> knownProblems() {
   return out;
 }
 
-using Case = std::tuple<std::string, int>;  // "shell" or a level number, and a picker position
+// "shell" or a level number: one visit, every screen checked in each of the 17 languages.
+class TextLint : public testing::TestWithParam<std::string> {};
 
-class TextLint : public testing::TestWithParam<Case> {};
-
-TEST_P(TextLint, EveryTextReads) {
-  const auto& [target, language] = GetParam();
-  const std::string key(shell::LANGUAGE_KEYS[size_t(language - 1)]);
+TEST_P(TextLint, EveryTextReadsInEveryLanguage) {
+  const std::string& target = GetParam();
   testsupport::ServedGame g;
   std::string why;
   auto request = app::parseContactSheetTarget(target, why);
   ASSERT_TRUE(request) << why;
-  request->language = language;
+  request->everyLanguage = true;
   std::ostringstream log;
   std::vector<app::TextFinding> found;
   const app::Outcome o = app::checkContactSheetTexts(g.app->session(), *request, log, found);
@@ -60,42 +59,79 @@ TEST_P(TextLint, EveryTextReads) {
 
   std::vector<Known> known;
   for (const Known& k : knownProblems())
-    if (k.target == target && k.language == key) known.push_back(k);
+    if (k.target == target) known.push_back(k);
   std::set<int> seen;  // lines of the known list found again
-  // One report for each text and problem, with the first screen it is met on.
-  std::map<std::pair<std::string, std::string>, const app::TextFinding*> fresh;
+  // One report for each language, text and problem, with the first screen it is met on.
+  std::map<std::tuple<int, std::string, std::string>, const app::TextFinding*> fresh;
   for (const app::TextFinding& f : found) {
+    const std::string key(shell::LANGUAGE_KEYS[size_t(f.language - 1)]);
     bool listed = false;
     for (const Known& k : known)
-      if (k.path == f.problem.path && f.problem.problem.rfind(k.problem, 0) == 0) {
+      if (k.language == key && k.path == f.problem.path && f.problem.problem.rfind(k.problem, 0) == 0) {
         seen.insert(k.line);
         listed = true;
       }
-    if (!listed) fresh.try_emplace({f.problem.path, f.problem.problem}, &f);
+    if (!listed) fresh.try_emplace({f.language, f.problem.path, f.problem.problem}, &f);
   }
   for (const auto& [at, f] : fresh)
-    ADD_FAILURE() << target << " " << key << " " << f->problem.path << " " << f->problem.problem << "  (\""
-                  << f->problem.text << "\", on " << f->screen << ")";
+    ADD_FAILURE() << target << " " << shell::LANGUAGE_KEYS[size_t(f->language - 1)] << " " << f->problem.path
+                  << " " << f->problem.problem << "  (\"" << f->problem.text << "\", on " << f->screen << ")";
   for (const Known& k : known)
     EXPECT_TRUE(seen.count(k.line)) << "text_lint_known.txt:" << k.line << " is no longer found: " << k.path
                                     << " " << k.problem;
 }
 
-std::vector<Case> cases() {
-  std::vector<Case> out;
-  std::vector<std::string> targets{"shell"};
-  for (int n = 1; n <= 25; ++n) targets.push_back(std::to_string(n));
-  for (const std::string& t : targets)
-    for (int lang = 1; lang <= int(shell::LANGUAGE_KEYS.size()); ++lang) out.emplace_back(t, lang);
+std::vector<std::string> targets() {
+  std::vector<std::string> out{"shell"};
+  for (int n = 1; n <= 25; ++n) out.push_back(std::to_string(n));
   return out;
 }
 
-std::string caseName(const testing::TestParamInfo<Case>& info) {
-  const auto& [target, language] = info.param;
-  return (target == "shell" ? target : "level" + std::string(target.size() < 2 ? "0" : "") + target) + "_" +
-         std::string(shell::LANGUAGE_KEYS[size_t(language - 1)]);
+std::string targetName(const testing::TestParamInfo<std::string>& info) {
+  return info.param == "shell" ? info.param
+                               : "level" + std::string(info.param.size() < 2 ? "0" : "") + info.param;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, TextLint, testing::ValuesIn(cases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Sheets, TextLint, testing::ValuesIn(targets()), targetName);
+
+// The language switched in place shows on each screen what a visit played in that language shows:
+// the same texts on the same screens. Levels with stories, subtitles, language rows and a voice in
+// English only.
+TEST(TextLintLanguages, SwitchedInPlaceShowsWhatAVisitInTheLanguageShows) {
+  const std::pair<const char*, int> cases[] = {{"6", 2}, {"13", 8}, {"25", 2}};  // arabic, japanese
+  for (const auto& [level, language] : cases) {
+    auto texts = [&](bool everyLanguage) {
+      testsupport::ServedGame g;
+      std::string why;
+      auto request = app::parseContactSheetTarget(level, why);
+      request->language = everyLanguage ? 1 : language;
+      request->everyLanguage = everyLanguage;
+      std::ostringstream log;
+      std::vector<app::TextFinding> found, shown;
+      const app::Outcome o = app::checkContactSheetTexts(g.app->session(), *request, log, found, &shown);
+      EXPECT_TRUE(o) << o.message << "\n" << log.str();
+      std::multiset<std::tuple<std::string, std::string, std::string>> out;
+      for (const auto& t : shown)
+        if (t.language == language) out.insert({t.screen, t.problem.path, t.problem.text});
+      return out;
+    };
+    const auto visited = texts(false), switched = texts(true);
+    EXPECT_FALSE(visited.empty());
+    EXPECT_TRUE(visited == switched) << "level " << level << " in "
+                                     << shell::LANGUAGE_KEYS[size_t(language - 1)] << ": " << visited.size()
+                                     << " texts on a visit, " << switched.size() << " switched in place";
+    if (visited != switched) {
+      int told = 0;
+      for (const auto& t : visited)
+        if (!switched.count(t) && told++ < 8)
+          ADD_FAILURE() << "only on the visit: " << std::get<0>(t) << " " << std::get<1>(t) << " \""
+                        << std::get<2>(t) << "\"";
+      for (const auto& t : switched)
+        if (!visited.count(t) && told++ < 16)
+          ADD_FAILURE() << "only switched in place: " << std::get<0>(t) << " " << std::get<1>(t) << " \""
+                        << std::get<2>(t) << "\"";
+    }
+  }
+}
 
 }  // namespace

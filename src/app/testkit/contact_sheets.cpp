@@ -82,6 +82,8 @@ class SheetRun {
       sheet_ = std::make_unique<platform::ContactSheet>(prefix(r));
   }
 
+  void listShown(std::vector<TextFinding>* shown) { shown_ = shown; }
+
   Outcome run(std::vector<std::string>& written) {
     if (sheet_ && !sheet_->ok()) return Outcome::failure("cannot draw without a display here (see the log)");
     if (check_ && !check_->ok()) return Outcome::failure("no text font to set the texts with (see the log)");
@@ -116,11 +118,56 @@ class SheetRun {
       return;
     }
     if (check_) {
-      for (platform::TextProblem& p : check_->check(s_.runtime().stage()))
-        found_->push_back({name, std::move(p)});
+      if (!request_.everyLanguage) {
+        checkTexts(name, request_.language);
+        return;
+      }
+      shell::ShellRoot* root = shellRoot();
+      if (!root) {
+        log_ << "contact sheet: no shell to switch the language of on " << name << "\n";
+        ++failures_;
+        return;
+      }
+      const std::string own = root->f.languge;
+      for (int lang = 1; lang <= int(shell::LANGUAGE_KEYS.size()); ++lang) {
+        inLanguage(*root, std::string(shell::LANGUAGE_KEYS[size_t(lang - 1)]));
+        checkTexts(name, lang);
+      }
+      inLanguage(*root, own);
       return;
     }
     if (!sheet_->add(s_.runtime().stage(), name)) ++failures_;
+  }
+
+  void checkTexts(const std::string& name, int language) {
+    std::vector<platform::TextProblem> shown;
+    for (platform::TextProblem& p : check_->check(s_.runtime().stage(), shown_ ? &shown : nullptr))
+      found_->push_back({name, std::move(p), language});
+    for (platform::TextProblem& p : shown) shown_->push_back({name, std::move(p), language});
+  }
+
+  // The language switched on the screen as it stands: every translated clip that shows the
+  // language in force goes to the new one's frame, whoever sent it there (the shell's words, a
+  // level's buttons and subtitles); one left on another frame stays, as it would in any language.
+  void inLanguage(shell::ShellRoot& root, const std::string& key) {
+    const std::string from = root.f.languge;
+    root.f.languge = key;
+    std::function<void(DisplayObject&)> walk = [&](DisplayObject& o) {
+      if (auto* c = o.asClip(); c && translated(*c) && c->currentLabel() == from) c->goTo(key);
+      if (auto* k = o.asContainer()) {
+        const auto kids = k->children();  // a frame's move may change what a clip holds
+        for (auto& ch : kids) walk(*ch);
+      }
+    };
+    walk(s_.runtime().stage());
+  }
+
+  // A clip with a frame for each language, labelled by its key.
+  static bool translated(const platform::Clip& c) {
+    const auto& labels = c.labels();
+    for (const auto key : shell::LANGUAGE_KEYS)
+      if (!labels.count(std::string(key))) return false;
+    return true;
   }
 
   // The current scene's hot-spots (objects named after a close-up) and the objects its hide and
@@ -178,6 +225,10 @@ class SheetRun {
   shell::LevelMap* map() const {
     auto* content = dynamic_cast<ShellContent*>(s_.content());
     return content && content->shellApp() ? content->shellApp()->levelMap() : nullptr;
+  }
+  shell::ShellRoot* shellRoot() const {
+    auto* content = dynamic_cast<ShellContent*>(s_.content());
+    return content && content->shellApp() ? content->shellApp()->root() : nullptr;
   }
   engine::Agamecontainer* hosted() const {
     return map() ? dynamic_cast<engine::Agamecontainer*>(map()->hostedLevel()) : nullptr;
@@ -352,6 +403,7 @@ class SheetRun {
   const ContactSheetRequest& request_;
   std::ostream& log_;
   std::vector<TextFinding>* found_;
+  std::vector<TextFinding>* shown_ = nullptr;  // every text checked, when asked for
   std::vector<PaintFinding>* painted_;
   std::unique_ptr<platform::ContactSheet> sheet_;
   std::unique_ptr<platform::TextCheck> check_;
@@ -397,10 +449,11 @@ Outcome writeContactSheets(Session& session, const ContactSheetRequest& request,
 }
 
 Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& request, std::ostream& log,
-                               std::vector<TextFinding>& found) {
+                               std::vector<TextFinding>& found, std::vector<TextFinding>* shown) {
   if (!dynamic_cast<ShellContent*>(session.content()))
     return Outcome::failure("the texts checked are the game's own screens'");
   SheetRun run(session, request, log, &found);
+  run.listShown(shown);
   std::vector<std::string> none;
   return run.run(none);
 }

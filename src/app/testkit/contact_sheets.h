@@ -17,6 +17,9 @@ struct ContactSheetRequest {
   std::optional<int> level;  // empty: the shell's screens
   int language = 1;          // picker position, 1 = english
   std::string outputDir;     // pages go to OUTPUT/contact-<level|shell>-<language>-NN.png
+  // Texts only: each screen is checked in every language, switched in place as the language page
+  // switches it, on one visit played in `language`.
+  bool everyLanguage = false;
 };
 
 // "shell" or a level number 1..25; empty with `error` set otherwise.
@@ -35,13 +38,15 @@ Outcome writeContactSheets(Session& session, const ContactSheetRequest& request,
 struct TextFinding {
   std::string screen;
   platform::TextProblem problem;
+  int language = 1;  // picker position of the language it was found in
 };
 
 // Plays `session` through the same screens as writeContactSheets, checking the texts of each
 // instead of drawing it; what is wrong goes to `found`. The outcome fails as the sheets' does
 // (a step that fails, no screen reached), not for what is found.
+// With `shown`, every text set on each screen is listed too (its problem empty).
 Outcome checkContactSheetTexts(Session& session, const ContactSheetRequest& request, std::ostream& log,
-                               std::vector<TextFinding>& found);
+                               std::vector<TextFinding>& found, std::vector<TextFinding>* shown = nullptr);
 
 // A part of a scene that hiding would take away from the room: a close-up's hot-spot, or an
 // object a hide or show row of the view names, that draws what a player sees. A room is a

@@ -156,6 +156,10 @@ class Checker : public DrawVisitor {
       if (!hidden[i]) out_.push_back(std::move(p));
   }
 
+  void shown(std::vector<TextProblem>& out) const {
+    for (const Text& t : texts_) out.push_back({pathOf(*t.owner, root_), t.text, ""});
+  }
+
  private:
   struct Mask {
     const DisplayObject* owner;
@@ -198,12 +202,13 @@ bool TextCheck::ok() const {
   return canvas_ && canvas_->hasFont();
 }
 
-std::vector<TextProblem> TextCheck::check(const DisplayObject& root) {
+std::vector<TextProblem> TextCheck::check(const DisplayObject& root, std::vector<TextProblem>* shown) {
   std::vector<TextProblem> out;
   if (!ok()) return out;
   Checker c(*canvas_, root, out);
   walkDrawList(root, c);
   c.finish();
+  if (shown) c.shown(*shown);
   canvas_->endFrame();
   return out;
 }

@@ -31,8 +31,9 @@ class TextCheck {
 
   // False when no font can be opened (then nothing can be checked).
   bool ok() const;
-  // The problems of every text shown under `root` (the stage).
-  std::vector<TextProblem> check(const DisplayObject& root);
+  // The problems of every text shown under `root` (the stage); with `shown`, every text it set
+  // (its path and text, no problem).
+  std::vector<TextProblem> check(const DisplayObject& root, std::vector<TextProblem>* shown = nullptr);
 
  private:
   SDL_Surface* surface_ = nullptr;
