@@ -86,6 +86,61 @@ TEST(SwapBoardOptions, UnlinkedAndRepeatedPresses) {
   }
 }
 
+// A double press on the pick, then a press on its partner, then the pair the player tries next:
+// each way of taking the second press leaves the board ready for that pair, which exchanges on its
+// own second press and not a press later.
+TEST(SwapBoardOptions, ADoublePressLeavesTheNextPairWhole) {
+  using C = SwapBoard::Click;
+  struct Case {
+    const char* name;
+    SwapBoard::Options o;
+    std::vector<int> clicks;
+    std::vector<C> got;
+  };
+  const Case cases[] = {
+      {"kept: the partner exchanges", {false, false, false}, {1, 1, 2}, {C::Selected, C::Kept, C::Swapped}},
+      {"dropped: the partner picks afresh",
+       {false, true, false},
+       {1, 1, 2, 1},
+       {C::Selected, C::Dropped, C::Selected, C::Swapped}},
+      {"spoiled: the partner is refused, then the pair exchanges",
+       {false, false, true},
+       {1, 1, 2, 2, 1},
+       {C::Selected, C::Kept, C::Dropped, C::Selected, C::Swapped}},
+      {"spoiled by a third press too",
+       {false, false, true},
+       {1, 1, 1, 2, 1, 2},
+       {C::Selected, C::Kept, C::Kept, C::Dropped, C::Selected, C::Swapped}},
+      {"spoiled, an unlinked tile refused alike",
+       {true, false, true},
+       {1, 1, 3, 1, 2},
+       {C::Selected, C::Kept, C::Dropped, C::Selected, C::Swapped}},
+  };
+  for (const auto& c : cases) {
+    SwapBoard b({1, 2, 3}, {2, 1, 3}, {{2}, {1, 3}, {2}}, c.o);
+    std::vector<C> got;
+    for (int k : c.clicks) got.push_back(b.click(k));
+    EXPECT_EQ(got, c.got) << c.name;
+    EXPECT_TRUE(b.solved()) << c.name;
+    EXPECT_EQ(b.moves(), 1) << c.name;
+    EXPECT_EQ(b.selected(), 0) << c.name;
+  }
+  // A spoiled pick glows as picked but offers no partner, and a reset or new frames end it.
+  SwapBoard b({1, 2, 3}, {2, 1, 3}, {{2}, {1, 3}, {2}}, {false, false, true});
+  b.click(1);
+  b.click(1);
+  EXPECT_TRUE(b.glowing(1));
+  EXPECT_EQ(b.wouldSwapWith(2), 0);
+  b.reset();
+  b.click(1);
+  EXPECT_EQ(b.click(2), C::Swapped) << "the reset ended the spoiled pick";
+  b.click(2);
+  b.click(2);
+  b.setFrames({1, 2, 3});
+  b.click(2);
+  EXPECT_EQ(b.click(1), C::Swapped) << "new frames ended the spoiled pick";
+}
+
 TEST(BoardGoals, IgnoredPlacesSeveralGoalsAndRules) {
   SwapBoard b({1, 2, 3}, {2, 0, 0});
   EXPECT_FALSE(b.solved());

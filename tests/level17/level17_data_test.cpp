@@ -31,6 +31,18 @@ TEST(Level17Boards, Puzzle63TurnsItsFirstRingOnePlaceOn) {
   EXPECT_EQ(secondRing, pz::Frames(b.start().begin() + 6, b.start().end()));
 }
 
+// A second tap on the first pick spoils its pair: the partner tapped next is refused and nothing
+// stays picked, so the pair after that exchanges on its own second tap.
+TEST(Level17Boards, Puzzle63RefusesThePartnerAfterADoubleTapAndThenExchangesTheNextPair) {
+  auto b = board63();
+  const Click expected[] = {Click::Selected, Click::Kept, Click::Dropped, Click::Selected, Click::Swapped};
+  const int taps[] = {1, 1, 7, 7, 1};
+  for (size_t i = 0; i < std::size(taps); ++i) EXPECT_EQ(b.click(taps[i]), expected[i]) << "tap " << i + 1;
+  EXPECT_EQ(b.selected(), 0);
+  EXPECT_EQ(b.frame(1), b.start()[6]);
+  EXPECT_EQ(b.frame(7), b.start()[0]);
+}
+
 TEST(Level17Boards, Puzzle63ExchangesOnlyPartnersAcrossTheRings) {
   struct Case {
     std::vector<int> taps;

@@ -313,6 +313,34 @@ TEST_F(Level17Play, TheRingPairsExchangeByTheirMarksOntoEachOthersHomes) {
   EXPECT_EQ(level()->needClip("puz63.a7")->currentFrame(), before1);
 }
 
+// zoom63: a1 tapped twice spoils its pair, fast or slow: a7 tapped next is refused and puts both
+// glows out, and the pair a7, a1 that follows exchanges on its own second tap.
+TEST_F(Level17Play, ARingPairSpoiledByADoubleTapLeavesTheNextPairWhole) {
+  go("zoom63");
+  ASSERT_TRUE(run("settle"));
+  auto frame = [this](const char* name) {
+    return level()->needClip(std::string("puz63.") + name)->currentFrame();
+  };
+  auto lit = [this](const char* name) {
+    return !level()->need(std::string("puz63.") + name)->glows().empty();
+  };
+  const int a1 = frame("a1"), a7 = frame("a7");
+  for (int gap : {1, 3}) {
+    SCOPED_TRACE(std::to_string(gap) + " frames apart");
+    const std::string wait = "frames " + std::to_string(gap) + "\n";
+    ASSERT_TRUE(run("tap game1.gameMc.puz63.a1\n" + wait + "tap game1.gameMc.puz63.a1\n" + wait));
+    EXPECT_TRUE(lit("a1"));
+    ASSERT_TRUE(run("tap game1.gameMc.puz63.a7\n" + wait));
+    EXPECT_FALSE(lit("a1"));
+    EXPECT_FALSE(lit("a7"));
+    EXPECT_EQ(frame("a1"), a1);
+    ASSERT_TRUE(run("settle\ntap game1.gameMc.puz63.a7\n" + wait + "tap game1.gameMc.puz63.a1\nsettle"));
+    EXPECT_EQ(frame("a1"), a7);
+    EXPECT_EQ(frame("a7"), a1);
+    ASSERT_TRUE(run("tap game1.gameMc.reset_btn\nsettle"));
+  }
+}
+
 // zoom64: the first pick's neighbours glow with it; a pick that is no neighbour puts every glow out.
 TEST_F(Level17Play, TheFirstPicksNeighboursGlowAndARefusalClearsThemAll) {
   go("zoom64");

@@ -171,6 +171,47 @@ expect game1.gameMc.promo.trow frame 1..24
   EXPECT_FALSE(level()->catchPolling());
 }
 
+// A player's fast double tap at the symbols, the second tap 1 to 3 frames after the first: on the
+// sixth symbol the entry is complete and the second tap counts for nothing, so the story moves on
+// to the catch; on the first it is a second `q1`, a wrong symbol, and the stretch from "a4" plays
+// again before the symbols take a whole entry once more.
+struct DoubleTap {
+  const char* name;
+  size_t symbol;  // the index of the symbol tapped twice
+  int frames;     // between the two taps
+};
+
+class Level25DoubleTap : public Level25Play, public ::testing::WithParamInterface<DoubleTap> {};
+
+TEST_P(Level25DoubleTap, OnTheSixthSymbolMovesOnAndOnTheFirstFails) {
+  const auto& c = GetParam();
+  const auto& symbols = levels::level25::FINALE_SYMBOLS;
+  go("main10");
+  std::string s =
+      toJump() +
+      "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
+  for (size_t k = 0; k < c.symbol; ++k) s += "tap game1.gameMc.promo." + symbols[k] + "\nsettle\n";
+  const std::string tap = "tap game1.gameMc.promo." + symbols[c.symbol] + "\n";
+  s += tap + "frames " + std::to_string(c.frames) + "\n" + tap;
+  ASSERT_TRUE(run(s));
+  if (c.symbol + 1 < symbols.size()) {
+    ASSERT_TRUE(
+        run("wait-until game1.gameMc.promo label a4 within 2000\n"
+            "wait-until game1.gameMc.promo label a5 within 30000\nsettle"));
+    std::string again;
+    for (const auto& q : symbols) again += "tap game1.gameMc.promo." + q + "\nsettle\n";
+    ASSERT_TRUE(run(again));
+  }
+  ASSERT_TRUE(run("wait-until game1.gameMc.promo label a6 within 40000"));
+  EXPECT_TRUE(save().flag("promo_var1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Symbols, Level25DoubleTap,
+                         ::testing::Values(DoubleTap{"sixthOneFrameApart", 5, 1},
+                                           DoubleTap{"sixthThreeFramesApart", 5, 3},
+                                           DoubleTap{"firstOneFrameApart", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Home at the finale's jump and at its catch: the level goes, and nothing of it runs on.
 class Level25HomeInFinale : public Level25Play, public ::testing::WithParamInterface<const char*> {};
 

@@ -25,38 +25,50 @@ bool SwapBoard::maySwap(int a, int b) const {
 }
 
 int SwapBoard::wouldSwapWith(int place) const {
-  return selected_ != 0 && maySwap(selected_, place) ? place : 0;
+  return selected_ != 0 && !spoiled_ && maySwap(selected_, place) ? place : 0;
+}
+
+void SwapBoard::drop() {
+  selected_ = 0;
+  spoiled_ = false;
 }
 
 SwapBoard::Click SwapBoard::click(int place) {
   if (!valid(place)) return Click::Dropped;
   if (selected_ == place) {
-    if (!options_.sameDrops) return Click::Kept;
-    selected_ = 0;
+    if (!options_.sameDrops) {
+      spoiled_ = spoiled_ || options_.sameSpoils;
+      return Click::Kept;
+    }
+    drop();
+    return Click::Dropped;
+  }
+  if (spoiled_) {
+    drop();
     return Click::Dropped;
   }
   if (selected_ == 0 || !maySwap(selected_, place)) {
     if (selected_ != 0 && !options_.unlinkedSelects) {
-      selected_ = 0;
+      drop();
       return Click::Dropped;
     }
     selected_ = place;
     return Click::Selected;
   }
   std::swap(at(selected_), at(place));
-  selected_ = 0;
+  drop();
   countMove();
   return Click::Swapped;
 }
 
 void SwapBoard::reset(bool clearMoves) {
   Board::reset(clearMoves);
-  selected_ = 0;
+  drop();
 }
 
 void SwapBoard::setFrames(const Frames& frames) {
   Board::setFrames(frames);
-  selected_ = 0;
+  drop();
 }
 
 }  // namespace engine::puzzles

@@ -15,6 +15,10 @@ class SwapBoard : public Board {
     bool unlinkedSelects = true;
     // A second click on the selected tile drops it (true) or keeps it selected (false).
     bool sameDrops = true;
+    // With `sameDrops` false: the kept tile's pair is spoiled, so the next click on another tile
+    // makes a pair that is refused, whatever tile it hits, and nothing stays selected (a board
+    // that judges a pair by every click made since the last one ended).
+    bool sameSpoils = false;
   };
 
   // Empty `links`: any two tiles may swap.
@@ -37,6 +41,9 @@ class SwapBoard : public Board {
   Links links_;
   Options options_;
   int selected_ = 0;
+  bool spoiled_ = false;  // the selection was clicked again (`sameSpoils`)
+
+  void drop();
 };
 
 }  // namespace engine::puzzles

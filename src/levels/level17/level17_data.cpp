@@ -272,9 +272,10 @@ static pz::Links partners63() {
 pz::RotationGroups board63() {
   auto l = ringBoard63();
   pz::RotationGroups b(l.start, l.goal, l.groups);
-  // A second pick that is not the partner drops the pick. A second tap on the first pick drops it
-  // too, so the exchange it would spoil never happens (the cell tapped next starts a new pick).
-  b.allowExchanges(partners63(), {.unlinkedSelects = false, .sameDrops = true});
+  // A second pick that is not the partner drops the pick. A second tap on the first pick keeps it
+  // lit but spoils the pair: the next tap on another cell is refused and leaves nothing picked, so
+  // the pair after that exchanges on its own second tap.
+  b.allowExchanges(partners63(), {.unlinkedSelects = false, .sameDrops = false, .sameSpoils = true});
   return b;
 }
 

@@ -430,7 +430,9 @@ void Agamecontainer25::promoSkip() {
 
 void Agamecontainer25::symbolPressed(int q) {
   auto p = promo(*this);
-  if (!p) return;
+  // Once the sixth symbol is taken the entry is done: a press before the story moves on (a fast
+  // double tap on the last symbol) must not count as a seventh, wrong one and throw the entry away.
+  if (!p || entered_.size() == FINALE_SYMBOLS.size()) return;
   playsound("click");
   const std::string name = n("q", q);
   showFrame(asClipPtr(p->child(name)), 2);
