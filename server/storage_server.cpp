@@ -367,8 +367,7 @@ Examined examine(std::string& buf, size_t& scanned, const BrowserGuard& guard) {
   std::optional<size_t> length;
   std::vector<std::string> hosts;
   std::string rebuilt = requestLine + "\r\n";
-  bool fromPage = false;
-  std::string pageWhy;
+  std::optional<std::string> fromPage;  // why the request comes from a web page
   while (pos < headers.size()) {
     size_t nl = headers.find("\r\n", pos);
     const std::string_view line = std::string_view(headers).substr(pos, nl - pos);
@@ -408,11 +407,11 @@ Examined examine(std::string& buf, size_t& scanned, const BrowserGuard& guard) {
       kept = *tame;
     } else if (guard.on && !fromPage) {
       if (name == "origin") {
-        fromPage = true, pageWhy = "an Origin";
+        fromPage = "an Origin";
       } else if (name == "sec-fetch-site" && value != "same-origin" && value != "none") {
-        fromPage = true, pageWhy = "a Sec-Fetch-Site of " + (value.empty() ? std::string("nothing") : kept);
+        fromPage = "a Sec-Fetch-Site of " + (value.empty() ? std::string("nothing") : kept.substr(0, 40));
       } else if (name == "referer" && !isOwnUrl(value, guard.port)) {
-        fromPage = true, pageWhy = "a Referer of another page";
+        fromPage = "a Referer of another page";
       }
     }
     rebuilt += std::string(rawName) + ": " + kept + "\r\n";
@@ -424,9 +423,9 @@ Examined examine(std::string& buf, size_t& scanned, const BrowserGuard& guard) {
     const std::string port = ":" + std::to_string(guard.port);
     if (!equalsIgnoringCase(hosts.front(), "127.0.0.1" + port) &&
         !equalsIgnoringCase(hosts.front(), "localhost" + port))
-      fromPage = true, pageWhy = "a Host of another server";
+      fromPage = "a Host of another server";
   }
-  if (fromPage) return {Completeness::Refused, 0, pageWhy};
+  if (fromPage) return {Completeness::Refused, 0, *fromPage};
   buf = rebuilt + buf.substr(end + 2);  // the empty line and what came of the body
   return {Completeness::Whole, rebuilt.size() + 2 + length.value_or(0), {}};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -371,12 +373,21 @@ TEST_F(StorageServerTest, RangeRequestsAreAnsweredWithTheirStatusContentRangeAnd
   }
 }
 
-// Sends `request` as raw bytes and returns the answer's status line ("" when the server closes
-// without one or says nothing for 3 s).
-std::string rawStatus(int port, const std::string& request) {
+// Sends `request` as raw bytes (all at once, or `piece` bytes at a time with a pause between) and
+// returns the answer's status line ("" when the server closes without one or says nothing for 3 s).
+std::string rawStatus(int port, const std::string& request, size_t piece = 0) {
   int fd = storage_server::connectLoopback(port);
   if (fd < 0) return "no connection";
-  (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  if (piece == 0) {
+    (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  } else {
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    for (size_t at = 0; at < request.size(); at += piece) {
+      if (::send(fd, request.data() + at, std::min(piece, request.size() - at), MSG_NOSIGNAL) <= 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
   std::string answer;
   char b[4096];
   pollfd p{fd, POLLIN, 0};
@@ -485,6 +496,14 @@ TEST_F(StorageServerTest, AHeaderBlockOutsideRfc9112IsRefused) {
     EXPECT_EQ(rawStatus(port_, row.request), row.status) << row.what << ": " << shown;
   }
   EXPECT_EQ(rawStatus(port_, get + host + "\r\n"), OK) << "the server still answers";
+  // Read as it trickles in, a byte at a time: a CR that ends one read and its LF the next are one
+  // line end, a CR followed by anything else is not.
+  const std::string whole = get + host + "X-A: b\r\nContent-Length: 3\r\n\r\nabc";
+  EXPECT_EQ(rawStatus(port_, whole, 1), OK);
+  EXPECT_EQ(rawStatus(port_, whole, 2), OK);
+  EXPECT_EQ(rawStatus(port_, get + host + "X-A: b\rContent-Length: 3\r\n\r\nabc", 1), BAD);
+  EXPECT_EQ(rawStatus(port_, get + host + "X-A: b\nContent-Length: 3\r\n\r\nabc", 1), BAD);
+  EXPECT_EQ(rawStatus(port_, get + "Host : 127.0.0.1\r\n\r\n", 1), BAD);
 }
 
 // With the control route on, nothing a web page sends is served: browsers name the page's origin.
