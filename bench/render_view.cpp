@@ -11,7 +11,8 @@
 // and each view's figures are its best of the three, so that the machine's other work does not
 // decide the slowest. Ratios: `*_x_floor` to the floor, `*_x_fill` to the memory fill, measured
 // once per run (BM_MemoryFill prints the same figure). After the figures it prints the ten slowest
-// views, later and first draws, with what each frame was made of, so that art that grows is seen.
+// views, later and first draws, with what each frame was made of, so that art that grows is seen
+// (on stderr, so that stdout holds the figures alone: --benchmark_format=json stays JSON).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -118,14 +119,14 @@ void printSlowest(const char* what, const std::vector<double>& ms, double fillT,
   const size_t n = std::min<size_t>(10, order.size());
   std::partial_sort(order.begin(), order.begin() + long(n), order.end(),
                     [&](size_t a, size_t b) { return ms[a] > ms[b]; });
-  std::printf("ten slowest views, %s:\n  %-34s %8s %7s %11s %9s %7s\n", what, "view", "ms", "x fill",
-              "primitives", "pictures", "opaque");
+  std::fprintf(stderr, "ten slowest views, %s:\n  %-34s %8s %7s %11s %9s %7s\n", what, "view", "ms", "x fill",
+               "primitives", "pictures", "opaque");
   for (size_t r = 0; r < n; ++r) {
     const size_t k = order[r];
-    std::printf("  %-34s %8.3f %7.1f %11zu %9zu %7zu\n", views.name(shown[k]).c_str(), ms[k], ms[k] / fillT,
-                made[k].all, made[k].pictures, made[k].opaque);
+    std::fprintf(stderr, "  %-34s %8.3f %7.1f %11zu %9zu %7zu\n", views.name(shown[k]).c_str(), ms[k],
+                 ms[k] / fillT, made[k].all, made[k].pictures, made[k].opaque);
   }
-  std::fflush(stdout);
+  std::fflush(stderr);
 }
 
 void BM_EveryView(benchmark::State& state) {

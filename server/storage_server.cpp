@@ -233,46 +233,201 @@ std::string_view trimmed(std::string_view s) {
   return s;
 }
 
-enum class Completeness { More, Whole, Bad };
+// A token character (RFC 9110 5.6.2): what a field name and a method are made of.
+bool isTokenChar(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+         (c != 0 && std::strchr("!#$%&'*+-.^_`|~", c) != nullptr);
+}
 
-// Whether `buf` holds a whole request; `header` and `body` tell where its parts end. The Range
-// header is tamed in place.
-Completeness examine(std::string& buf, size_t& total) {
-  size_t end = buf.find("\r\n\r\n");
-  if (end == std::string::npos) return buf.size() > MAX_HEADER_BYTES ? Completeness::Bad : Completeness::More;
-  if (end > MAX_HEADER_BYTES) return Completeness::Bad;
+bool isToken(std::string_view s) {
+  return !s.empty() &&
+         std::all_of(s.begin(), s.end(), [](char c) { return isTokenChar(static_cast<unsigned char>(c)); });
+}
+
+bool allDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Host's value (RFC 9110 7.2): uri-host [":" port], the host a bracketed IP literal or a name or
+// IPv4 address of unreserved characters, sub-delims and %HH (RFC 3986 3.2.2), never empty.
+bool isHostValue(std::string_view v) {
+  std::string_view port;
+  if (!v.empty() && v.front() == '[') {
+    size_t close = v.find(']');
+    if (close == std::string_view::npos || close == 1) return false;
+    for (char c : v.substr(1, close - 1))
+      if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+    std::string_view rest = v.substr(close + 1);
+    if (!rest.empty() && rest.front() != ':') return false;
+    if (!rest.empty()) port = rest.substr(1);
+  } else {
+    size_t colon = v.find(':');
+    std::string_view host = v.substr(0, colon);
+    if (colon != std::string_view::npos) port = v.substr(colon + 1);
+    if (host.empty()) return false;
+    for (size_t i = 0; i < host.size(); ++i) {
+      const auto c = static_cast<unsigned char>(host[i]);
+      if (c == '%') {
+        if (i + 2 >= host.size() || !std::isxdigit(static_cast<unsigned char>(host[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(host[i + 2])))
+          return false;
+        i += 2;
+      } else if (!std::isalnum(c) && (c == 0 || !std::strchr("-._~!$&'()*+,;=", c))) {
+        return false;
+      }
+    }
+  }
+  return allDigits(port);
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && lower(a) == lower(b);
+}
+
+// More: the header block is not in yet; Whole: it is, and judged good (the body may still be on
+// its way); Bad: it is answered 400; Refused: 403, a request from a web page.
+enum class Completeness { More, Whole, Bad, Refused };
+
+struct Examined {
+  Completeness state = Completeness::More;
+  size_t total = 0;  // Whole: the request's length in bytes, its header block rebuilt
+  std::string why;   // Bad or Refused: the reason, for the log and the answer
+};
+
+// With the control route on, a request must come from no web page: none names an origin, says it
+// comes from another site (Sec-Fetch-Site) or page (Referer), or names another host than this
+// server's own loopback address and port (a page whose name was rebound to 127.0.0.1 still sends
+// its name as Host).
+struct BrowserGuard {
+  bool on = false;
+  int port = 0;
+};
+
+// Whether `url` is a page of this server (http://127.0.0.1:PORT or http://localhost:PORT, then
+// nothing, a path or a query).
+bool isOwnUrl(std::string_view url, int port) {
+  for (const char* host : {"127.0.0.1", "localhost"}) {
+    const std::string origin = std::string("http://") + host + ":" + std::to_string(port);
+    if (url.size() < origin.size() || !equalsIgnoringCase(url.substr(0, origin.size()), origin)) continue;
+    if (url.size() == origin.size() || url[origin.size()] == '/' || url[origin.size()] == '?') return true;
+  }
+  return false;
+}
+
+// Reads the request in `buf` as far as it has come. The header block is judged by RFC 9112 before
+// anything reads it: every line ends in CRLF, with no CR or LF alone (a bare LF is where this
+// reader and the library's would split lines differently, and could hide a Content-Length or a
+// Transfer-Encoding from one of them), no NUL or other control byte but HTAB, a request line of
+// three parts, fields of a token, a colon straight after it and a value (no whitespace before the
+// colon, no line folded onto the one before, no line without a colon), and exactly one Host that
+// is a host. A block that breaks any of that is Bad (400); so is one with a Transfer-Encoding, two
+// different Content-Lengths or one over MAX_BODY_BYTES. Once whole, the block is rebuilt as
+// "Name: value" lines, the same Content-Length twice made once and the Range header tamed, so the
+// library reads exactly what was judged here. `scanned` keeps how far the bytes were checked.
+Examined examine(std::string& buf, size_t& scanned, const BrowserGuard& guard) {
+  auto bad = [](std::string why) { return Examined{Completeness::Bad, 0, std::move(why)}; };
+  // The bytes, as they come, up to the end of the header block.
+  size_t end = std::string::npos;
+  size_t i = scanned;
+  for (; i < buf.size(); ++i) {
+    const auto c = static_cast<unsigned char>(buf[i]);
+    if (c == '\r') {
+      if (i + 1 == buf.size()) break;  // its LF may be on its way
+      if (buf[i + 1] != '\n') return bad("a CR alone in the header block");
+      if (i >= 2 && buf.compare(i - 2, 2, "\r\n") == 0) {
+        end = i - 2;  // the CRLF that ends the last line; an empty line follows it
+        i += 2;
+        break;
+      }
+      ++i;
+    } else if (c == '\n') {
+      return bad("an LF alone in the header block");
+    } else if ((c < 0x20 && c != '\t') || c == 0x7f) {
+      return bad(c == 0 ? "a NUL in the header block" : "a control byte in the header block");
+    }
+  }
+  scanned = i;
+  if (end == std::string::npos) {
+    if (buf.size() > MAX_HEADER_BYTES) return bad("a header block over 16 KB");
+    return {};
+  }
+  if (end > MAX_HEADER_BYTES) return bad("a header block over 16 KB");
+
+  const std::string headers = buf.substr(0, end + 2);
+  size_t pos = headers.find("\r\n");
+  const std::string requestLine = headers.substr(0, pos);
+  pos += 2;
+  {
+    size_t sp1 = requestLine.find(' '), sp2 = sp1 == std::string::npos ? sp1 : requestLine.find(' ', sp1 + 1);
+    if (sp2 == std::string::npos || requestLine.find(' ', sp2 + 1) != std::string::npos ||
+        !isToken(std::string_view(requestLine).substr(0, sp1)) || sp2 == sp1 + 1 ||
+        sp2 + 1 == requestLine.size() || requestLine.find('\t') != std::string::npos)
+      return bad("a request line that is not METHOD TARGET VERSION");
+  }
   std::optional<size_t> length;
-  std::string headers = buf.substr(0, end + 2);
-  std::string rebuilt;
-  size_t pos = 0;
+  std::vector<std::string> hosts;
+  std::string rebuilt = requestLine + "\r\n";
+  std::optional<std::string> fromPage;  // why the request comes from a web page
   while (pos < headers.size()) {
     size_t nl = headers.find("\r\n", pos);
-    std::string line = headers.substr(pos, nl - pos);
+    const std::string_view line = std::string_view(headers).substr(pos, nl - pos);
     pos = nl + 2;
+    if (line.empty() || line.front() == ' ' || line.front() == '\t')
+      return bad("a folded line or a line starting with whitespace");
     size_t colon = line.find(':');
-    std::string name = colon == std::string::npos ? std::string() : lower(trimmed(line.substr(0, colon)));
-    std::string_view value =
-        colon == std::string::npos ? std::string_view() : trimmed(std::string_view(line).substr(colon + 1));
+    if (colon == std::string_view::npos) return bad("a field line with no colon");
+    const std::string_view rawName = line.substr(0, colon);
+    if (!isToken(rawName)) {
+      const char last = rawName.empty() ? 0 : rawName.back();
+      return bad(last == ' ' || last == '\t' ? "whitespace before a field's colon"
+                                             : "a field name that is no token");
+    }
+    const std::string name = lower(rawName);
+    std::string_view value = line.substr(colon + 1);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+    std::string kept(value);
     if (name == "content-length") {
-      auto n = platform::parseWholeNumber(value);
-      if (!n || *n < 0 || size_t(*n) > MAX_BODY_BYTES) return Completeness::Bad;
+      if (value.empty() || value.size() > 18 || !allDigits(value))
+        return bad("a Content-Length that is no number");
+      const size_t n = size_t(std::stoll(std::string(value)));
+      if (n > MAX_BODY_BYTES) return bad("a body over 64 KB");
       // Two lengths leave the request's end in doubt (what follows could be smuggled in as a
       // request of its own); the same length again says nothing new and is dropped.
-      if (length && *length != size_t(*n)) return Completeness::Bad;
+      if (length && *length != n) return bad("two different Content-Lengths");
       if (length) continue;
-      length = size_t(*n);
+      length = n;
     } else if (name == "transfer-encoding") {
-      return Completeness::Bad;  // nothing here takes a streamed body
+      return bad("a Transfer-Encoding");  // nothing here takes a streamed body
+    } else if (name == "host") {
+      hosts.emplace_back(value);
     } else if (name == "range") {
       auto tame = tameRange(value);
       if (!tame) continue;
-      line = "Range: " + *tame;
+      kept = *tame;
+    } else if (guard.on && !fromPage) {
+      if (name == "origin") {
+        fromPage = "an Origin";
+      } else if (name == "sec-fetch-site" && value != "same-origin" && value != "none") {
+        fromPage = "a Sec-Fetch-Site of " + (value.empty() ? std::string("nothing") : kept.substr(0, 40));
+      } else if (name == "referer" && !isOwnUrl(value, guard.port)) {
+        fromPage = "a Referer of another page";
+      }
     }
-    rebuilt += line + "\r\n";
+    rebuilt += std::string(rawName) + ": " + kept + "\r\n";
   }
-  buf = rebuilt + buf.substr(end + 2);
-  total = rebuilt.size() + 2 + length.value_or(0);
-  return buf.size() >= total ? Completeness::Whole : Completeness::More;
+  if (hosts.empty()) return bad("no Host");
+  if (hosts.size() > 1) return bad("two Hosts");
+  if (!isHostValue(hosts.front())) return bad("a Host that is no host");
+  if (guard.on && !fromPage) {
+    const std::string port = ":" + std::to_string(guard.port);
+    if (!equalsIgnoringCase(hosts.front(), "127.0.0.1" + port) &&
+        !equalsIgnoringCase(hosts.front(), "localhost" + port))
+      fromPage = "a Host of another server";
+  }
+  if (fromPage) return {Completeness::Refused, 0, *fromPage};
+  buf = rebuilt + buf.substr(end + 2);  // the empty line and what came of the body
+  return {Completeness::Whole, rebuilt.size() + 2 + length.value_or(0), {}};
 }
 
 }  // namespace
@@ -399,13 +554,8 @@ int Server::start(const Options& options) {
   http_ = std::make_unique<Http>();
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     logLine(req.method + " " + req.path);
-    // With the control route on, a page in a browser must not reach the server at all: browsers
-    // name the page's origin on cross-site requests (a form POST included).
-    if (options_.controlEndpoint && req.has_header("Origin")) {
-      res.status = 403;
-      res.set_content("cross-origin requests are refused\n", "text/plain");
-      return httplib::Server::HandlerResponse::Handled;
-    }
+    // (With the control route on, requests from web pages were refused by the front reader,
+    // which sees every field as sent: see examine().)
     if (options_.controlEndpoint && req.path == CONTROL_PATH) {
       if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
       res.status = 405;
@@ -489,9 +639,12 @@ struct Server::Pending {
   int port;
   std::chrono::steady_clock::time_point deadline;
   std::string buf;
+  size_t scanned = 0;  // bytes of the header block checked so far
+  size_t total = 0;    // once the header block is in: the whole request's length
 };
 
 void Server::frontLoop() {
+  const BrowserGuard guard{options_.controlEndpoint, port_};
   std::vector<Pending> pending;
   std::map<std::string, int> perAddress;
   auto drop = [&](size_t i) {
@@ -535,21 +688,36 @@ void Server::frontLoop() {
         drop(i);
         continue;
       }
-      pending[i].buf.append(chunk, size_t(n));
-      size_t total = 0;
-      Completeness c = examine(pending[i].buf, total);
-      if (c == Completeness::Bad) {
-        static const char BAD[] =
-            "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-        (void)!::send(pending[i].fd, BAD, sizeof BAD - 1, MSG_NOSIGNAL);
+      Pending& pe = pending[i];
+      pe.buf.append(chunk, size_t(n));
+      Examined e;
+      if (pe.total == 0) {
+        e = examine(pe.buf, pe.scanned, guard);
+        if (e.state == Completeness::Whole) pe.total = e.total;
+      }
+      if (e.state == Completeness::Bad || e.state == Completeness::Refused) {
+        const bool refused = e.state == Completeness::Refused;
+        const std::string body =
+            (refused ? "requests from web pages are refused: " : "bad request: ") + e.why + "\n";
+        const std::string answer =
+            std::string(refused ? "HTTP/1.1 403 Forbidden" : "HTTP/1.1 400 Bad Request") +
+            "\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + body;
+        logLine("refused " + pe.address + ": " + e.why + (refused ? " (403)" : " (400)"));
+        (void)!::send(pe.fd, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::shutdown(pe.fd, SHUT_WR);
+        // What the client already sent is read first, so closing does not reset the connection
+        // under the answer.
+        for (int k = 0; k < 16 && ::recv(pe.fd, chunk, sizeof chunk, MSG_DONTWAIT) > 0; ++k) {
+        }
         drop(i);
-      } else if (c == Completeness::Whole) {
+      } else if (pe.total > 0 && pe.buf.size() >= pe.total) {
         Pending p = std::move(pending[i]);
         pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         if (--perAddress[p.address] == 0) perAddress.erase(p.address);
         int flags = ::fcntl(p.fd, F_GETFL);
         ::fcntl(p.fd, F_SETFL, flags & ~O_NONBLOCK);
-        p.buf.resize(total);
+        p.buf.resize(p.total);
         {
           std::lock_guard lock(mutex_);
           queue_.push_back({p.fd, std::move(p.buf), std::move(p.address), p.port});
@@ -591,7 +759,9 @@ void Server::frontLoop() {
                            address,
                            ntohs(peer.sin_port),
                            now + std::chrono::milliseconds(std::max(1, options_.requestDeadlineMs)),
-                           {}});
+                           {},
+                           0,
+                           0});
       }
     }
   }

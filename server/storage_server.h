@@ -4,6 +4,10 @@
 // package. Every request is logged. Per-path fault modes let tests exercise the client's failure
 // paths; they are set at start, through setFault(), or, only when `controlEndpoint` is on, from
 // loopback by POST /_control/fault?path=PATH&mode=MODE (never GET: a web page could call that).
+// A request is judged by RFC 9112 before anything reads it (see README.md): a header block two
+// readers could read differently, or with no Host or two, is answered 400; with the control route
+// on, anything a web page could send (an Origin, a cross-site Sec-Fetch-Site, a foreign Referer,
+// a Host other than 127.0.0.1:PORT or localhost:PORT) is answered 403.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -74,7 +78,7 @@ struct Options {
   int slowChunkBytes = 512;
   int slowPauseMs = 20;
   int stallMaxMs = 60000;        // a stalled response gives up after this even if no client leaves
-  bool controlEndpoint = false;  // POST /_control/fault
+  bool controlEndpoint = false;  // POST /_control/fault; refuses every request from a web page
   // A client has this long from its connection to the end of its request (headers and body) or is
   // dropped. Requests are read by one thread that waits on every connection at once, and only a
   // whole request reaches a worker, so clients that trickle bytes hold no worker at all.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -18,6 +20,7 @@
 #include "platform/net/xml_doc.h"
 
 using storage_server::Fault;
+using namespace std::string_literals;
 
 namespace {
 
@@ -309,7 +312,13 @@ TEST_F(StorageServerTest, OverlappingRangesAreMergedOrIgnored) {
       {"bytes=0-9,20-29", "bytes=0-9,20-29"},
       {"bytes=0-,5-9,100-200", "bytes=0-"},
       {"bytes=-10,-50", "bytes=-50"},
+      // MAX_RANGES (8) ranges are kept, a ninth drops the header; a suffix counts as one.
+      {"bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,21-22", "bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,21-22"},
       {"bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,21-22,24-25", std::nullopt},
+      {"bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,-5", "bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,-5"},
+      {"bytes=0-1,3-4,6-7,9-10,12-13,15-16,18-19,21-22,-5", std::nullopt},
+      // Merged first, then counted: nine that touch in pairs are five.
+      {"bytes=0-1,2-3,6-7,8-9,12-13,14-15,18-19,20-21,24-25", "bytes=0-3,6-9,12-15,18-21,24-25"},
       {"bytes=9-0", std::nullopt},
       {"items=0-9", std::nullopt},
   };
@@ -364,30 +373,137 @@ TEST_F(StorageServerTest, RangeRequestsAreAnsweredWithTheirStatusContentRangeAnd
   }
 }
 
+// Sends `request` as raw bytes (all at once, or `piece` bytes at a time with a pause between) and
+// returns the answer's status line ("" when the server closes without one or says nothing for 3 s).
+std::string rawStatus(int port, const std::string& request, size_t piece = 0) {
+  int fd = storage_server::connectLoopback(port);
+  if (fd < 0) return "no connection";
+  if (piece == 0) {
+    (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+  } else {
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    for (size_t at = 0; at < request.size(); at += piece) {
+      if (::send(fd, request.data() + at, std::min(piece, request.size() - at), MSG_NOSIGNAL) <= 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  std::string answer;
+  char b[4096];
+  pollfd p{fd, POLLIN, 0};
+  while (::poll(&p, 1, 3000) > 0) {
+    ssize_t got = ::recv(fd, b, sizeof b, 0);
+    if (got <= 0) break;
+    answer.append(b, size_t(got));
+  }
+  ::close(fd);
+  return answer.substr(0, answer.find("\r\n"));
+}
+
+const std::string OK = "HTTP/1.1 200 OK", BAD = "HTTP/1.1 400 Bad Request",
+                  FORBIDDEN = "HTTP/1.1 403 Forbidden";
+
 // Two lengths for one request leave its end in doubt: the request is refused. The same length
 // twice says nothing new.
 TEST_F(StorageServerTest, ARequestWithTwoDifferentLengthsIsRefused) {
-  auto statusOf = [&](const std::string& request) {
-    int fd = storage_server::connectLoopback(port_);
-    if (fd < 0) return std::string("no connection");
-    (void)!::send(fd, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string answer;
-    char b[4096];
-    pollfd p{fd, POLLIN, 0};
-    while (::poll(&p, 1, 2000) > 0) {
-      ssize_t got = ::recv(fd, b, sizeof b, 0);
-      if (got <= 0) break;
-      answer.append(b, size_t(got));
-    }
-    ::close(fd);
-    return answer.substr(0, answer.find("\r\n"));
-  };
   const std::string head = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
-  EXPECT_EQ(statusOf(head + "Content-Length: 0\r\nContent-Length: 3\r\n\r\nabc"), "HTTP/1.1 400 Bad Request");
-  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\ncontent-length:  0\r\n\r\nabc"),
-            "HTTP/1.1 400 Bad Request");
-  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\nContent-Length: 3\r\n\r\nabc"), "HTTP/1.1 200 OK");
-  EXPECT_EQ(statusOf(head + "Content-Length: 3\r\n\r\nabc"), "HTTP/1.1 200 OK");
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 0\r\nContent-Length: 3\r\n\r\nabc"), BAD);
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 3\r\ncontent-length:  0\r\n\r\nabc"), BAD);
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 3\r\nContent-Length: 3\r\n\r\nabc"), OK);
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 3\r\n\r\nabc"), OK);
+}
+
+// A length over the body limit is refused as soon as its header block is in, before any of the body
+// is sent (a server that waited for the body would drop the client at its deadline, unanswered); a
+// body of the limit itself is read and answered.
+TEST_F(StorageServerTest, ALengthOverTheBodyLimitIsRefusedAtOnce) {
+  const std::string head = "GET /time HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n";
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 65537\r\n\r\n"), BAD);
+  auto took =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  EXPECT_LT(took.count(), 1000) << "the refusal waited for a body it will never read";
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 65536\r\n\r\n" + std::string(65536, 'a')), OK);
+  EXPECT_EQ(rawStatus(port_, head + "Content-Length: 99999999999999999999\r\n\r\n"), BAD);
+}
+
+// A header block the two readers of a request (the front reader that finds its end and its length,
+// the library that routes it) could read differently, or that RFC 9112 calls invalid, is answered
+// 400: whitespace before a field's colon (RFC 9112 5.1), a bare LF or CR (2.2), a NUL or other
+// control byte (RFC 9110 5.5), a folded line (5.2), no Host, two, or one that is no host (3.2).
+TEST_F(StorageServerTest, AHeaderBlockOutsideRfc9112IsRefused) {
+  const std::string get = "GET /time HTTP/1.1\r\n", host = "Host: 127.0.0.1\r\n";
+  struct Row {
+    const char* what;
+    std::string request;
+    std::string status;
+  };
+  const Row rows[] = {
+      {"a plain request", get + host + "\r\n", OK},
+      {"the port in Host", get + "Host: 127.0.0.1:" + std::to_string(port_) + "\r\n\r\n", OK},
+      {"localhost", get + "Host: localhost\r\n\r\n", OK},
+      {"an IPv6 literal", get + "Host: [::1]:8765\r\n\r\n", OK},
+      {"HTTP/1.0 with a Host", "GET /time HTTP/1.0\r\n" + host + "\r\n", OK},
+      {"a tab before a value, spaces after it", get + host + "X-A:\tb \t\r\n\r\n", OK},
+      {"an empty value", get + host + "X-A:\r\n\r\n", OK},
+      {"bytes over 127 in a value", get + host + "X-A: caf\xc3\xa9\r\n\r\n", OK},
+      {"a length and its body", get + host + "Content-Length: 3\r\n\r\nabc", OK},
+
+      {"a space before a colon", get + host + "Content-Length : 3\r\n\r\nabc", BAD},
+      {"a space before Host's colon", get + "Host : 127.0.0.1\r\n\r\n", BAD},
+      {"a tab before a colon", get + host + "Transfer-Encoding\t: chunked\r\n\r\n0\r\n\r\n", BAD},
+      {"a bare LF hiding a length", get + host + "X-A: b\nContent-Length: 5\r\n\r\nabcde", BAD},
+      {"a bare LF hiding a transfer coding",
+       get + host + "X-A: b\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", BAD},
+      {"a bare LF ending the block", get + "Host: 127.0.0.1\n\r\n", BAD},
+      {"LF alone throughout", "GET /time HTTP/1.1\nHost: 127.0.0.1\n\n", BAD},
+      {"a bare LF ending the request line", "GET /time HTTP/1.1\n" + host + "\r\n", BAD},
+      {"a bare CR hiding a length", get + host + "X-A: b\rContent-Length: 5\r\n\r\nabcde", BAD},
+      {"no Host", get + "\r\n", BAD},
+      {"no Host in HTTP/1.0", "GET /time HTTP/1.0\r\n\r\n", BAD},
+      {"two Hosts", get + host + "Host: pages.example\r\n\r\n", BAD},
+      {"the same Host twice", get + host + host + "\r\n", BAD},
+      {"an empty Host", get + "Host:\r\n\r\n", BAD},
+      {"a Host of spaces", get + "Host:   \r\n\r\n", BAD},
+      {"a Host with a space", get + "Host: 127.0.0.1 8765\r\n\r\n", BAD},
+      {"a Host with a path", get + "Host: 127.0.0.1/x\r\n\r\n", BAD},
+      {"a Host with letters for its port", get + "Host: 127.0.0.1:http\r\n\r\n", BAD},
+      {"a NUL in a value", get + host + "X-A: b\0c\r\n\r\n"s, BAD},
+      {"a NUL in Host", get + "Host: 127.0.0.1\0.pages.example\r\n\r\n"s, BAD},
+      {"a NUL in a name", get + host + "X\0A: b\r\n\r\n"s, BAD},
+      {"a NUL in the request line", "GET /time\0 HTTP/1.1\r\n"s + host + "\r\n", BAD},
+      {"another control byte in a value",
+       get + host +
+           "X-A: b\x01"
+           "c\r\n\r\n",
+       BAD},
+      {"DEL in a value", get + host + "X-A: b\x7f\r\n\r\n", BAD},
+      {"a folded line", get + host + "X-A: b\r\n c\r\n\r\n", BAD},
+      {"a folded length", get + host + "X-A: b\r\n Content-Length: 5\r\n\r\nabcde", BAD},
+      {"whitespace before the first field", get + " X-A: b\r\n" + host + "\r\n", BAD},
+      {"a line with no colon", get + host + "X-A b\r\n\r\n", BAD},
+      {"an empty name", get + host + ": b\r\n\r\n", BAD},
+      {"a name that is no token", get + host + "X(A): b\r\n\r\n", BAD},
+      {"two spaces in the request line", "GET  /time HTTP/1.1\r\n" + host + "\r\n", BAD},
+  };
+  for (const Row& row : rows) {
+    std::string shown;
+    for (unsigned char ch : row.request)
+      shown += ch == '\r'                ? std::string("\\r")
+               : ch == '\n'              ? std::string("\\n")
+               : ch < 0x20 || ch == 0x7f ? "\\x" + std::to_string(int(ch)) + " "
+                                         : std::string(1, char(ch));
+    EXPECT_EQ(rawStatus(port_, row.request), row.status) << row.what << ": " << shown;
+  }
+  EXPECT_EQ(rawStatus(port_, get + host + "\r\n"), OK) << "the server still answers";
+  // Read as it trickles in, a byte at a time: a CR that ends one read and its LF the next are one
+  // line end, a CR followed by anything else is not.
+  const std::string whole = get + host + "X-A: b\r\nContent-Length: 3\r\n\r\nabc";
+  EXPECT_EQ(rawStatus(port_, whole, 1), OK);
+  EXPECT_EQ(rawStatus(port_, whole, 2), OK);
+  EXPECT_EQ(rawStatus(port_, get + host + "X-A: b\rContent-Length: 3\r\n\r\nabc", 1), BAD);
+  EXPECT_EQ(rawStatus(port_, get + host + "X-A: b\nContent-Length: 3\r\n\r\nabc", 1), BAD);
+  EXPECT_EQ(rawStatus(port_, get + "Host : 127.0.0.1\r\n\r\n", 1), BAD);
 }
 
 // With the control route on, nothing a web page sends is served: browsers name the page's origin.
@@ -412,6 +528,72 @@ TEST(StorageServerLimits, WithControlOnRequestsCarryingAnOriginAreRefused) {
   httplib::Client p("127.0.0.1", port);
   EXPECT_EQ(p.Get("/time", page)->status, 200) << "without the control route there is nothing to protect";
   plain.stop();
+}
+
+// With the control route on, nothing a web page sends is served: browsers name the page's origin
+// (an empty or "null" one included), say where a request comes from in Sec-Fetch-Site and Referer,
+// and a page that rebinds its own name to 127.0.0.1 still sends that name as Host. Host must be
+// 127.0.0.1:PORT or localhost:PORT.
+TEST(StorageServerLimits, WithControlOnRequestsFromWebPagesAreRefused) {
+  storage_server::Server server;
+  storage_server::Options o;
+  o.content = nettest::contentDir();
+  o.echo = false;
+  o.controlEndpoint = true;
+  int port = server.start(o);
+  ASSERT_NE(port, 0) << server.error();
+  const std::string p = std::to_string(port), other = std::to_string(port == 1 ? 2 : 1);
+  const std::string set = "POST /_control/fault?path=/offers.xml&mode=404 HTTP/1.1\r\n";
+  const std::string clear = "POST /_control/fault?path=/offers.xml&mode=none HTTP/1.1\r\n";
+  const std::string host = "Host: 127.0.0.1:" + p + "\r\n", tail = "Content-Length: 0\r\n\r\n";
+  auto offersStatus = [&] { return rawStatus(port, "GET /offers.xml HTTP/1.1\r\n" + host + "\r\n"); };
+  struct Row {
+    const char* what;
+    std::string headers;  // between the request line and the length
+    std::string status;
+  };
+  const Row rows[] = {
+      {"Host 127.0.0.1:PORT", host, OK},
+      {"Host localhost:PORT", "Host: localhost:" + p + "\r\n", OK},
+      {"a same-origin fetch", host + "Sec-Fetch-Site: same-origin\r\n", OK},
+      {"a fetch a user typed", host + "Sec-Fetch-Site: none\r\n", OK},
+      {"a Referer of this server", host + "Referer: http://127.0.0.1:" + p + "/x\r\n", OK},
+      {"a Referer of this server by name", host + "Referer: http://localhost:" + p + "\r\n", OK},
+
+      {"an Origin", host + "Origin: http://pages.example\r\n", FORBIDDEN},
+      {"an empty Origin", host + "Origin:\r\n", FORBIDDEN},
+      {"an Origin of spaces", host + "Origin:  \r\n", FORBIDDEN},
+      {"a null Origin", host + "Origin: null\r\n", FORBIDDEN},
+      {"a cross-site fetch", host + "Sec-Fetch-Site: cross-site\r\n", FORBIDDEN},
+      {"a same-site fetch (another port)", host + "Sec-Fetch-Site: same-site\r\n", FORBIDDEN},
+      {"an empty Sec-Fetch-Site", host + "Sec-Fetch-Site:\r\n", FORBIDDEN},
+      {"a foreign Referer", host + "Referer: http://pages.example/attack.html\r\n", FORBIDDEN},
+      {"a Referer of another port", host + "Referer: http://127.0.0.1:" + other + "/\r\n", FORBIDDEN},
+      {"a Referer that only starts like this server",
+       host + "Referer: http://127.0.0.1:" + p + ".pages.example/\r\n", FORBIDDEN},
+      {"a Referer with more port digits", host + "Referer: http://127.0.0.1:" + p + "0/\r\n", FORBIDDEN},
+      {"an empty Referer", host + "Referer:\r\n", FORBIDDEN},
+      {"Host without the port", "Host: 127.0.0.1\r\n", FORBIDDEN},
+      {"Host of another port", "Host: 127.0.0.1:" + other + "\r\n", FORBIDDEN},
+      {"Host of a page's name rebound to loopback", "Host: pages.example:" + p + "\r\n", FORBIDDEN},
+      {"Host of another loopback address", "Host: 127.0.0.2:" + p + "\r\n", FORBIDDEN},
+      {"Host of IPv6 loopback", "Host: [::1]:" + p + "\r\n", FORBIDDEN},
+      {"no Host", "", BAD},
+      {"two Hosts", host + host, BAD},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    EXPECT_EQ(rawStatus(port, set + row.headers + tail), row.status);
+    EXPECT_EQ(offersStatus(), row.status == OK ? "HTTP/1.1 404 Not Found" : OK)
+        << (row.status == OK ? "the fault was not set" : "a refused request set the fault");
+    EXPECT_EQ(rawStatus(port, clear + host + tail), OK);
+  }
+  // Not the control route alone: with it on, a web page reaches nothing.
+  EXPECT_EQ(rawStatus(port, "GET /offers.xml HTTP/1.1\r\nHost: pages.example:" + p + "\r\n\r\n"), FORBIDDEN);
+  EXPECT_EQ(rawStatus(port, "GET /offers.xml HTTP/1.1\r\n" + host + "Origin:\r\n\r\n"), FORBIDDEN);
+  EXPECT_EQ(rawStatus(port, "GET /offers.xml HTTP/1.1\r\n" + host + "Sec-Fetch-Site: cross-site\r\n\r\n"),
+            FORBIDDEN);
+  server.stop();
 }
 
 // Starts velloran-storage with `args`; its stdout and stderr come back through `out`.
