@@ -26,6 +26,8 @@ class AnalyticsLevelEvents;
 
 // The application package is a folder: every *.pkg in it is one part of one domain.
 inline constexpr const char* APP_PACKAGE = "app";
+// The application package's caption for a storage folder that another running game holds.
+inline constexpr const char* FOLDER_IN_USE_CAPTION = "FolderInUse";
 
 struct ShellAppOptions {
   platform::Runtime* runtime = nullptr;
@@ -57,7 +59,8 @@ class ShellApp {
 
   // Loads the package and starts the root; false (logged) when the package cannot be read.
   bool boot();
-  // Why boot() failed, for the player (a second game on the folder); empty otherwise.
+  // Why boot() failed, for the player (a second game on the folder: in the language of the record
+  // there, the folder on a line of its own); empty otherwise.
   const std::string& bootFailure() const { return bootFailure_; }
   ShellRoot* root() const { return root_.get(); }
   ShellPages* pages() const { return pages_.get(); }
@@ -67,6 +70,8 @@ class ShellApp {
   const platform::Settings& settings() const { return settings_; }
 
  private:
+  std::string folderInUseMessage() const;
+
   ShellAppOptions opt_;
   std::string bootFailure_;
   platform::Settings settings_;
