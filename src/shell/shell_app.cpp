@@ -56,20 +56,23 @@ std::string ShellApp::folderInUseMessage() const {
       if (const std::string* l = d.value.object()->get("languge").stringValue(); l && isLanguageKey(*l))
         language = *l;
   }
-  std::string text =
-      "The storage folder is in use by another Velloran. Close that game first, or start this one with "
-      "--data DIR on another folder.";
   auto parsed = platform::loadPackageFolder((std::filesystem::path(opt_.packagesDir) / APP_PACKAGE).string());
-  const platform::CaptionDef* caption =
-      parsed.ok() ? parsed.package->caption({}, {}, FOLDER_IN_USE_CAPTION) : nullptr;
-  if (caption) {
-    if (auto it = caption->texts.find(language); it != caption->texts.end() && !it->second.empty())
-      text = it->second;
-  } else {
-    platform::log::warn(std::string("shell: no caption ") + FOLDER_IN_USE_CAPTION +
-                        "; the notice is in English");
-  }
-  return text + "\n" + opt_.dataDir;
+  // A package that cannot be read leaves the English words (the game could not start on it anyway).
+  auto words = [&](const char* key, const char* english) -> std::string {
+    const platform::CaptionDef* caption = parsed.ok() ? parsed.package->caption({}, {}, key) : nullptr;
+    if (!caption) {
+      platform::log::warn(std::string("shell: no caption ") + key + "; the notice is in English");
+      return english;
+    }
+    auto it = caption->texts.find(language);
+    return it != caption->texts.end() && !it->second.empty() ? it->second : std::string(english);
+  };
+  // The folder and the option stand on lines of their own, apart from right-to-left words.
+  return words(FOLDER_IN_USE_CAPTION, "The storage folder is in use by another Velloran:") + "\n" +
+         opt_.dataDir + "\n" +
+         words(FOLDER_IN_USE_HINT_CAPTION,
+               "Close that game first, or start this one on another folder with:") +
+         "\n--data DIR";
 }
 
 bool ShellApp::boot() {

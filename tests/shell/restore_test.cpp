@@ -309,23 +309,21 @@ TEST(SaveTrouble, AReadOnlyFolderStartsAndPlaysWithoutSaving) {
 }
 
 // A second game on the same storage folder does not start, so two never write over each other. It
-// says why in the language of the record there (read only: the other game holds it), the folder on
-// a line of its own; English when the record names none.
+// says why in the language of the record there (read only: the other game holds it), the folder and
+// the option on lines of their own; English when the record names none.
 TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStartAndSaysWhyInThePlayersLanguage) {
   struct Case {
     const char* language;  // of the record; "" for none
-    const char* told;
+    const char* what;      // what is wrong
+    const char* hint;      // what the player can do
   };
   const Case cases[] = {
-      {"",
-       "The storage folder is in use by another Velloran. Close that game first, or start this one "
-       "with --data DIR on another folder."},
-      {"french",
-       "Le dossier de sauvegarde est utilisé par un autre Velloran. Fermez d'abord ce jeu, ou "
-       "lancez celui-ci avec --data DIR sur un autre dossier."},
-      {"arabic",
-       "مجلد الحفظ قيد الاستخدام من قِبل نسخة أخرى من فيلوران. أغلق تلك اللعبة أولًا، أو شغّل "
-       "هذه مع --data DIR على مجلد آخر."},
+      {"", "The storage folder is in use by another Velloran:",
+       "Close that game first, or start this one on another folder with:"},
+      {"french", "Le dossier de sauvegarde est utilisé par un autre Velloran :",
+       "Fermez d'abord ce jeu, ou lancez celui-ci sur un autre dossier avec :"},
+      {"arabic", "مجلد الحفظ قيد الاستخدام من قبل نسخة أخرى من فيلوران:",
+       "أغلق تلك اللعبة أولًا، أو شغّل هذه على مجلد آخر باستخدام:"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(*c.language ? c.language : "no language");
@@ -337,7 +335,7 @@ TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStartAndSaysWhyInThePlaye
     Start first(dir.path);
     first.toTitle();
     const auto before = readBytes(first.file());
-    const std::string expected = std::string(c.told) + "\n" + dir.path;
+    const std::string expected = std::string(c.what) + "\n" + dir.path + "\n" + c.hint + "\n--data DIR";
     auto otherGameBoots = [&] {
       return testutil::inChild(false, [&] {
         app::SessionOptions o = testsupport::shellSession(dir.path, 8);
