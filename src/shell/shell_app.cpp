@@ -1,6 +1,7 @@
 #include "shell/shell_app.h"
 
 #include "economy/attach.h"
+#include "fields/languages.h"
 #include "platform/core/log.h"
 #include "platform/net/http_client.h"
 #include "platform/net/offline_http.h"
@@ -8,9 +9,11 @@
 #include "platform/services/desktop_push.h"
 #include "platform/services/json_lines_analytics.h"
 #include "platform/services/probing_reachability.h"
+#include "platform/storage/amf3.h"
 #include "shell/map/level_events.h"
 #include "shell/map/level_map.h"
 #include "shell/pages/shell_pages.h"
+#include "shell/saved_state.h"
 
 namespace shell {
 
@@ -42,6 +45,36 @@ ShellApp::~ShellApp() {
   if (opt_.runtime) opt_.runtime->cancelAllOwnedBy(this);
 }
 
+std::string ShellApp::folderInUseMessage() const {
+  // The other game holds the folder: its record is only read here (nothing set aside, nothing
+  // written), for the player's language.
+  std::string language(DEFAULT_LANGUAGE);
+  platform::OpenedFile::Status status;
+  if (auto bytes = storage_->readPlain(SAVED_STATE_FILE, platform::Storage::MAX_FILE_BYTES, status)) {
+    platform::amf::DecodeResult d = platform::amf::decode(*bytes);
+    if (d.ok() && d.value.isObject())
+      if (const std::string* l = d.value.object()->get("languge").stringValue(); l && isLanguageKey(*l))
+        language = *l;
+  }
+  auto parsed = platform::loadPackageFolder((std::filesystem::path(opt_.packagesDir) / APP_PACKAGE).string());
+  // A package that cannot be read leaves the English words (the game could not start on it anyway).
+  auto words = [&](const char* key, const char* english) -> std::string {
+    const platform::CaptionDef* caption = parsed.ok() ? parsed.package->caption({}, {}, key) : nullptr;
+    if (!caption) {
+      platform::log::warn(std::string("shell: no caption ") + key + "; the notice is in English");
+      return english;
+    }
+    auto it = caption->texts.find(language);
+    return it != caption->texts.end() && !it->second.empty() ? it->second : std::string(english);
+  };
+  // The folder and the option stand on lines of their own, apart from right-to-left words.
+  return words(FOLDER_IN_USE_CAPTION, "The storage folder is in use by another Velloran:") + "\n" +
+         opt_.dataDir + "\n" +
+         words(FOLDER_IN_USE_HINT_CAPTION,
+               "Close that game first, or start this one on another folder with:") +
+         "\n--data DIR";
+}
+
 bool ShellApp::boot() {
   if (!opt_.runtime || !opt_.env) return false;
   if (!opt_.settingsFile.empty()) settings_.loadFile(opt_.settingsFile);
@@ -51,10 +84,9 @@ bool ShellApp::boot() {
   // Two games on one folder would write over each other's progress. A folder that cannot hold a
   // lock at all (read-only, full) is played without saving; the player is told on the title.
   if (storage_->lockFolder() == platform::Storage::FolderLock::InUse) {
-    bootFailure_ = "The storage folder " + opt_.dataDir +
-                   " is in use by another Velloran. Close that game first, or start this one with "
-                   "--data DIR on another folder.";
-    platform::log::warn("shell: " + bootFailure_ + " Not starting.");
+    platform::log::warn("shell: the storage folder " + opt_.dataDir +
+                        " is in use by another Velloran. Not starting.");
+    bootFailure_ = folderInUseMessage();
     return false;
   }
 

@@ -26,6 +26,10 @@ class AnalyticsLevelEvents;
 
 // The application package is a folder: every *.pkg in it is one part of one domain.
 inline constexpr const char* APP_PACKAGE = "app";
+// The application package's captions for a storage folder that another running game holds: what
+// is wrong, and what the player can do.
+inline constexpr const char* FOLDER_IN_USE_CAPTION = "FolderInUse";
+inline constexpr const char* FOLDER_IN_USE_HINT_CAPTION = "FolderInUseHint";
 
 struct ShellAppOptions {
   platform::Runtime* runtime = nullptr;
@@ -57,7 +61,8 @@ class ShellApp {
 
   // Loads the package and starts the root; false (logged) when the package cannot be read.
   bool boot();
-  // Why boot() failed, for the player (a second game on the folder); empty otherwise.
+  // Why boot() failed, for the player (a second game on the folder: in the language of the record
+  // there, with the folder and the option to pass); empty otherwise.
   const std::string& bootFailure() const { return bootFailure_; }
   ShellRoot* root() const { return root_.get(); }
   ShellPages* pages() const { return pages_.get(); }
@@ -67,6 +72,8 @@ class ShellApp {
   const platform::Settings& settings() const { return settings_; }
 
  private:
+  std::string folderInUseMessage() const;
+
   ShellAppOptions opt_;
   std::string bootFailure_;
   platform::Settings settings_;

@@ -228,5 +228,44 @@ TEST_F(JsonLinesAnalyticsTest, ASpecialFileUnderTheNameIsLeftAloneAndTheLogIsOff
   }
 }
 
+// The event log as a symbolic link, to a file outside the folder or dangling: no event reaches the
+// target and none creates it; the link stays, the log is off for the session and says so once.
+TEST_F(JsonLinesAnalyticsTest, ASymbolicLinkUnderTheNameIsNeverFollowed) {
+  const std::filesystem::path outside = dir / "outside";
+  std::filesystem::create_directories(outside);
+  const std::filesystem::path target = outside / "elsewhere.txt";
+  for (bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling" : "to a file outside");
+    std::filesystem::remove(file);
+    std::filesystem::remove(target);
+    if (!dangling) std::ofstream(target) << "theirs\n";
+    std::filesystem::create_symlink(target, file);
+    std::vector<std::string> warnings;
+    log::setQuiet(true);
+    log::setSink([&](std::string_view level, std::string_view l) {
+      if (level == "warn") warnings.emplace_back(l);
+    });
+    int posts = 0;
+    {
+      JsonLinesAnalytics analytics(
+          file, [&] { return now; }, "http://127.0.0.1/c",
+          [&](const std::string&, const std::string&) { ++posts; });
+      analytics.start();
+      for (int i = 0; i < 3; ++i) analytics.logEvent("A", {{"item_id", "x"}});
+    }
+    log::setSink(nullptr);
+    log::setQuiet(false);
+    EXPECT_EQ(posts, 3) << "the collector still gets every event";
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("symbolic link"), std::string::npos) << warnings[0];
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    if (dangling) {
+      EXPECT_FALSE(std::filesystem::exists(target)) << "the dangling link's target was created";
+    } else {
+      EXPECT_EQ(readLines(target), std::vector<std::string>{"theirs"});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

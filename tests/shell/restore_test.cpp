@@ -308,23 +308,50 @@ TEST(SaveTrouble, AReadOnlyFolderStartsAndPlaysWithoutSaving) {
   EXPECT_TRUE(fs::is_empty(dir.path)) << "nothing is written";
 }
 
-// A second game on the same storage folder does not start, so two never write over each other.
-TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStart) {
-  TempDir dir;
-  Start first(dir.path);
-  first.toTitle();
-  auto otherGameBoots = [&] {
-    return testutil::inChild(false, [&] {
-      app::SessionOptions o = testsupport::shellSession(dir.path, 8);
-      Fakes fakes;
-      o.content = [&fakes] { return std::make_unique<ShellContent>(fakes); };
-      app::Session second(std::move(o));
-      return second.boot() ? 0 : 1;
-    });
+// A second game on the same storage folder does not start, so two never write over each other. It
+// says why in the language of the record there (read only: the other game holds it), the folder and
+// the option on lines of their own; English when the record names none.
+TEST(SaveTrouble, ASecondInstanceOnTheSameFolderDoesNotStartAndSaysWhyInThePlayersLanguage) {
+  struct Case {
+    const char* language;  // of the record; "" for none
+    const char* what;      // what is wrong
+    const char* hint;      // what the player can do
   };
-  EXPECT_EQ(otherGameBoots(), 1);
-  first.app.reset();
-  EXPECT_EQ(otherGameBoots(), 0);
+  const Case cases[] = {
+      {"", "The storage folder is in use by another Velloran:",
+       "Close that game first, or start this one on another folder with:"},
+      {"french", "Le dossier de sauvegarde est utilisé par un autre Velloran :",
+       "Fermez d'abord ce jeu, ou lancez celui-ci sur un autre dossier avec :"},
+      {"arabic", "مجلد الحفظ قيد الاستخدام من قبل نسخة أخرى من فيلوران:",
+       "أغلق تلك اللعبة أولًا، أو شغّل هذه على مجلد آخر باستخدام:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.language ? c.language : "no language");
+    TempDir dir;
+    auto rec = amf::Object::make();
+    rec->set("tcoin", 100);
+    if (*c.language) rec->set("languge", c.language);
+    writeBytes(dir.path + "/" + shell::SAVED_STATE_FILE, encoded(rec));
+    Start first(dir.path);
+    first.toTitle();
+    const auto before = readBytes(first.file());
+    const std::string expected = std::string(c.what) + "\n" + dir.path + "\n" + c.hint + "\n--data DIR";
+    auto otherGameBoots = [&] {
+      return testutil::inChild(false, [&] {
+        app::SessionOptions o = testsupport::shellSession(dir.path, 8);
+        Fakes fakes;
+        o.content = [&fakes] { return std::make_unique<ShellContent>(fakes); };
+        app::Session second(std::move(o));
+        app::Outcome booted = second.boot();
+        if (booted) return 0;
+        return booted.message == expected ? 1 : 2;
+      });
+    };
+    EXPECT_EQ(otherGameBoots(), 1) << "0: it started, 2: not told as expected";
+    EXPECT_EQ(readBytes(first.file()), before) << "the second game touched the record";
+    first.app.reset();
+    EXPECT_EQ(otherGameBoots(), 0);
+  }
 }
 
 }  // namespace

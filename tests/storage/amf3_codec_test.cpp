@@ -165,6 +165,41 @@ TEST(AmfRoundTrip, RecordWithForeignKeysSharedListsAndEveryKind) {
   EXPECT_EQ(back.object()->get("first").array(), back.object()->get("again").array());
 }
 
+// Names may hold NUL bytes. Two typed objects whose names would read alike once joined (one sealed
+// "a\0b" against sealed "a" and "b"; class "C\0" against class "C" with a sealed "") are two traits:
+// read back, each value is under its own name.
+TEST(AmfRoundTrip, TraitsWhoseNamesHoldNulStayApart) {
+  using namespace std::string_literals;
+  auto typed = [](std::string cls, std::vector<std::pair<std::string, int>> sealed) {
+    auto o = std::make_shared<Object>(std::move(cls));
+    o->dynamic = false;
+    for (auto& [name, v] : sealed) o->addSealed(name, v);
+    return o;
+  };
+  struct Case {
+    const char* what;
+    ObjectPtr first, second;
+  };
+  for (const Case& c :
+       {Case{"a member name holding NUL", typed("C", {{"a\0b"s, 1}}), typed("C", {{"a", 2}, {"b", 3}})},
+        Case{"a class name holding NUL", typed("C\0"s, {}), typed("C", {{"", 4}})}}) {
+    SCOPED_TRACE(c.what);
+    auto rec = Object::make();
+    rec->set("one", c.first);
+    rec->set("two", c.second);
+    Value back = roundTrip(rec);
+    EXPECT_EQ(back, Value(rec));
+    ASSERT_TRUE(back.object());
+    for (const char* key : {"one", "two"}) {
+      ObjectPtr was = rec->get(key).object(), now = back.object()->get(key).object();
+      ASSERT_TRUE(now) << key;
+      EXPECT_EQ(now->className, was->className) << key;
+      EXPECT_EQ(now->keys(), was->keys()) << key;
+      for (const std::string& name : was->keys()) EXPECT_EQ(now->get(name), was->get(name)) << key;
+    }
+  }
+}
+
 TEST(AmfRoundTrip, IntegersAroundThe29BitLimitsAndSpecialDoubles) {
   struct Case {
     std::int64_t n;

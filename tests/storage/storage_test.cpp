@@ -1,8 +1,10 @@
 #include "platform/storage/storage.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -205,6 +207,76 @@ TEST_F(StorageTest, SomethingOtherThanAFileInPlaceOfASaveIsLeftAlone) {
     EXPECT_EQ(fs::status(file).type(), c.type);
     fs::remove(file);
   }
+}
+
+// Nothing the game writes in its folder goes through a symbolic link, whether it points at a file
+// outside the folder or nowhere: the event log's kind of open refuses it, the lock refuses it (and
+// the game plays without saving), and a save or a cache replaces the link itself, as does a write
+// whose temporary name a link holds. The target is never touched nor created.
+TEST_F(StorageTest, NoWriteFollowsASymbolicLink) {
+  testutil::TempDir outside;
+  const fs::path target = outside.path() / "theirs";
+  const std::vector<std::uint8_t> theirs{'t', 'h', 'e', 'i', 'r', 's'};
+  const std::vector<std::uint8_t> cache{1, 2, 3};
+  struct Case {
+    const char* what;
+    std::string name;  // the link's name in the folder
+    std::function<void(Storage&)> act;
+  };
+  const std::string firstTmp = "veskel6.conf." + std::to_string(::getpid()) + "-1.tmp";
+  const std::vector<Case> cases = {
+      {"an append-open (the event log)", "analytics.jsonl",
+       [&](Storage& s) {
+         platform::OpenedFile f =
+             platform::openRegularFile(s.folder() / "analytics.jsonl", O_WRONLY | O_APPEND | O_CREAT);
+         EXPECT_EQ(f.status, platform::OpenedFile::Status::NotAFile);
+         EXPECT_TRUE(f.link);
+         if (f.fd >= 0) ::close(f.fd);
+       }},
+      {"the lock", ".lock",
+       [&](Storage& s) {
+         EXPECT_EQ(s.lockFolder(), Storage::FolderLock::NoSaving);
+         EXPECT_FALSE(s.write("veskel5.conf", record(3)));
+       }},
+      {"a save", "veskel5.conf",
+       [&](Storage& s) {
+         EXPECT_TRUE(s.write("veskel5.conf", record(4)));
+         EXPECT_EQ(fs::symlink_status(s.folder() / "veskel5.conf").type(), fs::file_type::regular);
+         EXPECT_EQ(Value(*s.read("veskel5.conf")), Value(record(4)));
+       }},
+      {"a cache", "NewlyReleased-Land.pkg",
+       [&](Storage& s) {
+         EXPECT_TRUE(s.writeBytes("NewlyReleased-Land.pkg", cache, Storage::Holds::Cache));
+         EXPECT_EQ(testutil::readBytes(s.folder() / "NewlyReleased-Land.pkg"), cache);
+       }},
+      {"a write's temporary name", firstTmp,
+       [&](Storage& s) {
+         EXPECT_TRUE(s.write("veskel6.conf", record(6)));
+         EXPECT_EQ(Value(*s.read("veskel6.conf")), Value(record(6)));
+       }},
+  };
+  for (bool dangling : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (dangling ? ", dangling" : ", to a file outside"));
+      testutil::TempDir folder;
+      fs::remove(target);
+      if (!dangling) testutil::writeBytes(target, theirs);
+      fs::create_symlink(target, folder.path() / c.name);
+      Storage s(folder.path());
+      c.act(s);
+      if (dangling) {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(target))) << "the link's target was created";
+      } else {
+        EXPECT_EQ(testutil::readBytes(target), theirs);
+      }
+    }
+  }
+  // Reading may follow a link: only its bytes are taken.
+  testutil::writeBytes(target, theirs);
+  fs::create_symlink(target, dir.path() / "linked.txt");
+  platform::OpenedFile r = platform::openRegularFile(dir.path() / "linked.txt", O_RDONLY);
+  EXPECT_EQ(r.status, platform::OpenedFile::Status::Ok);
+  if (r.fd >= 0) ::close(r.fd);
 }
 
 TEST_F(StorageTest, FailedWritesAreReportedOnceAndKeepThePreviousFile) {

@@ -54,6 +54,7 @@ class FakedShellContent : public app::AppContent {
     app_ = std::make_unique<shell::ShellApp>(o);
     return app_->boot();
   }
+  std::string bootFailure() const override { return app_ ? app_->bootFailure() : std::string(); }
   platform::DisplayObject* root() override {
     return app_ && app_->root() ? app_->root()->rootClip() : nullptr;
   }

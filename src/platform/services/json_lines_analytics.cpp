@@ -56,10 +56,11 @@ void JsonLinesAnalytics::logEvent(std::string_view name, const AnalyticsParams& 
     bool written = false;
     OpenedFile f = openRegularFile(file_, O_WRONLY | O_APPEND | O_CREAT);
     if (f.status == OpenedFile::Status::NotAFile) {
-      // A pipe, device or directory under the name is left alone, and the log is off for the session.
+      // A pipe, device, directory or symbolic link under the name is left alone (a link is not
+      // followed out of the folder), and the log is off for the session.
       fileOff_ = true;
-      log::warn("analytics: " + file_.string() +
-                " is not a regular file; left alone, events are not kept this session");
+      log::warn("analytics: " + file_.string() + (f.link ? " is a symbolic link" : " is not a regular file") +
+                "; left alone, events are not kept this session");
     } else if (f.status == OpenedFile::Status::Ok) {
       written = writeAll(f.fd, record);
       written = (::close(f.fd) == 0) && written;

@@ -1,7 +1,9 @@
 #include "platform/storage/amf3.h"
 
 #include <bit>
+#include <compare>
 #include <cstring>
+#include <map>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -677,12 +679,9 @@ class Encoder {
     const auto& entries = o->members().entries();
     const std::size_t sealed = o->sealedCount();
     const bool dynamic = o->dynamic || entries.size() > sealed;
-    std::string traitKey = o->className;
-    traitKey.push_back(dynamic ? '\1' : '\0');
-    for (std::size_t i = 0; i < sealed; ++i) {
-      traitKey.push_back('\0');
-      traitKey += entries[i].first;
-    }
+    TraitKey traitKey{o->className, dynamic, {}};
+    traitKey.sealed.reserve(sealed);
+    for (std::size_t i = 0; i < sealed; ++i) traitKey.sealed.push_back(entries[i].first);
     auto it = traits_.find(traitKey);
     if (it != traits_.end()) {
       writeU29((it->second << 2) | 1);
@@ -713,7 +712,15 @@ class Encoder {
   std::size_t maxDepth_;
   std::vector<std::uint8_t> out_;
   std::unordered_map<std::string_view, std::uint32_t> strings_;
-  std::unordered_map<std::string, std::uint32_t> traits_;
+  // Keyed by the names themselves: any joined form would let names holding its separator (NUL is
+  // a valid name byte) make two different traits one.
+  struct TraitKey {
+    std::string className;
+    bool dynamic = false;
+    std::vector<std::string> sealed;
+    auto operator<=>(const TraitKey&) const = default;
+  };
+  std::map<TraitKey, std::uint32_t> traits_;
   std::unordered_map<const void*, std::uint32_t> objects_;
   std::unordered_set<const void*> open_;
   std::uint32_t objectCount_ = 0;

@@ -94,27 +94,37 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::str
 
 OpenedFile openRegularFile(const fs::path& file, int flags, unsigned mode) {
   OpenedFile r;
+  // A file opened for writing is never reached through a symbolic link: the game's writes stay in
+  // its folder, and a dangling link creates nothing. Reads may follow one (the bytes are only read).
+  const bool writing = (flags & O_ACCMODE) != O_RDONLY || (flags & (O_CREAT | O_TRUNC | O_APPEND));
+  if (writing) flags |= O_NOFOLLOW;
   // A look first, so a pipe is not even opened (opening one for reading would take its writer's
   // place); the descriptor is checked again below in case the name was swapped in between.
   struct stat st {};
-  if (::stat(file.c_str(), &st) == 0) {
+  if ((writing ? ::lstat(file.c_str(), &st) : ::stat(file.c_str(), &st)) == 0) {
     if (!S_ISREG(st.st_mode)) {
       r.status = OpenedFile::Status::NotAFile;
+      r.link = S_ISLNK(st.st_mode);
       return r;
     }
   } else if (errno != ENOENT) {
+    r.err = errno;
     r.error = errnoText(errno);
     return r;
   } else if (!(flags & O_CREAT)) {
     r.status = OpenedFile::Status::Missing;
+    r.err = ENOENT;
     return r;
   }
   int fd = ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, static_cast<mode_t>(mode));
   if (fd < 0) {
     const int err = errno;
-    // ENXIO: a pipe without a reader or a socket; EISDIR: a directory opened for writing.
-    if (err == ENXIO || err == EISDIR) {
+    r.err = err;
+    // ENXIO: a pipe without a reader or a socket; EISDIR: a directory opened for writing; ELOOP: a
+    // link put there since the look.
+    if (err == ENXIO || err == EISDIR || (writing && err == ELOOP)) {
       r.status = OpenedFile::Status::NotAFile;
+      r.link = err == ELOOP;
     } else if (err == ENOENT) {
       r.status = OpenedFile::Status::Missing;
     } else {
@@ -128,6 +138,7 @@ OpenedFile openRegularFile(const fs::path& file, int flags, unsigned mode) {
     if (!S_ISREG(st.st_mode)) {
       r.status = OpenedFile::Status::NotAFile;
     } else {
+      r.err = err;
       r.error = errnoText(err);
     }
     return r;
@@ -211,9 +222,13 @@ Storage::FolderLock Storage::lockFolder() {
     lockFd_ = it->second.fd;
     return FolderLock::Held;
   }
-  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+  OpenedFile opened = openRegularFile(lockPath, O_RDWR | O_CREAT);
+  if (opened.status == OpenedFile::Status::NotAFile)
+    return noSaving(lockPath.string() + (opened.link ? " is a symbolic link" : " is not a regular file") +
+                    "; left alone");
+  const int fd = opened.fd;
   if (fd < 0) {
-    const int err = errno;
+    const int err = opened.err;
     return noSaving(lockPath.string() + " cannot be made" +
                     (err == EROFS || err == EACCES || err == EPERM ? " (the folder is read-only)"
                      : err == ENOSPC || err == EDQUOT              ? " (the disk is full)"
@@ -479,13 +494,17 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   // A name of its own for every write, so two writers can never share (and tear) one temporary file.
   fs::path tmp;
   int fd = -1;
+  int openErr = 0;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
     tmp = folder_ / (nameText + "." + std::to_string(::getpid()) + "-" + std::to_string(++tmpCounter_) +
                      std::string(TMP_SUFFIX));
-    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) break;
+    OpenedFile opened = openRegularFile(tmp, O_WRONLY | O_CREAT | O_EXCL);
+    fd = opened.fd;
+    // A name already taken (by a file, a link or anything else) is passed over for the next one.
+    openErr = opened.status == OpenedFile::Status::NotAFile ? EEXIST : opened.err;
+    if (fd < 0 && openErr != EEXIST) break;
   }
-  if (fd < 0) return failed(WriteStep::Open, errno);
+  if (fd < 0) return failed(WriteStep::Open, openErr);
   auto abandon = [&](WriteStep step, int err) {
     if (fd >= 0) ::close(fd);
     ::unlink(tmp.c_str());

@@ -20,14 +20,18 @@ namespace platform {
 enum class WriteStep { Open, Write, Sync, Close, Rename, SyncFolder };
 std::string_view writeStepName(WriteStep step);
 
-// Every file the game opens in its folder (records, the event log, the promotion cache) is opened
-// through this: without blocking and without taking a terminal, and kept only when it is a regular
-// file, so a pipe, device, socket or directory under the name can neither hang the game nor be
-// consumed. Anything else is closed again untouched.
+// Every file the game opens in its folder (records, the event log, the promotion cache, the lock
+// and the temporary files of writes) is opened through this: without blocking and without taking a
+// terminal, and kept only when it is a regular file, so a pipe, device, socket or directory under
+// the name can neither hang the game nor be consumed. Anything else is closed again untouched.
+// Opened for writing (any write access, O_CREAT, O_TRUNC or O_APPEND), a symbolic link is refused
+// too, dangling or not: it is NotAFile with `link` set, and nothing is written or created.
 struct OpenedFile {
   enum class Status { Ok, Missing, NotAFile, Error };
   Status status = Status::Error;
   int fd = -1;        // open (and owned by the caller) only when status is Ok
+  bool link = false;  // NotAFile because a symbolic link holds the name
+  int err = 0;        // the system's errno behind a failure (0 when only the look refused it)
   std::string error;  // the system's reason for Error
 };
 OpenedFile openRegularFile(const std::filesystem::path& file, int flags, unsigned mode = 0644);
