@@ -68,10 +68,9 @@ std::vector<std::string> readLines(const std::filesystem::path& p) {
 class JsonLinesAnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    // ctest runs each case as its own process in parallel: one folder per case and process.
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::path(::testing::TempDir()) /
-          ("analytics_test_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    // ctest runs each case as its own process in parallel: one folder per process, its name short
+    // enough that a socket can be bound in it (a socket's path holds at most 107 bytes).
+    dir = std::filesystem::path(::testing::TempDir()) / ("analytics_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     file = dir / "analytics.jsonl";
