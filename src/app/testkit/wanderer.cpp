@@ -370,6 +370,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     // pages: only its way out is pressed.
     if (p.rfind(EARN_COINS, 0) == 0 && p.find("Close") == std::string::npos && p.find("close") == std::string::npos)
       continue;
+    // A puzzle's video button opens the shell's video page, which its own tests play: what it
+    // fetches comes in its own time, and no walk through it replays alike.
+    if (o->name().rfind("mcVideo", 0) == 0) continue;
     taps.push_back(p);
   }
   std::sort(taps.begin(), taps.end());
