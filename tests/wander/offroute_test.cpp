@@ -58,6 +58,7 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
   EXPECT_TRUE(game.enterLevel(p.level));
   app::WanderOptions o = wandertest::wanderOptions(game.app->session(), p.level, p.states, p.search);
   o.route = std::move(route);
+  o.checkStrip = true;
   app::Wanderer w(
       game.app->session(), p.level, [&] { return game.level(); }, o);
   return w.run();

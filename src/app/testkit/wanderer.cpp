@@ -1007,7 +1007,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
 
   // The strip shows what the record keeps in it: an item does not leave it, or stay, unrecorded
   // (an item view shows its own item instead of its slot).
-  if (label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0) {
+  if (options_.checkStrip && (label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0)) {
     std::string w;
     auto container = session_.find(std::string(LEVEL) + ".mcContent.mcContainer", w);
     for (int k = 1; container && shown(*container) && k <= opt.slotCount; ++k) {

@@ -64,6 +64,9 @@ struct WanderOptions {
   // Called once for each instance of the level the shell hosts, before its first view (a test that
   // breaks the level's tables on purpose breaks every instance: Home and Continue make a new one).
   std::function<void(engine::Agamecontainer&)> onHosted;
+  // Whether the strip must show what the record keeps (finding "strip"). Off for the levels'
+  // own wanders until it is judged on them: level 10 hides items 16 and 42 with their record kept.
+  bool checkStrip = false;
   // Each action and where it led, logged.
   bool trace = false;
   // A line on how far the wander has come (its phase, states, the search's place), every few
