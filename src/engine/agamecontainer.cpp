@@ -31,7 +31,13 @@ Agamecontainer::Agamecontainer(LevelSpec spec) : Agamecontainer() {
   apply(std::move(spec));
 }
 
+std::function<void(LevelSpec&)>& Agamecontainer::descriptionHook() {
+  static std::function<void(LevelSpec&)> hook;
+  return hook;
+}
+
 void Agamecontainer::apply(LevelSpec spec) {
+  if (const auto& hook = descriptionHook()) hook(spec);
   ctx_.options = std::move(spec.options);
   currentlabel = ctx_.options.firstView;
   inventaryitemcount = ctx_.options.slotCount;
@@ -66,6 +72,7 @@ void Agamecontainer::apply(LevelSpec spec) {
 
   // A story runs before its label's own handler.
   for (auto& s : spec.stories) {
+    storyLabels_.push_back(s.label);
     auto& handler = spec.handler(s.label);
     handler = [this, s, own = std::move(handler)] {
       if (s.stopsPlay) removel();

@@ -151,6 +151,13 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   const std::vector<std::string>& tableLabels() const { return tableLabels_; }
   // The description's art tables (LevelSpec::art).
   const std::map<std::string, std::vector<std::vector<double>>>& artTables() const { return art_; }
+  // The labels whose arrival plays a story (LevelSpec::stories).
+  const std::vector<std::string>& storyLabels() const { return storyLabels_; }
+
+  // Called with every description as it is applied, before anything of it is used: a test plants
+  // a fault in a level's own tables this way, for every instance the program makes (the wanderer's
+  // and the headless program's alike). Empty in the game.
+  static std::function<void(LevelSpec&)>& descriptionHook();
 
  protected:
   // For a level class that hangs its hooks on its description first, then calls `apply`.
@@ -181,6 +188,7 @@ class Agamecontainer : public HostedLevel, public LevelFlow {
   std::map<std::string, LabelRow> labelTable_;
   std::vector<int> boundFrames_;
   std::vector<std::string> tableLabels_;
+  std::vector<std::string> storyLabels_;
   std::map<std::string, std::vector<std::vector<double>>> art_;
   std::vector<std::function<void()>> stopPlayHooks_;
   bool removed_ = false;

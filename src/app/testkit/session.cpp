@@ -216,10 +216,15 @@ void Session::step(int64_t us) {
   if (busy) {
     // Network work in flight: let real time catch up with the virtual step so replies, time-outs
     // and stalls behave as they would for a player.
-    auto spent = std::chrono::steady_clock::now() - started;
-    auto want = std::chrono::microseconds(us);
-    if (spent < want) std::this_thread::sleep_for(want - spent);
-    pollAll();
+    // Polled through the step's time rather than once at its end: a reply that comes early is
+    // taken early, and once nothing is in flight the step ends.
+    const auto deadline = started + std::chrono::microseconds(us);
+    while (pollAll()) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) break;
+      std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now,
+                                                                                 std::chrono::milliseconds(1)));
+    }
   }
 }
 

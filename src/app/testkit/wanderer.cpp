@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "app/testkit/level_visits.h"
 #include "engine/agamecontainer.h"
+#include "engine/conditions.h"
 #include "platform/core/clip.h"
 #include "platform/core/display.h"
 #include "platform/core/log.h"
@@ -27,6 +29,7 @@ namespace {
 constexpr const char* LEVEL = "game1.gameMc";
 constexpr const char* HOME = "game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn";
 constexpr const char* PLAY_BAR = "mcGamePlayUiContainer";
+constexpr const char* EARN_COINS = "mcEarnCoinsContainer";
 // Record keys that change with time or with what was merely looked at: two records that differ only
 // there are one state.
 const std::set<std::string> VOLATILE = {engine::LevelSave::TIME_COUNT, engine::LevelSave::SHOWN_HINTS};
@@ -114,6 +117,7 @@ bool isPlayView(const std::string& label) {
 
 std::string WanderReport::summary() const {
   return std::to_string(states) + " states covered (" + std::to_string(onRoute) + " on the route, " +
+         std::to_string(offRoute) + " off it, " + std::to_string(followed) + " shown by the route's rest, " +
          std::to_string(endStates) + " on the end, " + std::to_string(reachEnd) + " reach it, " +
          std::to_string(unresolved) + " unresolved), " + std::to_string(actions) + " actions, " +
          std::to_string(findings.size()) + " finding(s)";
@@ -122,7 +126,7 @@ std::string WanderReport::summary() const {
 std::string WanderReport::details() const {
   std::string out;
   for (const auto& f : findings)
-    out += "== " + f.kind + ": " + f.what + "\n# replay: velloran --headless --script FILE\n" + f.walk + "\n";
+    out += "== " + f.kind + ": " + f.what + "\n# replay: velloran --headless --online --seed 1 --script FILE --param served=yes\n" + f.walk + "\n";
   return out;
 }
 
@@ -224,6 +228,7 @@ void Wanderer::addRoute(const WanderRoute& route) {
     route_.push_back(s->id);
     states_.push_back(std::move(s));
   }
+  for (const auto& [step, lines] : route.walk) routeWalk_.emplace_back(first + step, lines);
 }
 
 WanderRoute Wanderer::traceRoute(const std::string& file, const std::map<std::string, std::string>& params) {
@@ -231,6 +236,7 @@ WanderRoute Wanderer::traceRoute(const std::string& file, const std::map<std::st
   int at = -1;
   bool hosted = false;
   std::string lines;
+  std::vector<std::pair<int, std::string>> walk;
   walkthrough_.onPlayed = [&](const std::string& line) {
     lines += line + "\n";
     if (level()) hosted = true;
@@ -245,13 +251,17 @@ WanderRoute Wanderer::traceRoute(const std::string& file, const std::map<std::st
       return;
     }
     const int id = observe(at, lines);
-    if (id != at) lines.clear();
+    if (id != at) {
+      walk.emplace_back(id, lines);
+      lines.clear();
+    }
     at = id;
   };
   const Outcome o = walkthrough_.runFile(file);
   walkthrough_.onPlayed = {};
   WanderRoute route;
   route.failure = o.message;
+  route.walk = std::move(walk);
   route.ends = o.ok && std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->end; });
   for (const auto& s : states_)
     route.steps.push_back(
@@ -356,6 +366,13 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     // The play bar's other buttons open the shell's own pages (sound, rating, walkthrough, pause),
     // which the shell's tests play; Home is the Continue below.
     if (p.empty() || p.find(PLAY_BAR) != std::string::npos || stripPaths.count(p) || !tappable(*o)) continue;
+    // The earn-coins page (opened by a challenge taken without the coins) leads to the shell's own
+    // pages: only its way out is pressed.
+    if (p.rfind(EARN_COINS, 0) == 0 && p.find("Close") == std::string::npos && p.find("close") == std::string::npos)
+      continue;
+    // A puzzle's video button opens the shell's video page, which its own tests play: what it
+    // fetches comes in its own time, and no walk through it replays alike.
+    if (o->name().rfind("mcVideo", 0) == 0) continue;
     taps.push_back(p);
   }
   std::sort(taps.begin(), taps.end());
@@ -392,16 +409,16 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   const std::string fresh = homeLines();
   for (const auto& e : l->arms().taps.entries()) {
     if (l->sharedobj.flag(e.solved) || !tappable(*e.presses.front())) continue;
-    std::string lines = fresh + "settle\n";
+    std::string lines;
     for (const auto& press : e.presses) {
       std::string p = pathBelowRoot(*press, *root);
       if (p.empty()) break;
       lines += "tap " + p + "\nsettle\n";
     }
-    out.push_back({lines, ""});
+    out.push_back({fresh, "", 1, "", label, lines});
   }
   if (options_.boards)
-    for (const auto& way : options_.boards(label)) out.push_back({fresh + "settle\n" + way, ""});
+    for (const auto& way : options_.boards(label)) out.push_back({fresh, "", 1, "", label, way});
 
   // Doing nothing a while: hazards come round, timers run out.
   out.push_back({"wait 4000\n", "", 3});
@@ -530,13 +547,15 @@ int Wanderer::restore(int id) {
     fs::rename(tmp, file, ec);
   }
   ++actions_;
-  if (!play(reopenScript() + "settle\n", why)) {
+  std::string settled;
+  if (!play(reopenScript(), why) || !settle(settled)) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
+  restoreLines_ = homeLines() + settled;
   // The record written is what Home on the base state saves, so where Continue lands is reached
   // from there by Home and Continue.
-  int at = observe(base.id, homeLines() + "settle\n");
+  int at = observe(base.id, restoreLines_);
   // Down the chain again, by the actions that led there.
   for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
     if (!play(states_[chain[i]]->via, why)) break;
@@ -564,7 +583,8 @@ std::set<int> Wanderer::reachingEnd() const {
   std::vector<int> todo;
   for (const auto& s : states_) {
     for (int n : s->next) back[n].push_back(s->id);
-    if (s->end || s->ahead) {
+    // The route's states reach the end by the route's own play; nothing else is taken on trust.
+    if (s->end || (s->onRoute && routeEnds_)) {
       good.insert(s->id);
       todo.push_back(s->id);
     }
@@ -579,10 +599,10 @@ std::set<int> Wanderer::reachingEnd() const {
 }
 
 bool Wanderer::untried(const State& s, const Action& a) {
-  auto t = s.tried.find(a.script);
+  auto t = s.tried.find(a.name());
   const int played = t == s.tried.end() ? 0 : t->second;
   if (played < a.tries) return true;
-  auto o = s.opens.find(a.script);
+  auto o = s.opens.find(a.name());
   if (o == s.opens.end() || played >= a.tries + int(o->second.size())) return false;
   return std::any_of(o->second.begin(), o->second.end(),
                      [&](const std::string& f) { return !s.tried.count(f); });
@@ -622,7 +642,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       current = restore(target);
       // A state its own record resumes on comes back exactly as Home and Continue from it bring
       // it back, and its walk goes on that way.
-      pending_ = current == target && resumesOn(target) ? homeLines() + "settle\n" : "";
+      pending_ = current == target && resumesOn(target) ? restoreLines_ : "";
       at_ = current;
       if (current != target) {
         // Its record does not bring it back (a view no restart resumes at, a walk that plays out
@@ -637,9 +657,9 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       // What is offered may differ between visits of one state (a panel opened over it, an item
       // view's return): every visit adds what it offers.
       for (auto& a : actionsHere()) {
-        offered.insert(a.script);
+        offered.insert(a.name());
         if (std::none_of(s.actions.begin(), s.actions.end(),
-                         [&](const Action& b) { return b.script == a.script; }))
+                         [&](const Action& b) { return b.name() == a.name(); }))
           s.actions.push_back(std::move(a));
       }
       s.expanded = true;
@@ -650,8 +670,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         open.push_back(i);
         // What the last action opened on this state (a confirmation, a panel's buttons) is what a
         // player answers next.
-        if (current == lastState && offered.count(s.actions[i].script) &&
-            !lastOffered.count(s.actions[i].script))
+        if (current == lastState && offered.count(s.actions[i].name()) &&
+            !lastOffered.count(s.actions[i].name()))
           opened.push_back(i);
       }
     lastState = current;
@@ -664,9 +684,10 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     const std::string before = s.key;
     const std::string progressBefore = progress();
     const std::vector<int> stripBefore = strip();
-    const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
     const auto countBefore = moveCount();
-    if (!play(script, why)) {
+    std::string lines;
+    progressLine(phase_);
+    if (!playAction(a, lines, why)) {
       if (options_.trace) platform::log::info("wander: " + s.label + ": not played: " + why);
       if (stateKey() == before) {
         // Offered on an earlier visit, not now: it comes back when a visit offers it again.
@@ -674,16 +695,15 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         continue;
       }
       // Played in part: where it stopped is a state too, and its walk stops at the same line.
-      ++s.tried[a.script];
+      ++s.tried[a.name()];
       const int from = current;
-      current = observe(from, pending_ + script);
+      current = observe(from, pending_ + lines);
       pending_.clear();
       at_ = current;
       find("stuck", why, current);
       continue;
     }
-    ++s.tried[a.script];
-    std::string lines = script;
+    ++s.tried[a.name()];
     ++actions_;
     // Some presses follow their first at once, as a hurried player's do.
     if (!a.repeatPath.empty() && int(next() % 100) < options_.fastPercent) {
@@ -691,8 +711,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       std::string w;
       if (session_.expectTappable(a.repeatPath, true) && play(again, w)) lines += again;
     }
-    Outcome settled = session_.settle();
-    lines += "settle\n";
+    Outcome settled = settle(lines);
     const int from = current;
     // Presses that left the state as it was (a panel opened, a confirmation asked) belong to the
     // walk of the state the next press leads to.
@@ -709,7 +728,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     if (!settled && !states_[current]->end) find("stuck", settled.message, current);
     if (current == from)
       for (const auto& b : actionsHere())
-        if (!offered.count(b.script)) states_[from]->opens[a.script].insert(b.script);
+        if (!offered.count(b.name())) states_[from]->opens[a.name()].insert(b.name());
+    const std::string& script = a.script;
     // A drop that uses its item up gives something for it: a flag, a move, an item.
     if (script.rfind("drag item:", 0) == 0 && level() && progress() == progressBefore) {
       const int item = std::atoi(script.c_str() + 10);
@@ -720,9 +740,165 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
                  " and nothing came of it",
              current);
     }
+    // A trap's skip, pressed where it shows, passes the trap or at least leaves its view.
+    if (auto* l = level(); l && current == from)
+      for (const auto& [key, t] : l->arms().traps.all())
+        if (t.view == states_[from]->label && script == "tap " + std::string(LEVEL) + "." + t.skipButton + "\n")
+          find("skip", "the skip " + t.skipButton + " of the trap on " + t.view + " changed nothing", current);
     checkInvariants(current, lines);
     checkMoveCount(countBefore, current, lines);
   }
+}
+
+bool Wanderer::playAction(const Action& a, std::string& lines, std::string& why) {
+  const std::string script = a.lock.empty() ? a.script : codeLines(a.lock);
+  lines = script;
+  if (!play(script, why)) return false;
+  if (a.onLabel.empty()) return true;
+  // A fresh start of the view first; what needs the view plays only where it came back to it.
+  if (!settle(lines) || !level() || currentLabel() != a.onLabel) return true;
+  lines += a.then;
+  return play(a.then, why);
+}
+
+Outcome Wanderer::settle(std::string& lines) {
+  Outcome o = session_.settle();
+  if (o) {
+    lines += "settle\n";
+    return o;
+  }
+  auto* l = level();
+  const std::string label = currentLabel();
+  if (l && std::count(l->storyLabels().begin(), l->storyLabels().end(), label)) {
+    // A story plays on to the label it leads to, as the route waits for it by that label.
+    constexpr int64_t STORY_LIMIT_MS = 300000;
+    session_.advanceUntil([&] { return !level() || currentLabel() != label; }, STORY_LIMIT_MS);
+    if (!level())
+      lines += "wait-until . label Levels within " + std::to_string(STORY_LIMIT_MS) + "\n";
+    else if (currentLabel() != label)
+      lines += std::string("wait-until ") + LEVEL + " label " + currentLabel() + " within " +
+               std::to_string(STORY_LIMIT_MS) + "\n";
+    else
+      return Outcome::failure("the story on " + label + " did not end in " +
+                              std::to_string(STORY_LIMIT_MS / 1000) + " s");
+    o = session_.settle();
+    if (o) lines += "settle\n";
+    return o;
+  }
+  // Nothing but a timer to come while input is on: a trap's or a hazard's cycle runs, which the
+  // route waits for by its window, not to its end. The time settle gave it is a wait.
+  const std::string head = "not settled after " + std::to_string(app::Session::SETTLE_LIMIT_MS / 1000) + " s: ";
+  const std::string rest = o.message.rfind(head, 0) == 0 ? o.message.substr(head.size()) : "";
+  if (l && rest.rfind("a timer is due in ", 0) == 0 && rest.find(", ") == std::string::npos) {
+    lines += "wait " + std::to_string(app::Session::SETTLE_LIMIT_MS) + "\n";
+    return Outcome::success();
+  }
+  return o;
+}
+
+void Wanderer::progressLine(const std::string& phase, bool force) {
+  if (!options_.progress) return;
+  const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                          std::chrono::steady_clock::now().time_since_epoch())
+                          .count();
+  if (!force && now - lastProgressMs_ < 2000) return;
+  lastProgressMs_ = now;
+  options_.progress("level " + std::to_string(levelNumber_) + ": " + phase + ": " +
+                    std::to_string(states_.size()) + " states (" +
+                    std::to_string(states_.size() - route_.size()) + " off the route), " +
+                    std::to_string(actions_) + " actions, " + std::to_string(report_.findings.size()) +
+                    " finding(s)");
+}
+
+std::string Wanderer::lostItem(const State& s) const {
+  auto* l = level();
+  // Standing in a close-up, or in an item view opened there, its items are still at hand.
+  if (!l || !routeEnds_ || route_.empty() || (s.label.rfind("zoom", 0) != 0 && s.label.rfind("main", 0) != 0))
+    return "";
+  const auto& kept = l->options().keptItems;
+  auto holds = [&](const std::string& flag) {
+    auto it = s.facts.find(flag);
+    return it != s.facts.end() && it->second == "T";
+  };
+  for (size_t i = 1; i < route_.size(); ++i) {
+    const State& r = *states_[route_[i]];
+    const State& prev = *states_[route_[i - 1]];
+    for (int f : r.items) {
+      if (prev.items.count(f) || s.items.count(f) || std::count(kept.begin(), kept.end(), f)) continue;
+      // Taken here: the entries the route gained with it say so.
+      bool taken = true;
+      for (const auto& [k, v] : r.facts)
+        if (auto it = prev.facts.find(k); (it == prev.facts.end() || it->second != v) && s.facts.count(k) &&
+                                         s.facts.at(k) == v)
+          continue;
+        else if (it == prev.facts.end() || it->second != v)
+          taken = false;
+      if (taken) continue;
+      // Used up later on the route: it is needed.
+      const State& last = *states_[route_.back()];
+      if (r.label.rfind("zoom", 0) != 0 || r.label == s.label || (last.items.count(f) && !last.end)) continue;
+      for (const auto& [label, row] : l->views().rows()) {
+        bool shownAgain = false;
+        for (const auto& t : row.showWhen) shownAgain |= t.path == r.label;
+        for (const auto& e : l->views().nav.options.extras) shownAgain |= e.to == r.label;
+        if (shownAgain) continue;
+        for (const auto& t : row.hideWhen) {
+          if (t.path != r.label || t.when.empty() || t.when.find_first_of("!|") != std::string::npos) continue;
+          bool all = true;
+          for (const auto& flag : engine::condFlags(t.when)) all = all && holds(flag);
+          if (all)
+            return "item " + std::to_string(f) + ", still needed, lies in " + r.label + ", which " + label +
+                   " hides for good once " + t.when;
+        }
+      }
+    }
+  }
+  return "";
+}
+
+bool Wanderer::followRoute(int id, int budget, int& current) {
+  if (!routeEnds_ || routeWalk_.empty()) return false;
+  const State& s = *states_[id];
+  // The last stand of the route on this view whose progress the state holds.
+  int k = -1;
+  for (size_t i = 0; i < routeWalk_.size(); ++i) {
+    const State& r = *states_[routeWalk_[i].first];
+    if (r.label == s.label && holdsAll(s, r)) k = int(i);
+  }
+  if (k < 0) return false;
+  current = restore(id);
+  if (current != id) return false;
+  pending_ = resumesOn(id) ? restoreLines_ : "";
+  at_ = current;
+  std::set<int> good = reachingEnd();
+  const size_t before = states_.size();
+  for (size_t i = size_t(k) + 1; i < routeWalk_.size(); ++i) {
+    if (good.count(current) || states_[current]->end) break;
+    if (int(states_.size() - before) >= budget) break;
+    progressLine(phase_);
+    const std::string& lines = routeWalk_[i].second;
+    std::string why;
+    const std::string keyBefore = states_[current]->key;
+    if (!play(lines, why)) {
+      // Where the route's lines no longer play, what was reached is a state of its own.
+      if (stateKey() != keyBefore) {
+        current = observe(current, pending_ + lines);
+        pending_.clear();
+        at_ = current;
+      }
+      break;
+    }
+    ++actions_;
+    const int from = current;
+    current = observe(from, pending_ + lines);
+    if (current == from)
+      pending_ += lines;
+    else
+      pending_.clear();
+    at_ = current;
+    checkInvariants(current, lines);
+  }
+  return reachingEnd().count(id) > 0;
 }
 
 void Wanderer::find(const std::string& kind, const std::string& what, int id, const std::string& extra) {
@@ -829,6 +1005,26 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
     }
   }
 
+  // The strip shows what the record keeps in it: an item does not leave it, or stay, unrecorded
+  // (an item view shows its own item instead of its slot).
+  if (options_.checkStrip && (label.rfind("main", 0) == 0 || label.rfind("zoom", 0) == 0)) {
+    std::string w;
+    auto container = session_.find(std::string(LEVEL) + ".mcContent.mcContainer", w);
+    for (int k = 1; container && shown(*container) && k <= opt.slotCount; ++k) {
+      auto rec = l->sharedobj.inven(k);
+      auto slot = session_.find(std::string(LEVEL) + ".mcContent.mcContainer.i" + std::to_string(k), w);
+      const auto* clip = slot ? slot->asClip() : nullptr;
+      if (!clip) continue;
+      const bool kept = rec && rec->placed;
+      if (kept && !clip->visible())
+        find("strip", "item " + std::to_string(rec->frame) + " left the strip on " + label +
+                          " while the record keeps it there", id);
+      else if (!kept && clip->visible() && clip->currentFrame() > 1 && l->views().strip.itemOf(k))
+        find("strip", "item " + std::to_string(clip->currentFrame()) + " shows in the strip on " + label +
+                          " while the record holds no item there", id);
+    }
+  }
+
   // No counter shown below zero.
   std::string why;
   auto mc = session_.find(LEVEL, why);
@@ -863,7 +1059,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
     bool way = false;
     const std::string home = homeLines();
     for (const auto& a : actionsHere())
-      if (a.script != home && a.script.rfind("wait ", 0) != 0) way = true;
+      if (a.name() != home && a.script.rfind("wait ", 0) != 0) way = true;
     if (!way) find("no way out", label + " offers nothing to do but Home and waiting", id);
   }
 
@@ -883,21 +1079,41 @@ WanderReport Wanderer::run() {
   report_ = {};
   if (options_.route && states_.empty()) addRoute(*options_.route);
   int current = observe(-1, "");
-  session_.settle();
+  std::string settled;
+  settle(settled);
+  phase_ = "wandering";
+  progressLine(phase_, true);
   explore(0, options_.maxStates, false, current);
 
-  // Every state the graph does not lead to the end from is searched in its own region, deepest
-  // first: a region used up without an end is a dead end; one the budget runs out in stays open.
+  // Every state the graph does not lead to the end from is tried deepest first: by the rest of
+  // the route where it holds all the route held on its view, then by a search of its own region.
+  // A region used up without an end is a dead end; one the bound runs out in stays open.
   std::set<int> unresolved, dead;
   std::set<int> good = reachingEnd();
-  for (int id = int(states_.size()) - 1; id >= 0; --id) {
+  const int last = int(states_.size()) - 1;
+  for (int id = last; id >= 0; --id) {
     // A state off the level (left otherwise than by its end) is a finding of its own.
     if (good.count(id) || dead.count(id) || states_[id]->end || states_[id]->record.empty()) continue;
+    phase_ = "proving #" + std::to_string(last - id + 1) + " of " + std::to_string(last + 1);
+    progressLine(phase_);
     const std::set<int> reg = region(id);
+    if (const std::string lost = lostItem(*states_[id]); !lost.empty()) {
+      for (int r : reg)
+        if (!good.count(r) && !lostItem(*states_[r]).empty()) dead.insert(r);
+      find("dead end", "no way to the end from " + states_[id]->label + ": " + lost, id);
+      continue;
+    }
     if (std::any_of(reg.begin(), reg.end(), [&](int r) { return unresolved.count(r) > 0; })) {
       unresolved.insert(id);
       continue;
     }
+    if (states_[id]->ahead && followRoute(id, options_.searchStates, current)) {
+      ++report_.followed;
+      good = reachingEnd();
+      continue;
+    }
+    good = reachingEnd();
+    if (good.count(id)) continue;
     const bool exhausted = explore(id, options_.searchStates, true, current);
     good = reachingEnd();
     if (good.count(id)) continue;
@@ -912,14 +1128,14 @@ WanderReport Wanderer::run() {
       unresolved.insert(id);
       continue;
     }
-    for (int r : region(id)) {
+    for (int r : reg2) {
       dead.insert(r);
       if (options_.trace)
         platform::log::info("wander: dead #" + std::to_string(r) + " " + states_[r]->label + " (" +
                             std::to_string(states_[r]->actions.size()) + " actions) " + states_[r]->key);
     }
     find("dead end",
-         "no way to the end from " + states_[id]->label + " (" + std::to_string(region(id).size()) +
+         "no way to the end from " + states_[id]->label + " (" + std::to_string(reg2.size()) +
              " state(s) reachable from there, none on the end)",
          id);
   }
@@ -928,9 +1144,11 @@ WanderReport Wanderer::run() {
   report_.actions = actions_;
   report_.reachEnd = int(good.size());
   report_.onRoute = int(route_.size());
+  report_.offRoute = report_.states - report_.onRoute;
   report_.unresolved = int(std::count_if(states_.begin(), states_.end(), [&](const auto& s) {
     return !good.count(s->id) && !dead.count(s->id);
   }));
+  progressLine("done", true);
   return report_;
 }
 

@@ -3,8 +3,9 @@
 // buttons, strip items dragged onto any target, codes from the level's locks, Home and Continue) at
 // a player's pace and faster, and keeps a graph of the states it met. A state is what a restart
 // keeps: the level's record and the view. It checks its invariants after every action, and for
-// every state it asks whether the end ("cong") can still be reached, by the graph and then by a
-// search of the state's own region. Whatever it finds comes with the walk that reproduces it, as
+// every state it asks whether the end ("cong") can still be reached: by the graph, by playing the
+// rest of the level's own route from it, and then by a search of the state's own region. A state
+// reaches the end only by actions played; where a bound stops the proof it stays unresolved. Whatever it finds comes with the walk that reproduces it, as
 // walkthrough text (docs/walkthrough.md).
 #include <cstdint>
 #include <functional>
@@ -25,8 +26,9 @@ class Agamecontainer;
 namespace app {
 
 // The states a level's own walkthrough passes through on its way to the end (Wanderer::traceRoute):
-// a wander that meets one of them, or stands on a view of the route holding all the route held
-// there, knows the end is reachable from it.
+// a wander that meets one of them (equal in what a restart keeps) knows the end is reachable from
+// it; one that stands on a view of the route holding all the route held there plays the rest of
+// the route's walk from there to find out.
 struct WanderRoute {
   struct Step {
     std::string key, label;
@@ -39,6 +41,8 @@ struct WanderRoute {
     std::multiset<int> items;                  // the strip's items by picture
   };
   std::vector<Step> steps;
+  // The walk as played: each step it stood on in turn, with the lines from the one before.
+  std::vector<std::pair<int, std::string>> walk;
   bool ends = false;  // the walkthrough played to the end
   std::string failure;
 };
@@ -46,7 +50,7 @@ struct WanderRoute {
 struct WanderOptions {
   uint64_t seed = 1;
   // States covered before the wander stops (a deeper local run raises it).
-  int maxStates = 40;
+  int maxStates = 200;
   // States a search from one state that reaches no end in the graph may cover before it gives up
   // (the state stays unresolved, not a dead end).
   int searchStates = 30;
@@ -60,8 +64,14 @@ struct WanderOptions {
   // Called once for each instance of the level the shell hosts, before its first view (a test that
   // breaks the level's tables on purpose breaks every instance: Home and Continue make a new one).
   std::function<void(engine::Agamecontainer&)> onHosted;
+  // Whether the strip must show what the record keeps (finding "strip"). Off for the levels'
+  // own wanders until it is judged on them: level 10 hides items 16 and 42 with their record kept.
+  bool checkStrip = false;
   // Each action and where it led, logged.
   bool trace = false;
+  // A line on how far the wander has come (its phase, states, the search's place), every few
+  // seconds of real time; none when empty.
+  std::function<void(const std::string& line)> progress;
   // Where the includes of the walks' lines are found (a prelude taken from a level's walkthrough).
   std::string baseDir = ".";
   // Walkthrough text that brings a first start onto the level's first scene: a walk's first lines.
@@ -79,6 +89,8 @@ struct WanderFinding {
 
 struct WanderReport {
   int states = 0;      // distinct states covered
+  int offRoute = 0;    // of them, states the route does not pass through
+  int followed = 0;    // states shown to reach the end by playing the rest of the route from them
   int actions = 0;     // actions played (restores included)
   int endStates = 0;   // states on the end
   int reachEnd = 0;    // states from which the graph reaches the end
@@ -110,6 +122,12 @@ class Wanderer {
     std::string repeatPath{};  // the object pressed, for a fast second press ("" none)
     int tries = 1;             // times it is played from one state (a wait may end differently)
     std::string lock{};        // a code: its lines are read from the wheels when it is played
+    // Played from a fresh start of the view (`script`, Home and Continue), then `then` only if the
+    // view is `onLabel` again: a board's way plays only on its board.
+    std::string onLabel{};
+    std::string then{};
+    // What tells it from the other actions of a state.
+    std::string name() const { return script + then; }
   };
   // The presses that open the lock whose solved flag is `solved`, from how its wheels stand now
   // ("" when it is not shown).
@@ -170,6 +188,22 @@ class Wanderer {
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
+  // Settles after an action as the route would: a story played out to its next label, the timers
+  // of a running trap or hazard not waited for. Appends the lines that do the same in a replay
+  // (`settle`, `wait-until`, `wait`) to `lines`.
+  Outcome settle(std::string& lines);
+  // Plays the rest of the route's walk from state `id` (standing on a view of the route with all
+  // the route held there) until it meets a state known to reach the end, the route's lines fail,
+  // or `budget` new states are covered. Whether `id` reaches the end now.
+  bool followRoute(int id, int budget, int& current);
+  // Plays `a` from the state standing (its lines in `lines`); false with `why` when its first
+  // line cannot be played.
+  bool playAction(const Action& a, std::string& lines, std::string& why);
+  void progressLine(const std::string& phase, bool force = false);
+  // An item the route takes and uses up that `s` has not taken, lying in a close-up whose
+  // hot-spot its scene hides for good by what `s` holds (a hide rule on flags only ever set, no
+  // show rule or other way for it): what it is, "" when there is none.
+  std::string lostItem(const State& s) const;
   // Explores from state `start` until `budget` new states are covered or the region is exhausted.
   // With `stopOnEnd` it stops at the first state that reaches the end. Returns whether the region of
   // `start` was exhausted.
@@ -199,6 +233,7 @@ class Wanderer {
   std::vector<std::unique_ptr<State>> states_;
   std::map<std::string, int> byKey_;
   std::vector<int> route_;  // the route's states, in its order
+  std::vector<std::pair<int, std::string>> routeWalk_;  // WanderRoute::walk, by state id
   bool routeEnds_ = false;
   WanderReport report_;
   std::set<std::string> reported_;
@@ -208,6 +243,10 @@ class Wanderer {
   // before it, but not its timeline.
   std::weak_ptr<const platform::Clip> hostedTimeline_;
   std::string pending_;  // lines played since the state last changed
+  std::string restoreLines_;  // Home and Continue as the last restore played them, settled
+  std::set<int> good_;   // states known to reach the end (reachingEnd, kept between its runs)
+  int64_t lastProgressMs_ = 0;
+  std::string phase_;
   int at_ = -1;          // the state they were played on
   uint64_t next();
 };

@@ -538,6 +538,9 @@ void addTraps(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec;
   spec.options.level = LEVEL;
+  // The two stones of main3's close-ups zoom24 and zoom25 are taken but go into no target (no
+  // drop rule takes items 24 and 25): they stay in the strip to the end, as made.
+  spec.options.keptItems = {24, 25};
   spec.strip.captions = strInventoryObject();
   spec.drops = dropRules();
   spec.sockets = socketTargets();

@@ -409,7 +409,9 @@ void addSkippables(engine::LevelSpec& spec) {
 }  // namespace
 
 engine::LevelSpec levelSpec() {
-  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
+  // Items 41 to 44 and 46 are given by pick-ups but used by no drop rule and removed by no end
+  // script: they stay in the strip to the end, as made.
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT, .keptItems = {41, 42, 43, 44, 46}},
                          .strip = {.captions = strInventoryObject()},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
