@@ -3,8 +3,8 @@
 // again on what it left and continued: nothing reached may be lost. As play resumes, every key of
 // the level record is still there with its value (a flag may only have been set since, the position
 // and the clock may have moved on), the strip holds the items it held, the completed levels and the
-// balance are never lower, and the balance is exactly what the challenges' fees and wins the record holds come to:
-// a win reached is paid, a fee recorded is taken, neither twice.
+// balance are never lower, and the balance is exactly what the challenges' fees and wins the record
+// holds come to: a win reached is paid, a fee recorded is taken, neither twice.
 //
 // The shell record's balance is always what its payments come to: the level bonuses, the daily
 // gifts and the unlocked games it marks paid and the challenge fees and rewards it marks taken, from
@@ -14,7 +14,8 @@
 // challenge's flags, a payment's marks or the balance in the uninterrupted run, the writes beside
 // them, and a few more drawn at random. Each kill names the write it means by what that write
 // changes (--kill-after-write FILE:KEY,...@K), since a served level does not write the same
-// sequence on every run, and fails when the write it landed on is not that one.
+// sequence on every run, and fails when the write it landed on is not that one, or when a write of
+// a challenge or a payment it names never comes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -519,6 +520,16 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
     killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", meant.text(), "--keep-writes",
                                      killKept.string()});
     const int killed = runGame(killArgs, work / "kill.log");
+    // A write named by what it changes of no challenge or payment (a page moved to, the promotion's
+    // clock) need not come that often in every run; a run that ended without it is told and passed
+    // over. A challenge's or a payment's write always comes.
+    const bool aimed = std::any_of(meant.keys.begin(), meant.keys.end(),
+                                   [&](const std::string& k) { return paymentKey(k) || watched(k); });
+    if (!aimed && WIFEXITED(killed) && WEXITSTATUS(killed) == 0) {
+      std::cout << "write " << n << " (" << meant.text() << ") did not come in this run: not killed\n";
+      fs::remove_all(data);
+      continue;
+    }
     ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
         << "the run was not killed after write " << n << " (" << meant.text() << "):\n"
         << tail(work / "kill.log");

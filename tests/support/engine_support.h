@@ -70,10 +70,8 @@ class FakeRoot : public engine::ShellRootApi {
     return it == serials.end() ? 0 : it->second;
   }
   void setPaidSerial(const std::string& key, int serial) override { serials[key] = serial; }
-  void inOneWrite(const std::function<void()>& steps) override {
-    ++oneWrites;
-    steps();
-  }
+  // Its only write is updateCoins(), one per call already.
+  void inOneWrite(const std::function<void()>& steps) override { steps(); }
   std::string languge() const override { return language; }
   bool android() const override { return isAndroid; }
   void WalkThroughfun(int level) override { calls.push_back("WalkThroughfun " + std::to_string(level)); }
@@ -89,7 +87,6 @@ class FakeRoot : public engine::ShellRootApi {
 
   int coins = 50;
   int updateCoinsCalls = 0;
-  int oneWrites = 0;
   std::map<std::string, int> serials;
   struct Written {
     int coins = 50;
