@@ -63,6 +63,7 @@ struct Root : engine::ShellRootApi {
   void setTotalCoins(int) override {}
   void updateCoins() override {}
   int paidSerial(const std::string&) const override { return 0; }
+  void inOneWrite(const std::function<void()>& steps) override { steps(); }
   void setPaidSerial(const std::string&, int) override {}
   std::string languge() const override { return "english"; }
   bool android() const override { return false; }

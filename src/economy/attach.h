@@ -64,6 +64,7 @@ class Attachment {
       root.savedState().set(key, std::move(v));
     };
     port.storeData1 = [&root] { root.storeData1(); };
+    port.inOneWrite = [&root](const std::function<void()>& steps) { root.inOneWrite(steps); };
     port.updateCoins = [&root] { root.updateCoins(); };
     port.checkYouHaveEnoughCoins = [&root] { root.checkYouHaveEnoughCoins(); };
     port.CoinFun = [&root] { root.CoinFun(); };

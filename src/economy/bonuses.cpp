@@ -61,9 +61,13 @@ void Bonuses::ClaimBonus() {
     if (auto claim = panel->findQuiet("claim")) claim->off("click", "ClaimBonus");
   }
   if (offered_ == 0) return;
-  port_.f->addCoins(shell::LEVEL_BONUS_COINS);
-  if (port_.updateCoins) port_.updateCoins();
-  CheckLevelBonusStatus();
+  // The coins and the level's claimed mark in one write: apart, a game stopped between them kept
+  // the coins and offered the bonus again.
+  port_.payment([&] {
+    port_.f->addCoins(shell::LEVEL_BONUS_COINS);
+    if (port_.updateCoins) port_.updateCoins();
+    CheckLevelBonusStatus();
+  });
   if (panel) {
     if (auto* mv = clipAt(panel, "watchAD.mv")) mv->goTo(1);
     panel->setVisible(false);

@@ -143,13 +143,17 @@ void GameSelection::mcGameSelectionAction(platform::Event& ev) {
 void GameSelection::deductCoins_GameSection() {
   // The balance is tested again: the panel may have been opened with a balance spent since.
   if (port_.f->totalCoins < shell::REQUIRED_GAME_UNLOCK_COINS) return;
-  port_.f->addCoins(-shell::REQUIRED_GAME_UNLOCK_COINS);
-  port_.save("tcoin", port_.f->totalCoins);
-  updateCoinsGameSection();
-  hideContainer();
-  auto cb = std::move(funSuccess_mcGameSelection);
-  funSuccess_mcGameSelection = nullptr;
-  if (cb) cb();
+  // The coins spent and the game's opened mark (the callback's) in one write: apart, a game
+  // stopped between them took the coins and left the game locked.
+  port_.payment([&] {
+    port_.f->addCoins(-shell::REQUIRED_GAME_UNLOCK_COINS);
+    port_.save("tcoin", port_.f->totalCoins);
+    updateCoinsGameSection();
+    hideContainer();
+    auto cb = std::move(funSuccess_mcGameSelection);
+    funSuccess_mcGameSelection = nullptr;
+    if (cb) cb();
+  });
 }
 
 void GameSelection::enoughCoinsAvailble_gameSelection() {

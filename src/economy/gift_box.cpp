@@ -294,19 +294,23 @@ void GiftBox::AddBonusCoins() {
   claiming_ = false;
   // Credited once per ready gift: a second run of the animation finds nothing to credit.
   if (!f.isGiftBoxAvaiable) return;
-  f.GtaotalRtime = f.GtotalReduce;
-  if (port_.onLevels()) {
-    if (auto* map = port_.levelMap()) {
-      if (auto timer = map->findQuiet("GiftTimer")) timer->setVisible(true);
+  // The next day's start, the coins, the gift no longer ready and the next reward's step are one
+  // write: a game stopped between them lost the gift with its day already restarted.
+  port_.payment([&] {
+    f.GtaotalRtime = f.GtotalReduce;
+    if (port_.onLevels()) {
+      if (auto* map = port_.levelMap()) {
+        if (auto timer = map->findQuiet("GiftTimer")) timer->setVisible(true);
+      }
     }
-  }
-  f.GofferTimeFinish = true;
-  f.GsaveTime = 0;
-  if (port_.setKey) port_.setKey("GofferTimeFinish", true);
-  Gifttimer();
-  getCoinFromGiftBox(int(f.RandomBonus));
-  LookInToRewardArr();
-  port_.save("RewardStance", f.RewardStance);
+    f.GofferTimeFinish = true;
+    f.GsaveTime = 0;
+    if (port_.setKey) port_.setKey("GofferTimeFinish", true);
+    Gifttimer();
+    getCoinFromGiftBox(int(f.RandomBonus));
+    LookInToRewardArr();
+    port_.save("RewardStance", f.RewardStance);
+  });
   if (port_.logLevelBonusEvent) port_.logLevelBonusEvent();
 }
 

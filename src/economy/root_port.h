@@ -29,6 +29,9 @@ struct RootPort {
   std::function<void(const std::string&, platform::amf::Value)> setKey;
   // Writes the whole record (storeData1, tcoin = totalCoins first).
   std::function<void()> storeData1;
+  // The root's one form of a payment (ShellRoot::inOneWrite): the saves `steps` asks for reach the
+  // file as one write.
+  std::function<void(const std::function<void()>&)> inOneWrite;
   std::function<void()> updateCoins;
   std::function<void()> checkYouHaveEnoughCoins;
   std::function<void()> CoinFun;
@@ -73,6 +76,14 @@ struct RootPort {
   // Cancels the timers of `owner` and removes its listeners from the stage and the root.
   void unhook(const void* owner) const {
     if (runtime) runtime->cancelAllOwnedBy(owner, root ? root() : nullptr);
+  }
+  // Coins moved with the marks of what they paid for: both in one write.
+  void payment(const std::function<void()>& steps) const {
+    if (inOneWrite) {
+      inOneWrite(steps);
+    } else {
+      steps();
+    }
   }
   void save(const std::string& key, platform::amf::Value v) const {
     if (setKey) setKey(key, std::move(v));

@@ -52,6 +52,10 @@ class ShellRootApi {
   // record in memory; it reaches the file with the balance, at the next updateCoins().
   virtual int paidSerial(const std::string& key) const = 0;
   virtual void setPaidSerial(const std::string& key, int serial) = 0;
+  // A payment: runs `steps` (the coins moved and the marks of what they paid for) with every save
+  // of the shell record they ask for held back, then writes the record once. A game stopped at any
+  // moment holds both halves or neither; the record is the one place a payment's halves meet.
+  virtual void inOneWrite(const std::function<void()>& steps) = 0;
 
   // The current language key ("english", "arabic", ... one of the 17); translated clips are sent
   // to the frame of that name.

@@ -432,7 +432,19 @@ void ShellRoot::setPaidSerial(const std::string& key, int serial) {
 }
 
 void ShellRoot::storeData1() {
+  if (writesHeld_ > 0) {
+    writeAsked_ = true;
+    return;
+  }
   saved_->save(f.totalCoins);
+}
+
+void ShellRoot::inOneWrite(const std::function<void()>& steps) {
+  ++writesHeld_;
+  steps();
+  if (--writesHeld_ > 0 || !writeAsked_) return;
+  writeAsked_ = false;
+  storeData1();
 }
 
 bool ShellRoot::levelOnScreen() const {

@@ -130,7 +130,8 @@ class ShellRoot : public engine::ShellRootApi {
   // The saved-state record (`sharedobj3`; the level map keeps the same object as sharedobj2).
   SavedState& savedState() { return *saved_; }
   platform::amf::ObjectPtr sharedobj3() const { return saved_->record(); }
-  // storeData1: tcoin = totalCoins, then the whole record to the file.
+  // storeData1: tcoin = totalCoins, then the whole record to the file (once, at the end of a
+  // payment's inOneWrite, when asked for inside it).
   void storeData1();
 
   // The level timeline on screen (set by the level map when it hosts a level; never cleared).
@@ -213,6 +214,7 @@ class ShellRoot : public engine::ShellRootApi {
   void setTotalCoins(int coins) override { f.totalCoins = boundedCoins(coins); }
   int paidSerial(const std::string& key) const override;
   void setPaidSerial(const std::string& key, int serial) override;
+  void inOneWrite(const std::function<void()>& steps) override;
   std::string languge() const override { return f.languge; }
   bool android() const override { return f.android; }
   void WalkThroughfun(int level) override;
@@ -272,6 +274,9 @@ class ShellRoot : public engine::ShellRootApi {
   platform::DomainPtr domain_;
   platform::ClipPtr root_;
   std::unique_ptr<SavedState> saved_;
+  // Inside a payment (its depth): saves asked for wait for its end, which writes once.
+  int writesHeld_ = 0;
+  bool writeAsked_ = false;
   std::unique_ptr<platform::RepeatingTimer> saveProgressTimer;
   std::weak_ptr<platform::TextField> txtCoins_EarnCoins;
   std::weak_ptr<platform::Clip> saveTroubleCaption_;

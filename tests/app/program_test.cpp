@@ -60,6 +60,54 @@ TEST(Program, CommandLineErrorsGiveUsageAndStatusTwo) {
   EXPECT_EQ(run({"--help"}).code, 0);
 }
 
+// --kill-after-write FILE:KEY,...@K names the Kth write of FILE that changed every KEY named.
+TEST(Program, AKillNamesItsWriteByTheKeysItChanges) {
+  struct Case {
+    const char* text;
+    bool ok;
+    const char* file;
+    std::vector<std::string> keys;
+    int occurrence;
+  };
+  for (const auto& c : std::vector<Case>{
+           {"veskel2.conf:chall_fee1,tcoin@3", true, "veskel2.conf", {"chall_fee1", "tcoin"}, 3},
+           {"02-cryptworkle.conf:_LevelBonusClaimed", true, "02-cryptworkle.conf", {"_LevelBonusClaimed"}, 1},
+           {"veskel1.conf:@2", true, "veskel1.conf", {}, 2},
+           {":tcoin", false, "", {}, 0},
+           {"a.conf:tcoin,,x", false, "", {}, 0},
+           {"a.conf:tcoin,", false, "", {}, 0},
+           {"a.conf:tcoin@0", false, "", {}, 0},
+           {"a.conf:tcoin@two", false, "", {}, 0}}) {
+    SCOPED_TRACE(c.text);
+    auto p = app::parseCommandLine({"--headless", "--script", "a.walk", "--kill-after-write", c.text});
+    ASSERT_EQ(p.ok(), c.ok) << p.error;
+    if (!c.ok) continue;
+    ASSERT_TRUE(p.options.killAfterNamed);
+    EXPECT_EQ(p.options.killAfterNamed->file, c.file);
+    EXPECT_EQ(p.options.killAfterNamed->keys, c.keys);
+    EXPECT_EQ(p.options.killAfterNamed->occurrence, c.occurrence);
+    EXPECT_EQ(app::parseWriteName(p.options.killAfterNamed->text())->text(),
+              p.options.killAfterNamed->text());
+  }
+  namespace amf = platform::amf;
+  auto before = amf::Object::make();
+  before->set("tcoin", 100);
+  before->set("RewardStance", 1);
+  auto now = amf::Object::make();
+  now->set("tcoin", 110);
+  now->set("RewardStance", 1);
+  now->set("GsaveTime", 5.0);
+  EXPECT_EQ(app::changedKeys(before.get(), *now), (std::vector<std::string>{"tcoin", "GsaveTime"}));
+  EXPECT_EQ(app::changedKeys(nullptr, *now).size(), 3u) << "a first write changes every key";
+  const auto changed = app::changedKeys(before.get(), *now);
+  const auto name = *app::parseWriteName("02-cryptworkle.conf:tcoin,GsaveTime");
+  EXPECT_TRUE(app::counts(name, "02-cryptworkle.conf", changed));
+  EXPECT_FALSE(app::counts(name, "veskel1.conf", changed)) << "another file";
+  EXPECT_FALSE(
+      app::counts(*app::parseWriteName("02-cryptworkle.conf:RewardStance"), "02-cryptworkle.conf", changed))
+      << "a key it did not change";
+}
+
 // A level's contact sheet: its title, instructions, every label twice (a new game, then with
 // every flag of its tables), the pause and sound panels and the completion, on pages of twelve.
 TEST(Program, ContactSheetPagesShowEveryScreenOfALevel) {

@@ -1,14 +1,21 @@
-// The real game killed after its Nth save write, for a sample of N across a level's walkthrough
-// (every N with VELLORAN_WRITE_KILLS=all: `./run writekills`), then started again on what it left
-// and continued: nothing reached may be lost. As play resumes, every key of the level record is
-// still there with its value (a flag may only have been set since, the position and the clock may
-// have moved on), the strip holds the items it held, the completed levels and the balance are never
-// lower, and the balance is exactly what the challenges' fees and wins the record holds come to:
-// a win reached is paid, a fee recorded is taken, neither twice.
+// The real game killed after its Nth save write, for a sample of N across a level's walkthrough or
+// the hub's daily gift (every N with VELLORAN_WRITE_KILLS=all: `./run writekills`), then started
+// again on what it left and continued: nothing reached may be lost. As play resumes, every key of
+// the level record is still there with its value (a flag may only have been set since, the position
+// and the clock may have moved on), the strip holds the items it held, the completed levels and the
+// balance are never lower, and the balance is exactly what the challenges' fees and wins the record
+// holds come to: a win reached is paid, a fee recorded is taken, neither twice.
+//
+// The shell record's balance is always what its payments come to: the level bonuses, the daily
+// gifts and the unlocked games it marks paid and the challenge fees and rewards it marks taken, from
+// one starting balance; a daily gift is either still ready or paid.
 //
 // The sample (seed VELLORAN_WRITE_KILLS_SEED, 71 by default) holds every write that moved a
-// challenge's flags or the balance in the uninterrupted run, the writes beside them, and a few
-// more drawn at random.
+// challenge's flags, a payment's marks or the balance in the uninterrupted run, the writes beside
+// them, and a few more drawn at random. Each kill names the write it means by what that write
+// changes (--kill-after-write FILE:KEY,...@K), since a served level does not write the same
+// sequence on every run, and fails when the write it landed on is not that one, or when a write of
+// a challenge or a payment it names never comes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,9 +36,11 @@
 #include <string>
 #include <vector>
 
+#include "app/testkit/program.h"
 #include "app/testkit/test_settings.h"
 #include "engine/agamecontainer.h"
 #include "engine/challenge/challenge_set.h"
+#include "fields/shell_fields.h"
 #include "platform/storage/amf3.h"
 #include "platform/storage/amf_json.h"
 #include "platform/storage/record_read.h"
@@ -107,25 +116,40 @@ std::vector<fs::path> keptWrites(const fs::path& kept) {
   return writes;
 }
 
-// What the last write of a --keep-writes folder changed: its file, and the keys it changed (with
-// the balance of the shell record), the clock aside.
+// A write of a --keep-writes folder: its file and the keys it changed against that file's write
+// before it (the level's clock aside).
+struct Write {
+  std::string file;
+  std::vector<std::string> changed;
+};
+std::vector<Write> writesIn(const fs::path& kept) {
+  std::vector<Write> out;
+  std::map<std::string, amf::ObjectPtr> last;
+  for (const auto& path : keptWrites(kept)) {
+    Write w{path.filename().string().substr(6), {}};
+    auto now = readRecord(path);
+    if (now) w.changed = app::changedKeys(last[w.file].get(), *now);
+    std::erase(w.changed, std::string("timeCount"));
+    last[w.file] = now;
+    out.push_back(std::move(w));
+  }
+  return out;
+}
+
+std::string describe(const Write& w) {
+  std::string keys;
+  for (const auto& k : w.changed) keys += " " + k;
+  return w.file + ":" + (keys.empty() ? " nothing new" : keys);
+}
+
+// The name of write n (1-based) of `writes`: its file and the keys it changed that a challenge or a
+// payment watches (all it changed when none), and which write of that name it is.
+app::WriteName nameOf(const std::vector<Write>& writes, int n);
+
+// What the last write of a --keep-writes folder changed.
 std::string lastWrite(const fs::path& kept) {
-  const auto writes = keptWrites(kept);
-  if (writes.empty()) return "no write";
-  const std::string name = writes.back().filename().string().substr(6);
-  amf::ObjectPtr before;
-  for (size_t i = writes.size() - 1; i-- > 0;)
-    if (writes[i].filename().string().substr(6) == name) {
-      before = readRecord(writes[i]);
-      break;
-    }
-  auto now = readRecord(writes.back());
-  std::string changed;
-  if (now)
-    for (const auto& key : now->keys())
-      if (key != "timeCount" && !(before && before->has(key) && before->get(key) == now->get(key)))
-        changed += " " + key + (key == "tcoin" ? "=" + amf::toJson(now->get(key)) : "");
-  return name + ":" + (changed.empty() ? " nothing new" : changed);
+  const auto writes = writesIn(kept);
+  return writes.empty() ? "no write" : describe(writes.back());
 }
 
 struct State {
@@ -163,6 +187,47 @@ int coins(const amf::ObjectPtr& shell) {
   return shell ? int(amf::asInt(*shell, "tcoin", 50, -1000000, 1000000)) : 50;
 }
 
+// The keys of the shell record that mark a payment made: what the balance paid for or was paid.
+bool paymentKey(const std::string& key) {
+  static const std::set<std::string> marks = {
+      "tcoin",     "_LevelBonusClaimed", "RewardStance",   "isGiftBoxAvaiable", "GofferTimeFinish",
+      "GsaveTime", "isFernwickOpened",   "isZembrelOpened"};
+  if (marks.count(key)) return true;
+  // A challenge's fee taken or reward paid: chall<N>_fee<K>, chall<N>_pay<K>.
+  return key.rfind("chall", 0) == 0 &&
+         (key.find("_fee") != std::string::npos || key.find("_pay") != std::string::npos);
+}
+
+// A level record's key of a challenge: its acceptance, fee, win and pay.
+bool challengeKey(const std::string& key) {
+  static const std::set<std::string> challenge = {ChallengeSet::TIMED_ACCEPTED, ChallengeSet::MOVE_ACCEPTED,
+                                                  ChallengeSet::TIMED_FEE,      ChallengeSet::MOVE_FEE,
+                                                  ChallengeSet::TIMED_PAY,      ChallengeSet::MOVE_PAY,
+                                                  ChallengeSet::TIMED_WON,      ChallengeSet::MOVE_WON};
+  return challenge.count(key) > 0;
+}
+
+// The balance the shell record started from, by what it marks paid: its balance less each level
+// bonus and gift paid and each challenge reward, plus each challenge fee and unlock taken.
+int startingBalance(const amf::ObjectPtr& shell) {
+  int c = coins(shell);
+  if (!shell) return c;
+  auto bonuses = amf::asIntList(*shell, "_LevelBonusClaimed", {}, 0, 1);
+  for (auto b : bonuses) c -= int(b) * shell::LEVEL_BONUS_COINS;
+  static const int gifts[] = {0, 10, 10, 15, 20, 30, 40, 50};
+  const int stance = int(amf::asInt(*shell, "RewardStance", 1, 1, 7));
+  for (int s = 1; s < stance; ++s) c -= gifts[s];
+  for (const char* game : {"isFernwickOpened", "isZembrelOpened"})
+    if (amf::asBool(*shell, game, false)) c += shell::REQUIRED_GAME_UNLOCK_COINS;
+  for (const auto& key : shell->keys()) {
+    if (key.rfind("chall", 0) != 0) continue;
+    const int serial = int(amf::asInt(*shell, key, 0, 0, 1000));
+    if (key.find("_fee") != std::string::npos) c += serial * ChallengeSet::ENTRY_COINS;
+    if (key.find("_pay") != std::string::npos) c -= serial * ChallengeSet::REWARD_COINS;
+  }
+  return c;
+}
+
 // What one level's challenges are, as its controller knows them.
 struct Challenges {
   std::string solved[2];  // the two puzzles' solved flags, timed first
@@ -171,6 +236,7 @@ struct Challenges {
 
 Challenges challengesOf(int level) {
   Challenges c;
+  if (level < 1) return c;
   auto controller = shell::defaultControllerTable()[size_t(level)]();
   if (auto* a = dynamic_cast<engine::Agamecontainer*>(controller.get())) {
     c.solved[0] = a->challenges().row().timedSolved;
@@ -181,11 +247,19 @@ Challenges challengesOf(int level) {
 }
 
 struct LevelRun {
-  int level;
-  std::string walk;               // under tests/walkthroughs/
+  int level;                      // 0: no level, the hub alone
+  std::string walk;               // under tests/walkthroughs/ (the hub's: written by the test)
   int page;                       // the map's page the level is on (taps of its next-page button)
   std::vector<std::string> keys;  // the level's own keys whose writes the sample holds
 };
+
+// A day and an hour on: the gift a first visit to the hub started is ready.
+constexpr const char* GIFT_DAY_LATER = "90000000";
+// The hub's own walk: the gift found ready on arrival, claimed.
+constexpr const char* GIFT_WALK =
+    "wait-until . label Title within 20000\ntap Titlecontinue\nexpect . label Levels\n"
+    "wait-until BonusBox frame 58 within 10000\ntap BonusBox.clm\nsettle\n"
+    "expect BonusBox visible no\n";
 void PrintTo(const LevelRun& run, std::ostream* os) {
   *os << run.walk;
 }
@@ -208,8 +282,30 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
     if (!HasFailure()) fs::remove_all(work);
   }
 
+  // The arguments of a run on `data`; the hub's run starts from the folder its first visit left, a
+  // day later.
   std::vector<std::string> common(const fs::path& data) const {
-    return {"--headless", "--settings", settings.string(), "--data", data.string(), "--param", "served=yes"};
+    std::vector<std::string> args = {"--headless",  "--settings", settings.string(), "--data",
+                                     data.string(), "--param",    "served=yes"};
+    if (GetParam().level == 0) {
+      std::error_code ec;
+      if (!fs::exists(data, ec)) fs::copy(work / "firstvisit", data, fs::copy_options::recursive, ec);
+      args.insert(args.end(), {"--clock-offset-ms", GIFT_DAY_LATER});
+    }
+    return args;
+  }
+  // A first visit to the hub, which starts the gift's day: the folder every hub run starts from.
+  void firstVisit() {
+    const fs::path script = work / "firstvisit.walk";
+    std::ofstream(script) << "wait-until . label Title within 20000\ntap Titlecontinue\ntap langPicker.l1\n"
+                             "tap Titlecontinue\nexpect . label Levels\n";
+    const int status =
+        runGame({"--headless", "--settings", settings.string(), "--data", (work / "firstvisit").string(),
+                 "--param", "served=yes", "--script", script.string()},
+                work / "firstvisit.log");
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << tail(work / "firstvisit.log");
+    auto shell = readRecord(work / "firstvisit" / SHELL_FILE);
+    ASSERT_TRUE(shell && shell->has("GsaveTime")) << "the first visit started no day";
   }
 
   // The script that starts the game again and continues the level where its record stands.
@@ -238,12 +334,8 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
   // The keys whose writes the sample always holds: a challenge's acceptance, fee, win and pay, its
   // puzzles' solves, and the level's own (an item used for good).
   bool watched(const std::string& key) const {
-    static const std::set<std::string> challenge = {ChallengeSet::TIMED_ACCEPTED, ChallengeSet::MOVE_ACCEPTED,
-                                                    ChallengeSet::TIMED_FEE,      ChallengeSet::MOVE_FEE,
-                                                    ChallengeSet::TIMED_PAY,      ChallengeSet::MOVE_PAY,
-                                                    ChallengeSet::TIMED_WON,      ChallengeSet::MOVE_WON};
     const auto& own = GetParam().keys;
-    return challenge.count(key) > 0 || std::find(own.begin(), own.end(), key) != own.end() ||
+    return challengeKey(key) || std::find(own.begin(), own.end(), key) != own.end() ||
            key == challenges.solved[0] || key == challenges.solved[1];
   }
 
@@ -330,6 +422,14 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
     }
     for (auto n : completed(before.shell))
       if (!completed(after.shell).count(n)) o << "  level " << n << " no longer completed\n";
+    for (const auto& [when, rec] :
+         {std::pair{"as the kill left it", &before.shell}, std::pair{"once opened again", &after.shell}})
+      if (*rec && startingBalance(*rec) != startBalance)
+        o << "  the shell record " << when << " holds " << coins(*rec) << " coins, its payments come to "
+          << coins(*rec) - startingBalance(*rec) + startBalance << " (a payment half written)\n";
+    if (GetParam().level == 0 && after.shell && !amf::asBool(*after.shell, "isGiftBoxAvaiable", false) &&
+        amf::asInt(*after.shell, "RewardStance", 1, 1, 7) < 2)
+      o << "  the daily gift is neither paid nor ready\n";
     return o.str();
   }
 
@@ -340,11 +440,18 @@ class WriteKills : public ::testing::TestWithParam<LevelRun> {
   // The strip of the level record after each write of the uninterrupted run (index = write number).
   std::vector<std::vector<int>> referenceStrips{{}};
   int startCoins = 50;
+  // The balance the shell record starts from, less what its payments moved (startingBalance).
+  int startBalance = 50;
 };
 
 TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   const auto& run = GetParam();
-  const std::string walk = std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + run.walk;
+  std::string walk = std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/" + run.walk;
+  if (run.level == 0) {
+    walk = (work / run.walk).string();
+    std::ofstream(walk) << GIFT_WALK;
+    ASSERT_NO_FATAL_FAILURE(firstVisit());
+  }
 
   // The uninterrupted run, every write kept.
   const fs::path kept = work / "kept";
@@ -353,9 +460,10 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   const int whole = runGame(args, work / "whole.log");
   ASSERT_TRUE(WIFEXITED(whole) && WEXITSTATUS(whole) == 0) << tail(work / "whole.log");
   const std::vector<fs::path> writes = keptWrites(kept);
+  const std::vector<Write> named = writesIn(kept);
   ASSERT_FALSE(writes.empty());
 
-  // The writes that moved a challenge or the balance, and what the run won.
+  // The writes that moved a challenge, a payment or the balance, and what the run won.
   const std::string levelFile = "veskel" + std::to_string(run.level) + ".conf";
   std::set<int> chosen;
   State s;
@@ -371,7 +479,8 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
     }
     bool moved = false;
     if (name == SHELL_FILE) {
-      moved = coins(next.shell) != coins(s.shell);
+      moved = std::any_of(named[i].changed.begin(), named[i].changed.end(), paymentKey);
+      if (rec) startBalance = startingBalance(rec);
     } else if (rec) {
       // The balance the level started from: the shell's before the level's first save.
       if (!startKnown && saved(rec)) {
@@ -403,16 +512,35 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   std::cout << run.walk << ": " << total << " save writes; killing after " << chosen.size() << " of them\n";
 
   for (int n : chosen) {
+    const app::WriteName meant = nameOf(named, n);
     const fs::path data = work / ("kill" + std::to_string(n));
     auto killArgs = common(data);
     const fs::path killKept = work / "killkept";
     fs::remove_all(killKept);
-    killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", std::to_string(n),
-                                     "--keep-writes", killKept.string()});
+    killArgs.insert(killArgs.end(), {"--script", walk, "--kill-after-write", meant.text(), "--keep-writes",
+                                     killKept.string()});
     const int killed = runGame(killArgs, work / "kill.log");
+    // A write named by what it changes of no challenge or payment (a page moved to, the promotion's
+    // clock) need not come that often in every run; a run that ended without it is told and passed
+    // over. A challenge's or a payment's write always comes.
+    const bool aimed = std::any_of(meant.keys.begin(), meant.keys.end(),
+                                   [&](const std::string& k) { return paymentKey(k) || watched(k); });
+    if (!aimed && WIFEXITED(killed) && WEXITSTATUS(killed) == 0) {
+      std::cout << "write " << n << " (" << meant.text() << ") did not come in this run: not killed\n";
+      fs::remove_all(data);
+      continue;
+    }
     ASSERT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL)
-        << "the run was not killed after write " << n << ":\n"
+        << "the run was not killed after write " << n << " (" << meant.text() << "):\n"
         << tail(work / "kill.log");
+    // The kill must have landed on the write it names, whatever its number in this run.
+    const auto landed = writesIn(killKept);
+    ASSERT_FALSE(landed.empty());
+    const int matching = int(std::count_if(
+        landed.begin(), landed.end(), [&](const Write& w) { return app::counts(meant, w.file, w.changed); }));
+    ASSERT_TRUE(app::counts(meant, landed.back().file, landed.back().changed) && matching == meant.occurrence)
+        << "the kill meant for write " << n << " (" << describe(named[size_t(n - 1)]) << ", named "
+        << meant.text() << ") landed on write " << landed.size() << " (" << describe(landed.back()) << ")";
     const State before = stateIn(data);
 
     const fs::path script = work / "continue.walk";
@@ -431,10 +559,25 @@ TEST_P(WriteKills, NothingReachedIsLostAfterAKillAtAnyWrite) {
   }
 }
 
-// Levels 1 and 25: both challenges accepted and won, level 25's gem given in its finale.
-INSTANTIATE_TEST_SUITE_P(Levels, WriteKills,
-                         ::testing::Values(LevelRun{1, "level01.walk", 1, {}},
-                                           LevelRun{25, "level25.walk", 7, {"i53_hit"}}),
-                         [](const auto& info) { return "level" + std::to_string(info.param.level); });
+app::WriteName nameOf(const std::vector<Write>& writes, int n) {
+  const Write& w = writes[size_t(n - 1)];
+  app::WriteName name{w.file, {}, 1};
+  for (const auto& k : w.changed)
+    if (paymentKey(k) || challengeKey(k)) name.keys.push_back(k);
+  if (name.keys.empty()) name.keys = w.changed;
+  for (int i = 0; i < n - 1; ++i)
+    if (app::counts(name, writes[size_t(i)].file, writes[size_t(i)].changed)) ++name.occurrence;
+  return name;
+}
+
+// Levels 1, 2 and 25: both challenges accepted and won, level 2's bonus claimed, level 25's gem
+// given in its finale; and the hub's daily gift claimed.
+INSTANTIATE_TEST_SUITE_P(
+    Levels, WriteKills,
+    ::testing::Values(LevelRun{1, "level01.walk", 1, {}}, LevelRun{2, "level02.walk", 1, {}},
+                      LevelRun{25, "level25.walk", 7, {"i53_hit"}}, LevelRun{0, "gift.walk", 1, {}}),
+    [](const auto& info) {
+      return info.param.level == 0 ? std::string("gift") : "level" + std::to_string(info.param.level);
+    });
 
 }  // namespace

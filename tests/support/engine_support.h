@@ -70,6 +70,8 @@ class FakeRoot : public engine::ShellRootApi {
     return it == serials.end() ? 0 : it->second;
   }
   void setPaidSerial(const std::string& key, int serial) override { serials[key] = serial; }
+  // Its only write is updateCoins(), one per call already.
+  void inOneWrite(const std::function<void()>& steps) override { steps(); }
   std::string languge() const override { return language; }
   bool android() const override { return isAndroid; }
   void WalkThroughfun(int level) override { calls.push_back("WalkThroughfun " + std::to_string(level)); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdio>
@@ -16,11 +17,54 @@
 #include "platform/core/log.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/window.h"
+#include "platform/storage/amf3.h"
 #include "platform/storage/storage.h"
 
 namespace app {
 
 namespace fs = std::filesystem;
+
+std::string WriteName::text() const {
+  std::string t = file + ":";
+  for (size_t i = 0; i < keys.size(); ++i) t += (i ? "," : "") + keys[i];
+  return t + "@" + std::to_string(occurrence);
+}
+
+std::optional<WriteName> parseWriteName(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon == 0) return std::nullopt;
+  WriteName w;
+  w.file = text.substr(0, colon);
+  std::string keys = text.substr(colon + 1);
+  if (const auto at = keys.rfind('@'); at != std::string::npos) {
+    const std::string k = keys.substr(at + 1);
+    auto [p, ec] = std::from_chars(k.data(), k.data() + k.size(), w.occurrence);
+    if (ec != std::errc() || p != k.data() + k.size() || k.empty() || w.occurrence < 1) return std::nullopt;
+    keys.resize(at);
+  }
+  for (size_t start = 0; start < keys.size();) {
+    const auto comma = std::min(keys.find(',', start), keys.size());
+    if (comma == start) return std::nullopt;
+    w.keys.push_back(keys.substr(start, comma - start));
+    start = comma + 1;
+    if (start == keys.size()) return std::nullopt;  // a trailing comma
+  }
+  return w;
+}
+
+std::vector<std::string> changedKeys(const platform::amf::Object* before, const platform::amf::Object& now) {
+  std::vector<std::string> changed;
+  for (const auto& key : now.keys())
+    if (!(before && before->has(key) && before->get(key) == now.get(key))) changed.push_back(key);
+  return changed;
+}
+
+bool counts(const WriteName& name, const std::string& file, const std::vector<std::string>& changed) {
+  if (file != name.file) return false;
+  for (const auto& k : name.keys)
+    if (std::find(changed.begin(), changed.end(), k) == changed.end()) return false;
+  return true;
+}
 
 std::string usageText() {
   return "usage: velloran [options]\n"
@@ -50,6 +94,9 @@ std::string usageText() {
          "  --kill-after-write N   headless or scripted: the game kills itself with SIGKILL right\n"
          "                         after its Nth save write, as the system or a power cut would;\n"
          "                         a run that ends first prints its count ('save writes: K')\n"
+         "  --kill-after-write FILE:KEY,KEY...@K\n"
+         "                         the same after the Kth save write of FILE that changed every\n"
+         "                         KEY named (against FILE's previous write; @K: 1 when left out)\n"
          "  --keep-writes DIR      headless or scripted: a copy of every save write in DIR, named\n"
          "                         NNNNN-FILE in the order written (what a kill after write N leaves)\n"
          "  --help                 this text\n";
@@ -136,6 +183,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       o.clockOffsetMs = n;
     } else if (a == "--kill-after-write") {
       if (!take()) return r;
+      if (value.find(':') != std::string::npos) {
+        o.killAfterNamed = parseWriteName(value);
+        if (!o.killAfterNamed) {
+          r.error = "--kill-after-write names a write as FILE:KEY,KEY...@K, not '" + value + "'";
+          return r;
+        }
+        continue;
+      }
       int n = 0;
       auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
       if (ec != std::errc() || p != value.data() + value.size() || value.empty() || n < 1) {
@@ -167,7 +222,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     std::string why;
     if (!parseContactSheetTarget(o.contactSheet, why)) r.error = why;
   }
-  if ((o.killAfterWrite > 0 || !o.keepWrites.empty()) && !o.headless && o.script.empty())
+  if ((o.killAfterWrite > 0 || o.killAfterNamed || !o.keepWrites.empty()) && !o.headless && o.script.empty())
     r.error = "--kill-after-write and --keep-writes go with --headless or --script";
   if (!o.language.empty() && !languageFromName(o.language))
     r.error = "--language needs a language key, code or picker position, not '" + o.language + "'";
@@ -220,8 +275,9 @@ class WindowScreen : public SessionScreen {
 // kills the game after the one asked for. Removed with the run.
 class WriteWatch {
  public:
-  WriteWatch(const CommandLine& cl, std::ostream& err) : killAfter_(cl.killAfterWrite), keep_(cl.keepWrites) {
-    if (killAfter_ <= 0 && keep_.empty()) return;
+  WriteWatch(const CommandLine& cl, std::ostream& err)
+      : killAfter_(cl.killAfterWrite), named_(cl.killAfterNamed), keep_(cl.keepWrites) {
+    if (killAfter_ <= 0 && !named_ && keep_.empty()) return;
     if (!keep_.empty()) {
       std::error_code ec;
       fs::create_directories(keep_, ec);
@@ -238,6 +294,9 @@ class WriteWatch {
   // A run that ended before its kill says how far it got.
   void report(std::ostream& out) const {
     if (killAfter_ > 0) out << "save writes: " << count_ << "\n";
+    if (named_)
+      out << "save writes named " << named_->text() << ": " << matched_ << " of the " << named_->occurrence
+          << " asked for\n";
   }
 
  private:
@@ -250,10 +309,32 @@ class WriteWatch {
       fs::copy_file(file, keep_ / (num + file.filename().string()), fs::copy_options::overwrite_existing, ec);
     }
     if (count_ == killAfter_) ::raise(SIGKILL);
+    if (named_ && file.filename() == named_->file && isNamed(file) && ++matched_ == named_->occurrence)
+      ::raise(SIGKILL);
+  }
+  // Whether the write of `file` just made changed what the name asks for.
+  bool isNamed(const fs::path& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    std::vector<std::uint8_t> bytes(ec ? 0 : size);
+    if (FILE* in = std::fopen(file.c_str(), "rb")) {
+      bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+      std::fclose(in);
+    }
+    auto decoded = platform::amf::decode(bytes);
+    // A write that holds no record (an empty file) changed nothing.
+    auto now = decoded.ok() ? decoded.value.object() : nullptr;
+    const bool named =
+        counts(*named_, named_->file, now ? changedKeys(last_.get(), *now) : std::vector<std::string>());
+    last_ = now;
+    return named;
   }
   int killAfter_;
+  std::optional<WriteName> named_;
   fs::path keep_;
   int count_ = 0;
+  int matched_ = 0;
+  platform::amf::ObjectPtr last_;  // the named file's previous write
   bool active_ = false;
 };
 

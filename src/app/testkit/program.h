@@ -10,7 +10,27 @@
 
 #include "app/testkit/app_content.h"
 
+namespace platform::amf {
+class Object;
+}
+
 namespace app {
+
+// A save write named by what it writes, not by its number: the Kth write of `file` that changed
+// every one of `keys` (each against the file's previous write in the same run; in its first write
+// every key counts as changed). Written `FILE:KEY,KEY...@K`; no keys names any write of the file,
+// and `@K` may be left out for the first.
+struct WriteName {
+  std::string file;
+  std::vector<std::string> keys;
+  int occurrence = 1;
+  std::string text() const;
+};
+std::optional<WriteName> parseWriteName(const std::string& text);
+// The keys of `now` whose value is not the one in `before` (every key when `before` is null).
+std::vector<std::string> changedKeys(const platform::amf::Object* before, const platform::amf::Object& now);
+// Whether a write that changed `changed` of `file` is one `name` counts.
+bool counts(const WriteName& name, const std::string& file, const std::vector<std::string>& changed);
 
 struct CommandLine {
   bool help = false;
@@ -28,9 +48,10 @@ struct CommandLine {
   std::optional<uint64_t> seed;
   int64_t clockOffsetMs = 0;
   std::map<std::string, std::string> params;
-  // Headless or scripted: the game kills itself (SIGKILL) right after its Nth save write (0: never),
-  // and keeps a numbered copy of every save write in a folder.
+  // Headless or scripted: the game kills itself (SIGKILL) right after its Nth save write (0: never)
+  // or the write named so, and keeps a numbered copy of every save write in a folder.
   int killAfterWrite = 0;
+  std::optional<WriteName> killAfterNamed;
   std::string keepWrites;
 };
 

@@ -77,10 +77,12 @@ void ChallengeSet::settleFee(ChallengeKind k) {
 
 void ChallengeSet::pay(const std::string& key, int serial, int coins) {
   auto& root = level_.root();
-  root.setTotalCoins(root.totalCoins() + coins);
-  root.setPaidSerial(key, serial);
-  level_.updateCoins();
-  root.updateCoins();
+  root.inOneWrite([&] {
+    root.setTotalCoins(root.totalCoins() + coins);
+    root.setPaidSerial(key, serial);
+    level_.updateCoins();
+    root.updateCoins();
+  });
 }
 
 void ChallengeSet::recordWin(ChallengeKind k) {
