@@ -49,8 +49,9 @@ struct WanderRoute {
 
 struct WanderOptions {
   uint64_t seed = 1;
-  // States covered before the wander stops (a deeper local run raises it).
-  int maxStates = 200;
+  // New states covered before the wander stops (a deeper local run raises it: ./run wander).
+  // Kept to what the test run's time allows every level under the sanitizers.
+  int maxStates = 40;
   // States a search from one state that reaches no end in the graph may cover before it gives up
   // (the state stays unresolved, not a dead end).
   int searchStates = 30;
