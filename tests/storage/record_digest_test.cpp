@@ -5,8 +5,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/core/log.h"
@@ -101,12 +103,10 @@ class RecordDigestTest : public ::testing::Test {
 
 // Every bit of every byte of a real record, flipped one at a time where it lies: each is caught, set
 // aside, and the previous generation is played and put back. Each flip syncs files: in memory
-// (/dev/shm) where the machine has it, the sweep takes seconds.
+// (/dev/shm) where the machine has it.
 void RecordDigestTest::sweep(const RealRecord& real) {
   std::optional<testutil::TempDir> inMemory;
-  if (!std::getenv("VELLORAN_SWEEP_ON_DISK") && fs::is_directory("/dev/shm") &&
-      ::access("/dev/shm", W_OK) == 0)
-    inMemory.emplace("/dev/shm");
+  if (fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0) inMemory.emplace("/dev/shm");
   if (inMemory) root = inMemory->path();
   const Bytes earlier = fixture(real.earlier), later = fixture(real.later);
   ASSERT_FALSE(earlier.empty());
@@ -311,6 +311,25 @@ TEST_F(RecordDigestTest, ASaveWhoseDigestCannotBeWrittenFailsAndKeepsTheOldOne) 
     EXPECT_EQ(Value(r.record), decoded(encoded(2)));
     EXPECT_FALSE(r.previousUsed);
   }
+}
+
+// `velloran-save check` judges a save as the game does.
+TEST_F(RecordDigestTest, TheSaveToolChecksASaveAgainstItsDigest) {
+  const std::string name = "veskel9.conf";
+  writeTwo(name, encoded(1), encoded(2));
+  auto check = [&] {
+    const std::string cmd = "'" + std::string(VELLORAN_BINARY_DIR) + "/tools/velloran-save' check '" +
+                            file(name).string() + "' >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  EXPECT_EQ(check(), 0);
+  flipInPlace(file(name), 9, 3);
+  EXPECT_EQ(check(), 1);
+  writtenByAnOlderBuild(file(name), encoded(3));
+  EXPECT_EQ(check(), 3);
+  fs::remove(file(platform::digestFileOf(name)));
+  EXPECT_EQ(check(), 3);
 }
 
 TEST(RecordDigestFormat, ADigestReadsBackAndAnyDamageToItIsTold) {

@@ -115,6 +115,9 @@ bool Storage::keepPrevious(const std::string& name, const RecordGeneration& curr
       std::uint64_t(st.st_size) != current.size)
     return false;
   const std::string previousName = previousFileOf(name);
+  // Already its second name (a write stopped before its rename left it so): renaming another link
+  // of the same file over it would do nothing.
+  if (auto kept = identityOf(folder_ / previousName); kept && *kept == *id) return true;
   // A second name for the record's file: it costs no copy, and the record's rename leaves it the
   // previous generation's alone.
   const fs::path linkTmp = folder_ / (previousName + "." + std::to_string(::getpid()) + "-" +
