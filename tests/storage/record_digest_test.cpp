@@ -187,8 +187,7 @@ TEST_F(RecordDigestTest, AFailedRecordWithoutAGoodPreviousStartsAnew) {
 // A build without digests rewrites the record and leaves the digest as it was: its record is newer
 // than what the digest covers and is read as written, however many times it wrote (a later write may
 // take the inode number an earlier one freed), and gains a digest and a previous generation at this
-// build's next write. The same bytes changed in the file the digest names are damage, whatever
-// their size.
+// build's next write. Bytes changed at its size in the file the digest names are damage.
 TEST_F(RecordDigestTest, AnOlderBuildsWriteIsReadAsWrittenAndChangesInPlaceAreNot) {
   const std::string name = "veskel4.conf";
   writeTwo(name, encoded(1), encoded(2));
@@ -208,21 +207,33 @@ TEST_F(RecordDigestTest, AnOlderBuildsWriteIsReadAsWrittenAndChangesInPlaceAreNo
     EXPECT_EQ(Value(r.record), decoded(encoded(7)));
     EXPECT_FALSE(r.previousUsed);
   }
-  // Rewritten in place (the same file, as a copy over it would be), with another size and bytes
-  // that decode: not what its digest names.
-  {
+  // Rewritten where it lies at another size (as a copy over it, or a build that truncates and
+  // writes, would): a writer's own record. At the same size: what a flipped bit looks like.
+  auto inPlace = [&](const Bytes& bytes) {
     std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
-    const Bytes other = encoded(40);
-    out.write(reinterpret_cast<const char*>(other.data()), std::streamsize(other.size()));
-  }
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  };
+  inPlace(encoded(40));
   auto r = Storage(dir.path()).load(name);
+  EXPECT_FALSE(r.previousUsed);
+  EXPECT_EQ(Value(r.record), decoded(encoded(40)));
+  {
+    Storage s(dir.path());
+    ASSERT_TRUE(s.load(name).record);
+    ASSERT_TRUE(s.writeBytes(name, encoded(8)));
+  }
+  Bytes sameSize = encoded(8);
+  sameSize[sameSize.size() - 3] = 'q';  // still a record, with other padding
+  ASSERT_TRUE(decode(sameSize).ok());
+  inPlace(sameSize);
+  r = Storage(dir.path()).load(name);
   EXPECT_TRUE(r.previousUsed);
-  EXPECT_EQ(Value(r.record), decoded(encoded(6)));
+  EXPECT_EQ(Value(r.record), decoded(encoded(40)));
   // A build without digests that writes what does not decode gets no pass either.
   writtenByAnOlderBuild(file(name), {0x0a, 0x0b, 0xff});
   r = Storage(dir.path()).load(name);
   EXPECT_TRUE(r.previousUsed);
-  EXPECT_EQ(Value(r.record), decoded(encoded(6)));
+  EXPECT_EQ(Value(r.record), decoded(encoded(40)));
 }
 
 // Saves from before digests read as written and gain a digest and a previous generation at their

@@ -124,11 +124,12 @@ DigestVerdict judgeRecord(const RecordDigest& digest, const RecordGeneration& fo
                           const std::function<bool()>& decodes) {
   if (found.sameBytes(digest.record)) return DigestVerdict::Current;
   if (digest.previous && found.sameBytes(*digest.previous)) return DigestVerdict::Earlier;
-  // Bytes the digest does not know in a file it names were changed in place: damage, whatever they
-  // decode to. Only another file, which a build without digests wrote after this one, is its own.
-  const bool namedFile =
-      found.sameFile(digest.record) || (digest.previous && found.sameFile(*digest.previous));
-  if (!namedFile && decodes()) return DigestVerdict::WrittenAnew;
+  // Other bytes of the same size in a file the digest names were changed where they lie (a flipped
+  // bit keeps the file and its size, whatever it does to the time): damage, whatever they decode
+  // to. Another file, or the same one written anew at another size, is a writer's own record.
+  auto inPlace = [&](const RecordGeneration& g) { return found.sameFile(g) && found.size == g.size; };
+  const bool changedInPlace = inPlace(digest.record) || (digest.previous && inPlace(*digest.previous));
+  if (!changedInPlace && decodes()) return DigestVerdict::WrittenAnew;
   return DigestVerdict::Failed;
 }
 
