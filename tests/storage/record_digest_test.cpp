@@ -114,6 +114,8 @@ void RecordDigestTest::sweep(const RealRecord& real) {
   ASSERT_TRUE(decode(later).ok());
   writeTwo(real.name, earlier, later);
   const Value played = decoded(earlier);
+  const fs::path digestFile = file(platform::digestFileOf(real.name));
+  const Bytes digest = testutil::readBytes(digestFile);
   const fs::path record = file(real.name), damaged = file(std::string(real.name) + ".damaged");
   int caught = 0;
   for (std::size_t at = 0; at < later.size(); ++at) {
@@ -133,9 +135,10 @@ void RecordDigestTest::sweep(const RealRecord& real) {
         return;
       }
       ++caught;
-      // Back to the flipped file (the one the digest names) and unflipped, for the next bit.
+      // Back to the flipped file and the digest that names it, unflipped, for the next bit.
       fs::rename(damaged, record);
       flipInPlace(record, at, bit);
+      testutil::writeBytes(digestFile, digest);
     }
   }
   EXPECT_EQ(caught, int(later.size()) * 8);
@@ -226,6 +229,11 @@ TEST_F(RecordDigestTest, AnOlderBuildsWriteIsReadAsWrittenAndChangesInPlaceAreNo
   sameSize[sameSize.size() - 3] = 'q';  // still a record, with other padding
   ASSERT_TRUE(decode(sameSize).ok());
   inPlace(sameSize);
+  r = Storage(dir.path()).load(name);
+  EXPECT_TRUE(r.previousUsed);
+  EXPECT_EQ(Value(r.record), decoded(encoded(40)));
+  // Cut to nothing where it lies: no writer's record either.
+  inPlace({});
   r = Storage(dir.path()).load(name);
   EXPECT_TRUE(r.previousUsed);
   EXPECT_EQ(Value(r.record), decoded(encoded(40)));

@@ -126,8 +126,11 @@ DigestVerdict judgeRecord(const RecordDigest& digest, const RecordGeneration& fo
   if (digest.previous && found.sameBytes(*digest.previous)) return DigestVerdict::Earlier;
   // Other bytes of the same size in a file the digest names were changed where they lie (a flipped
   // bit keeps the file and its size, whatever it does to the time): damage, whatever they decode
-  // to. Another file, or the same one written anew at another size, is a writer's own record.
-  auto inPlace = [&](const RecordGeneration& g) { return found.sameFile(g) && found.size == g.size; };
+  // to; so are no bytes at all (a file cut to nothing). Another file, or the same one written anew
+  // at another size, is a writer's own record.
+  auto inPlace = [&](const RecordGeneration& g) {
+    return found.sameFile(g) && (found.size == g.size || found.size == 0);
+  };
   const bool changedInPlace = inPlace(digest.record) || (digest.previous && inPlace(*digest.previous));
   if (!changedInPlace && decodes()) return DigestVerdict::WrittenAnew;
   return DigestVerdict::Failed;

@@ -75,12 +75,16 @@ Storage::ReadResult Storage::usePrevious(const std::string& name, const fs::path
                   Trouble::PreviousUsed);
   if (r.setAside.empty()) return r;  // refused for writes: the previous generation is played, not saved
   // Put back under the name at once, so a game stopped before its next save still finds it there.
-  // Its digest already names these bytes.
+  // The digest names these bytes already; it then names the file too, so that what happens to the
+  // file from now on is told as for any record.
   bool inPlace = false;
   replaceFile(name, *bytes, Holds::Save, false, &inPlace);
-  if (inPlace) {
-    if (auto id = identityOf(file)) known_[name] = generationOf(*bytes, *id);
-  }
+  auto id = inPlace ? identityOf(file) : std::nullopt;
+  if (!id) return r;
+  known_[name] = generationOf(*bytes, *id);
+  RecordDigest restored{known_[name],
+                        generationOf(*bytes, identityOf(folder_ / previousName).value_or(FileIdentity{}))};
+  replaceFile(digestFileOf(name), asBytes(encodeDigest(restored)), Holds::Cache, false);
   return r;
 }
 
