@@ -351,6 +351,43 @@ TEST_F(RecordDigestTest, TheSaveToolChecksASaveAgainstItsDigest) {
   EXPECT_EQ(check(), 3);
 }
 
+// The rule that tells damage from a writer's own record, case by case: the file (inode, and birth
+// where told) and the size against the generations the digest names.
+TEST(RecordDigestVerdict, TheFileAndItsSizeTellDamageFromARewrite) {
+  using platform::DigestVerdict;
+  platform::RecordDigest d;
+  d.record = platform::generationOf(encoded(2), {100, 5000});
+  d.previous = platform::generationOf(encoded(1), {90, 4000});
+  const Bytes other = encoded(3), sameSize = [] {
+    Bytes b = encoded(2);
+    b[b.size() - 3] ^= 1;
+    return b;
+  }();
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    platform::FileIdentity file;
+    bool decodes;
+    DigestVerdict verdict;
+  } cases[] = {
+      {"the named generation", encoded(2), {100, 5000}, true, DigestVerdict::Current},
+      {"the one before, in another file", encoded(1), {7, 1}, true, DigestVerdict::Earlier},
+      {"a flip in place", sameSize, {100, 5000}, true, DigestVerdict::Failed},
+      {"a flip in place, no birth time told", sameSize, {100, 0}, true, DigestVerdict::Failed},
+      {"a flip in the previous generation's file", sameSize, {90, 4000}, false, DigestVerdict::Failed},
+      {"cut to nothing in place", {}, {100, 5000}, true, DigestVerdict::Failed},
+      {"a rewrite in a new file", other, {101, 6000}, true, DigestVerdict::WrittenAnew},
+      {"a rewrite that took the inode number back", sameSize, {100, 7000}, true, DigestVerdict::WrittenAnew},
+      {"a rewrite in place at another size", other, {100, 5000}, true, DigestVerdict::WrittenAnew},
+      {"a rewrite that does not decode", other, {101, 6000}, false, DigestVerdict::Failed},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::judgeRecord(d, platform::generationOf(c.bytes, c.file), [&] { return c.decodes; }),
+              c.verdict)
+        << c.what;
+  }
+}
+
 TEST(RecordDigestFormat, ADigestReadsBackAndAnyDamageToItIsTold) {
   platform::RecordDigest d;
   d.record = platform::generationOf(encoded(3), {12345, 1700000000123456789});
