@@ -1,5 +1,6 @@
 // Atomic save of a typical level record (~300 keys) into a temporary folder: encode, write the
-// .tmp file, fsync, rename, fsync the folder. Then what a level's frame adds to it: the check of a
+// .tmp file, fsync, keep the previous generation, write the digest (fsync, rename, fsync the
+// folder), rename, fsync the folder. Then what a level's frame adds to it: the check of a
 // record play did not change, and a frame after a solve (one flag changed, one write).
 #include <benchmark/benchmark.h>
 #include <unistd.h>

@@ -1,6 +1,10 @@
 // velloran-save: looks into the game's save files.
 //   velloran-save dump FILE   prints the save as JSON (the form is described in docs/saves.md)
-// Exit status 0 on success, 1 when the file cannot be read or decoded, 2 on bad usage.
+//   velloran-save check FILE  tells whether the save holds what its digest (FILE.digest) names
+// dump: exit status 0 on success, 1 when the file cannot be read or decoded, 2 on bad usage.
+// check: 0 when its digest names what it holds, 1 when it fails its digest (the game sets it aside)
+// or cannot be read, 3 when no digest covers it (none yet, a damaged one, or a record a build
+// without digests wrote since): the game reads it as written.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,12 +17,13 @@
 
 #include "platform/storage/amf3.h"
 #include "platform/storage/amf_json.h"
+#include "platform/storage/record_digest.h"
 #include "platform/storage/storage.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: velloran-save dump FILE\n";
+  std::cerr << "usage: velloran-save dump FILE | velloran-save check FILE\n";
   return 2;
 }
 
@@ -56,6 +61,51 @@ bool readSave(const std::string& path, std::vector<std::uint8_t>& out, std::stri
   return true;
 }
 
+// The game's own judgement of a save against its digest, and of its previous generation.
+int check(const std::string& path) {
+  std::vector<std::uint8_t> bytes, digestBytes, previousBytes;
+  std::string error;
+  if (!readSave(path, bytes, error)) {
+    std::cerr << "velloran-save: cannot read " << path << ": " << error << "\n";
+    return 1;
+  }
+  const std::string digestPath = platform::digestFileOf(path);
+  if (!readSave(digestPath, digestBytes, error)) {
+    std::cout << path << ": no digest (" << error << "): read as written\n";
+    return 3;
+  }
+  auto digest = platform::parseDigest(std::string(digestBytes.begin(), digestBytes.end()));
+  if (!digest) {
+    std::cout << path << ": its digest is damaged: read as written\n";
+    return 3;
+  }
+  const platform::RecordGeneration found =
+      platform::generationOf(bytes, platform::identityOf(path).value_or(platform::FileIdentity{}));
+  const platform::DigestVerdict verdict = platform::judgeRecord(*digest, found, [&] {
+    if (bytes.empty()) return true;
+    platform::amf::DecodeResult d = platform::amf::decode(bytes);
+    return d.ok() && d.value.isObject();
+  });
+  std::cout << path << " " << platform::verdictName(verdict) << "\n";
+  const std::string previousPath = platform::previousFileOf(path);
+  if (readSave(previousPath, previousBytes, error)) {
+    const auto previous = platform::generationOf(previousBytes);
+    const bool named =
+        previous.sameBytes(digest->record) || (digest->previous && previous.sameBytes(*digest->previous));
+    std::cout << previousPath << (named ? " holds a generation its digest names\n" : " fails its digest\n");
+  }
+  switch (verdict) {
+    case platform::DigestVerdict::Current:
+    case platform::DigestVerdict::Earlier:
+      return 0;
+    case platform::DigestVerdict::WrittenAnew:
+      return 3;
+    case platform::DigestVerdict::Failed:
+      return 1;
+  }
+  return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,6 +113,7 @@ int main(int argc, char** argv) {
     usage();
     return 0;
   }
+  if (argc == 3 && std::string(argv[1]) == "check") return check(argv[2]);
   if (argc != 3 || std::string(argv[1]) != "dump") return usage();
   const std::string path = argv[2];
   std::vector<std::uint8_t> bytes;

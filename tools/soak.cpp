@@ -1,7 +1,9 @@
 // velloran-soak: the crash-safety soak of the save path. A child process saves in a loop, through
 // the game's own storage, the shell record and two level saves, each holding a counter; the parent
 // kills it with SIGKILL at a random moment, then checks that every save decodes and holds either the
-// last state the child reported as saved or the one it was writing. Repeated ROUNDS times.
+// last state the child reported as saved or the one it was writing, that its digest names it (the
+// previous generation is never needed) and that its previous file holds a generation the digest
+// names. Repeated ROUNDS times.
 //   velloran-soak [ROUNDS] [SEED]
 // Exit status 0 when every round held, 1 otherwise.
 #include <signal.h>
@@ -12,13 +14,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/storage/record_digest.h"
 #include "platform/storage/record_read.h"
 #include "platform/storage/storage.h"
 
@@ -44,12 +49,30 @@ amf::ObjectPtr stateRecord(std::int64_t n) {
   platform::Storage storage(dir);
   // As the game does at start: take the folder and clear what the last kill left half-written.
   if (storage.lockFolder() != platform::Storage::FolderLock::Held) _exit(5);
+  // Read first, as the game does: what was read becomes each file's previous generation.
+  for (const std::string& f : FILES) storage.load(f);
   for (std::int64_t n = start;; ++n) {
     for (const std::string& f : FILES) {
       if (!storage.write(f, amf::Value(stateRecord(n)))) _exit(3);
     }
     if (::write(out, &n, sizeof n) != sizeof n) _exit(4);
   }
+}
+
+std::vector<std::uint8_t> bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A previous file, where there is one, holds a generation its record's digest names.
+bool previousNamed(const fs::path& dir, const std::string& f) {
+  std::error_code ec;
+  if (!fs::exists(dir / platform::previousFileOf(f), ec)) return true;
+  const auto text = bytesOf(dir / platform::digestFileOf(f));
+  auto digest = platform::parseDigest(std::string(text.begin(), text.end()));
+  if (!digest) return false;
+  const auto previous = platform::generationOf(bytesOf(dir / platform::previousFileOf(f)));
+  return previous.sameBytes(digest->record) || (digest->previous && previous.sameBytes(*digest->previous));
 }
 
 }  // namespace
@@ -102,16 +125,23 @@ int main(int argc, char** argv) {
       // Before the first reported save a file may not exist yet.
       const bool notYet = saved < 0 && r.status == platform::Storage::ReadStatus::Missing;
       // Old state (the last reported), or the one being written (the next), never anything else.
-      const bool held = r.status == platform::Storage::ReadStatus::Ok && (got == saved || got == saved + 1) &&
+      const bool held = r.status == platform::Storage::ReadStatus::Ok && !r.previousUsed &&
+                        (got == saved || got == saved + 1) &&
                         amf::Value(r.record) == amf::Value(stateRecord(got));
       if (!held && !notYet) {
         std::cerr << "round " << round << ": " << f << " holds " << got << " (status " << int(r.status)
-                  << "), expected " << saved << " or " << saved + 1 << "\n";
+                  << (r.previousUsed ? ", its previous generation" : "") << "), expected " << saved << " or "
+                  << saved + 1 << "\n";
+        ++failures;
+      }
+      if (!previousNamed(dir, f)) {
+        std::cerr << "round " << round << ": " << platform::previousFileOf(f) << " is no generation "
+                  << platform::digestFileOf(f) << " names\n";
         ++failures;
       }
     }
-    // Files set aside would mean a torn save; temporary files beyond one per save would mean the
-    // start-up clean-up does not happen.
+    // Files set aside would mean a torn save; temporary files beyond the two of one save (its own
+    // and its digest's or previous generation's) would mean the start-up clean-up does not happen.
     for (const auto& e : fs::directory_iterator(dir, ec)) {
       if (e.path().filename().string().find(".damaged") != std::string::npos) {
         std::cerr << "round " << round << ": " << e.path().filename() << " was set aside\n";
@@ -119,7 +149,7 @@ int main(int argc, char** argv) {
       }
       if (e.path().extension() == ".tmp") ++leftovers;
     }
-    if (leftovers > 1) {
+    if (leftovers > 2) {
       std::cerr << "round " << round << ": " << leftovers << " temporary files left\n";
       ++failures;
     }

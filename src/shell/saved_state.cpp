@@ -23,6 +23,11 @@ void SavedState::reset() {
 
 OpenOutcome SavedState::open() {
   reset();
+  platform::OpenedFile::Status status;
+  auto kept = storage_.readPlain(LANGUAGE_FILE, 64, status);
+  std::string key = kept ? std::string(kept->begin(), kept->end()) : std::string();
+  while (!key.empty() && (key.back() == '\n' || key.back() == '\r')) key.pop_back();
+  keptLanguage_ = isLanguageKey(key) ? key : std::string();
   auto res = storage_.load(SAVED_STATE_FILE);
   using RS = platform::Storage::ReadStatus;
   switch (res.status) {
@@ -58,7 +63,18 @@ bool SavedState::save(int coins) {
   ++saveCount_;
   bool ok = storage_.write(SAVED_STATE_FILE, amf::Value(record_));
   if (!ok) platform::log::warn("saved state: write failed; the record stays in memory");
+  if (ok) keepLanguage();
   return ok;
+}
+
+void SavedState::keepLanguage() {
+  const std::string language = amf::asString(*record_, "languge", "");
+  if (!isLanguageKey(language) || language == keptLanguage_) return;
+  const std::string text = language + "\n";
+  // A copy, made again from the record when missing: its failure is no trouble of its own.
+  if (storage_.writeBytes(LANGUAGE_FILE, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()},
+                          platform::Storage::Holds::Cache))
+    keptLanguage_ = language;
 }
 
 std::vector<int> migrateLegacyList(const amf::Object& record, std::string_view prefix, int maxN,

@@ -19,6 +19,9 @@ class Storage;
 namespace shell {
 
 inline constexpr const char* SAVED_STATE_FILE = "02-cryptworkle.conf";
+// The record's language key again, alone: a record that is lost does not take the language with it,
+// so what the player is told about it, and the fresh game, still speak it.
+inline constexpr const char* LANGUAGE_FILE = "language.txt";
 
 // How the file looked when it was opened on frame 2.
 enum class OpenOutcome {
@@ -49,11 +52,15 @@ class SavedState {
   bool has(std::string_view key) const { return record_->has(key); }
 
   int saveCount() const { return saveCount_; }
+  // The language key the language file held when the record was opened ("" for none or no key).
+  const std::string& keptLanguage() const { return keptLanguage_; }
 
  private:
   platform::Storage& storage_;
   platform::amf::ObjectPtr record_;
   int saveCount_ = 0;
+  std::string keptLanguage_;  // what the language file holds
+  void keepLanguage();
 };
 
 // The restore: copies every key the shell reads into its field, type- and range-checked (a bad

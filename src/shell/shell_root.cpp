@@ -174,6 +174,8 @@ const char* ShellRoot::saveTroubleSymbol(platform::Storage::Trouble trouble) {
       return "SaveTroubleNoSaving";
     case T::SetAside:
       return "SaveTroubleSetAside";
+    case T::PreviousUsed:
+      return "SaveTroublePreviousUsed";
   }
   return "SaveTroubleWrite";
 }
@@ -233,6 +235,12 @@ void ShellRoot::frame2() {
     updateCoins();
     // What the root built on its first frame (the loading screen, the panels it keeps hidden) stood
     // on the start language; it follows the saved one, as clips built from now on do.
+    applyLanguageFrames();
+  } else if (openOutcome_ != OpenOutcome::WrittenBack && !saved_->keptLanguage().empty()) {
+    // The record is lost (damaged, unreadable or gone), its language is not: the notice of its loss
+    // and the game started anew speak the player's language, and the next save keeps it.
+    f.languge = saved_->keptLanguage();
+    saved_->set("languge", f.languge);
     applyLanguageFrames();
   }
   f.CurChange = amf::asString(saved_->obj(), "CurChange", f.CurChange);

@@ -1,5 +1,7 @@
 // The title flow against the save file, and damaged save files.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "engine_harness.h"
@@ -266,6 +268,31 @@ TEST_F(EngineTest, AFailedWriteKeepsTheRecordAndTheOldFile) {
   storage->setFaultHook({});
   rt.dispatch([&] { level().saveData(); });
   EXPECT_EQ(amf::asString(*fileRecord(), "labelname", ""), "main1");
+}
+
+// A bit flipped in the level record on disk that still decodes (here the last scene's name, "main1"
+// become "main3") is caught by the record's digest: the record is set aside and the level plays the
+// save before it.
+TEST_F(EngineTest, ALevelRecordThatFailsItsDigestIsPlayedFromTheSaveBeforeIt) {
+  start();
+  newGameToFirstScene();
+  ASSERT_TRUE(tap("toMain2"));
+  rt.dispatch([&] { level().saveData(); });
+  ASSERT_TRUE(tap("toMain1"));
+  rt.dispatch([&] { level().saveData(); });
+  ASSERT_EQ(amf::asString(*fileRecord(), "labelname", ""), "main1");
+  {
+    std::fstream f(dir / "veskel1.conf", std::ios::in | std::ios::out | std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(f), {}};
+    const auto at = bytes.find("main1");
+    ASSERT_NE(at, std::string::npos);
+    f.seekp(std::streamoff(at + 4));
+    f.put('3');
+  }
+  start();
+  EXPECT_EQ(level().sharedobj.labelname(), "main2");
+  EXPECT_TRUE(fileExists("veskel1.conf.damaged"));
+  EXPECT_EQ(amf::asString(*fileRecord(), "labelname", ""), "main2") << "put back in its place";
 }
 
 }  // namespace

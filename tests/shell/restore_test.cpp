@@ -1,6 +1,9 @@
 // Restoring the saved-state file: byte fixtures, migrations, type and range checks, foreign keys.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/storage/storage.h"
 #include "shell_fixture.h"
 #include "storage/test_util.h"
@@ -9,6 +12,7 @@ namespace shelltest {
 namespace {
 
 namespace amf = platform::amf;
+using testsupport::readText;
 
 // Starts the game on a folder holding `bytes` as the saved-state file and runs it to the title.
 struct Restored {
@@ -248,6 +252,77 @@ TEST(SaveTrouble, ADamagedRecordSetAsideIsToldOnTheTitle) {
   EXPECT_TRUE(std::filesystem::exists(r.start->file() + ".damaged"));
   EXPECT_EQ(captionOnStage(*r.start),
             "A saved game was damaged. It is kept aside; that progress starts anew.");
+}
+
+// Flips one bit of a file where it lies, as damage on the disk would.
+void flipInPlace(const std::string& file, long at) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekg(at);
+  const char c = char(f.get() ^ 0x10);
+  f.seekp(at);
+  f.put(c);
+}
+
+amf::ObjectPtr shellRecord(int coins, const std::string& language) {
+  auto rec = amf::Object::make();
+  rec->set("tcoin", coins);
+  rec->set("languge", language);
+  rec->set("count_var", true);
+  return rec;
+}
+
+// A shell record that fails its digest is set aside and the save before it is played, and the
+// player is told so in that save's language.
+TEST(SaveTrouble, AShellRecordThatFailsItsDigestGoesOnFromTheSaveBeforeIt) {
+  TempDir dir;
+  const std::string file = dir.path + "/" + shell::SAVED_STATE_FILE;
+  {
+    platform::Storage s(dir.path);
+    ASSERT_TRUE(s.write(shell::SAVED_STATE_FILE, amf::Value(shellRecord(120, "french"))));
+    ASSERT_TRUE(s.write(shell::SAVED_STATE_FILE, amf::Value(shellRecord(130, "french"))));
+  }
+  // The byte of the balance: 130 would read as another number.
+  const auto bytes = readBytes(file);
+  const auto coins = std::search(bytes.begin(), bytes.end(), std::begin("tcoin"), std::end("tcoin") - 1);
+  ASSERT_NE(coins, bytes.end());
+  flipInPlace(file, long(coins - bytes.begin()) + 6);
+  Start start(dir.path);
+  start.toTitle();
+  EXPECT_EQ(start.root().f.totalCoins, 120);
+  EXPECT_EQ(start.root().f.languge, "french");
+  EXPECT_TRUE(std::filesystem::exists(file + ".damaged"));
+  EXPECT_EQ(captionOnStage(start),
+            "Une partie sauvegardée était endommagée. Elle est mise de côté ; le jeu reprend à la sauvegarde "
+            "précédente.");
+}
+
+// The language is kept in a small file of its own: a shell record lost with nothing to go back to
+// does not take it along, so the notice and the game started anew still speak it.
+TEST(SaveTrouble, ALostShellRecordKeepsThePlayersLanguage) {
+  TempDir dir;
+  const std::string file = dir.path + "/" + shell::SAVED_STATE_FILE;
+  {
+    Start start(dir.path);
+    start.toTitle();
+    EXPECT_FALSE(std::filesystem::exists(dir.path + "/" + shell::LANGUAGE_FILE)) << "no language chosen yet";
+    start.root().f.languge = "german";
+    start.root().sharedobj3()->set("languge", "german");
+    start.root().storeData1();
+    EXPECT_EQ(readText(dir.path + "/" + shell::LANGUAGE_FILE), "german\n");
+  }
+  std::filesystem::remove(file + ".previous");
+  flipInPlace(file, 3);
+  Start start(dir.path);
+  start.toTitle();
+  EXPECT_EQ(start.root().openOutcome(), shell::OpenOutcome::Unreadable);
+  EXPECT_EQ(start.root().f.totalCoins, 50) << "started anew";
+  EXPECT_EQ(start.root().f.languge, "german");
+  EXPECT_EQ(
+      captionOnStage(start),
+      "Ein gespeichertes Spiel war beschädigt. Es wurde beiseitegelegt; dieser Fortschritt beginnt neu.");
+  auto rec = readRecord(file);
+  ASSERT_TRUE(rec);
+  EXPECT_EQ(rec->get("languge"), amf::Value("german")) << "and the new record keeps it";
 }
 
 TEST(SaveTrouble, TheCaptionSpeaksThePlayersLanguage) {

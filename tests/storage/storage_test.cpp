@@ -71,7 +71,8 @@ TEST_F(StorageTest, AnInterruptedWriteLeavesThePreviousFileReadable) {
     auto back = s.read("02-cryptworkle.conf");
     ASSERT_TRUE(back);
     EXPECT_EQ((*back)->get("tcoin"), Value(50));
-    EXPECT_EQ(leftovers(), std::vector<std::string>{"02-cryptworkle.conf"});  // no .tmp left behind
+    EXPECT_EQ(leftovers(), (std::vector<std::string>{"02-cryptworkle.conf",
+                                                     "02-cryptworkle.conf.digest"}));  // no .tmp left behind
   }
 
   // A failed folder sync comes after the rename: the new record is in place but reported as not durable.
@@ -327,7 +328,7 @@ TEST_F(StorageTest, InterleavedWritersOfOneNameNeverTearTheFile) {
   auto back = a.load("veskel7.conf");
   ASSERT_EQ(back.status, Storage::ReadStatus::Ok);
   EXPECT_EQ(Value(back.record), Value(record(21)));
-  EXPECT_EQ(leftovers(), std::vector<std::string>{"veskel7.conf"});
+  EXPECT_EQ(leftovers(), (std::vector<std::string>{"veskel7.conf", "veskel7.conf.digest"}));
 }
 
 TEST_F(StorageTest, OneInstanceHoldsTheFolderAndClearsWhatKilledWritesLeft) {
@@ -370,7 +371,7 @@ TEST_F(StorageTest, AFolderWithoutALockIsPlayedWithoutSaving) {
   if (status == testutil::NO_UNPRIVILEGED_USER) GTEST_SKIP() << "no unprivileged user to drop to";
   EXPECT_EQ(status, 0);
   EXPECT_EQ(testutil::readBytes(dir.path() / "veskel2.conf"), before);
-  EXPECT_EQ(leftovers(), std::vector<std::string>{"veskel2.conf"});
+  EXPECT_EQ(leftovers(), (std::vector<std::string>{"veskel2.conf", "veskel2.conf.digest"}));
 }
 
 TEST(StorageFolder, FollowsXdgDataHomeThenHome) {

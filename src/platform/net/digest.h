@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/core/sha256.h"
 
-std::array<uint8_t, 32> sha256(std::string_view bytes);
-std::string sha256Hex(std::string_view bytes);  // 64 lower-case hex digits
+namespace platform {
 
 // expectedHex: 64 hex digits, either case. Malformed expectations never match. The comparison
 // takes the same time wherever the digests differ.

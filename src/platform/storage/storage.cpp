@@ -43,7 +43,8 @@ enum class ReadFault { None, Missing, NotAFile, TooBig, Error };
 // Reads the whole file. Only a regular file is read, so a pipe or device in its place can neither
 // hang nor be consumed.
 std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::string& error, ReadFault& fault,
-                                                  std::uintmax_t maxBytes = Storage::MAX_FILE_BYTES) {
+                                                  std::uintmax_t maxBytes = Storage::MAX_FILE_BYTES,
+                                                  FileIdentity* identity = nullptr) {
   fault = ReadFault::Error;
   OpenedFile opened = openRegularFile(file, O_RDONLY);
   switch (opened.status) {
@@ -66,6 +67,7 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& file, std::str
     ::close(fd);
     return std::nullopt;
   }
+  if (identity) *identity = identityOf(fd).value_or(FileIdentity{st.st_ino, 0});
   if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
     fault = ReadFault::TooBig;
     ::close(fd);
@@ -296,6 +298,8 @@ bool Storage::validName(std::string_view name) {
   }
   if (name.find("..") != std::string_view::npos) return false;
   if (name.ends_with(TMP_SUFFIX) || name.find(DAMAGED_SUFFIX) != std::string_view::npos) return false;
+  // The files a save keeps beside it.
+  if (name.ends_with(".digest") || name.ends_with(".previous")) return false;
   return true;
 }
 
@@ -337,10 +341,13 @@ Storage::ReadResult Storage::load(std::string_view name) {
     return r;
   }
   fs::path file = folder_ / std::string(name);
+  const std::string nameText(name);
   std::string error;
   ReadFault fault = ReadFault::None;
-  auto data = readFile(file, error, fault);
+  FileIdentity identity;
+  auto data = readFile(file, error, fault, MAX_FILE_BYTES, &identity);
   std::string why;
+  known_.erase(nameText);
   switch (fault) {
     case ReadFault::None:
     case ReadFault::TooBig:
@@ -364,7 +371,12 @@ Storage::ReadResult Storage::load(std::string_view name) {
       return r;
   }
   const bool tooBig = fault == ReadFault::TooBig;
-  if (tooBig) {
+  const DigestCheck checked = checkDigest(nameText, tooBig ? nullptr : &*data, identity);
+  if (checked.verdict == DigestVerdict::Failed) {
+    ReadResult previous = usePrevious(nameText, file, *checked.digest);
+    if (previous.previousUsed) return previous;
+    why = "it fails its digest and its previous generation is missing or fails it too";
+  } else if (tooBig) {
     why = "larger than " + std::to_string(MAX_FILE_BYTES) + " bytes";
   } else if (data->empty()) {
     r.status = ReadStatus::Empty;
@@ -382,18 +394,32 @@ Storage::ReadResult Storage::load(std::string_view name) {
     }
   }
   r.status = ReadStatus::Damaged;
+  known_.erase(nameText);
+  setAsideDamaged(r, file, nameText, why, Trouble::SetAside);
+  return r;
+}
+
+void Storage::setAsideDamaged(ReadResult& r, const fs::path& file, const std::string& name,
+                              const std::string& why, Trouble toldWhenMoved) {
   r.setAside = setAside(file, name);
   if (r.setAside.empty()) {
     // Still in place: writing would destroy it.
     refused_.emplace(name);
     report(Trouble::CannotRead);
   } else {
-    report(Trouble::SetAside);
+    report(toldWhenMoved);
   }
   log::warn(
-      "storage: " + std::string(name) + " is damaged (" + why + ")" +
+      "storage: " + name + " is damaged (" + why + ")" +
       (r.setAside.empty() ? std::string(", left in place") : ", kept as " + r.setAside.filename().string()));
-  return r;
+}
+
+std::optional<std::vector<std::uint8_t>> Storage::readBeside(const std::string& file) const {
+  std::string error;
+  ReadFault fault = ReadFault::None;
+  auto data = readFile(folder_ / file, error, fault);
+  if (fault == ReadFault::Error) log::warn("storage: cannot read " + file + ": " + error);
+  return fault == ReadFault::None ? data : std::nullopt;
 }
 
 std::optional<std::vector<std::uint8_t>> Storage::readPlain(std::string_view name, std::uintmax_t maxBytes,
@@ -456,7 +482,12 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
     log::warn("storage: refused file name '" + std::string(name) + "'");
     return false;
   }
-  const std::string nameText(name);
+  return replaceFile(std::string(name), bytes, holds, holds == Holds::Save);
+}
+
+bool Storage::replaceFile(const std::string& nameText, std::span<const std::uint8_t> bytes, Holds holds,
+                          bool keepDigest, bool* inPlace) {
+  if (inPlace) *inPlace = false;
   if (savingOff_) {
     log::info("storage: not writing " + nameText + ": saving is off this session");
     return false;
@@ -534,7 +565,19 @@ bool Storage::writeBytes(std::string_view name, std::span<const std::uint8_t> by
   if (closed != 0) return abandon(WriteStep::Close, closeErr);
 
   if (injected(WriteStep::Rename, nameText)) return abandon(WriteStep::Rename, 0);
+  // A save's digest names the new generation before it takes the name, so whatever step a kill
+  // stops at, the record on disk is one its digest names.
+  if (keepDigest && !keepGenerations(nameText, bytes, tmp)) {
+    ::unlink(tmp.c_str());
+    log::warn("storage: writing " + nameText +
+              " failed: its digest could not be written; previous file kept");
+    if (holds == Holds::Save) report(Trouble::CannotWrite);
+    return false;
+  }
   if (::rename(tmp.c_str(), file.c_str()) != 0) return abandon(WriteStep::Rename, errno);
+  if (inPlace) *inPlace = true;
+  if (keepDigest && writing_) known_[nameText] = *writing_;
+  writing_.reset();
 
   // The new file is in place; without the folder sync it may not survive a power cut.
   if (injected(WriteStep::SyncFolder, nameText)) return failed(WriteStep::SyncFolder, 0);

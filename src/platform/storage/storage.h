@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/storage/amf_value.h"
+#include "platform/storage/record_digest.h"
 
 namespace platform {
 
@@ -49,10 +51,11 @@ class Storage {
   };
   // What the player is told about, once each per session.
   enum class Trouble {
-    CannotRead,   // a save exists but could not be read: it is kept and never written over
-    CannotWrite,  // a save could not be written: progress will not survive a restart
-    NoSaving,     // the folder cannot be written at all (read-only, no free inode): nothing is saved
-    SetAside,     // a damaged save was moved aside: that progress starts anew
+    CannotRead,    // a save exists but could not be read: it is kept and never written over
+    CannotWrite,   // a save could not be written: progress will not survive a restart
+    NoSaving,      // the folder cannot be written at all (read-only, no free inode): nothing is saved
+    SetAside,      // a damaged save was moved aside: that progress starts anew
+    PreviousUsed,  // a save that failed its digest was moved aside: play goes on from the one before
   };
   enum class FolderLock {
     Held,      // this process holds the folder
@@ -64,6 +67,9 @@ class Storage {
     ReadStatus status = ReadStatus::Missing;
     amf::ObjectPtr record;
     std::filesystem::path setAside;
+    // The record failed its digest and was set aside; `record` is its previous generation, put
+    // back in its place.
+    bool previousUsed = false;
   };
   // Return true to make that step fail (tests use it to interrupt writes).
   using FaultHook = std::function<bool(WriteStep)>;
@@ -80,7 +86,8 @@ class Storage {
   static std::optional<std::filesystem::path> resolveFolder(std::string_view dataOption);
 
   // Names are single plain file names built by the program: 1 to 128 characters of [A-Za-z0-9._-],
-  // not starting with '.', without "..", and not ending in the reserved ".tmp" or containing ".damaged".
+  // not starting with '.', without "..", and not ending in the reserved ".tmp", ".digest" or
+  // ".previous" or containing ".damaged".
   static bool validName(std::string_view name);
 
   const std::filesystem::path& folder() const { return folder_; }
@@ -95,6 +102,8 @@ class Storage {
   bool folderLocked() const { return lockFd_ >= 0; }
   bool savingOff() const { return savingOff_; }
 
+  // A save written with a digest (every save written by this build) is checked against it first; one
+  // that fails it is set aside and its previous generation used (docs/saves.md, "Damaged records").
   // A damaged file is renamed to `name.damaged`; when that exists (an earlier damage is kept, never
   // overwritten) to `name.damaged.2`, `name.damaged.3`, ... Only regular files are read. A file that
   // cannot be read, and a name held by something other than a file, are left as they are and
@@ -115,7 +124,8 @@ class Storage {
   // What a file holds. Only a save that fails is trouble to tell the player about; a cache (a copy
   // of something fetched again when missing) fails with its log line alone.
   enum class Holds { Save, Cache };
-  // The same atomic replacement for raw bytes.
+  // The same atomic replacement for raw bytes. A save gets its digest and keeps its previous
+  // generation beside it, written before the save takes its name; a cache gets neither.
   bool writeBytes(std::string_view name, std::span<const std::uint8_t> bytes, Holds holds = Holds::Save);
 
   void setFaultHook(FaultHook hook) {
@@ -143,6 +153,27 @@ class Storage {
   void report(Trouble t);
   bool injected(WriteStep step, std::string_view name) const { return fault_ && fault_(step, name); }
   std::filesystem::path setAside(const std::filesystem::path& file, std::string_view name);
+  void setAsideDamaged(ReadResult& r, const std::filesystem::path& file, const std::string& name,
+                       const std::string& why, Trouble toldWhenMoved);
+  // The atomic replacement itself, for the saves and for the files beside them; `inPlace` tells
+  // whether the new file took the name (true even when only the folder sync failed).
+  bool replaceFile(const std::string& name, std::span<const std::uint8_t> bytes, Holds holds, bool keepDigest,
+                   bool* inPlace = nullptr);
+  // The digest's side of a save: what a record just read is judged to be (nullopt: read it as it
+  // is), and, for a write, the previous generation and the digest naming the new one, in place
+  // before the new file `tmp` is renamed over the record.
+  struct DigestCheck {
+    std::optional<RecordDigest> digest;
+    DigestVerdict verdict = DigestVerdict::Current;
+  };
+  DigestCheck checkDigest(const std::string& name, const std::vector<std::uint8_t>* bytes,
+                          const FileIdentity& file);
+  std::optional<std::vector<std::uint8_t>> readBeside(const std::string& file) const;
+  ReadResult usePrevious(const std::string& name, const std::filesystem::path& file,
+                         const RecordDigest& digest);
+  bool keepGenerations(const std::string& name, std::span<const std::uint8_t> bytes,
+                       const std::filesystem::path& tmp);
+  bool keepPrevious(const std::string& name, const RecordGeneration& current);
 
   std::filesystem::path folder_;
   FileFaultHook fault_;
@@ -151,6 +182,10 @@ class Storage {
   std::vector<Trouble> untold_;  // reported while no listener was set
   bool savingOff_ = false;
   std::set<std::string, std::less<>> refused_;
+  // Each record's generation on disk as this session last read or wrote it: the next write keeps it
+  // as the previous one.
+  std::map<std::string, RecordGeneration, std::less<>> known_;
+  std::optional<RecordGeneration> writing_;  // the generation a write's digest names, until its rename
   int lockFd_ = -1;
   unsigned tmpCounter_ = 0;
 };
