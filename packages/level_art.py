@@ -208,10 +208,12 @@ class Spec:
 
     def copies(self, reverse=False):
         """{scene S: [N, ...]} of the close-ups' clips (puzzles and gates) whose close-up belongs to
-        scene S, the skippable puzzles left out: what a scene shows copies of, by N."""
+        scene S, the skippable puzzles and the clips whose scene shows none left out: what a scene
+        shows copies of, by N."""
         scene, skips, out = self.scene_of(), self.skips(), {}
-        for z in sorted({**self.puzzles(), **self.gates()}, reverse=reverse):
-            if scene.get(z) and z not in skips:
+        rows = {**self.puzzles(), **self.gates()}
+        for z in sorted(rows, reverse=reverse):
+            if scene.get(z) and z not in skips and not rows[z].get("noSceneCopy"):
                 out.setdefault(scene[z], []).append(z)
         return out
 
@@ -488,6 +490,13 @@ def clip_head(out, sym):
     head = next(line for line in out if line.startswith(f"symbol {sym} "))
     parts = dict(part.split("=", 1) for part in head.split() if part.startswith(("frames=", "labels=")))
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
+
+
+def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None):
+    """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
+    the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
+    head = clip_head(out, clip)
+    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra)
 
 
 def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
