@@ -2556,7 +2556,8 @@ def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
     return spots
 
 
-def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all"):
+def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all",
+                 copies_give=False):
     """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
     columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
     stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
@@ -2565,8 +2566,9 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
     under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
     "spots" (under the close-ups' objects alone) or "none". `on(name, symbol, at)` writes what else
     lies on each. `sizes` gives the level's own symbols' (w, h); a copy standing as a spot is a
-    gate's size unless `sizes` gives its own. Returns where each spot stands and the paths of the
-    items placed."""
+    gate's size unless `sizes` gives its own. With `copies_give` the copies hand out their rewards
+    on the scene: placed with `noinput` alone, their rewards take the pointer. Returns where each
+    spot stands and the paths of the items placed."""
     sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
     at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
     copies, lying, placed = copies or {}, lying or {}, []
@@ -2577,7 +2579,8 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
         if z:
             room_spot(w, n, sym, at[n], size=size, shadow=shadow and shadows != "none" and at[n][1] > 200)
             if z in copies:
-                room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
+                room_place(w, f"puz{z}", copies[z], at[n],
+                           "noinput" if z in ways or copies_give else "noinput nochildinput")
         else:
             if shadow and shadows == "all":
                 room_shadow(w, at[n], size)

@@ -396,38 +396,27 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
   EXPECT_TRUE(small.empty()) << lines(small);
 }
 
-// Copies that levels 24 and 25 do not draw yet: a list to empty, entry by entry, as those
+// Copies that level 25 does not draw yet: a list to empty, entry by entry, as those
 // scenes are drawn with their copies (or, where the level's description says a scene shows none,
 // as its row says so). Each must still be missing.
 const std::set<std::string> COPIES_STILL_MISSING = {
-    "level24 main10: puz69 (zoom69)", "level24 main10: puz72 (zoom72)",   "level24 main1: puz10 (zoom10)",
-    "level24 main1: puz11 (zoom11)",  "level24 main1: puz4 (zoom4)",      "level24 main1: puz6 (zoom6)",
-    "level24 main1: puz7 (zoom7)",    "level24 main1: puz9 (zoom9)",      "level24 main2: puz14 (zoom14)",
-    "level24 main2: puz15 (zoom15)",  "level24 main2: puz17 (zoom17)",    "level24 main2: puz18 (zoom18)",
-    "level24 main2: puz19 (zoom19)",  "level24 main2: puz24 (zoom24)",    "level24 main2: puz25 (zoom25)",
-    "level24 main2: puz26 (zoom26)",  "level24 main2: puz27 (zoom27)",    "level24 main3: puz29 (zoom29)",
-    "level24 main3: puz30 (zoom30)",  "level24 main3: puz31 (zoom31)",    "level24 main3: puz34 (zoom34)",
-    "level24 main3: puz75 (zoom75)",  "level24 main4: puz13 (zoom13)",    "level24 main4: puz35 (zoom35)",
-    "level24 main4: puz37 (zoom37)",  "level24 main4: puz40 (zoom40)",    "level24 main4: puz41 (zoom41)",
-    "level24 main6: puz50 (zoom50)",  "level24 main6: puz74 (zoom74)",    "level24 main7: puz51 (zoom51)",
-    "level24 main7: puz52 (zoom52)",  "level24 main7: puz54 (zoom54)",    "level24 main7: puz56 (zoom56)",
-    "level24 main9: puz62 (zoom62)",  "level25 main1: puz10 (zoom10)",    "level25 main1: puz2 (zoom2)",
-    "level25 main1: puz3 (zoom3)",    "level25 main1: puz4 (zoom4)",      "level25 main1: puz5 (zoom5)",
-    "level25 main1: puz6 (zoom6)",    "level25 main1: puz9 (zoom9)",      "level25 main2: puz14 (zoom14)",
-    "level25 main2: puz15 (zoom15)",  "level25 main2: puz17 (zoom17)",    "level25 main2: puz21 (zoom21)",
-    "level25 main2: puz62 (zoom62)",  "level25 main3: puz12 (zoom12)",    "level25 main3: puz16 (zoom16)",
-    "level25 main3: puz18 (zoom18)",  "level25 main3: puz19 (zoom19)",    "level25 main3: puz22 (zoom22)",
-    "level25 main4: puz27 (zoom27)",  "level25 main4: puz28 (zoom28)",    "level25 main4: puz29 (zoom29)",
-    "level25 main4: puz30 (zoom30)",  "level25 main4: puz32 (zoom32)",    "level25 main4: puz33 (zoom33)",
-    "level25 main4: puz34 (zoom34)",  "level25 main4: puz63 (zoom63)",    "level25 main5: puz36 (zoom36)",
-    "level25 main5: puz37 (zoom37)",  "level25 main5: puz38 (zoom38)",    "level25 main5: puz39 (zoom39)",
-    "level25 main5: puz64 (zoom64)",  "level25 main7: puz40 (zoom40)",    "level25 main7: puz51 (zoom51)",
-    "level25 main7: puz52 (zoom52)",  "level25 main7: puz53 (zoom53)",    "level25 main7: puz54 (zoom54)",
-    "level25 main7: puz55 (zoom55)",  "level25 main7: puz56 (zoom56)",    "level25 main7: puz57 (zoom57)",
-    "level25 main7: puz58 (zoom58)",  "level25 main7: puz59 (zoom59)",    "level25 main7: puz60 (zoom60)",
-    "level25 main7: puz61 (zoom61)",  "level25 main8: pr_final (zoom75)", "level25 main8: puz42 (zoom42)",
-    "level25 main8: puz43 (zoom43)",  "level25 main8: puz44 (zoom44)",    "level25 main8: puz45 (zoom45)",
-    "level25 main8: puz47 (zoom47)",  "level25 main8: puz48 (zoom48)",    "level25 main8: puz49 (zoom49)"};
+    "level25 main1: puz10 (zoom10)",    "level25 main1: puz2 (zoom2)",   "level25 main1: puz3 (zoom3)",
+    "level25 main1: puz4 (zoom4)",      "level25 main1: puz5 (zoom5)",   "level25 main1: puz6 (zoom6)",
+    "level25 main1: puz9 (zoom9)",      "level25 main2: puz14 (zoom14)", "level25 main2: puz15 (zoom15)",
+    "level25 main2: puz17 (zoom17)",    "level25 main2: puz21 (zoom21)", "level25 main2: puz62 (zoom62)",
+    "level25 main3: puz12 (zoom12)",    "level25 main3: puz16 (zoom16)", "level25 main3: puz18 (zoom18)",
+    "level25 main3: puz19 (zoom19)",    "level25 main3: puz22 (zoom22)", "level25 main4: puz27 (zoom27)",
+    "level25 main4: puz28 (zoom28)",    "level25 main4: puz29 (zoom29)", "level25 main4: puz30 (zoom30)",
+    "level25 main4: puz32 (zoom32)",    "level25 main4: puz33 (zoom33)", "level25 main4: puz34 (zoom34)",
+    "level25 main4: puz63 (zoom63)",    "level25 main5: puz36 (zoom36)", "level25 main5: puz37 (zoom37)",
+    "level25 main5: puz38 (zoom38)",    "level25 main5: puz39 (zoom39)", "level25 main5: puz64 (zoom64)",
+    "level25 main7: puz40 (zoom40)",    "level25 main7: puz51 (zoom51)", "level25 main7: puz52 (zoom52)",
+    "level25 main7: puz53 (zoom53)",    "level25 main7: puz54 (zoom54)", "level25 main7: puz55 (zoom55)",
+    "level25 main7: puz56 (zoom56)",    "level25 main7: puz57 (zoom57)", "level25 main7: puz58 (zoom58)",
+    "level25 main7: puz59 (zoom59)",    "level25 main7: puz60 (zoom60)", "level25 main7: puz61 (zoom61)",
+    "level25 main8: pr_final (zoom75)", "level25 main8: puz42 (zoom42)", "level25 main8: puz43 (zoom43)",
+    "level25 main8: puz44 (zoom44)",    "level25 main8: puz45 (zoom45)", "level25 main8: puz47 (zoom47)",
+    "level25 main8: puz48 (zoom48)",    "level25 main8: puz49 (zoom49)"};
 
 // A scene binds the copies of its close-ups' clips, which show each spot in its state and hand
 // out what it holds; one the package does not draw leaves the spot painted as it was at the start.
