@@ -396,43 +396,12 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
   EXPECT_TRUE(small.empty()) << lines(small);
 }
 
-// Copies that level 25 does not draw yet: a list to empty, entry by entry, as those
-// scenes are drawn with their copies (or, where the level's description says a scene shows none,
-// as its row says so). Each must still be missing.
-const std::set<std::string> COPIES_STILL_MISSING = {
-    "level25 main1: puz10 (zoom10)",    "level25 main1: puz2 (zoom2)",   "level25 main1: puz3 (zoom3)",
-    "level25 main1: puz4 (zoom4)",      "level25 main1: puz5 (zoom5)",   "level25 main1: puz6 (zoom6)",
-    "level25 main1: puz9 (zoom9)",      "level25 main2: puz14 (zoom14)", "level25 main2: puz15 (zoom15)",
-    "level25 main2: puz17 (zoom17)",    "level25 main2: puz21 (zoom21)", "level25 main2: puz62 (zoom62)",
-    "level25 main3: puz12 (zoom12)",    "level25 main3: puz16 (zoom16)", "level25 main3: puz18 (zoom18)",
-    "level25 main3: puz19 (zoom19)",    "level25 main3: puz22 (zoom22)", "level25 main4: puz27 (zoom27)",
-    "level25 main4: puz28 (zoom28)",    "level25 main4: puz29 (zoom29)", "level25 main4: puz30 (zoom30)",
-    "level25 main4: puz32 (zoom32)",    "level25 main4: puz33 (zoom33)", "level25 main4: puz34 (zoom34)",
-    "level25 main4: puz63 (zoom63)",    "level25 main5: puz36 (zoom36)", "level25 main5: puz37 (zoom37)",
-    "level25 main5: puz38 (zoom38)",    "level25 main5: puz39 (zoom39)", "level25 main5: puz64 (zoom64)",
-    "level25 main7: puz40 (zoom40)",    "level25 main7: puz51 (zoom51)", "level25 main7: puz52 (zoom52)",
-    "level25 main7: puz53 (zoom53)",    "level25 main7: puz54 (zoom54)", "level25 main7: puz55 (zoom55)",
-    "level25 main7: puz56 (zoom56)",    "level25 main7: puz57 (zoom57)", "level25 main7: puz58 (zoom58)",
-    "level25 main7: puz59 (zoom59)",    "level25 main7: puz60 (zoom60)", "level25 main7: puz61 (zoom61)",
-    "level25 main8: pr_final (zoom75)", "level25 main8: puz42 (zoom42)", "level25 main8: puz43 (zoom43)",
-    "level25 main8: puz44 (zoom44)",    "level25 main8: puz45 (zoom45)", "level25 main8: puz47 (zoom47)",
-    "level25 main8: puz48 (zoom48)",    "level25 main8: puz49 (zoom49)"};
-
 // A scene binds the copies of its close-ups' clips, which show each spot in its state and hand
 // out what it holds; one the package does not draw leaves the spot painted as it was at the start.
 TEST_P(LevelConformance, DrawsEveryCopyItsScenesBind) {
   const auto* pkg = package();
   ASSERT_TRUE(pkg);
-  const std::string name = levelName(GetParam());
-  std::set<std::string> missing;
-  for (const auto& m : testsupport::sceneCopiesMissing(*pkg, level())) missing.insert(name + " " + m);
-  std::vector<std::string> unknown;
-  for (const auto& m : missing)
-    if (!COPIES_STILL_MISSING.count(m)) unknown.push_back(m);
-  EXPECT_EQ(lines(unknown), "");
-  for (const auto& m : COPIES_STILL_MISSING)
-    if (m.rfind(name + " ", 0) == 0 && !missing.count(m))
-      ADD_FAILURE() << m << " is drawn now: drop it from COPIES_STILL_MISSING";
+  EXPECT_EQ(lines(testsupport::sceneCopiesMissing(*pkg, level())), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
