@@ -208,10 +208,12 @@ class Spec:
 
     def copies(self, reverse=False):
         """{scene S: [N, ...]} of the close-ups' clips (puzzles and gates) whose close-up belongs to
-        scene S, the skippable puzzles left out: what a scene shows copies of, by N."""
+        scene S, the skippable puzzles and the clips whose scene shows none left out: what a scene
+        shows copies of, by N."""
         scene, skips, out = self.scene_of(), self.skips(), {}
-        for z in sorted({**self.puzzles(), **self.gates()}, reverse=reverse):
-            if scene.get(z) and z not in skips:
+        rows = {**self.puzzles(), **self.gates()}
+        for z in sorted(rows, reverse=reverse):
+            if scene.get(z) and z not in skips and not rows[z].get("noSceneCopy"):
                 out.setdefault(scene[z], []).append(z)
         return out
 
@@ -488,6 +490,13 @@ def clip_head(out, sym):
     head = next(line for line in out if line.startswith(f"symbol {sym} "))
     parts = dict(part.split("=", 1) for part in head.split() if part.startswith(("frames=", "labels=")))
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
+
+
+def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None):
+    """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
+    the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
+    head = clip_head(out, clip)
+    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra)
 
 
 def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
@@ -2547,7 +2556,8 @@ def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
     return spots
 
 
-def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all"):
+def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all",
+                 copies_give=False):
     """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
     columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
     stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
@@ -2556,8 +2566,9 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
     under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
     "spots" (under the close-ups' objects alone) or "none". `on(name, symbol, at)` writes what else
     lies on each. `sizes` gives the level's own symbols' (w, h); a copy standing as a spot is a
-    gate's size unless `sizes` gives its own. Returns where each spot stands and the paths of the
-    items placed."""
+    gate's size unless `sizes` gives its own. With `copies_give` the copies hand out their rewards
+    on the scene: placed with `noinput` alone, their rewards take the pointer. Returns where each
+    spot stands and the paths of the items placed."""
     sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
     at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
     copies, lying, placed = copies or {}, lying or {}, []
@@ -2568,7 +2579,8 @@ def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *,
         if z:
             room_spot(w, n, sym, at[n], size=size, shadow=shadow and shadows != "none" and at[n][1] > 200)
             if z in copies:
-                room_place(w, f"puz{z}", copies[z], at[n], "noinput" if z in ways else "noinput nochildinput")
+                room_place(w, f"puz{z}", copies[z], at[n],
+                           "noinput" if z in ways or copies_give else "noinput nochildinput")
         else:
             if shadow and shadows == "all":
                 room_shadow(w, at[n], size)

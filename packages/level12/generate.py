@@ -582,6 +582,10 @@ DOOR_K = 1.5
 
 
 TAPPED = {}   # close-up number -> the object its hot-spot is drawn as on its scene
+# The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates and
+# zoom11's plate are copies of their own): each shows the clip's state there, its sockets filled,
+# the item put in, the object open on what it holds, and lets every press through.
+COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in GATES and z != 11)
 
 
 def arrange(s, zooms):
@@ -614,6 +618,8 @@ def arrange(s, zooms):
         x, y, k = at[n]
         if n.startswith("zoom"):
             level_art.room_spot(w, n, sym, at[n], size=size, shadow=kind in ("stand", "front", "tall"))
+            if level_art.number(n, "zoom") in COPIED:
+                level_art.room_place(w, f"puz{n[4:]}", f"Puz{n[4:]}Copy", at[n], "noinput nochildinput")
         else:
             if kind in ("stand", "front", "tall"):
                 level_art.room_shadow(w, at[n], size)
@@ -756,6 +762,11 @@ for x in (30, 90):
     w(f"  shape _ ellipse x={x} y=32 w=40 h=38 {CUT}")
 w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
+w()
+for z in COPIED:
+    level_art.scene_copy(w, out, f"Puz{z}", SPOT_SIZE[TAPPED[z]], TAPPED[z],
+                         [(f"i{k + 1}", "SymbolSocket") for k in range(SOCKETS.get(z, 0))],
+                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
 level_art.containers(w, 12)
 level_art.package_end(w, out)

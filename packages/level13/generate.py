@@ -143,14 +143,30 @@ def reward_of(clip):
     return row.get("rewards", []), row.get("rewardChildren", [])
 
 
+def socket_item(s):
+    """The item a socket of the description shows: its own, else the first its target takes."""
+    if s["items"]:
+        return s["items"][0]
+    return next(t for t in SPEC["sockets"] if any(x is s for x in t["sockets"]))["items"][0]
+
+
 def socket_row(clip_sockets, x0, y, dx=56, span=""):
     for i, s in enumerate(clip_sockets):
-        f = s["items"][0] if s["items"] else None
-        if f is None:
-            t = next(t for t in SPEC["sockets"] if any(x is s for x in t["sockets"]))
-            f = t["items"][0]
+        f = socket_item(s)
         w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
         w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
+
+
+def copy_rewards(items, children, on, box):
+    """A scene copy's rewards side by side in the middle of `box` (x, y, w, h), shown on frame `on`."""
+    if not items:
+        return
+    x, y, bw, bh = box
+    k = min(0.7, bw / len(items) / 46, bh / 46)
+    x0 = x + (bw - 46 * k * len(items)) / 2
+    for i, (f, name) in enumerate(zip(items, children)):
+        w(f"  place {name} Item frame={f} stop x={round(x0 + 46 * k * i)} y={round(y + (bh - 46 * k) / 2)} "
+          f"sx={k:.3f} sy={k:.3f} on={on}")
 
 
 def glow(frames, first=2):
@@ -214,6 +230,8 @@ for z in range(1, 96):
                 w(f"symbol {sym} frames=10 autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 "
                   "fill=#8C8170 shade=#5A5044")
                 w(f"  button zoom{z} x=6 y=12 w=68 h=60 radius=6 fill=#2E2820 label=\"\"")
+                # Open, the gate holds what it gave, to be taken there as in its close-up.
+                copy_rewards(items, children, 10, (6, 12, 68, 60))
             else:
                 head(sym, 10)
                 w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
@@ -234,6 +252,7 @@ for sym, copy in (("Puz28", False), ("Puz28Copy", True)):
             w(f"  shape _ ellipse x={x} y=18 w=32 h=32 {HOLE} noinput")
         w("  place h1 Socket32 x=8 y=18 sx=0.7 sy=0.7 noinput")
         w("  place h2 Socket33 x=62 y=18 sx=0.7 sy=0.7 noinput")
+        copy_rewards([21], ["mc"], 20, (4, 4, 102, 72))
     else:
         socket_row(SOCKETS[("zoom28", "puz28")], 94, 50)
         w("  shape _ rect x=60 y=120 w=180 h=70 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
@@ -599,6 +618,33 @@ w(f"symbol Cubby autoplay=no shape=rect w={CUBBY[0]} h={CUBBY[1]} radius=3 fill=
 w(f"  shape _ rect x=0 y={CUBBY[1] - 6} w={CUBBY[0]} h=6 fill=#8E5A30 shade=#5A361C noinput")
 w()
 
+# The scenes' copies of the close-ups' clips that stand on their hot-spots' objects: each with its
+# clip's frames and labels, clear while the spot is as it was, showing its state as the scene's
+# scripts move it there (the sockets filled, the item put in, the object opened on its rewards,
+# which can be taken there); presses elsewhere go through to the hot-spot. The gates, the boards
+# of zoom6 and zoom67 and zoom44's slab are copies of their own, drawn above.
+OWN_COPIES = {6, 28, 44, 67} | set(GATES)
+COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in OWN_COPIES)
+for z in COPIED:
+    clip = f"puz{z}"
+    items, children = reward_of(clip)
+    names = children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
+    sockets = [(s["clip"], f"Socket{socket_item(s)}") for s in SOCKETS.get((f"zoom{z}", clip), [])]
+    placed = (DROPS[clip]["items"][0], 2) if clip in DROPS else None
+    level_art.scene_copy(w, out, f"Puz{z}", SIZE[spot_symbol(z)], spot_symbol(z), sockets, placed,
+                         list(zip(names, items)))
+w()
+
+
+def copy_on(z, at):
+    """Close-up zoom<z>'s copy of its clip over its hot-spot's object at `at`: the copy takes no
+    press itself, its rewards do, but for a clip that gives them on its close-up only, whose copy
+    lets every press through."""
+    if z in COPIED:
+        shown_only = PUZZLES[f"puz{z}"]["closeUpOnly"]
+        level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at, "noinput nochildinput" if shown_only else "noinput")
+
+
 # ---- The level timeline.
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
@@ -692,6 +738,7 @@ for s in range(1, 13):
         at[f"zoom{z}"] = level_art.room_at_least(at[f"zoom{z}"], SIZE[sym])
         level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
+        copy_on(z, at[f"zoom{z}"])
     placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
     if s == 1:
         # Each cubby of the bookcase is a find's hot-spot, painted with what stands in it.
@@ -706,6 +753,7 @@ for s in range(1, 13):
                 cubby(z, i, cells[i])
                 continue
             level_art.room_spot(w, f"zoom{z}", spot_symbol(z), inside[f"zoom{z}"])
+            copy_on(z, inside[f"zoom{z}"])
             placed.append((spot_symbol(z), inside[f"zoom{z}"], f"zoom{z}"))
     level_art.room_signs(w, placed)
     for name, sym, size, where in extra:

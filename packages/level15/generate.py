@@ -555,12 +555,12 @@ w()
 # clip's state there: the sockets filled, the item put in, the object opened on its rewards; no
 # wheels, keys or lock button. A gate's copy is the gate itself, holding the way into its close-up
 # (which goes once its reward is taken) and, open, the reward; zoom46's gate, a stair down once
-# the lever is in, stands as its hot-spot.
-COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES}
+# the lever is in, stands as its hot-spot, its copy over it showing the lever in and the way down.
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES or z == 46}
 GATE_COPIED = {z for zs in SPEC.copies().values() for z in zs if z in GATES and z != 46}
-LABELS = {16: "a1:1,a2:5,a3:10", 26: "a1:1,a2:4,s1:5,a3:10", 35: "a1:1,a2:2,a3:10", 44: ""}
+LABELS = {16: "a1:1,a2:5,a3:10", 26: "a1:1,a2:4,s1:5,a3:10", 35: "a1:1,a2:2,a3:10", 44: "", 46: "a1:1,a2:5,a3:10"}
 # The item each stepped clip takes, and the frame it shows from.
-PLACED = {16: (12, 6), 26: (17, 2)}
+PLACED = {16: (12, 6), 26: (17, 2), 46: (27, 6)}
 for z in sorted(COPIED):
     if z in LABELS:
         labels = LABELS[z]
@@ -568,7 +568,7 @@ for z in sorted(COPIED):
         labels = "a1:1" if z in (5, 54, 57) else ""
     else:
         labels = "" if z in TAPS else "a1:2"
-    placed = (DROPS[z], 2) if z in DROPS else PLACED.get(z)
+    placed = PLACED[46] if z == 46 else (DROPS[z], 2) if z in DROPS else PLACED.get(z)
     sockets = [(f"i{k + 1}", f"Socket{item}") for k, item in enumerate(SOCKETS.get(z, []))]
     level_art.state_copy(w, f"Puz{z}Copy", SPOT_SIZE[spot_of(z)], 10, labels, spot_of(z), sockets, placed,
                          [(f"obj{f}", f) for f in REWARDS.get(z, [])])

@@ -446,6 +446,11 @@ kind_of = partial(level_art.spot_kind, locks=LOCKS, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
+# The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates, and
+# main6's socket plate and niche and main7's stand, are copies of their own): each shows the
+# clip's state there, its sockets filled, the item put in, the object open on what it gave, which
+# is taken there as in the close-up.
+COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (48, 58, 60))
 WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on")], 3: [("main2", "back")],
         4: [("main2", "back")], 7: [("main9", "on")], 9: [("main7", "back"), ("main10", "on")],
         10: [("main9", "back")]}
@@ -489,8 +494,9 @@ for s in range(1, 11):
             w(f"    shape _ rect x={x - 12} y={y + hh - 14} w={ww + 24} h=22 radius=4 fill=#A08A62 shade=#6E5C3E "
               "line=#4A3E2C linewidth=2 noinput")
         return ""
-    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on,
-                           own=under, shadows="spots")
+    level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
+                           lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on, own=under, shadows="spots",
+                           copies_give=True)
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
@@ -541,6 +547,13 @@ for i in range(1, 7):
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
 level_art.close_level(w, 24, LAST, flyer="overlaps")
+for z in COPIED:
+    t = SOCKETS.get(z)
+    items = (t["items"] or [s["items"][0] for s in t["sockets"]]) if t else []
+    level_art.scene_copy(w, out, f"Puz{z}", level_art.room_size(SPOT_SYM[z]), SPOT_SYM[z],
+                         [(f"i{k + 1}", f"Item frame={f} stop hidden") for k, f in enumerate(items)],
+                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+w()
 level_art.package_end(w, out)
 
 

@@ -494,6 +494,11 @@ def gate_round(name, sym, at):
 
 
 SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
+# The close-ups' clips the scenes bind that lie over their hot-spots' objects (zoom31's and
+# zoom50's gates stand as copies of their own): each shows the clip's state there, its sockets
+# filled, the item put in, the object open on what it gave, which is taken there as in the
+# close-up; presses elsewhere go through to the hot-spot.
+COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in (31, 50))
 for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=40"], 11: []}, True):
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
@@ -505,8 +510,9 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
              "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
     SPOT.update({n: sym for n, sym, _ in spots})
-    level_art.furnish_room(w, spots, sizes, lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
-                           shadows="none", own=gate_round)
+    level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
+                           lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
+                           shadows="none", own=gate_round, copies_give=True)
     if s == 5:
         w("    place ms5 Nest x=300 y=380 noinput")
         w("    place scor_button Scorpion x=620 y=250")
@@ -603,6 +609,12 @@ for i in range(1, 11):
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 level_art.close_level(w, 25, LAST, cong_x=2)
+for z in COPIED:
+    sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []
+    level_art.scene_copy(w, out, f"Puz{z}", level_art.room_size(SPOT[f"zoom{z}"]), SPOT[f"zoom{z}"],
+                         [(f"q{k + 1}", f"Item frame={c['items'][0]} stop hidden") for k, c in enumerate(sockets)],
+                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+w()
 level_art.package_end(w, out)
 
 

@@ -63,7 +63,8 @@ TEST_P(Level13Trap, Presses) {
   EXPECT_EQ(level()->route(), c.route) << c.why;
   EXPECT_EQ(level()->sharedobj.count("gtrapcount1", 0), c.failures) << c.why;
   EXPECT_EQ(level()->doorArmed(), c.doorArmed) << c.why;
-  EXPECT_TRUE(run(std::string("expect game1.gameMc.eqypth_trap.tskip1 visible ") + (c.failures >= 3 ? "yes" : "no")))
+  EXPECT_TRUE(
+      run(std::string("expect game1.gameMc.eqypth_trap.tskip1 visible ") + (c.failures >= 3 ? "yes" : "no")))
       << c.why;
 }
 
@@ -125,10 +126,10 @@ TEST_F(Level13Play, TheTitleOffersContinueOnceARecordExists) {
     const char* lands;
     bool keepsRecord;
   };
-  const Case cases[] = {{"btnContinue", "main5", true},
-                        {"btnPlay\nexpect ${L}.mc_Indication visible yes\ntap ${L}.mc_Indication.btnContinue", "main5",
-                         true},
-                        {"btnPlay\ntap ${L}.mc_Indication.btnPlay", "inst", false}};
+  const Case cases[] = {
+      {"btnContinue", "main5", true},
+      {"btnPlay\nexpect ${L}.mc_Indication visible yes\ntap ${L}.mc_Indication.btnContinue", "main5", true},
+      {"btnPlay\ntap ${L}.mc_Indication.btnPlay", "inst", false}};
   for (const auto& c : cases) {
     go("main5");
     g.app->runtime().dispatch([&] {
@@ -145,12 +146,69 @@ tap game1.icon_clip1.a13
 tap game1.icon_clip2
 wait-until ${L} label start within 10000
 expect ${L}.btnContinue visible yes
-tap ${L}.)") + c.presses + "\nsettle\nexpect ${L} label " + c.lands + "\nexpect ${L}.mc_Indication visible no"))
+tap ${L}.)") + c.presses +
+                    "\nsettle\nexpect ${L} label " + c.lands + "\nexpect ${L}.mc_Indication visible no"))
         << c.presses;
     EXPECT_EQ(level()->sharedobj.flag("puzzlesolved51"), c.keepsRecord) << c.presses;
   }
   ASSERT_TRUE(run("tap ${L}.backbtn\nexpect ${L} label stpromo\nwait-until ${L} label main1 within 10000"));
 }
+
+// A scene entered with a spot solved and its reward not taken shows the reward on its copy of the
+// clip, and it is taken there; main5's panel, whose copy the scene only sets to its state, shows
+// its diamonds without giving them. A spot still shut shows nothing on its copy.
+struct SceneCopy {
+  const char* scene;
+  std::vector<std::string> flags;
+  int view;
+  std::vector<std::pair<std::string, std::string>> rewards;  // the copy's child and its taken flag
+  bool takeable = true;
+};
+
+class Level13SceneCopies : public Level13Play, public ::testing::WithParamInterface<SceneCopy> {};
+
+TEST_P(Level13SceneCopies, ShowTheSpotsStateAndGiveItsReward) {
+  const SceneCopy& c = GetParam();
+  const std::string copy = "game1.gameMc.puz" + std::to_string(c.view);
+  g.app->runtime().dispatch([&] {
+    for (const auto& f : c.flags) level()->sharedobj.set(f);
+  });
+  go(c.scene);
+  ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc label ") + c.scene));
+  if (c.flags.empty()) {
+    EXPECT_TRUE(run("expect " + copy + " frame 1"));
+    for (const auto& [child, flag] : c.rewards) EXPECT_TRUE(run("expect " + copy + "." + child + " seen no"));
+    return;
+  }
+  ASSERT_TRUE(run("expect " + copy + " frame 10"));
+  for (const auto& [child, flag] : c.rewards) {
+    EXPECT_TRUE(run("expect " + copy + "." + child + " seen yes")) << child;
+    EXPECT_TRUE(run("expect " + copy + "." + child + " tappable " + (c.takeable ? "yes" : "no"))) << child;
+    if (!c.takeable) continue;
+    EXPECT_TRUE(run("tap " + copy + "." + child + "\nsettle\nexpect " + copy + "." + child + " visible no"));
+    EXPECT_TRUE(level()->sharedobj.flag(flag)) << child;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, Level13SceneCopies,
+    ::testing::Values(
+        SceneCopy{"main1", {"puzzlesolved4"}, 4, {{"mc", "obj_taken4"}}},
+        SceneCopy{"main1", {}, 4, {{"mc", "obj_taken4"}}},
+        SceneCopy{"main2", {"puzzlesolved20"}, 20, {{"mc", "obj_taken20"}}},
+        SceneCopy{"main2", {"i17_hit", "i23_hit"}, 19, {{"mc1", "obj_taken19"}, {"mc2", "obj_taken19a"}}},
+        SceneCopy{"main3", {"puzzlesolved33"}, 33, {{"mc1", "obj_taken33"}, {"mc2", "obj_taken33a"}}},
+        SceneCopy{"main3", {"puzzlesolved62", "puzzlesolved29"}, 29, {{"mc", "obj_taken29"}}},
+        SceneCopy{"main4", {"i58_hit"}, 37, {{"mc", "obj_taken37"}}},
+        SceneCopy{"main4", {"i31_hit", "i27_hit"}, 42, {{"mc1", "obj_taken42"}, {"mc2", "obj_taken42a"}}},
+        SceneCopy{"main6", {"i36_hit", "i37_hit", "i39_hit", "i40_hit"}, 70, {{"mc", "obj_taken70"}}},
+        SceneCopy{"main9", {"puzzlesolved82"}, 82, {{"mc", "obj_taken82"}}},
+        SceneCopy{"main5", {"puzzlesolved52"}, 52, {{"mc1", ""}, {"mc2", ""}}, false}),
+    [](const auto& info) {
+      const SceneCopy& c = info.param;
+      return testsupport::caseName(std::string(c.scene) + " puz" + std::to_string(c.view) +
+                                   (c.flags.empty() ? " shut" : ""));
+    });
 
 // Continue resumes on the view the record names only where that view records itself: a scene or a
 // close-up; the intro, the item views, the ending's label and a name the level does not know resume
@@ -158,7 +216,7 @@ tap ${L}.)") + c.presses + "\nsettle\nexpect ${L} label " + c.lands + "\nexpect 
 TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
   const std::pair<const char*, const char*> cases[] = {
       {"main5", "main5"}, {"zoom63", "zoom63"}, {"zoom28", "zoom28"}, {"stpromo", "main1"},
-      {"iner2", "main1"}, {"cong", "main1"},     {"nowhere", "main1"}};
+      {"iner2", "main1"}, {"cong", "main1"},    {"nowhere", "main1"}};
   for (const auto& [saved, resumes] : cases) {
     g.app->runtime().dispatch([&, saved = saved] { level()->sharedobj.setText("labelname", saved); });
     ASSERT_TRUE(g.continueLevel(13, {.then = "settle"})) << saved;
@@ -199,9 +257,8 @@ class Level13Compaction : public Level13Play, public ::testing::WithParamInterfa
  protected:
   void give(int slot, int item) {
     if (slot == 0) return;
-    g.app->runtime().dispatch([&] {
-      level()->views().strip.putInSlot(slot, item, levels::level13::pickUpFlag(item));
-    });
+    g.app->runtime().dispatch(
+        [&] { level()->views().strip.putInSlot(slot, item, levels::level13::pickUpFlag(item)); });
   }
 };
 
@@ -211,7 +268,8 @@ TEST_P(Level13Compaction, ClosingTheViewShowsItsItemWhereTheStripMovedIt) {
   give(c.slot11, 11);
   give(c.slot54, 54);
   give(c.filler, 12);
-  ASSERT_TRUE(run("settle\ntap item:11\nexpect game1.gameMc label iner2\ndrag item:54 to game1.gameMc.ladder2\nsettle"));
+  ASSERT_TRUE(run(
+      "settle\ntap item:11\nexpect game1.gameMc label iner2\ndrag item:54 to game1.gameMc.ladder2\nsettle"));
   EXPECT_EQ(level()->views().strip.slotWithItem(54), 0) << "used up";
   ASSERT_TRUE(run("tap game1.gameMc.closeBtn\nsettle\nexpect game1.gameMc label main1"));
   EXPECT_EQ(level()->views().strip.slotWithItem(11), c.after);
@@ -267,7 +325,8 @@ TEST_P(Level13Moves, TheMoveChallengeCountsEveryShift) {
   go("zoom66");
   ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   const int coins = level()->root().totalCoins();
-  for (int k : c.presses) ASSERT_TRUE(run("tap game1.gameMc.puz66.n" + std::to_string(k) + "\nsettle")) << c.why;
+  for (int k : c.presses)
+    ASSERT_TRUE(run("tap game1.gameMc.puz66.n" + std::to_string(k) + "\nsettle")) << c.why;
   EXPECT_TRUE(run(std::string("expect game1.gameMc.out_time visible ") + (c.lost ? "yes" : "no"))) << c.why;
   EXPECT_EQ(level()->sharedobj.flag("puzzlesolved66"), c.paid) << c.why;
   ASSERT_TRUE(run("wait 1500"));

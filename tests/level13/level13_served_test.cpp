@@ -28,7 +28,7 @@ TEST(Level13Served, PlaysFromTheHubToTheEndByPlay) {
 
 // The variants, each from a first start: everything skipped after both offers declined (the path
 // trap skipped after three wrong stones), leave and Continue after each scene and from each item
-// view, both offers declined.
+// view, both offers declined, and every reward of a close-up's clip taken from its scene's copy.
 class Level13Variants : public ::testing::TestWithParam<std::map<std::string, std::string>> {};
 
 TEST_P(Level13Variants, PlayToTheEnd) {
@@ -40,7 +40,8 @@ TEST_P(Level13Variants, PlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Variants, Level13Variants,
                          ::testing::Values(std::map<std::string, std::string>{{"mode", "skip"}},
                                            std::map<std::string, std::string>{{"leave", "yes"}},
-                                           std::map<std::string, std::string>{{"decline", "yes"}}),
+                                           std::map<std::string, std::string>{{"decline", "yes"}},
+                                           std::map<std::string, std::string>{{"from", "scene"}}),
                          testsupport::CaseName());
 
 // The whole level played in another language: its intro and its ending show their subtitles and

@@ -210,6 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
              "label a2",
              {"i1", "i2", "i3", "i4", "i5", "i6"}},
         Copy{"main7", {"puzzlesolved43"}, 44, "frame 10", {"obj30"}},
+        Copy{"main7", {"puzzlesolved63", "puzz3_mc"}, 46, "label a2", {}},
         Copy{"main8", {"i35_hit", "i36_hit", "i35_hit1"}, 54, "frame 10", {"i1", "i2", "obj37"}}),
     [](const auto& info) {
       const Copy& c = info.param;

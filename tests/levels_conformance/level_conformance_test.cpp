@@ -10,7 +10,8 @@
 // - hosted as the player reaches it, every label is visited without a missing child;
 // - every hint button and clue toggle its description names is on its view and shows when its
 //   rows say;
-// - every button of a press-in-order panel is large enough to press.
+// - every button of a press-in-order panel is large enough to press;
+// - every copy of a close-up's clip that its scenes bind is drawn on the scene.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -393,6 +394,14 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
     }
   }
   EXPECT_TRUE(small.empty()) << lines(small);
+}
+
+// A scene binds the copies of its close-ups' clips, which show each spot in its state and hand
+// out what it holds; one the package does not draw leaves the spot painted as it was at the start.
+TEST_P(LevelConformance, DrawsEveryCopyItsScenesBind) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(lines(testsupport::sceneCopiesMissing(*pkg, level())), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),

@@ -377,6 +377,32 @@ inline std::vector<std::string> machineArtIssues(const platform::PackageDef& pkg
   return issues;
 }
 
+// The copies its scenes bind that the package does not draw there: "scene: clip (close-up)". Each
+// clip of a close-up (puzzle or gate) stands on the close-up's scene too, where the scene's
+// arrival binds it and so shows the spot's state and its reward; a skippable puzzle's board and a
+// clip whose row says the scene shows none aside.
+inline std::vector<std::string> sceneCopiesMissing(const platform::PackageDef& pkg,
+                                                   const engine::Agamecontainer& level) {
+  std::vector<std::string> missing;
+  std::vector<std::string> none;
+  tables_detail::Art art(pkg, none);
+  if (!art.ready()) return {"the package has no level timeline"};
+  const auto& rows = level.views().rows();
+  const auto& arms = level.arms();
+  auto need = [&](const std::string& clip, const std::string& view, bool noCopy) {
+    const auto row = rows.find(view);
+    if (noCopy || row == rows.end() || row->second.kind != engine::ViewKind::Zoom) return;
+    const auto scene = rows.find(row->second.back);
+    if (scene == rows.end() || scene->second.kind != engine::ViewKind::Scene) return;
+    if (const auto* p = arms.skip.puzzleOnView(view); p && p->clip == clip) return;
+    if (!art.onView(scene->first, clip)) missing.push_back(scene->first + ": " + clip + " (" + view + ")");
+  };
+  for (const auto& [name, row] : arms.puzzles.rows()) need(name, row.view, row.noSceneCopy);
+  for (const auto& [name, gate] : arms.puzzles.gates()) need(name, gate.view, gate.noSceneCopy);
+  std::sort(missing.begin(), missing.end());
+  return missing;
+}
+
 // The level's navigation as the engine holds it: the click table, the rows' back targets, the
 // rows' own conditions for the buttons they hide or show, and the moves its tables make by code
 // (a clip's last frame, a gate to its puzzle, a solved or skipped puzzle, relays, doors).

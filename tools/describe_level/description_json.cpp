@@ -184,6 +184,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
            {"rewardChildren", strings(p.rewardChildren)},
            {"closeUpOnly", p.closeUpOnly},
            {"machineCloseUpOnly", p.machineCloseUpOnly},
+           {"noSceneCopy", p.noSceneCopy},
            {"clickOpen", p.clickOpen},
            {"sets", p.finish.sets},
            {"steps", labelsOf(p.steps)},
@@ -214,6 +215,7 @@ Json gate(const engine::arms::GateZoom& g) {
                 {"hotSpot", g.hotSpot},
                 {"rewards", ints(g.rewards)},
                 {"rewardChildren", strings(g.rewardChildren)},
+                {"noSceneCopy", g.noSceneCopy},
                 {"steps", labelsOf(g.steps)}};
 }
 

@@ -130,6 +130,9 @@ struct PuzzleClip {
   // with input off first under `lockAsItOpens` (its last frame hands input back).
   std::string opensWhen{};
   bool lockAsItOpens = false;
+  // The close-up's scene shows no copy of the clip (what it opens stands there instead, a door);
+  // every other clip of a close-up is drawn on its scene too, where its rows bind it.
+  bool noSceneCopy = false;
 };
 
 // A code lock or a press-in-order panel as level tables list them: close-up, clip, the machine, and
@@ -198,6 +201,7 @@ struct GateZoom {
   // The clip's child that leads into the gate from its scene (a hot-spot named after the view):
   // hidden at the last frame once every reward is taken, so no way leads into an empty gate.
   std::string hotSpot{};
+  bool noSceneCopy = false;  // as PuzzleClip::noSceneCopy
 };
 
 class PuzzleClips {

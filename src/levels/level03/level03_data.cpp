@@ -463,6 +463,8 @@ void addClips(engine::LevelSpec& spec) {
     if (t.consumed) p.finish.useUp = {t.consumed};
     p.finish.to = t.back;
   }
+  // zoom26's panel stands on no scene: main3 shows the door it opens.
+  spec.puzzle("puz26").noSceneCopy = true;
 
   closeUp(spec, "puz18", "zoom18", "puzzlesolved15", "mcHint_08", {16});
   closeUp(spec, "puz30", "zoom30", "puzzlesolved29", "mcHint_13", {23});

@@ -418,6 +418,8 @@ void addClips(engine::LevelSpec& spec) {
     step.api.save().set(solved(70));
     setWhenBoth(step.api.save(), solved(4), solved(70), solved(11));
   };
+  // The passage of zoom35 stands on no scene: main5 leads into it.
+  spec.puzzle("puz35").noSceneCopy = true;
 }
 
 void addGates(engine::LevelSpec& spec) {

@@ -180,6 +180,8 @@ void addClips(engine::LevelSpec& spec) {
   spec.puzzle("puz51").finish = {.sets = solved(51), .to = "main5"};
   spec.puzzle("puz71").finish.sets = solved(71);
   spec.puzzle("puz77").finish = {.sets = solved(77), .to = "main7"};
+  // The keys' slots open the doors of main5 and main7, which stand there for them.
+  for (int k : {51, 77}) spec.puzzle(puz(k)).noSceneCopy = true;
   // The diamond sockets: the first back to main9, the second starts the ending.
   for (int k : {83, 84}) {
     spec.puzzle(puz(k)).end = [k](Step& step) {
@@ -401,8 +403,9 @@ const std::vector<Spot>& spotRows() {
         spot(70, Kind::Sockets, "i36_hit&i37_hit&i39_hit&i40_hit", {45}, 21),
         spot(83, Kind::Drop, hit(52), {}, 0), spot(84, Kind::Drop, hit(59), {}, 0)};
     for (Spot& s : r) {
-      // Every spot works on its close-up only; a scene's copy hands out what it holds all the same.
-      s.copiesHandOut = true;
+      // Every spot works on its close-up only; a scene's copy hands out what it holds all the same,
+      // but for the two panels, whose copies main5 and main7 only set to their state.
+      s.copiesHandOut = s.n != 52 && s.n != 73;
       s.rewardChildren = rewardChildren(int(s.rewards.size()));
       if (s.kind == Kind::Lock) s.lock.Curname = "n";
       if (s.kind != Kind::Taps) continue;

@@ -192,7 +192,11 @@ void addClips(engine::LevelSpec& spec) {
     PuzzleClip& p = spec.puzzles[d.target] = {.view = d.view, .solved = d.flag};
     withReward(p, n);
     if (n == 38 || n == 41 || n == 42 || n == 54 || n == 79) p.finish.sets = solved(n);
-    if (n == 79) p.finish.to = "main9";
+    // The last lock stands on no scene: main9 shows the door it opens.
+    if (n == 79) {
+      p.finish.to = "main9";
+      p.noSceneCopy = true;
+    }
   }
   for (const auto& s : socketTargets()) {
     const int n = std::stoi(s.target.substr(3));

@@ -302,6 +302,8 @@ void addClips(engine::LevelSpec& spec) {
   // zoom64's sockets show what the Box took; nothing in the level sets its solved flag.
   played(spec, 64, solved(64), 0, {}).start = [](Step& step) { showFilled(step, "buff_hit", 3); };
   spec.puzzle("puz64").end = firstTimeTo(solved(36), "main10", 300);
+  // zoom64's sockets and the two pictures of zoom74 and zoom75 stand on their close-ups only.
+  for (int n : {64, 74, 75}) spec.puzzle(puz(n)).noSceneCopy = true;
 
   // The step clips: each stage stops the clip and goes straight on while its step is done.
   spec.puzzle(puz(8)).stages = {

@@ -328,6 +328,8 @@ void addClips(engine::LevelSpec& spec) {
     putClip(puzzles, puzz(k), k, flag, h ? hint(h) : "", rewards);
   // The passages: once done, every visit leads on 30 ms after the clip's end.
   puzzles[puzz(11)].finish = {.to = "main1", .delayMs = 30};
+  // The keys' clips of zoom11 and zoom24 stand on no scene: main1 and main2 show the doors.
+  puzzles[puzz(11)].noSceneCopy = true;
   puzzles[puzz(60)].finish = {.to = "main9", .delayMs = 30};
   // Item 47 and the marks of zoom67 together give lock 68 its clue.
   puzzles[puzz(66)].end = setWhenHolds("open4", "i47_hit&" + solved(67));
@@ -337,6 +339,7 @@ void addClips(engine::LevelSpec& spec) {
   p15.clickOpenOnCloseUp = true;
   // The two keys of zoom24, either first; its last frame leads back to main2.
   PuzzleClip& p24 = putClip(puzzles, puzz(24), 24, "", hint(15));
+  p24.noSceneCopy = true;
   p24.stages = {{.label = "a1", .passWhen = "i12_hit", .passTo = "a2", .keepLock = true},
                 {.label = "a2", .passWhen = "i18_hit", .passTo = "a3"}};
   p24.finish = {.to = "main2", .delayMs = 30};
@@ -380,6 +383,8 @@ void addGates(engine::LevelSpec& spec) {
   }
   spec.gate(puzz(46)).finish.to = "main4";
   spec.gate(puzz(46)).finish.delayMs = 30;
+  // The gate of zoom46 stands on no scene: main4 shows the door it opens.
+  spec.gate(puzz(46)).noSceneCopy = true;
   // The final door: opens on zoom85 or main10 once the carriage is solved; its end uses up the
   // scroll and ends play, and main11 follows 50 ms later from either view.
   spec.gate(puzz(85)).end = [](Step& step) {

@@ -310,6 +310,8 @@ void addClips(engine::LevelSpec& spec) {
   // main6's tablet (74) would open with puzzle 46's flag, which no step of this level sets.
   for (auto [k, flag] : std::initializer_list<std::pair<int, int>>{{75, 97}, {72, 88}, {74, 46}})
     row(k, solved(flag), "", {});
+  // The tablets of zoom74 and zoom75 stand on their close-ups only: main6 and main3 bind none.
+  for (int k : {74, 75}) spec.puzzle(puz(k)).noSceneCopy = true;
   // The niche behind main6's door plays open once the door is.
   PuzzleClip& niche = row(60, solved(60), "", {});
   niche.start = [](Step& step) {

@@ -441,6 +441,7 @@ void addClips(engine::LevelSpec& spec) {
   // The final view: the closing animation plays once from "a2"; "cong" follows 100 ms after it.
   PuzzleClip& final =
       puzzles["pr_final"] = {.view = "zoom75", .solved = "obj55_taken", .releaseAtEnd = false};
+  final.noSceneCopy = true;  // the closing animation plays on its view alone: main8 binds none
   final.start = [](Step& step) {
     step.api.enablefalse();
     step.clip.playFrom("a2");
