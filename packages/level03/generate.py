@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -936,5 +936,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START}),
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
+                                                    **offer_captions(SPEC["challenges"])}),
                          note=False))

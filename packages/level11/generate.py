@@ -577,7 +577,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
 l4 = shipped(4)
-cap = intro(own, 11) + shell(l1)
+cap = intro(own, 11) + shell(l1, SPEC["challenges"])
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

@@ -680,7 +680,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l5 = shipped(5)
 STORY_LINES = [2, 4, 5, 6, 7, 8, 15, 16, 17]
-cap = intro(own, 19) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(own, 19) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level19.promoskip", l1["Level1.promoskip"]), ("Level19.skip_btn", l1["Level1.skip_btn"]),
         ("TrapPanel.traptxt", l1["LifePanel.trapouttxt"]), ("TrapPanel.Rlife", l1["LifePanel.Rlife"]),
         ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"]),

@@ -523,7 +523,7 @@ level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
 from caption_blocks import named_title, table, worded  # noqa: E402
 
-cap = level_art.crypt_captions(21, OFFERS, SPEC.timed(), "LifePanel.tryagain", "Trap2.tskip1")
+cap = level_art.crypt_captions(21, OFFERS, SPEC["challenges"], "LifePanel.tryagain", "Trap2.tskip1")
 # The ending's twelve subtitles, one per cue, in the order of LANGUAGES.
 SUBS = [
  ["The last door swings open.", "ينفتح الباب الأخير.", "Den sidste dør svinger op.", "La dernière porte s'ouvre.", "Die letzte Tür schwingt auf.", "Η τελευταία πόρτα ανοίγει.", "L'ultima porta si spalanca.", "最後の扉が開く。", "마지막 문이 열린다.", "Pintu terakhir terbuka.", "Ostatnie drzwi się otwierają.", "A última porta se abre.", "Последняя дверь распахивается.", "La última puerta se abre.", "Den sista dörren slås upp.", "Son kapı açılıyor.", "Cánh cửa cuối cùng mở ra."],

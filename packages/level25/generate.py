@@ -611,7 +611,7 @@ from caption_blocks import intro, named_title, shell, shipped, table, worded  # 
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 25, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 25, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
 sys.path.insert(0, "packages/level25")

@@ -422,7 +422,9 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
                               {"moveView", c.moveView},         {"moves", c.moves},
                               {"timedSolved", c.timedSolved},   {"moveSolved", c.moveSolved},
                               {"timedCaption", c.timedCaption}, {"moveCaption", c.moveCaption},
-                              {"moveVideo", c.moveVideo}};
+                              {"moveVideo", c.moveVideo},
+                              {"fee", engine::ChallengeSet::ENTRY_COINS},
+                              {"prize", engine::ChallengeSet::REWARD_COINS}};
 
   Json all(std::move(root));
   canonicalWhens(all);
