@@ -882,7 +882,7 @@ for z, row in ZOOMS.items():
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
         if z in CHALLENGES:
             # The countdown stands in the right column, clear of the play bar over the top.
-            level_art.challenge_parts(w, "Offer", (200, 150), (550, 240),
+            level_art.challenge_parts(w, "Offer", (200, 150), (550, 264),
                                       "h=24 colour=#F4E6C0 align=center", coin_flag="")
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=680 y=410")
