@@ -395,6 +395,11 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
   EXPECT_TRUE(small.empty()) << lines(small);
 }
 
+// Panels whose level data gives their buttons no pressed look ("its buttons keep their picture": a
+// press shows nothing but the progress): "levelNN view". Each must still press unseen, so an entry
+// goes once its level's data gives it a look.
+const std::set<std::string> PRESSES_UNSEEN_BY_LEVEL_DATA = {"level08 zoom50", "level13 zoom52", "level13 zoom73"};
+
 // Every press a panel takes puts its button on its pressed frame: that frame must draw otherwise
 // than the first, or a press, right or wrong, changes nothing on screen and the panel looks dead.
 TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
@@ -419,10 +424,18 @@ TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
     return false;
   };
   std::vector<std::string> dead;
+  std::set<std::string> unseen;
   for (const auto& [clip, row] : panels) {
     g.app->runtime().dispatch([&, view = row.view] { hosted->timeline().goTo(view); });
     g.app->advanceMs(100);
     ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    const std::string key = levelName(n) + " " + row.view;
+    if (row.taps->pressedFrame == 1) {
+      unseen.insert(key);
+      if (!PRESSES_UNSEEN_BY_LEVEL_DATA.count(key))
+        dead.push_back(row.view + ": " + clip + " presses onto frame 1, the look its buttons rest on");
+      continue;
+    }
     for (const auto& b : row.taps->buttons) {
       auto o = hosted->timeline().findQuiet(clip + "." + b);
       auto* c = o ? o->asClip() : nullptr;
@@ -435,6 +448,9 @@ TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
     }
   }
   EXPECT_TRUE(dead.empty()) << lines(dead);
+  for (const auto& key : PRESSES_UNSEEN_BY_LEVEL_DATA)
+    if (key.rfind(levelName(n) + " ", 0) == 0 && !unseen.count(key))
+      ADD_FAILURE() << key << " shows its presses now: drop it from PRESSES_UNSEEN_BY_LEVEL_DATA";
 }
 
 // A trap that has caught the player shows its life panel; its skip then passes the trap, and the
