@@ -97,6 +97,8 @@ class LevelMap final : public engine::LevelHost {
   void selectGame();
   void gameSelected(int level);
   void checkLevelStatus();
+  // The icon of the previewed level lit (its frame 2), the others plain, on the strip's page.
+  void markChosen();
   void funNavigate(bool next);
   void checkGameEntryStatus();
   void loadGame();
