@@ -75,7 +75,8 @@ std::set<std::string> numbersIn(const std::string& text) {
 }
 
 TEST(ChallengeRows, NumbersInReadsCountsAndClocks) {
-  EXPECT_EQ(numbersIn("25 coins to play. Time limit: 5:00. Win 50 coins!"), (std::set<std::string>{"25", "5:00", "50"}));
+  EXPECT_EQ(numbersIn("25 coins to play. Time limit: 5:00. Win 50 coins!"),
+            (std::set<std::string>{"25", "5:00", "50"}));
   EXPECT_EQ(numbersIn("参加は25コイン。手数制限：8。"), (std::set<std::string>{"25", "8"}));
   EXPECT_EQ(numbersIn("Beat the clock to win coins!"), std::set<std::string>{});
 }
@@ -114,7 +115,8 @@ TEST(ChallengeRows, EachOfferNamesItsFeeLimitAndPrizeAndDimsNothing) {
     };
     char clock[16];
     std::snprintf(clock, sizeof clock, "%d:%02d", r.seconds / 60, r.seconds % 60);
-    const Side sides[] = {{r.timedView, r.timedCaption, clock}, {r.moveView, r.moveCaption, std::to_string(r.moves)}};
+    const Side sides[] = {{r.timedView, r.timedCaption, clock},
+                          {r.moveView, r.moveCaption, std::to_string(r.moves)}};
     const platform::PlacementDef placed[2] = {offerOn(sides[0].view), offerOn(sides[1].view)};
     const std::string offers[2] = {placed[0].symbol, placed[1].symbol};
     if (!drawn) continue;  // a level whose close-ups are not drawn yet

@@ -398,7 +398,8 @@ TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
 // Panels whose level data gives their buttons no pressed look ("its buttons keep their picture": a
 // press shows nothing but the progress): "levelNN view". Each must still press unseen, so an entry
 // goes once its level's data gives it a look.
-const std::set<std::string> PRESSES_UNSEEN_BY_LEVEL_DATA = {"level08 zoom50", "level13 zoom52", "level13 zoom73"};
+const std::set<std::string> PRESSES_UNSEEN_BY_LEVEL_DATA = {"level08 zoom50", "level13 zoom52",
+                                                            "level13 zoom73"};
 
 // Every press a panel takes puts its button on its pressed frame: that frame must draw otherwise
 // than the first, or a press, right or wrong, changes nothing on screen and the panel looks dead.
@@ -488,7 +489,8 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
     ASSERT_TRUE(g.app->runScript("tap game1.gameMc." + t.skipButton + "\nsettle"));
     g.app->advanceMs(500);
     ASSERT_EQ(g.level(), hosted) << "the skip of " << t.view << " left the level";
-    if (auto after = hosted->timeline().findQuiet(t.panel); after && testsupport::smokedetail::shownAll(*after))
+    if (auto after = hosted->timeline().findQuiet(t.panel);
+        after && testsupport::smokedetail::shownAll(*after))
       stays.push_back(t.view + ": " + t.panel + " still shown on " + hosted->timeline().currentLabel());
   }
   EXPECT_TRUE(stays.empty()) << lines(stays);

@@ -194,7 +194,8 @@ TEST(ShippedPackagesTest, TheDownloadBarFillsWithItsPercentage) {
   auto filled = [&](int f) {
     double w = 0;
     for (const auto& p : bar->placements)
-      if (p.kind == PlacementDef::Kind::Shape && p.firstFrame <= f && f <= p.lastFrame) w = std::max(w, p.shape.w);
+      if (p.kind == PlacementDef::Kind::Shape && p.firstFrame <= f && f <= p.lastFrame)
+        w = std::max(w, p.shape.w);
     return w / bar->art->w;
   };
   EXPECT_LT(filled(1), 0.02);

@@ -49,7 +49,8 @@ TEST(HubTest, TheIconOfThePreviewedLevelIsLit) {
   MapStart s;
   ASSERT_TRUE(s.toHub());
   auto expectLit = [&](std::vector<int> icons, int lit) {
-    for (int n : icons) EXPECT_TRUE(s.app->expectFrame("game1.icon_clip1.a" + std::to_string(n), n == lit ? 2 : 1));
+    for (int n : icons)
+      EXPECT_TRUE(s.app->expectFrame("game1.icon_clip1.a" + std::to_string(n), n == lit ? 2 : 1));
   };
   expectLit({1, 2, 3, 4}, 1);
   ASSERT_TRUE(s.app->tap("game1.icon_clip1.a3"));

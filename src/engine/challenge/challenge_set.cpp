@@ -109,7 +109,8 @@ bool ChallengeSet::won(ChallengeKind k) const {
 
 std::pair<int, int> ChallengeSet::wonTally() const {
   std::pair<int, int> tally{0, 0};
-  for (auto [view, kind] : {std::pair{&row_.timedView, ChallengeKind::Timed}, {&row_.moveView, ChallengeKind::Moves}}) {
+  for (auto [view, kind] :
+       {std::pair{&row_.timedView, ChallengeKind::Timed}, {&row_.moveView, ChallengeKind::Moves}}) {
     if (view->empty()) continue;
     ++tally.second;
     if (won(kind)) ++tally.first;

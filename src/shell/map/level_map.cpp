@@ -219,7 +219,8 @@ void LevelMap::markChosen() {
   auto* preview = mapClip("icon_clip2");
   if (!strip || !preview) return;
   for (int n = 1; n <= MAP_LEVEL_COUNT; ++n)
-    if (auto* icon = asClip(strip->child("a" + std::to_string(n)))) icon->goTo(n == preview->currentFrame() ? 2 : 1);
+    if (auto* icon = asClip(strip->child("a" + std::to_string(n))))
+      icon->goTo(n == preview->currentFrame() ? 2 : 1);
 }
 
 void LevelMap::initGameSelectionMenu() {
