@@ -563,11 +563,12 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z, panel=(560, 72)):
-    """The challenge offer of close-up z with the countdown (its panel at `panel`) and the coin it
-    shows."""
+def challenge_offer(w, z, panel=(560, 72), at=(190, 140)):
+    """The challenge offer of close-up z (at `at`) with the countdown (its panel at `panel`) and the
+    coin it shows. The offer dims nothing, so where it stands it covers what it covers whole or
+    not at all."""
     px, py = panel
-    w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+    w(f"    place challenge_mc Offer{z} x={at[0]} y={at[1]} overlaps")
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
     w("    place coin_mc CoinFly x=380 y=220 overlaps")

@@ -479,7 +479,8 @@ for z in list(range(1, 84)) + [85]:
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            # Below the board's top row of signs, which it would cut through.
+            w(f"    place challenge_mc Offer{z} x=190 y=170 overlaps")
             w("    place time_pnl TimePanel x=580 y=52")
             w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")

@@ -577,7 +577,9 @@ for z in range(1, 76):
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
-            level_art.challenge_offer(w, z, (566, 46))
+            # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
+            # below zoom69's turn buttons, which it would cut through.
+            level_art.challenge_offer(w, z, (566, 46), at=(190, 126) if z == 65 else (190, 170))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS and f"zoom{z}" in SPOT and CLUES.get(z):
