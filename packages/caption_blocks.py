@@ -48,17 +48,73 @@ def intro(src, level, src_level=None):
         [start_button(level)]
 
 
-def shell(l1, own=None, timed=None):
-    """The shared captions as level 1 words them. With `own` (close-up -> caption clip, see
-    level_art.offer) each close-up's offer reads as its challenge: the clock's words on the timed
-    close-up `timed`, the moves' on the other, whatever its clip is called."""
+# A challenge's offer names what it costs, its limit and what it pays, in each language (LANGUAGES'
+# order): {fee}, {limit} (the clock as m:ss, or the number of moves) and {prize}. The limit stands
+# after a colon, so no language needs a plural for it.
+OFFER_TIMED = [
+    "{fee} coins to play. Time limit: {limit}. Solve it in time to win {prize} coins!",
+    "اللعب بـ {fee} عملة. الوقت المحدد: {limit}. حلّها في الوقت لتربح {prize} عملة!",
+    "Det koster {fee} mønter. Tidsgrænse: {limit}. Løs den i tide og vind {prize} mønter!",
+    "{fee} pièces pour jouer. Temps limite : {limit}. Résolvez-la à temps pour gagner {prize} pièces !",
+    "Einsatz {fee} Münzen. Zeitlimit: {limit}. Löse es rechtzeitig und gewinne {prize} Münzen!",
+    "Συμμετοχή {fee} νομίσματα. Χρονικό όριο: {limit}. Λύσ' το εγκαίρως και κέρδισε {prize} νομίσματα!",
+    "Costa {fee} monete. Tempo limite: {limit}. Risolvilo in tempo e vinci {prize} monete!",
+    "参加は{fee}コイン。制限時間：{limit}。時間内に解けば{prize}コイン獲得！",
+    "참가비 {fee}코인. 제한 시간: {limit}. 시간 안에 풀면 {prize}코인을 받아요!",
+    "{fee} syiling untuk bermain. Had masa: {limit}. Selesaikan tepat pada masanya untuk menang {prize} syiling!",
+    "Wstęp: {fee} monet. Limit czasu: {limit}. Rozwiąż na czas i wygraj {prize} monet!",
+    "Custa {fee} moedas. Tempo limite: {limit}. Resolva a tempo e ganhe {prize} moedas!",
+    "Участие: {fee} монет. Лимит времени: {limit}. Решите вовремя и получите {prize} монет!",
+    "Cuesta {fee} monedas. Tiempo límite: {limit}. ¡Resuélvelo a tiempo y gana {prize} monedas!",
+    "Kostar {fee} mynt. Tidsgräns: {limit}. Lös den i tid och vinn {prize} mynt!",
+    "Katılım {fee} jeton. Süre sınırı: {limit}. Zamanında çöz, {prize} jeton kazan!",
+    "Phí chơi {fee} xu. Giới hạn thời gian: {limit}. Giải kịp giờ để nhận {prize} xu!"]
+OFFER_MOVES = [
+    "{fee} coins to play. Move limit: {limit}. Solve it within the limit to win {prize} coins!",
+    "اللعب بـ {fee} عملة. حد الحركات: {limit}. حلّها ضمن الحد لتربح {prize} عملة!",
+    "Det koster {fee} mønter. Maks. træk: {limit}. Løs den inden for grænsen og vind {prize} mønter!",
+    "{fee} pièces pour jouer. Coups permis : {limit}. Résolvez-la dans la limite pour gagner {prize} pièces !",
+    "Einsatz {fee} Münzen. Zuglimit: {limit}. Löse es innerhalb des Limits und gewinne {prize} Münzen!",
+    "Συμμετοχή {fee} νομίσματα. Όριο κινήσεων: {limit}. Λύσ' το εντός ορίου και κέρδισε {prize} νομίσματα!",
+    "Costa {fee} monete. Mosse massime: {limit}. Risolvilo entro il limite e vinci {prize} monete!",
+    "参加は{fee}コイン。手数制限：{limit}。制限内に解けば{prize}コイン獲得！",
+    "참가비 {fee}코인. 이동 제한: {limit}. 제한 안에 풀면 {prize}코인을 받아요!",
+    "{fee} syiling untuk bermain. Had langkah: {limit}. Selesaikan dalam had untuk menang {prize} syiling!",
+    "Wstęp: {fee} monet. Limit ruchów: {limit}. Rozwiąż w limicie i wygraj {prize} monet!",
+    "Custa {fee} moedas. Limite de movimentos: {limit}. Resolva dentro do limite e ganhe {prize} moedas!",
+    "Участие: {fee} монет. Лимит ходов: {limit}. Уложитесь в лимит и получите {prize} монет!",
+    "Cuesta {fee} monedas. Límite de movimientos: {limit}. ¡Resuélvelo dentro del límite y gana {prize} monedas!",
+    "Kostar {fee} mynt. Max antal drag: {limit}. Lös den inom gränsen och vinn {prize} mynt!",
+    "Katılım {fee} jeton. Hamle sınırı: {limit}. Sınır içinde çöz, {prize} jeton kazan!",
+    "Phí chơi {fee} xu. Giới hạn nước đi: {limit}. Giải trong giới hạn để nhận {prize} xu!"]
+
+
+def offer_words(challenges, timed):
+    """The 17 texts of an offer, from the level's description (`challenges` as velloran-levelspec
+    prints it): the timed challenge's when `timed`, else the move challenge's."""
+    c = challenges
+    limit = f"{c['seconds'] // 60}:{c['seconds'] % 60:02d}" if timed else str(c["moves"])
+    return [t.format(fee=c["fee"], limit=limit, prize=c["prize"]) for t in (OFFER_TIMED if timed else OFFER_MOVES)]
+
+
+def offer_captions(challenges, own=None):
+    """{caption key: its 17 texts} of the level's offers: the shared panel's two captions
+    ("Offer.achive1" the clock's, "Offer.achive2" the moves'), or with `own` (close-up N -> caption
+    clip, level_art.offer) each close-up's panel `Offer<N>` worded as its challenge."""
     if own is None:
-        return [(k, l1[k]) for k in SHELL]
-    out = [(k, l1[k]) for k in SHELL if not k.startswith("Offer.")]
-    for z, clip in own.items():
-        out += [(f"Offer{z}.{clip}", l1["Offer.achive1" if z == timed else "Offer.achive2"]),
-                (f"Offer{z}.accept_btn", l1["Offer.accept_btn"]), (f"Offer{z}.ignore_btn", l1["Offer.ignore_btn"])]
-    return out
+        return {"Offer.achive1": offer_words(challenges, True), "Offer.achive2": offer_words(challenges, False)}
+    timed = int(challenges["timedView"][len("zoom"):])
+    return {f"Offer{z}.{clip}": offer_words(challenges, z == timed) for z, clip in own.items()}
+
+
+def shell(l1, challenges, own=None):
+    """The shared captions as level 1 words them, each offer naming the fee, limit and prize of the
+    level's `challenges` (its description's; see offer_captions for `own`)."""
+    offers = offer_captions(challenges, own)
+    out = [(k, l1[k]) for k in SHELL if own is None or not k.startswith("Offer.")]
+    for z in own or {}:
+        out += [(f"Offer{z}.accept_btn", l1["Offer.accept_btn"]), (f"Offer{z}.ignore_btn", l1["Offer.ignore_btn"])]
+    return worded(out, offers)
 
 
 LANGUAGES = ("english arabic danish french german greek italian japanese korean malay polish portuguese russian "

@@ -572,11 +572,12 @@ def skip_panel(w, video, btn):
     w(f"    place mcVideo_0{video} Video x=570 y=220")
 
 
-def challenge_offer(w, z, panel=(560, 72)):
-    """The challenge offer of close-up z with the countdown (its panel at `panel`) and the coin it
-    shows."""
+def challenge_offer(w, z, panel=(560, 72), at=(190, 140)):
+    """The challenge offer of close-up z (at `at`) with the countdown (its panel at `panel`) and the
+    coin it shows. The offer dims nothing, so where it stands it covers what it covers whole or
+    not at all."""
     px, py = panel
-    w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+    w(f"    place challenge_mc Offer{z} x={at[0]} y={at[1]} overlaps")
     w(f"    place time_pnl TimePanel x={px} y={py}")
     w(f'    text chtimeText x={px + 10} y={py + 8} w=130 h=24 colour=#F4E6C0 align=center "00:00"')
     w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -889,9 +890,8 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("symbol OfferLine languages autoplay=no shape=rect w=280 h=96 fill=#3A2E22 alpha=0")
     for name, clips in panels:
         w(f"symbol {name} autoplay=no")
-        # The offer waits for an answer: the room behind it is dimmed wherever the panel stands
-        # (still pressable, as it was).
-        w("  shape veil rect x=-800 y=-480 w=2400 h=1440 fill=#0A0806 alpha=0.55 noinput")
+        # The offer does not hold the room: a tap beside it still reaches the close-up, so it
+        # dims nothing and reads as a plate standing on the room, not a question that waits.
         w(f"  shape panel {offer_look.replace('shape=', '', 1)} x=0 y=0")
         for clip in clips:
             w(f"  place {clip} OfferLine x=20 y=14")
@@ -2376,13 +2376,13 @@ def way_row(w, ways, btn):
         button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
 
 
-def crypt_captions(level, offers, timed, retry, skip):
+def crypt_captions(level, offers, challenges, retry, skip):
     """A crypt level's shared captions: its title's as level 4 words them, the shell's, its skip
     and trap buttons' as level 1's (`retry`, `skip`: the trap's try-again and skip clips) and the
     hint pictures' translation as level 4's."""
     from caption_blocks import intro, shell, shipped
     l1, l4 = shipped(1), shipped(4)
-    cap = intro(l4, level, 4) + shell(l1, offers, timed=timed)
+    cap = intro(l4, level, 4) + shell(l1, challenges, offers)
     return cap + [(f"Level{level}.promoskip", l1["Level1.promoskip"]),
                   (f"Level{level}.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
                   ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), (retry, l1["LifePanel.txt1"]),

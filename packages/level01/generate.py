@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -727,4 +727,5 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START})))
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+                                                    **offer_captions(SPEC["challenges"])})))

@@ -378,10 +378,10 @@ OWN = {
                                     "가라앉은 기록관", "Arkib Tenggelam", "Zatopione archiwum", "O arquivo submerso",
                                     "Затонувший архив", "El archivo sumergido", "Det sjunkna arkivet", "Batık Arşiv",
                                     "Kho lưu trữ chìm"]),
-    "NotePages.saying": ["the stones speak", "الحجارة تتكلم", "stenene taler", "les pierres parlent",
-                         "die Steine sprechen", "οι πέτρες μιλούν", "le pietre parlano", "石が語る", "돌이 말한다",
-                         "batu-batu berbicara", "kamienie mówią", "as pedras falam", "камни говорят",
-                         "las piedras hablan", "stenarna talar", "taşlar konuşur", "những viên đá lên tiếng"],
+    "NotePages.saying": ["The stones speak", "الحجارة تتكلم", "Stenene taler", "Les pierres parlent",
+                         "Die Steine sprechen", "Οι πέτρες μιλούν", "Le pietre parlano", "石が語る", "돌이 말한다",
+                         "Batu-batu berbicara", "Kamienie mówią", "As pedras falam", "Камни говорят",
+                         "Las piedras hablan", "Stenarna talar", "Taşlar konuşur", "Những viên đá lên tiếng"],
 }
 OWN["Level2.backbtn"] = START
 sys.stdout.write(table(worded(blocks(sys.argv[1]), OWN)))

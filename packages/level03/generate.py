@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -882,7 +882,7 @@ for z, row in ZOOMS.items():
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
         if z in CHALLENGES:
             # The countdown stands in the right column, clear of the play bar over the top.
-            level_art.challenge_parts(w, "Offer", (200, 150), (550, 240),
+            level_art.challenge_parts(w, "Offer", (200, 150), (550, 264),
                                       "h=24 colour=#F4E6C0 align=center", coin_flag="")
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=680 y=410")
@@ -936,5 +936,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START}),
+sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
+                                                    **offer_captions(SPEC["challenges"])}),
                          note=False))

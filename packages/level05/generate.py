@@ -513,7 +513,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
-cap = intro(own, 5) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(own, 5) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 cap += list(story.items())

@@ -781,7 +781,7 @@ from caption_blocks import blocks, intro, language_lines, named_title, shell, sh
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 6) + shell(l1)
+cap = intro(own, 6) + shell(l1, SPEC["challenges"])
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),

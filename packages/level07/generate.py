@@ -620,7 +620,7 @@ from caption_blocks import blocks, intro, named_title, shell, shipped, table, wo
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
-cap = intro(own, 7) + shell(l1)
+cap = intro(own, 7) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]

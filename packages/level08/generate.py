@@ -113,13 +113,8 @@ level_art.progress_bar(w, 100, step=10)
 level_art.time_panel(w)
 # The offer of each challenge close-up carries its own caption: the clock's on zoom62, the
 # moves' on zoom64.
-for z, cap in ((62, "achive1"), (64, "achive2")):
-    w(f"symbol Offer{z} autoplay=no shape=rect w=340 h=190 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-    w(f"  place {cap} Caption x=80 y=40")
-    w("  place accept_btn LangButton x=40 y=130")
-    w("  place ignore_btn LangButton x=180 y=130")
-w("symbol CoinFly frames=20 autoplay=no shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2")
-w("  place coin_mc1 Caption x=-60 y=64 overlaps")
+level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
+                own={62: "achive1", 64: "achive2"})
 w("symbol Socket frames=6 autoplay=no")
 w("  place _ StIconGem x=0 y=0 noinput")
 for f in range(2, 6):
@@ -677,13 +672,13 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, language_lines, named_title, shell, shipped, table, worded
+from caption_blocks import intro, language_lines, named_title, offer_captions, shipped, table, worded
 
 
 l1 = shipped(1)
 l4 = shipped(4)
 cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
-       ("Offer62.achive1", l1["Offer.achive1"]), ("Offer64.achive2", l1["Offer.achive2"]),
+       *[(k, language_lines(t)) for k, t in offer_captions(SPEC["challenges"], {62: "achive1", 64: "achive2"}).items()],
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
        ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
        ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]), ("SnowTrap.tskip1", l1["Level1.tskip1"]),

@@ -952,7 +952,7 @@ from caption_blocks import blocks, intro, named_title, shell, shipped, table, wo
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 10) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(own, 10) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tskip1"]),
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),

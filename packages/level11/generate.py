@@ -577,7 +577,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
 l4 = shipped(4)
-cap = intro(own, 11) + shell(l1)
+cap = intro(own, 11) + shell(l1, SPEC["challenges"])
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
@@ -588,6 +588,6 @@ NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple 
         "Il tempio dell'isola", "島の神殿", "섬의 신전", "Kuil Pulau", "Świątynia na wyspie", "O templo da ilha",
         "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
 sys.stdout.write(table(worded(cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
-    "show the way", "أظهر الطريق", "vis vejen", "montrer le chemin", "den Weg zeigen", "δείξε τον δρόμο", "mostra la via",
-    "道を見る", "길 보기", "tunjukkan jalan", "pokaż drogę", "mostrar o caminho", "показать путь", "mostrar el camino",
-    "visa vägen", "yolu göster", "xem đường đi"]})))
+    "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
+    "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
+    "Visa vägen", "Yolu göster", "Xem đường đi"]})))

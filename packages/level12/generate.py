@@ -931,7 +931,7 @@ STORY_LINES = [
      "Nhưng không phải hôm nay."],
 ]
 STORY_LINES.append(STORY)
-cap = intro(l4, 12, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 12, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level1.promoskip"]),
        ("Level12.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),

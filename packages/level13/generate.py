@@ -867,7 +867,7 @@ level_art.package_end(w, out)
 # words them, and the level's own stories.
 kept = caption_blocks.blocks(sys.argv[1])
 l1 = caption_blocks.shipped(1)
-cap = caption_blocks.intro(kept, 13) + caption_blocks.shell(l1, OFFERS, timed=SPEC.timed())
+cap = caption_blocks.intro(kept, 13) + caption_blocks.shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level13.promoskip", l1["Level1.promoskip"]),
         ("Level13.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel13.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel13.Rlife", l1["LifePanel.Rlife"]),

@@ -537,7 +537,7 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
-cap = intro(l4, 14, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
         ("FallPanel.tarv", l1["LifePanel.txt1"]),

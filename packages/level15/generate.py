@@ -780,7 +780,7 @@ from caption_blocks import intro, named_title, shell, shipped, table, worded  # 
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 15, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 15, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["Level1.promoskip"]),
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"]),

@@ -678,7 +678,7 @@ STORY = [
      "O caminho de casa está aberto.", "Дорога домой открыта.", "El camino a casa está abierto.",
      "Vägen hem ligger öppen.", "Eve giden yol açık.", "Con đường về nhà đã mở."],
 ]
-cap = intro(l4, 17, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 17, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"]),

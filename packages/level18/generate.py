@@ -539,7 +539,7 @@ FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen
 AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
          "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
          "Thử lại"]
-cap = intro(l4, 18, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 18, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("StoneTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]

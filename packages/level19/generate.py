@@ -665,8 +665,9 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place mcVideo_0{SPEC.skips()[z]} Video x=595 y=160")
         w(f"    place hint Clue{z} x=615 y=230")
         if z in OFFERS:
-            # The countdown under the board, clear of the play bar above it.
-            level_art.challenge_offer(w, z, (290, 366))
+            # The countdown under the board, clear of the play bar above it; on zoom93 the offer
+            # stands left of the board's turn button, clear of its arrow.
+            level_art.challenge_offer(w, z, (290, 366), at=(160, 140) if z == 93 else (190, 140))
 VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 y=130"],
          7: ["place wood WoodPic x=230 y=130"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
@@ -680,7 +681,7 @@ own = blocks(sys.argv[1])
 l1 = shipped(1)
 l5 = shipped(5)
 STORY_LINES = [2, 4, 5, 6, 7, 8, 15, 16, 17]
-cap = intro(own, 19) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(own, 19) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level19.promoskip", l1["Level1.promoskip"]), ("Level19.skip_btn", l1["Level1.skip_btn"]),
         ("TrapPanel.traptxt", l1["LifePanel.trapouttxt"]), ("TrapPanel.Rlife", l1["LifePanel.Rlife"]),
         ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"]),

@@ -479,7 +479,8 @@ for z in list(range(1, 84)) + [85]:
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z in OFFERS:
-            w(f"    place challenge_mc Offer{z} x=190 y=140 overlaps")
+            # Below the board's top row of signs, which it would cut through.
+            w(f"    place challenge_mc Offer{z} x=190 y=170 overlaps")
             w("    place time_pnl TimePanel x=580 y=52")
             w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -523,7 +524,7 @@ level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
 from caption_blocks import named_title, table, worded  # noqa: E402
 
-cap = level_art.crypt_captions(21, OFFERS, SPEC.timed(), "LifePanel.tryagain", "Trap2.tskip1")
+cap = level_art.crypt_captions(21, OFFERS, SPEC["challenges"], "LifePanel.tryagain", "Trap2.tskip1")
 # The ending's twelve subtitles, one per cue, in the order of LANGUAGES.
 SUBS = [
  ["The last door swings open.", "ينفتح الباب الأخير.", "Den sidste dør svinger op.", "La dernière porte s'ouvre.", "Die letzte Tür schwingt auf.", "Η τελευταία πόρτα ανοίγει.", "L'ultima porta si spalanca.", "最後の扉が開く。", "마지막 문이 열린다.", "Pintu terakhir terbuka.", "Ostatnie drzwi się otwierają.", "A última porta se abre.", "Последняя дверь распахивается.", "La última puerta se abre.", "Den sista dörren slås upp.", "Son kapı açılıyor.", "Cánh cửa cuối cùng mở ra."],

@@ -624,7 +624,7 @@ TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La cry
          "Ο θόλος των διαμαντιών", "La cripta dei diamanti", "ダイヤの地下室", "다이아몬드 금고", "Bilik Kebal Berlian",
          "Krypta diamentów", "A cripta dos diamantes", "Алмазный склеп", "La cripta de los diamantes",
          "Diamantvalvet", "Elmas Mahzeni", "Hầm kim cương"]
-cap = intro(l4, 23, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 23, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
 # The ending's story: one subtitle per cue of the cut-scene, each in the languages' order.

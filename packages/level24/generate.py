@@ -560,7 +560,7 @@ level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 24's own.
 from caption_blocks import named_title, table, worded  # noqa: E402
 
-cap = level_art.crypt_captions(24, OFFERS, SPEC.timed(), "LifePanel.try_btn", "Level24.tskip1")
+cap = level_art.crypt_captions(24, OFFERS, SPEC["challenges"], "LifePanel.try_btn", "Level24.tskip1")
 # The ending's story: one subtitle per cue of the cut-scene, each in LANGUAGES' order.
 STORY = [
     ["Three statues guard the last door.", "ثلاثة تماثيل تحرس الباب الأخير.", "Tre statuer vogter den sidste dør.",

@@ -583,7 +583,9 @@ for z in range(1, 76):
             w("    place hint Toggle x=660 y=340")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
-            level_art.challenge_offer(w, z, (566, 46))
+            # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
+            # below zoom69's turn buttons, which it would cut through.
+            level_art.challenge_offer(w, z, (566, 46), at=(190, 126) if z == 65 else (190, 170))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS and f"zoom{z}" in SPOT and CLUES.get(z):
@@ -623,7 +625,7 @@ from caption_blocks import intro, named_title, shell, shipped, table, worded  # 
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 25, 4) + shell(l1, OFFERS, timed=SPEC.timed())
+cap = intro(l4, 25, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
 sys.path.insert(0, "packages/level25")

@@ -25,6 +25,10 @@ Agamecontainer::Agamecontainer(LevelOptions options)
     views_.pickUps.arm(obj, item, key);
   };
   arms_.puzzles.useUp = [this](int item) { views_.strip.visiblefalse(item); };
+  completion_.challengesWon = [this]() -> std::optional<std::pair<int, int>> {
+    if (!challenges_.configured()) return std::nullopt;
+    return challenges_.wonTally();
+  };
 }
 
 Agamecontainer::Agamecontainer(LevelSpec spec) : Agamecontainer() {

@@ -12,8 +12,9 @@ namespace engine {
 
 namespace {
 constexpr const char* KEY = "engine.completion";
-constexpr const char* CONG_CONTROLS[] = {"score",      "playagnbtn", "Homebtn",    "txtLCoins", "msgtext",
-                                         "achivetxt1", "achivetxt2", "achivetxt3", "txtCoins"};
+constexpr const char* CONG_CONTROLS[] = {"score",    "playagnbtn",   "Homebtn",    "txtLCoins",
+                                         "msgtext",  "achivetxt1",   "achivetxt2", "achivetxt3",
+                                         "txtCoins", "txtChallenges"};
 
 void setText(const LevelContext& ctx, const char* name, const std::string& text) {
   if (auto field = ctx.controlAs<platform::TextField>(name)) field->setText(text);
@@ -58,6 +59,13 @@ void Completion::congHandler() {
   setText(ctx, "txtLCoins", std::to_string(reward));
   ctx.root->updateCoins();
   level_.updateCoins();
+
+  // "Challenges won" with its tally; a level without challenges shows neither.
+  const auto tally = challengesWon ? challengesWon() : std::nullopt;
+  if (tally)
+    setText(ctx, "txtChallenges", std::to_string(tally->first) + " / " + std::to_string(tally->second));
+  for (const char* name : {"achivetxt2", "txtChallenges"})
+    if (auto o = ctx.control(name)) o->setVisible(tally.has_value());
 
   level_.gameEnterFin = true;
   level_.save().set("gameEnterFin", true);

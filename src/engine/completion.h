@@ -1,7 +1,10 @@
 #pragma once
 // The ending on "cong": the score panel, the completion bookkeeping with the map, the reward, the
 // wipe of the save; then play again or home.
+#include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/core/clip.h"
 
@@ -20,6 +23,10 @@ class Completion {
   void congHandler();
   void playagnfn();
   void Homeplayfun();
+
+  // The level's challenges won of those it has, read before the save is wiped; nullopt for a
+  // level without challenges (the panel then shows no tally).
+  std::function<std::optional<std::pair<int, int>>()> challengesWon;
 
  private:
   LevelFlow& level_;

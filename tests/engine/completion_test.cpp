@@ -21,6 +21,9 @@ TEST_F(EngineTest, CongShowsTheScoreAndWipesTheSave) {
     EXPECT_EQ(text("txtLCoins"), "0");
     EXPECT_EQ(text("txtCoins"), "50");
     EXPECT_FALSE(shown("msgtext"));
+    // A level without challenges shows no challenges line, rather than one without a value.
+    EXPECT_FALSE(shown("achivetxt2"));
+    EXPECT_FALSE(shown("txtChallenges"));
     EXPECT_FALSE(tl().propOr<bool>(engine::PROP_SOUNT, true));
     EXPECT_EQ(host->calls,
               (std::vector<std::string>{"checkThisLevelAlreadyPlayed",

@@ -176,6 +176,30 @@ TEST_F(ChallengeTest, SolvedAtTheLastSecondPays) {
   EXPECT_EQ(root->coins, 50);
 }
 
+// The completion panel's "Challenges won" carries its tally: the challenges won in this game of the
+// level's two, read before the completion wipes the record.
+TEST_F(ChallengeTest, CompletionPanelTalliesTheChallengesWon) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win ? "timed challenge won" : "none won");
+    play(25);
+    enter("zoom67");
+    if (win) {
+      ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+      turnWheel(3);
+      wait(300);
+      coinAnimation();
+      ASSERT_EQ(root->coins, 50);
+    }
+    rt.dispatch([&] { tl().goTo("cong"); });
+    ASSERT_EQ(label(), "cong");
+    auto tally = std::dynamic_pointer_cast<platform::TextField>(level().control("txtChallenges"));
+    ASSERT_TRUE(tally);
+    EXPECT_EQ(tally->text(), win ? "1 / 2" : "0 / 2");
+    EXPECT_TRUE(tally->visible());
+    EXPECT_TRUE(level().control("achivetxt2")->visible());
+  }
+}
+
 TEST_F(ChallengeTest, WinPaysPlaysTheCoinsAndLandsOnTheGate) {
   play(25);
   enter("zoom67");

@@ -4,8 +4,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/challenge/challenge_row.h"
+#include "engine/challenge/challenge_set.h"
 #include "platform/package/package_reader.h"
 
 namespace challengetest {
@@ -53,11 +57,37 @@ TEST(ChallengeRows, LevelOptionsFollowTheLevels) {
   }
 }
 
+// The numbers a text names: its runs of digits, a clock's "m:ss" kept whole.
+std::set<std::string> numbersIn(const std::string& text) {
+  std::set<std::string> out;
+  std::string cur;
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    if (digit(c) || (c == ':' && !cur.empty() && i + 1 < text.size() && digit(text[i + 1]))) {
+      cur += c;
+    } else if (!cur.empty()) {
+      out.insert(cur);
+      cur.clear();
+    }
+  }
+  return out;
+}
+
+TEST(ChallengeRows, NumbersInReadsCountsAndClocks) {
+  EXPECT_EQ(numbersIn("25 coins to play. Time limit: 5:00. Win 50 coins!"),
+            (std::set<std::string>{"25", "5:00", "50"}));
+  EXPECT_EQ(numbersIn("参加は25コイン。手数制限：8。"), (std::set<std::string>{"25", "8"}));
+  EXPECT_EQ(numbersIn("Beat the clock to win coins!"), std::set<std::string>{});
+}
+
 // The offer on each challenge close-up of the shipped levels carries the caption its row names,
-// and that caption reads as the close-up's challenge (the engine hides any other caption).
-TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
-  const std::string TIMED = "Beat the clock to win coins!", MOVES = "Solve it in as few moves as you can to win coins!";
+// and that caption tells, in every language, what the challenge costs, its limit (the clock as
+// m:ss, or the moves) and what it pays, with the level's own numbers. The offer stands on the room
+// without dimming it: no tap is held by it, so it must not look like a question that waits.
+TEST(ChallengeRows, EachOfferNamesItsFeeLimitAndPrizeAndDimsNothing) {
   std::set<int> checked;
+  std::vector<std::string> wrong;
   for (const auto& r : engine::challengeRows()) {
     char file[80];
     std::snprintf(file, sizeof file, "%s/packages/level%02d/Cryptwork%d.pkg", VELLORAN_SOURCE_DIR, r.level,
@@ -66,30 +96,36 @@ TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
     auto loaded = platform::loadPackageFile(file);
     ASSERT_TRUE(loaded.ok()) << file;
     const auto& pkg = *loaded.package;
-    // The offer placed on frame `view` of the level's timeline; "" when that frame has none.
+    // The offer placed on frame `view` of the level's timeline; no symbol when that frame has none.
     bool drawn = false;
     auto offerOn = [&](const std::string& view) {
-      std::string found;
+      platform::PlacementDef found;
       for (const auto& [name, sym] : pkg.symbols) {
         auto at = sym.labels.find(view);
         for (const auto& p : sym.placements) {
           if (p.name != "challenge_mc") continue;
           drawn = true;
-          if (at != sym.labels.end() && p.firstFrame <= at->second && at->second <= p.lastFrame)
-            found = p.symbol;
+          if (at != sym.labels.end() && p.firstFrame <= at->second && at->second <= p.lastFrame) found = p;
         }
       }
       return found;
     };
     struct Side {
-      std::string view, caption, words;
+      std::string view, caption, limit;
     };
-    const Side sides[] = {{r.timedView, r.timedCaption, TIMED}, {r.moveView, r.moveCaption, MOVES}};
-    std::string offers[2] = {offerOn(sides[0].view), offerOn(sides[1].view)};
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%d:%02d", r.seconds / 60, r.seconds % 60);
+    const Side sides[] = {{r.timedView, r.timedCaption, clock},
+                          {r.moveView, r.moveCaption, std::to_string(r.moves)}};
+    const platform::PlacementDef placed[2] = {offerOn(sides[0].view), offerOn(sides[1].view)};
+    const std::string offers[2] = {placed[0].symbol, placed[1].symbol};
     if (!drawn) continue;  // a level whose close-ups are not drawn yet
     checked.insert(r.level);
+    const std::string fee = std::to_string(engine::ChallengeSet::ENTRY_COINS);
+    const std::string prize = std::to_string(engine::ChallengeSet::REWARD_COINS);
     for (int k = 0; k < 2; ++k) {
-      SCOPED_TRACE("level " + std::to_string(r.level) + " " + sides[k].view);
+      const std::string where = "level " + std::to_string(r.level) + " " + sides[k].view;
+      SCOPED_TRACE(where);
       ASSERT_FALSE(offers[k].empty()) << "no challenge_mc on the close-up";
       const auto* sym = pkg.symbol(offers[k]);
       ASSERT_TRUE(sym) << offers[k];
@@ -98,9 +134,27 @@ TEST(ChallengeRows, EachOfferShowsTheCaptionOfItsChallenge) {
       EXPECT_TRUE(has) << offers[k] << " has no " << sides[k].caption;
       const auto* cap = pkg.caption(offers[k], sides[k].caption, "Caption");
       ASSERT_TRUE(cap);
-      EXPECT_EQ(cap->texts.at("english"), sides[k].words) << offers[k] << "." << sides[k].caption;
+      EXPECT_EQ(cap->texts.size(), 17u) << offers[k] << "." << sides[k].caption;
+      for (const auto& [lang, text] : cap->texts) {
+        const auto nums = numbersIn(text);
+        for (const auto& [what, n] : {std::pair{"fee", fee}, {"limit", sides[k].limit}, {"prize", prize}})
+          if (!nums.count(n))
+            wrong.push_back(where + " " + lang + ": names no " + what + " " + n + " in \"" + text + "\"");
+      }
+      // Nothing the offer draws reaches past the stage where it stands: a veil over the room would.
+      for (const auto& p : sym->placements) {
+        if (p.kind != platform::PlacementDef::Kind::Shape) continue;
+        const double x = placed[k].x + p.x, y = placed[k].y + p.y;
+        if (x < 0 || y < 0 || x + p.shape.w > 800 || y + p.shape.h > 480)
+          wrong.push_back(where + ": " + offers[k] + " draws '" + p.name + "' past the stage, over the room");
+      }
     }
   }
+  EXPECT_TRUE(wrong.empty()) << [&] {
+    std::string all;
+    for (const auto& w : wrong) all += w + "\n";
+    return all;
+  }();
   EXPECT_TRUE(checked.count(1) && checked.count(5) && checked.count(9) && checked.count(10) &&
               checked.count(12));
 }

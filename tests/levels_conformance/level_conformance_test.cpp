@@ -404,6 +404,107 @@ TEST_P(LevelConformance, DrawsEveryCopyItsScenesBind) {
   EXPECT_EQ(lines(testsupport::sceneCopiesMissing(*pkg, level())), "");
 }
 
+// Panels whose level data gives their buttons no pressed look ("its buttons keep their picture": a
+// press shows nothing but the progress): "levelNN view". Each must still press unseen, so an entry
+// goes once its level's data gives it a look.
+const std::set<std::string> PRESSES_UNSEEN_BY_LEVEL_DATA = {"level08 zoom50", "level13 zoom52",
+                                                            "level13 zoom73"};
+
+// Every press a panel takes puts its button on its pressed frame: that frame must draw otherwise
+// than the first, or a press, right or wrong, changes nothing on screen and the panel looks dead.
+TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> panels;
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if (row.taps && !row.view.empty()) panels.emplace_back(clip, row);
+  if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  // Does anything the symbol draws differ between frames a and b?
+  auto differs = [](const platform::SymbolDef& s, int a, int b) {
+    if (s.frameText != platform::SymbolDef::FrameText::None) return true;
+    for (const auto& p : s.placements) {
+      if ((p.firstFrame <= a && a <= p.lastFrame) != (p.firstFrame <= b && b <= p.lastFrame)) return true;
+      for (const auto& k : p.keyframes)
+        if (k.frame == a || k.frame == b) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> dead;
+  std::set<std::string> unseen;
+  for (const auto& [clip, row] : panels) {
+    g.app->runtime().dispatch([&, view = row.view] { hosted->timeline().goTo(view); });
+    g.app->advanceMs(100);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    const std::string key = levelName(n) + " " + row.view;
+    if (row.taps->pressedFrame == 1) {
+      unseen.insert(key);
+      if (!PRESSES_UNSEEN_BY_LEVEL_DATA.count(key))
+        dead.push_back(row.view + ": " + clip + " presses onto frame 1, the look its buttons rest on");
+      continue;
+    }
+    for (const auto& b : row.taps->buttons) {
+      auto o = hosted->timeline().findQuiet(clip + "." + b);
+      auto* c = o ? o->asClip() : nullptr;
+      const auto* sym = c ? c->symbol() : nullptr;
+      const int pressed = row.taps->pressedFrame;
+      if (!sym || c->isPackageButton()) continue;  // a drawn button shows its own press
+      if (sym->totalFrames < pressed || !differs(*sym, 1, pressed))
+        dead.push_back(row.view + ": " + clip + "." + b + " (" + sym->name + ") looks the same on frame " +
+                       std::to_string(pressed));
+    }
+  }
+  EXPECT_TRUE(dead.empty()) << lines(dead);
+  for (const auto& key : PRESSES_UNSEEN_BY_LEVEL_DATA)
+    if (key.rfind(levelName(n) + " ", 0) == 0 && !unseen.count(key))
+      ADD_FAILURE() << key << " shows its presses now: drop it from PRESSES_UNSEEN_BY_LEVEL_DATA";
+}
+
+// A trap that has caught the player shows its life panel; its skip then passes the trap, and the
+// panel that said "try again" must go with it rather than stay over a trap already crossed.
+TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
+  const int n = GetParam();
+  std::vector<engine::arms::TrapLives> traps;
+  for (const auto& [key, t] : level().arms().traps.all())
+    if (t.hasSkip && !t.view.empty()) traps.push_back(t);
+  if (traps.empty()) GTEST_SKIP() << "the level has no trap with a skip";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> stays;
+  for (const auto& t : traps) {
+    if (hosted->timeline().currentLabel() == t.view) {
+      g.app->runtime().dispatch([&] { hosted->timeline().goTo(t.view == "main1" ? "main2" : "main1"); });
+      g.app->advanceMs(100);
+    }
+    g.app->runtime().dispatch([&] {
+      hosted->sharedobj.setCount(t.failures, t.skipFrom);
+      if (!t.passed.empty()) hosted->sharedobj.set(t.passed, false);
+      hosted->timeline().goTo(t.view);
+    });
+    g.app->advanceMs(500);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << t.view << " left the level";
+    ASSERT_EQ(hosted->timeline().currentLabel(), t.view) << "the trap's scene moved on by itself";
+    // Caught: the trap's own failure routine shows the panel.
+    g.app->runtime().dispatch([&] { hosted->arms().traps.fail(t.failures, false); });
+    auto panel = hosted->timeline().findQuiet(t.panel);
+    ASSERT_TRUE(panel) << t.view << ": no life panel " << t.panel;
+    ASSERT_TRUE(testsupport::smokedetail::shownAll(*panel)) << t.view << ": the catch shows no panel";
+    ASSERT_TRUE(g.app->runScript("tap game1.gameMc." + t.skipButton + "\nsettle"));
+    g.app->advanceMs(500);
+    ASSERT_EQ(g.level(), hosted) << "the skip of " << t.view << " left the level";
+    if (auto after = hosted->timeline().findQuiet(t.panel);
+        after && testsupport::smokedetail::shownAll(*after))
+      stays.push_back(t.view + ": " + t.panel + " still shown on " + hosted->timeline().currentLabel());
+  }
+  EXPECT_TRUE(stays.empty()) << lines(stays);
+}
+
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
                          [](const ::testing::TestParamInfo<int>& info) { return levelName(info.param); });
 

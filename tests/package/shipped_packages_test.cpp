@@ -164,7 +164,7 @@ TEST(ShippedPackagesTest, TheCompletionPanelsNumbersCarryTheirLabels) {
         return {p.y, p.y + s->art->h * p.scaleY};
     return {p.y, p.y + p.text.h};
   };
-  for (const char* number : {"score", "txtLCoins", "txtCoins"}) {
+  for (const char* number : {"score", "txtLCoins", "txtCoins", "txtChallenges"}) {
     const PlacementDef* n = nullptr;
     for (const auto& p : cong->placements)
       if (p.name == number) n = &p;
@@ -181,6 +181,25 @@ TEST(ShippedPackagesTest, TheCompletionPanelsNumbersCarryTheirLabels) {
     }
     EXPECT_TRUE(labelled) << number << " stands alone on its row";
   }
+}
+
+// The download bar says how far a download is: frame P (the percentage) fills P percent of its
+// track, frame 1 (nothing in yet) none of it.
+TEST(ShippedPackagesTest, TheDownloadBarFillsWithItsPercentage) {
+  ParseResult app = loadPackageFolder((std::filesystem::path(VELLORAN_SOURCE_DIR) / "packages/app").string());
+  ASSERT_TRUE(app.ok()) << app.error.describe();
+  const SymbolDef* bar = app.package->symbol("LoaderBar");
+  ASSERT_TRUE(bar && bar->art);
+  EXPECT_EQ(bar->totalFrames, 100);
+  auto filled = [&](int f) {
+    double w = 0;
+    for (const auto& p : bar->placements)
+      if (p.kind == PlacementDef::Kind::Shape && p.firstFrame <= f && f <= p.lastFrame)
+        w = std::max(w, p.shape.w);
+    return w / bar->art->w;
+  };
+  EXPECT_LT(filled(1), 0.02);
+  for (int f : {10, 50, 100}) EXPECT_NEAR(filled(f), f / 100.0, 0.03) << "frame " << f;
 }
 
 TEST(ShippedPackagesTest, DemoCarriesTheNamesItsWalkthroughUses) {

@@ -1,4 +1,6 @@
 // The start-up chain under virtual time, the saved-state file it leaves, and the lifecycle guards.
+#include <set>
+
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -35,6 +37,38 @@ TEST(StartupChain, FirstStartReachesTitleOnTheStatedTimes) {
   }
   EXPECT_FALSE(root.arrivalMs(8));
   EXPECT_TRUE(s.app->expectText("VerTxt", "v" + s.app->session().environment().version() + "-(32)"));
+}
+
+// The 12.6 s between the logo and the title are not a dark screen: every step shows the game's name
+// and a light that keeps moving.
+TEST(StartupChain, EveryStepShowsTheGamesNameAndALightThatMoves) {
+  Start s;
+  ASSERT_TRUE(s.app->bootResult());
+  auto& root = s.root();
+  ASSERT_TRUE(s.app->session().advanceUntil([&] { return root.currentFrame() == 2; }, 5000));
+  std::set<int> seen;
+  const int64_t start = s.app->runtime().nowMs();
+  while (root.currentFrame() != 9 && s.app->runtime().nowMs() - start < 14000) {
+    const int step = root.currentFrame();
+    auto name = root.rootClip()->findQuiet("startName");
+    auto* runner = [&]() -> platform::Clip* {
+      auto r = root.rootClip()->findQuiet("startRunner");
+      return r ? r->asClip() : nullptr;
+    }();
+    ASSERT_TRUE(name && runner) << "frame " << step << " shows no name or no light";
+    EXPECT_TRUE(name->visible() && runner->visible()) << "frame " << step;
+    auto* nameClip = name->asClip();
+    ASSERT_TRUE(nameClip);
+    EXPECT_EQ(nameClip->captionText(), "Velloran") << "frame " << step;
+    const int before = runner->currentFrame();
+    s.app->frames(4);
+    if (root.currentFrame() == step) {
+      EXPECT_NE(runner->currentFrame(), before) << "the light stands still on " << step;
+    }
+    seen.insert(step);
+    s.app->frames(20);
+  }
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7}));
 }
 
 TEST(StartupChain, ServicesAreStartedByTheirFrames) {

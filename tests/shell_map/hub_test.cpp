@@ -43,6 +43,26 @@ TEST(HubTest, FirstArrivalWritesTheMapKeysAndNoLockIsEverVisible) {
   EXPECT_TRUE(s.app->expectVisible("game1.icon_clip2.mc.mcLock", false));
 }
 
+// The strip shows which level the preview holds: its icon lit (frame 2), every other plain, on
+// whichever page the strip stands.
+TEST(HubTest, TheIconOfThePreviewedLevelIsLit) {
+  MapStart s;
+  ASSERT_TRUE(s.toHub());
+  auto expectLit = [&](std::vector<int> icons, int lit) {
+    for (int n : icons)
+      EXPECT_TRUE(s.app->expectFrame("game1.icon_clip1.a" + std::to_string(n), n == lit ? 2 : 1));
+  };
+  expectLit({1, 2, 3, 4}, 1);
+  ASSERT_TRUE(s.app->tap("game1.icon_clip1.a3"));
+  expectLit({1, 2, 3, 4}, 3);
+  ASSERT_TRUE(s.app->tap("game1.L2"));
+  expectLit({5, 6, 7, 8}, 3);
+  ASSERT_TRUE(s.app->tap("game1.icon_clip1.a6"));
+  expectLit({5, 6, 7, 8}, 6);
+  ASSERT_TRUE(s.app->tap("game1.L1"));
+  expectLit({1, 2, 3, 4}, 6);
+}
+
 TEST(HubTest, ThePreviewStartsLevel1BeforeAnyIconIsPressed) {
   MapStart s;
   ASSERT_TRUE(s.toHub());

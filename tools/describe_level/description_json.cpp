@@ -420,11 +420,17 @@ std::string levelSpecJson(engine::Agamecontainer& level) {
   root["art"] = art;
 
   const engine::ChallengeRow& c = level.challenges().row();
-  root["challenges"] = Object{{"timedView", c.timedView},       {"seconds", c.seconds},
-                              {"moveView", c.moveView},         {"moves", c.moves},
-                              {"timedSolved", c.timedSolved},   {"moveSolved", c.moveSolved},
-                              {"timedCaption", c.timedCaption}, {"moveCaption", c.moveCaption},
-                              {"moveVideo", c.moveVideo}};
+  root["challenges"] = Object{{"timedView", c.timedView},
+                              {"seconds", c.seconds},
+                              {"moveView", c.moveView},
+                              {"moves", c.moves},
+                              {"timedSolved", c.timedSolved},
+                              {"moveSolved", c.moveSolved},
+                              {"timedCaption", c.timedCaption},
+                              {"moveCaption", c.moveCaption},
+                              {"moveVideo", c.moveVideo},
+                              {"fee", engine::ChallengeSet::ENTRY_COINS},
+                              {"prize", engine::ChallengeSet::REWARD_COINS}};
 
   Json all(std::move(root));
   canonicalWhens(all);

@@ -102,6 +102,8 @@ void Traps::tskipfun(const std::string& key) {
   if (!t) return;
   if (!t->view.empty() && api_.timeline().currentLabel() != t->view) return;
   setVisible(childAt(api_, t->skipButton), false);
+  // The panel of the last catch says "try again": it goes with the trap it speaks of.
+  setVisible(childAt(api_, t->panel), false);
   if (t->skipPasses && !t->passed.empty()) api_.save().set(t->passed);
   if (t->onSkip) t->onSkip();
 }

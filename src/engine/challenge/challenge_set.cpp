@@ -109,6 +109,17 @@ bool ChallengeSet::won(ChallengeKind k) const {
   return level_.save().flag(k == ChallengeKind::Timed ? TIMED_WON : MOVE_WON);
 }
 
+std::pair<int, int> ChallengeSet::wonTally() const {
+  std::pair<int, int> tally{0, 0};
+  for (auto [view, kind] :
+       {std::pair{&row_.timedView, ChallengeKind::Timed}, {&row_.moveView, ChallengeKind::Moves}}) {
+    if (view->empty()) continue;
+    ++tally.second;
+    if (won(kind)) ++tally.first;
+  }
+  return tally;
+}
+
 void ChallengeSet::spoil(ChallengeKind k) {
   (k == ChallengeKind::Timed ? timedSpoiled_ : moveSpoiled_) = true;
 }

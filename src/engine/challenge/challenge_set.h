@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/challenge/challenge_row.h"
 #include "platform/core/clip.h"
@@ -124,6 +125,8 @@ class ChallengeSet {
   bool accepted(ChallengeKind k) const;
   bool offered(ChallengeKind k) const;
   bool won(ChallengeKind k) const;
+  // Challenges won in this game and challenges the level has (0 / 0 without a row).
+  std::pair<int, int> wonTally() const;
   // The challenge was lost or spoiled in this session (ran out, left, entered again).
   bool spoiled(ChallengeKind k) const { return k == ChallengeKind::Timed ? timedSpoiled_ : moveSpoiled_; }
   bool requestPending() const { return request_ != nullptr; }

@@ -211,6 +211,16 @@ void LevelMap::selectGame() {
     }
   }
   initGameSelectionMenu();
+  markChosen();
+}
+
+void LevelMap::markChosen() {
+  auto* strip = mapClip("icon_clip1");
+  auto* preview = mapClip("icon_clip2");
+  if (!strip || !preview) return;
+  for (int n = 1; n <= MAP_LEVEL_COUNT; ++n)
+    if (auto* icon = asClip(strip->child("a" + std::to_string(n))))
+      icon->goTo(n == preview->currentFrame() ? 2 : 1);
 }
 
 void LevelMap::initGameSelectionMenu() {
@@ -257,6 +267,7 @@ void LevelMap::gameSelected(int level) {
   checkLevelStatus();
   root_.f.currentGameMc1 = level;
   checkLevelStatus();
+  markChosen();
 }
 
 void LevelMap::checkLevelStatus() {

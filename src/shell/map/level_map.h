@@ -40,9 +40,8 @@ struct StatusNote {
   const char* english;
   const char* clip;  // under txtInfo
 };
-inline constexpr StatusNote STATUS_NOTES[] = {{STATUS_LOAD_GAME, "loadGame"},
-                                              {STATUS_INTERNET, "internet"},
-                                              {STATUS_LEVEL_COMPLETE, "levelComplete"}};
+inline constexpr StatusNote STATUS_NOTES[] = {
+    {STATUS_LOAD_GAME, "loadGame"}, {STATUS_INTERNET, "internet"}, {STATUS_LEVEL_COMPLETE, "levelComplete"}};
 inline constexpr double POPUP_X = 395.35, POPUP_Y = 246.85;
 inline constexpr int LOADER_ANIMATION_FRAMES = 80;
 
@@ -97,6 +96,8 @@ class LevelMap final : public engine::LevelHost {
   void selectGame();
   void gameSelected(int level);
   void checkLevelStatus();
+  // The icon of the previewed level lit (its frame 2), the others plain, on the strip's page.
+  void markChosen();
   void funNavigate(bool next);
   void checkGameEntryStatus();
   void loadGame();
