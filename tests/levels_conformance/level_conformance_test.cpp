@@ -66,6 +66,14 @@ class LevelConformance : public ::testing::TestWithParam<int> {
 
   const engine::Agamecontainer& level() const { return *level_; }
 
+  // The level's press-in-order panels that stand on a close-up, by clip.
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> tapPanels() const {
+    std::vector<std::pair<std::string, engine::arms::PuzzleClip>> panels;
+    for (const auto& [clip, row] : level().arms().puzzles.rows())
+      if (row.taps && !row.view.empty()) panels.emplace_back(clip, row);
+    return panels;
+  }
+
   // The level's package as the player gets it (bundled, or the bytes the server sends).
   const platform::PackageDef* package() {
     if (!pkg_) {
@@ -367,9 +375,7 @@ TEST_P(LevelConformance, ShowsEachHintAndClueToggleWhenItsRowsSay) {
 // as the hot-spots are: a finger must find each of a row of them.
 TEST_P(LevelConformance, EveryTapPanelButtonIsLargeEnoughToPress) {
   const int n = GetParam();
-  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> panels;
-  for (const auto& [clip, row] : level().arms().puzzles.rows())
-    if (row.taps && !row.view.empty()) panels.emplace_back(clip, row);
+  const auto panels = tapPanels();
   if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
   testsupport::ServedGame g;
   ASSERT_TRUE(g.app->bootResult());
@@ -414,9 +420,7 @@ const std::set<std::string> PRESSES_UNSEEN_BY_LEVEL_DATA = {"level08 zoom50", "l
 // than the first, or a press, right or wrong, changes nothing on screen and the panel looks dead.
 TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
   const int n = GetParam();
-  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> panels;
-  for (const auto& [clip, row] : level().arms().puzzles.rows())
-    if (row.taps && !row.view.empty()) panels.emplace_back(clip, row);
+  const auto panels = tapPanels();
   if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
   testsupport::ServedGame g;
   ASSERT_TRUE(g.app->bootResult());

@@ -5,6 +5,8 @@
 // it stands reports nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -66,9 +68,15 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
 
 class OffTheRoute : public ::testing::TestWithParam<Plant> {};
 
+// Each wanders far enough to meet its plant: minutes in an optimised build, a quarter of an hour
+// under the sanitizers, so they run with VELLORAN_WANDER_DEEP=1 (./run wander plants), not in
+// every test run.
+bool deep() { return std::getenv("VELLORAN_WANDER_DEEP") != nullptr; }
+
 TEST_P(OffTheRoute, IsFoundWithAWalkTheProgramPlays) {
   const Plant& p = GetParam();
   if (*p.pending) GTEST_SKIP() << p.pending;
+  if (!deep()) GTEST_SKIP() << "set VELLORAN_WANDER_DEEP=1 to run it (./run wander plants)";
   Planted planted(onLevel(p.level, p.plant));
   testsupport::ServedGame game;
   const app::WanderReport r = wander(game, p);
@@ -85,6 +93,7 @@ TEST_P(OffTheRoute, IsFoundWithAWalkTheProgramPlays) {
 class AsItStands : public ::testing::TestWithParam<int> {};
 
 TEST_P(AsItStands, FindsNothingAtThePlantsBounds) {
+  if (!deep()) GTEST_SKIP() << "set VELLORAN_WANDER_DEEP=1 to run it (./run wander plants)";
   testsupport::ServedGame game;
   const app::WanderReport r = wander(game, Plant{"unplanted", GetParam(), "", {}});
   std::cout << "level " << GetParam() << " as it stands: " << r.summary() << std::endl;

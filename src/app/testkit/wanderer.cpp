@@ -126,7 +126,9 @@ std::string WanderReport::summary() const {
 std::string WanderReport::details() const {
   std::string out;
   for (const auto& f : findings)
-    out += "== " + f.kind + ": " + f.what + "\n# replay: velloran --headless --online --seed 1 --script FILE --param served=yes\n" + f.walk + "\n";
+    out += "== " + f.kind + ": " + f.what +
+           "\n# replay: velloran --headless --online --seed 1 --script FILE --param served=yes\n" + f.walk +
+           "\n";
   return out;
 }
 
@@ -285,6 +287,18 @@ std::string Wanderer::stateKey() const {
   return out + "@" + currentLabel();
 }
 
+// The state `lines` led to from `from`. Presses that left the state as it was (a panel opened, a
+// confirmation asked) belong to the walk of the state the next press leads to.
+int Wanderer::arrive(int from, const std::string& lines) {
+  const int to = observe(from, pending_ + lines);
+  if (to == from)
+    pending_ += lines;
+  else
+    pending_.clear();
+  at_ = to;
+  return to;
+}
+
 int Wanderer::observe(int from, const std::string& via) {
   std::string key = stateKey();
   if (!level() && from >= 0) key += " from " + states_[from]->label;
@@ -368,7 +382,8 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     if (p.empty() || p.find(PLAY_BAR) != std::string::npos || stripPaths.count(p) || !tappable(*o)) continue;
     // The earn-coins page (opened by a challenge taken without the coins) leads to the shell's own
     // pages: only its way out is pressed.
-    if (p.rfind(EARN_COINS, 0) == 0 && p.find("Close") == std::string::npos && p.find("close") == std::string::npos)
+    if (p.rfind(EARN_COINS, 0) == 0 && p.find("Close") == std::string::npos &&
+        p.find("close") == std::string::npos)
       continue;
     // A puzzle's video button opens the shell's video page, which its own tests play: what it
     // fetches comes in its own time, and no walk through it replays alike.
@@ -713,14 +728,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     }
     Outcome settled = settle(lines);
     const int from = current;
-    // Presses that left the state as it was (a panel opened, a confirmation asked) belong to the
-    // walk of the state the next press leads to.
-    current = observe(from, pending_ + lines);
-    if (current == from)
-      pending_ += lines;
-    else
-      pending_.clear();
-    at_ = current;
+    current = arrive(from, lines);
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
                           std::to_string(current) + ": " + lines.substr(0, lines.find('\n')));
@@ -743,8 +751,10 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     // A trap's skip, pressed where it shows, passes the trap or at least leaves its view.
     if (auto* l = level(); l && current == from)
       for (const auto& [key, t] : l->arms().traps.all())
-        if (t.view == states_[from]->label && script == "tap " + std::string(LEVEL) + "." + t.skipButton + "\n")
-          find("skip", "the skip " + t.skipButton + " of the trap on " + t.view + " changed nothing", current);
+        if (t.view == states_[from]->label &&
+            script == "tap " + std::string(LEVEL) + "." + t.skipButton + "\n")
+          find("skip", "the skip " + t.skipButton + " of the trap on " + t.view + " changed nothing",
+               current);
     checkInvariants(current, lines);
     checkMoveCount(countBefore, current, lines);
   }
@@ -787,7 +797,8 @@ Outcome Wanderer::settle(std::string& lines) {
   }
   // Nothing but a timer to come while input is on: a trap's or a hazard's cycle runs, which the
   // route waits for by its window, not to its end. The time settle gave it is a wait.
-  const std::string head = "not settled after " + std::to_string(app::Session::SETTLE_LIMIT_MS / 1000) + " s: ";
+  const std::string head =
+      "not settled after " + std::to_string(app::Session::SETTLE_LIMIT_MS / 1000) + " s: ";
   const std::string rest = o.message.rfind(head, 0) == 0 ? o.message.substr(head.size()) : "";
   if (l && rest.rfind("a timer is due in ", 0) == 0 && rest.find(", ") == std::string::npos) {
     lines += "wait " + std::to_string(app::Session::SETTLE_LIMIT_MS) + "\n";
@@ -803,11 +814,10 @@ void Wanderer::progressLine(const std::string& phase, bool force) {
                           .count();
   if (!force && now - lastProgressMs_ < 2000) return;
   lastProgressMs_ = now;
-  options_.progress("level " + std::to_string(levelNumber_) + ": " + phase + ": " +
-                    std::to_string(states_.size()) + " states (" +
-                    std::to_string(states_.size() - route_.size()) + " off the route), " +
-                    std::to_string(actions_) + " actions, " + std::to_string(report_.findings.size()) +
-                    " finding(s)");
+  options_.progress(
+      "level " + std::to_string(levelNumber_) + ": " + phase + ": " + std::to_string(states_.size()) +
+      " states (" + std::to_string(states_.size() - route_.size()) + " off the route), " +
+      std::to_string(actions_) + " actions, " + std::to_string(report_.findings.size()) + " finding(s)");
 }
 
 std::string Wanderer::lostItem(const State& s) const {
@@ -828,8 +838,8 @@ std::string Wanderer::lostItem(const State& s) const {
       // Taken here: the entries the route gained with it say so.
       bool taken = true;
       for (const auto& [k, v] : r.facts)
-        if (auto it = prev.facts.find(k); (it == prev.facts.end() || it->second != v) && s.facts.count(k) &&
-                                         s.facts.at(k) == v)
+        if (auto it = prev.facts.find(k);
+            (it == prev.facts.end() || it->second != v) && s.facts.count(k) && s.facts.at(k) == v)
           continue;
         else if (it == prev.facts.end() || it->second != v)
           taken = false;
@@ -843,7 +853,8 @@ std::string Wanderer::lostItem(const State& s) const {
         for (const auto& e : l->views().nav.options.extras) shownAgain |= e.to == r.label;
         if (shownAgain) continue;
         for (const auto& t : row.hideWhen) {
-          if (t.path != r.label || t.when.empty() || t.when.find_first_of("!|") != std::string::npos) continue;
+          if (t.path != r.label || t.when.empty() || t.when.find_first_of("!|") != std::string::npos)
+            continue;
           bool all = true;
           for (const auto& flag : engine::condFlags(t.when)) all = all && holds(flag);
           if (all)
@@ -889,13 +900,7 @@ bool Wanderer::followRoute(int id, int budget, int& current) {
       break;
     }
     ++actions_;
-    const int from = current;
-    current = observe(from, pending_ + lines);
-    if (current == from)
-      pending_ += lines;
-    else
-      pending_.clear();
-    at_ = current;
+    current = arrive(current, lines);
     checkInvariants(current, lines);
   }
   return reachingEnd().count(id) > 0;
@@ -1017,11 +1022,15 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
       if (!clip) continue;
       const bool kept = rec && rec->placed;
       if (kept && !clip->visible())
-        find("strip", "item " + std::to_string(rec->frame) + " left the strip on " + label +
-                          " while the record keeps it there", id);
+        find("strip",
+             "item " + std::to_string(rec->frame) + " left the strip on " + label +
+                 " while the record keeps it there",
+             id);
       else if (!kept && clip->visible() && clip->currentFrame() > 1 && l->views().strip.itemOf(k))
-        find("strip", "item " + std::to_string(clip->currentFrame()) + " shows in the strip on " + label +
-                          " while the record holds no item there", id);
+        find("strip",
+             "item " + std::to_string(clip->currentFrame()) + " shows in the strip on " + label +
+                 " while the record holds no item there",
+             id);
     }
   }
 

@@ -5,8 +5,8 @@
 // keeps: the level's record and the view. It checks its invariants after every action, and for
 // every state it asks whether the end ("cong") can still be reached: by the graph, by playing the
 // rest of the level's own route from it, and then by a search of the state's own region. A state
-// reaches the end only by actions played; where a bound stops the proof it stays unresolved. Whatever it finds comes with the walk that reproduces it, as
-// walkthrough text (docs/walkthrough.md).
+// reaches the end only by actions played; where a bound stops the proof it stays unresolved. Whatever it
+// finds comes with the walk that reproduces it, as walkthrough text (docs/walkthrough.md).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -173,6 +173,7 @@ class Wanderer {
   std::vector<int> strip() const;
   // The state standing now, added when new; its id.
   int observe(int from, const std::string& via);
+  int arrive(int from, const std::string& lines);
   std::vector<Action> actionsHere() const;
   // Home, and into the level again with Continue.
   std::string homeLines() const;
@@ -233,7 +234,7 @@ class Wanderer {
   uint64_t rng_;
   std::vector<std::unique_ptr<State>> states_;
   std::map<std::string, int> byKey_;
-  std::vector<int> route_;  // the route's states, in its order
+  std::vector<int> route_;                              // the route's states, in its order
   std::vector<std::pair<int, std::string>> routeWalk_;  // WanderRoute::walk, by state id
   bool routeEnds_ = false;
   WanderReport report_;
@@ -243,12 +244,12 @@ class Wanderer {
   // The timeline that instance was given: a new instance may take the freed place of the one
   // before it, but not its timeline.
   std::weak_ptr<const platform::Clip> hostedTimeline_;
-  std::string pending_;  // lines played since the state last changed
+  std::string pending_;       // lines played since the state last changed
   std::string restoreLines_;  // Home and Continue as the last restore played them, settled
-  std::set<int> good_;   // states known to reach the end (reachingEnd, kept between its runs)
+  std::set<int> good_;        // states known to reach the end (reachingEnd, kept between its runs)
   int64_t lastProgressMs_ = 0;
   std::string phase_;
-  int at_ = -1;          // the state they were played on
+  int at_ = -1;  // the state they were played on
   uint64_t next();
 };
 
