@@ -16,8 +16,10 @@
 // changes (--kill-after-write FILE:KEY,...@K), since a served level does not write the same
 // sequence on every run, and fails when the write it landed on is not that one, or when a write of
 // a challenge or a payment it names never comes.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,29 +64,37 @@ std::string game() {
   return std::string(VELLORAN_BINARY_DIR) + "/src/app/velloran";
 }
 
-// The game run to its end or its kill: the raw wait status, its output in `log`.
+// The game run to its end or its kill: the raw wait status, its output in `log`. Spawned, not
+// forked: the storage server's threads run in this process, and a forked child that allocated
+// before exec (opening the log, setting the environment) could hang on a lock one of them held.
 int runGame(const std::vector<std::string>& args, const fs::path& log) {
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    FILE* out = std::fopen(log.c_str(), "w");
-    if (out) {
-      ::dup2(::fileno(out), 1);
-      ::dup2(::fileno(out), 2);
-    }
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // A killed run has no chance to report its leaks; the walkthrough tests look for them.
-    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    std::vector<std::string> all = {game()};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
+  std::vector<std::string> all = {game()};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // A killed run has no chance to report its leaks; the walkthrough tests look for them.
+  const std::map<std::string, std::string> set = {
+      {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", "detect_leaks=0"}};
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (!set.count(entry.substr(0, entry.find('=')))) env.push_back(entry);
   }
+  for (const auto& [k, v] : set) env.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return -1;
+  if (spawned != 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   return status;
 }
 
