@@ -89,7 +89,7 @@ void WaitingTime::gettime() {
         }
         // One wild answer would hold a waiting time shut (or open) for years: far from the device
         // clock it counts as no answer.
-        if (std::llabs(*seconds - deviceSeconds()) > MAX_TIME_SKEW_SECONDS) {
+        if (std::fabs(double(*seconds) - deviceSeconds()) > double(MAX_TIME_SKEW_SECONDS)) {
           platform::log::warn("level map: the time service answered " + std::to_string(*seconds) +
                               ", more than " + std::to_string(MAX_TIME_SKEW_SECONDS / 86400) +
                               " days from the device clock; taken as no answer");
