@@ -756,9 +756,7 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
 
 void Canvas::dropPicture(PictureTexture& p) {
   if (p.tex) SDL_DestroyTexture(p.tex);
-  if (p.pixels) SDL_FreeSurface(p.pixels);
   p.tex = nullptr;
-  p.pixels = nullptr;
 }
 
 namespace {
@@ -766,6 +764,32 @@ bool sameBytes(const std::shared_ptr<const std::string>& a, const std::shared_pt
   return a == b || (a && b && *a == *b);
 }
 }  // namespace
+
+SDL_Surface* Canvas::decodePicture(const PictureDef& picture) {
+  const std::string what = "picture '" + picture.name + "' of " + picture.package;
+  const std::string empty;
+  const std::string& bytes = picture.bytes ? *picture.bytes : empty;
+  // Read as the format the package names, never guessed from the bytes.
+  const char* type = picture.format == PictureDef::Format::Png    ? "PNG"
+                     : picture.format == PictureDef::Format::Jpeg ? "JPG"
+                                                                  : "WEBP";
+  ++decodes_;
+  SDL_Surface* decoded = nullptr;
+  if (!bytes.empty() && bytes.size() < size_t(INT32_MAX))
+    decoded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type);
+  SDL_Surface* out = nullptr;
+  if (!decoded) {
+    log::warn(what + " does not decode: " + IMG_GetError());
+  } else if (decoded->w != picture.width || decoded->h != picture.height) {
+    log::warn(what + " decodes to " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
+              ", not the " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+              " its header declares");
+  } else if (!(out = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0))) {
+    log::warn(what + ": " + SDL_GetError());
+  }
+  if (decoded) SDL_FreeSurface(decoded);
+  return out;
+}
 
 const Canvas::PictureTexture& Canvas::pictureTexture(const PictureDef& picture) {
   const PictureKey key{picture.package, picture.name, 0, 0};
@@ -775,42 +799,22 @@ const Canvas::PictureTexture& Canvas::pictureTexture(const PictureDef& picture) 
   }
   PictureTexture out;
   out.bytes = picture.bytes;
-  const std::string what = "picture '" + picture.name + "' of " + picture.package;
-  const std::string empty;
-  const std::string& bytes = picture.bytes ? *picture.bytes : empty;
   Digest id;
   id.bytes(picture.package.data(), picture.package.size());
   id.bytes(picture.name.data(), picture.name.size());
-  id.bytes(bytes.data(), bytes.size());
+  if (picture.bytes) id.bytes(picture.bytes->data(), picture.bytes->size());
   out.id = id.value;
-  // Read as the format the package names, never guessed from the bytes.
-  const char* type = picture.format == PictureDef::Format::Png    ? "PNG"
-                     : picture.format == PictureDef::Format::Jpeg ? "JPG"
-                                                                  : "WEBP";
-  SDL_Surface* decoded = nullptr;
-  ++decodes_;
-  if (!bytes.empty() && bytes.size() < size_t(INT32_MAX))
-    decoded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type);
-  if (!decoded) {
-    log::warn(what + " does not decode: " + IMG_GetError());
-  } else if (decoded->w != picture.width || decoded->h != picture.height) {
-    log::warn(what + " decodes to " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
-              ", not the " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
-              " its header declares");
-  } else if ((out.pixels = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0))) {
-    out.tex = SDL_CreateTextureFromSurface(renderer_, out.pixels);
-    if (!out.tex) log::warn(what + ": no texture for it: " + SDL_GetError());
+  // Only the texture is kept (the decoded pixels would be a second copy): a copy of another
+  // size decodes the picture again, once.
+  if (SDL_Surface* pixels = decodePicture(picture)) {
+    out.tex = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!out.tex)
+      log::warn("picture '" + picture.name + "' of " + picture.package + ": no texture: " + SDL_GetError());
+    SDL_FreeSurface(pixels);
   }
-  if (decoded) SDL_FreeSurface(decoded);
-  if (out.tex) {
-    SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
-  } else if (out.pixels) {
-    SDL_FreeSurface(out.pixels);
-    out.pixels = nullptr;
-  }
-  // Its pixels twice: the surface and the texture.
+  if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
   const size_t size =
-      sizeof(PictureTexture) + size_t(std::max(0, picture.width)) * size_t(std::max(0, picture.height)) * 8;
+      sizeof(PictureTexture) + size_t(std::max(0, picture.width)) * size_t(std::max(0, picture.height)) * 4;
   return pictures_.add(key, std::move(out), size, frame_);
 }
 
@@ -830,13 +834,15 @@ const Canvas::PictureTexture* Canvas::sizedPicture(const PictureDef& picture, in
   id.bytes(&w, sizeof w);
   id.bytes(&h, sizeof h);
   out.id = id.value;
-  if (SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    if (SDL_SoftStretchLinear(original.pixels, nullptr, scaled, nullptr) == 0)
-      out.tex = SDL_CreateTextureFromSurface(renderer_, scaled);
-    else
-      log::warn("picture '" + picture.name + "' of " + picture.package + " not scaled: " + SDL_GetError());
-    SDL_FreeSurface(scaled);
-  }
+  SDL_Surface* pixels = decodePicture(picture);
+  SDL_Surface* scaled =
+      pixels ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (scaled && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0)
+    out.tex = SDL_CreateTextureFromSurface(renderer_, scaled);
+  else if (pixels)
+    log::warn("picture '" + picture.name + "' of " + picture.package + " not scaled: " + SDL_GetError());
+  if (scaled) SDL_FreeSurface(scaled);
+  if (pixels) SDL_FreeSurface(pixels);
   if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
   const size_t size = sizeof(PictureTexture) + size_t(w) * size_t(h) * 4;
   const PictureTexture& stored = pictures_.add(key, std::move(out), size, frame_);

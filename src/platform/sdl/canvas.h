@@ -157,7 +157,7 @@ class Canvas {
   // Decoded pictures kept, and the bytes they take.
   size_t keptPictures() const { return pictures_.size(); }
   size_t keptPictureBytes() const { return pictures_.bytes(); }
-  // Pictures decoded so far (each kept one once).
+  // Decodes so far: each picture's once, and once more for each size it is drawn at upright.
   size_t picturesDecoded() const { return decodes_; }
 
   // A shape's primitives, kept while recording under `key` (every byte the painter's output for
@@ -203,12 +203,14 @@ class Canvas {
     auto operator<=>(const PictureKey&) const = default;
   };
   struct PictureTexture {
-    SDL_Surface* pixels = nullptr;  // the decoded picture's, kept to make copies of other sizes from
-    SDL_Texture* tex = nullptr;     // null: it did not decode, and is not tried again
-    uint64_t id = 0;                // digest of what it was made from
+    SDL_Texture* tex = nullptr;  // null: it did not decode, and is not tried again
+    uint64_t id = 0;             // digest of what it was made from
     std::shared_ptr<const std::string> bytes;
   };
   static void dropPicture(PictureTexture& p);
+  // `picture` decoded as ARGB, or null (logged with its name) when it does not decode to the size
+  // its header declares.
+  SDL_Surface* decodePicture(const PictureDef& picture);
   // The kept decoded `picture`, decoded on first use (again when its package brought other bytes
   // under the same names).
   const PictureTexture& pictureTexture(const PictureDef& picture);
