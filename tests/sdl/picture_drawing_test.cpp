@@ -66,7 +66,9 @@ TEST(PictureDrawing, APictureIsPlacedScaledFadedAndClippedLikeAnyFace) {
       "  place win Window x=500 y=50\n"
       "  shape white rect x=100 y=200 w=40 h=30 fill=#FFFFFF\n"
       "  shape layer picture picture=L x=100 y=200\n"
-      "  place turned Window x=600 y=300 sx=2 sy=2\n";
+      "  place turned Window x=600 y=300 sx=2 sy=2\n"
+      "  shape quarter picture picture=Q x=400 y=300 w=80 h=60 rot=90\n"
+      "  shape wide picture picture=Q x=0 y=400 w=5000 h=60\n";
   auto pkg = parse(sdltest::picturePackageText(
       "Pics", body,
       {{"Q", sdltest::quarterPicture(40, 30)}, {"L", sdltest::quarterPicture(40, 30, false, 128)}}));
@@ -99,6 +101,11 @@ TEST(PictureDrawing, APictureIsPlacedScaledFadedAndClippedLikeAnyFace) {
       {"a layer's see-through half", 130, 205, blend(QUARTERS[1], 0xFFFFFF, 128 / 255.0)},
       {"a scaled window's picture", 610, 310, QUARTERS[0]},
       {"a scaled window's edge", 665, 310, bg},
+      {"turned a quarter, top left", 390, 310, QUARTERS[0]},
+      {"turned a quarter, top right", 390, 350, QUARTERS[1]},
+      {"turned a quarter, bottom left", 350, 310, QUARTERS[2]},
+      {"past the size it is copied at", 20, 410, QUARTERS[0]},
+      {"past the size it is copied at, lower half", 20, 450, QUARTERS[2]},
   };
   for (const auto& s : spots)
     EXPECT_TRUE(near(out.pixel(s.x, s.y), s.want)) << s.what << " at " << s.x << "," << s.y << ": "

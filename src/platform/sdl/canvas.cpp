@@ -827,6 +827,10 @@ const Canvas::PictureTexture* Canvas::sizedPicture(const PictureDef& picture, in
   const PictureTexture& original = pictureTexture(picture);
   if (!original.tex) return nullptr;
   if (w == picture.width && h == picture.height) return &original;
+  // Copies past what is kept are not made (a package's faces could ask for any number of large
+  // sizes within one frame): the picture is then mapped onto its corners as a turned one is.
+  const size_t size = sizeof(PictureTexture) + size_t(w) * size_t(h) * 4;
+  if (pictures_.bytes() + size > KEPT_PICTURE_BYTES) return nullptr;
   PictureTexture out;
   out.bytes = picture.bytes;
   Digest id;
@@ -844,7 +848,6 @@ const Canvas::PictureTexture* Canvas::sizedPicture(const PictureDef& picture, in
   if (scaled) SDL_FreeSurface(scaled);
   if (pixels) SDL_FreeSurface(pixels);
   if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
-  const size_t size = sizeof(PictureTexture) + size_t(w) * size_t(h) * 4;
   const PictureTexture& stored = pictures_.add(key, std::move(out), size, frame_);
   return stored.tex ? &stored : nullptr;
 }
@@ -862,10 +865,11 @@ void Canvas::drawPicture(const PictureDef& picture, double w, double h, const Ma
   // or past any sensible size, the decoded picture mapped onto the corners.
   const double outW = std::fabs(full.a) * w, outH = std::fabs(full.d) * h;
   const bool upright = full.b == 0 && full.c == 0;
-  if (upright && outW >= 0.5 && outH >= 0.5 && outW <= MAX_PICTURE_SIDE && outH <= MAX_PICTURE_SIDE) {
-    const int pw = int(std::lround(outW)), ph = int(std::lround(outH));
-    pic = sizedPicture(picture, pw, ph);
-    if (!pic) return;
+  const bool copied =
+      upright && outW >= 0.5 && outH >= 0.5 && outW <= MAX_PICTURE_SIDE && outH <= MAX_PICTURE_SIDE;
+  const int pw = copied ? int(std::lround(outW)) : 0, ph = copied ? int(std::lround(outH)) : 0;
+  if (copied) pic = sizedPicture(picture, pw, ph);
+  if (pic) {
     const Point at = full.apply({0, 0});
     const double dx = full.a < 0 ? -pw : pw, dy = full.d < 0 ? -ph : ph;
     q[0] = at, q[1] = {at.x + dx, at.y}, q[2] = {at.x + dx, at.y + dy}, q[3] = {at.x, at.y + dy};

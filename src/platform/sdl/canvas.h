@@ -216,7 +216,8 @@ class Canvas {
   const PictureTexture& pictureTexture(const PictureDef& picture);
   // The picture at w x h output pixels, scaled once and kept: drawn one to one, it is clipped
   // to exactly the pixels a scaled copy of the renderer's would give unclipped (which clip
-  // rectangles shift, or empty when one pixel wide). Null when it does not decode.
+  // rectangles shift, or empty when one pixel wide). Null when it does not decode, or when a new
+  // copy would take more than is kept.
   const PictureTexture* sizedPicture(const PictureDef& picture, int w, int h);
   struct LineKey {
     std::string text;
