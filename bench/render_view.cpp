@@ -13,6 +13,10 @@
 // once per run (BM_MemoryFill prints the same figure). After the figures it prints the ten slowest
 // views, later and first draws, with what each frame was made of, so that art that grows is seen
 // (on stderr, so that stdout holds the figures alone: --benchmark_format=json stays JSON).
+//
+// BM_PictureDecode/BM_PictureDraw: an 800 x 480 background a package carries (JPEG, or PNG as a
+// layer with alpha would be): decoding it into a texture, and drawing it from scratch over the
+// whole stage (at its size, faded, and stretched from a fifth of it), against the floor.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -25,8 +29,11 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
+#include "platform/package/package_reader.h"
+#include "platform/sdl/png_writer.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/view_catalog.h"
 
@@ -249,5 +256,84 @@ void BM_BusiestView(benchmark::State& state) {
   state.counters["best_x_fill"] = best / memoryFillMs();
 }
 BENCHMARK(BM_BusiestView)->Unit(benchmark::kMicrosecond);
+
+// A painted-looking w x h picture (smooth colour with fine detail, so that it compresses as art
+// does), encoded as JPEG or PNG.
+std::string paintedPicture(int w, int h, bool jpeg, int seed = 0) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return "";
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t r = uint32_t(x * 255 / w), g = uint32_t(y * 255 / h),
+                     b = uint32_t((x ^ y ^ seed) & 0xFF);
+      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = 0xFF000000u | r << 16 | g << 8 | b;
+    }
+  std::string out = encodePicture(s, jpeg);
+  SDL_FreeSurface(s);
+  return out;
+}
+
+// A package showing picture Back (w x h, drawn over the stage at `opacity`).
+PackagePtr backgroundPackage(int w, int h, bool jpeg, double opacity, int seed = 0) {
+  std::string text =
+      "package Hall root=Top\nsymbol Top\n  shape back picture picture=Back w=800 h=480 opacity=" +
+      std::to_string(opacity) + "\npicture Back " + (jpeg ? "jpeg" : "png") + "\n";
+  const std::string data = base64Encode(paintedPicture(w, h, jpeg, seed));
+  for (size_t at = 0; at < data.size(); at += 76) text += "  " + data.substr(at, 76) + "\n";
+  return parsePackage(text).package;
+}
+
+// Decoding: two packages of the same names and other bytes in turn, so that each is decoded anew.
+void BM_PictureDecode(benchmark::State& state) {
+  const bool jpeg = state.range(0) != 0;
+  PackagePtr a = backgroundPackage(800, 480, jpeg, 1, 0), b = backgroundPackage(800, 480, jpeg, 1, 1);
+  OffscreenStage out;
+  if (!out.ok() || !a || !b) {
+    state.SkipWithError("no drawing surface or no picture");
+    return;
+  }
+  double best = 1e9;
+  bool which = false;
+  for (auto _ : state) {
+    which = !which;
+    auto t = Clock::now();
+    if (out.renderer().preparePictures(which ? *a : *b) != 1)
+      state.SkipWithError("the picture did not decode");
+    best = std::min(best, msSince(t));
+  }
+  state.counters["best_ms"] = best;
+  state.counters["bytes"] = double(a->picture("Back")->bytes->size());
+}
+BENCHMARK(BM_PictureDecode)->Arg(1)->Arg(0)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond);
+
+// Drawing from scratch, its pictures kept: arg 0 the background at its size, 1 faded to half,
+// 2 stretched from 160 x 96.
+void BM_PictureDraw(benchmark::State& state) {
+  const int kind = int(state.range(0));
+  PackagePtr pkg = kind == 2 ? backgroundPackage(160, 96, true, 1)
+                             : backgroundPackage(800, 480, true, kind == 1 ? 0.5 : 1);
+  OffscreenStage out;
+  if (!out.ok() || !pkg) {
+    state.SkipWithError("no drawing surface or no picture");
+    return;
+  }
+  Runtime rt;
+  rt.stage().addChild(rt.createDomain(pkg)->instantiateRoot());
+  out.render(rt.stage());
+  Floor floor;
+  const double floorT = floorMs(out, floor, 50);
+  double best = 1e9;
+  for (auto _ : state) {
+    out.invalidate();
+    auto t = Clock::now();
+    out.render(rt.stage());
+    best = std::min(best, msSince(t));
+  }
+  state.counters["best_ms"] = best;
+  state.counters["floor_ms"] = floorT;
+  state.counters["best_x_floor"] = best / floorT;
+  state.counters["best_x_fill"] = best / memoryFillMs();
+}
+BENCHMARK(BM_PictureDraw)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"kind"})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -123,7 +123,8 @@ struct Case {
 Case makeCase(int round, std::mt19937& rng, int w, int h) {
   Case c{Kind(round % 4), round % 8 >= 4, {}, {0, 0, w, h}, {}};
   c.g = make(c.kind, rng, c.shaded, w, h);
-  if (round % 3 == 0) c.clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
+  if (round % 3 == 0)
+    c.clip = {int(rng() % 100), int(rng() % 60), 40 + int(rng() % 200), 30 + int(rng() % 120)};
   const SDL_Rect all{0, 0, w, h};
   SDL_IntersectRect(&c.clip, &all, &c.inside);
   return c;
@@ -195,7 +196,8 @@ TEST(GeometryFill, MatchesTheSoftwareRendererPixelForPixel) {
       }
     }
 
-    if (!samePixels(s, ours, std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : ""), round)) ++mismatches;
+    if (!samePixels(s, ours, std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : ""), round))
+      ++mismatches;
   }
 }
 
@@ -232,7 +234,8 @@ TEST(GeometryFill, WashBlendsAsTheSoftwareRendererDoes) {
     platform::blendWash(wash, inside, ours.data(), W * 4);
 
     if (!samePixels(s, ours,
-                    std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " + std::to_string(alpha),
+                    std::string(KIND_NAMES[int(kind)]) + (shaded ? ", shaded" : "") + ", alpha " +
+                        std::to_string(alpha),
                     round))
       ++mismatches;
   }

@@ -14,6 +14,7 @@
 #include "platform/package/package_reader.h"
 #include "platform/sdl/stage_renderer.h"
 #include "platform/sdl/view_catalog.h"
+#include "sdl/test_pictures.h"
 #include "sdl/test_shapes.h"
 
 namespace {
@@ -317,6 +318,73 @@ TEST(PixelEquality, APictureKeptInATexture) {
       SDL_UnlockSurface(plain.surface());
       SDL_UnlockSurface(surface);
       ASSERT_TRUE(same) << "step " << step;
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+// A background and layers with alpha, scaled, faded, turned and inside a window, changed one at a
+// time: the four ways and the window's (kept in a texture) give the same picture, to the byte.
+TEST(PixelEquality, PicturesDrawAlikeEveryWay) {
+  const std::string body =
+      "symbol Window mask shape=rect w=120 h=90 alpha=0\n"
+      "  shape inside picture picture=Layer x=-10 y=-5 w=160 h=120\n"
+      "symbol Top\n"
+      "  shape back picture picture=Back\n"
+      "  shape layer picture picture=Layer x=100.5 y=80.25 opacity=0.7\n"
+      "  shape big picture picture=Layer x=300 y=200 w=200 h=150 rot=15\n"
+      "  place win Window x=550.5 y=60\n";
+  auto parsed = platform::parsePackage(
+      sdltest::picturePackageText("Pictures", body,
+                                  {{"Back", sdltest::quarterPicture(800, 480, true), true},
+                                   {"Layer", sdltest::quarterPicture(64, 48, false, 128)}}));
+  ASSERT_TRUE(parsed.ok()) << parsed.error.describe();
+  platform::Runtime rt;
+  auto root = rt.createDomain(parsed.package)->instantiateRoot();
+  rt.stage().addChild(root);
+  Outputs out;
+  ASSERT_TRUE(out.ok());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_TRUE(renderer);
+  {
+    platform::StageRenderer window(renderer, "", true);
+    auto windowDiffers = [&] {
+      window.draw(rt.stage(), 800, 480);
+      SDL_RenderPresent(renderer);
+      SDL_LockSurface(surface);
+      SDL_LockSurface(out.plain.surface());
+      bool same = true;
+      for (int y = 0; y < 480 && same; ++y)
+        same =
+            std::memcmp(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                        static_cast<uint8_t*>(out.plain.surface()->pixels) + y * out.plain.surface()->pitch,
+                        800 * 4) == 0;
+      SDL_UnlockSurface(out.plain.surface());
+      SDL_UnlockSurface(surface);
+      return !same;
+    };
+    ASSERT_EQ(out.check(rt.stage()), "");
+    ASSERT_FALSE(windowDiffers());
+    auto layer = root->child("layer");
+    auto big = root->child("big");
+    auto win = root->child("win");
+    ASSERT_TRUE(layer && big && win);
+    const std::vector<std::function<void()>> steps = {
+        [&] { layer->setPosition(140.75, 90.5); },
+        [&] { layer->setAlpha(0.3); },
+        [&] { big->setRotation(-40); },
+        [&] { big->setScaleX(0.5); },
+        [&] { win->setPosition(420.25, 300); },
+        [&] { root->setChildIndex(layer, 3); },
+        [&] { big->setVisible(false); },
+        [&] { root->childAt(0)->setAlpha(0.5); },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+      steps[i]();
+      ASSERT_EQ(out.check(rt.stage()), "") << "step " << i;
+      ASSERT_FALSE(windowDiffers()) << "the window's way, step " << i;
     }
   }
   SDL_DestroyRenderer(renderer);

@@ -123,4 +123,33 @@ TEST(WindowOutput, ALevelLoadedWhileTheWindowRunsHasItsViewsPrepared) {
   EXPECT_EQ(prepared, 1);
 }
 
+// A package's pictures are decoded as it loads while the window runs, before any view shows them.
+TEST(WindowOutput, APackagesPicturesAreDecodedAsItLoads) {
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  unsetenv("SDL_RENDER_DRIVER");
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("DISPLAY", ":0", 1);
+  std::string why;
+  std::unique_ptr<platform::Window> window = platform::Window::open("test", why);
+  ASSERT_TRUE(window) << why;
+  auto pictures = platform::loadPackageFile(VELLORAN_SOURCE_DIR "/tests/fixtures/pictures/small.pkg");
+  ASSERT_TRUE(pictures.ok());
+  platform::Runtime rt;
+  rt.stage().addChild(sdltest::box(10, 10, 50, 50, 0x336699));
+  std::vector<std::string> lines;
+  platform::log::setSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
+  int steps = 0;
+  platform::WindowHooks hooks;
+  hooks.poll = [&] {
+    if (++steps == 2) rt.createDomain(pictures.package);
+    return true;
+  };
+  hooks.quitRequested = [&] { return steps >= 3; };
+  window->run(rt, hooks);
+  platform::log::setSink(nullptr);
+  int decoded = 0;
+  for (const std::string& l : lines)
+    decoded += l.rfind("prepared 0 views and 1 pictures of PictureSmall in ", 0) == 0;
+  EXPECT_EQ(decoded, 1);
+}
+
 }  // namespace

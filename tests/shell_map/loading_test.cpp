@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "map_fixture.h"
+#include "platform/core/base64.h"
+#include "platform/core/sha256.h"
 
 namespace maptest {
 namespace {
@@ -164,6 +166,42 @@ TEST(LoadingTest, APackageDeclaringAnotherLevelFailsTheLoad) {
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(why, "the package declares level=4, not level=3 it is loaded for");
   fs::remove_all(dir);
+}
+
+// A downloaded package's pictures are inside the bytes its digest covers: one byte of a picture
+// changed fails the check before anything is read, and nothing is delivered.
+TEST(LoadingTest, ADamagedPictureByteFailsTheDigest) {
+  static const char HEADER[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x06\x08\x06\0\0\0image data";
+  const std::string picture(HEADER, sizeof HEADER - 1);
+  const std::string good =
+      "package Cryptwork10 level=10 root=Top\nsymbol Top\n  shape back picture picture=Back\n"
+      "picture Back png\n  " +
+      platform::base64Encode(picture) + "\n";
+  ASSERT_TRUE(platform::parsePackage(good).ok());
+  std::string damaged = good;
+  damaged[damaged.size() - 2] ^= 0x01;  // the last base64 letter: the picture's last byte
+  ASSERT_TRUE(platform::parsePackage(damaged).ok()) << "the damage is in the picture's bytes alone";
+  platform::FakeHttp fake;
+  shell::LevelLoader::Deps deps;
+  deps.http = &fake;
+  deps.digestOf = [&](int) { return std::optional<std::string>(platform::sha256Hex(good)); };
+  shell::LevelLoader loader(deps);
+  std::vector<std::string> failures;
+  platform::PackagePtr loaded;
+  shell::LevelLoader::Handlers h;
+  h.loaded = [&](platform::PackagePtr p) { loaded = p; };
+  h.failed = [&](const std::string& why) { failures.push_back(why); };
+  const std::string url = "http://127.0.0.1:8765/levels/";
+  fake.queue(url + "Cryptwork10.pkg", answer(200, damaged));
+  fake.queue(url + "Cryptwork10.pkg", answer(200, good));
+  loader.prepare(10, url, h);
+  fake.drain();
+  EXPECT_EQ(failures, std::vector<std::string>{"digest mismatch"});
+  EXPECT_FALSE(loaded);
+  loader.start();
+  fake.drain();
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(*loaded->picture("Back")->bytes, picture);
 }
 
 TEST(LoadingTest, TheControllerTableHasAnEntryForEveryLevel) {

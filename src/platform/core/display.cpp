@@ -399,6 +399,7 @@ Rect shapeBox(const ShapeDef& def) {
 bool shapeContains(const ShapeDef& def, Point p) {
   switch (def.kind) {
     case ShapeDef::Kind::Rect:
+    case ShapeDef::Kind::Picture:
       return p.x >= 0 && p.y >= 0 && p.x <= def.w && p.y <= def.h;
     case ShapeDef::Kind::Ellipse: {
       if (def.w <= 0 || def.h <= 0) return false;

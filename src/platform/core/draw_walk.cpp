@@ -57,6 +57,8 @@ class Fingerprint : public DrawVisitor {
   void shape(const DisplayObject&, const ShapeDef& d, const Matrix&, double) override {
     add(int(d.kind)), add(d.w), add(d.h), add(d.fill), add(d.line), add(d.lineWidth), add(d.fillAlpha);
     for (auto& [x, y] : d.points) add(x), add(y);
+    // A picture by the bytes it shows: another package's picture of the same name draws otherwise.
+    if (d.picture) add(d.picture->bytes.get());
   }
   void text(const DisplayObject&, const TextDef& d, const Matrix&, double) override {
     bytes(d.text.data(), d.text.size());

@@ -71,6 +71,7 @@ Poly shapePoly(const ShapeDef& def, const Matrix& m) {
   Poly out;
   switch (def.kind) {
     case ShapeDef::Kind::Rect:
+    case ShapeDef::Kind::Picture:
       for (auto [x, y] : {std::pair{0.0, 0.0}, {def.w, 0.0}, {def.w, def.h}, {0.0, def.h}})
         out.push_back(m.apply({x, y}));
       break;

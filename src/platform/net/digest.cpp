@@ -31,37 +31,6 @@ bool verifyDigest(std::string_view bytes, std::string_view expectedHex) {
   return CRYPTO_memcmp(actual.data(), expected.data(), 32) == 0;
 }
 
-std::string base64Encode(std::string_view bytes) {
-  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                          reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
-  out.resize(n < 0 ? 0 : size_t(n));
-  return out;
-}
-
-std::optional<std::string> base64Decode(std::string_view text) {
-  if (text.size() % 4 != 0 || text.size() > (1u << 20)) return std::nullopt;
-  // EVP_DecodeBlock forgives surrounding blanks; keys and signatures come in one exact form.
-  for (size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    bool alpha =
-        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
-    bool pad = c == '=' && i + 2 >= text.size() && (i + 1 == text.size() || text[i + 1] == '=');
-    if (!alpha && !pad) return std::nullopt;
-  }
-  std::string out(text.size() / 4 * 3, '\0');
-  int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                          reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-  if (n < 0) return std::nullopt;
-  // EVP_DecodeBlock counts padding as zero bytes.
-  size_t pad = 0;
-  if (!text.empty() && text.back() == '=') ++pad;
-  if (text.size() >= 2 && text[text.size() - 2] == '=') ++pad;
-  if (size_t(n) < pad) return std::nullopt;
-  out.resize(size_t(n) - pad);
-  return out;
-}
-
 bool verifyEd25519(std::string_view bytes, std::string_view signatureB64, std::string_view publicKeyB64) {
   auto sig = base64Decode(signatureB64);
   auto key = base64Decode(publicKeyB64);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/base64.h"
 #include "platform/core/sha256.h"
 
 namespace platform {
@@ -13,10 +14,6 @@ namespace platform {
 // expectedHex: 64 hex digits, either case. Malformed expectations never match. The comparison
 // takes the same time wherever the digests differ.
 bool verifyDigest(std::string_view bytes, std::string_view expectedHex);
-
-// Standard base64 (RFC 4648, with padding, no line breaks).
-std::string base64Encode(std::string_view bytes);
-std::optional<std::string> base64Decode(std::string_view text);
 
 // signatureB64: the 64-byte Ed25519 signature of `bytes`, base64. publicKeyB64: the raw 32-byte
 // Ed25519 public key, base64 (not a DER/PEM wrapper). Anything malformed is a failed check.

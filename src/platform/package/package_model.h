@@ -19,8 +19,39 @@ inline constexpr std::array<const char*, 17> LANGUAGE_KEYS = {
 // Tag carried by clips that must have one frame per language key.
 inline constexpr const char* TRANSLATED_TAG = "Translated";
 
+// A picture carried inside a package: its encoded bytes as written (PNG, JPEG or WebP) and the
+// size its header declares, which the reader held to PackageLimits.
+struct PictureDef {
+  enum class Format { Png, Jpeg, Webp };
+  std::string name;
+  std::string package;  // the package it came in: with `name`, what the renderer keeps it under
+  Format format = Format::Png;
+  int width = 0, height = 0;
+  std::shared_ptr<const std::string> bytes;
+
+  bool operator==(const PictureDef& o) const {
+    return name == o.name && package == o.package && format == o.format && width == o.width &&
+           height == o.height && (bytes == o.bytes || (bytes && o.bytes && *bytes == *o.bytes));
+  }
+};
+
+// The word a package names a picture's format by: "png", "jpeg", "webp".
+inline const char* pictureFormatName(PictureDef::Format f) {
+  return f == PictureDef::Format::Png ? "png" : f == PictureDef::Format::Jpeg ? "jpeg" : "webp";
+}
+
+// A picture as a face refers to it: shared, not copied, by every face that shows it, and compared
+// by what it holds (a package read again equals the one it was written from).
+struct PictureRef {
+  std::shared_ptr<const PictureDef> def;
+  explicit operator bool() const { return def != nullptr; }
+  const PictureDef* operator->() const { return def.get(); }
+  bool operator==(const PictureRef& o) const { return def == o.def || (def && o.def && *def == *o.def); }
+};
+
 struct ShapeDef {
-  enum class Kind { Rect, Ellipse, Polygon };
+  // Picture: the picture `picture` names, stretched over the w x h box.
+  enum class Kind { Rect, Ellipse, Polygon, Picture };
   Kind kind = Kind::Rect;
   double w = 40, h = 40;                          // Rect/Ellipse size; origin at top-left
   std::vector<std::pair<double, double>> points;  // Polygon, local coordinates
@@ -30,6 +61,8 @@ struct ShapeDef {
   double fillAlpha = 1.0;           // 0 = invisible hit box (never catches the pointer)
   double radius = 0;                // Rect: rounded corners of this radius
   std::optional<uint32_t> shadeTo;  // fill runs from `fill` at the top to this colour at the bottom
+  std::string pictureName;          // Picture: the package's picture of that name ...
+  PictureRef picture;               // ... once the reader has found it
 
   bool operator==(const ShapeDef&) const = default;
 };
@@ -151,6 +184,7 @@ struct PackageDef {
   // Symbols of the shared style library (the application package) this package places by name;
   // the runtime builds them from the library (Runtime::setLibrary).
   std::vector<std::string> uses;
+  std::map<std::string, PictureRef> pictures;  // by name
 
   const SymbolDef* symbol(const std::string& n) const {
     auto it = symbols.find(n);
@@ -171,6 +205,10 @@ struct PackageDef {
       if (auto it = captions.find(parentSymbol + "." + instance); it != captions.end()) return &it->second;
     auto it = captions.find(symbolName);
     return it == captions.end() ? nullptr : &it->second;
+  }
+  const PictureDef* picture(const std::string& n) const {
+    auto it = pictures.find(n);
+    return it == pictures.end() ? nullptr : it->second.def.get();
   }
   const SoundDef* sound(const std::string& n) const {
     auto it = sounds.find(n);

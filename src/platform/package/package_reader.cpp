@@ -9,15 +9,18 @@
 #include <functional>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <set>
 #include <span>
 #include <sstream>
 #include <unordered_map>
 #include <variant>
 
+#include "platform/core/base64.h"
 #include "platform/core/log.h"
 #include "platform/package/package_layout.h"
 #include "platform/package/package_writer.h"
+#include "platform/package/picture_header.h"
 
 namespace platform {
 
@@ -283,7 +286,22 @@ struct SymbolState {
 };
 
 enum class Ctx { Top, Symbol, Block, Placement, Key, Caption };
-enum class Stmt { Package, Sound, Use, Symbol, Frame, Span, SoundAt, Place, Button, Text, Shape, Key, Caption };
+enum class Stmt {
+  Package,
+  Sound,
+  Use,
+  Symbol,
+  Frame,
+  Span,
+  SoundAt,
+  Place,
+  Button,
+  Text,
+  Shape,
+  Key,
+  Caption,
+  Picture
+};
 
 struct Level {
   int indent;
@@ -415,6 +433,7 @@ class Reader {
       if (end == text.size()) break;
       pos = end + 1;
     }
+    finishPicture();
     finishSymbol();
     if (!sawHeader_) fail(line, "a package starts with a 'package' line");
     finishPackage();
@@ -437,6 +456,96 @@ class Reader {
   std::string_view text_;              // the whole package
   size_t nextLine_ = 0;                // where the line after the current one starts
   bool mayHoldControls_ = true;        // false once the whole text is known to hold none
+  struct PendingPicture {
+    PictureDef def;
+    size_t indent = 0;
+    int line = 0;
+    std::string data;  // base64, its lines joined
+  };
+  std::optional<PendingPicture> picture_;  // the picture whose data lines are being read
+  size_t pictureBytes_ = 0;                // what the package's pictures take decoded
+
+  static size_t ind(int indent) { return static_cast<size_t>(indent); }
+
+  // picture NAME png|jpeg|webp, its base64 data on the lines indented under it.
+  void readPicture(std::vector<Token>& toks, size_t indent, int line) {
+    if (toks.size() != 3 || toks[1].hasKey() || toks[1].quoted || toks[2].hasKey() || toks[2].quoted)
+      fail(line, "picture wants a name and a format: picture NAME png|jpeg|webp");
+    PendingPicture p;
+    p.def.name = toks[1].value;
+    checkName(p.def.name, line, "picture");
+    const std::string_view format = toks[2].value;
+    if (format == "png")
+      p.def.format = PictureDef::Format::Png;
+    else if (format == "jpeg")
+      p.def.format = PictureDef::Format::Jpeg;
+    else if (format == "webp")
+      p.def.format = PictureDef::Format::Webp;
+    else
+      fail(line, "bad picture format '", format, "' (want png, jpeg or webp)");
+    if (pkg_.pictures.count(p.def.name)) fail(line, "duplicate picture '" + p.def.name + "'");
+    if (static_cast<int>(pkg_.pictures.size()) >= limits_.maxPictures)
+      fail(line, "more than " + std::to_string(limits_.maxPictures) + " pictures");
+    p.def.package = pkg_.name;
+    p.indent = indent;
+    p.line = line;
+    picture_ = std::move(p);
+  }
+
+  std::string overBytes(const PendingPicture& p) const {
+    return "picture '" + p.def.name + "' is more than " + std::to_string(limits_.maxPictureBytes) + " bytes";
+  }
+
+  void takePictureData(std::string_view data) {
+    PendingPicture& p = *picture_;
+    // Refused as it grows: a picture past its bound is never held whole.
+    if (p.data.size() + data.size() > (limits_.maxPictureBytes + 2) / 3 * 4) fail(p.line, overBytes(p));
+    p.data.append(data);
+  }
+
+  // Decodes the base64 and holds the picture's header to the bounds; nothing is decoded here.
+  void finishPicture() {
+    if (!picture_) return;
+    PendingPicture p = std::move(*picture_);
+    picture_.reset();
+    const std::string name = p.def.name;
+    if (p.data.empty()) fail(p.line, "picture '" + name + "' has no data");
+    auto bytes = base64Decode(p.data, p.data.size());
+    if (!bytes) fail(p.line, "picture '" + name + "': its data is not base64");
+    if (bytes->size() > limits_.maxPictureBytes) fail(p.line, overBytes(p));
+    const char* format = pictureFormatName(p.def.format);
+    auto size = pictureHeaderSize(*bytes, p.def.format);
+    if (!size) fail(p.line, "picture '" + name + "' does not start as a " + format + " picture does");
+    if (size->width > static_cast<uint32_t>(limits_.maxPictureWidth))
+      fail(p.line, "picture '" + name + "' is " + std::to_string(size->width) +
+                       " pixels wide, over the limit of " + std::to_string(limits_.maxPictureWidth));
+    if (size->height > static_cast<uint32_t>(limits_.maxPictureHeight))
+      fail(p.line, "picture '" + name + "' is " + std::to_string(size->height) +
+                       " pixels high, over the limit of " + std::to_string(limits_.maxPictureHeight));
+    const size_t decoded = size_t{size->width} * size->height * 4;
+    if (decoded > limits_.maxPictureDecodedBytes)
+      fail(p.line, "picture '" + name + "' takes " + std::to_string(decoded) +
+                       " bytes decoded, over the limit of " + std::to_string(limits_.maxPictureDecodedBytes));
+    pictureBytes_ += decoded;
+    if (pictureBytes_ > limits_.maxPackagePictureBytes)
+      fail(p.line, "the package's pictures take more than " + std::to_string(limits_.maxPackagePictureBytes) +
+                       " bytes decoded (at picture '" + name + "')");
+    p.def.width = static_cast<int>(size->width);
+    p.def.height = static_cast<int>(size->height);
+    p.def.bytes = std::make_shared<const std::string>(std::move(*bytes));
+    pkg_.pictures[name].def = std::make_shared<const PictureDef>(std::move(p.def));
+  }
+
+  // A picture face shows the package's picture of its name, at the picture's own size unless
+  // it gives one.
+  void resolvePicture(ShapeDef& s, int line) {
+    if (s.kind != ShapeDef::Kind::Picture) return;
+    auto it = pkg_.pictures.find(s.pictureName);
+    if (it == pkg_.pictures.end()) fail(line, "unknown picture '" + s.pictureName + "'");
+    s.picture = it->second;
+    if (s.w < 0) s.w = s.picture->width;
+    if (s.h < 0) s.h = s.picture->height;
+  }
 
   void checkName(std::string_view n, int line, std::string_view what) {
     if (!isName(n)) fail(line, "bad ", what, " name '", n, "'");
@@ -456,6 +565,16 @@ class Reader {
       ++indent;
     }
     std::string_view body = l.substr(indent);
+    if (picture_) {
+      // A picture's data: every line indented under it, taken whole (base64 is not tokens).
+      if (indent > picture_->indent) {
+        while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
+        takePictureData(body);
+        return;
+      }
+      if (body.empty() || body[0] == '#') return;
+      finishPicture();
+    }
     if (body.empty() || body[0] == '#') return;
     if (mayHoldControls_)
       for (char c : body)
@@ -506,6 +625,7 @@ class Reader {
         {"use", Stmt::Use, {Ctx::Top}},
         {"package", Stmt::Package, {Ctx::Top}},
         {"caption", Stmt::Caption, {Ctx::Top}},
+        {"picture", Stmt::Picture, {Ctx::Top}},
     };
     auto rule =
         std::find_if(std::begin(rules), std::end(rules), [&](const Rule& r) { return r.keyword == kw; });
@@ -544,6 +664,10 @@ class Reader {
         break;
       case Stmt::SoundAt:
         readSoundAt(toks, line);
+        break;
+      case Stmt::Picture:
+        finishSymbol();
+        readPicture(toks, ind(indent), line);
         break;
       case Stmt::Caption:
         finishSymbol();
@@ -702,6 +826,19 @@ class Reader {
   }
 
   void readShapeAttrs(Attrs& a, ShapeDef& s, int line, const std::string_view* kind) {
+    if (kind && *kind == "picture") {
+      s.kind = ShapeDef::Kind::Picture;
+      auto name = a.get("picture");
+      if (!name) fail(line, "a picture shape wants picture=NAME");
+      checkName(*name, line, "picture");
+      s.pictureName = *name;
+      // Negative: the picture's own size, set once it is known.
+      auto w = a.number("w"), h = a.number("h");
+      if ((w && *w < 0) || (h && *h < 0)) fail(line, "negative size");
+      s.w = w.value_or(-1);
+      s.h = h.value_or(-1);
+      return;
+    }
     if (kind) {
       if (*kind == "rect")
         s.kind = ShapeDef::Kind::Rect;
@@ -710,7 +847,7 @@ class Reader {
       else if (*kind == "poly")
         s.kind = ShapeDef::Kind::Polygon;
       else
-        fail(line, "bad shape '", *kind, "' (want rect, ellipse or poly)");
+        fail(line, "bad shape '", *kind, "' (want rect, ellipse, poly or picture)");
     }
     a.number("w", s.w);
     a.number("h", s.h);
@@ -1048,7 +1185,8 @@ class Reader {
       if (base.text.size <= 0 || base.text.size > 500) fail(line, "text size outside 0..500");
       base.text.bold = a.flag("bold");
     }
-    if (base.shape.w < 0 || base.shape.h < 0 || base.text.w < 0 || base.text.h < 0)
+    const bool ownSize = base.shape.kind == ShapeDef::Kind::Picture;  // checked with the picture's
+    if ((!ownSize && (base.shape.w < 0 || base.shape.h < 0)) || base.text.w < 0 || base.text.h < 0)
       fail(line, "negative size");
     for (const auto& g : a.takeGlows()) base.glows.push_back(readGlow(g, line));
 
@@ -1180,10 +1318,13 @@ class Reader {
       pkg_.rootSymbol = symbolOrder_.back();
     }
     for (auto& name : symbolOrder_) {
-      const SymbolDef& d = pkg_.symbols.at(name);
-      for (auto& p : d.placements)
+      SymbolDef& d = pkg_.symbols.at(name);
+      if (d.art) resolvePicture(*d.art, d.line);
+      for (auto& p : d.placements) {
         if (p.kind == PlacementDef::Kind::Symbol && !pkg_.symbol(p.symbol) && !pkg_.usesSymbol(p.symbol))
           fail(p.line, "unknown symbol '" + p.symbol + "'");
+        if (p.kind == PlacementDef::Kind::Shape) resolvePicture(p.shape, p.line);
+      }
     }
     for (auto& [name, line] : soundRefs_)
       if (!pkg_.sound(name)) fail(line, "unknown sound '" + name + "'");
@@ -1297,6 +1438,10 @@ std::variant<std::shared_ptr<PackageDef>, std::string> mergeParts(const std::vec
     }
     for (const auto& u : part.uses)
       if (!merged->usesSymbol(u)) merged->uses.push_back(u);
+    for (const auto& [name, picture] : part.pictures) {
+      if (!merged->pictures.emplace(name, picture).second)
+        return fail(label + ": picture " + name + " given twice");
+    }
     for (const auto& [key, caption] : part.captions) {
       if (!merged->captions.emplace(key, caption).second)
         return fail(label + ": caption " + key + " given twice");

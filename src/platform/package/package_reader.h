@@ -16,11 +16,20 @@ struct PackageLimits {
   int maxDepth = 32;  // clips nested inside clips through placements
   int maxSymbols = 5000;
   int maxSounds = 1000;
-  int maxPlacements = 200000;  // whole package, after name ranges are expanded
+  int maxPlacements = 200000;      // whole package, after name ranges are expanded
   int maxFramesPerSymbol = 10000;  // the longest cut-scene (level 24's ending) runs past 6000
   int maxNameLength = 64;
   int maxRangeExpansion = 1000;    // names one range such as q1..q4 may produce
   int64_t maxInstances = 1000000;  // objects one full build of the root clip would create
+  // Pictures, each held to these before anything decodes it: its encoded bytes, the size its
+  // header declares, and what that size takes decoded (4 bytes a pixel); the package's pictures
+  // together at most maxPackagePictureBytes decoded.
+  int maxPictures = 1000;
+  size_t maxPictureBytes = 2u << 20;
+  int maxPictureWidth = 4096;
+  int maxPictureHeight = 4096;
+  size_t maxPictureDecodedBytes = 8u << 20;
+  size_t maxPackagePictureBytes = 192u << 20;
   // One part of a folder package: references to other parts are checked on the merge instead.
   bool partial = false;
 };

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "platform/core/base64.h"
 #include "platform/package/package_layout.h"
 
 namespace platform {
@@ -85,6 +86,8 @@ const char* shapeKind(ShapeDef::Kind k) {
       return "ellipse";
     case ShapeDef::Kind::Polygon:
       return "poly";
+    case ShapeDef::Kind::Picture:
+      return "picture";
   }
   return "rect";
 }
@@ -95,6 +98,14 @@ void shapeStyle(Out& o, const ShapeDef& s) {
 }
 
 void shapeAttrs(Out& o, const ShapeDef& s, const ShapeDef& def, const char* alphaKey) {
+  if (s.kind == ShapeDef::Kind::Picture) {
+    // Its size always written (the reader's default is the picture's own); a folder's part
+    // leaves it to the merge, which knows the picture.
+    o.attr("picture", s.pictureName);
+    if (s.w >= 0) o.attr("w", num(s.w));
+    if (s.h >= 0) o.attr("h", num(s.h));
+    return;
+  }
   o.num("w", s.w, def.w);
   o.num("h", s.h, def.h);
   if (s.fill != def.fill) o.attr("fill", colour(s.fill));
@@ -280,6 +291,16 @@ std::string writePackage(const PackageDef& pkg) {
     for (auto& p : s.placements) placement(text, p, s);
   }
   writeCaptions(text, pkg);
+  // Last, so that the art's text reads first; base64 in lines of 76 keeps the file text.
+  for (auto& [name, ref] : pkg.pictures) {
+    text += "\npicture " + name + " " + pictureFormatName(ref->format) + "\n";
+    const std::string data = base64Encode(ref->bytes ? *ref->bytes : std::string());
+    for (size_t at = 0; at < data.size(); at += 76) {
+      text += "  ";
+      text.append(data, at, 76);
+      text += '\n';
+    }
+  }
   return text;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/canvas.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -202,6 +203,7 @@ Canvas::Canvas(SDL_Renderer* renderer, std::string fontFile)
 
 Canvas::~Canvas() {
   texts_.clear([](TextPic& pic) { SDL_DestroyTexture(pic.tex); });
+  pictures_.clear(dropPicture);
   for (auto& [px, f] : fonts_)
     if (f) TTF_CloseFont(f);
   if (ttfStarted_) TTF_Quit();
@@ -752,6 +754,139 @@ void Canvas::drawText(const std::string& text, double size, uint32_t rgb, double
   submit(std::move(g), pic->tex, pic->id);
 }
 
+void Canvas::dropPicture(PictureTexture& p) {
+  if (p.tex) SDL_DestroyTexture(p.tex);
+  p.tex = nullptr;
+}
+
+namespace {
+bool sameBytes(const std::shared_ptr<const std::string>& a, const std::shared_ptr<const std::string>& b) {
+  return a == b || (a && b && *a == *b);
+}
+}  // namespace
+
+SDL_Surface* Canvas::decodePicture(const PictureDef& picture) {
+  const std::string what = "picture '" + picture.name + "' of " + picture.package;
+  const std::string empty;
+  const std::string& bytes = picture.bytes ? *picture.bytes : empty;
+  // Read as the format the package names, never guessed from the bytes.
+  const char* type = picture.format == PictureDef::Format::Png    ? "PNG"
+                     : picture.format == PictureDef::Format::Jpeg ? "JPG"
+                                                                  : "WEBP";
+  ++decodes_;
+  SDL_Surface* decoded = nullptr;
+  if (!bytes.empty() && bytes.size() < size_t(INT32_MAX))
+    decoded = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, type);
+  SDL_Surface* out = nullptr;
+  if (!decoded) {
+    log::warn(what + " does not decode: " + IMG_GetError());
+  } else if (decoded->w != picture.width || decoded->h != picture.height) {
+    log::warn(what + " decodes to " + std::to_string(decoded->w) + "x" + std::to_string(decoded->h) +
+              ", not the " + std::to_string(picture.width) + "x" + std::to_string(picture.height) +
+              " its header declares");
+  } else if (!(out = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0))) {
+    log::warn(what + ": " + SDL_GetError());
+  }
+  if (decoded) SDL_FreeSurface(decoded);
+  return out;
+}
+
+const Canvas::PictureTexture& Canvas::pictureTexture(const PictureDef& picture) {
+  const PictureKey key{picture.package, picture.name, 0, 0};
+  if (Kept<PictureTexture>* kept = pictures_.findEntry(key, frame_)) {
+    if (sameBytes(kept->value.bytes, picture.bytes)) return kept->value;
+    dropPicture(kept->value);
+  }
+  PictureTexture out;
+  out.bytes = picture.bytes;
+  Digest id;
+  id.bytes(picture.package.data(), picture.package.size());
+  id.bytes(picture.name.data(), picture.name.size());
+  if (picture.bytes) id.bytes(picture.bytes->data(), picture.bytes->size());
+  out.id = id.value;
+  // Only the texture is kept (the decoded pixels would be a second copy): a copy of another
+  // size decodes the picture again, once.
+  if (SDL_Surface* pixels = decodePicture(picture)) {
+    out.tex = SDL_CreateTextureFromSurface(renderer_, pixels);
+    if (!out.tex)
+      log::warn("picture '" + picture.name + "' of " + picture.package + ": no texture: " + SDL_GetError());
+    SDL_FreeSurface(pixels);
+  }
+  if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+  const size_t size =
+      sizeof(PictureTexture) + size_t(std::max(0, picture.width)) * size_t(std::max(0, picture.height)) * 4;
+  return pictures_.add(key, std::move(out), size, frame_);
+}
+
+const Canvas::PictureTexture* Canvas::sizedPicture(const PictureDef& picture, int w, int h) {
+  const PictureKey key{picture.package, picture.name, w, h};
+  if (Kept<PictureTexture>* kept = pictures_.findEntry(key, frame_)) {
+    if (sameBytes(kept->value.bytes, picture.bytes)) return kept->value.tex ? &kept->value : nullptr;
+    dropPicture(kept->value);
+  }
+  const PictureTexture& original = pictureTexture(picture);
+  if (!original.tex) return nullptr;
+  if (w == picture.width && h == picture.height) return &original;
+  // Copies past what is kept are not made (a package's faces could ask for any number of large
+  // sizes within one frame): the picture is then mapped onto its corners as a turned one is.
+  const size_t size = sizeof(PictureTexture) + size_t(w) * size_t(h) * 4;
+  if (pictures_.bytes() + size > KEPT_PICTURE_BYTES) return nullptr;
+  PictureTexture out;
+  out.bytes = picture.bytes;
+  Digest id;
+  id.bytes(&original.id, sizeof original.id);
+  id.bytes(&w, sizeof w);
+  id.bytes(&h, sizeof h);
+  out.id = id.value;
+  SDL_Surface* pixels = decodePicture(picture);
+  SDL_Surface* scaled =
+      pixels ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+  if (scaled && SDL_SoftStretchLinear(pixels, nullptr, scaled, nullptr) == 0)
+    out.tex = SDL_CreateTextureFromSurface(renderer_, scaled);
+  else if (pixels)
+    log::warn("picture '" + picture.name + "' of " + picture.package + " not scaled: " + SDL_GetError());
+  if (scaled) SDL_FreeSurface(scaled);
+  if (pixels) SDL_FreeSurface(pixels);
+  if (out.tex) SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+  const PictureTexture& stored = pictures_.add(key, std::move(out), size, frame_);
+  return stored.tex ? &stored : nullptr;
+}
+
+bool Canvas::preparePicture(const PictureDef& picture) {
+  return pictureTexture(picture).tex != nullptr;
+}
+
+void Canvas::drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha) {
+  if (alpha <= 0 || w <= 0 || h <= 0) return;
+  const Matrix full = view_ * m;
+  Point q[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+  const PictureTexture* pic = nullptr;
+  // Upright: a copy at its size on the output, drawn one to one from its first corner. Turned,
+  // or past any sensible size, the decoded picture mapped onto the corners.
+  const double outW = std::fabs(full.a) * w, outH = std::fabs(full.d) * h;
+  const bool upright = full.b == 0 && full.c == 0;
+  const bool copied =
+      upright && outW >= 0.5 && outH >= 0.5 && outW <= MAX_PICTURE_SIDE && outH <= MAX_PICTURE_SIDE;
+  const int pw = copied ? int(std::lround(outW)) : 0, ph = copied ? int(std::lround(outH)) : 0;
+  if (copied) pic = sizedPicture(picture, pw, ph);
+  if (pic) {
+    const Point at = full.apply({0, 0});
+    const double dx = full.a < 0 ? -pw : pw, dy = full.d < 0 ? -ph : ph;
+    q[0] = at, q[1] = {at.x + dx, at.y}, q[2] = {at.x + dx, at.y + dy}, q[3] = {at.x, at.y + dy};
+  } else {
+    pic = &pictureTexture(picture);
+    if (!pic->tex) return;
+    for (Point& p : q) p = full.apply(p);
+  }
+  const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const SDL_Color c = toColour(0xFFFFFF, std::min(alpha, 1.0));
+  DrawGeometry g;
+  g.vertices.resize(4);
+  for (int i = 0; i < 4; ++i) g.vertices[i] = {{float(q[i].x), float(q[i].y)}, c, {uv[i][0], uv[i][1]}};
+  g.indices = {0, 1, 2, 0, 2, 3};
+  submit(std::move(g), pic->tex, pic->id);
+}
+
 Canvas::Align toAlign(TextDef::Align a) {
   switch (a) {
     case TextDef::Align::Center:
@@ -765,6 +900,7 @@ Canvas::Align toAlign(TextDef::Align a) {
 
 void Canvas::endFrame() {
   texts_.trim(frame_, KEPT_TEXT_BYTES, [](TextPic& p) { SDL_DestroyTexture(p.tex); });
+  pictures_.trim(frame_, KEPT_PICTURE_BYTES, dropPicture);
   widths_.trim(frame_, KEPT_WIDTH_BYTES, [](int&) {});
   fits_.trim(frame_, KEPT_FIT_BYTES, [](Fit&) {});
   triangles_.trim(frame_, KEPT_TRIANGLE_BYTES, [](Triangulated&) {});

@@ -147,6 +147,19 @@ class Canvas {
   // Drops the text pictures least recently used past what is kept; call once per drawn frame.
   void endFrame();
 
+  // A package's picture stretched over the local box [0,w]x[0,h] mapped to the stage by `m`,
+  // faded by `alpha`, inside the clip. Each picture is decoded once, into a texture kept under
+  // its package and name; one that does not decode draws nothing (logged once).
+  void drawPicture(const PictureDef& picture, double w, double h, const Matrix& m, double alpha);
+  // Decodes `picture` now unless it is kept already, so that no frame waits on it (a level's
+  // pictures, as the level loads). False, logged with its name, when it does not decode.
+  bool preparePicture(const PictureDef& picture);
+  // Decoded pictures kept, and the bytes they take.
+  size_t keptPictures() const { return pictures_.size(); }
+  size_t keptPictureBytes() const { return pictures_.bytes(); }
+  // Decodes so far: each picture's once, and once more for each size it is drawn at upright.
+  size_t picturesDecoded() const { return decodes_; }
+
   // A shape's primitives, kept while recording under `key` (every byte the painter's output for
   // it depends on; `replayShape` adds the view and the clip to it): a shape drawn again as it was,
   // where it was, is not outlined, cut, stroked and digested again. `replayShape` appends what is
@@ -183,6 +196,29 @@ class Canvas {
     int w = 0, h = 0;
     uint64_t id = 0;  // digest of the key: the picture's content
   };
+  // A picture decoded (w and h 0), or that copied to a size it is drawn at.
+  struct PictureKey {
+    std::string package, name;
+    int w = 0, h = 0;
+    auto operator<=>(const PictureKey&) const = default;
+  };
+  struct PictureTexture {
+    SDL_Texture* tex = nullptr;  // null: it did not decode, and is not tried again
+    uint64_t id = 0;             // digest of what it was made from
+    std::shared_ptr<const std::string> bytes;
+  };
+  static void dropPicture(PictureTexture& p);
+  // `picture` decoded as ARGB, or null (logged with its name) when it does not decode to the size
+  // its header declares.
+  SDL_Surface* decodePicture(const PictureDef& picture);
+  // The kept decoded `picture`, decoded on first use (again when its package brought other bytes
+  // under the same names).
+  const PictureTexture& pictureTexture(const PictureDef& picture);
+  // The picture at w x h output pixels, scaled once and kept: drawn one to one, it is clipped
+  // to exactly the pixels a scaled copy of the renderer's would give unclipped (which clip
+  // rectangles shift, or empty when one pixel wide). Null when it does not decode, or when a new
+  // copy would take more than is kept.
+  const PictureTexture* sizedPicture(const PictureDef& picture, int w, int h);
   struct LineKey {
     std::string text;
     int size;
@@ -257,6 +293,13 @@ class Canvas {
   KeptCache<int, std::map<LineKey, Kept<int>>> widths_;
   static constexpr size_t KEPT_FIT_BYTES = 256 << 10;
   KeptCache<Fit, std::map<FitKey, Kept<Fit>>> fits_;
+  // Decoded pictures by (package, picture), up to this many bytes: a level's backgrounds and
+  // layers, and those of the views it came from.
+  static constexpr size_t KEPT_PICTURE_BYTES = 256u << 20;
+  // Output pixels past which a picture is not copied to its drawn size.
+  static constexpr double MAX_PICTURE_SIDE = 4096;
+  KeptCache<PictureTexture, std::map<PictureKey, Kept<PictureTexture>>> pictures_;
+  size_t decodes_ = 0;
   struct Triangulated {
     std::vector<Point> outline;
     std::vector<int> indices;

@@ -28,4 +28,18 @@ bool savePng(SDL_Surface* surface, const std::string& path) {
   return true;
 }
 
+std::string encodePicture(SDL_Surface* surface, bool jpeg) {
+  if (!surface) return "";
+  // Room for the surface uncompressed and its headers: encoders never write more than that much.
+  std::string out(size_t(surface->w) * size_t(surface->h) * 4 + (64u << 10), '\0');
+  SDL_RWops* rw = SDL_RWFromMem(out.data(), int(out.size()));
+  if (!rw) return "";
+  const int failed = jpeg ? IMG_SaveJPG_RW(surface, rw, 0, 90) : IMG_SavePNG_RW(surface, rw, 0);
+  const Sint64 size = SDL_RWtell(rw);
+  SDL_RWclose(rw);
+  if (failed != 0 || size <= 0) return "";
+  out.resize(size_t(size));
+  return out;
+}
+
 }  // namespace platform

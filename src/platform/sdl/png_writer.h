@@ -9,4 +9,8 @@ namespace platform {
 // picture. Returns false (and logs) on failure.
 bool savePng(SDL_Surface* surface, const std::string& path);
 
+// The surface encoded in memory as a picture a package carries: PNG (lossless, alpha kept) or
+// JPEG (quality 90, opaque). Empty on failure or for another format.
+std::string encodePicture(SDL_Surface* surface, bool jpeg);
+
 }  // namespace platform

@@ -38,6 +38,7 @@ std::vector<Point> roundedBox(double w, double h, double r, int segments) {
 std::vector<Point> localOutline(const ShapeDef& def, double pixelsPerUnit) {
   std::vector<Point> local;
   switch (def.kind) {
+    case ShapeDef::Kind::Picture:
     case ShapeDef::Kind::Rect:
       if (def.radius > 0)
         return roundedBox(def.w, def.h, def.radius, std::clamp(int(def.radius * pixelsPerUnit / 3), 2, 12));
@@ -157,6 +158,11 @@ class Painter : public DrawVisitor {
 
   void shape(const DisplayObject& obj, const ShapeDef& def, const Matrix& world, double alpha) override {
     if (alpha <= 0) return;
+    if (def.kind == ShapeDef::Kind::Picture) {
+      // One textured primitive, kept as a texture: nothing to outline, cut or keep here.
+      if (def.picture) canvas_.drawPicture(*def.picture.def, def.w, def.h, world, alpha);
+      return;
+    }
     // Glows around a shape come from its ancestors, which its stamp does not speak for.
     Canvas::ShapeStamp stamp{glowing_.empty() ? obj.paintStamp() : 0, world, alpha, scale_};
     if (canvas_.replaySameShape(stamp)) return;
@@ -617,6 +623,13 @@ void StageRenderer::recordFrame(const DisplayObject& root, int outW, int outH, s
   walkDrawList(root, painter);
   canvas_.setClip(nullptr);
   canvas_.record(nullptr);
+}
+
+size_t StageRenderer::preparePictures(const PackageDef& pkg) {
+  size_t decoded = 0;
+  for (const auto& [name, picture] : pkg.pictures)
+    if (picture && canvas_.preparePicture(*picture.def)) ++decoded;
+  return decoded;
 }
 
 void StageRenderer::prepare(const DisplayObject& root, int outW, int outH) {

@@ -42,6 +42,9 @@ class StageRenderer {
   // set), drawing nothing: its first draw then takes no longer than the ones after. For views
   // to come (a level's, when it loads); what is kept stays within the kept caches' sizes.
   void prepare(const DisplayObject& root, int outW, int outH);
+  // Decodes every picture of `pkg` into the kept textures (those kept already stay), whichever
+  // views show them; how many are ready. One that does not decode is logged with its name.
+  size_t preparePictures(const PackageDef& pkg);
   // The output areas the last draw wrote (the whole output when it drew from scratch).
   const std::vector<SDL_Rect>& lastChanged() const { return changed_; }
   // What the last frame was made of: every primitive, and those of them drawn from a picture (text

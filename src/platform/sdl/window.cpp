@@ -117,6 +117,7 @@ class RendererOutput : public WindowOutput {
     stage_->prepare(root, w_, h_);
     return true;
   }
+  size_t preparePictures(const PackageDef& pkg) override { return stage_->preparePictures(pkg); }
   void present(bool) override { SDL_RenderPresent(renderer_); }
   bool saveScreenshot(const std::string& path) override {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -169,6 +170,9 @@ class SurfaceOutput : public WindowOutput {
     if (!picture_) return false;
     picture_->renderer().prepare(root, picture_->surface()->w, picture_->surface()->h);
     return true;
+  }
+  size_t preparePictures(const PackageDef& pkg) override {
+    return picture_ ? picture_->renderer().preparePictures(pkg) : 0;
   }
   void present(bool whole) override {
     if (!screen_ || !picture_) return;
@@ -287,13 +291,15 @@ void Window::prepareViews(Runtime& rt, const PackagePtr& pkg) {
   const DomainPtr library = rt.library();
   if (library && library->package() == pkg) return;
   const uint64_t start = SDL_GetTicks64();
+  // Every picture first, whichever views show it.
+  const size_t pictures = output_->preparePictures(*pkg);
   ViewCatalog views(library ? library->package() : nullptr, pkg);
   size_t prepared = 0;
   for (size_t i = 0; i < views.size(); ++i)
     if (views.show(i) && output_->prepare(views.runtime().stage())) ++prepared;
-  if (prepared > 0)
-    log::info("prepared " + std::to_string(prepared) + " views of " + pkg->name + " in " +
-              std::to_string(SDL_GetTicks64() - start) + " ms");
+  if (prepared > 0 || pictures > 0)
+    log::info("prepared " + std::to_string(prepared) + " views and " + std::to_string(pictures) +
+              " pictures of " + pkg->name + " in " + std::to_string(SDL_GetTicks64() - start) + " ms");
 }
 
 int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath,

@@ -37,6 +37,8 @@ class WindowOutput {
   // Makes what a frame of `root` needs at the window's size and keeps it, drawing nothing
   // (StageRenderer::prepare); false when there is nothing to prepare for yet (no first draw).
   virtual bool prepare(const DisplayObject& root) = 0;
+  // Decodes the pictures of `pkg` (StageRenderer::preparePictures); how many are ready.
+  virtual size_t preparePictures(const PackageDef& pkg) = 0;
   // Shows what was drawn; `whole`: all of it again (the display lost the window's content).
   virtual void present(bool whole) = 0;
   // The picture last drawn, as a PNG; false when it cannot be written.
