@@ -482,6 +482,7 @@ for i in range(1, 7):
         w(f"    shape _ rect x=280 y=150 w=240 h=160 {PAPER} noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -755,6 +755,7 @@ w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
 level_art.containers(w, 6)
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".

@@ -943,6 +943,7 @@ VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 
 # The close button below the play bar, which covers the top 42 pixels of every play frame.
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 10, "iner11")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -518,6 +518,7 @@ for i in range(1, 17):
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
 level_art.close_level(w, 21, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

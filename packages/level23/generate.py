@@ -612,6 +612,7 @@ for z in sorted(COPIED):
     placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
                          way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -617,6 +617,7 @@ for z in COPIED:
                          [(f"q{k + 1}", f"Item frame={c['items'][0]} stop hidden") for k, c in enumerate(sockets)],
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 
