@@ -470,7 +470,8 @@ for z in range(1, 84):
     if z in LYING:
         level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
-        w(f"    place puzz{z} Puz{z} x={30 if z == 82 else 160} y={80 if z == 82 else 90}")
+        # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
+        w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
         if z in OFFERS:

@@ -522,7 +522,7 @@ const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
     {"level10.puzz73", "no room"},  {"level11.puz65", "no room"},   {"level13.puz65", "cells"},
     {"level14.puz64", "no room"},   {"level15.puzz64", "no room"},
     {"level16.puz66", "no room"},   {"level16.puz67", "cells"},
-    {"level16.puz68", "no room"},   {"level18.puzz61", "no room"},  {"level21.puzz64", "no room"},
+    {"level16.puz68", "no room"},   {"level21.puzz64", "no room"},
     {"level21.puzz81", "no room"},  {"level25.puz66", "no room"},   {"level25.puz67", "no room"},
     {"level25.puz68", "no room"},
 };
