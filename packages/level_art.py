@@ -2923,7 +2923,9 @@ GOAL_LOOK = "radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
 # The smallest a goal's piece and its signs are drawn: a player must read them at a glance.
 GOAL_READABLE = 14
 # ... and its pieces' smaller side, so that a picture reads as well as a sign.
-GOAL_PIECE = 16
+GOAL_PIECE = 14
+# ... and at most this much of the board's size: a legend beside the board, not a second board.
+GOAL_LARGEST = 0.7
 # The stage a goal plate may take: under the play bar, above the ways and the item-name plate,
 # left of the strip.
 GOAL_STAGE = (8, 46, 724, 434)
@@ -3150,7 +3152,8 @@ def _write_goals(out):
         toggle = None
         for i in rows:
             line = out[i]
-            if " overlaps" in line or " hidden" in line:
+            # The challenge offer lies over the board on purpose, but a goal under it would be hidden.
+            if (" overlaps" in line and " challenge_mc " not in line) or " hidden" in line:
                 continue
             box = _box(line, heads)
             if not box:
@@ -3167,7 +3170,7 @@ def _write_goals(out):
         spot = None
         for ps in (pieces, _squeezed(pieces, heads, need)):
             _, _, wide, high = _laid(ps, heads)
-            k = max(need, min(1.0, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
             while True:
                 size, lines = plate(ps, k)
                 spot = at or _free_spot(size, obstacles, board_box)

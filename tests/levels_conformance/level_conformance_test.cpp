@@ -518,13 +518,12 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
     {"level04.puz68", "no room"},   {"level04.puz67", "no room"},   {"level04.puz69", "no room"},
     {"level06.puz62", "cells"},     {"level06.puz63", "no room"},   {"level07.puz61", "no room"},
-    {"level09.puzz62", "cells"},    {"level09.puzz63", "no room"},  {"level10.puzz62", "no room"},
-    {"level10.puzz73", "no room"},  {"level11.puz65", "no room"},   {"level13.puz65", "cells"},
-    {"level14.puz64", "no room"},   {"level15.puzz64", "no room"},
+    {"level09.puzz62", "cells"},    {"level10.puzz62", "no room"},
+    {"level10.puzz73", "no room"},  {"level13.puz65", "cells"},
+    {"level15.puzz64", "no room"},
     {"level16.puz66", "no room"},   {"level16.puz67", "cells"},
     {"level16.puz68", "no room"},   {"level21.puzz64", "no room"},
-    {"level21.puzz81", "no room"},  {"level25.puz66", "no room"},   {"level25.puz67", "no room"},
-    {"level25.puz68", "no room"},
+    {"level21.puzz81", "no room"},  {"level25.puz66", "no room"},   {"level25.puz68", "no room"},
 };
 
 // Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
