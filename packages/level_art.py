@@ -2366,7 +2366,7 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
         colour = TILE_COLOURS[(f - 1) % len(TILE_COLOURS)]
         w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={colour} line=#2B2116 linewidth=1 noinput")
         if signs:
-            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
+            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=14 bold align=center colour=#2B2116 noinput "
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
 
 

@@ -463,7 +463,9 @@ for z in list(range(1, 84)) + [85]:
     # The object tapped, nearer, holding what the close-up shows.
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    board = ((10, 60, 580, 300) if z == 83 else (220, 100, 300, 230)) if z in SKIPS else None
+    # zoom81's board stands further right, its goal plate at its left.
+    bx = 244 if z == 81 else 220
+    board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
     near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
                                      (8, 8) if z == 83 else None)
     level_art.closeup_back(w, BTN)
@@ -474,7 +476,7 @@ for z in list(range(1, 84)) + [85]:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = 520 if z == 83 else 300
-        w(f"    place puzz{z} Puz{z} x={10 if z == 83 else 220} y={60 if z == 83 else 100}")
+        w(f"    place puzz{z} Puz{z} x={10 if z == 83 else bx} y={60 if z == 83 else 100}")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")

@@ -516,14 +516,9 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 // symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
 // once its goal is drawn.
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
-    {"level04.puz68", "no room"},   {"level04.puz67", "no room"},   {"level04.puz69", "no room"},
-    {"level06.puz62", "cells"},     {"level06.puz63", "no room"},   {"level07.puz61", "no room"},
-    {"level09.puzz62", "cells"},    {"level10.puzz62", "no room"},
-    {"level10.puzz73", "no room"},  {"level13.puz65", "cells"},
-    {"level15.puzz64", "no room"},
-    {"level16.puz66", "no room"},   {"level16.puz67", "cells"},
-    {"level16.puz68", "no room"},   {"level21.puzz64", "no room"},
-    {"level21.puzz81", "no room"},  {"level25.puz66", "no room"},   {"level25.puz68", "no room"},
+    {"level06.puz62", "cells"},    {"level07.puz61", "no room"}, {"level09.puzz62", "cells"},
+    {"level10.puzz62", "no room"}, {"level13.puz65", "cells"},   {"level15.puzz64", "no room"},
+    {"level16.puz66", "no room"},  {"level16.puz67", "cells"},   {"level25.puz66", "no room"},
 };
 
 // Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
@@ -589,7 +584,8 @@ TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
         wrong += " " + (cell ? "g" + k + " missing" : cells + k + " is not drawn by " + boardSym->name);
         continue;
       }
-      if (piece->symbol != cell->symbol) wrong += " g" + k + " is a " + piece->symbol + ", not a " + cell->symbol;
+      if (piece->symbol != cell->symbol)
+        wrong += " g" + k + " is a " + piece->symbol + ", not a " + cell->symbol;
       if (piece->startFrame.value_or(1) != goal[i])
         wrong += " g" + k + " shows frame " + std::to_string(piece->startFrame.value_or(1)) + ", not " +
                  std::to_string(goal[i]);
