@@ -3101,6 +3101,13 @@ def _write_goals(out):
         return
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
+    # A symbol with no face of its own (a challenge offer's holder) takes the box its children do.
+    for n, (_, body) in syms.items():
+        if not heads[n]:
+            boxes = [b for line in body if line.startswith("  ") and not line.startswith("   ")
+                     for b in [_box(line, heads)] if b]
+            if boxes:
+                heads[n] = (max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes))
     texts = {n: min([_num(_attrs(l), "size", 14) for l in body if l.strip().startswith("text ")] or [0])
              for n, (_, body) in syms.items()}
     timeline = next(i for i, l in enumerate(out) if l.startswith("symbol ")
@@ -3114,7 +3121,7 @@ def _write_goals(out):
         if not placed:
             _goal_missing(f"{view} places no {clip}")
             continue
-        _, (_, bsym, bx, by, bsx, bsy, _) = placed[0]
+        clip_at, (_, bsym, bx, by, bsx, bsy, _) = placed[0]
         cells = {}
         for line in syms[bsym][1]:
             for name, sym, x, y, sx, sy, a in _placed(line):
@@ -3148,7 +3155,7 @@ def _write_goals(out):
                                  f"h={round(heads[sym][1] * sy * k)} radius=4 fill=#C8B888 opacity=0.6 noinput")
             return (pw_, ph_), lines
         board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
-        obstacles = [board_box]
+        obstacles, offer = [board_box], []
         toggle = None
         for i in rows:
             line = out[i]
@@ -3165,18 +3172,24 @@ def _write_goals(out):
             if " noinput" in line and box[2] * box[3] >= 40000:
                 continue
             obstacles.append(box)
+            if " challenge_mc " in line:
+                offer.append(box)
         # As large as the close-up leaves room for, down to the smallest that reads; laid as the
         # board lays them, else closer together (the room its buttons take left out).
+        # Clear of the challenge offer where there is room, else under it: it is answered, and goes.
         spot = None
-        for ps in (pieces, _squeezed(pieces, heads, need)):
-            _, _, wide, high = _laid(ps, heads)
-            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
-            while True:
-                size, lines = plate(ps, k)
-                spot = at or _free_spot(size, obstacles, board_box)
-                if spot or k <= need:
+        for avoid in (obstacles, [o for o in obstacles if o not in offer]):
+            for ps in (pieces, _squeezed(pieces, heads, need)):
+                _, _, wide, high = _laid(ps, heads)
+                k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+                while True:
+                    size, lines = plate(ps, k)
+                    spot = at or _free_spot(size, avoid, board_box)
+                    if spot or k <= need:
+                        break
+                    k = max(need, k * 0.92)
+                if spot:
                     break
-                k = max(need, k * 0.92)
             if spot:
                 break
         if not spot:
@@ -3192,8 +3205,13 @@ def _write_goals(out):
                           f"sx={1 / tsx:.3f} sy={1 / tsy:.3f} on=2 noinput"] + body)
             inserts.append((i, out[i].replace(f" {tsym} ", f" {own} ", 1), True))
         else:
-            inserts.append((own_rows[view][-1], f"    place goal {name} x={spot[0]} y={spot[1]} noinput",
-                            False))
+            # Over the board's clip in the frame's order, under what comes after it (an offer).
+            after = own_rows[view][-1]
+            if clip_at in own_rows[view]:
+                after = clip_at
+                while after + 1 < len(out) and out[after + 1].startswith("      "):
+                    after += 1
+            inserts.append((after, f"    place goal {name} x={spot[0]} y={spot[1]} noinput", False))
     for i, line, replace in sorted(inserts, key=lambda t: -t[0]):
         if replace:
             out[i] = line
