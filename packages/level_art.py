@@ -3101,13 +3101,16 @@ def _write_goals(out):
         return
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
-    # A symbol with no face of its own (a challenge offer's holder) takes the box its children do.
+    # What a symbol draws past its face (a video button's word under it), or, with no face of its
+    # own (a challenge offer's holder), the box its children take.
+    faces = dict(heads)
     for n, (_, body) in syms.items():
-        if not heads[n]:
-            boxes = [b for line in body if line.startswith("  ") and not line.startswith("   ")
-                     for b in [_box(line, heads)] if b]
-            if boxes:
-                heads[n] = (max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes))
+        boxes = [b for line in body if line.startswith("  ") and not line.startswith("   ")
+                 for b in [_box(line, faces)] if b]
+        if faces[n]:
+            boxes.append((0, 0, *faces[n]))
+        if boxes:
+            heads[n] = (max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes))
     texts = {n: min([_num(_attrs(l), "size", 14) for l in body if l.strip().startswith("text ")] or [0])
              for n, (_, body) in syms.items()}
     timeline = next(i for i, l in enumerate(out) if l.startswith("symbol ")
