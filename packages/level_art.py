@@ -3158,11 +3158,11 @@ def _write_goals(out):
                                  f"h={round(heads[sym][1] * sy * k)} radius=4 fill=#C8B888 opacity=0.6 noinput")
             return (pw_, ph_), lines
         board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
-        obstacles, offer = [board_box], []
+        obstacles = [board_box]
         toggle = None
         for i in rows:
             line = out[i]
-            # The challenge offer lies over the board on purpose, but a goal under it would be hidden.
+            # The challenge offer lies over the board on purpose; a goal under it would be hidden.
             if (" overlaps" in line and " challenge_mc " not in line) or " hidden" in line:
                 continue
             box = _box(line, heads)
@@ -3175,24 +3175,18 @@ def _write_goals(out):
             if " noinput" in line and box[2] * box[3] >= 40000:
                 continue
             obstacles.append(box)
-            if " challenge_mc " in line:
-                offer.append(box)
         # As large as the close-up leaves room for, down to the smallest that reads; laid as the
         # board lays them, else closer together (the room its buttons take left out).
-        # Clear of the challenge offer where there is room, else under it: it is answered, and goes.
         spot = None
-        for avoid in (obstacles, [o for o in obstacles if o not in offer]):
-            for ps in (pieces, _squeezed(pieces, heads, need)):
-                _, _, wide, high = _laid(ps, heads)
-                k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
-                while True:
-                    size, lines = plate(ps, k)
-                    spot = at or _free_spot(size, avoid, board_box)
-                    if spot or k <= need:
-                        break
-                    k = max(need, k * 0.92)
-                if spot:
+        for ps in (pieces, _squeezed(pieces, heads, need)):
+            _, _, wide, high = _laid(ps, heads)
+            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+            while True:
+                size, lines = plate(ps, k)
+                spot = at or _free_spot(size, obstacles, board_box)
+                if spot or k <= need:
                     break
+                k = max(need, k * 0.92)
             if spot:
                 break
         if not spot:

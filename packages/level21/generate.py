@@ -463,8 +463,8 @@ for z in list(range(1, 84)) + [85]:
     # The object tapped, nearer, holding what the close-up shows.
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    # zoom81's board stands further right, its goal plate at its left.
-    bx = 244 if z == 81 else 220
+    # zoom62's and zoom81's boards stand further right, their goal plates at their left.
+    bx = 244 if z in (62, 81) else 220
     board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
     near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
                                      (8, 8) if z == 83 else None)
@@ -482,7 +482,7 @@ for z in list(range(1, 84)) + [85]:
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z in OFFERS:
             # Below the board's top row of signs, which it would cut through.
-            w(f"    place challenge_mc Offer{z} x=190 y=170 overlaps")
+            w(f"    place challenge_mc Offer{z} x={bx - 30} y=170 overlaps")
             w("    place time_pnl TimePanel x=580 y=52")
             w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
