@@ -2366,7 +2366,7 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
         colour = TILE_COLOURS[(f - 1) % len(TILE_COLOURS)]
         w(f"    shape _ rect x=4 y=4 w={size - 8} h={size - 8} radius=4 fill={colour} line=#2B2116 linewidth=1 noinput")
         if signs:
-            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=12 bold align=center colour=#2B2116 noinput "
+            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=14 bold align=center colour=#2B2116 noinput "
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
 
 
@@ -2914,3 +2914,306 @@ def tap_stones(w, k, prefix="q", wide=300, high=220, top=None, span="1..1"):
     # The scale rounded up, so that no stone falls short of its size.
     numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14),
                     span)
+
+
+# ---- A board's goal, drawn before it is solved: a legend plate of the board's own pieces, each on
+# its goal frame, on the close-up (or on the second frame of its clue toggle).
+
+GOAL_LOOK = "radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
+# The smallest a goal's piece and its signs are drawn: a player must read them at a glance.
+GOAL_READABLE = 14
+# ... and its pieces' smaller side, so that a picture reads as well as a sign.
+GOAL_PIECE = 14
+# ... and at most this much of the board's size: a legend beside the board, not a second board.
+GOAL_LARGEST = 0.7
+# The stage a goal plate may take: under the play bar, above the ways and the item-name plate,
+# left of the strip.
+GOAL_STAGE = (8, 46, 724, 434)
+_GOALS = []
+_ATTR = re.compile(r"(\w+)=(\"[^\"]*\"|\S+)")
+
+
+def _attrs(line):
+    return dict(_ATTR.findall(re.sub(r'"[^"]*"', '', line)))
+
+
+def _num(a, key, default=0.0):
+    try:
+        return float(a.get(key, default))
+    except ValueError:
+        return default
+
+
+def _symbols(out):
+    """{name: (head index, [body lines])} of the symbols written so far."""
+    syms, name = {}, None
+    for i, line in enumerate(out):
+        if line.startswith("symbol "):
+            name = line.split()[1]
+            syms[name] = (i, [])
+        elif name and line.startswith(" "):
+            syms[name][1].append(line)
+        elif line and not line.startswith("#"):
+            name = None
+    return syms
+
+
+def _head_box(head):
+    a = _attrs(head)
+    if "points" in a:
+        pts = [tuple(float(v) for v in p.split(",")) for p in a["points"].split(";")]
+        return (max(p[0] for p in pts), max(p[1] for p in pts))
+    if "w" in a and "h" in a:
+        return (_num(a, "w"), _num(a, "h"))
+    return None
+
+
+def _placed(line):
+    """The placements a `place` line makes: [(name, symbol, x, y, sx, sy, attrs)] (ranges expanded)."""
+    m = re.match(r"\s*place (\S+) (\S+)(.*)$", line)
+    if not m:
+        return []
+    name, sym, rest = m.groups()
+    a = _attrs(rest)
+    x, y, sx, sy = _num(a, "x"), _num(a, "y"), _num(a, "sx", 1), _num(a, "sy", 1)
+    r = re.match(r"(\D+)(\d+)\.\.(\D+)(\d+)$", name)
+    if not r:
+        return [(name, sym, x, y, sx, sy, a)]
+    first, last = int(r.group(2)), int(r.group(4))
+    dx, dy = _num(a, "dx"), _num(a, "dy")
+    return [(f"{r.group(1)}{k}", sym, x + (k - first) * dx, y + (k - first) * dy, sx, sy, a)
+            for k in range(first, last + 1)]
+
+
+def _frame_bodies(out, timeline_head):
+    """{label: [line indices]} of the timeline's frames, spans over them included."""
+    labels, bodies, spans, cur = [], {}, [], None
+    i = timeline_head + 1
+    while i < len(out) and (out[i].startswith(" ") or not out[i]):
+        line = out[i]
+        m = re.match(r"  frame (?:\d+ )?(\S+)$", line)
+        s = re.match(r"  span (\S+)\.\.(\S+)$", line)
+        if m:
+            cur = m.group(1)
+            labels.append(cur)
+            bodies.setdefault(cur, [i])
+        elif s:
+            cur = ("span", s.group(1), s.group(2))
+            spans.append((cur, []))
+        elif line.startswith("    ") and cur is not None:
+            if isinstance(cur, tuple):
+                spans[-1][1].append(i)
+            else:
+                bodies[cur].append(i)
+        elif line.startswith("  ") and not line.startswith("    "):
+            cur = None
+        i += 1
+    own = {lab: list(rows) for lab, rows in bodies.items()}
+    for (_, a, b), rows in spans:
+        if a in labels and b in labels:
+            for lab in labels[labels.index(a):labels.index(b) + 1]:
+                bodies[lab] = bodies[lab] + rows
+    return bodies, own
+
+
+def _box(line, heads):
+    """The stage box (x, y, w, h) a timeline line draws or takes presses over, or None."""
+    a = _attrs(line)
+    if "x" not in a or "y" not in a:
+        return None
+    x, y = _num(a, "x"), _num(a, "y")
+    p = _placed(line)
+    if p:
+        wh = heads.get(p[0][1])
+        if not wh:
+            return None
+        return (x, y, wh[0] * _num(a, "sx", 1), wh[1] * _num(a, "sy", 1))
+    if "w" in a and "h" in a:
+        return (x, y, _num(a, "w"), _num(a, "h"))
+    return None
+
+
+def _goal_missing(why):
+    """A goal the kit cannot draw: said on stderr, and left to the check that every board shows its
+    goal, which names it."""
+    sys.stderr.write(f"board_goals: {why}\n")
+
+
+def _laid(ps, heads):
+    """The box (x, y, w, h) pieces [(symbol, x, y, sx, sy, rot)] take together."""
+    x0, y0 = min(p[1] for p in ps), min(p[2] for p in ps)
+    return (x0, y0, max(p[1] + heads[p[0]][0] * p[3] for p in ps) - x0,
+            max(p[2] + heads[p[0]][1] * p[4] for p in ps) - y0)
+
+
+def _squeezed(ps, heads, k):
+    """The pieces closer together: the board's columns and rows kept, a gap of 3 px at scale `k`
+    between neighbours at most."""
+    pw = max(heads[p[0]][0] * p[3] for p in ps)
+    ph = max(heads[p[0]][1] * p[4] for p in ps)
+
+    def squeeze(vals, pitch):
+        vals, out, at = sorted(set(vals)), {}, 0.0
+        for i, v in enumerate(vals):
+            if i:
+                at += min(v - vals[i - 1], pitch + 3 / k)
+            out[v] = at
+        return out
+    cx, cy = squeeze([p[1] for p in ps], pw), squeeze([p[2] for p in ps], ph)
+    return [(p[0], cx[p[1]], cy[p[2]], p[3], p[4], p[5]) for p in ps]
+
+
+def _free_spot(size, obstacles, near, margin=4):
+    """The top-left corner nearest `near` (x, y, w, h) where a box of `size` stands on the goal stage
+    clear of every obstacle, or None."""
+    pw, ph = size
+    x0, y0, x1, y1 = GOAL_STAGE
+    cx, cy = near[0] + near[2] / 2, near[1] + near[3] / 2
+    best = None
+    for y in range(int(y0), int(y1 - ph) + 1, 4):
+        for x in range(int(x0), int(x1 - pw) + 1, 4):
+            if any(x < ox + ow + margin and ox < x + pw + margin and y < oy + oh + margin and oy < y + ph + margin
+                   for ox, oy, ow, oh in obstacles):
+                continue
+            d = (x + pw / 2 - cx) ** 2 + (y + ph / 2 - cy) ** 2
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    return best and (best[1], best[2])
+
+
+def board_goals(spec, out, most=(230, 170), at=None):
+    """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
+    of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
+    the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
+    close-up where it covers no button, hot-spot or board (nearest the board, or at `at` {N: (x,
+    y)} for close-up zoom<N>), or, for a board whose clue toggle the player presses, on the
+    toggle's second frame. `most`: the largest plate."""
+    for s in spec["skippable"]:
+        if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
+            _GOALS.append((s, most, (at or {}).get(number(s["view"], "zoom"))))
+    _write_goals(out)
+
+
+def _write_goals(out):
+    """Writes the goal plates `board_goals` asked for into `out`: each plate's symbol at the end,
+    its placement into its close-up's frame (or its toggle's copy)."""
+    if not _GOALS:
+        return
+    syms = _symbols(out)
+    heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
+    # What a symbol draws past its face (a video button's word under it), or, with no face of its
+    # own (a challenge offer's holder), the box its children take.
+    faces = dict(heads)
+    for n, (_, body) in syms.items():
+        boxes = [b for line in body if line.startswith("  ") and not line.startswith("   ")
+                 for b in [_box(line, faces)] if b]
+        if faces[n]:
+            boxes.append((0, 0, *faces[n]))
+        if boxes:
+            heads[n] = (max(b[0] + b[2] for b in boxes), max(b[1] + b[3] for b in boxes))
+    texts = {n: min([_num(_attrs(l), "size", 14) for l in body if l.strip().startswith("text ")] or [0])
+             for n, (_, body) in syms.items()}
+    timeline = next(i for i, l in enumerate(out) if l.startswith("symbol ")
+                    and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
+    bodies, own_rows = _frame_bodies(out, timeline)
+    inserts, tails = [], []
+    for s, most, at in _GOALS:
+        view, clip, b = s["view"], s["clip"], s["board"]
+        rows = bodies.get(view, [])
+        placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
+        if not placed:
+            _goal_missing(f"{view} places no {clip}")
+            continue
+        clip_at, (_, bsym, bx, by, bsx, bsy, _) = placed[0]
+        cells = {}
+        for line in syms[bsym][1]:
+            for name, sym, x, y, sx, sy, a in _placed(line):
+                k = number(name, b.get("cells") or "q")
+                if k and k not in cells:
+                    cells[k] = (sym, x, y, sx, sy, a.get("rot"))
+        if len(cells) < b["places"] or any(not heads.get(cells[k][0]) for k in range(1, b["places"] + 1)):
+            _goal_missing(f"{clip}'s symbol {bsym} draws {len(cells)} of its {b['places']} cells as its own children")
+            continue
+        pieces = [cells[k] for k in range(1, b["places"] + 1)]
+        # The scale the smallest piece and its smallest sign need to read.
+        need = max(max(GOAL_READABLE / min(heads[p[0]][0] * p[3], heads[p[0]][1] * p[4]),
+                       GOAL_READABLE / (texts[p[0]] * min(p[3], p[4])) if texts[p[0]] else 0) for p in pieces)
+        need = max(need, GOAL_PIECE / min(min(heads[p[0]][0] * p[3], heads[p[0]][1] * p[4]) for p in pieces))
+        pad = 6
+        name = f"Goal_{clip}"
+
+        def plate(ps, k):
+            x0, y0, wide, high = _laid(ps, heads)
+            pw_, ph_ = round(wide * k + 2 * pad), round(high * k + 2 * pad)
+            lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
+            for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
+                gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
+                if f:
+                    r = f" rot={rot}" if rot else ""
+                    lines.append(f"  place g{i} {sym} frame={f} stop x={gx} y={gy} sx={sx * k:.3f} sy={sy * k:.3f}{r} "
+                                 "noinput")
+                else:
+                    # A place whose picture does not matter: a bare hollow.
+                    lines.append(f"  shape _ rect x={gx} y={gy} w={round(heads[sym][0] * sx * k)} "
+                                 f"h={round(heads[sym][1] * sy * k)} radius=4 fill=#C8B888 opacity=0.6 noinput")
+            return (pw_, ph_), lines
+        board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
+        obstacles = [board_box]
+        toggle = None
+        for i in rows:
+            line = out[i]
+            # The challenge offer lies over the board on purpose; a goal under it would be hidden.
+            if (" overlaps" in line and " challenge_mc " not in line) or " hidden" in line:
+                continue
+            box = _box(line, heads)
+            if not box:
+                continue
+            p = _placed(line)
+            if s["clueToggle"] and s["toggleArmed"] and p and p[0][0] == s["toggleName"] and i in own_rows[view]:
+                toggle = (i, p[0])
+            # Backdrops (the object the close-up shows large, a room's painting) are drawn under it.
+            if " noinput" in line and box[2] * box[3] >= 40000:
+                continue
+            obstacles.append(box)
+        # As large as the close-up leaves room for, down to the smallest that reads; laid as the
+        # board lays them, else closer together (the room its buttons take left out).
+        spot = None
+        for ps in (pieces, _squeezed(pieces, heads, need)):
+            _, _, wide, high = _laid(ps, heads)
+            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+            while True:
+                size, lines = plate(ps, k)
+                spot = at or _free_spot(size, obstacles, board_box)
+                if spot or k <= need:
+                    break
+                k = max(need, k * 0.92)
+            if spot:
+                break
+        if not spot:
+            _goal_missing(f"no room on {view} for the {size[0]} x {size[1]} goal of {clip}: give it `at`")
+            continue
+        tails.append(lines)
+        if toggle:
+            i, (_, tsym, tx, ty, tsx, tsy, _) = toggle
+            own = f"{tsym}_{clip}"
+            head_i, body = syms[tsym]
+            tails.append([out[head_i].replace(f"symbol {tsym} ", f"symbol {own} ", 1),
+                          f"  place goal {name} x={round((spot[0] - tx) / tsx)} y={round((spot[1] - ty) / tsy)} "
+                          f"sx={1 / tsx:.3f} sy={1 / tsy:.3f} on=2 noinput"] + body)
+            inserts.append((i, out[i].replace(f" {tsym} ", f" {own} ", 1), True))
+        else:
+            # Over the board's clip in the frame's order, under what comes after it (an offer).
+            after = own_rows[view][-1]
+            if clip_at in own_rows[view]:
+                after = clip_at
+                while after + 1 < len(out) and out[after + 1].startswith("      "):
+                    after += 1
+            inserts.append((after, f"    place goal {name} x={spot[0]} y={spot[1]} noinput", False))
+    for i, line, replace in sorted(inserts, key=lambda t: -t[0]):
+        if replace:
+            out[i] = line
+        else:
+            out.insert(i + 1, line)
+    for lines in tails:
+        out.extend(lines)
+    _GOALS.clear()

@@ -721,6 +721,7 @@ for v in SPEC.views("iner"):
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",

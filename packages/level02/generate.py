@@ -187,7 +187,6 @@ w("  frame 2")
 w("    shape _ ellipse x=5 y=5 w=40 h=40 fill=#F0F0F0 shade=#8A8A9A line=#3A3A4A linewidth=2 noinput")
 w(f"symbol Board8 frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
 cells("Piece3", SPEC.board(8)["places"], [(20, 40), (120, 40), (220, 40), (120, 140)])
-w("  place _ GoalEnds x=180 y=160 noinput")
 w()
 w("# Tiles: 1 sun, 2 moon, 3 star, 4 the hole. The board's clue row shows them in order.")
 w("symbol Tile4 frames=4 autoplay=no shape=rect w=70 h=70 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
@@ -219,16 +218,6 @@ w("    shape _ poly x=10 y=10 points=20,0;25,14;39,14;28,22;32,36;20,28;8,36;12,
 w("  frame 4")
 w("    shape _ ellipse x=8 y=18 w=44 h=24 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
 w("    shape _ ellipse x=22 y=22 w=16 h=16 fill=#2E9C74 noinput")
-w("# The clue row: the four pictures in the order that opens a board.")
-w("symbol GoalRow autoplay=no shape=rect w=150 h=40 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=1")
-for i, f in enumerate(SPEC.board(10)["goal"]):
-    w(f"  place _ Pic4 x={6 + 36 * i} y=5 sx=0.5 sy=0.5 frame={f} stop noinput")
-w("# The piece board's clue: silver on the left end, bronze on the right.")
-w("symbol GoalEnds autoplay=no shape=rect w=110 h=40 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=1")
-goal8 = [f for f in SPEC.board(8)["goal"] if f != 3]
-w(f"  place _ Piece3 x=8 y=5 sx=0.6 sy=0.6 frame={goal8[0]} stop noinput")
-w("  shape _ rect x=42 y=19 w=26 h=2 fill=#6A5336 noinput")
-w(f"  place _ Piece3 x=72 y=5 sx=0.6 sy=0.6 frame={goal8[-1]} stop noinput")
 w(f"symbol Board10 frames=2 autoplay=no shape=rect w=320 h=200 {PANEL}")
 w(f"  place q1..q{SPEC.board(10)['places']} Pic4 x=20 y=20 dx=75 span=1..1")
 cells("Two", SPEC.board(10)["buttonCount"], [(60, 120), (200, 120)], "n")
@@ -330,7 +319,6 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
 # The close-ups: the way back, what lies there, the clip and its machine, the hint, and the
 # controls of the skippable boards and the challenges.
 AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}
-GOAL_ROW = {9: (225, 300), 10: (285, 300), 11: (285, 250)}
 # What each hot-spot is drawn as in its scene: its close-up shows it large.
 SPOT_SYM = {m.group(1): m.group(2) for spots, _, _, _ in SCENES.values() for line in spots
             for m in [re.match(r"\s*place (zoom\d+) (\S+)", line)] if m}
@@ -355,8 +343,6 @@ for z, row in ZOOMS.items():
         w(f"    place {lock['button']} Lock x=600 y=200")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
-    if z in GOAL_ROW:
-        w(f"    place _ GoalRow x={GOAL_ROW[z][0]} y={GOAL_ROW[z][1]} noinput")
     if z in SKIPS:
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
@@ -371,6 +357,7 @@ for e in SPEC["examine"]:
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 OWN = {
     "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",

@@ -929,6 +929,7 @@ for v in VIEWS:
         w("    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput "
           f"\"{level_art.answer(PUZZLES[26])}\"")
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).

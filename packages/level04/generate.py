@@ -223,9 +223,10 @@ def p49(copy=False):
 puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True))
 
 # Boards of the skippable puzzles.
-digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44)
-digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34)
-digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48)
+# Their numbers 20 px, so that the goal plates beside the boards, drawn at 0.7, read at 14.
+digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44, 20, text_h=24)
+digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34, 20, text_h=24)
+digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48, 20, text_h=24)
 # Light lapis tokens, so that their dark numbers read.
 digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2", 40, 40)
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
@@ -482,6 +483,7 @@ for i in range(1, 7):
         w(f"    shape _ rect x=280 y=150 w=240 h=160 {PAPER} noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
 level_art.close_level(w, 4, "iner6")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -505,6 +505,7 @@ w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
 level_art.close_level(w, 5, "promo")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

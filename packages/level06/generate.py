@@ -447,7 +447,8 @@ w("symbol Place15 frames=15 autoplay=no shape=ellipse w=34 h=34 fill=#4A4136 lin
 for f in range(1, 15):
     w(f"  frame {f}")
     w(f"    shape _ ellipse x=2 y=2 w=30 h=30 fill=#D8AE48 noinput")
-    w(f"    text _ x=0 y=8 w=34 h=18 size=12 bold colour=#2B2116 align=center noinput \"{f}\"")
+    # Numbers 20 px: 14 on the goal plate, drawn at 0.7.
+    w(f"    text _ x=0 y=6 w=34 h=22 size=20 bold colour=#2B2116 align=center noinput \"{f}\"")
 w("symbol Puz63 frames=12 labels=done:12 autoplay=no shape=rect w=300 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 rows63 = [3, 4, 3, 4, 3, 4, 3]
 p = 1
@@ -755,6 +756,7 @@ w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
 level_art.containers(w, 6)
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".

@@ -614,6 +614,7 @@ for i in range(1, 4):
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
 level_art.close_level(w, 7, "iner3", 730, 60)
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded

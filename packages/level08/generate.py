@@ -668,6 +668,7 @@ for s, (clip, to) in DOORS.items():
         w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
 w()
 level_art.containers(w, 8)
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

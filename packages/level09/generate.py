@@ -580,6 +580,7 @@ for i in range(1, 12):
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
 level_art.close_level(w, 9, "iner11")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

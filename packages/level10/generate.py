@@ -275,7 +275,8 @@ for b, colour in enumerate(BALLS, start=1):
 colours("Stone5", 5, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136", BALLS, inner=30, at=7)
 colours("Block7", 7, "shape=rect w=44 h=44 radius=4 fill=#E9DCB5",
         ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28", "#6A3A5A", "#F2A33A"])
-digits("Pic12", 12, "shape=rect w=46 h=46 radius=6 fill=#E9DCB5 shade=#9C7F55", 46, 46)
+# Numbers 20 px: 14 on the goal plate beside the board, drawn at 0.7.
+digits("Pic12", 12, "shape=rect w=46 h=46 radius=6 fill=#E9DCB5 shade=#9C7F55", 46, 46, 20, text_h=24)
 w("symbol Knob autoplay=no shape=ellipse w=14 h=14 fill=#9A6A2C line=#D8AE48 linewidth=1")
 # A mark where a piece passes: drawn where the piece's middle goes.
 w("symbol Mark autoplay=no")
@@ -943,6 +944,7 @@ VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 
 # The close button below the play bar, which covers the top 42 pixels of every play frame.
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 10, "iner11")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

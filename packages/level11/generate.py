@@ -567,6 +567,7 @@ VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else 
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
 level_art.close_level(w, 11, "iner10")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -769,6 +769,7 @@ for z in COPIED:
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
 level_art.containers(w, 12)
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -861,6 +861,7 @@ for i in range(1, 14):
     if i in INER_HINTS:
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 level_art.close_level(w, 13, LAST)
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

@@ -499,6 +499,7 @@ for i in range(1, 14):
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
 level_art.close_level(w, 14, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

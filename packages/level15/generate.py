@@ -746,6 +746,7 @@ for i in range(1, 9):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
 level_art.play_span(w, LAST)
 w()
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 # The clue toggles of the skippable puzzles: frame 2 shows what solves the board.

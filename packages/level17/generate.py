@@ -612,6 +612,7 @@ for i in range(1, 14):
     if i == 1:
         w("    place mcHint_29 Hint x=640 y=110")
 level_art.close_level(w, 17, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 for z, face in BOUND.items():
     level_art.clip_copy(w, out, z, face, [(f"h{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],

@@ -217,7 +217,7 @@ def piece(sym, frames, size=30, empty=None, numbered=False):
         d = size - 8
         w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
         if numbered:
-            w(f"    text _ x=0 y={size // 2 - 9} w={size} h=18 size=12 bold align=center colour=#2B2116 noinput "
+            w(f"    text _ x=0 y={size // 2 - 10} w={size} h=20 size=16 bold align=center colour=#2B2116 noinput "
               f"\"{f}\"")
 
 
@@ -227,7 +227,6 @@ def solved_seal(x=130, y=90):
 
 
 CELLS = {}
-GOAL_AT = {}
 
 
 def board(n, cells, size, w_, h_):
@@ -237,23 +236,12 @@ def board(n, cells, size, w_, h_):
         w(f"  place q{k} Tile{n} x={x} y={y} span=1..1")
 
 
-def goal_toggle(n, empty=None):
-    """The board's clue toggle `hint`: a scroll on frame 1, its goal on frame 2, drawn small below
-    it (a cell the goal leaves open, 0, drawn as `empty`), at its cells' places or those of GOAL_AT."""
-    cells, size = CELLS[n]
-    cells = GOAL_AT.get(n, cells)
-    goal = SPEC.board(n)["goal"]
-    x0, y0 = min(x for x, _ in cells), min(y for _, y in cells)
-    wide, high = max(x for x, _ in cells) + size - x0, max(y for _, y in cells) + size - y0
-    k = min(150 / wide, 96 / high)
+def goal_toggle(n):
+    """The board's clue toggle `hint`: a scroll; its second frame shows the board's goal
+    (level_art.board_goals)."""
     w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 "
       "linewidth=2")
     w("  place _ StIconScroll x=5 y=5 noinput")
-    w(f"  shape _ rect x=-60 y=56 w=170 h={round(high * k) + 20} radius=6 fill=#3A2E22 line=#C9A04A linewidth=2 noinput on=2")
-    for (x, y), f in zip(cells, goal):
-        if f or empty:
-            w(f"  place _ Tile{n} frame={f or empty} stop x={round(-50 + (x - x0) * k + (150 - wide * k) / 2)} "
-              f"y={round(66 + (y - y0) * k)} sx={k:.3f} sy={k:.3f} noinput on=2")
 
 
 def turn_button(k, x, y):
@@ -299,8 +287,6 @@ for g, gx in enumerate(GRIDS82):
     for i, (cx, cy) in enumerate(((0, 0), (1, 0), (0, 1), (1, 1))):
         turn_button(4 * g + i + 1, gx + PITCH82 * cx + 38, 20 + PITCH82 * cy + 38)
 solved_seal(230, 88)
-# Its goal drawn closer, without the room the buttons take, so that the small colours read.
-GOAL_AT[82] = [(gx + 50 * (i % 3), 50 * (i // 3)) for gx in (0, 180) for i in range(9)]
 w()
 # zoom83: eight pieces of four kinds on a 2 x 4 frame.
 piece("Tile83", 4, 50)
@@ -308,7 +294,7 @@ board(83, [(40 + 56 * (i % 4), 50 + 56 * (i // 4)) for i in range(8)], 50, 300, 
 solved_seal()
 w()
 for n in SKIPS:
-    goal_toggle(n, empty=5 if n == 63 else None)
+    goal_toggle(n)
 w()
 # ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
 # main5's open frame carries the way on, main11's the two Magic Sticks.
@@ -484,7 +470,8 @@ for z in range(1, 84):
     if z in LYING:
         level_art.items_on(w, LYING[z], near, sym)
     elif z in SKIPS:
-        w(f"    place puzz{z} Puz{z} x={30 if z == 82 else 160} y={80 if z == 82 else 90}")
+        # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
+        w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
         if z in OFFERS:
@@ -505,6 +492,7 @@ for i in range(1, 12):
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
 level_art.close_level(w, 18, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 

@@ -673,6 +673,7 @@ VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
 level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 level_art.close_level(w, 19, "iner9")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.

@@ -463,7 +463,9 @@ for z in list(range(1, 84)) + [85]:
     # The object tapped, nearer, holding what the close-up shows.
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    board = ((10, 60, 580, 300) if z == 83 else (220, 100, 300, 230)) if z in SKIPS else None
+    # zoom62's and zoom81's boards stand further right, their goal plates at their left.
+    bx = 244 if z in (62, 81) else 220
+    board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
     near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
                                      (8, 8) if z == 83 else None)
     level_art.closeup_back(w, BTN)
@@ -474,13 +476,13 @@ for z in list(range(1, 84)) + [85]:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
     elif z in SKIPS:
         wide = 520 if z == 83 else 300
-        w(f"    place puzz{z} Puz{z} x={10 if z == 83 else 220} y={60 if z == 83 else 100}")
+        w(f"    place puzz{z} Puz{z} x={10 if z == 83 else bx} y={60 if z == 83 else 100}")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z in OFFERS:
             # Below the board's top row of signs, which it would cut through.
-            w(f"    place challenge_mc Offer{z} x=190 y=170 overlaps")
+            w(f"    place challenge_mc Offer{z} x={bx - 30} y=170 overlaps")
             w("    place time_pnl TimePanel x=580 y=52")
             w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
@@ -518,6 +520,7 @@ for i in range(1, 17):
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
 level_art.close_level(w, 21, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -499,6 +499,7 @@ for i in range(1, 11):
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
 level_art.close_level(w, 22, LAST, flyer="overlaps")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

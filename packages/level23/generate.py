@@ -250,22 +250,18 @@ def goal_column(z, sym, size=34):
 goal_column(68, "Piece6")
 
 
-def goal_toggle(z, places, sym, scale=0.35):
-    """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it in small below
-    it, each place in the board's own picture."""
+def goal_toggle(z):
+    """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it
+    (level_art.board_goals draws it on the second frame)."""
     w(f"symbol GoalToggle{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
     w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
     w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
     w("  frame 2")
     w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-    w(f"    shape goal rect x=-38 y=48 w={round(340 * scale)} h={round(260 * scale)} {PANEL} noinput")
-    for k, ((x, y), f) in enumerate(zip(places, SPEC.board(z)["goal"]), 1):
-        w(f"    place g{k} {sym} x={-38 + round(x * scale)} y={48 + round(y * scale)} sx={scale} sy={scale} frame={f} "
-          "stop noinput")
 
 
-goal_toggle(65, P65, "Piece5")
-goal_toggle(67, P67, "Ring2")
+goal_toggle(65)
+goal_toggle(67)
 
 # zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
 w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
@@ -612,6 +608,7 @@ for z in sorted(COPIED):
     placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
                          way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

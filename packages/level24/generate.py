@@ -554,6 +554,7 @@ for z in COPIED:
                          [(f"i{k + 1}", f"Item frame={f} stop hidden") for k, f in enumerate(items)],
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

@@ -297,7 +297,8 @@ COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9
 for f in range(1, 13):
     w(f"  frame {f}")
     w(f"    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill={COLOURS[f - 1]} line=#2B2116 linewidth=1 noinput")
-    w(f"    text _ x=0 y=15 w=50 h=20 size=14 bold align=center colour=#2B2116 noinput \"{'●▲■◆★✚☾♥⬟✦❖⬢'[f - 1]}\"")
+    # Signs 20 px: 14 on the goal plate, drawn at 0.7.
+    w(f"    text _ x=0 y=14 w=50 h=22 size=20 bold align=center colour=#2B2116 noinput \"{'●▲■◆★✚☾♥⬟✦❖⬢'[f - 1]}\"")
 TILES = {k: (20 + 56 * ((k - 1) % 4), 20 + 56 * ((k - 1) // 4)) for k in range(1, 9)}
 TILES.update({9: (244, 76), 10: (20, 132), 11: (76, 132), 12: (132, 132), 13: (188, 132)})
 w("symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=210 " + level_art.CLEAR_FACE)
@@ -617,6 +618,7 @@ for z in COPIED:
                          [(f"q{k + 1}", f"Item frame={c['items'][0]} stop hidden") for k, c in enumerate(sockets)],
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
+level_art.board_goals(SPEC, out)
 level_art.package_end(w, out)
 
 

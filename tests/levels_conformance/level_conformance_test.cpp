@@ -65,6 +65,8 @@ class LevelConformance : public ::testing::TestWithParam<int> {
   }
 
   const engine::Agamecontainer& level() const { return *level_; }
+  // The controller itself, for what is made from its tables on demand (a skippable board's rig).
+  engine::Agamecontainer& controller() { return *level_; }
 
   // The level's press-in-order panels that stand on a close-up, by clip.
   std::vector<std::pair<std::string, engine::arms::PuzzleClip>> tapPanels() const {
@@ -507,6 +509,106 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
       stays.push_back(t.view + ": " + t.panel + " still shown on " + hosted->timeline().currentLabel());
   }
   EXPECT_TRUE(stays.empty()) << lines(stays);
+}
+
+// Boards whose goal no plate shows yet, "levelNN.clip" with what the check finds: the pieces do not
+// fit beside the board at a size that reads, or the board's cells are no children of its clip's
+// symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
+// once its goal is drawn.
+const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
+    {"level06.puz62", "cells"},    {"level07.puz61", "no room"}, {"level09.puzz62", "cells"},
+    {"level10.puzz62", "no room"}, {"level13.puz65", "cells"},   {"level15.puzz64", "no room"},
+    {"level16.puz66", "no room"},  {"level16.puz67", "cells"},   {"level25.puz66", "no room"},
+};
+
+// Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
+// `goal` placed on the close-up's frame, or on the frame its clue toggle shows once pressed (the
+// frame it stands on where the toggle takes no press). The plate draws the board's own pieces,
+// piece i (`g<i>`) of the symbol of the board's cell i on the frame of the board's solved state, so
+// a plate drawn by hand or left behind a changed board fails; and each piece, with its signs, is
+// at least 14 px on the stage. Boards whose goal is a rule (no place's frame given) are left out.
+TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  constexpr double READABLE = 14;
+  std::map<std::string, std::string> lacking;
+  for (const auto& label : level().tableLabelNames()) {
+    const auto* p = level().arms().skip.puzzleOnView(label);
+    if (!p || !p->board) continue;
+    const std::string name = levelName(GetParam()) + "." + p->clip;
+    auto rig = p->board(controller());
+    if (!rig.board) continue;
+    const auto goal = rig.board->goal();
+    if (std::all_of(goal.begin(), goal.end(), [](int f) { return f == 0; })) continue;
+    const std::string cells = rig.view ? rig.view->style().cells : p->cells;
+    // The timeline's frame of the close-up, and what stands on it.
+    const platform::SymbolDef* timeline = nullptr;
+    int frame = 0;
+    for (const auto& [_, s] : pkg->symbols)
+      if (auto it = s.labels.find(p->view); it != s.labels.end()) timeline = &s, frame = it->second;
+    ASSERT_TRUE(timeline) << name << ": no symbol has the label " << p->view;
+    auto on = [](const platform::SymbolDef& s, const std::string& n, int f) -> const platform::PlacementDef* {
+      for (const auto& q : s.placements)
+        if (q.name == n && q.firstFrame <= f && f <= q.lastFrame && q.visible) return &q;
+      return nullptr;
+    };
+    const auto* clip = on(*timeline, p->clip, frame);
+    const auto* boardSym = clip ? pkg->symbol(clip->symbol) : nullptr;
+    if (!boardSym) {
+      lacking[name] = "no clip " + p->clip + " on " + p->view;
+      continue;
+    }
+    double scale = 1;
+    const platform::PlacementDef* plate = on(*timeline, "goal", frame);
+    if (plate) {
+      scale = std::min(plate->scaleX, plate->scaleY);
+    } else if (const auto* toggle = p->clueToggle ? on(*timeline, p->toggleName, frame) : nullptr) {
+      if (const auto* t = pkg->symbol(toggle->symbol)) {
+        const int shown = p->toggleArmed ? 2 : std::max(1, p->toggleFrame);
+        plate = on(*t, "goal", shown);
+        if (plate) scale = std::min(toggle->scaleX, toggle->scaleY) * std::min(plate->scaleX, plate->scaleY);
+      }
+    }
+    if (!plate || !pkg->symbol(plate->symbol)) {
+      lacking[name] = "shows no goal on " + p->view;
+      continue;
+    }
+    const auto& drawn = *pkg->symbol(plate->symbol);
+    std::string wrong;
+    for (size_t i = 0; i < goal.size(); ++i) {
+      if (goal[i] == 0) continue;
+      const std::string k = std::to_string(i + 1);
+      const auto* cell = on(*boardSym, cells + k, 1);
+      const auto* piece = on(drawn, "g" + k, 1);
+      if (!cell || !piece) {
+        wrong += " " + (cell ? "g" + k + " missing" : cells + k + " is not drawn by " + boardSym->name);
+        continue;
+      }
+      if (piece->symbol != cell->symbol)
+        wrong += " g" + k + " is a " + piece->symbol + ", not a " + cell->symbol;
+      if (piece->startFrame.value_or(1) != goal[i])
+        wrong += " g" + k + " shows frame " + std::to_string(piece->startFrame.value_or(1)) + ", not " +
+                 std::to_string(goal[i]);
+      const auto* sym = pkg->symbol(piece->symbol);
+      const double k2 = scale * std::min(piece->scaleX, piece->scaleY);
+      if (sym && sym->art && std::min(sym->art->w, sym->art->h) * k2 < READABLE - 0.5)
+        wrong += " g" + k + " is " + std::to_string(int(std::min(sym->art->w, sym->art->h) * k2)) + " px";
+      if (sym)
+        for (const auto& t : sym->placements)
+          if (t.kind == platform::PlacementDef::Kind::Text && !t.text.text.empty() &&
+              t.text.size * k2 < READABLE - 0.5) {
+            wrong += " g" + k + "'s sign is " + std::to_string(int(t.text.size * k2)) + " px";
+            break;
+          }
+    }
+    if (!wrong.empty()) lacking[name] = "its goal on " + p->view + ":" + wrong;
+  }
+  const std::string level = levelName(GetParam()) + ".";
+  for (const auto& [name, what] : lacking)
+    if (!GOALS_STILL_UNSHOWN.count(name)) ADD_FAILURE() << name << ": " << what;
+  for (const auto& [name, _] : GOALS_STILL_UNSHOWN)
+    if (name.rfind(level, 0) == 0 && !lacking.count(name))
+      ADD_FAILURE() << name << " shows its goal now: drop it from GOALS_STILL_UNSHOWN";
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
