@@ -159,7 +159,8 @@ void Views::bindMachines(const std::string& label) {
 }
 
 void Views::dimUnarmed(const std::string& label) {
-  static constexpr double UNARMED = 0.4;
+  // Faded, yet opaque enough that its plates still hold the texts drawn on them.
+  static constexpr double UNARMED = 0.55;
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
     if (row.view != label) continue;
