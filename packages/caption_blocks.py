@@ -31,6 +31,44 @@ START = ["Start", "ابدأ", "Start", "Commencer", "Starten", "Έναρξη", "
          "Começar", "Начать", "Empezar", "Börja", "Başla", "Bắt đầu"]
 
 
+# The instructions' line that says how to play.
+HOW_TO_PLAY = ["Tap to look closer; drag items onto their place.", "المس لتقترب، واسحب الأغراض إلى مكانها.",
+               "Tryk for at se nærmere; træk ting på plads.", "Touchez pour regarder ; glissez les objets à leur place.",
+               "Tippe zum Ansehen, ziehe Dinge an ihren Platz.", "Άγγιξε για να δεις, σύρε τα αντικείμενα στη θέση τους.",
+               "Tocca per guardare, trascina gli oggetti al loro posto.", "タップで調べ、アイテムを置き場所へドラッグ。",
+               "눌러서 살펴보고, 아이템을 제자리로 끌어 놓으세요.", "Sentuh untuk melihat; seret barang ke tempatnya.",
+               "Dotknij, by obejrzeć; przeciągnij przedmioty na miejsce.", "Toque para ver; arraste os itens ao seu lugar.",
+               "Нажмите, чтобы осмотреть; тащите предметы на место.", "Toca para mirar; arrastra los objetos a su sitio.",
+               "Tryck för att titta; dra saker till sin plats.", "Bakmak için dokun, eşyaları yerine sürükle.",
+               "Chạm để xem kỹ, kéo đồ vật vào đúng chỗ."]
+# The instructions' line of a level whose items carry clues: an item is looked at by a tap.
+LOOK_AT_ITEMS = ["Tap an item in the bag to look at it: some hold a clue.",
+                 "المس غرضًا في الحقيبة لتنظر إليه: في بعضها دليل.",
+                 "Tryk på en ting i tasken for at se den: nogle gemmer et spor.",
+                 "Touchez un objet du sac pour le voir : certains cachent un indice.",
+                 "Tippe ein Ding in der Tasche an: manche tragen einen Hinweis.",
+                 "Άγγιξε ένα αντικείμενο στην τσάντα: κάποια κρύβουν στοιχείο.",
+                 "Tocca un oggetto nella borsa per guardarlo: alcuni hanno un indizio.",
+                 "袋の中の物をタップして見よう。手がかりを持つ物もある。",
+                 "가방 속 물건을 눌러 살펴보세요. 단서가 있는 것도 있어요.",
+                 "Sentuh barang dalam beg untuk melihatnya: ada yang berpetunjuk.",
+                 "Dotknij rzeczy w torbie, by ją obejrzeć: niektóre mają wskazówkę.",
+                 "Toque num item da bolsa para vê-lo: alguns guardam uma pista.",
+                 "Коснитесь вещи в сумке, чтобы рассмотреть: в некоторых подсказка.",
+                 "Toca un objeto de la bolsa para verlo: algunos guardan una pista.",
+                 "Tryck på en sak i väskan för att se den: vissa bär en ledtråd.",
+                 "Çantadaki bir eşyaya dokunup bak: bazılarında ipucu var.",
+                 "Chạm vào đồ trong túi để xem: vài món có manh mối."]
+
+
+def items_looked_at(entries, level):
+    """The (key, lines) pairs `entries` with level `level`'s instructions saying that its items can
+    be looked at: the first line says how to play (HOW_TO_PLAY), the second to tap an item in the
+    bag (LOOK_AT_ITEMS)."""
+    return [(k, language_lines(HOW_TO_PLAY) if k == f"Level{level}.inst1" else language_lines(LOOK_AT_ITEMS)
+             if k == f"Level{level}.inst2" else v) for k, v in dict(entries).items()]
+
+
 def language_lines(words):
     """A caption's lines: each of the 17 `words` (in LANGUAGES' order) under its language."""
     return [f'  {lang} "{t}"' for lang, t in zip(LANGUAGES, words)]

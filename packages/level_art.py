@@ -382,7 +382,65 @@ def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label
 def socket_row(w, k, prefix="i", span=""):
     """A socket set's k sockets in a row, and the glow of the set once full (from frame 2)."""
     w(f"  place {prefix}1..{prefix}{k} Socket x={150 - (k * 48) // 2 + 2} y=60 dx=48{' span=' + span if span else ''}")
+    socket_glow(w)
+
+
+def socket_glow(w):
+    """The glow of a socket set once full (from frame 2)."""
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+
+
+def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
+    """A paper that shows it opens, drawn over its face (`wide` x `high`) on the frames `span`
+    while it stands shut: folded along its middle, held by a wax seal (`seal`), a corner turned up,
+    and by the corner the rings of a tap, a sign rather than a word. It lets presses through to the
+    paper, which opens on one."""
+    on = f" span={span}" if span else ""
+    mid, cx = high // 2, wide // 2
+    # The fold: the upper leaf lies over the lower, its shadow along the crease.
+    w(f"  shape _ rect x=4 y=4 w={wide - 8} h={mid - 4} radius=4 fill=#DCCB9E noinput{on}")
+    w(f"  shape _ rect x=4 y={mid} w={wide - 8} h=5 fill=#8A7650 opacity=0.45 noinput{on}")
+    w(f"  shape _ rect x=4 y={mid - 1} w={wide - 8} h=2 fill=#6A5336 noinput{on}")
+    for i in range(3):
+        y = 22 + i * max(8, (mid - 34) // 3)
+        w(f"  shape _ rect x=24 y={y} w={wide - 48} h=3 radius=1 fill=#B8A57A opacity=0.6 noinput{on}")
+    # The seal over the crease, a sign pressed in it.
+    w(f"  shape _ ellipse x={cx - 20} y={mid - 20} w=40 h=40 fill={seal} shade=#6A1E1E line=#5A1414 "
+      f"linewidth=2 noinput{on}")
+    w(f"  shape _ ellipse x={cx - 11} y={mid - 11} w=22 h=22 fill={seal} line=#E08A8A linewidth=1 noinput{on}")
+    # The corner turned up, its back paler, and the rings of a tap beside it.
+    c = min(34, high // 4)
+    x0, y0 = wide - c - 2, high - c - 2
+    w(f"  shape _ poly x={x0} y={y0} points={c},0;{c},{c};0,{c} fill=#141821 opacity=0.35 noinput{on}")
+    w(f"  shape _ poly x={x0} y={y0} points={c},0;0,{c};0,0 fill=#F6EED4 line=#6A5336 linewidth=1 noinput{on}")
+    tx, ty = wide - c - 40, high - c + 2
+    for d, o in ((30, 0.35), (18, 0.6)):
+        w(f"  shape _ ellipse x={tx - d // 2} y={ty - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+          f"line=#9A6A2C linewidth=2 noinput{on}")
+    w(f"  shape _ ellipse x={tx - 4} y={ty - 4} w=8 h=8 fill=#9A6A2C noinput{on}")
+
+
+def socket_items(target):
+    """The item each socket of a socket `target` (a row of the description) shows once filled: its
+    own, else the first of those its target takes."""
+    return [(s["items"] or target["items"])[0] for s in target["sockets"]]
+
+
+def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look=""):
+    """Sockets that show what was put in at once: for each of `items`, the item's own picture
+    `prefix`K in a row from (x0, y), hidden until its socket is filled (the engine shows it then),
+    over the frames `span` (every frame when empty); `look` adds placement options (a scale)."""
+    on = f" span={span}" if span else ""
+    extra = f" {look}" if look else ""
+    for i, item in enumerate(items):
+        w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
+
+
+def item_socket_row(w, items, prefix="i", span=""):
+    """socket_row's set with each socket showing its item as it goes in (filled_sockets), and the
+    set's glow once full (from frame 2)."""
+    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span)
+    socket_glow(w)
 
 
 def item_sockets(w, sockets, prefix, hole="#2E2820"):
@@ -2200,6 +2258,19 @@ def code_parts(pieces):
     out, at = [], 0
     for s in signs:
         out.append("." * at + s + "." * (total - at - len(s)))
+        at += len(s)
+    return out
+
+
+def pieces_in_place(pieces):
+    """What each of the pieces of a code writes so that its place in the whole shows: its own
+    signs where they stand and a "-" for each sign another piece gives ("4 3", "1 2" write
+    "4 3 - -", "- - 1 2")."""
+    signs = [p.split() for p in pieces]
+    total = sum(len(s) for s in signs)
+    out, at = [], 0
+    for s in signs:
+        out.append(" ".join(["-"] * at + s + ["-"] * (total - at - len(s))))
         at += len(s)
     return out
 

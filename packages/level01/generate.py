@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -111,7 +111,6 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 w("symbol HitBox autoplay=no shape=rect w=40 h=40 fill=#FFFFFF alpha=0")
-w("symbol Plain autoplay=no shape=rect w=60 h=60 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=1")
 level_art.stone_button(w)
 w("# A lamp: frame 1 dark, frame 2 lit.")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=30 h=30 fill=#4A4136 line=#2E2820 linewidth=2")
@@ -367,9 +366,22 @@ for v in SPEC.views("iner"):
     if f"in{v}" in SPEC["puzzles"]:
         w(f"symbol Paper{v} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 "
           "shade=#C8B888 line=#6A5336 linewidth=2")
+        level_art.sealed_paper(w, 240, 160)
         if v in PAPER_ORDER:
             w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
               f"\"{PAPER_ORDER[v]}\"")
+# The torn note of iner3 is the clue of zoom68's board: each piece holds the board's places in
+# small, and on the place that is its own the tile the goal wants there; the four pieces together
+# show the whole goal.
+NOTE_GOAL = SKIPS[68]["board"]["goal"]
+for i in range(1, 5):
+    w(f"symbol NotePiece{i} autoplay=no shape=poly points=0,4;30,0;62,5;92,1;118,6;116,46;119,86;80,82;44,88;"
+      "12,84;2,86;5,44 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=1")
+    for p, (x, y) in enumerate(TRIANGLE[:len(NOTE_GOAL)], 1):
+        px, py = 14 + round(x * 0.36), 5 + round(y * 0.36)
+        w(f"  shape _ rect x={px} y={py} w=22 h=22 radius=2 fill=#C8B888 line=#6A5336 linewidth=1 noinput")
+        if p == i:
+            w(f"  place _ Tile5 frame={NOTE_GOAL[p - 1]} stop x={px} y={py} sx=0.367 sy=0.367 noinput")
 w()
 w("# A slab of the walkway under the spikes: frame 1 empty, frame 2 the explorer standing on it.")
 w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2")
@@ -716,8 +728,11 @@ for v in SPEC.views("iner"):
         w(f"    place in{v} Paper{v} x=280 y=150")
     things = [e for e in SPEC["examine"] if e["view"] == f"iner{v}"]
     if len(things) > 1:
+        # The torn note: the whole sheet's outline, each piece found in its own place of it.
+        w("    shape _ rect x=270 y=140 w=254 h=194 radius=6 fill=#2B2116 opacity=0.35 line=#8C8170 linewidth=1 "
+          "noinput")
         for i in range(len(things)):
-            w(f"    place q{i + 1} Plain x={280 + 70 * i} y=200")
+            w(f"    place q{i + 1} NotePiece{i + 1} x={275 + 122 * (i % 2)} y={145 + 92 * (i // 2)}")
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
@@ -728,5 +743,6 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+# The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
+sys.stdout.write(table(worded(items_looked_at(blocks(sys.argv[1]), 1), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

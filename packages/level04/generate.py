@@ -359,10 +359,12 @@ def props(s):
 # The papers are parchment with an inked edge, as the style draws paper.
 PAPER = "radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
 w(f"symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
+level_art.sealed_paper(w, 240, 160)
 # The papers that give a lock's code show it once opened.
 for i, n in INER_LOCK.items():
     if i <= 5:
         w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
+        level_art.sealed_paper(w, 240, 160)
         w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
           f"\"{SPEC.answer_of(f'puz{n}')}\"")
 w()

@@ -41,6 +41,9 @@ SINGLE = SPEC.drop_targets()                 # one item, waiting on frame 1
 GATES = SPEC.gates()
 TARGETS = SPEC.sockets()
 SOCKETS = {n: len(t["sockets"]) for n, t in TARGETS.items() if n not in GATES}   # sockets i1..iN
+# What each socket shows once filled: the item put in, at once, in the socket's size.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
+SOCKET_LOOK = "sx=0.8 sy=0.8"
 PHASED = {n for n, t in TARGETS.items() if t["waitAt"] == {"phase": "a1"}}       # played on from "a1"
 # The clips opened by a press: the close-ups' clips that are no lock, panel, receptacle or gate.
 CLICKS = [n for n in SPEC.puzzles() if n not in LOCKS and n not in TAPS and n not in SINGLE and n not in TARGETS]
@@ -225,18 +228,18 @@ for n in SINGLE:
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
 
-    def body(k=k, r=r):
+    def body(k=k, r=r, n=n):
         hollows(k, 28)
-        w(f"  place i1..i{k} Socket x=30 y=70 dx=50 hidden span=1..1")
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], 30, 70, 50, span="1..1", look=SOCKET_LOOK)
         rewards(r, 10)
     puz(n, 10, "a1:1" if n in PHASED else None, body)
 for n in CLICKS:
     puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.items() if n in GATES):
-    def body(k=k, item=item):
+    def body(k=k, item=item, n=n):
         hollows(k, 38)
-        w(f"  place i1..i{k} Socket x=40 y=70 dx=50 hidden span=1..1")
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], 40, 70, 50, span="1..1", look=SOCKET_LOOK)
         rewards([item], 20)
 
     def copy(k=k, item=item, n=n):
@@ -468,7 +471,7 @@ box_lid("1..9", 10, 150)
 for i in range(4):
     w(f"  shape _ ellipse x={28 + 55 * i} y=58 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
 BOX = next(t for t in SPEC["sockets"] if t["target"] == "in2_mc")
-w(f"  place i1..i{len(BOX['sockets'])} Socket x=30 y=60 dx=55 hidden span=1..1")
+level_art.filled_sockets(w, level_art.socket_items(BOX), 30, 60, 55, span="1..1", look=SOCKET_LOOK)
 # Opened, the box shows the tile puzzle inside: the way to it.
 w("  button zoom61 x=70 y=50 w=120 h=70 label=\"\" on=10 fill=#6B6152 line=#D8AE48 linewidth=2")
 for i in range(8):

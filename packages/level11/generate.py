@@ -43,6 +43,8 @@ PUZZLES = SPEC.puzzles()
 STEPPED = [n for n in SPEC.drop_targets() if PUZZLES[n]["steps"]]
 SINGLE = [n for n in SPEC.drop_targets() if n not in STEPPED and n != 38]
 SOCKETS = {n: len(t["sockets"]) for n, t in SPEC.sockets().items()}
+# What each socket shows once filled: the item put in, at once, in the socket's size.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 GATES = list(SPEC.gates())
 # The caskets opened by a press: the clips that are no lock, panel or receptacle (zoom15's dials
 # are drawn apart).
@@ -166,8 +168,8 @@ level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()},
 for n in SINGLE:
     puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n, k in SOCKETS.items():
-    def body(k=k, r=REWARDS.get(n, [])):
-        w(f"  place q1..q{k} Socket x=30 y=70 dx=60 hidden span=1..1")
+    def body(k=k, r=REWARDS.get(n, []), n=n):
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], 30, 70, 60, "q", span="1..1", look="sx=0.8 sy=0.8")
         rewards(r, 10)
     puz(n, 10, None, body)
 for n in STEPPED:

@@ -13,6 +13,8 @@ ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorb
         "Magic Stick": "StIconStick", "": "StIconStar"}
 PUZ = SPEC["puzzles"]
 LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+# What each socket shows once filled: the item put in, at once.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [46])
@@ -42,6 +44,9 @@ SHARE57 = {54: third57(0), 55: third57(1)}
 PIECES = {24: (22, 23), 33: (31, 32), 70: (68, 69)}
 PART = {z: part for zooms in PIECES.values()
         for z, part in zip(zooms, level_art.code_parts([CLUES[z] for z in zooms]))}
+# Each of those views writes its piece in its place in the whole ("4 3 - -").
+IN_PLACE = {z: text for zooms in PIECES.values()
+            for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -70,9 +75,6 @@ level_art.progress_bar(w, 70, step=10)
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
-# A socket: empty on frame 1, the item set in it on frame 2.
-w("symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2")
-w("  shape _ ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput on=2")
 # A lamp: dark on frame 1, lit on frame 2; the lamps of zoom71 that light show a value.
 LAMP_DARK = "fill=#3A322C shade=#241B12 line=#2B2116 linewidth=2"
 w(f"symbol Lamp frames=2 autoplay=no shape=ellipse w=28 h=28 {LAMP_DARK}")
@@ -128,7 +130,7 @@ for n, k in SOCKETS.items():
     def body(n=n, k=k):
         # The items set in stay in their holes once the board opens.
         holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10")
-        level_art.socket_row(w, k, span="1..10")
+        level_art.item_socket_row(w, SOCKET_ITEMS[n], span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
@@ -173,7 +175,7 @@ w()
 w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
 # The holes stand right of the mural's sun.
 holes(4, 150, 50, 40, "1..4")
-w("  place i1..i4 Socket x=150 y=40 dx=50 span=1..4")
+level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 # The buttons in a row under the lamps, their numbers clear above the code's band.
 level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
@@ -195,7 +197,7 @@ w()
 # frame with the way to main11.
 w(f"symbol Puz75 frames=20 labels=a1:1,a2:10 autoplay=no shape=rect w=300 h=260 {PANEL}")
 holes(3, 80, 50, 40, "1..9")
-w("  place i1..i3 Socket x=80 y=40 dx=50 span=1..9")
+level_art.filled_sockets(w, SOCKET_ITEMS[75], 80, 40, 50, span="1..9")
 w("  shape leaf rect x=60 y=100 w=180 h=140 radius=8 fill=#6A4A2A shade=#3E2A16 noinput span=1..19")
 w("  place zoom82 SpotBoard x=105 y=120 span=10..10")
 w(f"  button main11 x=60 y=100 w=180 h=140 radius=4 fill=#141821 label=\"\" on=20")
@@ -480,7 +482,7 @@ for z in range(1, 84):
         w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
+        level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), shows=PART.get(z, ""))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -509,13 +511,13 @@ def copy_wheels(z, face):
 
 
 for z, face in BOUND.items():
-    level_art.clip_copy(w, out, z, face, [(f"i{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],
+    level_art.clip_copy(w, out, z, face, [(f"i{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS.get(z, []), 1)],
                         DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
 sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
-from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -527,7 +529,8 @@ FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen
 AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
          "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
          "Thử lại"]
-cap = intro(l4, 18, 4) + shell(l1, SPEC["challenges"], OFFERS)
+# The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
+cap = items_looked_at(intro(l4, 18, 4), 18) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("StoneTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]

@@ -90,12 +90,13 @@ for n in sorted(STAGED):
         way_in(n, 20)
     puzzle(n, 20, STAGE_LABELS, body)
     DRAWN.add(n)
-# Socket sets: sockets q1.., the set opening from frame 2.
+# Socket sets: sockets q1.., each showing its item once it is in, the set opening from frame 2.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
         level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k, "#1E242A")
-        level_art.socket_row(w, k, "q")
+        level_art.item_socket_row(w, SOCKET_ITEMS[n], "q")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
         way_in(n, 10)
@@ -604,7 +605,8 @@ level_art.close_level(w, 23, LAST, flyer="overlaps")
 for z in sorted(COPIED):
     face = DRAWN_AS[z]
     frames, labels = CLIP_FRAMES[z]
-    sockets = [(f"q{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    sockets = [(f"q{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS[z], 1)] \
+        if z in SOCKETS else ()
     placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
                          way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")

@@ -469,6 +469,193 @@ TEST_P(LevelConformance, EveryTapPanelButtonLooksPressedWhenPressed) {
       ADD_FAILURE() << key << " shows its presses now: drop it from PRESSES_UNSEEN_BY_LEVEL_DATA";
 }
 
+// The items whose picture `o`, or anything shown under it, draws: an `Item` clip (the strip's
+// picture of every item, on the item's frame) on its frame, or the icon `Item` places on an
+// item's frame (`icons`: icon symbol -> the items it pictures).
+void shownItems(const platform::DisplayObject& o, const std::map<std::string, std::set<int>>& icons,
+                std::set<int>& out) {
+  if (!o.visible() || o.alpha() <= 0) return;
+  if (const auto* c = o.asClip(); c && c->symbol()) {
+    if (c->symbol()->name == "Item") out.insert(c->currentFrame());
+    if (auto it = icons.find(c->symbol()->name); it != icons.end())
+      out.insert(it->second.begin(), it->second.end());
+  }
+  if (const auto* box = o.asContainer())
+    for (const auto& child : box->children()) shownItems(*child, icons, out);
+}
+
+// Levels whose sockets still show a mark of their own, or nothing, for the item put in: each must
+// still break the rule below, so an entry goes once its art shows the items.
+const std::set<int> SOCKETS_STILL_HIDING_THEIR_ITEMS = {3, 4, 6, 9, 14, 17, 19, 22};
+
+// An item put into a socket shows there at once, in its own picture, each socket on its own: a
+// panel that hides what it took until it is full, or shows a mark that is not the item, reads as
+// one that swallowed it. Each socket is filled alone on a fresh visit of its view, as a drop
+// fills it.
+TEST_P(LevelConformance, EveryFilledSocketShowsItsItemAtOnce) {
+  const int n = GetParam();
+  const auto& targets = level().views().drops.sockets;
+  if (targets.empty()) GTEST_SKIP() << "the level has no socket target";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  std::map<std::string, std::set<int>> icons;
+  if (const auto* item = pkg->symbol("Item"))
+    for (const auto& p : item->placements)
+      if (p.kind == platform::PlacementDef::Kind::Symbol)
+        for (int f = p.firstFrame; f <= p.lastFrame; ++f) icons[p.symbol].insert(f);
+  std::vector<std::string> unseen;
+  for (const auto& t : targets) {
+    for (const auto& s : t.sockets) {
+      g.app->runtime().dispatch([&] {
+        auto& tl = hosted->timeline();
+        tl.goTo(t.view == "main1" ? "main2" : "main1");
+        hosted->sharedobj.set(s.flag);
+        tl.goTo(t.view);
+        // A drop goes in only while the target waits where its row says: stand it there.
+        auto c = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(t.target));
+        if (c && !t.waitAt.holds(*c)) {
+          if (t.waitAt.label.empty()) {
+            c->goTo(t.waitAt.frameOn(*c));
+          } else {
+            c->goTo(t.waitAt.label);
+          }
+          c->stop();
+          hosted->views().drops.showFilledSockets(t.view);
+        }
+      });
+      g.app->advanceMs(100);
+      ASSERT_EQ(g.level(), hosted) << "the visit of " << t.view << " left the level";
+      auto target = hosted->timeline().findQuiet(t.target);
+      auto* box = target ? target->asContainer() : nullptr;
+      auto q = box ? box->findQuiet(s.clip) : nullptr;
+      const std::string where = t.view + ": " + t.target + "." + s.clip;
+      std::set<int> shown;
+      if (q && testsupport::smokedetail::shownAll(*q)) shownItems(*q, icons, shown);
+      const auto& takes = s.items.empty() ? t.items : s.items;
+      if (!q) {
+        unseen.push_back(where + " is not drawn on the target's frame " +
+                         std::to_string(target && target->asClip() ? target->asClip()->currentFrame() : 0));
+      } else if (std::none_of(takes.begin(), takes.end(), [&](int item) { return shown.count(item) > 0; })) {
+        unseen.push_back(where + " shows no item it takes once filled");
+      }
+      g.app->runtime().dispatch([&] { hosted->sharedobj.set(s.flag, false); });
+    }
+  }
+  if (SOCKETS_STILL_HIDING_THEIR_ITEMS.count(n)) {
+    EXPECT_FALSE(unseen.empty())
+        << "its sockets show their items now: drop it from SOCKETS_STILL_HIDING_THEIR_ITEMS";
+  } else {
+    EXPECT_TRUE(unseen.empty()) << lines(unseen);
+  }
+}
+
+// Does `o` or anything shown under it paint on the stage?
+bool paintsSomething(const platform::DisplayObject& o) {
+  if (!o.visible() || o.alpha() <= 0) return false;
+  if (!testsupport::smokedetail::paintedBox(o).empty()) return true;
+  if (const auto* c = o.asContainer())
+    for (const auto& child : c->children())
+      if (paintsSomething(*child)) return true;
+  return false;
+}
+
+// Does anything shown under `o` (not `o`'s own face) paint on the stage?
+bool childrenPaint(const platform::DisplayObject& o) {
+  const auto* box = o.asContainer();
+  if (!box) return false;
+  for (const auto& child : box->children())
+    if (paintsSomething(*child)) return true;
+  return false;
+}
+
+// A paper of an item view that opens at a tap shows, before it, that it opens (a fold, a seal, a
+// corner to lift): a bare sheet reads as a blank paper, and the code it holds is never found.
+TEST_P(LevelConformance, APaperThatOpensAtATapShowsSoBeforeIt) {
+  const int n = GetParam();
+  std::vector<std::string> opening;
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if (!row.clickOpen.empty()) opening.push_back(clip);
+  std::vector<std::string> itemViews;
+  for (const auto& label : level().tableLabelNames())
+    if (engine::viewKindOf(label) == engine::ViewKind::Item) itemViews.push_back(label);
+  if (opening.empty() || itemViews.empty()) GTEST_SKIP() << "the level has no paper that opens at a tap";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> bare;
+  for (const auto& view : itemViews) {
+    g.app->runtime().dispatch([&] { hosted->timeline().goTo(view); });
+    g.app->advanceMs(100);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << view << " left the level";
+    if (hosted->timeline().currentLabel() != view) continue;
+    for (const auto& clip : opening) {
+      auto o = hosted->timeline().findQuiet(clip);
+      auto* c = o ? o->asClip() : nullptr;
+      if (!c || !testsupport::smokedetail::shownAll(*c) || c->currentFrame() != 1) continue;
+      if (!childrenPaint(*c)) bare.push_back(view + ": " + clip + " is a bare sheet until tapped");
+    }
+  }
+  EXPECT_TRUE(bare.empty()) << lines(bare);
+}
+
+// How `o` and everything under it stand: shown or not, how opaque, on which frame.
+std::string lookOf(const platform::DisplayObject& o) {
+  std::string out = o.name() + (o.visible() ? "+" : "-") + std::to_string(int(o.alpha() * 100));
+  if (const auto* c = o.asClip()) out += "@" + std::to_string(c->currentFrame());
+  if (const auto* box = o.asContainer())
+    for (const auto& child : box->children()) out += "(" + lookOf(*child) + ")";
+  return out;
+}
+
+// A panel whose code or presses are refused until its clue is known must look otherwise until
+// then than once armed: a refused press on a panel that looks ready reads as a wrong code.
+TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> gated;
+  for (const auto& [clip, row] : level().arms().puzzles.rows()) {
+    const std::string clue = row.lock ? row.lock->cluestr : row.taps ? row.taps->clue : "";
+    if (!clue.empty() && !row.view.empty()) gated.emplace_back(clip, row);
+  }
+  if (gated.empty()) GTEST_SKIP() << "the level has no panel armed by a clue";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  auto visit = [&](const std::string& view, const std::string& clue, bool armed) {
+    g.app->runtime().dispatch([&] {
+      auto& tl = hosted->timeline();
+      tl.goTo(view == "main1" ? "main2" : "main1");
+      hosted->sharedobj.set(clue, armed);
+      tl.goTo(view);
+    });
+    g.app->advanceMs(200);
+  };
+  std::vector<std::string> alike;
+  for (const auto& [clip, row] : gated) {
+    const std::string clue = row.lock ? row.lock->cluestr : row.taps->clue;
+    visit(row.view, clue, false);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    auto o = hosted->timeline().findQuiet(clip);
+    if (hosted->timeline().currentLabel() != row.view || !o || !testsupport::smokedetail::shownAll(*o))
+      continue;
+    const std::string unarmed = lookOf(*o);
+    visit(row.view, clue, true);
+    o = hosted->timeline().findQuiet(clip);
+    if (o && lookOf(*o) == unarmed)
+      alike.push_back(row.view + ": " + clip + " looks the same before " + clue);
+    g.app->runtime().dispatch([&] { hosted->sharedobj.set(clue, false); });
+  }
+  EXPECT_TRUE(alike.empty()) << lines(alike);
+}
+
 // A trap that has caught the player shows its life panel; its skip then passes the trap, and the
 // panel that said "try again" must go with it rather than stay over a trap already crossed.
 TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {

@@ -155,6 +155,32 @@ void Views::bindMachines(const std::string& label) {
   arms_.bindView(label);
   challenges_.arrive();
   drops.showFilledSockets(label);
+  dimUnarmed(label);
+}
+
+void Views::dimUnarmed(const std::string& label) {
+  // Faded, yet opaque enough that its plates still hold the texts drawn on them.
+  static constexpr double UNARMED = 0.55;
+  auto& tl = level_.timeline();
+  for (const auto& [name, row] : arms_.puzzles.rows()) {
+    if (row.view != label) continue;
+    const std::string clue = row.lock ? row.lock->cluestr : row.taps ? row.taps->clue : "";
+    if (clue.empty()) continue;
+    auto clip = tl.child(name);
+    if (!clip) continue;
+    const double base = undimmedAlpha_.emplace(name, clip->alpha()).first->second;
+    if (level_.save().flag(clue)) {
+      clip->setAlpha(base);
+      continue;
+    }
+    clip->setAlpha(base * UNARMED);
+    // The clue may be found while the panel is in view (a paper on the same close-up).
+    std::weak_ptr<platform::DisplayObject> weak = clip;
+    whileShown(100, [this, weak, clue, base] {
+      auto c = weak.lock();
+      if (c && level_.save().flag(clue) && c->alpha() != base) c->setAlpha(base);
+    });
+  }
 }
 
 void Views::bindState(const StateClip& s) {

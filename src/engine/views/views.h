@@ -75,6 +75,9 @@ class Views {
   // What every arrival binds, row or not: the puzzle clips, doors and dials of the level's tables
   // that stand on the view, and the sockets already filled.
   void bindMachines(const std::string& label);
+  // The view's panels whose code or presses are refused until their clue is known stand dimmed
+  // until it is, so that a refused press never reads as a wrong code.
+  void dimUnarmed(const std::string& label);
   void bindState(const StateClip& s);
   void endViewScope();
 
@@ -84,6 +87,8 @@ class Views {
   std::map<std::string, ViewRow> rows_;
   std::vector<uint64_t> viewTimers_, viewFrames_;
   std::vector<std::string> stageTypes_;
+  // The alpha each dimmed panel clip had before it was first dimmed, by clip name.
+  std::map<std::string, double> undimmedAlpha_;
 };
 
 }  // namespace engine
