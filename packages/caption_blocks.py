@@ -190,3 +190,21 @@ def named_title(n, name):
     17 texts in LANGUAGES' order), "Level 22: The Chain Halls", one form across the levels."""
     assert len(name) == len(LANGUAGES), n
     return [f"{number.format(n)}: {own}" for number, own in zip(LEVEL, name)]
+
+
+# The words of a trap's life panel (level_art.life_panel), in LANGUAGES' order: over the lives it
+# never runs out of, and over the player's coin balance.
+TRAP_LIVES = ["Lives", "الأرواح", "Liv", "Vies", "Leben", "Ζωές", "Vite", "ライフ", "생명", "Nyawa", "Życia", "Vidas",
+              "Жизни", "Vidas", "Liv", "Can", "Mạng"]
+TRAP_COINS = ["Coins", "العملات", "Mønter", "Pièces", "Münzen", "Νομίσματα", "Monete", "コイン", "코인", "Syiling",
+              "Monety", "Moedas", "Монеты", "Monedas", "Mynt", "Jeton", "Xu"]
+
+
+def trap_panel_words():
+    """{caption key: its 17 texts} of the words every life panel shares, for `worded`."""
+    return {"TrapLives": TRAP_LIVES, "TrapCoins": TRAP_COINS}
+
+
+def with_trap_words(kept):
+    """`kept` (key, lines) pairs with the life panel's shared words added (a level with a trap)."""
+    return worded(kept, trap_panel_words())

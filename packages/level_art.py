@@ -2364,13 +2364,13 @@ def parchment_machines(w, bar, offers):
       "linewidth=2")
 
 
-def crypt_head(w, level, icons, item_frames, hints, btn, sounds):
+def crypt_head(w, level, icons, item_frames, hints, btn, sounds, small_buttons=True):
     """The package's head of a crypt level: the style's stones and `icons`, `sounds`, captions,
     the play bar with `hints` hint buttons and a strip of 34 slots and the title's word. Its
     rooms (room_symbols) come next, then crypt_symbols."""
     package_head(w, level, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", icons, sounds)
     w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-    play_symbols(w, item_frames, hints, btn, slots=34)
+    play_symbols(w, item_frames, hints, btn, slots=34, small_buttons=small_buttons)
     title_word(w)
 
 
@@ -3288,3 +3288,231 @@ def _write_goals(out):
     for lines in tails:
         out.extend(lines)
     _GOALS.clear()
+
+
+# A trap's life panel names its figures: the lives (always "∞") and the coin balance each stand
+# under their word, and the try button is drawn as a button. Its own words are translated clips
+# whose texts are in every level's caption table (caption_blocks.trap_panel_captions).
+TRAP_LIVES = ("TrapLives", 120, 24)
+TRAP_COINS = ("TrapCoins", 120, 24)
+TRAP_BUTTON = ("TrapButton", 130, 36)
+_TRAP_SYMBOLS = set()
+
+
+def _trap_panel_symbols(w):
+    """The panel's words and button, written once into the package `w` writes."""
+    if id(w) in _TRAP_SYMBOLS:
+        return
+    _TRAP_SYMBOLS.add(id(w))
+    for sym, ww, wh in (TRAP_LIVES, TRAP_COINS):
+        word_symbol(w, sym, ww, wh)
+    sym, bw, bh = TRAP_BUTTON
+    w(f"symbol {sym} languages autoplay=no shape=rect w={bw} h={bh} {BUTTON_FACE}")
+
+
+def life_panel(w, sym, text, try_btn, *, lives="Rlife", caption=(160, 28), wide=280, high=180, frames=1,
+               look="radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2", life_text="lifeCoins",
+               coin_text="txtCoins", extra=None):
+    """A trap's life panel `sym` (wide x high): what caught the player (`text`, a Caption clip
+    `caption` wide and high) across the top; under it two columns, the lives word over "∞" and
+    the coins word over a coin and the balance; the try button `try_btn` at the foot. `lives` is
+    the panel's own lives caption ("Rlife") where the trap translates one, else None and the
+    shared word stands there. `extra()` draws what else the panel holds (a frame's own drawing)."""
+    _trap_panel_symbols(w)
+    fr = f" frames={frames}" if frames > 1 else ""
+    w(f"symbol {sym}{fr} autoplay=no shape=rect w={wide} h={high} {look}")
+    cw, ch = caption
+    k = min(1.0, (wide - 16) / cw)
+    sc = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
+    w(f"  place {text} Caption x={round((wide - cw * k) / 2)} y=10{sc}")
+    col = wide // 2
+    word_y = 16 + round(ch * k)
+    fig_y = word_y + 26
+    # The columns: a faint rule between them, so the two figures read as two things.
+    w(f"  shape _ rect x={col - 1} y={word_y + 2} w=2 h=52 fill=#C9A04A alpha=0.4 noinput")
+    for c, (name, word) in enumerate(((lives, TRAP_LIVES), (None, TRAP_COINS))):
+        x0 = c * col
+        if name:
+            kc = min(1.0, (col - 12) / cw, 24 / ch)
+            w(f"  place {name} Caption x={x0 + round((col - cw * kc) / 2)} y={word_y} sx={kc:.2f} sy={kc:.2f}")
+        else:
+            ws, ww, wh = word
+            kw = min(1.0, (col - 12) / ww)
+            w(f"  place _ {ws} x={x0 + round((col - ww * kw) / 2)} y={word_y}"
+              f"{f' sx={kw:.2f} sy={kw:.2f}' if kw != 1 else ''} noinput")
+    w(f"  text {life_text} x={(col - 90) // 2} y={fig_y - 2} w=90 h=34 size=30 bold align=center colour=#F4E6C0 noinput")
+    # The balance beside a coin, the pair centred in its column.
+    cx = col + (col - 112) // 2
+    w(f"  shape _ ellipse x={cx} y={fig_y + 3} w=24 h=24 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1 noinput")
+    w(f"  shape _ ellipse x={cx + 7} y={fig_y + 10} w=10 h=10 fill=#000000 alpha=0 line=#9A6A2C linewidth=2 noinput")
+    w(f"  text {coin_text} x={cx + 28} y={fig_y} w=84 h=30 size=20 bold align=left colour=#F0CC60 noinput")
+    bs, bw, bh = TRAP_BUTTON
+    w(f"  place {try_btn} {bs} x={(wide - bw) // 2} y={high - bh - 10}")
+    if extra:
+        extra()
+
+
+def ways_opened(spec):
+    """{clip: the scene it leads to} of the clips (puzzles and gates) whose last frame moves the
+    player on to a scene: the ways a solve opens, which their clip's art shows opening."""
+    out = {}
+    for table in (spec["puzzles"], spec["gates"]):
+        for clip, row in table.items():
+            to = (row.get("finish") or {}).get("to", "")
+            if re.fullmatch(r"[a-z]?main\d+", to or ""):
+                out[clip] = to
+    return out
+
+
+def way_opening(w, box=(20, 20, 260, 180), first=2, last=10, stone="#8C8170", dark="#4A4136", indent="  "):
+    """A way opening in a clip's solve frames: from frame `first` a dark passage fills `box` and its
+    two stone leaves part, a step a frame, standing open at the sides on frame `last` - 1, the light
+    beyond showing through. The last frame, where the clip rests once solved, is left to the
+    clip's own art, so what stands over or under a solved clip is as it was."""
+    x, y, bw, bh = box
+    half = bw / 2
+    end = last - 1
+    span = f"span={first}..{end}"
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=6 fill=#15110D line=#2E2820 linewidth=3 noinput {span}")
+    w(f"{indent}shape _ ellipse x={x + bw // 4} y={y + bh // 5} w={bw // 2} h={bh * 3 // 5} fill=#F2C46A alpha=0.35 "
+      f"noinput {span}")
+    steps = max(1, end - first)
+    for side in (0, 1):
+        lx = x if side == 0 else round(x + half)
+        w(f"{indent}shape _ rect x={lx} y={y} w={round(half)} h={bh} fill={stone} shade={dark} line=#2E2820 "
+          f"linewidth=2 noinput {span}")
+        for f in range(first + 1, end + 1):
+            k = 1 - 0.85 * (f - first) / steps
+            kx = "" if side == 0 else f" x={round(x + bw - half * k)}"
+            w(f"{indent}  key {f}{kx} sx={k:.2f}")
+
+
+# Each scene names itself on a plate just under the play bar, in the words its ways use ("Room N"),
+# so a player who was moved on by a solve reads where they now stand.
+ROOM_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
+
+
+def room_name(w, n, x=8, y=46, indent="    ", suffix=""):
+    """The name plate of scene n at (x, y), on the frame being written."""
+    sym, ww, wh = ROOM_WORD[0].format(n), ROOM_WORD[1], ROOM_WORD[2]
+    w(f"{indent}shape roomname rect x={x} y={y} w={ww + 16} h={wh + 6} {ROOM_PLATE} noinput{suffix}")
+    w(f"{indent}place _ {sym} x={x + 8} y={y + 3} noinput{suffix}")
+
+
+def rooms_of(spec):
+    """The level's rooms: the scenes its close-ups lead back to (an ending's picture is none)."""
+    backs = {v["back"] for v in spec["views"].values() if v["kind"] == "zoom"}
+    return sorted((l for l, v in spec["views"].items() if v["kind"] == "scene" and l in backs),
+                  key=lambda l: (len(l), l))
+
+
+# Where a name plate may stand, in order: at the foot beside the ways, clear of the item-name
+# plate (290..510) and the strip, else high on a side wall under the play bar.
+ROOM_NAME_AT = [(8, 436), (124, 436), (200, 436), (520, 436), (612, 436), (8, 46), (620, 46), (8, 100), (620, 100),
+                (8, 380), (620, 380)]
+
+
+def _symbol_sizes(lines):
+    sizes = {}
+    for line in lines:
+        for s in line.split("\n"):
+            m = re.match(r"^symbol (\S+) .*?\bw=(\d+) h=(\d+)", s)
+            if m:
+                sizes[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+    return sizes
+
+
+def _frame_boxes(lines, label, sizes):
+    """The boxes of what a player reads or presses on the timeline's frame `label`: its buttons,
+    texts and clips taking the pointer, and the items lying there."""
+    boxes, on = [], False
+    for line in lines:
+        for s in line.split("\n"):
+            if re.match(r"^  (frame|span) ", s):
+                on = s.strip() == f"frame {label}"
+                continue
+            if not on or not s.startswith("    "):
+                continue
+            kv = dict(re.findall(r"\b(x|y|w|h|sx|sy)=(-?[\d.]+)", s))
+            if "x" not in kv or "y" not in kv:
+                continue
+            x, y = float(kv["x"]), float(kv["y"])
+            m = re.match(r"^\s+place (\S+) (\S+)", s)
+            if s.lstrip().startswith(("button", "text")):
+                bw, bh = float(kv.get("w", 120)), float(kv.get("h", 24))
+            elif m and (m.group(1) != "_" or " noinput" not in s):
+                bw, bh = sizes.get(m.group(2), (100, 100))
+                bw, bh = bw * float(kv.get("sx", 1)), bh * float(kv.get("sy", 1))
+            else:
+                continue
+            if bw >= 700 and bh >= 400:  # the room's picture behind it all
+                continue
+            boxes.append((x, y, x + bw, y + bh))
+    return boxes
+
+
+def room_name_at(lines, label, size):
+    """The first place of ROOM_NAME_AT where a plate of `size` on `label` meets nothing of
+    _frame_boxes; the first place when all meet something."""
+    sizes = _symbol_sizes(lines)
+    boxes = _frame_boxes(lines, label, sizes)
+    pw, ph = size
+    for x, y in ROOM_NAME_AT:
+        if all(x + pw + 4 <= bx or bx2 + 4 <= x or y + ph + 4 <= by or by2 + 4 <= y for bx, by, bx2, by2 in boxes):
+            return x, y
+    return ROOM_NAME_AT[0]
+
+
+def room_names(w, scenes, at=None, own=None, lines=None):
+    """The name plates of every scene (labels like main3, named by their number), written on the
+    level timeline after its frames so each stands over its room: at `at`, or where `own`
+    {label: (x, y)} puts a scene's own, or, given the `lines` written so far, at the first place
+    of ROOM_NAME_AT clear of what the scene holds."""
+    _, ww, wh = ROOM_WORD
+    for label in scenes:
+        n = way_room(label)
+        if n is None:
+            continue
+        x, y = (own or {}).get(label) or at or (room_name_at(lines, label, (ww + 16, wh + 6)) if lines is not None
+                                                 else ROOM_NAME_AT[0])
+        w(f"  span {label}..{label}")
+        room_name(w, n, x, y)
+
+
+def show_ways_opening(out, spec, **look):
+    """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
+    over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
+    of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
+    switch still to press), on the close-up it ends on and on the scenes' copies of it. A symbol
+    other clips share, and a clip of fewer than four frames, which has no frames to open in before
+    it rests, are left as they are."""
+    ways = ways_opened(spec)
+    if not ways:
+        return
+    rows = {**spec["puzzles"], **spec["gates"]}
+    syms, others = set(), set()
+    frame = None
+    for line in out:
+        for s in line.split("\n"):
+            m = re.match(r"^  frame (\S+)$", s)
+            if m:
+                frame = m.group(1)
+                continue
+            m = re.match(r"^\s+place (\S+) (\S+)", s)
+            if not m:
+                continue
+            if m.group(1) in ways and frame and (frame == rows[m.group(1)]["view"] or
+                                                  re.fullmatch(r"[a-z]?main\d+", frame)):
+                syms.add(m.group(2))
+            else:
+                others.add(m.group(2))
+    syms -= others
+    for i, line in enumerate(out):
+        m = re.match(r"^symbol (\S+) frames=(\d+)", line)
+        if not m or m.group(1) not in syms or int(m.group(2)) < 4:
+            continue
+        head = line.split("\n")
+        drawn = []
+        way_opening(drawn.append, last=int(m.group(2)), **look)
+        out[i] = "\n".join(head[:1] + drawn + head[1:])
+        syms.discard(m.group(1))

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -405,12 +405,7 @@ w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 
 w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
 w("  place mc1 Strike x=10 y=20")
 w()
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=50 y=10")
-w("  place trapouttxt Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80")
-w("  text txtCoins x=150 y=80 w=80")
-w("  place txt1 SmallLang x=90 y=120")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "txt1", wide=260, high=160)
 w()
 w("# What lies over the traps' ways until they open: a fallen slab, a portcullis, the flooded pit;")
 w("# the explorer waiting on the ledge.")
@@ -485,12 +480,7 @@ w("  place _ StTorch x=350 y=70 noinput")
 w("  place dia1 EndLine x=20 y=248")
 w("  place promo_sound VoiceHolder x=0 y=0")
 w()
-w("symbol LifePanel2 autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=50 y=10")
-w("  place trapouttxt Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80")
-w("  text txtCoins x=150 y=80 w=80")
-w("  place txt3 SmallLang x=90 y=120")
+level_art.life_panel(w, "LifePanel2", "trapouttxt", "txt3", wide=260, high=160)
 w()
 # The scenes: rooms whose hot-spots stand where such things stand, each drawn as what it opens
 # and none twice alike; the ways back and on; the items lying free, in the hollow of what holds
@@ -733,10 +723,14 @@ for v in SPEC.views("iner"):
           "noinput")
         for i in range(len(things)):
             w(f"    place q{i + 1} NotePiece{i + 1} x={275 + 122 * (i % 2)} y={145 + 92 * (i // 2)}")
+# Each room's name, clear of the way back at its left.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 last = f"iner{list(SPEC.views('iner'))[-1]}"
 # The slots are 50 wide: the strip stands 4 px further left to end clear of the scroll rail.
 level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
@@ -744,5 +738,5 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(worded(items_looked_at(blocks(sys.argv[1]), 1), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+sys.stdout.write(table(worded(items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

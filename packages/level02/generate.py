@@ -356,8 +356,12 @@ for e in SPEC["examine"]:
     w(f"  frame {e['view']}")
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 OWN = {
     "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",

@@ -928,9 +928,13 @@ for v in VIEWS:
         w("    place _ StPanel x=240 y=140 sx=2 sy=1.3 noinput")
         w("    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput "
           f"\"{level_art.answer(PUZZLES[26])}\"")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",

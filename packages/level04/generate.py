@@ -301,12 +301,7 @@ w("symbol ExitDoor frames=10 autoplay=no frametext=number shape=rect w=70 h=50 r
 w("  shape way rect x=12 y=8 w=46 h=42 fill=#15110D noinput")
 w("  shape sun ellipse x=26 y=18 w=18 h=18 fill=#F2A33A alpha=0.7 noinput")
 w("  button mdh1 x=10 y=10 w=50 h=30 fillalpha=0.01 span=1..1")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 fill=#402020")
-w("  place traptxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80")
-w("  text txtCoins x=150 y=80 w=80")
-w("  place tryagain SmallLang x=90 y=120")
+level_art.life_panel(w, "LifePanel", "traptxt", "tryagain", wide=260, high=160)
 # Story.
 level_art.voice_clip(w, "voice4")
 w("symbol VoiceHolder autoplay=no")
@@ -484,8 +479,12 @@ for i in range(1, 7):
     elif i in INER_LOCK:
         w(f"    shape _ rect x=280 y=150 w=240 h=160 {PAPER} noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
@@ -505,4 +504,6 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
         "Οι αίθουσες του ήλιου", "Le sale del sole", "太陽の広間", "태양의 전당", "Dewan Matahari", "Sale słońca",
         "Os salões do sol", "Залы солнца", "Las salas del sol", "Solens salar", "Güneş Salonları",
         "Những sảnh mặt trời"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level4.title": named_title(4, NAME)})))

@@ -504,8 +504,12 @@ level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
 w("  frame promo")
 w("    place promo Story x=80 y=54")
 w("    place promoskip LangButton x=600 y=420")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 5, "promo")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

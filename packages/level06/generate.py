@@ -547,12 +547,7 @@ def trapclip(sym, man, evens):
     w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
-w("  place btn SmallLang x=85 y=118")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
 w("symbol Notice autoplay=no shape=rect w=220 h=60 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place txt Caption x=30 y=16")
 # Stories: the intro (gprst) and the ending (c_promo2).
@@ -716,6 +711,8 @@ for z in range(1, 71):
 for i in range(1, 19):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
@@ -760,6 +757,8 @@ level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
@@ -865,4 +864,6 @@ cap.append(("Intro.txt", language_lines(TEXTS["intro"])))
 for k in range(1, 12):
     cap.append((f"Ending.txt{k}", language_lines(TEXTS[f"end{(k - 1) % 6 + 1}"])))
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))

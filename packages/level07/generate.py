@@ -402,12 +402,7 @@ w("symbol Path autoplay=no")
 for k in range(1, 10):
     x, y = STONES[k]
     w(f"  place stone{k} PathStone x={x} y={y}")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=50 y=10")
-w("  place trapouttxt Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
-w("  place btn SmallLang x=85 y=120")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
 w("symbol Trap autoplay=no")
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
 w(f"  button strt x=40 y=300 w=90 h=44 label=\"\u25b6\" {BTN}")
@@ -613,6 +608,8 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
@@ -626,4 +623,8 @@ cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 sys.stdout.write("\n".join(out) + "\n" + table(worded(cap, {"Level7.title": named_title(7, TITLE)})))

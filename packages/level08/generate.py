@@ -96,7 +96,8 @@ level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche 
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
 level_art.play_head(w, item_frames, NHINTS, BTN,
-                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
+                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75",
+                    small_buttons=False)
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
@@ -422,12 +423,7 @@ w("    shape _ rect x=4 y=4 w=52 h=42 radius=6 fill=#2E9C74 opacity=0.6 noinput"
 w("symbol TrapDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
-w("symbol LifePanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place drowntxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=46")
-w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tarv SmallLang x=95 y=126")
+level_art.life_panel(w, "LifePanel", "drowntxt", "tarv", caption=(180, 30), wide=280, high=170)
 w("symbol SnowTrap autoplay=no")
 w("  shape floor rect x=0 y=360 w=720 h=16 fill=#BFE3F2 noinput")
 for i, x in enumerate([150, 380, 560]):
@@ -647,6 +643,8 @@ for i in range(1, 14):
     if i in INER:
         sym, name = INER[i].split()
         w(f"    place {name} {sym} x=220 y=130")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
 
@@ -669,6 +667,8 @@ for s, (clip, to) in DOORS.items():
 w()
 level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -762,5 +762,7 @@ DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, 
         "Μήνας, ημέρα και έτος", "Mese, giorno e anno", "月、日、年", "월, 일, 연도", "Bulan, hari dan tahun",
         "Miesiąc, dzień i rok", "Mês, dia e ano", "Месяц, день и год", "Mes, día y año", "Månad, dag och år",
         "Ay, gün ve yıl", "Tháng, ngày và năm"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()}}), note=False))

@@ -331,12 +331,7 @@ for x, y in ((6, 10), (30, 4), (50, 16)):
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=44")
-w("  text lifeCoins x=20 y=82 w=80 colour=#F4E6C0")
-w("  text txtCoins x=150 y=82 w=80 colour=#F0CC60")
-w("  place tryagain SmallLang x=85 y=118")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 # The jump trap of main10: the figure's eight stands, six blades.
 STAND = [40 + 85*k for k in range(8)]
 w("symbol Man frames=211 labels=" + ",".join(f"a{k+1}:{1+30*k}" for k in range(8)) + " autoplay=no")
@@ -579,8 +574,12 @@ for i in range(1, 12):
     if i == 8:
         for k in range(3):
             w(f"    place i{k+1} Paper{k+1} x={250+100*k} y=170")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 9, "iner11")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
@@ -611,4 +610,6 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level9.title": named_title(9, NAME)})))

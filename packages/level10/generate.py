@@ -578,13 +578,7 @@ for k in range(5):
 w("  place text1 Holder x=0 y=0 span=1..1")
 # The life panels lie over their trap's controls: the caves' button, the maze's ways.
 for sym, pw, ph in (("LifePanel", 300, 170), ("MazePanel", 660, 200)):
-    w(f"symbol {sym} autoplay=no shape=rect w={pw} h={ph} radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-    cx = pw // 2
-    w(f"  place Rlife Caption x={cx - 80} y=10")
-    w(f"  place trapouttxt Caption x={cx - 80} y=42")
-    w(f"  text lifeCoins x={cx - 110} y=80 w=80 colour=#F4E6C0")
-    w(f"  text txtCoins x={cx + 30} y=80 w=80 colour=#F0CC60")
-    w(f"  place tryagain SmallLang x={cx - 45} y={ph - 45}")
+    level_art.life_panel(w, sym, "trapouttxt", "tryagain", wide=pw, high=ph)
 # Maze rooms: the ways out are dark passages along the back wall; the last of each room leads on.
 WAY_W, WAY_H, WAY_Y = 100, 160, 198
 
@@ -946,8 +940,12 @@ VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 
             f"place {LOCK_BOX['hint']} Hint x=660 y=420"]
 # The close button below the play bar, which covers the top 42 pixels of every play frame.
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 10, "iner11")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -969,4 +967,6 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "Die verschlungenen Höhlen", "Οι δαιδαλώδεις σπηλιές", "Le grotte tortuose", "迷いの洞窟", "구불구불한 동굴",
         "Gua Berliku", "Kręte jaskinie", "As grutas sinuosas", "Извилистые пещеры", "Las cuevas sinuosas",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level10.title": named_title(10, NAME)})))

@@ -363,12 +363,7 @@ w(f"  place md81 Gate81 x=430 y=240")
 w("  place qz Cover x=420 y=230")
 w(f"  button hit x=420 y=20 w=120 h=44 label=\"\" size=11 {BTN}")
 level_art.word_over(w, SHOW_WAY, 420, 20, 120, 44, "  ", name="showway")
-w("symbol LifePanel autoplay=no shape=rect w=260 h=160 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=50 y=10")
-w("  place trapouttxt Caption x=50 y=42")
-w("  text lifeCoins x=20 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=150 y=80 w=80 colour=#F0CC60")
-w("  place tryagain SmallLang x=85 y=120")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
 # Scene clips.
 w("symbol Entrance frames=10 labels=a1:2 autoplay=no shape=rect w=160 h=200 radius=8 fill=#4A2E18 shade=#241B12")
@@ -568,8 +563,12 @@ for z in range(1, 70):
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 11, "iner10")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -590,6 +589,8 @@ cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level
 NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple de l'île", "Der Inseltempel", "Ο ναός του νησιού",
         "Il tempio dell'isola", "島の神殿", "섬의 신전", "Kuil Pulau", "Świątynia na wyspie", "O templo da ilha",
         "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",

@@ -452,24 +452,14 @@ for k in range(1, 4):
 w("  place sling Sling x=250 y=230")
 w("  place hit SlingHit x=330 y=230")
 w("  place door2 Door12 x=420 y=300")
-w("symbol LifePanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=46")
-w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place btn SmallLang x=95 y=126")
-w("symbol LifePanel2 frames=2 autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=46")
-w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place btn SmallLang x=95 y=120")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
+level_art.life_panel(w, "LifePanel2", "trapouttxt", "btn", caption=(180, 30), wide=280, high=210, frames=2)
 # The order the failed throw broke, drawn: the pot to break first, an arrow, the pot after it.
 def pot_order(first, then, frame):
-    for x, k in ((196, first), (252, then)):
-        w(f"  shape _ poly x={x} y=120 points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput on={frame}")
-        w(f"  text _ x={x} y=124 w=22 h=18 size=13 bold align=center colour=#2B2116 noinput on={frame} \"{k}\"")
-    w(f"  shape _ poly x=222 y=124 points=0,6;18,6;18,0;28,9;18,18;18,12;0,12 fill=#F4E6C0 noinput on={frame}")
+    for x, k in ((104, first), (160, then)):
+        w(f"  shape _ poly x={x} y=110 points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput on={frame}")
+        w(f"  text _ x={x} y=114 w=22 h=18 size=13 bold align=center colour=#2B2116 noinput on={frame} \"{k}\"")
+    w(f"  shape _ poly x=130 y=114 points=0,6;18,6;18,0;28,9;18,18;18,12;0,12 fill=#F4E6C0 noinput on={frame}")
 pot_order(4, 1, 1)
 pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
@@ -738,6 +728,8 @@ for i in range(1, 12):
     if i in PLATES:
         w("    place plate Plate x=220 y=160 noinput")
         w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
 
@@ -770,6 +762,8 @@ for z in COPIED:
 w()
 level_art.containers(w, 12)
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -945,4 +939,6 @@ cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level12.title": named_title(12, TITLE), **clue_words})))

@@ -106,7 +106,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, max(SPEC.hint_numbers() + [34]), BTN)
+level_art.play_symbols(w, item_frames, max(SPEC.hint_numbers() + [34]), BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
@@ -504,13 +504,7 @@ w("symbol TrapDoor frames=2 autoplay=no shape=rect w=80 h=120 radius=6 fill=#7A4
   "linewidth=2")
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=68 h=108 radius=4 fill=#141821 noinput")
-w("symbol LifePanel13 autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A "
-  "linewidth=2")
-w("  place drowntxt Caption x=50 y=10")
-w("  place Rlife Caption x=50 y=46")
-w("  text lifeCoins x=40 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=160 y=86 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tarv SmallLang x=95 y=126")
+level_art.life_panel(w, "LifePanel13", "drowntxt", "tarv", caption=(180, 30), wide=280, high=170)
 w("symbol Pool autoplay=no shape=rect w=660 h=250 radius=20 fill=#2E5A4A shade=#1E3A30 line=#7FD8C0 linewidth=2")
 w("symbol PathTrap autoplay=no")
 w("  place _ Pool x=10 y=150 noinput")
@@ -860,8 +854,12 @@ for i in range(1, 14):
         w(f"    place {name} {sym} x=220 y=130")
     if i in INER_HINTS:
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 13, LAST)
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1
@@ -951,4 +949,6 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "A cripta soterrada", "Засыпанный склеп", "La cripta enterrada", "Den begravda kryptan", "Gömülü Mahzen",
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(caption_blocks.worded(cap, STORY)))

@@ -71,7 +71,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 90)
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 90, small_buttons=False)
 level_art.spot_symbols(w, SPOT_NAMES)
 level_art.room_symbols(w, "granite")
 w()
@@ -245,12 +245,7 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
         w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
-w("symbol FallPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place drowntxt Caption x=60 y=12")
-w("  place Rlife Caption x=60 y=50")
-w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tarv SmallLang x=105 y=136")
+level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
     level_art.road(w, STAND_XY[k][0] + 12, STAND_XY[k][1] + 46, STAND_XY[k + 1][0] + 12, STAND_XY[k + 1][1] + 46,
@@ -498,8 +493,12 @@ for i in range(1, 14):
     if i in INER:
         name, sym, x, y = INER[i]
         w(f"    place {name} {sym} x={x} y={y}{' noinput' if i == 1 else ''}")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -549,5 +548,7 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
         "O templo da montanha", "Горный храм", "El templo de la montaña", "Bergstemplet", "Dağ Tapınağı",
         "Ngôi đền trên núi"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE})))

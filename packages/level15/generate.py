@@ -478,11 +478,7 @@ w("  shape face ellipse x=0 y=0 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D08
 w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#2B2116 noinput \"?\"")
 w("  frame 2")
 w("    place hinttxt WalkHint x=-300 y=50")
-w("symbol TrapPanel autoplay=no shape=rect w=280 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=50 y=10")
-w("  text lifeCoins x=40 y=56 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=160 y=56 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tryagain LangButton x=80 y=110")
+level_art.life_panel(w, "TrapPanel", "trapouttxt", "tryagain", lives=None, caption=(180, 30), wide=280, high=170)
 w("symbol Trap2 frames=2 autoplay=no")
 w("  shape floor rect x=0 y=230 w=620 h=12 fill=#4A4136 noinput")
 for k in range(1, 5):
@@ -744,6 +740,8 @@ for i in range(1, 9):
             w(f"    place _ Bucket x={240 + 170 * b} y=150 noinput")
             for j, p in enumerate(pieces):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
 level_art.board_goals(SPEC, out)
@@ -772,6 +770,8 @@ for z in SKIPS:
                 w(f"    place _ Piece81 x={-112 + 74 * b + 0} y={58 + 24 * j} frame={p} stop noinput")
 w()
 level_art.containers(w, 15)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -788,4 +788,6 @@ cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["L
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, own)))

@@ -51,7 +51,7 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
          "SpotCoffer", "SpotCrack", "SpotPlanter"]
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 70)
+level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 70, small_buttons=False)
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()
@@ -354,12 +354,7 @@ for k, away in STONES.items():
     w(f"    key {away + 6} y=70")
     w(f"    key {away + 12} y=-20")
     w("  place man1 Figure x=28 y=-44 noinput")
-w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=60 y=12")
-w("  place Rlife Caption x=60 y=50")
-w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tarv SmallLang x=105 y=136")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tarv", caption=(180, 30), wide=300, high=180)
 for k in range(1, 5):
     w(f"symbol StoneOn{k} autoplay=no")
     w(f"  place ss Sway{k} x=0 y=0")
@@ -611,12 +606,16 @@ for i in range(1, 14):
         w(f"    place {name} {sym} x=250 y=130")
     if i == 1:
         w("    place mcHint_29 Hint x=640 y=110")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 17, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 for z, face in BOUND.items():
     level_art.clip_copy(w, out, z, face, [(f"h{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],
                         DROPS.get(z))
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -687,4 +686,6 @@ cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, texts)))

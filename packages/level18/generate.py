@@ -341,12 +341,7 @@ for k, at in SINK.items():
     w("  place man1 Figure x=23 y=-44 noinput")
     w(f"symbol Stone{k} autoplay=no")
     w(f"  place ss Sink{k} x=0 y=0")
-w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place trapouttxt Caption x=60 y=12")
-w("  place Rlife Caption x=60 y=50")
-w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place tryagain LangButton x=90 y=134")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=180)
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
 w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
@@ -493,6 +488,8 @@ for i in range(1, 12):
         w("    place in8_mc Book x=250 y=130")
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
@@ -513,6 +510,8 @@ def copy_wheels(z, face):
 for z, face in BOUND.items():
     level_art.clip_copy(w, out, z, face, [(f"i{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS.get(z, []), 1)],
                         DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -538,5 +537,7 @@ cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
 NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La crypte de l'œil", "Die Gruft des Auges",
         "Η κρύπτη του ματιού", "La cripta dell'occhio", "眼の地下墓所", "눈의 지하 묘실", "Kripta Mata", "Krypta oka",
         "A cripta do olho", "Склеп ока", "La cripta del ojo", "Ögats krypta", "Göz Mahzeni", "Hầm mộ con mắt"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN})))

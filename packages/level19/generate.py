@@ -491,12 +491,7 @@ for j in range(1, 5):
     w(f"    key 35 x={x} y=-100")
     w(f"    key 80 x={x} y=-100")
     w(f"    key 90 x={x} y=20")
-w("symbol TrapPanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place traptxt Caption x=70 y=12")
-w("  place Rlife Caption x=70 y=50")
-w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place try_btn SmallLang x=105 y=136")
+level_art.life_panel(w, "TrapPanel", "traptxt", "try_btn", wide=300, high=180)
 w("symbol JumpTrap autoplay=no")
 # The shaft: dark water from side wall to side wall, its far and near rims of stone.
 w("  shape _ poly x=0 y=0 points=0,318;730,318;730,372;0,372 fill=#223838 line=#2E4A4A linewidth=2 noinput")
@@ -672,8 +667,12 @@ VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 
          7: ["place wood WoodPic x=230 y=130"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
 level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 19, "iner9")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 5 word them.
@@ -693,4 +692,6 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Die gefluteten Gewölbe", "Τα πλημμυρισμένα υπόγεια", "I sotterranei allagati", "水没した地下室", "물에 잠긴 지하실",
         "Ruang Bawah Tanah Banjir", "Zalane podziemia", "Os subterrâneos inundados", "Затопленные подземелья",
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level19.title": named_title(19, NAME)})))

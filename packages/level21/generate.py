@@ -50,7 +50,7 @@ Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item
 walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
-                     ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"])
+                     ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "bronze", "Hall", "Near")
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
@@ -327,13 +327,7 @@ for j in range(1, 5):
     w(f"  place ss Blade x={x} y=40 noinput")
     for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
         w(f"    key {f} y={y}")
-w("symbol LifePanel autoplay=no shape=rect w=300 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-# The panel's title first; then "Lives" beside their count, and the coins.
-w("  place trapouttxt Caption x=60 y=10")
-w("  place Rlife Caption x=30 y=50")
-w("  text lifeCoins x=220 y=54 w=50 colour=#F4E6C0")
-w("  text txtCoins x=110 y=90 w=80 align=center colour=#F0CC60")
-w("  place tryagain SmallLang x=105 y=125")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
 w("symbol Trap2 autoplay=no")
 level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")
 for j in range(1, 5):
@@ -519,8 +513,12 @@ for i in range(1, 17):
         if i in VIEW_CLUE:
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
               f"\"{VIEW_CLUE[i]}\"")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 21, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -551,4 +549,6 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "Hầm mộ bánh răng"]
 own = {"Level21.title": named_title(21, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, own)))

@@ -306,12 +306,7 @@ for step, (kind, i, windows) in HAZARDS.items():
 w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
-w("symbol LifePanel autoplay=no shape=rect w=300 h=180 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place drowntxt Caption x=60 y=12")
-w("  place Rlife Caption x=60 y=50")
-w("  text lifeCoins x=50 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  text txtCoins x=170 y=90 w=80 h=28 size=16 colour=#F4E6C0 align=center")
-w("  place try_btn LangButton x=95 y=132")
+level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
 for k in range(1, 8):
@@ -498,8 +493,12 @@ for i in range(1, 11):
     else:
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 22, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -522,4 +521,6 @@ cap = intro(l4, 22, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"]),
         ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))

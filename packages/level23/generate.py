@@ -598,6 +598,8 @@ for i in range(1, 11):
         if view_clue(i):
             clue_line(view_clue(i), 270, 200)
 w("  frame promopg")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 23, LAST, flyer="overlaps")
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
@@ -611,6 +613,8 @@ for z in sorted(COPIED):
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
                          way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 

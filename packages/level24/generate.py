@@ -51,7 +51,7 @@ Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views
 the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
-                     ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
+                     ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.crypt_symbols(w, 8, 80, OFFERS)
 
@@ -385,12 +385,7 @@ w("symbol NeedleHit autoplay=no shape=rect w=20 h=20 fill=#FFFFFF alpha=0.01")
 w("symbol Needle autoplay=no shape=poly points=4,0;16,0;16,100;10,120;4,100 fill=#C0C8D0 shade=#707880")
 w("  place man_hit NeedleHit x=0 y=100 noinput")
 w("symbol Zone autoplay=no shape=rect w=560 h=20 fill=#FFFFFF alpha=0.01")
-w("symbol LifePanel autoplay=no shape=rect w=300 h=170 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
-w("  place Rlife Caption x=60 y=10")
-w("  place trapouttxt Caption x=60 y=42")
-w("  text lifeCoins x=40 y=80 w=80 colour=#F4E6C0")
-w("  text txtCoins x=180 y=80 w=80 colour=#F0CC60")
-w("  place try_btn SmallLang x=105 y=125")
+level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=170)
 w("symbol NeedleTrap autoplay=no")
 level_art.road(w, 20, 296, 700, 296, 12, "#6B6152")
 w("  place snake_hit1 Zone x=80 y=81 noinput")
@@ -546,6 +541,8 @@ for i in range(1, 7):
         w("    place mcHint_27 Hint x=640 y=100")
     else:
         w(f"    place cp{i} Paper{i} x=250 y=130")
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 24, LAST, flyer="overlaps")
 for z in COPIED:
     t = SOCKETS.get(z)
@@ -555,6 +552,8 @@ for z in COPIED:
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 
@@ -749,4 +748,6 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "Hầm mộ tượng đá"]
 own = {"Level24.title": named_title(24, NAME)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
+from caption_blocks import with_trap_words  # noqa: E402
+cap = with_trap_words(cap)
 sys.stdout.write(table(worded(cap, own)))

@@ -611,6 +611,8 @@ for i in range(1, 11):
         w(f"    place in{i} Set{i} x=250 y=130")
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
+# Each room's name on a plate of its own.
+level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 25, LAST, cong_x=2)
 for z in COPIED:
     sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []
@@ -619,6 +621,8 @@ for z in COPIED:
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
 level_art.board_goals(SPEC, out)
+# A way a solve opens is seen opening.
+level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
 
 

@@ -11,7 +11,10 @@
 // - every hint button and clue toggle its description names is on its view and shows when its
 //   rows say;
 // - every button of a press-in-order panel is large enough to press;
-// - every copy of a close-up's clip that its scenes bind is drawn on the scene.
+// - every copy of a close-up's clip that its scenes bind is drawn on the scene;
+// - a way a solve opens is seen opening, and every scene shows its name;
+// - every trap panel names its figures and draws its try button as a button;
+// - no item taken up close stays drawn on its scene.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -410,6 +413,54 @@ TEST_P(LevelConformance, DrawsEveryCopyItsScenesBind) {
   const auto* pkg = package();
   ASSERT_TRUE(pkg);
   EXPECT_EQ(lines(testsupport::sceneCopiesMissing(*pkg, level())), "");
+}
+
+// A solve that moves the player on shows the way opening first, on the close-up it ends on.
+TEST_P(LevelConformance, AWayASolveOpensIsSeenOpening) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(lines(testsupport::waysOpenedUnseen(*pkg, level())), "");
+}
+
+// Every scene says where the player stands, in the words the ways that lead there use.
+TEST_P(LevelConformance, EachSceneShowsItsName) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(lines(testsupport::scenesUnnamed(*pkg, level())), "");
+}
+
+// A trap's panel names what it counts: each figure under its word, the way on a button.
+TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  if (level().arms().traps.all().empty()) GTEST_SKIP() << "the level has no trap";
+  EXPECT_EQ(lines(testsupport::lifePanelsUnexplained(*pkg, level())), "");
+}
+
+// Items the check finds left on their scene that are known: level 9's handler hides zoom49's item
+// on main5 itself; levels 23 and 24 still draw them (level 23's two items of zoom17 go only once
+// both are taken; level 24's items of zoom3 and zoom73 never go). Each must still be found, so an
+// entry goes once its level is mended.
+const std::set<std::string> TAKEN_ITEMS_LEFT_KNOWN = {
+    "level09 main5: obj33 (zoom49, obj_taken33)", "level23 main3: obj13 (zoom17, obj13_taken)",
+    "level23 main3: obj14 (zoom17, obj14_taken)", "level24 main1: obj3 (zoom3, obj3_taken)",
+    "level24 main5: obj46 (zoom73, obj46_taken)"};
+
+// An item taken up close leaves the scene too: drawn on, it still glows as a pick-up there.
+TEST_P(LevelConformance, NoTakenItemStaysDrawnOnItsScene) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::string prefix = levelName(GetParam()) + " ";
+  std::vector<std::string> left, gone;
+  std::set<std::string> found;
+  for (const auto& l : testsupport::takenItemsLeftDrawn(*pkg, level())) {
+    found.insert(prefix + l);
+    if (!TAKEN_ITEMS_LEFT_KNOWN.count(prefix + l)) left.push_back(l);
+  }
+  for (const auto& k : TAKEN_ITEMS_LEFT_KNOWN)
+    if (k.rfind(prefix, 0) == 0 && !found.count(k)) gone.push_back(k);
+  EXPECT_EQ(lines(left), "");
+  EXPECT_EQ(lines(gone), "") << "mended: take these out of TAKEN_ITEMS_LEFT_KNOWN";
 }
 
 // Panels whose level data gives their buttons no pressed look ("its buttons keep their picture": a

@@ -5,6 +5,7 @@
 // Nothing here reads a level's data file, so a level is covered by being registered.
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -401,6 +402,156 @@ inline std::vector<std::string> sceneCopiesMissing(const platform::PackageDef& p
   for (const auto& [name, gate] : arms.puzzles.gates()) need(name, gate.view, gate.noSceneCopy);
   std::sort(missing.begin(), missing.end());
   return missing;
+}
+
+// What a clip draws on frame `f`: each placement standing there with its transform at that frame
+// (the last keyframe at or before it), as text, so two frames compare equal when they look alike.
+inline std::string framePicture(const platform::SymbolDef& sym, int f) {
+  std::string out;
+  for (size_t i = 0; i < sym.placements.size(); ++i) {
+    const auto& p = sym.placements[i];
+    if (f < p.firstFrame || f > p.lastFrame) continue;
+    double x = p.x, y = p.y, sx = p.scaleX, sy = p.scaleY, a = p.alpha;
+    bool shown = p.visible;
+    for (const auto& k : p.keyframes) {
+      if (k.frame > f) continue;
+      x = k.x.value_or(x), y = k.y.value_or(y), sx = k.scaleX.value_or(sx), sy = k.scaleY.value_or(sy);
+      a = k.alpha.value_or(a), shown = k.visible.value_or(shown);
+    }
+    if (!shown) continue;
+    out += std::to_string(i) + "@" + std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(sx) +
+           "," + std::to_string(sy) + "," + std::to_string(a) + ";";
+  }
+  return out;
+}
+
+// The clips whose last frame moves the player on to a scene, by the close-up they end on, that
+// show no way opening: their solve frames (2 to the last) draw fewer than three pictures, so the
+// level changes rooms with nothing moving first. "view clip -> scene".
+inline std::vector<std::string> waysOpenedUnseen(const platform::PackageDef& pkg,
+                                                 const engine::Agamecontainer& level) {
+  std::vector<std::string> out;
+  std::vector<std::string> none;
+  tables_detail::Art art(pkg, none);
+  if (!art.ready()) return {"the package has no level timeline"};
+  const auto& rows = level.views().rows();
+  const auto check = [&](const std::string& clip, const std::string& view, const engine::arms::ClipEnd& end) {
+    const auto to = rows.find(end.to);
+    if (end.to.empty() || to == rows.end() || to->second.kind != engine::ViewKind::Scene) return;
+    const auto found = art.onView(view, clip);
+    if (!found || !found.symbol) return;
+    std::set<std::string> pictures;
+    for (int f = 2; f <= found.symbol->totalFrames; ++f) pictures.insert(framePicture(*found.symbol, f));
+    if (pictures.size() < 3) out.push_back(view + " " + clip + " -> " + end.to);
+  };
+  for (const auto& [name, row] : level.arms().puzzles.rows()) check(name, row.view, row.finish);
+  for (const auto& [name, gate] : level.arms().puzzles.gates()) check(name, gate.view, gate.finish);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Rooms that do not name themselves: no "Room N" plate (the word its ways use) on scene N. A room
+// is a scene a close-up leads back to (an ending's picture is none).
+inline std::vector<std::string> scenesUnnamed(const platform::PackageDef& pkg,
+                                              const engine::Agamecontainer& level) {
+  std::vector<std::string> out;
+  const auto* tl = platform::timelineSymbol(pkg);
+  if (!tl) return {"the package has no level timeline"};
+  std::set<std::string> rooms;
+  for (const auto& [view, row] : level.views().rows())
+    if (row.kind == engine::ViewKind::Zoom) rooms.insert(row.back);
+  for (const auto& [view, row] : level.views().rows()) {
+    if (row.kind != engine::ViewKind::Scene || !rooms.count(view)) continue;
+    static const std::regex scene("[a-z]?main([0-9]+)");
+    std::smatch m;
+    if (!std::regex_match(view, m, scene)) continue;
+    const auto at = tl->labels.find(view);
+    if (at == tl->labels.end()) continue;
+    const std::string word = "WordRoom" + m[1].str();
+    const bool named = std::any_of(tl->placements.begin(), tl->placements.end(), [&](const auto& p) {
+      return p.kind == platform::PlacementDef::Kind::Symbol && p.symbol == word &&
+             p.firstFrame <= at->second && at->second <= p.lastFrame && p.visible;
+    });
+    if (!named) out.push_back(view);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// What a trap's life panel leaves a player to guess: a figure (the lives, the coin balance) with no
+// translated word standing just over it, or a try button drawn as a plate rather than a button
+// (no solid rimmed face). "view panel: what".
+inline std::vector<std::string> lifePanelsUnexplained(const platform::PackageDef& pkg,
+                                                      const engine::Agamecontainer& level) {
+  std::vector<std::string> out;
+  std::vector<std::string> none;
+  tables_detail::Art art(pkg, none);
+  if (!art.ready()) return {"the package has no level timeline"};
+  const auto translated = [&](const platform::PlacementDef& q) -> const platform::SymbolDef* {
+    if (q.kind != platform::PlacementDef::Kind::Symbol) return nullptr;
+    const auto* sym = pkg.symbol(q.symbol);
+    return sym && sym->labels.count("english") && sym->art ? sym : nullptr;
+  };
+  for (const auto& [key, t] : level.arms().traps.all()) {
+    const auto panel = art.onView(t.view, t.panel);
+    if (!panel || !panel.symbol) continue;
+    const std::string where = t.view + " " + t.panel + ": ";
+    for (const std::string& figure : {t.lifeText, t.coinText}) {
+      const auto& ps = panel.symbol->placements;
+      const auto p = std::find_if(ps.begin(), ps.end(), [&](const auto& q) {
+        return q.name == figure && q.kind == platform::PlacementDef::Kind::Text;
+      });
+      if (p == ps.end()) continue;
+      const double left = p->x, right = p->x + p->text.w;
+      const bool worded = std::any_of(ps.begin(), ps.end(), [&](const platform::PlacementDef& q) {
+        const auto* sym = translated(q);
+        if (!sym) return false;
+        const double ql = q.x, qr = q.x + sym->art->w * q.scaleX, bottom = q.y + sym->art->h * q.scaleY;
+        // Its own word: centred over the figure, not one word spanning both figures.
+        const double centre = (ql + qr) / 2;
+        return centre >= left && centre <= right && bottom <= p->y + 2 && bottom >= p->y - 14;
+      });
+      if (!worded) out.push_back(where + figure + " has no word over it");
+    }
+    const auto& ps = panel.symbol->placements;
+    const auto b = std::find_if(ps.begin(), ps.end(), [&](const auto& q) { return q.name == t.tryButton; });
+    const auto* face = b == ps.end() ? nullptr : translated(*b);
+    if (face && (face->art->fillAlpha < 1 || face->art->lineWidth <= 0))
+      out.push_back(where + t.tryButton + " is drawn as a plate, not a button");
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Items a scene draws lying where a close-up hands them out, still drawn there once taken: the
+// scene's row neither hides the item on its taken flag nor shows it only while the flag is clear.
+// "scene: path (close-up, flag)".
+inline std::vector<std::string> takenItemsLeftDrawn(const platform::PackageDef& pkg,
+                                                    const engine::Agamecontainer& level) {
+  std::vector<std::string> left;
+  std::vector<std::string> none;
+  tables_detail::Art art(pkg, none);
+  if (!art.ready()) return {"the package has no level timeline"};
+  const auto& rows = level.views().rows();
+  for (const auto& [view, row] : rows) {
+    if (row.kind != engine::ViewKind::Zoom) continue;
+    const auto scene = rows.find(row.back);
+    if (scene == rows.end() || scene->second.kind != engine::ViewKind::Scene) continue;
+    for (const auto& pick : row.pickUps) {
+      if (pick.flag.empty() || !art.onView(scene->first, pick.path)) continue;
+      const auto& s = scene->second;
+      const bool hidden =
+          std::any_of(s.hideWhen.begin(), s.hideWhen.end(),
+                      [&](const engine::Toggle& t) { return t.path == pick.path && t.when == pick.flag; }) ||
+          std::any_of(s.showWhen.begin(), s.showWhen.end(), [&](const engine::Toggle& t) {
+            return t.path == pick.path && t.when == "!" + pick.flag;
+          });
+      if (!hidden) left.push_back(scene->first + ": " + pick.path + " (" + view + ", " + pick.flag + ")");
+    }
+  }
+  std::sort(left.begin(), left.end());
+  left.erase(std::unique(left.begin(), left.end()), left.end());
+  return left;
 }
 
 // The level's navigation as the engine holds it: the click table, the rows' back targets, the

@@ -176,6 +176,11 @@ Array labelsOf(const std::map<std::string, engine::arms::PuzzleStepFn>& steps) {
   return out;
 }
 
+// Where a clip's last frame moves the player, and after how long: the art shows that way opening.
+Json clipEnd(const engine::arms::ClipEnd& e) {
+  return Object{{"to", e.to}, {"delayMs", e.delayMs}, {"once", e.once}};
+}
+
 Json puzzleClip(const engine::arms::PuzzleClip& p) {
   Object o{{"view", p.view},
            {"solved", p.solved},
@@ -187,6 +192,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
            {"noSceneCopy", p.noSceneCopy},
            {"clickOpen", p.clickOpen},
            {"sets", p.finish.sets},
+           {"finish", clipEnd(p.finish)},
            {"steps", labelsOf(p.steps)},
            {"stages", each(p.stages, [](const engine::arms::ClipStage& s) {
               Object st{{"label", s.label},
@@ -204,6 +210,7 @@ Json puzzleClip(const engine::arms::PuzzleClip& p) {
 
 Json gate(const engine::arms::GateZoom& g) {
   return Object{{"view", g.view},
+                {"finish", clipEnd(g.finish)},
                 {"puzzle", g.puzzle},
                 {"solved", g.solved},
                 {"gate", g.gate},

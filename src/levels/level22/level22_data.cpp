@@ -229,7 +229,7 @@ std::vector<engine::ViewRow> viewRows() {
       {48, t(29)},      {50, t(30)},      {54, solved(55)}, {57, t(35)},      {60, t(38)},
       {61, solved(62)}, {62, t(39)},      {63, t(40)},      {66, t(43)},      {64, t(41)},
       {65, t(42)},      {70, solved(71)}, {72, solved(73)}, {73, t(45)},      {74, t(46)},
-      {75, solved(75)}};
+      {75, solved(75)}, {24, t(13)},      {49, t(30)}};
   auto rows = engine::sceneRows(11, engine::hidesByCloseUp(when, SCENES, LYING));
   // The ladder's hint until the ladder stands.
   rows[9].hints.push_back({"mcHint_36", "!" + hit(43)});
