@@ -90,9 +90,8 @@ level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel 
                              ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-# Room for forty hint pictures.
-w("symbol HintPics frames=40 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
-  "line=#6A5336 linewidth=2")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40)
+HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -727,5 +726,5 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level1.title": named_title(1, NAME), "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

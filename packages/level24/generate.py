@@ -50,7 +50,8 @@ level_art.package_notes(w, """\
 Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
 the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"])
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.crypt_symbols(w, 8, 80, OFFERS)
@@ -748,4 +749,4 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "Hầm mộ tượng đá"]
 own = {"Level24.title": named_title(24, NAME)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
