@@ -3115,8 +3115,8 @@ def _card_target(w, target, x, y):
         n = max(1, min(k, 6))
         x0 = x + 55 - (n * 16) // 2 + 1
         for i in range(n):
-            shape = "rect" if kind == "lock" else "ellipse"
-            w(f"    shape _ {shape} x={x0 + 16 * i} y={y + 28} w=14 h=24 radius=3 fill=#D8AE48 shade=#9A6A2C "
+            shape = "rect radius=3" if kind == "lock" else "ellipse"
+            w(f"    shape _ {shape} x={x0 + 16 * i} y={y + 28} w=14 h=24 fill=#D8AE48 shade=#9A6A2C "
               "line=#4A2E18 linewidth=1 noinput")
     elif kind == "board":
         for r in range(3):

@@ -90,7 +90,10 @@ level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel 
                              ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40)
+# zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
+HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
+                  dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,

@@ -118,12 +118,16 @@ def check_level(n, spec, pkg_text, level_art):
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")
-    # A lock or panel no clue serves: its card holds the code.
+    # A lock or panel no clue serves (no clue flag, and its code drawn nowhere but on the hint
+    # panel): its card holds the code.
+    elsewhere = {reading(ln.strip()) for name, lines in syms.items() if name != "HintPics" for ln in lines}
     for p in spec["puzzles"].values():
         m = p["lock"] or p["taps"]
         if not m or m["clue"]:
             continue
         code = level_art.answer(p).replace(" ", "")
+        if code in elsewhere:
+            continue
         for h, views in places.items():
             if p["view"] in views:
                 read = "".join(reading(ln) for ln in frames.get(h, []))
