@@ -55,7 +55,12 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The lamps of zoom46 and zoom71 and the three papers from zoom54 on show codes the level's own code
+# ties to locks 47, 72 and 57: their hints say where.
+HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
+                  dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
+                  for lock, clue in ((47, 46), (72, 71), (57, 54))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
