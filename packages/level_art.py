@@ -3164,7 +3164,7 @@ def _card_picture(w, card, icon):
         _card_target(w, t, 170, 25)
     elif kind == "code":
         w(f"    shape _ rect x=14 y=14 w=272 h=104 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
-        size = 30 if len(card.code) <= 12 else 24
+        size = max(14, min(30, 2600 // (6 * len(card.code))))  # a bold digit is about 0.6 of its size wide
         w(f"    text _ x=20 y={66 - size // 2 - 4} w=260 h={size + 10} size={size} bold align=center colour=#2B2116 "
           f"noinput \"{card.code}\"")
     elif kind in ("goal", "board"):
