@@ -330,6 +330,25 @@ HINT_WORDS = {
         "Den öppnas när en gåta är löst i: {room}.",
         "Şuradaki bulmaca çözülünce açılır: {room}.",
         "Nó mở khi giải xong câu đố ở: {room}."],
+    # The same where the puzzle lies in no room (an item's own view).
+    "gate_here": [
+        "This opens once the puzzle it holds is solved.",
+        "يُفتح هذا بعد حل اللغز الذي فيه.",
+        "Den åbner, når gåden i den er løst.",
+        "Ceci s'ouvre quand l'énigme qu'il contient est résolue.",
+        "Das öffnet sich, wenn sein Rätsel gelöst ist.",
+        "Ανοίγει όταν λυθεί ο γρίφος που κρύβει.",
+        "Si apre quando l'enigma che contiene è risolto.",
+        "中の謎を解くと開く。",
+        "안에 있는 퍼즐을 풀면 열려요.",
+        "Ini terbuka apabila teka-tekinya diselesaikan.",
+        "Otworzy się po rozwiązaniu jego zagadki.",
+        "Isto abre quando o enigma que ele guarda é resolvido.",
+        "Откроется, когда решена его загадка.",
+        "Se abre al resolver el enigma que guarda.",
+        "Den öppnas när gåtan i den är löst.",
+        "İçindeki bulmaca çözülünce açılır.",
+        "Nó mở khi giải xong câu đố bên trong."],
     # An item lying here.
     "take": [
         "Take the item shown: it is needed elsewhere.",
@@ -368,6 +387,25 @@ HINT_WORDS = {
         "Koden visas någonstans i närheten. Börja i: {room}.",
         "Şifresi yakınlarda bir yerde yazılı. Şuradan başla: {room}.",
         "Mã của nó ở đâu đó gần đây. Bắt đầu ở: {room}."],
+    # Anything else where no room holds it (an item's own view).
+    "look_here": [
+        "Look closely: tap every part of it.",
+        "انظر عن قرب: المس كل جزء منه.",
+        "Se nøje efter: tryk på hver del af den.",
+        "Regardez de près : touchez chaque partie.",
+        "Sieh genau hin: tippe auf jeden Teil.",
+        "Κοίτα προσεκτικά: πάτα κάθε σημείο του.",
+        "Guarda bene: tocca ogni sua parte.",
+        "よく見て、あちこち触ってみよう。",
+        "자세히 보고 모든 부분을 눌러 보세요.",
+        "Lihat betul-betul: ketik setiap bahagiannya.",
+        "Przyjrzyj się: dotknij każdej części.",
+        "Olhe com atenção: toque em cada parte.",
+        "Присмотритесь: нажмите на каждую часть.",
+        "Mira con atención: toca cada parte.",
+        "Titta noga: tryck på varje del.",
+        "Dikkatle bak: her parçasına dokun.",
+        "Nhìn kỹ: chạm vào từng phần của nó."],
     # Anything else: what this needs lies in a room.
     "look": [
         "Look around for what opens this. Start in: {room}.",
@@ -390,11 +428,9 @@ HINT_WORDS = {
 }
 
 
-def hint_words(kind, room=None, code=None):
-    """A hint's 17 texts: the template of `kind` with the room's name (its scene's number) and the
-    code written in."""
-    return [t.format(room=r.format(room) if room is not None else "", code=code or "")
-            for t, r in zip(HINT_WORDS[kind], ROOM)]
+def hint_words(kind, room=None):
+    """A hint's 17 texts: the template of `kind` with the room's name (its scene's number) written in."""
+    return [t.format(room=r.format(room) if room is not None else "") for t, r in zip(HINT_WORDS[kind], ROOM)]
 
 
 def without_hint_panel(kept):

@@ -2938,7 +2938,10 @@ class HintCard:
 
     def words(self):
         import caption_blocks
-        return caption_blocks.hint_words(self.kind, self.room, self.code)
+        # A card whose place lies in no room (an item's own view) says so without a room.
+        kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
+            else self.kind
+        return caption_blocks.hint_words(kind, self.room)
 
 
 def room_of(spec, view):
@@ -3014,10 +3017,9 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, clue_free=(), overrides=None):
-    """{hint number: HintCard} of every hint button the level's tables name. `clue_free` lists the
-    close-ups whose lock or panel opens on its code alone (no view draws it): their card carries
-    the code. A lock whose clue flag nothing sets counts so too."""
+def hint_cards(spec, overrides=None):
+    """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
+    clue flag opens on its code alone: its card carries the code."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     sockets = {t["view"]: t for t in spec.d["sockets"]}
@@ -3028,7 +3030,7 @@ def hint_cards(spec, clue_free=(), overrides=None):
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     for h, views in hint_places(spec).items():
         zooms = [v for v in views if v.startswith("zoom")] or views
-        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, clue_free)
+        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")
         for k, v in fields.items():
@@ -3037,7 +3039,7 @@ def hint_cards(spec, clue_free=(), overrides=None):
     return out
 
 
-def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, clue_free):
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
     room = room_of(spec, z)
     if z in skips:
         return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
@@ -3047,7 +3049,7 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, clue_free):
         k = m["wheels"] if p["lock"] else len(m["buttons"])
         target = ("lock" if p["lock"] else "taps", k)
         places = [f for f in flags.get(m["clue"], []) if f[1] != z or f[0] == "open"]
-        if number(z, "zoom") in clue_free or not m["clue"]:
+        if not m["clue"]:
             return HintCard("code", room, target=target, code=code_text(answer(p)), view=z)
         if not places:  # shown by the level's own code: where, the tables do not say
             return HintCard("find", room, target=target, view=z)
@@ -3201,11 +3203,11 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, clue_free=()):
+def hint_panel(spec, caps, icons, frames=None, overrides=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint)."""
-    cards = hint_cards(spec, clue_free, overrides)
+    cards = hint_cards(spec, overrides)
     count = max([frames or 0] + list(cards))
     return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]]), hint_captions(cards)
 
