@@ -2449,18 +2449,6 @@ def package_notes(w, text):
         w("# " + line)
 
 
-def answer_hint_pics(w, hints, answers):
-    """The hint pictures, each with its hint's answer ({hint: text}) written on it, and their caption."""
-    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
-      "shade=#241B12 line=#C9A04A linewidth=2")
-    for h in range(1, hints + 1):
-        w(f"  frame {h}")
-        txt = answers.get(h, "")
-        if txt:
-            w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
-    w("  place mcTranslationText Caption x=70 y=150 noinput")
-
-
 def plate_buttons(w):
     """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2."""
     w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")

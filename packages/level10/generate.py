@@ -53,7 +53,6 @@ PART = SPEC.clue_parts()
 OPENED = SPEC.clue_clips()
 HINTS = SPEC.hints()
 NHINTS = SPEC.hint_numbers()[-1]
-HINT_ANSWERS = SPEC.hint_answers()
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (shown on the scene, under the hot-spot): every clip of a
 # close-up of the scene, the last first; scene 6 draws its pad first.
