@@ -1078,9 +1078,12 @@ def play_symbols(w, frames, hints, btn, slots=37, small_buttons=True):
         w(f"symbol SmallLang languages autoplay=no shape=rect w=90 h=30 {btn}")
     more_games(w)
     w("symbol Holder autoplay=no")
-    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
-      "shade=#241B12 line=#C9A04A linewidth=2")
-    w("  place mcTranslationText Caption x=60 y=150 noinput")
+    if callable(hints):  # the level's own hint cards (hint_pics)
+        hints(w)
+    else:
+        w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
+          "shade=#241B12 line=#C9A04A linewidth=2")
+        w("  place mcTranslationText Caption x=60 y=150 noinput")
     inventory(w, frames, slots=slots, item=46, item_alpha="0.25")
     w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C "
       "line=#F0D080 linewidth=1")
@@ -2345,6 +2348,9 @@ def parchment_symbols(w, hints, btn):
     more_games(w)
     w("symbol Holder autoplay=no")
     title_word(w)
+    if callable(hints):  # the level's own hint cards (hint_pics)
+        hints(w)
+        return
     w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
       "line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=130 y=40 noinput")
@@ -2449,15 +2455,15 @@ def way_row(w, ways, btn):
 
 def crypt_captions(level, offers, challenges, retry, skip):
     """A crypt level's shared captions: its title's as level 4 words them, the shell's, its skip
-    and trap buttons' as level 1's (`retry`, `skip`: the trap's try-again and skip clips) and the
-    hint pictures' translation as level 4's."""
+    and trap buttons' as level 1's (`retry`, `skip`: the trap's try-again and skip clips); the hint
+    cards word themselves (hint_panel)."""
     from caption_blocks import intro, shell, shipped
     l1, l4 = shipped(1), shipped(4)
     cap = intro(l4, level, 4) + shell(l1, challenges, offers)
     return cap + [(f"Level{level}.promoskip", l1["Level1.promoskip"]),
                   (f"Level{level}.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
                   ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), (retry, l1["LifePanel.txt1"]),
-                  (skip, l1["Level1.tskip1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+                  (skip, l1["Level1.tskip1"])]
 
 
 # ---- Parts several generators wrote alike: a package's head and opening comment, lock and tap
@@ -2512,18 +2518,6 @@ def package_notes(w, text):
     """The comment a package opens with, one `#` line for each line of `text`."""
     for line in text.split("\n"):
         w("# " + line)
-
-
-def answer_hint_pics(w, hints, answers):
-    """The hint pictures, each with its hint's answer ({hint: text}) written on it, and their caption."""
-    w(f"symbol HintPics frames={hints} autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
-      "shade=#241B12 line=#C9A04A linewidth=2")
-    for h in range(1, hints + 1):
-        w(f"  frame {h}")
-        txt = answers.get(h, "")
-        if txt:
-            w(f"    text _ x=20 y=60 w=260 h=30 size=16 bold colour=#F4E6C0 align=center noinput \"{txt}\"")
-    w("  place mcTranslationText Caption x=70 y=150 noinput")
 
 
 def plate_buttons(w):
@@ -3516,3 +3510,300 @@ def show_ways_opening(out, spec, **look):
         way_opening(drawn.append, last=int(m.group(2)), **look)
         out[i] = "\n".join(head[:1] + drawn + head[1:])
         syms.discard(m.group(1))
+
+
+# ---- The hint panel: each hint button's picture and words, from the level's description. A hint
+# stands on a close-up; what that close-up needs decides its card: the items a socket or target
+# takes (drawn with an arrow into it), where a lock's code is shown (never the code), the code
+# itself for a lock no clue serves, a board's goal or rule, the puzzle a gate waits for, an item
+# to take. `overrides` {hint: HintCard fields} mends what the tables cannot know.
+
+class HintCard:
+    """One hint's card: `kind` (a caption_blocks.HINT_WORDS key), the room its words name, the items
+    drawn (by number), the target drawn (("sockets", k), ("drop", 1), ("lock", k), ("taps", k),
+    ("board", 0), ("gate", 0)) and the code a clue-less lock's card carries."""
+
+    def __init__(self, kind, room=None, items=(), target=None, code=None, view=None):
+        self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
+
+    def words(self):
+        import caption_blocks
+        # A card whose place lies in no room (an item's own view) says so without a room.
+        kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
+            else self.kind
+        return caption_blocks.hint_words(kind, self.room)
+
+
+def room_of(spec, view):
+    """The scene number of `view` ("main3" -> 3; a close-up by its way back, through any close-ups
+    it lies in), or None for a view no scene leads to (an item view)."""
+    seen = set()
+    while view and view not in seen:
+        seen.add(view)
+        n = number(view, "main")
+        if n:
+            return n
+        view = spec.d["views"].get(view, {}).get("back", "")
+    return None
+
+
+def hint_places(spec):
+    """{hint number: [view, ...]} of the views each hint button stands on, the view rows' first,
+    then the clips' (their own hint, their stages') and the skippable boards'."""
+    out = {}
+
+    def add(h, view):
+        n = number(h or "", "mcHint_")
+        if n and view and view not in out.setdefault(n, []):
+            out[n].append(view)
+    for v, r in spec.d["views"].items():
+        for h in r["hints"]:
+            add(h["path"], v)
+    for p in list(spec.d["puzzles"].values()) + list(spec.d["gates"].values()):
+        add(p["hint"], p["view"])
+        for s in p.get("stages", []):
+            add(s["hideHint"], p["view"])
+            add(s["showHint"], p["view"])
+    for s in spec.d["skippable"]:
+        add(s["hintButton"], s["view"])
+    return dict(sorted(out.items()))
+
+
+def _flag_places(spec):
+    """{flag: [(how, view, name)]} of what sets each flag: a view entered ("view"), a clip solved or
+    ended ("clip"), a paper tapped open ("open", its clip's name), a gate opened ("gate")."""
+    out = {}
+    for v, r in spec.d["views"].items():
+        for s in r["sets"]:
+            out.setdefault(s["flag"], []).append(("view", v, v))
+    for name, p in spec.d["puzzles"].items():
+        if p["clickOpen"]:
+            out.setdefault(p["clickOpen"], []).append(("open", p["view"], name))
+        for f in {p["solved"], p["sets"]} - {""}:
+            out.setdefault(f, []).append(("clip", p["view"], name))
+    for name, g in spec.d["gates"].items():
+        if g["gate"]:
+            out.setdefault(g["gate"], []).append(("gate", g["view"], name))
+    for b in spec.d["skippable"]:
+        out.setdefault(b["solved"], []).append(("clip", b["view"], b["clip"]))
+    return out
+
+
+def _item_room(spec, item):
+    """The room an item is found in: where it lies, else the room of the clip that hands it out."""
+    for v, r in spec.d["views"].items():
+        if any(p["item"] == item for p in r["pickUps"]):
+            return room_of(spec, v)
+    for p in list(spec.d["puzzles"].values()) + list(spec.d["gates"].values()):
+        if item in p["rewards"]:
+            return room_of(spec, p["view"])
+    return None
+
+
+def _paper_item(spec, name):
+    """The item whose view holds the paper clip `name` ("in3" lies on iner3), or None."""
+    k = number(name, "in")
+    view = f"iner{k}" if k else ""
+    return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
+
+
+def hint_cards(spec, overrides=None):
+    """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
+    clue flag opens on its code alone: its card carries the code."""
+    flags, out = _flag_places(spec), {}
+    machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
+    sockets = {t["view"]: t for t in spec.d["sockets"]}
+    drops = {}
+    for d in spec.d["drops"]:
+        drops.setdefault(d["view"], []).extend(i for i in d["items"] if i not in drops.get(d["view"], []))
+    skips = {s["view"]: s for s in spec.d["skippable"]}
+    gates = {g["view"]: g for g in spec.d["gates"].values()}
+    for h, views in hint_places(spec).items():
+        zooms = [v for v in views if v.startswith("zoom")] or views
+        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates)
+    for h, fields in (overrides or {}).items():
+        card = out.get(h) or HintCard("look")
+        for k, v in fields.items():
+            setattr(card, k, v)
+        out[h] = card
+    return out
+
+
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
+    room = room_of(spec, z)
+    if z in skips:
+        return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
+    if z in machines:
+        p = machines[z]
+        m = p["lock"] or p["taps"]
+        k = m["wheels"] if p["lock"] else len(m["buttons"])
+        target = ("lock" if p["lock"] else "taps", k)
+        places = [f for f in flags.get(m["clue"], []) if f[1] != z or f[0] == "open"]
+        if not m["clue"]:
+            return HintCard("code", room, target=target, code=code_text(answer(p)), view=z)
+        if not places:  # shown by the level's own code: where, the tables do not say
+            return HintCard("find", room, target=target, view=z)
+        how, view, name = places[0]
+        item = _paper_item(spec, name) if how == "open" and not view else \
+            next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
+        if item:  # the code is in an item's own view
+            return HintCard("item", room, items=[item], target=target, view=z)
+        if room_of(spec, view) is None:
+            return HintCard("find", room, target=target, view=z)
+        return HintCard("order" if p["taps"] else "clue", room_of(spec, view), target=target, view=z)
+    if z in sockets or z in drops:
+        items = sockets[z]["items"] if z in sockets else drops[z]
+        if z in sockets and not items:
+            items = sorted({i for s in sockets[z]["sockets"] for i in s["items"]})
+        k = len(sockets[z]["sockets"]) if z in sockets else 1
+        src = next((r for r in (_item_room(spec, i) for i in items) if r), None)
+        return HintCard("put" if src else "put_here", src, items=items[:4],
+                        target=("sockets", k) if z in sockets else ("drop", 1), view=z)
+    if z in gates:
+        return HintCard("gate", room_of(spec, gates[z]["puzzle"]), target=("gate", 0), view=z)
+    lying = [p["item"] for p in spec.d["views"].get(z, {"pickUps": []})["pickUps"]]
+    if lying:
+        return HintCard("take", room, items=lying[:2], view=z)
+    return HintCard("look", room, view=z)
+
+
+def code_text(code):
+    """A code as a hint card writes it, large: one-sign values in groups of three (or four) once
+    there are more than six, so a pattern reads ("555 111 555 111"); longer values kept apart."""
+    signs = code.split()
+    if len(signs) <= 6 or any(len(s) > 1 for s in signs):
+        return " ".join(signs)
+    size = 3 if len(signs) % 3 == 0 else 4
+    return " ".join("".join(signs[i:i + size]) for i in range(0, len(signs), size))
+
+
+# A hint card is 300 by 200: its picture over the upper 130 pixels, its words on a plate under it.
+HINT_CARD = "shape=rect w=300 h=200 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2"
+HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
+_ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
+
+
+def _card_items(w, items, icon, x, y):
+    """Up to four item icons, each on a dark ring, two to a row from (x, y)."""
+    for i, f in enumerate(items[:4]):
+        ix, iy = x + 50 * (i % 2), y + 52 * (i // 2)
+        w(f"    shape _ ellipse x={ix} y={iy} w=48 h=48 fill=#141821 line=#D8AE48 linewidth=2 noinput")
+        w(f"    place _ {icon(f)} x={ix + 4} y={iy + 4} noinput")
+
+
+def _card_target(w, target, x, y):
+    """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
+    holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door."""
+    kind, k = target
+    w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
+    if kind in ("sockets", "drop"):
+        n = max(1, min(k, 4))
+        d = 22 if n > 2 else 30
+        x0 = x + 55 - (n * (d + 4)) // 2 + 2
+        for i in range(n):
+            w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
+              "line=#D8AE48 linewidth=2 noinput")
+    elif kind in ("lock", "taps"):
+        n = max(1, min(k, 6))
+        x0 = x + 55 - (n * 16) // 2 + 1
+        for i in range(n):
+            shape = "rect radius=3" if kind == "lock" else "ellipse"
+            w(f"    shape _ {shape} x={x0 + 16 * i} y={y + 28} w=14 h=24 fill=#D8AE48 shade=#9A6A2C "
+              "line=#4A2E18 linewidth=1 noinput")
+    elif kind == "board":
+        for r in range(3):
+            for c in range(3):
+                w(f"    shape _ rect x={x + 22 + 22 * c} y={y + 8 + 22 * r} w=20 h=20 radius=3 "
+                  f"fill={TILE_COLOURS[(r * 3 + c) % len(TILE_COLOURS)]} noinput")
+    elif kind == "gate":
+        w(f"    shape _ rect x={x + 30} y={y + 10} w=50 h=64 radius=20 fill=#4A2E18 line=#D8AE48 linewidth=2 noinput")
+        w(f"    shape _ ellipse x={x + 66} y={y + 42} w=8 h=8 fill=#D8AE48 noinput")
+
+
+def _card_clue(w, x, y):
+    """The clue drawn small: a sheet with lines of marks on it."""
+    w(f"    shape _ rect x={x} y={y} w=74 h=80 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
+    for i in range(4):
+        w(f"    shape _ rect x={x + 12} y={y + 14 + 15 * i} w={50 - 10 * (i % 2)} h=5 radius=2 fill=#2B2116 noinput")
+
+
+def _card_lens(w, x, y):
+    """A lens: look closer, look around."""
+    w(f"    shape _ ellipse x={x} y={y} w=56 h=56 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=5 noinput")
+    w(f"    shape _ poly x={x + 46} y={y + 46} points=0,6;6,0;34,28;28,34 fill=#9A6A2C noinput")
+
+
+def _card_picture(w, card, icon):
+    """What frame `card` draws over the upper part of the card."""
+    kind, t = card.kind, card.target
+    if kind in ("put", "put_here", "take"):
+        n = min(len(card.items), 4) or 1
+        if kind == "take":
+            _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)
+            w(f"    shape _ poly x=128 y=76 points=9,0;23,0;23,26;32,26;16,44;0,26;9,26 fill=#D8AE48 noinput")
+            return
+        _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14)
+        w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
+        _card_target(w, t, 172, 25)
+    elif kind in ("clue", "order"):
+        _card_clue(w, 24, 25)
+        w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
+        _card_target(w, t, 170, 25)
+    elif kind == "item":
+        _card_items(w, card.items, icon, 30, 41)
+        _card_lens(w, 26, 37)
+        w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
+        _card_target(w, t, 170, 25)
+    elif kind == "code":
+        w(f"    shape _ rect x=14 y=14 w=272 h=104 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
+        size = max(14, min(30, 2600 // (6 * len(card.code))))  # a bold digit is about 0.6 of its size wide
+        w(f"    text _ x=20 y={66 - size // 2 - 4} w=260 h={size + 10} size={size} bold align=center colour=#2B2116 "
+          f"noinput \"{card.code}\"")
+    elif kind in ("goal", "board"):
+        _card_target(w, ("board", 0), 95, 20)
+        if kind == "goal":
+            w("    shape _ ellipse x=214 y=38 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1 noinput")
+            w("    text _ x=214 y=48 w=44 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
+    elif kind == "gate":
+        _card_target(w, ("board", 0), 24, 25)
+        w(f"    shape _ poly x=128 y=49 {_ARROW} noinput")
+        _card_target(w, ("gate", 0), 176, 25)
+    else:
+        _card_lens(w, 100, 30)
+        if t:
+            _card_target(w, t, 170, 25)
+
+
+def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS):
+    """The hint panel `HintPics` of `frames` frames: on frame NN hint NN's card (`cards`, from
+    hint_cards; `icon(item)` names an item's icon), with its words as that frame's own translated
+    clip `mcTranslationText` (symbol HintWordNN, worded by hint_captions). A frame no hint shows
+    stays the bare card."""
+    for h in sorted(cards):
+        w(f"symbol HintWord{h} languages autoplay=no {words}")
+    w(f"symbol HintPics frames={frames} autoplay=no {look}")
+    for h in sorted(cards):
+        w(f"  frame {h}")
+        _card_picture(w, cards[h], icon)
+        w(f"    place mcTranslationText HintWord{h} x=8 y=136 noinput")
+
+
+def hint_captions(cards):
+    """{caption key: 17 texts} of the hint cards' words, one symbol per hint."""
+    return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
+
+
+def hint_panel(spec, caps, icons, frames=None, overrides=None):
+    """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
+    direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
+    the panel's frame count (at least the highest hint)."""
+    cards = hint_cards(spec, overrides)
+    count = max([frames or 0] + list(cards))
+    return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]]), hint_captions(cards)
+
+
+def hint_worded(hint_words, kept, texts):
+    """caption_blocks.worded with the hint cards' words (hint_panel's) over the kept captions, the
+    panel's old shared caption left out."""
+    import caption_blocks
+    return caption_blocks.worded(caption_blocks.without_hint_panel(kept), {**texts, **hint_words})

@@ -90,9 +90,11 @@ level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel 
                              ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-# Room for forty hint pictures.
-w("symbol HintPics frames=40 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 "
-  "line=#6A5336 linewidth=2")
+# zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
+HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
+                  dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
+HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -738,5 +740,5 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(worded(items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

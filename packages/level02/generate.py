@@ -46,9 +46,8 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
     w("sound " + s)
 w()
 level_art.screen_symbols(w)
-w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 "
-  "fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None)
+HINT_PICS(w)
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
 frames = dict(caps=words, icons=ICON, nitems=NITEMS)
@@ -375,4 +374,4 @@ OWN = {
                          "Las piedras hablan", "Stenarna talar", "Taşlar konuşur", "Những viên đá lên tiếng"],
 }
 OWN["Level2.backbtn"] = START
-sys.stdout.write(table(worded(blocks(sys.argv[1]), OWN)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), OWN)))

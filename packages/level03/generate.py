@@ -82,9 +82,8 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
 level_art.title_word(w)
-w(f"symbol HintPics frames={SPEC.hint_numbers()[-1]} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
-  "shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None)
+HINT_PICS(w)
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS)
@@ -941,6 +940,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(worded(blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

@@ -100,8 +100,8 @@ level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom S
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no frametext=number shape=rect w=300 h=200 fill=#606020")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
@@ -496,8 +496,7 @@ story = {k: v for k, v in own.items() if k.startswith("Story.")}
 cap = intro(own, 4) + shell(l1, SPEC["challenges"])
 cap += [("Level4.tskip1", l1["Level1.tskip1"]), ("Level4.promoskip", l1["Level1.promoskip"]),
         ("Level4.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.traptxt", l1["LifePanel.trapouttxt"]),
-        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+        ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"])]
 cap += list(story.items())
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les salles du soleil", "Die Hallen der Sonne",
@@ -506,4 +505,4 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
         "Những sảnh mặt trời"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level4.title": named_title(4, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME)})))

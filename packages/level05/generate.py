@@ -101,7 +101,8 @@ level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedes
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
-level_art.parchment_symbols(w, NHINTS, BTN)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -519,12 +520,11 @@ l1 = shipped(1)
 l2 = shipped(2)
 story = {k: v for k, v in own.items() if k.startswith("Story.")}
 cap = intro(own, 5) + shell(l1, SPEC["challenges"], OFFERS)
-cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"]),
-        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+cap += [("Level5.promoskip", l1["Level1.promoskip"]), ("Level5.skip_btn", l1["Level1.skip_btn"])]
 cap += list(story.items())
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Feather Shrine", "مزار الريش", "Fjerhelligdommen", "Le sanctuaire des plumes", "Der Federschrein",
         "Το ιερό των φτερών", "Il santuario delle piume", "羽根の祠", "깃털 성소", "Kuil Bulu Pelepah", "Sanktuarium piór",
         "O santuário das penas", "Святилище перьев", "El santuario de las plumas", "Fjäderhelgedomen", "Tüy Tapınağı",
         "Điện thờ lông vũ"]
-sys.stdout.write(table(worded(cap, {"Level5.title": named_title(5, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level5.title": named_title(5, NAME)})))

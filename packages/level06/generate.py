@@ -192,8 +192,8 @@ level_art.title_word(w)
 level_art.word_symbol(w, "SayWord", 300, 26, "radius=6 fill=#2B2116 alpha=0.6")
 level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
@@ -786,7 +786,7 @@ cap = intro(own, 6) + shell(l1, SPEC["challenges"])
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
-        ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+        ("LifePanel.btn", l1["LifePanel.txt1"])]
 # Level 6's own texts: the first gap's notice and the two stories' subtitles.
 TEXTS = {
     "notice": ["Find a lever for the far door.", "ابحث عن رافعة للباب البعيد.", "Find et håndtag til den fjerne dør.",
@@ -866,4 +866,4 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))

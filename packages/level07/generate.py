@@ -100,8 +100,8 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
 w("  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput")
@@ -621,10 +621,10 @@ own = blocks("packages/level07/captions.txt")
 cap = intro(own, 7) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
-        ("LifePanel.btn", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+        ("LifePanel.btn", l1["LifePanel.txt1"])]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
-sys.stdout.write("\n".join(out) + "\n" + table(worded(cap, {"Level7.title": named_title(7, TITLE)})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE)})))

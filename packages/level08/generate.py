@@ -95,9 +95,9 @@ level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche 
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
-level_art.play_head(w, item_frames, NHINTS, BTN,
-                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75",
-                    small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.play_head(w, item_frames, HINT_PICS, BTN,
+                    "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75", small_buttons=False)
 # Wheels and dials: bronze drums showing their digit.
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48)
 digits("Dial6", 6, "shape=ellipse w=46 h=46 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 46, 46)
@@ -685,7 +685,7 @@ cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
        ("CoinFly.coin_mc1", l1["CoinFly.coin_mc1"]), ("SnowTrap.tskip1", l1["Level1.tskip1"]),
        ("Level8.promoskip", l1["Level1.promoskip"]), ("Level8.skip_btn", l1["Level1.skip_btn"]),
        ("LifePanel.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
-       ("LifePanel.tarv", l1["LifePanel.txt1"]), ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+       ("LifePanel.tarv", l1["LifePanel.txt1"])]
 LINES = [
     ["The ice is melting. The crypt lets you go.", "الجليد يذوب. السرداب يطلق سراحك.",
      "Isen smelter. Krypten lader dig gå.", "La glace fond. La crypte vous laisse partir.",
@@ -764,5 +764,5 @@ DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, 
         "Ay, gün ve yıl", "Tháng, ngày và năm"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()}}), note=False))

@@ -109,8 +109,8 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B0
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-w(f"symbol HintPics frames={NHINTS} autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-w("  place mcTranslationText Caption x=70 y=150 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=40 align=center bold colour=#2B2116 noinput \"?\"")
@@ -601,7 +601,6 @@ cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
         ("HintToggle.ghinttxt", HINT_TEXT),
         ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
         ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
@@ -612,4 +611,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level9.title": named_title(9, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME)})))

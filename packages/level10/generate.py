@@ -56,7 +56,6 @@ PART = SPEC.clue_parts()
 OPENED = SPEC.clue_clips()
 HINTS = SPEC.hints()
 NHINTS = SPEC.hint_numbers()[-1]
-HINT_ANSWERS = SPEC.hint_answers()
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (shown on the scene, under the hot-spot): every clip of a
 # close-up of the scene, the last first; scene 6 draws its pad first.
@@ -109,7 +108,8 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-level_art.answer_hint_pics(w, NHINTS, HINT_ANSWERS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -960,8 +960,7 @@ cap += [("Level10.tskip1", l1["Level1.tskip1"]), ("Room1.tskip1", l1["Level1.tsk
         ("Level10.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("MazePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("MazePanel.Rlife", l1["LifePanel.Rlife"]),
-        ("MazePanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"])]
+        ("MazePanel.tryagain", l1["LifePanel.txt1"])]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler", "Les grottes sinueuses",
         "Die verschlungenen Höhlen", "Οι δαιδαλώδεις σπηλιές", "Le grotte tortuose", "迷いの洞窟", "구불구불한 동굴",
@@ -969,4 +968,4 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level10.title": named_title(10, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME)})))

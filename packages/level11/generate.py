@@ -110,7 +110,8 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-level_art.answer_hint_pics(w, NHINTS, SPEC.hint_answers())
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, NHINTS)
+HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 level_art.plate_buttons(w)
 SHOW_WAY = ("ShowWayWord", 112, 30)
@@ -583,7 +584,6 @@ cap = intro(own, 11) + shell(l1, SPEC["challenges"])
 cap += [("Level11.tskip1", l1["Level1.tskip1"]), ("Level11.promoskip", l1["Level1.promoskip"]),
         ("Level11.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintPics.mcTranslationText", l2["HintPics.mcTranslationText"]),
         ("Story.pd1", own.get("Story.pd1", l4["Story.pt1"]))]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple de l'île", "Der Inseltempel", "Ο ναός του νησιού",
@@ -591,7 +591,7 @@ NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple 
         "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
     "Visa vägen", "Yolu göster", "Xem đường đi"]})))

@@ -83,7 +83,8 @@ level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche
                               ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
-level_art.play_head(w, item_frames, NHINTS, BTN,
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
@@ -933,7 +934,6 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel.btn", l1["LifePanel.txt1"]),
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
-       ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"]),
        ("CreaturePanel.btn", language_lines(OK))]
 cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
 cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
@@ -941,4 +941,4 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level12.title": named_title(12, TITLE), **clue_words})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words})))

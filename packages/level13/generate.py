@@ -106,7 +106,8 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, max(SPEC.hint_numbers() + [34]), BTN, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]))
+level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
@@ -871,8 +872,7 @@ cap += [("Level13.promoskip", l1["Level1.promoskip"]),
         ("Level13.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel13.drowntxt", l1["LifePanel.trapouttxt"]), ("LifePanel13.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel13.tarv", l1["LifePanel.txt1"]),
-        ("PathTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", caption_blocks.shipped(4)["HintPics.mcTranslationText"])]
+        ("PathTrap.tskip1", l1["Level1.tskip1"])]
 STORY = {
     "Dia1": ["Sand closes the crypt behind you. Find the way out.", "يغلق الرمل السرداب خلفك. ابحث عن المخرج.",
              "Sandet lukker krypten bag dig. Find vejen ud.", "Le sable referme la crypte derrière vous. Trouvez la sortie.",
@@ -951,4 +951,4 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(caption_blocks.table(caption_blocks.worded(cap, STORY)))
+sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

@@ -71,7 +71,8 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 90, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.spot_symbols(w, SPOT_NAMES)
 level_art.room_symbols(w, "granite")
 w()
@@ -541,8 +542,7 @@ cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
         ("FallPanel.tarv", l1["LifePanel.txt1"]),
-        ("MountTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+        ("MountTrap.tskip1", l1["Level1.tskip1"])]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple de la montagne", "Der Bergtempel",
         "Ο ναός του βουνού", "Il tempio della montagna", "山の神殿", "산의 신전", "Kuil Gunung", "Górska świątynia",
@@ -550,5 +550,5 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE})))

@@ -47,7 +47,8 @@ STONE = level_art.STONE
 CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=34, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
@@ -784,10 +785,9 @@ l4 = shipped(4)
 cap = intro(l4, 15, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["Level1.promoskip"]),
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
-        ("TrapPanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+        ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
 own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -51,7 +51,8 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
          "SpotCoffer", "SpotCrack", "SpotPlanter"]
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 70, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()
@@ -681,11 +682,10 @@ STORY = [
 cap = intro(l4, 17, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
-        ("ForestTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+        ("ForestTrap.tskip1", l1["Level1.tskip1"])]
 texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, texts)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, texts)))

@@ -60,7 +60,13 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=SPEC["slotCount"], small_buttons=False)
+# The lamps of zoom46 and zoom71 and the three papers from zoom54 on show codes the level's own code
+# ties to locks 47, 72 and 57: their hints say where.
+HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
+                  dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
+                  for lock, clue in ((47, 46), (72, 71), (57, 54))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
@@ -531,13 +537,12 @@ AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Noch
 # The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
 cap = items_looked_at(intro(l4, 18, 4), 18) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
-        ("StoneTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+        ("StoneTrap.tskip1", l1["Level1.tskip1"])]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La crypte de l'œil", "Die Gruft des Auges",
         "Η κρύπτη του ματιού", "La cripta dell'occhio", "眼の地下墓所", "눈의 지하 묘실", "Kripta Mata", "Krypta oka",
         "A cripta do olho", "Склеп ока", "La cripta del ojo", "Ögats krypta", "Göz Mahzeni", "Hầm mộ con mắt"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN})))

@@ -114,7 +114,8 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 level_art.package_head(w, 19,
                        "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
                        ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
-level_art.parchment_symbols(w, NHINTS, BTN)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -684,8 +685,7 @@ STORY_LINES = [2, 4, 5, 6, 7, 8, 15, 16, 17]
 cap = intro(own, 19) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level19.promoskip", l1["Level1.promoskip"]), ("Level19.skip_btn", l1["Level1.skip_btn"]),
         ("TrapPanel.traptxt", l1["LifePanel.trapouttxt"]), ("TrapPanel.Rlife", l1["LifePanel.Rlife"]),
-        ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l5["HintPics.mcTranslationText"])]
+        ("TrapPanel.try_btn", l1["LifePanel.txt1"]), ("JumpTrap.tskip1", l1["Level1.tskip1"])]
 cap += [(f"Story.txt{i+1}", l5[f"Story.txt{k}"]) for i, k in enumerate(STORY_LINES)]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømmede hvælvinger", "Les caveaux inondés",
@@ -694,4 +694,4 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level19.title": named_title(19, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME)})))

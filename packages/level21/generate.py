@@ -49,7 +49,8 @@ level_art.package_notes(w, """\
 Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the
 walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-level_art.crypt_head(w, 21, ICON, item_frames, NHINTS, BTN,
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "bronze", "Hall", "Near")
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
@@ -551,4 +552,4 @@ own = {"Level21.title": named_title(21, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

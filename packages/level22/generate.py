@@ -57,7 +57,8 @@ the door of main11, drawn in the shared style. Written by generate.py beside thi
 and re-run it.""")
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
@@ -519,8 +520,7 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
 cap = intro(l4, 22, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
-        ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+        ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))

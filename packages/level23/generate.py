@@ -39,7 +39,8 @@ views and the ending story of main11, drawn in the shared style. Written by gene
 this file; edit that and re-run it.""")
 level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=220 ms=2000 volume=0.3"])
-level_art.hall_symbols(w, item_frames, NHINTS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
@@ -628,8 +629,7 @@ TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La cry
          "Krypta diamentów", "A cripta dos diamantes", "Алмазный склеп", "La cripta de los diamantes",
          "Diamantvalvet", "Elmas Mahzeni", "Hầm kim cương"]
 cap = intro(l4, 23, 4) + shell(l1, SPEC["challenges"], OFFERS)
-cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"])]
 # The ending's story: one subtitle per cue of the cut-scene, each in the languages' order.
 STORY = [
     ["The last diamond clicks into its slot.", "تستقر الماسة الأخيرة في مكانها.",
@@ -779,4 +779,4 @@ STORY = [
 ]
 own = {"Level23.title": named_title(23, TITLE)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

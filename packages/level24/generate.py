@@ -50,7 +50,8 @@ level_art.package_notes(w, """\
 Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
 the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-level_art.crypt_head(w, 24, ICON, item_frames, NHINTS, BTN,
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.crypt_symbols(w, 8, 80, OFFERS)
@@ -750,4 +751,4 @@ own = {"Level24.title": named_title(24, NAME)}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

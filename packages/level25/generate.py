@@ -58,7 +58,8 @@ level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNich
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-level_art.play_symbols(w, item_frames, NHINTS, BTN, slots=37, small_buttons=False)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -632,8 +633,7 @@ from caption_blocks import intro, named_title, shell, shipped, table, worded  # 
 l1 = shipped(1)
 l4 = shipped(4)
 cap = intro(l4, 25, 4) + shell(l1, SPEC["challenges"], OFFERS)
-cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"]),
-        ("HintPics.mcTranslationText", l4["HintPics.mcTranslationText"])]
+cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402
 
@@ -645,4 +645,4 @@ NAME = ["The Starlit Sanctum", "الحرم المضاء بالنجوم", "Den st
         "Thánh điện đầy sao"]
 own = {"Level25.title": named_title(25, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
-sys.stdout.write(table(worded(cap, own)))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

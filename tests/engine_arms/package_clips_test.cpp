@@ -26,7 +26,17 @@ TEST_F(ArmsTest, HintButtonShowsItsPanelFrameInTheCurrentLanguageForFree) {
   go("zoom65");
   ASSERT_TRUE(tap("mcHint_34"));
   EXPECT_EQ(frameOf("mcHintContainer"), 34);
+  // Frame 34 carries words of its own: the clip turned to the language is that frame's, not the
+  // one the panel showed before.
+  ASSERT_TRUE(clipAt("mcHintContainer.mcTranslationText"));
+  EXPECT_EQ(clipAt("mcHintContainer.mcTranslationText")->symbol()->name, "HintWord34");
   EXPECT_EQ(clipAt("mcHintContainer.mcTranslationText")->currentLabel(), "german");
+  ASSERT_TRUE(tap("mcHintContainer"));
+  root->language = "french";
+  go("zoom7");
+  ASSERT_TRUE(tap("mcHint_03"));
+  EXPECT_EQ(clipAt("mcHintContainer.mcTranslationText")->symbol()->name, "Caption");
+  EXPECT_EQ(clipAt("mcHintContainer.mcTranslationText")->currentLabel(), "french");
 }
 
 TEST_F(ArmsTest, VideoButtonsAskForTheirPuzzleVideoByTagAndByClass) {

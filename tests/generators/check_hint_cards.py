@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""Every hint a level's tables name shows a card of its own in the level's committed package: the
+hint panel's frame NN draws a picture beyond the bare card and carries its own translated words
+(a clip `mcTranslationText` placed on that frame alone, worded in every language); two hints say
+the same words only where they ask the same sort of thing (items into a socket or target, a lock's
+code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
+and the card of a lock or panel that no clue serves holds its code.
+
+    check_hint_cards.py SOURCE_DIR LEVELSPEC"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def symbols(text):
+    """{symbol name: [its lines]} of a package's text."""
+    out, cur = {}, None
+    for line in text.split("\n"):
+        if line.startswith("symbol "):
+            cur = line.split()[1]
+            out[cur] = [line]
+        elif cur and line.startswith("  "):
+            out[cur].append(line)
+        else:
+            cur = None
+    return out
+
+
+def captions(text):
+    """{caption key: {language: text}}."""
+    out, cur = {}, None
+    for line in text.split("\n"):
+        if line.startswith("caption "):
+            cur = line[len("caption "):].strip()
+            out[cur] = {}
+        elif cur and line.startswith("  "):
+            lang, _, rest = line.strip().partition(" ")
+            m = QUOTED.search(rest)
+            out[cur][lang] = m.group(1) if m else ""
+        else:
+            cur = None
+    return out
+
+
+def frames_of(lines):
+    """{frame: [placement lines]} of a symbol's `frame N` blocks, and the lines on every frame."""
+    out, every, cur = {}, [], None
+    for line in lines[1:]:
+        m = re.match(r"  frame (\d+)", line)
+        if m:
+            cur = int(m.group(1))
+            out.setdefault(cur, [])
+        elif line.startswith("    ") and cur is not None:
+            out[cur].append(line.strip())
+        elif line.startswith("  span"):
+            cur = None
+        else:
+            cur = None
+            every.append(line.strip())
+    return out, every
+
+
+def reading(line):
+    """What a placement line gives to read: its text and its shows=, spaces left out."""
+    shows = re.search(r'shows="([^"]*)"', line)
+    text = QUOTED.findall(line.replace(shows.group(0), "") if shows else line) if line.startswith("text ") else []
+    return "".join((shows.group(1) if shows else "") + "".join(text)).replace(" ", "")
+
+
+def sort_of(spec, view):
+    """What the close-up `view` asks of the player, from the tables alone."""
+    if any(b["view"] == view for b in spec["skippable"]):
+        return "board"
+    for p in spec["puzzles"].values():
+        if p["view"] == view and (p["lock"] or p["taps"]):
+            return "code"  # a pad's order is its code
+    if any(t["view"] == view for t in spec["sockets"]) or any(d["view"] == view for d in spec["drops"]):
+        return "items"
+    if any(g["view"] == view for g in spec["gates"].values()):
+        return "gate"
+    if spec["views"].get(view, {}).get("pickUps"):
+        return "take"
+    return "other"
+
+
+def check_level(n, spec, pkg_text, level_art):
+    s = level_art.Spec(spec, "puz")
+    syms, caps = symbols(pkg_text), captions(pkg_text)
+    if "HintPics" not in syms:
+        return [f"level {n}: no HintPics symbol"]
+    frames, every = frames_of(syms["HintPics"])
+    places = level_art.hint_places(s)
+    problems, words = [], {}
+    for h in places:
+        lines = frames.get(h, [])
+        drawn = [ln for ln in lines if not ln.startswith("place mcTranslationText")]
+        if not drawn:
+            problems.append(f"level {n}: hint {h} draws nothing beyond the bare card")
+        own = [ln.split()[2] for ln in lines if ln.startswith("place mcTranslationText")]
+        if len(own) != 1:
+            shared = any(ln.startswith("place mcTranslationText") for ln in every)
+            problems.append(f"level {n}: hint {h} has no words of its own"
+                            + (" (one caption on every frame)" if shared else ""))
+            continue
+        others = [f for f, ls in frames.items() if f != h and any(f" {own[0]} " in f" {x} " for x in ls)]
+        if others:
+            problems.append(f"level {n}: hint {h}'s words {own[0]} are placed on frames {others} too")
+        texts = caps.get(own[0], {})
+        if len(texts) != 17 or not all(texts.values()):
+            problems.append(f"level {n}: hint {h}'s words {own[0]} are not worded in all 17 languages")
+            continue
+        zooms = [v for v in places[h] if v.startswith("zoom")] or places[h]
+        words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
+    for text, hs in words.items():
+        if len({sort for _, sort in hs}) > 1:
+            problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")
+    # A lock or panel no clue serves (no clue flag, and its code drawn nowhere but on the hint
+    # panel): its card holds the code.
+    elsewhere = {reading(ln.strip()) for name, lines in syms.items() if name != "HintPics" for ln in lines}
+    for p in spec["puzzles"].values():
+        m = p["lock"] or p["taps"]
+        if not m or m["clue"]:
+            continue
+        code = level_art.answer(p).replace(" ", "")
+        if code in elsewhere:
+            continue
+        for h, views in places.items():
+            if p["view"] in views:
+                read = "".join(reading(ln) for ln in frames.get(h, []))
+                said = caps.get(next((ln.split()[2] for ln in frames.get(h, [])
+                                      if ln.startswith("place mcTranslationText")), ""), {}).get("english", "")
+                if code not in read and code not in said.replace(" ", ""):
+                    problems.append(f"level {n}: hint {h} of {p['view']}'s clue-less lock does not hold its code {code}")
+    return problems
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    source, levelspec = argv[1], argv[2]
+    sys.path.insert(0, os.path.join(source, "packages"))
+    import level_art
+    problems = []
+    for name in sorted(os.listdir(os.path.join(source, "packages"))):
+        gen = os.path.join(source, "packages", name, "generate.py")
+        n = level_art.number(name, "level")
+        if not n or not os.path.exists(gen):
+            continue
+        run = subprocess.run([levelspec, str(n)], capture_output=True)
+        if run.returncode != 0:
+            problems.append(f"level {n}: velloran-levelspec failed: {run.stderr.decode('utf-8', 'replace')}")
+            continue
+        with open(os.path.join(source, "packages", name, f"Cryptwork{n}.pkg"), encoding="utf-8") as f:
+            problems += check_level(n, json.loads(run.stdout), f.read(), level_art)
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
