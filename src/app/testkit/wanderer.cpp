@@ -346,7 +346,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   auto mcObj = session_.find(LEVEL, why);
   if (!l || !root || !mcObj) return out;
   auto& input = session_.runtime().input();
-  auto tappable = [&](const DisplayObject& o) { return input.findTapPoint(o).ok; };
+  // Nothing plays while the view's objects are tried: the stage's hit order is taken once.
+  const platform::HitOrder order(session_.runtime().stage());
+  auto tappable = [&](const DisplayObject& o) { return input.findTapPoint(o, {}, &order).ok; };
 
   // The strip: what the record keeps in it, by picture.
   std::set<std::string> stripPaths;
@@ -444,6 +446,11 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   return out;
 }
 
+const std::vector<Wanderer::Action>& Wanderer::offered() {
+  if (!offered_) offered_ = actionsHere();
+  return *offered_;
+}
+
 std::string Wanderer::codeLines(const std::string& solved) const {
   auto* l = level();
   DisplayObject* root = session_.content() ? session_.content()->root() : nullptr;
@@ -486,6 +493,7 @@ bool Wanderer::play(const std::string& lines, std::string& why) {
 }
 
 Outcome Wanderer::replay(const std::string& lines) {
+  offered_.reset();
   if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>", options_.baseDir);
   // Line by line, so a new instance of the level is caught before its first view.
   std::istringstream in(lines);
@@ -667,15 +675,15 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
     }
     State& s = *states_[current];
-    std::set<std::string> offered;
+    std::set<std::string> names;
     if (!s.end) {
       // What is offered may differ between visits of one state (a panel opened over it, an item
       // view's return): every visit adds what it offers.
-      for (auto& a : actionsHere()) {
-        offered.insert(a.name());
+      for (const auto& a : offered()) {
+        names.insert(a.name());
         if (std::none_of(s.actions.begin(), s.actions.end(),
                          [&](const Action& b) { return b.name() == a.name(); }))
-          s.actions.push_back(std::move(a));
+          s.actions.push_back(a);
       }
       s.expanded = true;
     }
@@ -685,12 +693,12 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         open.push_back(i);
         // What the last action opened on this state (a confirmation, a panel's buttons) is what a
         // player answers next.
-        if (current == lastState && offered.count(s.actions[i].name()) &&
+        if (current == lastState && names.count(s.actions[i].name()) &&
             !lastOffered.count(s.actions[i].name()))
           opened.push_back(i);
       }
     lastState = current;
-    lastOffered = offered;
+    lastOffered = names;
     if (!opened.empty()) open = opened;
     if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
@@ -735,8 +743,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     // An ending plays on by itself as long as it lasts.
     if (!settled && !states_[current]->end) find("stuck", settled.message, current);
     if (current == from)
-      for (const auto& b : actionsHere())
-        if (!offered.count(b.name())) states_[from]->opens[a.name()].insert(b.name());
+      for (const auto& b : offered())
+        if (!names.count(b.name())) states_[from]->opens[a.name()].insert(b.name());
     const std::string& script = a.script;
     // A drop that uses its item up gives something for it: a flag, a move, an item.
     if (script.rfind("drag item:", 0) == 0 && level() && progress() == progressBefore) {
@@ -772,6 +780,7 @@ bool Wanderer::playAction(const Action& a, std::string& lines, std::string& why)
 }
 
 Outcome Wanderer::settle(std::string& lines) {
+  offered_.reset();
   Outcome o = session_.settle();
   if (o) {
     lines += "settle\n";
@@ -1067,7 +1076,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
       !std::count(opt.finalLabels.begin(), opt.finalLabels.end(), label)) {
     bool way = false;
     const std::string home = homeLines();
-    for (const auto& a : actionsHere())
+    for (const auto& a : offered())
       if (a.name() != home && a.script.rfind("wait ", 0) != 0) way = true;
     if (!way) find("no way out", label + " offers nothing to do but Home and waiting", id);
   }

@@ -175,6 +175,9 @@ class Wanderer {
   int observe(int from, const std::string& via);
   int arrive(int from, const std::string& lines);
   std::vector<Action> actionsHere() const;
+  // actionsHere of the game as it stands, worked out once until the game plays on (the hit tests
+  // behind it are most of a wander's time).
+  const std::vector<Action>& offered();
   // Home, and into the level again with Continue.
   std::string homeLines() const;
   // Parameters of the walks' lines (${L}, ${pace}).
@@ -249,7 +252,8 @@ class Wanderer {
   std::set<int> good_;        // states known to reach the end (reachingEnd, kept between its runs)
   int64_t lastProgressMs_ = 0;
   std::string phase_;
-  int at_ = -1;  // the state they were played on
+  int at_ = -1;                                 // the state they were played on
+  std::optional<std::vector<Action>> offered_;  // offered(), until the game plays on
   uint64_t next();
 };
 
