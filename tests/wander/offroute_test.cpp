@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -25,8 +24,6 @@ struct Plant {
   std::function<void(engine::LevelSpec&)> plant;
   int states = 120;
   int search = 200;
-  // Why the case does not run yet ("" it does): a plant the wanderer does not find at these bounds.
-  const char* pending = "";
 };
 
 void PrintTo(const Plant& p, std::ostream* os) {
@@ -71,11 +68,12 @@ class OffTheRoute : public ::testing::TestWithParam<Plant> {};
 // Each wanders far enough to meet its plant: minutes in an optimised build, a quarter of an hour
 // under the sanitizers, so they run with VELLORAN_WANDER_DEEP=1 (./run wander plants), not in
 // every test run.
-bool deep() { return std::getenv("VELLORAN_WANDER_DEEP") != nullptr; }
+bool deep() {
+  return std::getenv("VELLORAN_WANDER_DEEP") != nullptr;
+}
 
 TEST_P(OffTheRoute, IsFoundWithAWalkTheProgramPlays) {
   const Plant& p = GetParam();
-  if (*p.pending) GTEST_SKIP() << p.pending;
   if (!deep()) GTEST_SKIP() << "set VELLORAN_WANDER_DEEP=1 to run it (./run wander plants)";
   Planted planted(onLevel(p.level, p.plant));
   testsupport::ServedGame game;
@@ -116,15 +114,16 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         // Level 2: main2 hides zoom4 once the flask is taken, with the note still inside.
         Plant{"level2HideZoom4", 2, "dead end",
-              [](engine::LevelSpec& spec) { spec.view("main2").hideWhen.push_back({"zoom4", "obj_taken5"}); }, 120,
-              200,
-              "at seed 1 and 120 to 200 states no wandered state stands on main2 with the flask and "
-              "without the note"},
+              [](engine::LevelSpec& spec) {
+                spec.view("main2").hideWhen.push_back({"zoom4", "obj_taken5"});
+              },
+              200},
         // Level 2: main3's way back to main2 is gone until the flask has freed the lever: whoever
         // enters the vault before (the route never does) is shut in.
         Plant{"level2WayClosesBehind", 2, "dead end",
-              [](engine::LevelSpec& spec) { spec.view("main3").hideWhen.push_back({"main2", "!i5_hit"}); }, 120,
-              200, "found, but its walk (through a puzzle's video page) did not replay in the program"},
+              [](engine::LevelSpec& spec) {
+                spec.view("main3").hideWhen.push_back({"main2", "!i5_hit"});
+              }},
         // Level 2: the flask dropped on the stone buttons (the route never does) leaves the strip,
         // and nothing is recorded: a Continue brings it back.
         Plant{"level2ItemLeavesUnrecorded", 2, "strip",
@@ -137,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                 auto& t = spec.trap("gtrapcount2");
                 t.skipPasses = false;
                 t.onSkip = [] {};
-              },
-              120, 200, "the wander does not fail the trap three times at these bounds, so no skip shows"}),
+              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

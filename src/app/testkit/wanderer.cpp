@@ -325,6 +325,7 @@ int Wanderer::observe(int from, const std::string& via) {
       s->record = std::move(enc.bytes);
     }
     s->parent = from;
+    if (from >= 0) s->off = states_[from]->onRoute ? 1 : states_[from]->off + 1;
     s->via = via;
     if (s->end) s->expanded = true;
     s->facts = facts();
@@ -390,6 +391,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     // A puzzle's video button opens the shell's video page, which its own tests play: what it
     // fetches comes in its own time, and no walk through it replays alike.
     if (o->name().rfind("mcVideo", 0) == 0) continue;
+    // The shell's own panels (the bonus a completion offers) are the shell tests': what they show
+    // is kept in no level record, so a walk through them would not play back from a first start.
+    if (p.rfind("game1.", 0) != 0 && p.rfind(EARN_COINS, 0) != 0) continue;
     taps.push_back(p);
   }
   std::sort(taps.begin(), taps.end());
@@ -538,6 +542,14 @@ bool Wanderer::resumesOn(int id) const {
   return label && *label == s.label;
 }
 
+void Wanderer::letBonusGo() {
+  // A completion in the wander opens the shell's bonus offer over the completion panel, the map and
+  // the level entered again, where a walk from a first start never meets it: it is claimed, as the
+  // route claims it, out of the walks.
+  if (std::string w; session_.expectTappable("levelBonus.claim", true))
+    play("tap levelBonus.claim\nsettle\n", w);
+}
+
 int Wanderer::restore(int id) {
   // Climb to a state its own record resumes on, then replay the walk down from it.
   std::vector<int> chain = {id};
@@ -548,6 +560,7 @@ int Wanderer::restore(int id) {
   }
   const State& base = *states_[chain.back()];
   std::string why;
+  letBonusGo();
   // Onto the map: Home from the level, or the completion panel's own way home.
   if (level()) {
     std::string w;
@@ -560,6 +573,7 @@ int Wanderer::restore(int id) {
     }
   }
   if (level()) return observe(-1, "");
+  letBonusGo();
   {
     const fs::path file = fs::path(session_.dataDir()) / engine::LevelSave::fileNameFor(levelNumber_);
     const fs::path tmp = file.string() + ".wander";
@@ -575,6 +589,7 @@ int Wanderer::restore(int id) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
+  letBonusGo();
   restoreLines_ = homeLines() + settled;
   // The record written is what Home on the base state saves, so where Continue lands is reached
   // from there by Home and Continue.
@@ -636,6 +651,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
   std::set<int> abandoned;
   int lastState = -1;
   std::set<std::string> lastOffered;
+  std::string again;  // the action to play next, on the state it led to
   auto hasUntried = [&](int id) {
     const State& s = *states_[id];
     return !abandoned.count(id) &&
@@ -654,6 +670,13 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         for (int id : abandoned)
           if (!stopOnEnd || region(start).count(id)) return false;
         return true;
+      }
+      // A wander sets out from the route all along it, nearest the route first: each stand of the
+      // route is left by each of its actions before the walks away from it go deeper.
+      if (!stopOnEnd) {
+        int nearest = states_[open.front()]->off;
+        for (int id : open) nearest = std::min(nearest, states_[id]->off);
+        std::erase_if(open, [&](int id) { return states_[id]->off > nearest; });
       }
       // A search goes first where the route's progress is furthest on: the end is nearest there.
       if (stopOnEnd) {
@@ -699,7 +722,17 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
     lastState = current;
     lastOffered = names;
-    if (!opened.empty()) open = opened;
+    // A trap just failed is failed again the same way, up to the skip its failures bring.
+    bool repeat = false;
+    if (!again.empty())
+      for (size_t i : open)
+        if (s.actions[i].name() == again) {
+          open = {i};
+          repeat = true;
+          break;
+        }
+    again.clear();
+    if (!repeat && !opened.empty()) open = opened;
     if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
     const Action a = s.actions[pick];
@@ -708,6 +741,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     const std::string progressBefore = progress();
     const std::vector<int> stripBefore = strip();
     const auto countBefore = moveCount();
+    const auto failuresBefore = trapFailures();
     std::string lines;
     progressLine(phase_);
     if (!playAction(a, lines, why)) {
@@ -736,6 +770,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     }
     Outcome settled = settle(lines);
     const int from = current;
+    const std::string via = pending_ + lines;
     current = arrive(from, lines);
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
@@ -765,7 +800,32 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
                current);
     checkInvariants(current, lines);
     checkMoveCount(countBefore, current, lines);
+    if (auto* l = level(); l && current != from)
+      for (const auto& [key, n] : trapFailures()) {
+        const auto& t = l->arms().traps.all().at(key);
+        auto was = failuresBefore.find(key);
+        if (t.view != states_[current]->label || !t.hasSkip || was == failuresBefore.end() ||
+            n <= was->second)
+          continue;
+        if (n >= t.skipFrom) {
+          again = "tap " + std::string(LEVEL) + "." + t.skipButton + "\n";
+          continue;
+        }
+        // What failed it since the state last changed (a step, then the wait a blade comes in).
+        State& failed = *states_[current];
+        if (std::none_of(failed.actions.begin(), failed.actions.end(),
+                         [&](const Action& b) { return b.name() == via; }))
+          failed.actions.push_back({via, ""});
+        again = via;
+      }
   }
+}
+
+std::map<std::string, int> Wanderer::trapFailures() const {
+  std::map<std::string, int> out;
+  if (auto* l = level())
+    for (const auto& [key, t] : l->arms().traps.all()) out[key] = l->arms().traps.failures(key);
+  return out;
 }
 
 bool Wanderer::playAction(const Action& a, std::string& lines, std::string& why) {
@@ -971,13 +1031,19 @@ void Wanderer::checkMoveCount(const std::optional<MoveCount>& before, int id, co
     if (verb == "include") return;
     if (verb == "tap" || verb == "drag" || verb == "press") presses += times;
   }
-  const int made = now->moves - before->moves, counted = before->shown - now->shown;
-  if (counted != made || made > presses)
-    find("counter",
-         "the move counter on " + currentLabel() + " went from " + std::to_string(before->shown) + " to " +
-             std::to_string(now->shown) + " while its board counted " + std::to_string(made) +
-             " move(s) for " + std::to_string(presses) + " press(es)",
-         id);
+  if (const std::string fault = miscounted(*before, *now, presses); !fault.empty())
+    find("counter", "the move counter on " + currentLabel() + " " + fault, id);
+}
+
+std::string Wanderer::miscounted(const MoveCount& before, const MoveCount& now, int presses) {
+  // A reset sets the board up afresh, its moves back to its start: the moves spent stay spent on
+  // the counter, which only a move takes from.
+  if (now.moves < before.moves) return "";
+  const int made = now.moves - before.moves, counted = before.shown - now.shown;
+  if (counted == made && made <= presses) return "";
+  return "went from " + std::to_string(before.shown) + " to " + std::to_string(now.shown) +
+         " while its board counted " + std::to_string(made) + " move(s) for " + std::to_string(presses) +
+         " press(es)";
 }
 
 void Wanderer::checkInvariants(int id, const std::string& lines) {

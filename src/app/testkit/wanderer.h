@@ -51,7 +51,7 @@ struct WanderOptions {
   uint64_t seed = 1;
   // New states covered before the wander stops (a deeper local run raises it: ./run wander).
   // Kept to what the test run's time allows every level under the sanitizers.
-  int maxStates = 40;
+  int maxStates = 200;
   // States a search from one state that reaches no end in the graph may cover before it gives up
   // (the state stays unresolved, not a dead end).
   int searchStates = 30;
@@ -111,6 +111,16 @@ class Wanderer {
   Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptions options = {});
   ~Wanderer();
   WanderReport run();
+  // A move challenge running on a board: the board, the moves it has counted and the number its
+  // counter shows.
+  struct MoveCount {
+    const void* board = nullptr;
+    int moves = 0;
+    int shown = 0;
+  };
+  // What is wrong with the counter going from `before` to `now` on one board over `presses` presses
+  // ("" nothing): it goes down by exactly the moves the board made, at most one a press.
+  static std::string miscounted(const MoveCount& before, const MoveCount& now, int presses);
   // Plays walkthrough lines as the wander plays its actions (`onHosted` on each new instance).
   Outcome replay(const std::string& lines);
   // Plays the walkthrough `file` from a first start with `params` and notes every state of the
@@ -153,6 +163,7 @@ class Wanderer {
     bool onRoute = false;  // a state of the route (which goes on to the end)
     bool ahead = false;    // on a view of the route, holding all the route held there
     int rank = -1;         // the furthest state of the route whose progress it holds
+    int off = 0;           // actions off the route it was first reached by (0 on the route)
   };
   // Whether `s` holds every entry of `r`'s progress and every item of its strip.
   static bool holdsAll(const State& s, const State& r);
@@ -193,6 +204,8 @@ class Wanderer {
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
+  // Closes the shell's level bonus offer where one is open.
+  void letBonusGo();
   // Settles after an action as the route would: a story played out to its next label, the timers
   // of a running trap or hazard not waited for. Appends the lines that do the same in a replay
   // (`settle`, `wait-until`, `wait`) to `lines`.
@@ -214,14 +227,10 @@ class Wanderer {
   // `start` was exhausted.
   bool explore(int start, int budget, bool stopOnEnd, int& current);
   void checkInvariants(int id, const std::string& lines);
-  // A move challenge running on the view shown, on a board: the board, the moves it has counted
-  // and the number its counter shows.
-  struct MoveCount {
-    const void* board = nullptr;
-    int moves = 0;
-    int shown = 0;
-  };
+  // The move challenge running on the view shown, on a board.
   std::optional<MoveCount> moveCount() const;
+  // Each trap's failures so far, by its failures key.
+  std::map<std::string, int> trapFailures() const;
   // The counter went down by the moves the board counted, at most one a press.
   void checkMoveCount(const std::optional<MoveCount>& before, int id, const std::string& lines);
   void find(const std::string& kind, const std::string& what, int id, const std::string& extra = "");
