@@ -58,6 +58,7 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
   app::WanderOptions o = wandertest::wanderOptions(game.app->session(), p.level, p.states, p.search);
   o.route = std::move(route);
   o.checkStrip = true;
+  o.nearRouteFirst = true;
   app::Wanderer w(
       game.app->session(), p.level, [&] { return game.level(); }, o);
   return w.run();

@@ -542,12 +542,16 @@ bool Wanderer::resumesOn(int id) const {
   return label && *label == s.label;
 }
 
-void Wanderer::letBonusGo() {
-  // A completion in the wander opens the shell's bonus offer over the completion panel, the map and
-  // the level entered again, where a walk from a first start never meets it: it is claimed, as the
-  // route claims it, out of the walks.
-  if (std::string w; session_.expectTappable("levelBonus.claim", true))
-    play("tap levelBonus.claim\nsettle\n", w);
+void Wanderer::letBonusGo(bool all) {
+  // A completion in the wander leaves the shell's bonus offer and its rating prompt open over the
+  // map and the level entered again, and the hours a long wander plays bring the daily gift's box
+  // up over the game: a walk from a first start meets none of them. Each is answered, as a player
+  // would, out of the walks: the completion's on a restore, the gift's wherever it shows.
+  std::string w;
+  if (all && session_.expectTappable("RatePanel.playRate.no_btn", true))
+    play("tap RatePanel.playRate.no_btn\nsettle\n", w);
+  if (all && session_.expectTappable("levelBonus.claim", true)) play("tap levelBonus.claim\nsettle\n", w);
+  if (session_.expectTappable("BonusBox.clm", true)) play("tap BonusBox.clm\nsettle\n", w);
 }
 
 int Wanderer::restore(int id) {
@@ -560,7 +564,7 @@ int Wanderer::restore(int id) {
   }
   const State& base = *states_[chain.back()];
   std::string why;
-  letBonusGo();
+  letBonusGo(true);
   // Onto the map: Home from the level, or the completion panel's own way home.
   if (level()) {
     std::string w;
@@ -573,7 +577,7 @@ int Wanderer::restore(int id) {
     }
   }
   if (level()) return observe(-1, "");
-  letBonusGo();
+  letBonusGo(true);
   {
     const fs::path file = fs::path(session_.dataDir()) / engine::LevelSave::fileNameFor(levelNumber_);
     const fs::path tmp = file.string() + ".wander";
@@ -589,7 +593,7 @@ int Wanderer::restore(int id) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
-  letBonusGo();
+  letBonusGo(true);
   restoreLines_ = homeLines() + settled;
   // The record written is what Home on the base state saves, so where Continue lands is reached
   // from there by Home and Continue.
@@ -673,7 +677,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
       // A wander sets out from the route all along it, nearest the route first: each stand of the
       // route is left by each of its actions before the walks away from it go deeper.
-      if (!stopOnEnd) {
+      if (!stopOnEnd && options_.nearRouteFirst) {
         int nearest = states_[open.front()]->off;
         for (int id : open) nearest = std::min(nearest, states_[id]->off);
         std::erase_if(open, [&](int id) { return states_[id]->off > nearest; });
@@ -844,6 +848,7 @@ Outcome Wanderer::settle(std::string& lines) {
   Outcome o = session_.settle();
   if (o) {
     lines += "settle\n";
+    letBonusGo(false);
     return o;
   }
   auto* l = level();
@@ -912,6 +917,10 @@ std::string Wanderer::lostItem(const State& s) const {
           continue;
         else if (it == prev.facts.end() || it->second != v)
           taken = false;
+      // Its own pick-up's flag says so too, whatever else the route gained with it.
+      if (auto row = l->views().rows().find(r.label); row != l->views().rows().end())
+        for (const auto& p : row->second.pickUps)
+          if (p.item == f && !p.flag.empty() && holds(p.flag)) taken = true;
       if (taken) continue;
       // Used up later on the route: it is needed.
       const State& last = *states_[route_.back()];

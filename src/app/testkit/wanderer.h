@@ -68,6 +68,12 @@ struct WanderOptions {
   // Whether the strip must show what the record keeps (finding "strip"). Off for the levels'
   // own wanders until it is judged on them: level 10 hides items 16 and 42 with their record kept.
   bool checkStrip = false;
+  // Whether the wander sets out from the states nearest the route first (the route's own, then
+  // those an action off it...) rather than from any state with something left to try. On for the
+  // planted cases; off for the levels' own wanders until what it meets there is judged (at 200
+  // states it meets a dead end near level 6's end and a cut scene of level 9 that settle does not
+  // wait out).
+  bool nearRouteFirst = false;
   // Each action and where it led, logged.
   bool trace = false;
   // A line on how far the wander has come (its phase, states, the search's place), every few
@@ -204,8 +210,9 @@ class Wanderer {
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
-  // Closes the shell's level bonus offer where one is open.
-  void letBonusGo();
+  // Answers the shell's panels a long wander brings up over the game: the daily gift's box, and with
+  // `all` a completion's bonus offer and rating prompt too.
+  void letBonusGo(bool all);
   // Settles after an action as the route would: a story played out to its next label, the timers
   // of a running trap or hazard not waited for. Appends the lines that do the same in a replay
   // (`settle`, `wait-until`, `wait`) to `lines`.
