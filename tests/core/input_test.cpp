@@ -272,6 +272,40 @@ TEST_F(InputTest, FindTapPointReasons) {
   EXPECT_LT(tp.x, 260);
 }
 
+// The list taken once meets at every point what the tree's own hit test meets, over covers, input
+// switches, see-through hit boxes, a hidden subtree and turned, scaled and round shapes; the tap
+// points found through it are the same.
+TEST_F(InputTest, HitOrderMeetsWhatTheTreeMeets) {
+  ShapeDef circle;
+  circle.kind = ShapeDef::Kind::Ellipse;
+  circle.w = circle.h = 90;
+  auto round = shapeAt("round", 150, 150, circle);
+  auto turned = boxAt("turned", 300, 150, 120, 40);
+  turned->setRotation(35);
+  turned->setScaleX(1.5);
+  turned->setScaleY(0.75);
+  auto hidden = boxAt("hidden", 0, 0, 400, 400);
+  hidden->setVisible(false);
+  for (DisplayPtr o : std::vector<DisplayPtr>{round, turned, hidden}) rt.stage().addChild(o);
+  HitOrder order(rt.stage());
+  int hits = 0;
+  for (double y = -5; y < 320; y += 3.5)
+    for (double x = -5; x < 480; x += 3.5) {
+      DisplayObject* tree = rt.input().leafAt(x, y);
+      EXPECT_EQ(order.leafAt({x, y}), tree) << x << ", " << y;
+      hits += tree != nullptr;
+    }
+  EXPECT_GT(hits, 1000);
+  for (const DisplayObject* o : std::initializer_list<const DisplayObject*>{
+           free.get(), covered.get(), inner.get(), b.get(), free2.get(), round.get(), turned.get()}) {
+    const TapPoint plain = rt.input().findTapPoint(*o), listed = rt.input().findTapPoint(*o, {}, &order);
+    EXPECT_EQ(listed.ok, plain.ok) << o->name();
+    EXPECT_EQ(listed.reason, plain.reason) << o->name();
+    EXPECT_EQ(listed.x, plain.x) << o->name();
+    EXPECT_EQ(listed.y, plain.y) << o->name();
+  }
+}
+
 // A window delivers whole pixels only: the tap point is one its rounding still lands on the object.
 TEST_F(InputTest, FindTapPointOnlyAtPointsTheDeviceDelivers) {
   auto round = [](Point p) { return Point{std::round(p.x), std::round(p.y)}; };

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <functional>
 #include <iostream>
 #include <ostream>
@@ -25,7 +24,7 @@ struct Plant {
   std::function<void(engine::LevelSpec&)> plant;
   int states = 120;
   int search = 200;
-  // Why the case does not run yet ("" it does): a plant the wanderer does not find at these bounds.
+  // Why the case does not run yet ("" it does).
   const char* pending = "";
 };
 
@@ -61,6 +60,7 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
   app::WanderOptions o = wandertest::wanderOptions(game.app->session(), p.level, p.states, p.search);
   o.route = std::move(route);
   o.checkStrip = true;
+  o.nearRouteFirst = true;
   app::Wanderer w(
       game.app->session(), p.level, [&] { return game.level(); }, o);
   return w.run();
@@ -68,10 +68,12 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
 
 class OffTheRoute : public ::testing::TestWithParam<Plant> {};
 
-// Each wanders far enough to meet its plant: minutes in an optimised build, a quarter of an hour
-// under the sanitizers, so they run with VELLORAN_WANDER_DEEP=1 (./run wander plants), not in
+// Each wanders far enough to meet its plant: 4 to 40 s in an optimised build, about twenty times
+// that under the sanitizers, so they run with VELLORAN_WANDER_DEEP=1 (./run wander plants), not in
 // every test run.
-bool deep() { return std::getenv("VELLORAN_WANDER_DEEP") != nullptr; }
+bool deep() {
+  return std::getenv("VELLORAN_WANDER_DEEP") != nullptr;
+}
 
 TEST_P(OffTheRoute, IsFoundWithAWalkTheProgramPlays) {
   const Plant& p = GetParam();
@@ -116,15 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         // Level 2: main2 hides zoom4 once the flask is taken, with the note still inside.
         Plant{"level2HideZoom4", 2, "dead end",
-              [](engine::LevelSpec& spec) { spec.view("main2").hideWhen.push_back({"zoom4", "obj_taken5"}); }, 120,
-              200,
-              "at seed 1 and 120 to 200 states no wandered state stands on main2 with the flask and "
-              "without the note"},
+              [](engine::LevelSpec& spec) {
+                spec.view("main2").hideWhen.push_back({"zoom4", "obj_taken5"});
+              },
+              200},
         // Level 2: main3's way back to main2 is gone until the flask has freed the lever: whoever
         // enters the vault before (the route never does) is shut in.
         Plant{"level2WayClosesBehind", 2, "dead end",
-              [](engine::LevelSpec& spec) { spec.view("main3").hideWhen.push_back({"main2", "!i5_hit"}); }, 120,
-              200, "found, but its walk (through a puzzle's video page) did not replay in the program"},
+              [](engine::LevelSpec& spec) {
+                spec.view("main3").hideWhen.push_back({"main2", "!i5_hit"});
+              },
+              120, 200,
+              "found, but its walk does not play back in the program: there the challenge offer covers "
+              "puz10 where the wander's game showed none (the shell's own record, its coins and the "
+              "offers it made, is not written back with a state)"},
         // Level 2: the flask dropped on the stone buttons (the route never does) leaves the strip,
         // and nothing is recorded: a Continue brings it back.
         Plant{"level2ItemLeavesUnrecorded", 2, "strip",
@@ -137,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                 auto& t = spec.trap("gtrapcount2");
                 t.skipPasses = false;
                 t.onSkip = [] {};
-              },
-              120, 200, "the wander does not fail the trap three times at these bounds, so no skip shows"}),
+              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

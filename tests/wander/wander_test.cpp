@@ -67,3 +67,29 @@ TEST(WanderHosted, HomeAndContinueHookTheNewInstance) {
 }
 
 }  // namespace
+
+namespace {
+
+// The move counter against the board's own count: a move takes one, a press makes at most one, and
+// a reset (the board's count back at its start) gives none back nor takes any.
+TEST(WanderMoves, CounterFollowsTheBoardsMoves) {
+  using M = app::Wanderer::MoveCount;
+  struct Case {
+    const char* what;
+    M before, now;
+    int presses;
+    bool fault;
+  } cases[] = {
+      {"one move for one press", {nullptr, 2, 11}, {nullptr, 3, 10}, 1, false},
+      {"a press that moved nothing", {nullptr, 2, 11}, {nullptr, 2, 11}, 1, false},
+      {"a reset keeps the moves spent", {nullptr, 3, 10}, {nullptr, 0, 10}, 1, false},
+      {"a move counted twice", {nullptr, 2, 11}, {nullptr, 3, 9}, 1, true},
+      {"a move not counted", {nullptr, 2, 11}, {nullptr, 3, 11}, 1, true},
+      {"two moves for one press", {nullptr, 2, 11}, {nullptr, 4, 9}, 1, true},
+      {"a counter given back", {nullptr, 3, 10}, {nullptr, 3, 11}, 1, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!app::Wanderer::miscounted(c.before, c.now, c.presses).empty(), c.fault) << c.what;
+}
+
+}  // namespace

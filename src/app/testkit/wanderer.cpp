@@ -325,6 +325,7 @@ int Wanderer::observe(int from, const std::string& via) {
       s->record = std::move(enc.bytes);
     }
     s->parent = from;
+    if (from >= 0) s->off = states_[from]->onRoute ? 1 : states_[from]->off + 1;
     s->via = via;
     if (s->end) s->expanded = true;
     s->facts = facts();
@@ -346,7 +347,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   auto mcObj = session_.find(LEVEL, why);
   if (!l || !root || !mcObj) return out;
   auto& input = session_.runtime().input();
-  auto tappable = [&](const DisplayObject& o) { return input.findTapPoint(o).ok; };
+  // Nothing plays while the view's objects are tried: the stage's hit order is taken once.
+  const platform::HitOrder order(session_.runtime().stage());
+  auto tappable = [&](const DisplayObject& o) { return input.findTapPoint(o, {}, &order).ok; };
 
   // The strip: what the record keeps in it, by picture.
   std::set<std::string> stripPaths;
@@ -388,6 +391,9 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
     // A puzzle's video button opens the shell's video page, which its own tests play: what it
     // fetches comes in its own time, and no walk through it replays alike.
     if (o->name().rfind("mcVideo", 0) == 0) continue;
+    // The shell's own panels (the bonus a completion offers) are the shell tests': what they show
+    // is kept in no level record, so a walk through them would not play back from a first start.
+    if (p.rfind("game1.", 0) != 0 && p.rfind(EARN_COINS, 0) != 0) continue;
     taps.push_back(p);
   }
   std::sort(taps.begin(), taps.end());
@@ -444,6 +450,11 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   return out;
 }
 
+const std::vector<Wanderer::Action>& Wanderer::offered() {
+  if (!offered_) offered_ = actionsHere();
+  return *offered_;
+}
+
 std::string Wanderer::codeLines(const std::string& solved) const {
   auto* l = level();
   DisplayObject* root = session_.content() ? session_.content()->root() : nullptr;
@@ -486,6 +497,7 @@ bool Wanderer::play(const std::string& lines, std::string& why) {
 }
 
 Outcome Wanderer::replay(const std::string& lines) {
+  offered_.reset();
   if (!options_.onHosted) return walkthrough_.runText(lines, "<wander>", options_.baseDir);
   // Line by line, so a new instance of the level is caught before its first view.
   std::istringstream in(lines);
@@ -530,6 +542,18 @@ bool Wanderer::resumesOn(int id) const {
   return label && *label == s.label;
 }
 
+void Wanderer::letBonusGo(bool all) {
+  // A completion in the wander leaves the shell's bonus offer and its rating prompt open over the
+  // map and the level entered again, and the hours a long wander plays bring the daily gift's box
+  // up over the game: a walk from a first start meets none of them. Each is answered, as a player
+  // would, out of the walks: the completion's on a restore, the gift's wherever it shows.
+  std::string w;
+  if (all && session_.expectTappable("RatePanel.playRate.no_btn", true))
+    play("tap RatePanel.playRate.no_btn\nsettle\n", w);
+  if (all && session_.expectTappable("levelBonus.claim", true)) play("tap levelBonus.claim\nsettle\n", w);
+  if (session_.expectTappable("BonusBox.clm", true)) play("tap BonusBox.clm\nsettle\n", w);
+}
+
 int Wanderer::restore(int id) {
   // Climb to a state its own record resumes on, then replay the walk down from it.
   std::vector<int> chain = {id};
@@ -540,6 +564,7 @@ int Wanderer::restore(int id) {
   }
   const State& base = *states_[chain.back()];
   std::string why;
+  letBonusGo(true);
   // Onto the map: Home from the level, or the completion panel's own way home.
   if (level()) {
     std::string w;
@@ -552,6 +577,7 @@ int Wanderer::restore(int id) {
     }
   }
   if (level()) return observe(-1, "");
+  letBonusGo(true);
   {
     const fs::path file = fs::path(session_.dataDir()) / engine::LevelSave::fileNameFor(levelNumber_);
     const fs::path tmp = file.string() + ".wander";
@@ -567,6 +593,7 @@ int Wanderer::restore(int id) {
     if (options_.trace) platform::log::info("wander: no restart of #" + std::to_string(id) + ": " + why);
     return observe(-1, "");
   }
+  letBonusGo(true);
   restoreLines_ = homeLines() + settled;
   // The record written is what Home on the base state saves, so where Continue lands is reached
   // from there by Home and Continue.
@@ -628,6 +655,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
   std::set<int> abandoned;
   int lastState = -1;
   std::set<std::string> lastOffered;
+  std::string again;  // the action to play next, on the state it led to
   auto hasUntried = [&](int id) {
     const State& s = *states_[id];
     return !abandoned.count(id) &&
@@ -646,6 +674,13 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         for (int id : abandoned)
           if (!stopOnEnd || region(start).count(id)) return false;
         return true;
+      }
+      // A wander sets out from the route all along it, nearest the route first: each stand of the
+      // route is left by each of its actions before the walks away from it go deeper.
+      if (!stopOnEnd && options_.nearRouteFirst) {
+        int nearest = states_[open.front()]->off;
+        for (int id : open) nearest = std::min(nearest, states_[id]->off);
+        std::erase_if(open, [&](int id) { return states_[id]->off > nearest; });
       }
       // A search goes first where the route's progress is furthest on: the end is nearest there.
       if (stopOnEnd) {
@@ -667,15 +702,15 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
     }
     State& s = *states_[current];
-    std::set<std::string> offered;
+    std::set<std::string> names;
     if (!s.end) {
       // What is offered may differ between visits of one state (a panel opened over it, an item
       // view's return): every visit adds what it offers.
-      for (auto& a : actionsHere()) {
-        offered.insert(a.name());
+      for (const auto& a : offered()) {
+        names.insert(a.name());
         if (std::none_of(s.actions.begin(), s.actions.end(),
                          [&](const Action& b) { return b.name() == a.name(); }))
-          s.actions.push_back(std::move(a));
+          s.actions.push_back(a);
       }
       s.expanded = true;
     }
@@ -685,13 +720,23 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
         open.push_back(i);
         // What the last action opened on this state (a confirmation, a panel's buttons) is what a
         // player answers next.
-        if (current == lastState && offered.count(s.actions[i].name()) &&
+        if (current == lastState && names.count(s.actions[i].name()) &&
             !lastOffered.count(s.actions[i].name()))
           opened.push_back(i);
       }
     lastState = current;
-    lastOffered = offered;
-    if (!opened.empty()) open = opened;
+    lastOffered = names;
+    // A trap just failed is failed again the same way, up to the skip its failures bring.
+    bool repeat = false;
+    if (!again.empty())
+      for (size_t i : open)
+        if (s.actions[i].name() == again) {
+          open = {i};
+          repeat = true;
+          break;
+        }
+    again.clear();
+    if (!repeat && !opened.empty()) open = opened;
     if (open.empty()) continue;
     const size_t pick = open[next() % open.size()];
     const Action a = s.actions[pick];
@@ -700,6 +745,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     const std::string progressBefore = progress();
     const std::vector<int> stripBefore = strip();
     const auto countBefore = moveCount();
+    const auto failuresBefore = trapFailures();
     std::string lines;
     progressLine(phase_);
     if (!playAction(a, lines, why)) {
@@ -728,6 +774,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     }
     Outcome settled = settle(lines);
     const int from = current;
+    const std::string via = pending_ + lines;
     current = arrive(from, lines);
     if (options_.trace)
       platform::log::info("wander: " + s.label + " -> " + states_[current]->label + " #" +
@@ -735,8 +782,8 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
     // An ending plays on by itself as long as it lasts.
     if (!settled && !states_[current]->end) find("stuck", settled.message, current);
     if (current == from)
-      for (const auto& b : actionsHere())
-        if (!offered.count(b.name())) states_[from]->opens[a.name()].insert(b.name());
+      for (const auto& b : offered())
+        if (!names.count(b.name())) states_[from]->opens[a.name()].insert(b.name());
     const std::string& script = a.script;
     // A drop that uses its item up gives something for it: a flag, a move, an item.
     if (script.rfind("drag item:", 0) == 0 && level() && progress() == progressBefore) {
@@ -757,7 +804,32 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
                current);
     checkInvariants(current, lines);
     checkMoveCount(countBefore, current, lines);
+    if (auto* l = level(); l && current != from)
+      for (const auto& [key, n] : trapFailures()) {
+        const auto& t = l->arms().traps.all().at(key);
+        auto was = failuresBefore.find(key);
+        if (t.view != states_[current]->label || !t.hasSkip || was == failuresBefore.end() ||
+            n <= was->second)
+          continue;
+        if (n >= t.skipFrom) {
+          again = "tap " + std::string(LEVEL) + "." + t.skipButton + "\n";
+          continue;
+        }
+        // What failed it since the state last changed (a step, then the wait a blade comes in).
+        State& failed = *states_[current];
+        if (std::none_of(failed.actions.begin(), failed.actions.end(),
+                         [&](const Action& b) { return b.name() == via; }))
+          failed.actions.push_back({via, ""});
+        again = via;
+      }
   }
+}
+
+std::map<std::string, int> Wanderer::trapFailures() const {
+  std::map<std::string, int> out;
+  if (auto* l = level())
+    for (const auto& [key, t] : l->arms().traps.all()) out[key] = l->arms().traps.failures(key);
+  return out;
 }
 
 bool Wanderer::playAction(const Action& a, std::string& lines, std::string& why) {
@@ -772,9 +844,11 @@ bool Wanderer::playAction(const Action& a, std::string& lines, std::string& why)
 }
 
 Outcome Wanderer::settle(std::string& lines) {
+  offered_.reset();
   Outcome o = session_.settle();
   if (o) {
     lines += "settle\n";
+    letBonusGo(false);
     return o;
   }
   auto* l = level();
@@ -843,6 +917,10 @@ std::string Wanderer::lostItem(const State& s) const {
           continue;
         else if (it == prev.facts.end() || it->second != v)
           taken = false;
+      // Its own pick-up's flag says so too, whatever else the route gained with it.
+      if (auto row = l->views().rows().find(r.label); row != l->views().rows().end())
+        for (const auto& p : row->second.pickUps)
+          if (p.item == f && !p.flag.empty() && holds(p.flag)) taken = true;
       if (taken) continue;
       // Used up later on the route: it is needed.
       const State& last = *states_[route_.back()];
@@ -962,13 +1040,19 @@ void Wanderer::checkMoveCount(const std::optional<MoveCount>& before, int id, co
     if (verb == "include") return;
     if (verb == "tap" || verb == "drag" || verb == "press") presses += times;
   }
-  const int made = now->moves - before->moves, counted = before->shown - now->shown;
-  if (counted != made || made > presses)
-    find("counter",
-         "the move counter on " + currentLabel() + " went from " + std::to_string(before->shown) + " to " +
-             std::to_string(now->shown) + " while its board counted " + std::to_string(made) +
-             " move(s) for " + std::to_string(presses) + " press(es)",
-         id);
+  if (const std::string fault = miscounted(*before, *now, presses); !fault.empty())
+    find("counter", "the move counter on " + currentLabel() + " " + fault, id);
+}
+
+std::string Wanderer::miscounted(const MoveCount& before, const MoveCount& now, int presses) {
+  // A reset sets the board up afresh, its moves back to its start: the moves spent stay spent on
+  // the counter, which only a move takes from.
+  if (now.moves < before.moves) return "";
+  const int made = now.moves - before.moves, counted = before.shown - now.shown;
+  if (counted == made && made <= presses) return "";
+  return "went from " + std::to_string(before.shown) + " to " + std::to_string(now.shown) +
+         " while its board counted " + std::to_string(made) + " move(s) for " + std::to_string(presses) +
+         " press(es)";
 }
 
 void Wanderer::checkInvariants(int id, const std::string& lines) {
@@ -1067,7 +1151,7 @@ void Wanderer::checkInvariants(int id, const std::string& lines) {
       !std::count(opt.finalLabels.begin(), opt.finalLabels.end(), label)) {
     bool way = false;
     const std::string home = homeLines();
-    for (const auto& a : actionsHere())
+    for (const auto& a : offered())
       if (a.name() != home && a.script.rfind("wait ", 0) != 0) way = true;
     if (!way) find("no way out", label + " offers nothing to do but Home and waiting", id);
   }

@@ -51,7 +51,7 @@ struct WanderOptions {
   uint64_t seed = 1;
   // New states covered before the wander stops (a deeper local run raises it: ./run wander).
   // Kept to what the test run's time allows every level under the sanitizers.
-  int maxStates = 40;
+  int maxStates = 200;
   // States a search from one state that reaches no end in the graph may cover before it gives up
   // (the state stays unresolved, not a dead end).
   int searchStates = 30;
@@ -68,6 +68,12 @@ struct WanderOptions {
   // Whether the strip must show what the record keeps (finding "strip"). Off for the levels'
   // own wanders until it is judged on them: level 10 hides items 16 and 42 with their record kept.
   bool checkStrip = false;
+  // Whether the wander sets out from the states nearest the route first (the route's own, then
+  // those an action off it...) rather than from any state with something left to try. On for the
+  // planted cases; off for the levels' own wanders until what it meets there is judged (at 200
+  // states it meets a dead end near level 6's end and a cut scene of level 9 that settle does not
+  // wait out).
+  bool nearRouteFirst = false;
   // Each action and where it led, logged.
   bool trace = false;
   // A line on how far the wander has come (its phase, states, the search's place), every few
@@ -111,6 +117,16 @@ class Wanderer {
   Wanderer(Session& session, int levelNumber, LevelOf level, WanderOptions options = {});
   ~Wanderer();
   WanderReport run();
+  // A move challenge running on a board: the board, the moves it has counted and the number its
+  // counter shows.
+  struct MoveCount {
+    const void* board = nullptr;
+    int moves = 0;
+    int shown = 0;
+  };
+  // What is wrong with the counter going from `before` to `now` on one board over `presses` presses
+  // ("" nothing): it goes down by exactly the moves the board made, at most one a press.
+  static std::string miscounted(const MoveCount& before, const MoveCount& now, int presses);
   // Plays walkthrough lines as the wander plays its actions (`onHosted` on each new instance).
   Outcome replay(const std::string& lines);
   // Plays the walkthrough `file` from a first start with `params` and notes every state of the
@@ -153,6 +169,7 @@ class Wanderer {
     bool onRoute = false;  // a state of the route (which goes on to the end)
     bool ahead = false;    // on a view of the route, holding all the route held there
     int rank = -1;         // the furthest state of the route whose progress it holds
+    int off = 0;           // actions off the route it was first reached by (0 on the route)
   };
   // Whether `s` holds every entry of `r`'s progress and every item of its strip.
   static bool holdsAll(const State& s, const State& r);
@@ -175,6 +192,9 @@ class Wanderer {
   int observe(int from, const std::string& via);
   int arrive(int from, const std::string& lines);
   std::vector<Action> actionsHere() const;
+  // actionsHere of the game as it stands, worked out once until the game plays on (the hit tests
+  // behind it are most of a wander's time).
+  const std::vector<Action>& offered();
   // Home, and into the level again with Continue.
   std::string homeLines() const;
   // Parameters of the walks' lines (${L}, ${pace}).
@@ -190,6 +210,9 @@ class Wanderer {
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
+  // Answers the shell's panels a long wander brings up over the game: the daily gift's box, and with
+  // `all` a completion's bonus offer and rating prompt too.
+  void letBonusGo(bool all);
   // Settles after an action as the route would: a story played out to its next label, the timers
   // of a running trap or hazard not waited for. Appends the lines that do the same in a replay
   // (`settle`, `wait-until`, `wait`) to `lines`.
@@ -211,14 +234,10 @@ class Wanderer {
   // `start` was exhausted.
   bool explore(int start, int budget, bool stopOnEnd, int& current);
   void checkInvariants(int id, const std::string& lines);
-  // A move challenge running on the view shown, on a board: the board, the moves it has counted
-  // and the number its counter shows.
-  struct MoveCount {
-    const void* board = nullptr;
-    int moves = 0;
-    int shown = 0;
-  };
+  // The move challenge running on the view shown, on a board.
   std::optional<MoveCount> moveCount() const;
+  // Each trap's failures so far, by its failures key.
+  std::map<std::string, int> trapFailures() const;
   // The counter went down by the moves the board counted, at most one a press.
   void checkMoveCount(const std::optional<MoveCount>& before, int id, const std::string& lines);
   void find(const std::string& kind, const std::string& what, int id, const std::string& extra = "");
@@ -249,7 +268,8 @@ class Wanderer {
   std::set<int> good_;        // states known to reach the end (reachingEnd, kept between its runs)
   int64_t lastProgressMs_ = 0;
   std::string phase_;
-  int at_ = -1;  // the state they were played on
+  int at_ = -1;                                 // the state they were played on
+  std::optional<std::vector<Action>> offered_;  // offered(), until the game plays on
   uint64_t next();
 };
 

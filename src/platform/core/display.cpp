@@ -109,6 +109,12 @@ void DisplayObject::removeFromParent() {
 }
 
 Matrix DisplayObject::localMatrix() const {
+  // Most objects are not turned, and the hit tests work out every matrix of the tree: cos and sin
+  // of a (signed) zero angle are 1 and that zero, so this is fromTransform's matrix bit for bit.
+  if (rotation_ == 0) {
+    const double sn = rotation_ * M_PI / 180.0;
+    return {scaleX_, sn * scaleX_, -sn * scaleY_, scaleY_, x_, y_};
+  }
   return Matrix::fromTransform(x_, y_, scaleX_, scaleY_, rotation_);
 }
 

@@ -36,6 +36,8 @@ DisplayObject* hitLeaf(DisplayObject& o, const Matrix& m, Point p, const Display
   if (auto* c = o.asContainer()) {
     auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+      // A hidden child is passed before its matrix is worked out.
+      if (!(*it)->visible() || it->get() == skip) continue;
       if (auto* hit = hitLeaf(**it, m * (*it)->localMatrix(), p, skip, drawn)) return hit;
     }
   }
@@ -357,8 +359,31 @@ std::string InputRouter::notShown(const DisplayObject& obj) const {
   return {};
 }
 
-TapPoint InputRouter::findTapPoint(const DisplayObject& obj,
-                                   const std::function<Point(Point)>& deliver) const {
+HitOrder::HitOrder(DisplayObject& stage) {
+  if (stage.visible()) add(stage, stage.localMatrix());
+}
+
+// In hitLeaf's order: the children front to back, each before its parent's own box.
+void HitOrder::add(DisplayObject& o, const Matrix& m) {
+  if (auto* c = o.asContainer()) {
+    auto& kids = c->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+      if ((*it)->visible()) add(**it, m * (*it)->localMatrix());
+  }
+  Rect own = o.ownBox();
+  if (own.empty()) return;
+  leaves_.push_back({&o, m.inverted(), m.mapRect(own), passesPointer(o)});
+}
+
+DisplayObject* HitOrder::leafAt(Point p) const {
+  for (const auto& l : leaves_)
+    if (l.box.contains(p.x, p.y) && l.object->catchesPointerAt(l.inverse.apply(p)) && !l.passes)
+      return l.object;
+  return nullptr;
+}
+
+TapPoint InputRouter::findTapPoint(const DisplayObject& obj, const std::function<Point(Point)>& deliver,
+                                   const HitOrder* order) const {
   TapPoint r;
   if (r.reason = notShown(obj); !r.reason.empty()) return r;
   const Container* absorber = nullptr;
@@ -387,7 +412,7 @@ TapPoint InputRouter::findTapPoint(const DisplayObject& obj,
         if (deliver) s = deliver(s);
         if (s.x < 0 || s.y < 0 || s.x > Stage::WIDTH || s.y > Stage::HEIGHT) continue;
         anyCandidate = true;
-        DisplayObject* hit = leafAt(s.x, s.y);
+        DisplayObject* hit = order ? order->leafAt(s) : leafAt(s.x, s.y);
         if (hit && (hit == &obj || (obj.asContainer() && obj.asContainer()->contains(hit)))) {
           r.ok = true;
           r.x = s.x;

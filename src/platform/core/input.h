@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/display.h"
 
@@ -36,6 +37,26 @@ struct SeenCheck {
   std::string reason;
 };
 
+// The stage's painted leaves front to back as a press meets them, taken once: the hit tests of a
+// stage that does not change meanwhile (a tap point sought for every object of a view) walk a list
+// instead of the tree. It holds no owners: it serves only until the display tree changes.
+class HitOrder {
+ public:
+  explicit HitOrder(DisplayObject& stage);
+  // What InputRouter::leafAt(p) gives on the stage as it was taken.
+  DisplayObject* leafAt(Point p) const;
+
+ private:
+  struct Leaf {
+    DisplayObject* object;
+    Matrix inverse;  // stage to the leaf's own coordinates
+    Rect box;        // its own box on the stage
+    bool passes;     // it lets a press through to what lies behind
+  };
+  void add(DisplayObject& o, const Matrix& m);
+  std::vector<Leaf> leaves_;
+};
+
 class InputRouter {
  public:
   explicit InputRouter(Runtime& rt) : runtime_(rt) {}
@@ -65,7 +86,9 @@ class InputRouter {
   DisplayObject* seenLeafAt(double stageX, double stageY) const;
   // A point where a tap reaches `obj`. With `deliver`, only points a device can give: each candidate
   // is taken where the device's input would arrive for it (a window's whole pixels).
-  TapPoint findTapPoint(const DisplayObject& obj, const std::function<Point(Point)>& deliver = {}) const;
+  // With `order`, the stage's hit tests go through it (taken on the stage as it stands).
+  TapPoint findTapPoint(const DisplayObject& obj, const std::function<Point(Point)>& deliver = {},
+                        const HitOrder* order = nullptr) const;
   SeenCheck findSeen(const DisplayObject& obj) const;
 
   // Dragging: the object follows the pointer; keepOffset keeps the grab offset (otherwise its origin
