@@ -32,7 +32,8 @@ TEST(Level18Data, TheBoardsAreSolvedByTheirRecordedWays) {
   const auto [moves63, solved63] = testsupport::replayInclude("level18.puzz63");
   EXPECT_TRUE(solved63);
   EXPECT_LE(moves63, MOVES_63);
-  for (const char* name : {"level18.puzz61", "level18.puzz64", "level18.puzz81", "level18.puzz82", "level18.puzz83"})
+  for (const char* name :
+       {"level18.puzz61", "level18.puzz64", "level18.puzz81", "level18.puzz82", "level18.puzz83"})
     EXPECT_TRUE(testsupport::replayInclude(name).second) << name;
   for (const auto& l : {slideBoard61(), tokenBoard63(), swapBoard81(), swapBoard83()})
     EXPECT_TRUE(pz::linksValid(l.links, int(l.start.size())));
@@ -107,19 +108,30 @@ TEST(Level18Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   // By code: the boards back to their gates once solved, the final door into its board while it is
   // open, zoom67's open lock on to the trap at every visit; once: the first moves of the socket
   // clips, the trap's crossing, the final door and the ending.
-  level.code = {{"zoom61", "zoom5"},        {"zoom63", "zoom26"},       {"zoom64", "zoom43"},
-                {"zoom83", "zoom51"},       {"zoom81", "zoom60"},       {"zoom82", "zoom75"},
-                {"zoom75", "zoom82"},       {"zoom67", "main9"},        {"zoom17", "main1", true},
-                {"zoom36", "main3", true},  {"zoom48", "main5", true},  {"main9", "main10", true},
+  level.code = {{"zoom61", "zoom5"},        {"zoom63", "zoom26"},      {"zoom64", "zoom43"},
+                {"zoom83", "zoom51"},       {"zoom81", "zoom60"},      {"zoom82", "zoom75"},
+                {"zoom75", "zoom82"},       {"zoom67", "main9"},       {"zoom17", "main1", true},
+                {"zoom36", "main3", true},  {"zoom48", "main5", true}, {"main9", "main10", true},
                 {"zoom75", "main11", true}, {"main11", "cong", true}};
-  std::vector<testsupport::NavEdge> edges = {
-      {"main1", "main2"},  {"main2", "main1"},  {"main3", "main1"},  {"main3", "main4"},
-      {"main4", "main3"},  {"main4", "main5"},  {"main5", "main4"},  {"main5", "main6"},
-      {"main6", "main5"},  {"main7", "main5"},  {"main7", "main8"},  {"main8", "main7"},
-      {"main9", "main7"},  {"main11", "main10"},
-      {"main1", "main3", "main1_mc", 12, "*"}, {"main5", "main7", "main5_mc", 12, "*"},
-      {"main10", "zoom75", "puzz75", 0, "*"},  {"zoom75", "zoom82", "puzz75", 10, "*"},
-      {"zoom75", "main11", "puzz75", 20, "*"}};
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"},
+                                             {"main2", "main1"},
+                                             {"main3", "main1"},
+                                             {"main3", "main4"},
+                                             {"main4", "main3"},
+                                             {"main4", "main5"},
+                                             {"main5", "main4"},
+                                             {"main5", "main6"},
+                                             {"main6", "main5"},
+                                             {"main7", "main5"},
+                                             {"main7", "main8"},
+                                             {"main8", "main7"},
+                                             {"main9", "main7"},
+                                             {"main11", "main10"},
+                                             {"main1", "main3", "main1_mc", 12, "*"},
+                                             {"main5", "main7", "main5_mc", 12, "*"},
+                                             {"main10", "zoom75", "puzz75", 0, "*"},
+                                             {"zoom75", "zoom82", "puzz75", 10, "*"},
+                                             {"zoom75", "main11", "puzz75", 20, "*"}};
   // The gates: their hot-spots on the scenes, and on the close-up the way into the board.
   for (auto [gate, board] :
        std::initializer_list<std::pair<int, int>>{{5, 61}, {26, 63}, {43, 64}, {51, 83}, {60, 81}}) {
@@ -228,14 +240,23 @@ TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
     const auto* s = package().symbol(symbolOn(p.view, p.toggleName));
     ASSERT_TRUE(s) << p.view << " has no " << p.toggleName;
     EXPECT_EQ(s->totalFrames, 2);
-    // Frame 2 draws the goal, cell by cell in the board's order (a cell the goal leaves open, 0,
-    // drawn empty).
-    const std::string cell = "Tile" + p.view.substr(4);
-    std::vector<int> drawn, goal = goals.at(p.view);
+    // Frame 2 shows the goal plate: piece g<i> is cell i on its goal frame; a cell the goal leaves
+    // open (0) is a bare hollow, no piece.
+    const platform::PlacementDef* plate = nullptr;
     for (const auto& c : s->placements)
-      if (c.symbol == cell && c.firstFrame == 2) drawn.push_back(c.startFrame.value_or(0));
-    if (p.view == "zoom63")
-      for (int& f : goal) f = f ? f : tokenBoard63().emptyFrame;
+      if (c.name == "goal" && c.firstFrame <= 2 && c.lastFrame >= 2) plate = &c;
+    ASSERT_TRUE(plate) << p.view << ": no goal plate on its toggle's frame 2";
+    const auto* g = package().symbol(plate->symbol);
+    ASSERT_TRUE(g) << plate->symbol;
+    const std::string cell = "Tile" + p.view.substr(4);
+    const std::vector<int> goal = goals.at(p.view);
+    std::vector<int> drawn(goal.size(), 0);
+    for (const auto& c : g->placements) {
+      if (c.symbol != cell || c.name.size() < 2 || c.name[0] != 'g') continue;
+      const size_t i = std::stoul(c.name.substr(1)) - 1;
+      ASSERT_LT(i, drawn.size()) << p.view << ": " << c.name;
+      drawn[i] = c.startFrame.value_or(0);
+    }
     EXPECT_EQ(drawn, goal) << p.view;
   }
   // zoom63's hint button stands with its controls.

@@ -77,7 +77,8 @@ TEST_F(Level21Play, AStrikeCountsOneFailurePerAttemptAndTheSkipComesAtTheThird) 
 
 TEST_F(Level21Play, NothingOfTheTrapOutlivesHome) {
   go("main9");
-  ASSERT_TRUE(run("frames 5\ntap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
+  ASSERT_TRUE(run(
+      "frames 5\ntap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels"));
   EXPECT_EQ(g.level(), nullptr);
   ASSERT_TRUE(run("frames 60"));
 }
@@ -124,7 +125,9 @@ struct MoveCase {
   bool ranOut;
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::string repeat(const std::string& s, int n) {
   std::string out;
@@ -145,8 +148,9 @@ TEST_P(Level21Moves, TheChallengePaysOnceWithinItsCount) {
   const MoveCase& c = GetParam();
   save().set("puzzlesolved25");
   go("zoom61");
-  ASSERT_TRUE(run("frames 2\nexpect game1.gameMc.challenge_mc visible yes\n"
-                  "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(
+      run("frames 2\nexpect game1.gameMc.challenge_mc visible yes\n"
+          "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   ASSERT_TRUE(press(c.before));
   if (c.reenter) {
     ASSERT_TRUE(run("wait 300\nsettle"));
@@ -206,7 +210,9 @@ struct ClockCase {
   bool paid;
 };
 
-void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClockCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Level21Clock : public Level21Play, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -222,8 +228,9 @@ TEST_P(Level21Clock, TheSolvePaysWhileASecondIsShown) {
   }
   ASSERT_FALSE(taps.empty());
   go("zoom62");
-  ASSERT_TRUE(run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nwait 1000\n"
-                  "expect game1.gameMc.chtimeText text \"03:59\""));
+  ASSERT_TRUE(
+      run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nwait 1000\n"
+          "expect game1.gameMc.chtimeText text \"03:59\""));
   std::string script;
   for (size_t k = 0; k + 1 < taps.size(); ++k) script += taps[k] + "\nsettle\n";
   ASSERT_TRUE(run(script));
@@ -234,6 +241,10 @@ TEST_P(Level21Clock, TheSolvePaysWhileASecondIsShown) {
   const std::string shown = std::string("expect game1.gameMc.chtimeText text \"") + c.shown + "\"";
   for (int f = 0; f < 90 && !run(shown); ++f) ASSERT_TRUE(run("frames 1"));
   ASSERT_TRUE(run(shown));
+  // Out of time, the note stands over the board's corner: a player closes it to make the slide.
+  if (!c.paid) {
+    ASSERT_TRUE(run("expect game1.gameMc.out_time seen yes\ntap game1.gameMc.out_time.close_btn\nsettle"));
+  }
   ASSERT_TRUE(run(taps.back() + "\nsettle"));
   EXPECT_TRUE(save().flag("puzzlesolved62"));
   EXPECT_TRUE(run("wait-until game1.gameMc label zoom29 within 5000\nsettle"));

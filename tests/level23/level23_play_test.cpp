@@ -226,8 +226,8 @@ TEST_F(Level23Play, TheSwapAndRingBoardsShowTheirGoalWhenTheirToggleIsLit) {
     SCOPED_TRACE(zoom);
     ASSERT_TRUE(onBoard(zoom));
     const std::string lit =
-        "expect ${L}.hint frame 2\nexpect ${L}.hint.goal visible yes\nexpect ${L}.hint.g1 seen yes\n"
-        "expect ${L}.hint.g5 seen yes\nexpect ${L}.skip_btn seen yes\nexpect ${L}." +
+        "expect ${L}.hint frame 2\nexpect ${L}.hint.goal visible yes\nexpect ${L}.hint.goal.g1 seen yes\n"
+        "expect ${L}.hint.goal.g5 seen yes\nexpect ${L}.skip_btn seen yes\nexpect ${L}." +
         std::string(video) + " seen yes\n";
     ASSERT_TRUE(run("expect ${L}.hint frame 1\nexpect ${L}.hint.goal visible no\ntap ${L}.hint\nsettle\n" +
                     lit + "tap ${L}.hint\nsettle\nexpect ${L}.hint.goal visible no"));
