@@ -31,9 +31,9 @@ class Level25Play : public ::testing::Test {
   // The stone disc's fifteen solving taps (stone65.walk), the turns between them not counted.
   static std::string stoneSolution() {
     std::string s;
-    const char* lines[] = {"b1", "s1", "b1", "s4", "b1", "b1", "b1", "s7", "b1", "s10", "s13", "b1", "s2", "b1",
-                           "s5", "s8", "s11", "b1", "s14", "b1", "s3", "s6", "b1", "s9", "b1", "b1", "b1", "s12",
-                           "b1", "s15"};
+    const char* lines[] = {"b1",  "s1", "b1", "s4", "b1", "b1", "b1",  "s7",  "b1",  "s10",
+                           "s13", "b1", "s2", "b1", "s5", "s8", "s11", "b1",  "s14", "b1",
+                           "s3",  "s6", "b1", "s9", "b1", "b1", "b1",  "s12", "b1",  "s15"};
     for (const char* l : lines) s += std::string("tap game1.gameMc.puz65.") + l + "\n";
     return s;
   }
@@ -45,7 +45,8 @@ class Level25Play : public ::testing::Test {
            "tap game1.gameMc.promo.use1\nwait-until game1.gameMc.promo label a3 within 30000\n";
   }
   static std::string toCatch() {
-    std::string s = "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
+    std::string s =
+        "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
     // The six symbols in their order, each taken before the next.
     for (const auto& q : levels::level25::FINALE_SYMBOLS) s += "tap game1.gameMc.promo." + q + "\nsettle\n";
     return s + "wait-until game1.gameMc.promo label a6 within 40000\n";
@@ -61,8 +62,9 @@ class Level25Moves : public Level25Play, public ::testing::WithParamInterface<in
 TEST_P(Level25Moves, TheEighteenthTapPaysAndTheNineteenthLoses) {
   const int extra = GetParam();
   go("zoom65");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.challenge_mc visible yes\ntap game1.gameMc.challenge_mc.accept_btn\n"
-                  "settle\nexpect save 02-cryptworkle.conf tcoin 25"));
+  ASSERT_TRUE(
+      run("settle\nexpect game1.gameMc.challenge_mc visible yes\ntap game1.gameMc.challenge_mc.accept_btn\n"
+          "settle\nexpect save 02-cryptworkle.conf tcoin 25"));
   std::string pads;
   for (int k = 0; k < extra; ++k) pads += "tap game1.gameMc.puz65.cir.s16\n";
   // The completing tap made twice: the board takes no more taps once solved, so it pays once.
@@ -105,8 +107,9 @@ settle
 )"));
   EXPECT_NE(label(), "zoom69");
   go("zoom69");
-  ASSERT_TRUE(run("settle\nwait 2000\nexpect game1.gameMc.chtimeText visible no\n"
-                  "expect game1.gameMc.challenge_mc visible no"));
+  ASSERT_TRUE(
+      run("settle\nwait 2000\nexpect game1.gameMc.chtimeText visible no\n"
+          "expect game1.gameMc.challenge_mc visible no"));
   EXPECT_EQ(level()->challenges().chtimeCount, 0);
 }
 
@@ -274,7 +277,8 @@ TEST_F(Level25Play, ContinueAfterTheGemReplaysTheFinaleWithoutAskingForIt) {
   ASSERT_TRUE(run("expect item:1 absent\n" + toJump(false) + toCatch() +
                   "tap game1.gameMc.promo.catchit\nwait-until game1.gameMc label zoom75 within 60000\n"
                   "expect item:1 absent"));
-  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty"));
 }
 
 // A new game after the gem was given forgets the giving and starts with the Gemstone in the strip.
@@ -283,11 +287,12 @@ TEST_F(Level25Play, ANewGameForgetsTheGivenGemAndStartsWithTheGemstone) {
     save().set("i53_hit");
     save().saveData();
   });
-  ASSERT_TRUE(run("tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
-                  "tap game1.icon_clip1.a25\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
-                  "tap game1.gameMc.btnPlay\ntap game1.gameMc.mc_Indication.btnPlay\ntap game1.gameMc.backbtn\n"
-                  "wait-until game1.gameMc label main1 within 30000\nsettle\n"
-                  "expect item:1 present"));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.mcGamePlayUiContainer.gamePlayUI.Home_btn\nsettle\nexpect . label Levels\n"
+          "tap game1.icon_clip1.a25\ntap game1.icon_clip2\nwait-until game1.gameMc label start within 10000\n"
+          "tap game1.gameMc.btnPlay\ntap game1.gameMc.mc_Indication.btnPlay\ntap game1.gameMc.backbtn\n"
+          "wait-until game1.gameMc label main1 within 30000\nsettle\n"
+          "expect item:1 present"));
   EXPECT_FALSE(save().flag("i53_hit"));
 }
 
@@ -298,9 +303,25 @@ TEST_F(Level25Play, ContinueOnTheClosingViewCompletesTheLevel) {
     save().setText("labelname", "zoom75");
   });
   ASSERT_TRUE(g.continueLevel(25, {.then = "settle"}));
-  ASSERT_TRUE(run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty\n"
-                  "expect save 02-cryptworkle.conf numLevelCompleted 25"));
+  ASSERT_TRUE(
+      run("wait-until game1.gameMc label cong within 10000\nsettle\nexpect save veskel25.conf empty\n"
+          "expect save 02-cryptworkle.conf numLevelCompleted 25"));
 }
 
 }  // namespace
+// A wrong symbol pressed twice a frame apart sends the story back once: the stretch replays to the
+// symbols, input comes back, and the six taken in order move on.
+TEST_F(Level25Play, AWrongSymbolPressedTwiceReplaysOnceAndTheEntryGoesOn) {
+  go("main10");
+  ASSERT_TRUE(run(toJump() +
+                  "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\n"
+                  "settle\ntap game1.gameMc.promo.q16\nframes 1\ntap game1.gameMc.promo.q16\n"
+                  "wait-until game1.gameMc.promo label a4 within 2000\n"
+                  "wait-until game1.gameMc.promo label a5 within 30000\nsettle"));
+  std::string again;
+  for (const auto& q : levels::level25::FINALE_SYMBOLS) again += "tap game1.gameMc.promo." + q + "\nsettle\n";
+  ASSERT_TRUE(run(again + "wait-until game1.gameMc.promo label a6 within 40000"));
+  EXPECT_TRUE(save().flag("promo_var1"));
+}
+
 }  // namespace level25test

@@ -377,6 +377,7 @@ void Agamecontainer25::promoStop(int k, platform::Clip& story) {
       return;
     case 5:
       entered_.clear();
+      replaying_ = false;
       for (int q = 1; q <= FINALE_SYMBOL_COUNT; ++q) {
         auto sym = asClipPtr(story.child(n("q", q)));
         showFrame(sym, 1);
@@ -432,7 +433,9 @@ void Agamecontainer25::symbolPressed(int q) {
   auto p = promo(*this);
   // Once the sixth symbol is taken the entry is done: a press before the story moves on (a fast
   // double tap on the last symbol) must not count as a seventh, wrong one and throw the entry away.
-  if (!p || entered_.size() == FINALE_SYMBOLS.size()) return;
+  // After a wrong symbol nothing counts until the stretch has replayed to "a5": a second press in
+  // the meantime would send the story back a second time and leave input locked.
+  if (!p || replaying_ || entered_.size() == FINALE_SYMBOLS.size()) return;
   playsound("click");
   const std::string name = n("q", q);
   showFrame(asClipPtr(p->child(name)), 2);
@@ -441,7 +444,10 @@ void Agamecontainer25::symbolPressed(int q) {
   // loses the stop's progress and replays the stretch before it.
   const size_t at = entered_.size() - 1;
   const bool right = at < FINALE_SYMBOLS.size() && entered_[at] == FINALE_SYMBOLS[at];
-  if (!right) entered_.clear();
+  if (!right) {
+    entered_.clear();
+    replaying_ = true;
+  }
   later(200, "", [this, right](platform::DisplayObject&) {
     auto story = promo(*this);
     for (int k = 1; story && k <= FINALE_SYMBOL_COUNT; ++k) showFrame(asClipPtr(story->child(n("q", k))), 1);

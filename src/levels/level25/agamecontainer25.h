@@ -48,6 +48,7 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // The dial's steps accepted so far; they outlive a new game, not the controller.
   bool dial_[5] = {};
   std::vector<std::string> entered_;  // the symbols entered at "a5"
+  bool replaying_ = false;            // a wrong symbol was pressed: the stretch replays to "a5"
   // The running polls; a stopped poll's checks do nothing.
   Generation jump_, catch_;
   // Set once the finale's last stop has been reached on this arrival (its last frame stays shown).
