@@ -8,9 +8,14 @@ SHELL = ["Video.txt", "Offer.achive1", "Offer.achive2", "Offer.accept_btn", "Off
 
 
 def blocks(path):
+    return text_blocks(open(path, encoding="utf-8").read())
+
+
+def text_blocks(text):
+    """{caption key: its language lines} of a package's text."""
     b = {}
     cur = None
-    for line in open(path, encoding="utf-8").read().split("\n"):
+    for line in text.split("\n"):
         if line.startswith("caption "):
             cur = line[8:].strip()
             b[cur] = []

@@ -32,17 +32,14 @@ def symbols(text):
 
 def captions(text):
     """{caption key: {language: text}}."""
-    out, cur = {}, None
-    for line in text.split("\n"):
-        if line.startswith("caption "):
-            cur = line[len("caption "):].strip()
-            out[cur] = {}
-        elif cur and line.startswith("  "):
+    import caption_blocks
+    out = {}
+    for key, lines in caption_blocks.text_blocks(text).items():
+        out[key] = {}
+        for line in lines:
             lang, _, rest = line.strip().partition(" ")
             m = QUOTED.search(rest)
-            out[cur][lang] = m.group(1) if m else ""
-        else:
-            cur = None
+            out[key][lang] = m.group(1) if m else ""
     return out
 
 
