@@ -46,6 +46,23 @@ TEST_F(ViewsTest, AWaysFaceShowsWhileTheWayDoes) {
   EXPECT_TRUE(tl().child("main2_to")->visible());
 }
 
+// A hot-spot its view hides is done with, yet its object stays drawn: `<spot>_spent` marks it so,
+// and only then.
+TEST_F(ViewsTest, AHiddenHotSpotShowsItsSpentMark) {
+  newGame();
+  EXPECT_TRUE(tl().child("main2")->visible());
+  EXPECT_FALSE(tl().child("main2_spent")->visible());
+  save().set("east_shut");
+  tl().goTo("main2");
+  tl().goTo("main1");
+  EXPECT_FALSE(tl().child("main2")->visible());
+  EXPECT_TRUE(tl().child("main2_spent")->visible());
+  save().set("east_shut", false);
+  tl().goTo("main2");
+  tl().goTo("main1");
+  EXPECT_FALSE(tl().child("main2_spent")->visible());
+}
+
 TEST_F(ViewsTest, NamesThatLeadNowhereOrAreGatedDoNothing) {
   newGame();
   auto& nav = views().nav;

@@ -265,7 +265,10 @@ void Views::enterRow(const ViewRow& row) {
     if (c.fn) whileShown(c.everyMs, c.fn);
   bindMachines(label);
   if (row.handler && tl.currentLabel() == label) row.handler();
-  if (tl.currentLabel() == label) showWayFaces();
+  if (tl.currentLabel() == label) {
+    showWayFaces();
+    showSpentMarks();
+  }
 }
 
 // A way's face, the room it names drawn over it as `<way>_to`, shows while the way does, on
@@ -280,6 +283,19 @@ void Views::showWayFaces() {
       c->setVisible(way->visible());
       way->setVisibleWith(c);
     }
+  }
+}
+
+// A hot-spot whose business is done is hidden, yet its object stays drawn: the package may mark it
+// spent with `<spot>_spent`, shown while the hot-spot is hidden, so a dead tap never looks unfound.
+void Views::showSpentMarks() {
+  auto& tl = level_.timeline();
+  static constexpr std::string_view MARK = "_spent";
+  for (const auto& c : tl.children()) {
+    const std::string& n = c->name();
+    if (n.size() <= MARK.size() || n.compare(n.size() - MARK.size(), MARK.size(), MARK) != 0) continue;
+    auto spot = tl.child(n.substr(0, n.size() - MARK.size()));
+    c->setVisible(spot && !spot->visible());
   }
 }
 

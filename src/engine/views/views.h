@@ -70,6 +70,8 @@ class Views {
  private:
   void enterRow(const ViewRow& row);
   void showWayFaces();
+  // Each `<spot>_spent` shown exactly while its hot-spot is hidden.
+  void showSpentMarks();
   // The row's `lockClip`: input off while `lockWhen` holds, on otherwise.
   void applyLock(const ViewRow& row);
   // What every arrival binds, row or not: the puzzle clips, doors and dials of the level's tables
