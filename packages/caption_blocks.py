@@ -391,6 +391,25 @@ HINT_WORDS = {
         "Den öppnas när en gåta är löst i: {room}.",
         "Şuradaki bulmaca çözülünce açılır: {room}.",
         "Nó mở khi giải xong câu đố ở: {room}."],
+    # A gate whose puzzle is a board reached from the gate's own close-up.
+    "gate_beside": [
+        "Solve the board beside it (tap the board) and this opens.",
+        "حلّ اللوحة التي بجانبه (المس اللوحة) فيُفتح.",
+        "Løs brættet ved siden af (tryk på det), så åbner den.",
+        "Résolvez le plateau à côté (touchez-le) et ceci s'ouvre.",
+        "Löse das Brett daneben (tippe es an), dann öffnet es sich.",
+        "Λύσε το ταμπλό δίπλα (άγγιξέ το) και θα ανοίξει.",
+        "Risolvi il tavoliere accanto (toccalo) e si apre.",
+        "横の盤を解くと開く（盤をタップ）。",
+        "옆의 판을 풀면 열려요 (판을 누르세요).",
+        "Selesaikan papan di sebelahnya (sentuh papan) dan ini terbuka.",
+        "Rozwiąż planszę obok (dotknij jej), a to się otworzy.",
+        "Resolva o tabuleiro ao lado (toque nele) e isto abre.",
+        "Решите доску рядом (коснитесь её), и это откроется.",
+        "Resuelve el tablero de al lado (tócalo) y esto se abre.",
+        "Lös brädet bredvid (tryck på det) så öppnas den.",
+        "Yanındaki tahtayı çöz (tahtaya dokun), bu açılır.",
+        "Giải bàn bên cạnh (chạm vào bàn) thì nó sẽ mở."],
     # The same where the puzzle lies in no room (an item's own view).
     "gate_here": [
         "This opens once the puzzle it holds is solved.",

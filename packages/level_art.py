@@ -3764,7 +3764,7 @@ def _card_picture(w, card, icon):
         if kind == "goal":
             w("    shape _ ellipse x=214 y=38 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1 noinput")
             w("    text _ x=214 y=48 w=44 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
-    elif kind == "gate":
+    elif kind in ("gate", "gate_beside"):
         _card_target(w, ("board", 0), 24, 25)
         w(f"    shape _ poly x=128 y=49 {_ARROW} noinput")
         _card_target(w, ("gate", 0), 176, 25)

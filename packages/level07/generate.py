@@ -8,6 +8,7 @@ import level_art  # noqa: E402
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, the passages the opened clips show.
 SPEC, CAP, _ = level_art.opening(7)
+WOOD_PIECE = 4
 CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
 ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt","bug":"StIconBall",
@@ -100,7 +101,10 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The stones of zoom7 take their order from the wood piece looked at up close (the level's own
+# code sets their clue); the niche of zoom10 opens with the board that stands on its own close-up.
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
+                                             {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
@@ -128,6 +132,9 @@ for n, (k, ans, r) in TAPS.items():
         for f in range(5, frames + 1, 5):
             w(f"  shape _ rect x=2 y=2 w={int(196 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput on={f}")
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
+# A spot done with: a green seal with a tick.
+w("symbol Spent autoplay=no shape=ellipse w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 linewidth=2")
+w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.spot_symbols(w, ["SpotCrack", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
@@ -220,8 +227,10 @@ def puz(n, what, frames, labels, body, copybody=None):
 
 def open_clue(n, frames, copy=False):
     # The copy is too small to read: the code shows in the close-up.
+    # Large, on a dark plate over the opened object: the code its lock's tag points here for.
     if n in OPEN_CLUES and not copy:
-        w(f"  text clue x=20 y=30 w=260 h=30 size=20 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
+        w(f"  shape _ rect x=50 y=14 w=200 h=44 radius=8 fill=#15110D alpha=0.8 line=#D8AE48 linewidth=2 noinput on={frames}")
+        w(f"  text clue x=20 y=18 w=260 h=36 size=28 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
 
 def open_mark(frames, start):
     # The open state: a dark opening in the object grows from `start` to the last frame.
@@ -273,7 +282,7 @@ for n, (k, ans, r) in TAPS.items():
     puz(n, "button stones", 10, None, body)
 # What a drop-fed panel shows until it opens: the axle a wheel goes on, the seal a stone fits.
 DROP_FACE = {"wheel axle": [("ellipse", 30, 8, "fill=#2B2116 line=#D8AE48 linewidth=3"),
-                            ("ellipse", 68, 46, "fill=#9A6A2C line=#5A3E14 linewidth=2")],
+                            ("ellipse", 80, 62, "fill=#6B6152 line=#15110D linewidth=2")],
              "seal stone": [("ellipse", 30, 8, "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"),
                             ("ellipse", 50, 28, "fill=#6B6152 line=#3A332A linewidth=2")]}
 for n, (what, r, nav) in DROPS.items():
@@ -282,6 +291,14 @@ for n, (what, r, nav) in DROPS.items():
         for shape, dx, dy, look_ in DROP_FACE.get(what, []):
             d = bh - 2 * dy
             w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
+        if what == "wheel axle":
+            # The wheel that goes on the hub, drawn faint round it: what is missing, and its shape.
+            d = bh - 40
+            cx, cy = x + bw // 2, y + bh // 2
+            w(f"  shape _ ellipse x={cx - d // 2} y={cy - d // 2} w={d} h={d} fill=#D8AE48 alpha=0.25 line=#F0D080 "
+              "linewidth=3 noinput span=1..9")
+            w(f"  shape _ rect x={cx - d // 2 + 6} y={cy - 3} w={d - 12} h=6 fill=#F0D080 alpha=0.45 noinput span=1..9")
+            w(f"  shape _ rect x={cx - 3} y={cy - d // 2 + 6} w=6 h={d - 12} fill=#F0D080 alpha=0.45 noinput span=1..9")
         open_mark(10, 2)
         open_clue(n, 10, copy)
         rewards(r, 10)
@@ -349,7 +366,7 @@ for name, pts in (("ArrowUp", "22,8;36,32;8,32"), ("ArrowRight", "12,8;36,22;12,
 w("symbol Arrow autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ ellipse x=12 y=12 w=20 h=20 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
 w("  shape _ poly x=0 y=0 points=26,6;34,12;26,18 fill=#FFF4D8 noinput")
-w("symbol Board61 frames=2 autoplay=no shape=rect w=440 h=300 " + PANEL)
+w("symbol Board61 frames=2 autoplay=no shape=rect w=424 h=300 " + PANEL)
 grid61 = {1:(5,0),2:(6,0),3:(7,0),4:(9,0),5:(5,1),6:(9,1),7:(5,2),8:(9,2),9:(2,3),10:(3,3),11:(4,3),
  12:(5,3),13:(6,3),14:(7,3),15:(8,3),16:(9,3),17:(2,4),18:(6,4),19:(2,5),20:(6,5),21:(0,6),22:(1,6),
  23:(2,6),24:(6,6)}
@@ -420,6 +437,42 @@ CARVING_ZOOMS = set(CARVINGS)
 level_art.room_carvings(w, [f"Carving{z}" for z in CARVINGS])
 level_art.room_symbols(w, "flooded", "CryptRoom", near=None)
 w()
+# Each lock and press-in-order panel carries a tag of where its code is shown: the motif of the
+# carving that shows it, else a small picture of what holds it (the altar under its cloth, the
+# casket, the item looked at up close, the paper). Many codes here have four signs: the tag says
+# which carving or thing belongs to which lock.
+MOTIF = {z: level_art.CARVING_ORDER[i % len(level_art.CARVING_ORDER)] for i, z in enumerate(CARVINGS)}
+SEEN_BY = {f["flag"]: c for c in CARVINGS for f in SPEC["views"][f"zoom{c}"]["sets"] if not f["when"]}
+CLUE_OF = {**{n: l["clue"] for n, l in SPEC.locks().items()}, **{n: t["clue"] for n, t in SPEC.taps().items()}}
+TAG_THING = {9: ("SpotAltar", "StIconBelt"), 12: ("StChest", None), 7: (None, "StIconStone"), 46: (None, "StIconScroll"),
+             54: ("signs", None)}
+TAG_BOX = (592, 262, 76, 76)
+
+
+def clue_tag(n):
+    """Close-up n's tag, on a stone plate right of its lock or stones."""
+    x, y, tw, th = TAG_BOX
+    w(f"    shape _ rect x={x} y={y} w={tw} h={th} radius=8 fill=#4A4136 shade=#2E2820 line=#D8AE48 linewidth=2 noinput")
+    if n not in TAG_THING:
+        level_art.room_sign(w, MOTIF[SEEN_BY[CLUE_OF[n]]], x + 10, y + 10, tw - 20)
+        return
+    thing, icon = TAG_THING[n]
+    if thing == "signs":
+        for i, z in enumerate(range(50, 54)):
+            level_art.room_sign(w, MOTIF[z], x + 6 + 34 * (i % 2), y + 6 + 34 * (i // 2), 30)
+        return
+    if thing:
+        nw, nh = NATIVE[thing]
+        k = (tw - 12) / nw
+        w(f"    place _ {thing} x={x + 6} y={round(y + th - 8 - nh * k)} sx={k:.2f} sy={k:.2f} noinput")
+    if icon:
+        k = 1.0 if not thing else 0.8
+        w(f"    place _ {icon} x={round(x + tw / 2 - 20 * k)} y={y + (18 if not thing else 4)} sx={k} sy={k} noinput")
+    if not thing and n == 7:
+        # An item to look at up close: a lens over it.
+        w(f"    shape _ ellipse x={x + 34} y={y + 34} w=28 h=28 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=3 noinput")
+
+
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 w("  place room CryptRoom x=0 y=0 noinput span=start..iner3")
@@ -453,6 +506,9 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
     nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
     k = width / nw
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh), shadow=shadow)
+    if f"zoom{z}" in SPENT:
+        # Done with: the engine shows this seal once the room hides the hot-spot.
+        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
     if z in copies and z in COPY_BOX:
         bx, by, bw, bh = COPY_BOX[z]
         # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
@@ -510,6 +566,9 @@ def entrance_crypt(doors, wall, floor):
     return placed, at
 
 
+WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
+# The hot-spots a room hides once their business is done, each marked spent then.
+SPENT = {h["path"] for v, r in SPEC["views"].items() if v.startswith("main") for h in r["hideWhen"]}
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -536,16 +595,20 @@ for s in range(1, 13):
             continue
         stand(z, what, look(z, what), x, y, size_of(z, what)[0] * k, copies,
               shadow=kind in ("stand", "front", "tall"))
-    # Items lying on the floor rest clear of the item-name plate (from y = 442).
-    for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={300 + 60 * i} y=396 noinput")
+    # An item the room shows lies on the object its close-up takes it from, small, as seen from here.
+    for f in objs:
+        z = next(z for z, item in LYING.items() if item == f and f"zoom{z}" in at)
+        x, y, k = at[f"zoom{z}"]
+        ow, oh = size_of(z, WHAT_OF[z])
+        sc = min(0.8, ow * k * 0.45 / 44)
+        w(f"    place obj{f} Item frame={f} stop x={round(x + ow * k / 2 - 22 * sc)} y={round(y + oh * k * 0.62 - 44 * sc)} "
+          f"sx={sc:.2f} sy={sc:.2f} noinput")
     for i, (name, what) in enumerate(navs):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
 # The close-ups with no clip of their own: the shelves, stones and pedestals items lie on, the
 # crack of zoom1 and the torn edge of the clue paper.
-WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
 BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
         if z not in COPY_BOX and z not in GATE_SPOT and z not in CARVING_ZOOMS and WHAT_OF[z] not in DOOR_KINDS}
 BARE.update({66: "SpotCrack", 67: "SpotTornEdge"})
@@ -561,6 +624,8 @@ for z in zooms:
         w("    place lock1 LockButton x=600 y=190")
     if z in TAPS and z != 41:
         w(f"    place loadMc Progress{z} x=300 y=350")
+    if z in LOCKS or z in TAPS:
+        clue_tag(z)
     if z in BARE:
         # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
         level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
@@ -582,7 +647,8 @@ for z in zooms:
     if z == 46:
         w("    place zoom65 SpotDisc x=620 y=100")
     if z in SKIP:
-        x, y = {61:(120,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
+        # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
+        x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
         # The board's controls stand clear of the inventory strip (from x = 730).
         w("    place skip_btn LangButton x=600 y=60")
@@ -614,11 +680,12 @@ level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
-from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, items_looked_at, named_title, shell, shipped, table, worded
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
-cap = intro(own, 7) + shell(l1, SPEC["challenges"])
+# The wood piece, the box and the paper are looked at up close: the instructions say so.
+cap = items_looked_at(intro(own, 7), 7) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
