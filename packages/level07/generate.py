@@ -291,11 +291,11 @@ for n, (what, r, nav) in DROPS.items():
         for shape, dx, dy, look_ in DROP_FACE.get(what, []):
             d = bh - 2 * dy
             w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
-        if what == "wheel axle":
+        if what == "wheel axle" and not copy:
             # The wheel that goes on the hub, drawn faint round it: what is missing, and its shape.
             d = bh - 40
             cx, cy = x + bw // 2, y + bh // 2
-            w(f"  shape _ ellipse x={cx - d // 2} y={cy - d // 2} w={d} h={d} fill=#D8AE48 alpha=0.25 line=#F0D080 "
+            w(f"  shape _ ellipse x={cx - d // 2} y={cy - d // 2} w={d} h={d} fill=#D8AE48 alpha=0.12 line=#F0D080 "
               "linewidth=3 noinput span=1..9")
             w(f"  shape _ rect x={cx - d // 2 + 6} y={cy - 3} w={d - 12} h=6 fill=#F0D080 alpha=0.45 noinput span=1..9")
             w(f"  shape _ rect x={cx - 3} y={cy - d // 2 + 6} w=6 h={d - 12} fill=#F0D080 alpha=0.45 noinput span=1..9")
@@ -444,7 +444,7 @@ w()
 MOTIF = {z: level_art.CARVING_ORDER[i % len(level_art.CARVING_ORDER)] for i, z in enumerate(CARVINGS)}
 SEEN_BY = {f["flag"]: c for c in CARVINGS for f in SPEC["views"][f"zoom{c}"]["sets"] if not f["when"]}
 CLUE_OF = {**{n: l["clue"] for n, l in SPEC.locks().items()}, **{n: t["clue"] for n, t in SPEC.taps().items()}}
-TAG_THING = {9: ("SpotAltar", "StIconBelt"), 12: ("StChest", None), 7: (None, "StIconStone"), 46: (None, "StIconScroll"),
+TAG_THING = {9: ("StPedestal", "StIconBelt"), 12: ("StChest", None), 7: (None, "StIconStone"), 46: (None, "StIconScroll"),
              54: ("signs", None)}
 TAG_BOX = (592, 262, 76, 76)
 
@@ -463,11 +463,16 @@ def clue_tag(n):
         return
     if thing:
         nw, nh = NATIVE[thing]
-        k = (tw - 12) / nw
-        w(f"    place _ {thing} x={x + 6} y={round(y + th - 8 - nh * k)} sx={k:.2f} sy={k:.2f} noinput")
+        k = min((tw - 12) / nw, (th - 34) / nh)
+        tx, ty = round(x + (tw - nw * k) / 2), round(y + th - 6 - nh * k)
+        w(f"    place _ {thing} x={tx} y={ty} sx={k:.2f} sy={k:.2f} noinput")
+        if thing == "StChest":
+            # The casket that opens at a tap: drawn open.
+            w(f"    shape _ rect x={tx + round(nw * k * 0.12)} y={ty + 2} w={round(nw * k * 0.76)} h={round(nh * k * 0.45)} "
+              "radius=3 fill=#15110D noinput")
     if icon:
-        k = 1.0 if not thing else 0.8
-        w(f"    place _ {icon} x={round(x + tw / 2 - 20 * k)} y={y + (18 if not thing else 4)} sx={k} sy={k} noinput")
+        k = 1.0 if not thing else 0.7
+        w(f"    place _ {icon} x={round(x + tw / 2 - 20 * k)} y={y + (18 if not thing else 6)} sx={k} sy={k} noinput")
     if not thing and n == 7:
         # An item to look at up close: a lens over it.
         w(f"    shape _ ellipse x={x + 34} y={y + 34} w=28 h=28 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=3 noinput")
