@@ -205,6 +205,41 @@ TEST(Level07Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   }
 }
 
+// A spot a room hides once done with keeps its object drawn, so the room marks it spent; and the
+// hints of the two places whose clue the tables cannot trace say where it is: the stones of zoom7
+// take their order from the wood piece looked at up close, the niche of zoom10 opens with the
+// board on its own close-up (not "a puzzle in Room 1", which sends a player to the other board).
+TEST(Level07Data, SpentSpotsAreMarkedAndTheUntracedHintsSayWhere) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* tl = pkg->symbol("Level7");
+  ASSERT_TRUE(tl);
+  std::vector<std::string> unmarked;
+  for (const auto& row : viewRows()) {
+    const auto at = tl->labels.find(row.label);
+    if (row.kind != engine::ViewKind::Scene || at == tl->labels.end()) continue;
+    auto placed = [&](const std::string& name) {
+      return std::any_of(tl->placements.begin(), tl->placements.end(), [&](const auto& p) {
+        return p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame;
+      });
+    };
+    for (const auto& h : row.hideWhen)
+      if (h.path.rfind("zoom", 0) == 0 && placed(h.path) && !placed(h.path + "_spent"))
+        unmarked.push_back(row.label + "." + h.path);
+  }
+  EXPECT_TRUE(unmarked.empty()) << ::testing::PrintToString(unmarked);
+  const auto* pics = pkg->symbol("HintPics");
+  ASSERT_TRUE(pics);
+  const bool woodOnFour = std::any_of(pics->placements.begin(), pics->placements.end(), [](const auto& p) {
+    return p.symbol == "StIconStone" && p.firstFrame <= 4 && 4 <= p.lastFrame;
+  });
+  EXPECT_TRUE(woodOnFour) << "hint 4 does not show the wood piece";
+  const auto words = pkg->captions.find("HintWord7");
+  ASSERT_NE(words, pkg->captions.end());
+  EXPECT_NE(words->second.texts.at("english").find("board beside it"), std::string::npos)
+      << words->second.texts.at("english");
+}
+
 // The record's flag families as counted; that every flag the tables name is one of them is the
 // level conformance test's (tests/levels_conformance/).
 TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
