@@ -236,7 +236,7 @@ TEST(Level07Data, SpentSpotsAreMarkedAndTheUntracedHintsSayWhere) {
   EXPECT_TRUE(woodOnFour) << "hint 4 does not show the wood piece";
   const auto words = pkg->captions.find("HintWord7");
   ASSERT_NE(words, pkg->captions.end());
-  EXPECT_NE(words->second.texts.at("english").find("board beside it"), std::string::npos)
+  EXPECT_NE(words->second.texts.at("english").find("the board beside it"), std::string::npos)
       << words->second.texts.at("english");
 }
 
