@@ -72,6 +72,7 @@ SCENES = {
  12: ("Dry well", [], [], [], []),
 }
 SKIP = SPEC.skips()
+SKIP_ROWS = SPEC["skippable"]
 
 out = []
 def w(s=""): out.append(s)
@@ -363,9 +364,6 @@ for name, pts in (("ArrowUp", "22,8;36,32;8,32"), ("ArrowRight", "12,8;36,22;12,
                   ("ArrowDown", "8,12;36,12;22,36"), ("ArrowLeft", "32,8;32,36;8,22")):
     w(f"symbol {name} autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
     w(f"  shape _ poly x=0 y=0 points={pts} fill=#FFF4D8 noinput")
-w("symbol Arrow autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
-w("  shape _ ellipse x=12 y=12 w=20 h=20 fill=#FFF4D8 alpha=0 line=#FFF4D8 linewidth=3 noinput")
-w("  shape _ poly x=0 y=0 points=26,6;34,12;26,18 fill=#FFF4D8 noinput")
 w("symbol Board61 frames=2 autoplay=no shape=rect w=424 h=300 " + PANEL)
 grid61 = {1:(5,0),2:(6,0),3:(7,0),4:(9,0),5:(5,1),6:(9,1),7:(5,2),8:(9,2),9:(2,3),10:(3,3),11:(4,3),
  12:(5,3),13:(6,3),14:(7,3),15:(8,3),16:(9,3),17:(2,4),18:(6,4),19:(2,5),20:(6,5),21:(0,6),22:(1,6),
@@ -386,7 +384,16 @@ pos63 = {1:(1,0),3:(1,1),5:(1,2),7:(1,3),9:(1,4),11:(1,5),2:(2,0),4:(2,1),6:(2,2
 for c, (x, y) in pos63.items():
     w(f"  place q{c} Ring63 x={30 + 44 * x} y={20 + 44 * y} span=1..1")
 for i in range(8):
-    w(f"  place n{i + 1} Arrow x={240 + 50 * (i % 3)} y={20 + 60 * (i // 3)} span=1..1")
+    w(f"  place n{i + 1} Turn63_{i + 1} x={240 + 50 * (i % 3)} y={20 + 60 * (i // 3)} span=1..1")
+# Each turn button draws the board small with the places its ring moves lit, the place the pieces
+# move on to last (which must stand empty for the turn) brightest: eight alike buttons otherwise.
+RINGS63 = next(b["board"]["groups"] for b in SKIP_ROWS if b["view"] == "zoom63")
+for i, ring in enumerate(RINGS63, start=1):
+    w(f"symbol Turn63_{i} autoplay=no shape=rect w=44 h=44 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
+    for c, (x, y) in pos63.items():
+        look = "fill=#F2A33A line=#FFF4D8 linewidth=1" if c == ring[-1] else "fill=#FFF4D8" if c in ring else \
+            "fill=#5A3E14"
+        w(f"  shape _ rect x={9 + 7 * x} y={1 + 7 * y} w=6 h=6 radius=1 {look} noinput")
 w("symbol Board64 frames=2 autoplay=no shape=rect w=500 h=170 " + PANEL)
 line64 = [11, 12, 4, 5, 6, 7, 8, 9, 10, 13, 14]
 for i, c in enumerate(line64):

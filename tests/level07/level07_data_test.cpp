@@ -240,6 +240,41 @@ TEST(Level07Data, SpentSpotsAreMarkedAndTheUntracedHintsSayWhere) {
       << words->second.texts.at("english");
 }
 
+// The rings' eight turn buttons are alike but for what they draw: each shows the board small with
+// the places its ring moves lit, the one its pieces reach last (which must stand empty) brightest.
+TEST(Level07Data, EachTurnButtonDrawsTheRingItTurns) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Board63");
+  ASSERT_TRUE(board);
+  // A board place by its grid cell (44 px apart from 30, 20), a button's dot by its (7 px from 9, 1).
+  std::map<std::pair<int, int>, int> places;
+  std::map<int, std::string> buttons;
+  for (const auto& p : board->placements) {
+    if (p.name.size() > 1 && p.name[0] == 'q')
+      places[{int(p.x - 30) / 44, int(p.y - 20) / 44}] = std::stoi(p.name.substr(1));
+    if (p.name.size() > 1 && p.name[0] == 'n') buttons[std::stoi(p.name.substr(1))] = p.symbol;
+  }
+  const auto rings = ringBoard63().rings;
+  ASSERT_EQ(buttons.size(), rings.size());
+  for (const auto& [k, sym] : buttons) {
+    const auto* drawn = pkg->symbol(sym);
+    ASSERT_TRUE(drawn) << sym;
+    std::set<int> lit;
+    int last = 0;
+    for (const auto& d : drawn->placements) {
+      if (d.kind != platform::PlacementDef::Kind::Shape || d.shape.fill == 0x5A3E14) continue;
+      const auto at = places.find({int(d.x - 9) / 7, int(d.y - 1) / 7});
+      if (at == places.end()) continue;
+      lit.insert(at->second);
+      if (d.shape.fill == 0xF2A33A) last = at->second;
+    }
+    const auto& ring = rings[size_t(k - 1)];
+    EXPECT_EQ(lit, std::set<int>(ring.begin(), ring.end())) << "n" << k;
+    EXPECT_EQ(last, ring.back()) << "n" << k;
+  }
+}
+
 // The record's flag families as counted; that every flag the tables name is one of them is the
 // level conformance test's (tests/levels_conformance/).
 TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
