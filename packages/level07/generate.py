@@ -11,9 +11,10 @@ SPEC, CAP, _ = level_art.opening(7)
 WOOD_PIECE = 4
 CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
-ICON = {"symbol":"StIconSymbol","wood piece":"StIconStone","cloth":"StIconBelt","bug":"StIconBall",
- "key":"StIconKey","wheel":"StIconWheel","rod":"StIconTool","lever":"StIconTool","diamond":"StIconGem",
- "box":"StIconBell","clue paper":"StIconScroll"}
+# Each kind of item its own picture: the rods and the lever, which go into different slots, apart.
+ICON = {"symbol":"StIconSymbol","wood piece":"StIconPlank","cloth":"StIconCloth","bug":"StIconBall",
+ "key":"StIconKey","wheel":"StIconWheel","rod":"StIconStick","lever":"StIconLever","diamond":"StIconGem",
+ "box":"StIconBox","clue paper":"StIconScroll"}
 
 PUZZLES, TARGETS, REWARDS = SPEC.puzzles(), SPEC.sockets(), SPEC.rewards()
 # Code locks: close-up -> (answer, rewards). Wheels have one frame above their largest answer.
@@ -451,7 +452,7 @@ w()
 MOTIF = {z: level_art.CARVING_ORDER[i % len(level_art.CARVING_ORDER)] for i, z in enumerate(CARVINGS)}
 SEEN_BY = {f["flag"]: c for c in CARVINGS for f in SPEC["views"][f"zoom{c}"]["sets"] if not f["when"]}
 CLUE_OF = {**{n: l["clue"] for n, l in SPEC.locks().items()}, **{n: t["clue"] for n, t in SPEC.taps().items()}}
-TAG_THING = {9: ("StPedestal", "StIconBelt"), 12: ("StChest", None), 7: (None, "StIconStone"), 46: (None, "StIconScroll"),
+TAG_THING = {9: ("StPedestal", ICON["cloth"]), 12: ("StChest", None), 7: (None, ICON["wood piece"]), 46: (None, ICON["clue paper"]),
              54: ("signs", None)}
 TAG_BOX = (592, 262, 76, 76)
 
@@ -677,7 +678,7 @@ for i in range(1, 4):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)
     if i == 1:
-        w("    place _ StIconStone x=300 y=150 sx=5 sy=5 noinput")
+        w(f"    place _ {ICON['wood piece']} x=300 y=150 sx=5 sy=5 noinput")
         # The stone of iner1 carries the order of zoom7's button stones.
         level_art.view_clue(w, " ".join(map(str, TAPS[7][1])), box=(250, 380, 300))
     if i == 2:

@@ -231,7 +231,7 @@ TEST(Level07Data, SpentSpotsAreMarkedAndTheUntracedHintsSayWhere) {
   const auto* pics = pkg->symbol("HintPics");
   ASSERT_TRUE(pics);
   const bool woodOnFour = std::any_of(pics->placements.begin(), pics->placements.end(), [](const auto& p) {
-    return p.symbol == "StIconStone" && p.firstFrame <= 4 && 4 <= p.lastFrame;
+    return p.symbol == "StIconPlank" && p.firstFrame <= 4 && 4 <= p.lastFrame;
   });
   EXPECT_TRUE(woodOnFour) << "hint 4 does not show the wood piece";
   const auto words = pkg->captions.find("HintWord7");
