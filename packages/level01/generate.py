@@ -288,7 +288,7 @@ def socket_row(n, until):
         item = s["items"][0]
         w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
         # The item that fits, faint in its hollow until it is set there.
-        w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.35 noinput span=1..{until}")
+        w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput span=1..{until}")
         w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
@@ -329,6 +329,11 @@ def clip_symbol(n, face=PANEL, name=""):
         for r in range(0, len(buttons), per):
             w(f"  place {buttons[r]}..{buttons[min(r + per, len(buttons)) - 1]} Two x={x} y={y + dy * (r // per)} "
               f"dx={dx} span=1..1")
+        # Each stone carries its number under its sign, the numbers its clue's order names.
+        for i in range(len(buttons)):
+            bx, by = x + dx * (i % per), y + dy * (i // per)
+            w(f"  text _ x={bx} y={by + 30} w=44 h=14 size=12 bold align=center colour=#2B2116 noinput span=1..1 "
+              f"\"{i + 1}\"")
     elif k == "Dials" and not p["lock"]:
         w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place r1 Dial5 x=20 y=20 span=1..1")
@@ -368,7 +373,11 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         if k == "Drop":
             # The hollow the item goes in, the item set in it once given.
-            level_art.drop_slot(w, next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"))
+            item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
+            level_art.drop_slot(w, item)
+            if not name:
+                # The item that fits, faint in the hollow until it is given.
+                w(f"  place _ {ICON[CAPS[item]]} x=130 y=80 alpha=0.5 noinput span=1..1")
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
@@ -437,7 +446,8 @@ for i, f in enumerate(NOTE_ITEMS, 1):
     w(f"symbol NoteSlot{i} frames=2 autoplay=no shape=rect w=72 h=53 fill=#000000 alpha=0")
     w("  frame 1")
     w("    shape _ rect x=0 y=0 w=72 h=53 radius=4 fill=#15110D alpha=0.55 line=#E9DCB5 linewidth=1 noinput")
-    w(f"    place _ {level_art.ROOM_WORD[0].format(level_art._item_room(SPEC, f))} x=4 y=12 noinput")
+    w(f"    place _ {ICON[CAPS[f]]} x=3 y=2 sx=0.4 sy=0.4 noinput")
+    w(f"    place _ {level_art.ROOM_WORD[0].format(level_art._item_room(SPEC, f))} x=4 y=20 noinput")
     w("  frame 2")
     w(f"    place _ NotePiece{i} x=0 y=0 sx=0.6 sy=0.6 noinput")
 w(f"symbol NoteWait autoplay=no shape=rect w=176 h=206 {PANEL}")
