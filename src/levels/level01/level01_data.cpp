@@ -494,7 +494,8 @@ void addClips(engine::LevelSpec& spec) {
                 .resumeAt = "a2"});
 
   // The dial panels of zoom15 and zoom63 (their buttons are the level's code).
-  row("puz15", "zoom15", "i22_hit", "mcHint_05");
+  // Its buttons turn the disc only once the four split digits are all seen.
+  row("puz15", "zoom15", "i22_hit", "mcHint_05").armedBy = "i21_hit";
   row("puz63", "zoom63", "", "");
 
   // Item views' clue papers.
