@@ -3473,13 +3473,15 @@ def room_names(w, scenes, at=None, own=None, lines=None):
         room_name(w, n, x, y)
 
 
-def show_ways_opening(out, spec, **look):
+def show_ways_opening(out, spec, after_stages=False, **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
     switch still to press), on the close-up it ends on and on the scenes' copies of it. A symbol
     other clips share, and a clip of fewer than four frames, which has no frames to open in before
-    it rests, are left as they are."""
+    it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
+    (a label before its last frame: a lever to pull, stones to press) opens only after the last
+    such stage, over the frames left."""
     ways = ways_opened(spec)
     if not ways:
         return
@@ -3507,7 +3509,13 @@ def show_ways_opening(out, spec, **look):
             continue
         head = line.split("\n")
         drawn = []
-        way_opening(drawn.append, last=int(m.group(2)), **look)
+        last = int(m.group(2))
+        labels = re.search(r"\blabels=(\S+)", head[0]) if after_stages else None
+        waits = [int(f) for f in re.findall(r":(\d+)", labels.group(1)) if int(f) < last] if labels else []
+        first = max(waits, default=1) + 1
+        if last - first < 2:
+            continue
+        way_opening(drawn.append, first=first, last=last, **look)
         out[i] = "\n".join(head[:1] + drawn + head[1:])
         syms.discard(m.group(1))
 

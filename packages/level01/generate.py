@@ -313,12 +313,23 @@ def clip_symbol(n, face=PANEL, name=""):
             belt = next(d["items"][0] for d in SPEC["drops"] if d["target"] == "puz22")
             w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 alpha=0.35 noinput span={until}..{until}")
             w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 noinput span={until + 1}..10")
-            for d, o in ((44, 0.35), (26, 0.6)):
-                w(f"  shape _ ellipse x={150 - d // 2} y={160 - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
-                  "line=#9A6A2C linewidth=2 noinput on=6")
+        # A stage a press on the clip passes is a lever, with the rings of a tap on its knob.
+        at = dict(kv.split(":") for kv in labels.split(","))
+        for st in p["stages"]:
+            if st["clickKey"] and not st.get("taps") and not name:
+                on = f"on={at[st['label']]}"
+                w(f"  shape _ rect x=142 y=140 w=16 h=64 radius=4 fill=#2E2820 noinput {on}")
+                w(f"  shape _ rect x=146 y=132 w=8 h=56 radius=3 fill=#8C8170 shade=#4A4136 noinput {on}")
+                for d, o in ((44, 0.35), (26, 0.6)):
+                    w(f"  shape _ ellipse x={150 - d // 2} y={136 - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+                      f"line=#9A6A2C linewidth=2 noinput {on}")
+                w(f"  shape _ ellipse x=142 y=128 w=16 h=16 fill=#D8AE48 shade=#9A6A2C noinput {on}")
         for st in p["stages"]:
             if st.get("taps"):
                 w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
+                for i in range(len(st["taps"]["buttons"])):
+                    w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 noinput "
+                      f"span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         socket_row(n, 1)
@@ -834,7 +845,7 @@ last = f"iner{list(SPEC.views('iner'))[-1]}"
 level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+level_art.show_ways_opening(out, SPEC, after_stages=True)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
