@@ -522,6 +522,7 @@ for y in (14, 40):
 w("symbol Water autoplay=no shape=rect w=60 h=60 radius=10 fill=#2E5A6A shade=#1A2E3A")
 w("  shape _ rect x=6 y=16 w=20 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=32 y=38 w=22 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+level_art.word_symbol(w, "StoneWords", 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Explorer autoplay=no")
 level_art.explorer(w, 10, 16, indent="  ")
 w()
@@ -689,6 +690,8 @@ def trap_blades():
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     w("    place mn5 Water x=90 y=320 sx=9 sy=0.9")
+    # Under the pit, what the stones ask: a step while the blade over the next stone is up.
+    w("    place _ StoneWords x=120 y=391 noinput")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     w("    place tskip1 LangButton x=300 y=420")
 
@@ -871,6 +874,25 @@ SPIKE_WORDS = [
     "Under varje platta: vart varje pil för upptäckaren. Gå vidare medan piggarna är uppe.",
     "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
+# What main5's stepping stones ask of the player.
+STONE_WORDS = [
+    "Step from stone to stone while the blades above them are up.",
+    "انتقل من حجر إلى حجر والشفرات فوقها مرفوعة.",
+    "Gå fra sten til sten, mens klingerne over dem er oppe.",
+    "Passez de pierre en pierre quand les lames au-dessus sont levées.",
+    "Geh von Stein zu Stein, solange die Klingen darüber oben sind.",
+    "Πήγαινε από πέτρα σε πέτρα όσο οι λεπίδες από πάνω είναι σηκωμένες.",
+    "Passa di pietra in pietra quando le lame sopra sono alzate.",
+    "上の刃が上がっている間に、石から石へ進もう。",
+    "위의 칼날이 올라가 있을 때 돌에서 돌로 건너세요.",
+    "Melangkah dari batu ke batu ketika bilah di atasnya terangkat.",
+    "Przechodź z kamienia na kamień, gdy ostrza nad nimi są w górze.",
+    "Passe de pedra em pedra enquanto as lâminas acima estão erguidas.",
+    "Шагайте с камня на камень, пока лезвия над ними подняты.",
+    "Pasa de piedra en piedra mientras las cuchillas de arriba están alzadas.",
+    "Gå från sten till sten medan klingorna ovanför är uppe.",
+    "Üstlerindeki bıçaklar yukarıdayken taştan taşa geç.",
+    "Bước từ đá này sang đá khác khi lưỡi dao phía trên đang nâng lên."]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))
