@@ -3473,13 +3473,15 @@ def room_names(w, scenes, at=None, own=None, lines=None):
         room_name(w, n, x, y)
 
 
-def show_ways_opening(out, spec, **look):
+def show_ways_opening(out, spec, after_stages=False, **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
     switch still to press), on the close-up it ends on and on the scenes' copies of it. A symbol
     other clips share, and a clip of fewer than four frames, which has no frames to open in before
-    it rests, are left as they are."""
+    it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
+    (a label before its last frame: a lever to pull, stones to press) opens only after the last
+    such stage, over the frames left."""
     ways = ways_opened(spec)
     if not ways:
         return
@@ -3507,7 +3509,13 @@ def show_ways_opening(out, spec, **look):
             continue
         head = line.split("\n")
         drawn = []
-        way_opening(drawn.append, last=int(m.group(2)), **look)
+        last = int(m.group(2))
+        labels = re.search(r"\blabels=(\S+)", head[0]) if after_stages else None
+        waits = [int(f) for f in re.findall(r":(\d+)", labels.group(1)) if int(f) < last] if labels else []
+        first = max(waits, default=1) + 1
+        if last - first < 2:
+            continue
+        way_opening(drawn.append, first=first, last=last, **look)
         out[i] = "\n".join(head[:1] + drawn + head[1:])
         syms.discard(m.group(1))
 
@@ -3521,13 +3529,20 @@ def show_ways_opening(out, spec, **look):
 class HintCard:
     """One hint's card: `kind` (a caption_blocks.HINT_WORDS key), the room its words name, the items
     drawn (by number), the target drawn (("sockets", k), ("drop", 1), ("lock", k), ("taps", k),
-    ("board", 0), ("gate", 0)) and the code a clue-less lock's card carries."""
+    ("board", 0), ("gate", 0)) and the code a clue-less lock's card carries. A level mends what
+    the tables cannot say with `plates` (the pieces of a split code, drawn with split_mark beside
+    each, as its clue views show them), `keys` ((rows, columns, keys pressed in order): a pad
+    drawn with its order) and `texts` (the card's own 17 texts)."""
 
-    def __init__(self, kind, room=None, items=(), target=None, code=None, view=None):
+    def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
+                 texts=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
+        self.plates, self.keys, self.texts = list(plates), keys, texts
 
     def words(self):
         import caption_blocks
+        if self.texts:
+            return list(self.texts)
         # A card whose place lies in no room (an item's own view) says so without a room.
         kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
             else self.kind
@@ -3733,9 +3748,51 @@ def _card_lens(w, x, y):
     w(f"    shape _ poly x={x + 46} y={y + 46} points=0,6;6,0;34,28;28,34 fill=#9A6A2C noinput")
 
 
+def split_mark(w, x, y, d=30, indent="    ", suffix=""):
+    """The mark that the pieces of a split code share with the lock they open: a gold disc in a dark
+    ring with a notch at its top, `d` wide from (x, y). Drawn beside each piece and on the lock, it
+    tells a player which pieces belong to which lock."""
+    r = round(d * 0.18)
+    w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} fill=#2B2116 line=#F0D080 linewidth=2 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={x + r} y={y + r} w={d - 2 * r} h={d - 2 * r} fill=#D8AE48 shade=#9A6A2C "
+      f"noinput{suffix}")
+    w(f"{indent}shape _ rect x={x + d // 2 - 2} y={y + 1} w=4 h={r + 3} fill=#F4E6C0 noinput{suffix}")
+
+
+def _card_plates(w, plates, x, y):
+    """The pieces of a split code on small plates, two to a row from (x, y), each with its mark."""
+    for i, text in enumerate(plates[:4]):
+        px, py = x + 84 * (i % 2), y + 40 * (i // 2)
+        w(f"    shape _ rect x={px} y={py} w=80 h=34 {GOAL_LOOK} noinput")
+        split_mark(w, px + 3, py + 8, 18)
+        w(f"    text _ x={px + 22} y={py + 7} w=56 h=20 size=14 bold align=center colour=#2B2116 noinput \"{text}\"")
+
+
+def _card_keys(w, keys):
+    """A pad of rows by columns keys, those of the order drawn gold with their place in it."""
+    rows, cols, order = keys
+    kw = min(40, 264 // cols)
+    x0, y0 = 150 - (kw * cols) // 2, 66 - (38 * rows) // 2
+    for k in range(rows * cols):
+        x, y = x0 + kw * (k % cols), y0 + 38 * (k // cols)
+        at = order.index(k + 1) + 1 if k + 1 in order else 0
+        fill = "fill=#D8AE48 shade=#9A6A2C line=#F0D080" if at else "fill=#6B6152 shade=#4A4136 line=#2E2820"
+        w(f"    shape _ ellipse x={x + 2} y={y + 2} w={kw - 4} h=34 {fill} linewidth=2 noinput")
+        if at:
+            w(f"    text _ x={x} y={y + 8} w={kw} h=20 size=16 bold align=center colour=#2B2116 noinput \"{at}\"")
+
+
 def _card_picture(w, card, icon):
     """What frame `card` draws over the upper part of the card."""
     kind, t = card.kind, card.target
+    if card.keys:
+        _card_keys(w, card.keys)
+        return
+    if card.plates:
+        _card_plates(w, card.plates, 10, 24)
+        w(f"    shape _ poly x=180 y=49 {_ARROW} noinput")
+        split_mark(w, 230, 32, 60)
+        return
     if kind in ("put", "put_here", "take"):
         n = min(len(card.items), 4) or 1
         if kind == "take":

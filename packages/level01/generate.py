@@ -93,6 +93,31 @@ level_art.title_word(w)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
+# The disc of zoom15 takes the four split digits: its card shows their plates with the mark they
+# share with the disc. The 12-key pad of zoom6 is drawn with its order, the code its pedestal gives.
+SPLIT = (13, 14, 20, 21)
+DISC_WORDS = [
+    "The four plates with this mark give the code, one digit each, in order.",
+    "الألواح الأربعة التي تحمل هذه العلامة تعطي الرمز، رقمًا لكل لوح، بالترتيب.",
+    "De fire plader med dette mærke giver koden, et ciffer hver, i rækkefølge.",
+    "Les quatre plaques portant cette marque donnent le code, un chiffre chacune, dans l'ordre.",
+    "Die vier Tafeln mit diesem Zeichen ergeben den Code, je eine Ziffer, der Reihe nach.",
+    "Οι τέσσερις πλάκες με αυτό το σημάδι δίνουν τον κωδικό, ένα ψηφίο η καθεμία, με τη σειρά.",
+    "Le quattro placche con questo segno danno il codice, una cifra ciascuna, in ordine.",
+    "この印のある4枚の板が暗号を示す。1枚に1桁ずつ、順番に。",
+    "이 표시가 있는 판 네 개가 암호를 알려 줘요. 판마다 한 자리씩, 차례대로.",
+    "Empat plat bertanda ini memberi kod, satu digit setiap satu, mengikut urutan.",
+    "Cztery tabliczki z tym znakiem dają kod, po jednej cyfrze, po kolei.",
+    "As quatro placas com esta marca dão o código, um dígito cada, pela ordem.",
+    "Четыре таблички с этим знаком дают код, по одной цифре, по порядку.",
+    "Las cuatro placas con esta marca dan el código, una cifra cada una, en orden.",
+    "De fyra plattorna med det här märket ger koden, en siffra var, i ordning.",
+    "Bu işaretli dört levha şifreyi verir, her biri bir rakam, sırayla.",
+    "Bốn tấm bảng có dấu này cho mã số, mỗi tấm một chữ số, theo thứ tự."]
+PAD6 = [int(k) for k in re.findall(r"\d+", SPEC["puzzles"]["puz6"]["taps"]["answer"])]
+HINT_OVERRIDES.update({
+    level_art.number(SPEC.hint_buttons()[15], "mcHint_"): dict(plates=[CODES[z] for z in SPLIT], texts=DISC_WORDS),
+    level_art.number(SPEC.hint_buttons()[6], "mcHint_"): dict(keys=(2, 6, PAD6))})
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
@@ -262,6 +287,8 @@ def socket_row(n, until):
     for i, s in enumerate(row):
         item = s["items"][0]
         w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
+        # The item that fits, faint in its hollow until it is set there.
+        w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput span=1..{until}")
         w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
@@ -280,9 +307,29 @@ def clip_symbol(n, face=PANEL, name=""):
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
         socket_row(n, until)
+        if n == 22 and not name:
+            # Between the wheels once both are in, the belt it waits for (faint, then set), and the
+            # rings of a tap on the frame where a press turns the gears.
+            belt = next(d["items"][0] for d in SPEC["drops"] if d["target"] == "puz22")
+            w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 alpha=0.35 noinput span={until}..{until}")
+            w(f"  place _ {ICON[CAPS[belt]]} x=130 y=90 noinput span={until + 1}..10")
+        # A stage a press on the clip passes is a lever, with the rings of a tap on its knob.
+        at = dict(kv.split(":") for kv in labels.split(","))
+        for st in p["stages"]:
+            if st["clickKey"] and not st.get("taps") and not name:
+                on = f"on={at[st['label']]}"
+                w(f"  shape _ rect x=142 y=140 w=16 h=64 radius=4 fill=#2E2820 noinput {on}")
+                w(f"  shape _ rect x=146 y=132 w=8 h=56 radius=3 fill=#8C8170 shade=#4A4136 noinput {on}")
+                for d, o in ((44, 0.35), (26, 0.6)):
+                    w(f"  shape _ ellipse x={150 - d // 2} y={136 - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+                      f"line=#9A6A2C linewidth=2 noinput {on}")
+                w(f"  shape _ ellipse x=142 y=128 w=16 h=16 fill=#D8AE48 shade=#9A6A2C noinput {on}")
         for st in p["stages"]:
             if st.get("taps"):
                 w(f"  place q1..q{len(st['taps']['buttons'])} Two x=60 y=120 dx=80 span={until + 1}..9")
+                for i in range(len(st["taps"]["buttons"])):
+                    w(f"  text _ x={60 + 80 * i} y=150 w=44 h=14 size=12 bold align=center colour=#2B2116 noinput "
+                      f"span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         socket_row(n, 1)
@@ -293,12 +340,24 @@ def clip_symbol(n, face=PANEL, name=""):
         for r in range(0, len(buttons), per):
             w(f"  place {buttons[r]}..{buttons[min(r + per, len(buttons)) - 1]} Two x={x} y={y + dy * (r // per)} "
               f"dx={dx} span=1..1")
+        # Each stone carries its number under its sign, the numbers its clue's order names.
+        for i in range(len(buttons)):
+            bx, by = x + dx * (i % per), y + dy * (i // per)
+            w(f"  text _ x={bx} y={by + 30} w=44 h=14 size=12 bold align=center colour=#2B2116 noinput span=1..1 "
+              f"\"{i + 1}\"")
     elif k == "Dials" and not p["lock"]:
         w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place r1 Dial5 x=20 y=20 span=1..1")
         w("  place b1 Two x=90 y=20 span=1..1")
         w("  place z1 Two x=150 y=20 span=1..1")
+        # The buttons say what they do: turn the disc on, set the digit it shows. The lamps, one
+        # per digit, lie on a plate like the split plates of the code, under the mark they share.
+        for x, sign in ((90, "\u21bb"), (150, "\u2713")):
+            w(f"  shape _ rect x={x + 6} y=26 w=32 h=32 radius=4 fill=#A0947F noinput span=1..1")
+            w(f"  text _ x={x} y=30 w=44 h=26 size=22 bold align=center colour=#2B2116 noinput span=1..1 \"{sign}\"")
+        w(f"  shape _ rect x=10 y=92 w=204 h=46 {level_art.GOAL_LOOK} noinput span=1..1")
         w("  place n1..n4 Lamp x=20 y=100 dx=50 span=1..1")
+        level_art.split_mark(w, 222, 20, 46, indent="  ", suffix=" span=1..10")
     elif k == "Dials":
         lock = p["lock"]
         w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
@@ -308,6 +367,9 @@ def clip_symbol(n, face=PANEL, name=""):
         lock = p["lock"]
         w(f"symbol Lock{n}{name} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 {face}")
         w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Wheel x=10 y=30 dx=48 span=1..1")
+        if n == 23:
+            # Its code is the one the disc of zoom15 shows once set: it bears the disc's mark.
+            level_art.split_mark(w, 220, 26, 60, indent="  ", suffix=" span=1..1")
     elif k == "Dial":
         w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
@@ -322,7 +384,11 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         if k == "Drop":
             # The hollow the item goes in, the item set in it once given.
-            level_art.drop_slot(w, next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"))
+            item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
+            level_art.drop_slot(w, item)
+            if not name:
+                # The item that fits, faint in the hollow until it is given.
+                w(f"  place _ {ICON[CAPS[item]]} x=130 y=80 alpha=0.5 noinput span=1..1")
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
@@ -384,6 +450,26 @@ for i in range(1, 5):
         w(f"  shape _ rect x={px} y={py} w=22 h=22 radius=2 fill=#C8B888 line=#6A5336 linewidth=1 noinput")
         if p == i:
             w(f"  place _ Tile5 frame={NOTE_GOAL[p - 1]} stop x={px} y={py} sx=0.367 sy=0.367 noinput")
+# Asleep, zoom68's board shows what it waits for: the torn note's outline, each piece in its place
+# once held (frame 2), else the room where it is found; then the note looked at in the bag.
+NOTE_ITEMS = [f for f in (level_art.number(t["when"], "obj_taken") for t in SPEC["views"]["iner3"]["showWhen"]) if f]
+for i, f in enumerate(NOTE_ITEMS, 1):
+    w(f"symbol NoteSlot{i} frames=2 autoplay=no shape=rect w=72 h=53 fill=#000000 alpha=0")
+    w("  frame 1")
+    w("    shape _ rect x=0 y=0 w=72 h=53 radius=4 fill=#15110D alpha=0.55 line=#E9DCB5 linewidth=1 noinput")
+    w(f"    place _ {ICON[CAPS[f]]} x=3 y=2 sx=0.4 sy=0.4 noinput")
+    w(f"    place _ {level_art.ROOM_WORD[0].format(level_art._item_room(SPEC, f))} x=4 y=20 noinput")
+    w("  frame 2")
+    w(f"    place _ NotePiece{i} x=0 y=0 sx=0.6 sy=0.6 noinput")
+w(f"symbol NoteWait autoplay=no shape=rect w=176 h=206 {PANEL}")
+for i in range(len(NOTE_ITEMS)):
+    w(f"  place p{i + 1} NoteSlot{i + 1} x={14 + 76 * (i % 2)} y={12 + 57 * (i // 2)}")
+w(f"  place _ {ICON['CluePaper']} x=22 y=144 noinput")
+w("  shape _ ellipse x=40 y=132 w=40 h=40 fill=#7FD8F0 alpha=0.35 line=#D8AE48 linewidth=4 noinput")
+w("  shape _ poly x=72 y=164 points=0,4;4,0;22,18;18,22 fill=#9A6A2C noinput")
+w(f"  shape _ poly x=100 y=144 {level_art._ARROW} noinput")
+w("  shape _ rect x=148 y=146 w=16 h=16 radius=2 fill=#3C64B4 noinput")
+w("  shape _ rect x=148 y=164 w=16 h=16 radius=2 fill=#2E9C74 noinput")
 w()
 w("# A slab of the walkway under the spikes: frame 1 empty, frame 2 the explorer standing on it.")
 w("symbol Cell frames=2 autoplay=no shape=rect w=60 h=60 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2")
@@ -391,6 +477,21 @@ w("  shape _ rect x=6 y=6 w=48 h=6 radius=2 fill=#D2B688 alpha=0.6 noinput")
 w("  frame 2")
 level_art.explorer(w, 10, 20)
 w("  place man_hit HitBox x=10 y=10")
+w()
+# The arrows of main2 in the order of its step table: up, right, down, left.
+ARROW_SIGNS = ["\u25b2", "\u25b6", "\u25bc", "\u25c0"]
+w("# main2's clue card: shut, a folded card with a question sign; open, what the arrows do, in words")
+w("# and in a slab's picture, on a plate over the room's floor clear of the arrows.")
+w("symbol SpikeWords languages autoplay=no shape=rect w=300 h=70 radius=6 fill=#2B2116 alpha=0")
+w("symbol SpikeCard frames=2 autoplay=no shape=rect w=50 h=40 fill=#000000 alpha=0")
+w("  shape _ rect x=0 y=0 w=50 h=40 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+w("  text _ x=0 y=6 w=50 h=28 size=22 bold align=center colour=#2B2116 noinput \"?\"")
+w("  frame 2")
+w("    shape _ rect x=-440 y=44 w=470 h=92 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+w("    shape _ rect x=-430 y=54 w=56 h=56 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2 noinput")
+w("    text _ x=-428 y=56 w=16 h=14 size=11 bold colour=#3A2E22 noinput \"1\"")
+w(f"    text _ x=-440 y=112 w=76 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{ARROW_SIGNS[1]}3 {ARROW_SIGNS[3]}2\"")
+w("    place clu SpikeWords x=-360 y=56")
 w()
 w("# The iron spike each trap drops from its housing in the beam.")
 w("symbol SpikeHead autoplay=no")
@@ -421,6 +522,7 @@ for y in (14, 40):
 w("symbol Water autoplay=no shape=rect w=60 h=60 radius=10 fill=#2E5A6A shade=#1A2E3A")
 w("  shape _ rect x=6 y=16 w=20 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=32 y=38 w=22 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+level_art.word_symbol(w, "StoneWords", 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Explorer autoplay=no")
 level_art.explorer(w, 10, 16, indent="  ")
 w()
@@ -554,6 +656,13 @@ def trap_spikes():
     w("    shape _ rect x=120 y=56 w=490 h=24 radius=3 fill=#5A4630 shade=#2E2820 noinput")
     for k in range(9):
         w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
+    # Each slab's number, and under it where each arrow takes the explorer from it: the arrows
+    # follow the trap's own step table, not the row the slabs are drawn in.
+    steps = SPEC["art"]["spikeSteps"]
+    for k in range(9):
+        w(f"    text _ x={62 + 75 * k} y=202 w=16 h=14 size=11 bold colour=#3A2E22 noinput \"{k + 1}\"")
+        moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
+        w(f"    text _ x={56 + 75 * k} y=270 w=68 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
     # Up, right, down, left: each button's arrow is drawn on it, since the slab mx2 lies over
@@ -562,7 +671,7 @@ def trap_spikes():
     for k, points in enumerate(arrows):
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
         w(f"    shape _ poly x={300 + 60 * k} y=300 points={points} fill=#FFF4D8 noinput")
-    w("    place ghint Toggle x=560 y=300")
+    w("    place ghint SpikeCard x=560 y=300")
     w("    place mx2 Slab x=290 y=290 sx=4.2 sy=1")
     w("    place mas1 Slab x=305 y=45 sx=1.35 sy=1.35")
     w("    place txt LifePanel x=270 y=100 hidden")
@@ -581,6 +690,8 @@ def trap_blades():
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     w("    place mn5 Water x=90 y=320 sx=9 sy=0.9")
+    # Under the pit, what the stones ask: a step while the blade over the next stone is up.
+    w("    place _ StoneWords x=120 y=391 noinput")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     w("    place tskip1 LangButton x=300 y=420")
 
@@ -688,6 +799,9 @@ for z, row in ZOOMS.items():
             # The signs are cut in a plate set on the object, clear of its carving.
             w("    shape _ rect x=290 y=196 w=220 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
             w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{CODES[z]}\"")
+            if z in SPLIT:
+                # The mark of the disc these digits set, beside each of them.
+                level_art.split_mark(w, 244, 198, 42)
         else:
             w("    shape clue ellipse x=370 y=200 w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
             w("    shape _ ellipse x=388 y=206 w=24 h=24 fill=#2E9C74 noinput")
@@ -700,6 +814,8 @@ for z, row in ZOOMS.items():
             w(f"    place {s['toggleName']} Toggle x=620 y=260")
         if s["hintButton"]:
             w(f"    place {s['hintButton']} Hint x=620 y=320")
+        if any(t["path"] == "notes" for t in row["hideWhen"]):
+            w("    place notes NoteWait x=14 y=90")
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
@@ -732,13 +848,51 @@ last = f"iner{list(SPEC.views('iner'))[-1]}"
 level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+level_art.show_ways_opening(out, SPEC, after_stages=True)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
         "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",
         "Os salões de arenito", "Залы из песчаника", "Las salas de arenisca", "Sandstenshallarna",
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
+# What main2's clue card says of its arrows.
+SPIKE_WORDS = [
+    "Under each slab: where each arrow takes the explorer. Step on while the spikes are up.",
+    "تحت كل بلاطة: إلى أين يأخذ كل سهم المستكشف. تقدّم والأشواك مرفوعة.",
+    "Under hver flise: hvor hver pil fører opdageren hen. Gå videre, mens piggene er oppe.",
+    "Sous chaque dalle : où chaque flèche mène l'explorateur. Avancez quand les pointes sont levées.",
+    "Unter jeder Platte: wohin jeder Pfeil den Forscher führt. Geh weiter, solange die Spitzen oben sind.",
+    "Κάτω από κάθε πλάκα: πού πάει κάθε βέλος τον εξερευνητή. Προχώρα όσο οι αιχμές είναι πάνω.",
+    "Sotto ogni lastra: dove ogni freccia porta l'esploratore. Avanza quando le punte sono alzate.",
+    "各石板の下に、各矢印で探検家が進む先がある。とげが上がっている間に進もう。",
+    "발판 아래마다 화살표가 탐험가를 데려갈 곳이 있어요. 가시가 올라가 있을 때 나아가세요.",
+    "Di bawah setiap papak: ke mana setiap anak panah membawa penjelajah. Maju ketika pancang terangkat.",
+    "Pod każdą płytą: dokąd każda strzałka prowadzi odkrywcę. Idź, gdy kolce są w górze.",
+    "Sob cada laje: para onde cada seta leva o explorador. Avance enquanto os espigões estão em cima.",
+    "Под каждой плитой: куда ведёт исследователя каждая стрелка. Идите, пока шипы подняты.",
+    "Bajo cada losa: adónde lleva cada flecha al explorador. Avanza mientras los pinchos están arriba.",
+    "Under varje platta: vart varje pil för upptäckaren. Gå vidare medan piggarna är uppe.",
+    "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
+    "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
+# What main5's stepping stones ask of the player.
+STONE_WORDS = [
+    "Step from stone to stone while the blades above them are up.",
+    "انتقل من حجر إلى حجر والشفرات فوقها مرفوعة.",
+    "Gå fra sten til sten, mens klingerne over dem er oppe.",
+    "Passez de pierre en pierre quand les lames au-dessus sont levées.",
+    "Geh von Stein zu Stein, solange die Klingen darüber oben sind.",
+    "Πήγαινε από πέτρα σε πέτρα όσο οι λεπίδες από πάνω είναι σηκωμένες.",
+    "Passa di pietra in pietra quando le lame sopra sono alzate.",
+    "上の刃が上がっている間に、石から石へ進もう。",
+    "위의 칼날이 올라가 있을 때 돌에서 돌로 건너세요.",
+    "Melangkah dari batu ke batu ketika bilah di atasnya terangkat.",
+    "Przechodź z kamienia na kamień, gdy ostrza nad nimi są w górze.",
+    "Passe de pedra em pedra enquanto as lâminas acima estão erguidas.",
+    "Шагайте с камня на камень, пока лезвия над ними подняты.",
+    "Pasa de piedra en piedra mientras las cuchillas de arriba están alzadas.",
+    "Gå från sten till sten medan klingorna ovanför är uppe.",
+    "Üstlerindeki bıçaklar yukarıdayken taştan taşa geç.",
+    "Bước từ đá này sang đá khác khi lưỡi dao phía trên đang nâng lên."]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

@@ -130,6 +130,23 @@ TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {
       run("wait-until game1.gameMc.puz15 frame 10 within 2000\nexpect game1.gameMc.mcHint_05 visible no"));
 }
 
+// The disc of zoom15 takes no turn before its four digits are seen: until then it stands faded.
+TEST_F(Level01Test, TheDiscStandsFadedUntilItsDigitsAreSeen) {
+  auto alpha = [this] {
+    auto o = timeline().findQuiet("puz15");
+    return o ? o->alpha() : -1.0;
+  };
+  go("zoom15");
+  ASSERT_TRUE(run("settle"));
+  const double unarmed = alpha();
+  save().set("i21_hit");
+  go("main3");
+  go("zoom15");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_GT(unarmed, 0.0);
+  EXPECT_LT(unarmed, alpha());
+}
+
 TEST_F(Level01Test, MovePuzzleSleepsUntilTheFourCluePiecesAreSeen) {
   go("zoom68");
   ASSERT_TRUE(run(R"(

@@ -70,6 +70,40 @@ expect game1.gameMc.hint frame 1
 )"));
 }
 
+// Asleep, the board shows the torn note with each piece held in its place, and goes once the note
+// has been read.
+TEST_F(Level01Test, TheSleepingMovePuzzleShowsWhichNotePiecesAreHeld) {
+  save().set("obj_taken12");
+  save().set("obj_taken10");
+  go("zoom68");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.notes visible yes
+expect game1.gameMc.notes.p1 frame 1
+expect game1.gameMc.notes.p2 frame 2
+expect game1.gameMc.notes.p3 frame 1
+expect game1.gameMc.notes.p4 frame 2
+)"));
+  save().set("i13_hit");
+  go("main3");
+  go("zoom68");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.notes visible no"));
+}
+
+// The spike trap's clue card opens on what its arrows do, in the player's language.
+TEST_F(Level01Test, TheSpikeTrapCardOpensOnItsWords) {
+  save().set("obj_taken6");
+  go("main2");
+  ASSERT_TRUE(run(R"(
+wait 300
+expect game1.gameMc.ghint frame 1
+tap game1.gameMc.ghint
+settle
+expect game1.gameMc.ghint frame 2
+expect game1.gameMc.ghint.clu visible yes
+)"));
+}
+
 TEST_F(Level01Test, AWayBackAlwaysHasAWayForwardAgain) {
   // Before zoom7's door has first led on, main1 has no way on.
   ASSERT_TRUE(run("expect game1.gameMc.main2 visible no"));

@@ -671,8 +671,7 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   const int n = GetParam();
   std::vector<std::pair<std::string, engine::arms::PuzzleClip>> gated;
   for (const auto& [clip, row] : level().arms().puzzles.rows()) {
-    const std::string clue = row.lock ? row.lock->cluestr : row.taps ? row.taps->clue : "";
-    if (!clue.empty() && !row.view.empty()) gated.emplace_back(clip, row);
+    if (!engine::arms::armingClue(row).empty() && !row.view.empty()) gated.emplace_back(clip, row);
   }
   if (gated.empty()) GTEST_SKIP() << "the level has no panel armed by a clue";
   testsupport::ServedGame g;
@@ -691,7 +690,7 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   };
   std::vector<std::string> alike;
   for (const auto& [clip, row] : gated) {
-    const std::string clue = row.lock ? row.lock->cluestr : row.taps->clue;
+    const std::string clue = engine::arms::armingClue(row);
     visit(row.view, clue, false);
     ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
     auto o = hosted->timeline().findQuiet(clip);

@@ -133,7 +133,17 @@ struct PuzzleClip {
   // The close-up's scene shows no copy of the clip (what it opens stands there instead, a door);
   // every other clip of a close-up is drawn on its scene too, where its rows bind it.
   bool noSceneCopy = false;
+  // A clip the level's own code arms only once this flag is set (a dial whose buttons turn it from
+  // then on): until then it is shown faded, as a lock waiting for its clue is.
+  std::string armedBy{};
 };
+
+// The flag a clip waits for before it takes presses: its lock's or panel's clue, else `armedBy`.
+inline const std::string& armingClue(const PuzzleClip& p) {
+  if (p.lock) return p.lock->cluestr;
+  if (p.taps) return p.taps->clue;
+  return p.armedBy;
+}
 
 // A code lock or a press-in-order panel as level tables list them: close-up, clip, the machine, and
 // the reward item and hint button of the clip's last frame.

@@ -164,7 +164,7 @@ void Views::dimUnarmed(const std::string& label) {
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
     if (row.view != label) continue;
-    const std::string clue = row.lock ? row.lock->cluestr : row.taps ? row.taps->clue : "";
+    const std::string& clue = arms::armingClue(row);
     if (clue.empty()) continue;
     auto clip = tl.child(name);
     if (!clip) continue;

@@ -321,6 +321,11 @@ std::vector<engine::ViewRow> viewRows() {
     row("iner3").showWhen.push_back({n("q", q), taken.back()});
   }
   row("iner3").sets.push_back({"i13_hit", engine::allOf(taken)});
+  // Asleep until then, the board of zoom68 shows the note's outline with each piece held in its
+  // place, so that a player sees what it waits for.
+  row("zoom68").hideWhen.push_back({"notes", "i13_hit"});
+  for (int q = 1; q <= 4; ++q)
+    row("zoom68").frames.push_back({n("notes.p", q), taken[q - 1], atFrame(2), atFrame(1)});
 
   std::vector<engine::ViewRow> out;
   for (auto& [label, r] : rows) out.push_back(std::move(r));
@@ -489,7 +494,8 @@ void addClips(engine::LevelSpec& spec) {
                 .resumeAt = "a2"});
 
   // The dial panels of zoom15 and zoom63 (their buttons are the level's code).
-  row("puz15", "zoom15", "i22_hit", "mcHint_05");
+  // Its buttons turn the disc only once the four split digits are all seen.
+  row("puz15", "zoom15", "i22_hit", "mcHint_05").armedBy = "i21_hit";
   row("puz63", "zoom63", "", "");
 
   // Item views' clue papers.
@@ -549,6 +555,9 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addSkippables(spec);
 
+  // The slabs each arrow of main2 leads to, which the art writes under every slab.
+  for (const auto& to : spikeGrid().steps)
+    spec.art["spikeSteps"].push_back(std::vector<double>(to.begin(), to.end()));
   // The spike grid of main2 and the stepping stones of main5 (their passes are the level's code).
   spec.traps.push_back({.view = "main2", .passed = "i29_hit"});
   spec.traps.push_back({.view = "main5",
