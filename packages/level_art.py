@@ -584,16 +584,19 @@ def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
           f"noinput span=2..{frames}")
 
 
-def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
+def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels="", marks=None):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`
-    leaves frame 1 empty; `labels` names the frames."""
+    leaves frame 1 empty; `labels` names the frames; `marks` {item: draw(w, x, y)} draws a mark of
+    that item's own over its icon (at the icon's corner), so items that share an icon tell apart."""
     w(f"symbol {sym} frames={nitems}{' ' + labels if labels else ''} autoplay=no {head}")
     for f in range(1, nitems + 1):
         w(f"  frame {f}")
         if blank_first and f == 1:
             continue
         w(f"    place _ {icons[caps[f]]} x={icon_x} y={icon_y} noinput")
+        if marks and f in marks:
+            marks[f](w, icon_x + 25, icon_y + 26)
 
 
 # The shared looks: a button of the style, a carved stone panel.

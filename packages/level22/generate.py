@@ -46,6 +46,39 @@ SWITCHED = {5, 43, 70}
 # The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The sets whose sockets each take an item of their own hold items that share one icon: each such
+# item carries a mark of its own (a shape in a colour), and its socket shows the same mark, large,
+# in its hole until the item is in.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
+OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items()
+       if all(s["items"] for s in t["sockets"])}
+MARK_LOOKS = [("#E04848", None), ("#3C8CE0", "0,0;16,0;16,16;0,16"), ("#F0D040", "8,0;16,16;0,16"),
+              ("#50C060", "8,0;16,8;8,16;0,8"), ("#C070E8", "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5")]
+MARK_OF = {item: i for items in OWN.values() for i, item in enumerate(items)}
+
+
+def item_mark(w, item, x, y, size=16, indent="    ", span=""):
+    """Item `item`'s mark, `size` across from (x, y): its colour in its shape, white-rimmed."""
+    colour, points = MARK_LOOKS[MARK_OF[item]]
+    on = f" span={span}" if span else ""
+    look = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{on}"
+    if points is None:
+        w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {look}")
+    else:
+        k = size / 16
+        pts = ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in points.split(";"))
+        w(f"{indent}shape _ poly x={x} y={y} points={pts} {look}")
+
+
+item_frames = partial(item_frames, marks={item: (lambda w, x, y, item=item: item_mark(w, item, x, y))
+                                          for item in MARK_OF})
+
+
+def own_sockets(n, x0, y, span=""):
+    """The marks in the holes of close-up n's sockets (a set whose sockets take their own items),
+    showing each socket's item mark until the item covers it."""
+    for i, item in enumerate(OWN.get(n, [])):
+        item_mark(w, item, x0 + 48 * i + 10, y + 10, 24, "  ", span)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
@@ -103,7 +136,8 @@ for n in sorted(STEPPED):
             k = SOCKETS[n]
             level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 68))
             level_art.socket_holes(w, k, y=30)
-            w(f"  place i1..i{k} Socket x={150 - k * 24 + 2} y=30 dx=48 span=1..20")
+            own_sockets(n, 150 - k * 24 + 2, 30, "1..20")
+            level_art.filled_sockets(w, SOCKET_ITEMS[n], 150 - k * 24 + 2, 30, 48, span="1..20")
         else:
             for i, item in enumerate(DROPS.get(n, [])):
                 w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
@@ -127,7 +161,8 @@ for n, k in SOCKETS.items():
     def body(n=n, k=k):
         level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k)
-        level_art.socket_row(w, k)
+        own_sockets(n, 150 - (k * 48) // 2 + 2, 60)
+        level_art.item_socket_row(w, SOCKET_ITEMS[n])
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
