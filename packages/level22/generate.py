@@ -18,8 +18,14 @@ NHINTS = max(SPEC.hint_numbers() + [39])
 SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = SPEC.drop_items(own=False)
 CLUES = SPEC.clues()
-# A code shared out among several clue views: the part each view gives, in its place.
+# A code shared out among several clue views: the part each view gives, in its place, written so
+# that its place in the whole shows ("4 - - -").
 PART = SPEC.clue_parts()
+CLUE_LOCK = {z: lock for z, (lock, _) in SPEC.clues(numbered=True).items()}
+IN_PLACE = {}
+for lock in set(CLUE_LOCK.values()):
+    zs = [z for z in PART if CLUE_LOCK[z] == lock]
+    IN_PLACE.update(zip(zs, level_art.pieces_in_place([SPEC.clues()[z] for z in zs])))
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # Clips whose end sets a lock's clue (a finish of the description, which its JSON leaves out): the
 # opened lock 17 shows lock 18's code, zoom61's stone once set lock 62's.
@@ -34,12 +40,18 @@ VIEW_SETS = {f"iner{v}": [s["flag"] for s in r["sets"]] for v, r in SPEC.views("
 for c in PUZ.values():
     if c["view"].startswith("iner"):
         VIEW_SETS.setdefault(c["view"], []).append(c["solved"])
-ITEM_CLUES = {}
+ITEM_CLUES, ITEM_LOCK = {}, {}
 for p in PUZ.values():
     m = p["lock"] or p["taps"]
     for view, flags in VIEW_SETS.items():
         if m and m["clue"] in flags:
             ITEM_CLUES[view] = level_art.answer(p)
+            ITEM_LOCK[view] = level_art.number(p["view"], "zoom")
+# The mask's paper (iner7) opens half of lock 52's clue, zoom51's sight the other half (the
+# description's own code joins them): it shows the code whose clue it completes, and whose it is.
+for p in PUZ.values():
+    if p["lock"] and p["lock"]["clue"] == "puzzlesolved101":
+        ITEM_CLUES["iner7"], ITEM_LOCK["iner7"] = level_art.answer(p), level_art.number(p["view"], "zoom")
 # The step clips: their stages at "s1".."s3", a switch `hit1` pressed in "s2".
 STEPPED = {5, 37, 43, 58, 70}
 SWITCHED = {5, 43, 70}
@@ -410,6 +422,29 @@ def spot(z, x, y):
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
 
 
+def lock_badge(lock, x, y, indent="    "):
+    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
+    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
+    far from it must (the chests look alike)."""
+    word, ww, wh = level_art.ROOM_WORD
+    bw, bh = 84 + ww, 64
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 "
+      "noinput")
+    sym = DRAWN_AS.get(lock) or SPOT.get(lock, WINDOW)[0]
+    sw, sh = level_art.room_size(sym)
+    k = level_art.room_fit(sw, sh, 72, bh - 12, 4.0)
+    ox, oy = round(x + 6 + (72 - sw * k) / 2), round(y + (bh - sh * k) / 2)
+    w(f"{indent}place _ {sym} x={ox} y={oy} sx={k:.3f} sy={k:.3f} noinput")
+    wheels = len(LOCKS.get(lock, ()))
+    x0 = x + 42 - (wheels * 12) // 2
+    for i in range(wheels):
+        w(f"{indent}shape _ rect x={x0 + 12 * i + 1} y={y + bh // 2 - 8} w=10 h=16 radius=2 fill=#D8AE48 "
+          "line=#4A2E18 linewidth=1 noinput")
+    room = level_art.room_of(SPEC, f"zoom{lock}")
+    if room:
+        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
+
+
 def scene_spots(s):
     """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
@@ -499,7 +534,9 @@ for z in ZOOMS:
         level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
     elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # A clue's carving stands higher, its code read under it rather than across the carving.
-        near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z], PART.get(z, ""))
+        near = level_art.object_with_clue(w, DRAWN_AS[z], IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
+        if z in CLUE_LOCK:
+            lock_badge(CLUE_LOCK[z], 24, 292)
     elif z in DRAWN_AS:
         near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
@@ -529,6 +566,8 @@ for i in range(1, 11):
     else:
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
+    if f"iner{i}" in ITEM_LOCK:
+        lock_badge(ITEM_LOCK[f"iner{i}"], 24, 292)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 22, LAST, flyer="overlaps")
