@@ -3660,7 +3660,7 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
             items = sorted({i for s in sockets[z]["sockets"] for i in s["items"]})
         k = len(sockets[z]["sockets"]) if z in sockets else 1
         src = next((r for r in (_item_room(spec, i) for i in items) if r), None)
-        return HintCard("put" if src else "put_here", src, items=items[:4],
+        return HintCard("put" if src else "put_here", src, items=items[:CARD_ITEMS],
                         target=("sockets", k) if z in sockets else ("drop", 1), view=z)
     if z in gates:
         return HintCard("gate", room_of(spec, gates[z]["puzzle"]), target=("gate", 0), view=z)
@@ -3686,8 +3686,19 @@ HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
 _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
 
 
+# The most items a card draws: a target that takes more shows them all, smaller.
+CARD_ITEMS = 6
+
+
 def _card_items(w, items, icon, x, y):
-    """Up to four item icons, each on a dark ring, two to a row from (x, y)."""
+    """Up to four item icons, each on a dark ring, two to a row from (x, y); five or six smaller,
+    three to a row, so a card shows every item its target takes."""
+    if len(items) > 4:
+        for i, f in enumerate(items[:CARD_ITEMS]):
+            ix, iy = x - 8 + 36 * (i % 3), y + 38 * (i // 3)
+            w(f"    shape _ ellipse x={ix} y={iy} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=2 noinput")
+            w(f"    place _ {icon(f)} x={ix + 3} y={iy + 3} sx=0.7 sy=0.7 noinput")
+        return
     for i, f in enumerate(items[:4]):
         ix, iy = x + 50 * (i % 2), y + 52 * (i // 2)
         w(f"    shape _ ellipse x={ix} y={iy} w=48 h=48 fill=#141821 line=#D8AE48 linewidth=2 noinput")
@@ -3700,8 +3711,9 @@ def _card_target(w, target, x, y):
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop"):
-        n = max(1, min(k, 4))
-        d = 22 if n > 2 else 30
+        # Every socket the target has, smaller past four, so the card counts them right.
+        n = max(1, min(k, CARD_ITEMS))
+        d = 30 if n <= 2 else 22 if n <= 4 else 104 // n - 4
         x0 = x + 55 - (n * (d + 4)) // 2 + 2
         for i in range(n):
             w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
@@ -3736,8 +3748,10 @@ def _card_lens(w, x, y):
     w(f"    shape _ poly x={x + 46} y={y + 46} points=0,6;6,0;34,28;28,34 fill=#9A6A2C noinput")
 
 
-def _card_picture(w, card, icon):
-    """What frame `card` draws over the upper part of the card."""
+def _card_picture(w, card, icon, toggle=None):
+    """What frame `card` draws over the upper part of the card; `toggle` is the symbol of the
+    level's goal toggle, drawn on a goal card as it stands on the board (a gold "?" disc when
+    the level gives none)."""
     kind, t = card.kind, card.target
     if kind in ("put", "put_here", "take"):
         n = min(len(card.items), 4) or 1
@@ -3764,7 +3778,9 @@ def _card_picture(w, card, icon):
           f"noinput \"{card.code}\"")
     elif kind in ("goal", "board"):
         _card_target(w, ("board", 0), 95, 20)
-        if kind == "goal":
+        if kind == "goal" and toggle:
+            w(f"    place _ {toggle} x=214 y=38 noinput")
+        elif kind == "goal":
             w("    shape _ ellipse x=214 y=38 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1 noinput")
             w("    text _ x=214 y=48 w=44 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
     elif kind == "gate":
@@ -3777,17 +3793,17 @@ def _card_picture(w, card, icon):
             _card_target(w, t, 170, 25)
 
 
-def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS):
+def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS, toggle=None):
     """The hint panel `HintPics` of `frames` frames: on frame NN hint NN's card (`cards`, from
     hint_cards; `icon(item)` names an item's icon), with its words as that frame's own translated
     clip `mcTranslationText` (symbol HintWordNN, worded by hint_captions). A frame no hint shows
-    stays the bare card."""
+    stays the bare card. `toggle` as _card_picture's."""
     for h in sorted(cards):
         w(f"symbol HintWord{h} languages autoplay=no {words}")
     w(f"symbol HintPics frames={frames} autoplay=no {look}")
     for h in sorted(cards):
         w(f"  frame {h}")
-        _card_picture(w, cards[h], icon)
+        _card_picture(w, cards[h], icon, toggle)
         w(f"    place mcTranslationText HintWord{h} x=8 y=136 noinput")
 
 
@@ -3796,13 +3812,15 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
-    the panel's frame count (at least the highest hint)."""
+    the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
+    toggle, written before HintPics, which the goal cards show."""
     cards = hint_cards(spec, overrides)
     count = max([frames or 0] + list(cards))
-    return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]]), hint_captions(cards)
+    return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle), \
+        hint_captions(cards)
 
 
 def hint_worded(hint_words, kept, texts):

@@ -102,17 +102,18 @@ the door of main11, drawn in the shared style. Written by generate.py beside thi
 and re-run it.""")
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
-# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
-# controller arms as a button.
-w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
-# The boards' clue toggle: a lamp, lit on frame 2 (the board's goal shown beside it).
+# The boards' goal toggle: a lamp on a button, lit on frame 2 (the board's goal shown beside it).
+# The hint cards of the boards draw it as it stands, so the words "goal button" point at it.
 w(f"symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#7A4E1A line=#F0D080 linewidth=2")
 w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle")
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
+# controller arms as a button.
+w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
 level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 # The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
