@@ -226,6 +226,8 @@ for name, p in PUZ.items():
         continue
 
     def body(n=n):
+        # The state it shows stands opened, as the scene's copy draws it.
+        level_art.opened(w, 60, 100)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -579,7 +581,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.
-from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -593,7 +595,8 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
-cap = intro(l4, 22, 4) + shell(l1, SPEC["challenges"], OFFERS)
+# Codes lie in the item views (papers, the lion): the instructions say items are looked at.
+cap = items_looked_at(intro(l4, 22, 4), 22) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
