@@ -493,7 +493,7 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None):
+               item_w=46, way=None, way_look=None, holes=None):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -504,7 +504,8 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     [(child, item)] inside, side by side as items `item_w` wide; `extra()` draws what is the clip's
     own. `way` names the way on that the open object holds (a button across the foot of its
     opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
-    lets it take the pointer."""
+    lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
+    one under each socket, so the room counts them as the close-up does."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     if face:
@@ -523,6 +524,11 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
         d = min(26, (bw - 8) // len(sockets), round(bh * (0.42 if rewards else 0.8)))
         x0 = (bw - d * len(sockets)) // 2
         y = round(bh * 0.54) if rewards else (bh - d) // 2
+        if holes:
+            w(f"  shape _ rect x={x0 - 3} y={y - 3} w={d * len(sockets) + 6} h={d + 6} radius=4 fill=#2B2116 noinput")
+            for i in range(len(sockets)):
+                w(f"  shape _ ellipse x={x0 + d * i + 1} y={y + 1} w={d - 2} h={d - 2} fill={holes} line=#D8AE48 "
+                  "linewidth=1 noinput")
         for i, (name, socket) in enumerate(sockets):
             w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
     if placed:

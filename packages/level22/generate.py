@@ -467,10 +467,12 @@ for z in (44, 72, 73, 74, 75):
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (67, 76, 77)}
 for z in sorted(COPIED):
     face = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
-    sockets = [(f"i{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    # Each socket shows the item put in, as the close-up does, over a hole of its own.
+    sockets = [(f"i{k}", f"Item frame={item} stop") for k, item in enumerate(SOCKET_ITEMS[z], 1)] \
+        if z in SOCKETS else ()
     level_art.state_copy(w, f"Puz{z}Copy", level_art.room_size(face), *CLIP_FRAMES[z], face, sockets,
                          (DROPS[z][0], 2) if z in DROPS else None, way=WAY_IN.get(z),
-                         way_look=f"{BTN} colour=#FFF4D8")
+                         way_look=f"{BTN} colour=#FFF4D8", holes="#2E2820")
 
 
 def copy_on(z, at):
