@@ -64,9 +64,14 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items()
        if all(s["items"] for s in t["sockets"])}
-MARK_LOOKS = [("#E04848", None), ("#3C8CE0", "0,0;16,0;16,16;0,16"), ("#F0D040", "8,0;16,16;0,16"),
-              ("#50C060", "8,0;16,8;8,16;0,8"), ("#C070E8", "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5")]
-MARK_OF = {item: i for items in OWN.values() for i, item in enumerate(items)}
+# A look of its own for every such item, across all the sets, so no item seems to fit a socket of
+# another set: a shape (in turn) in a colour of its own.
+SHAPES = [None, "0,0;16,0;16,16;0,16", "8,0;16,16;0,16", "8,0;16,8;8,16;0,8", "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5"]
+COLOURS_OF_MARKS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08830", "#60E0E0", "#F4F0E8", "#F070B0",
+                    "#A06A3A"]
+OWN_ITEMS = [item for items in OWN.values() for item in items]
+MARK_LOOKS = [(COLOURS_OF_MARKS[i % len(COLOURS_OF_MARKS)], SHAPES[i % len(SHAPES)]) for i in range(len(OWN_ITEMS))]
+MARK_OF = {item: i for i, item in enumerate(OWN_ITEMS)}
 
 
 def item_mark(w, item, x, y, size=16, indent="    ", span=""):
@@ -91,6 +96,8 @@ def own_sockets(n, x0, y, span=""):
     showing each socket's item mark until the item covers it."""
     for i, item in enumerate(OWN.get(n, [])):
         item_mark(w, item, x0 + 48 * i + 10, y + 10, 24, "  ", span)
+
+
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
