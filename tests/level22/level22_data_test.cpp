@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/puzzles/block_slide.h"
@@ -289,3 +290,29 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
 }
 
 }  // namespace
+
+// The items a socket set takes each in a socket of its own share one icon ("Symbol", "Button"):
+// each must still look like no other such item, across all the sets, or the player cannot tell
+// which socket an item goes in (nor that a gem of another set fits none of these).
+TEST(Level22Data, ItemsThatGoInSocketsOfTheirOwnLookApart) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level22/Cryptwork22.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* item = r.package->symbol("Item");
+  ASSERT_TRUE(item);
+  // What the item's picture draws on frame f: every piece but where it stands.
+  auto drawn = [&](int f) {
+    std::vector<std::tuple<int, std::string, platform::ShapeDef>> out;
+    for (const auto& p : item->placements)
+      if (p.firstFrame <= f && f <= p.lastFrame) out.emplace_back(int(p.kind), p.symbol, p.shape);
+    return out;
+  };
+  std::vector<int> own;
+  for (const auto& t : l22::levelSpec().sockets)
+    for (const auto& s : t.sockets)
+      if (!s.items.empty()) own.push_back(s.items.front());
+  ASSERT_GE(own.size(), 10u) << "the iron, steel and diamond sets";
+  for (size_t i = 0; i < own.size(); ++i)
+    for (size_t j = i + 1; j < own.size(); ++j)
+      EXPECT_NE(drawn(own[i]), drawn(own[j])) << "items " << own[i] << " and " << own[j] << " look alike";
+}
