@@ -3696,19 +3696,24 @@ _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C 
 CARD_ITEMS = 6
 
 
-def _card_items(w, items, icon, x, y):
+def _card_items(w, items, icon, x, y, marks=None):
     """Up to four item icons, each on a dark ring, two to a row from (x, y); five or six smaller,
-    three to a row, so a card shows every item its target takes."""
+    three to a row, so a card shows every item its target takes. `marks` as item_frames'."""
+    marks = marks or {}
     if len(items) > 4:
         for i, f in enumerate(items[:CARD_ITEMS]):
             ix, iy = x - 8 + 36 * (i % 3), y + 38 * (i // 3)
             w(f"    shape _ ellipse x={ix} y={iy} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=2 noinput")
             w(f"    place _ {icon(f)} x={ix + 3} y={iy + 3} sx=0.7 sy=0.7 noinput")
+            if f in marks:
+                marks[f](w, ix + 18, iy + 18)
         return
     for i, f in enumerate(items[:4]):
         ix, iy = x + 50 * (i % 2), y + 52 * (i // 2)
         w(f"    shape _ ellipse x={ix} y={iy} w=48 h=48 fill=#141821 line=#D8AE48 linewidth=2 noinput")
         w(f"    place _ {icon(f)} x={ix + 4} y={iy + 4} noinput")
+        if f in marks:
+            marks[f](w, ix + 29, iy + 30)
 
 
 def _card_target(w, target, x, y):
@@ -3754,10 +3759,10 @@ def _card_lens(w, x, y):
     w(f"    shape _ poly x={x + 46} y={y + 46} points=0,6;6,0;34,28;28,34 fill=#9A6A2C noinput")
 
 
-def _card_picture(w, card, icon, toggle=None):
+def _card_picture(w, card, icon, toggle=None, marks=None):
     """What frame `card` draws over the upper part of the card; `toggle` is the symbol of the
     level's goal toggle, drawn on a goal card as it stands on the board (a gold "?" disc when
-    the level gives none)."""
+    the level gives none); `marks` as item_frames'."""
     kind, t = card.kind, card.target
     if kind in ("put", "put_here", "take"):
         n = min(len(card.items), 4) or 1
@@ -3765,7 +3770,7 @@ def _card_picture(w, card, icon, toggle=None):
             _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)
             w(f"    shape _ poly x=128 y=76 points=9,0;23,0;23,26;32,26;16,44;0,26;9,26 fill=#D8AE48 noinput")
             return
-        _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14)
+        _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
         _card_target(w, t, 172, 25)
     elif kind in ("clue", "order"):
@@ -3799,17 +3804,17 @@ def _card_picture(w, card, icon, toggle=None):
             _card_target(w, t, 170, 25)
 
 
-def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS, toggle=None):
+def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS, toggle=None, marks=None):
     """The hint panel `HintPics` of `frames` frames: on frame NN hint NN's card (`cards`, from
     hint_cards; `icon(item)` names an item's icon), with its words as that frame's own translated
     clip `mcTranslationText` (symbol HintWordNN, worded by hint_captions). A frame no hint shows
-    stays the bare card. `toggle` as _card_picture's."""
+    stays the bare card. `toggle` and `marks` as _card_picture's."""
     for h in sorted(cards):
         w(f"symbol HintWord{h} languages autoplay=no {words}")
     w(f"symbol HintPics frames={frames} autoplay=no {look}")
     for h in sorted(cards):
         w(f"  frame {h}")
-        _card_picture(w, cards[h], icon, toggle)
+        _card_picture(w, cards[h], icon, toggle, marks)
         w(f"    place mcTranslationText HintWord{h} x=8 y=136 noinput")
 
 
@@ -3818,15 +3823,16 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
-    toggle, written before HintPics, which the goal cards show."""
+    toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
+    (item_frames'), drawn on the items the cards show."""
     cards = hint_cards(spec, overrides)
     count = max([frames or 0] + list(cards))
-    return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle), \
-        hint_captions(cards)
+    pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
+    return pics, hint_captions(cards)
 
 
 def hint_worded(hint_words, kept, texts):

@@ -87,8 +87,8 @@ def item_mark(w, item, x, y, size=16, indent="    ", span=""):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} {look}")
 
 
-item_frames = partial(item_frames, marks={item: (lambda w, x, y, item=item: item_mark(w, item, x, y))
-                                          for item in MARK_OF})
+ITEM_MARKS = {item: (lambda w, x, y, item=item: item_mark(w, item, x, y)) for item in MARK_OF}
+item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
 def own_sockets(n, x0, y, span=""):
@@ -116,7 +116,7 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
