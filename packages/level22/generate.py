@@ -566,6 +566,10 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
+        # A lock that opens on its code alone and has no hint: the code is cut under it, or no
+        # player finds it but by trying its wheels' thousands of settings.
+        level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(200, 300, 400))
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
         level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 for i in range(1, 11):
