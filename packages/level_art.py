@@ -493,7 +493,7 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None):
+               item_w=46, way=None, way_look=None, holes=None):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -504,7 +504,8 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     [(child, item)] inside, side by side as items `item_w` wide; `extra()` draws what is the clip's
     own. `way` names the way on that the open object holds (a button across the foot of its
     opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
-    lets it take the pointer."""
+    lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
+    one under each socket, so the room counts them as the close-up does."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     if face:
@@ -523,6 +524,11 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
         d = min(26, (bw - 8) // len(sockets), round(bh * (0.42 if rewards else 0.8)))
         x0 = (bw - d * len(sockets)) // 2
         y = round(bh * 0.54) if rewards else (bh - d) // 2
+        if holes:
+            w(f"  shape _ rect x={x0 - 3} y={y - 3} w={d * len(sockets) + 6} h={d + 6} radius=4 fill=#2B2116 noinput")
+            for i in range(len(sockets)):
+                w(f"  shape _ ellipse x={x0 + d * i + 1} y={y + 1} w={d - 2} h={d - 2} fill={holes} line=#D8AE48 "
+                  "linewidth=1 noinput")
         for i, (name, socket) in enumerate(sockets):
             w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
     if placed:
@@ -584,16 +590,19 @@ def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
           f"noinput span=2..{frames}")
 
 
-def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels=""):
+def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels="", marks=None):
     """A symbol with a frame for every item, showing its icon: the icon is the item, so no word is
     drawn with it (the engine shows the item's caption where the game names it). `blank_first`
-    leaves frame 1 empty; `labels` names the frames."""
+    leaves frame 1 empty; `labels` names the frames; `marks` {item: draw(w, x, y)} draws a mark of
+    that item's own over its icon (at the icon's corner), so items that share an icon tell apart."""
     w(f"symbol {sym} frames={nitems}{' ' + labels if labels else ''} autoplay=no {head}")
     for f in range(1, nitems + 1):
         w(f"  frame {f}")
         if blank_first and f == 1:
             continue
         w(f"    place _ {icons[caps[f]]} x={icon_x} y={icon_y} noinput")
+        if marks and f in marks:
+            marks[f](w, icon_x + 25, icon_y + 26)
 
 
 # The shared looks: a button of the style, a carved stone panel.
@@ -3672,7 +3681,7 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
             items = sorted({i for s in sockets[z]["sockets"] for i in s["items"]})
         k = len(sockets[z]["sockets"]) if z in sockets else 1
         src = next((r for r in (_item_room(spec, i) for i in items) if r), None)
-        return HintCard("put" if src else "put_here", src, items=items[:4],
+        return HintCard("put" if src else "put_here", src, items=items[:CARD_ITEMS],
                         target=("sockets", k) if z in sockets else ("drop", 1), view=z)
     if z in gates:
         return HintCard("gate", room_of(spec, gates[z]["puzzle"]), target=("gate", 0), view=z)
@@ -3698,12 +3707,28 @@ HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
 _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
 
 
-def _card_items(w, items, icon, x, y):
-    """Up to four item icons, each on a dark ring, two to a row from (x, y)."""
+# The most items a card draws: a target that takes more shows them all, smaller.
+CARD_ITEMS = 6
+
+
+def _card_items(w, items, icon, x, y, marks=None):
+    """Up to four item icons, each on a dark ring, two to a row from (x, y); five or six smaller,
+    three to a row, so a card shows every item its target takes. `marks` as item_frames'."""
+    marks = marks or {}
+    if len(items) > 4:
+        for i, f in enumerate(items[:CARD_ITEMS]):
+            ix, iy = x - 8 + 36 * (i % 3), y + 38 * (i // 3)
+            w(f"    shape _ ellipse x={ix} y={iy} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=2 noinput")
+            w(f"    place _ {icon(f)} x={ix + 3} y={iy + 3} sx=0.7 sy=0.7 noinput")
+            if f in marks:
+                marks[f](w, ix + 18, iy + 18)
+        return
     for i, f in enumerate(items[:4]):
         ix, iy = x + 50 * (i % 2), y + 52 * (i // 2)
         w(f"    shape _ ellipse x={ix} y={iy} w=48 h=48 fill=#141821 line=#D8AE48 linewidth=2 noinput")
         w(f"    place _ {icon(f)} x={ix + 4} y={iy + 4} noinput")
+        if f in marks:
+            marks[f](w, ix + 29, iy + 30)
 
 
 def _card_target(w, target, x, y):
@@ -3712,8 +3737,9 @@ def _card_target(w, target, x, y):
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop"):
-        n = max(1, min(k, 4))
-        d = 22 if n > 2 else 30
+        # Every socket the target has, smaller past four, so the card counts them right.
+        n = max(1, min(k, CARD_ITEMS))
+        d = 30 if n <= 2 else 22 if n <= 4 else 104 // n - 4
         x0 = x + 55 - (n * (d + 4)) // 2 + 2
         for i in range(n):
             w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
@@ -3782,8 +3808,10 @@ def _card_keys(w, keys):
             w(f"    text _ x={x} y={y + 8} w={kw} h=20 size=16 bold align=center colour=#2B2116 noinput \"{at}\"")
 
 
-def _card_picture(w, card, icon):
-    """What frame `card` draws over the upper part of the card."""
+def _card_picture(w, card, icon, toggle=None, marks=None):
+    """What frame `card` draws over the upper part of the card; `toggle` is the symbol of the
+    level's goal toggle, drawn on a goal card as it stands on the board (a gold "?" disc when
+    the level gives none); `marks` as item_frames'."""
     kind, t = card.kind, card.target
     if card.keys:
         _card_keys(w, card.keys)
@@ -3799,7 +3827,7 @@ def _card_picture(w, card, icon):
             _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)
             w(f"    shape _ poly x=128 y=76 points=9,0;23,0;23,26;32,26;16,44;0,26;9,26 fill=#D8AE48 noinput")
             return
-        _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14)
+        _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
         _card_target(w, t, 172, 25)
     elif kind in ("clue", "order"):
@@ -3818,7 +3846,9 @@ def _card_picture(w, card, icon):
           f"noinput \"{card.code}\"")
     elif kind in ("goal", "board"):
         _card_target(w, ("board", 0), 95, 20)
-        if kind == "goal":
+        if kind == "goal" and toggle:
+            w(f"    place _ {toggle} x=214 y=38 noinput")
+        elif kind == "goal":
             w("    shape _ ellipse x=214 y=38 w=44 h=44 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=1 noinput")
             w("    text _ x=214 y=48 w=44 h=24 size=18 bold align=center colour=#2B2116 noinput \"?\"")
     elif kind in ("gate", "gate_beside"):
@@ -3831,17 +3861,17 @@ def _card_picture(w, card, icon):
             _card_target(w, t, 170, 25)
 
 
-def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS):
+def hint_pics(w, cards, frames, icon, look=HINT_CARD, words=HINT_WORDS, toggle=None, marks=None):
     """The hint panel `HintPics` of `frames` frames: on frame NN hint NN's card (`cards`, from
     hint_cards; `icon(item)` names an item's icon), with its words as that frame's own translated
     clip `mcTranslationText` (symbol HintWordNN, worded by hint_captions). A frame no hint shows
-    stays the bare card."""
+    stays the bare card. `toggle` and `marks` as _card_picture's."""
     for h in sorted(cards):
         w(f"symbol HintWord{h} languages autoplay=no {words}")
     w(f"symbol HintPics frames={frames} autoplay=no {look}")
     for h in sorted(cards):
         w(f"  frame {h}")
-        _card_picture(w, cards[h], icon)
+        _card_picture(w, cards[h], icon, toggle, marks)
         w(f"    place mcTranslationText HintWord{h} x=8 y=136 noinput")
 
 
@@ -3850,13 +3880,16 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
-    the panel's frame count (at least the highest hint)."""
+    the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
+    toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
+    (item_frames'), drawn on the items the cards show."""
     cards = hint_cards(spec, overrides)
     count = max([frames or 0] + list(cards))
-    return partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]]), hint_captions(cards)
+    pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
+    return pics, hint_captions(cards)
 
 
 def hint_worded(hint_words, kept, texts):

@@ -18,8 +18,14 @@ NHINTS = max(SPEC.hint_numbers() + [39])
 SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = SPEC.drop_items(own=False)
 CLUES = SPEC.clues()
-# A code shared out among several clue views: the part each view gives, in its place.
+# A code shared out among several clue views: the part each view gives, in its place, written so
+# that its place in the whole shows ("4 - - -").
 PART = SPEC.clue_parts()
+CLUE_LOCK = {z: lock for z, (lock, _) in SPEC.clues(numbered=True).items()}
+IN_PLACE = {}
+for lock in set(CLUE_LOCK.values()):
+    zs = [z for z in PART if CLUE_LOCK[z] == lock]
+    IN_PLACE.update(zip(zs, level_art.pieces_in_place([SPEC.clues()[z] for z in zs])))
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
 # Clips whose end sets a lock's clue (a finish of the description, which its JSON leaves out): the
 # opened lock 17 shows lock 18's code, zoom61's stone once set lock 62's.
@@ -34,18 +40,64 @@ VIEW_SETS = {f"iner{v}": [s["flag"] for s in r["sets"]] for v, r in SPEC.views("
 for c in PUZ.values():
     if c["view"].startswith("iner"):
         VIEW_SETS.setdefault(c["view"], []).append(c["solved"])
-ITEM_CLUES = {}
+ITEM_CLUES, ITEM_LOCK = {}, {}
 for p in PUZ.values():
     m = p["lock"] or p["taps"]
     for view, flags in VIEW_SETS.items():
         if m and m["clue"] in flags:
             ITEM_CLUES[view] = level_art.answer(p)
+            ITEM_LOCK[view] = level_art.number(p["view"], "zoom")
+# The mask's paper (iner7) opens half of lock 52's clue, zoom51's sight the other half (the
+# description's own code joins them): it shows the code whose clue it completes, and whose it is.
+for p in PUZ.values():
+    if p["lock"] and p["lock"]["clue"] == "puzzlesolved101":
+        ITEM_CLUES["iner7"], ITEM_LOCK["iner7"] = level_art.answer(p), level_art.number(p["view"], "zoom")
 # The step clips: their stages at "s1".."s3", a switch `hit1` pressed in "s2".
 STEPPED = {5, 37, 43, 58, 70}
 SWITCHED = {5, 43, 70}
 # The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The sets whose sockets each take an item of their own hold items that share one icon: each such
+# item carries a mark of its own (a shape in a colour), and its socket shows the same mark, large,
+# in its hole until the item is in.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
+OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items()
+       if all(s["items"] for s in t["sockets"])}
+# A look of its own for every such item, across all the sets, so no item seems to fit a socket of
+# another set: a shape (in turn) in a colour of its own.
+SHAPES = [None, "0,0;16,0;16,16;0,16", "8,0;16,16;0,16", "8,0;16,8;8,16;0,8", "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5"]
+COLOURS_OF_MARKS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08830", "#60E0E0", "#F4F0E8", "#F070B0",
+                    "#A06A3A"]
+OWN_ITEMS = [item for items in OWN.values() for item in items]
+MARK_LOOKS = [(COLOURS_OF_MARKS[i % len(COLOURS_OF_MARKS)], SHAPES[i % len(SHAPES)]) for i in range(len(OWN_ITEMS))]
+MARK_OF = {item: i for i, item in enumerate(OWN_ITEMS)}
+
+
+def item_mark(w, item, x, y, size=16, indent="    ", span=""):
+    """Item `item`'s mark, `size` across from (x, y): its colour in its shape, white-rimmed."""
+    colour, points = MARK_LOOKS[MARK_OF[item]]
+    on = f" span={span}" if span else ""
+    look = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{on}"
+    if points is None:
+        w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {look}")
+    else:
+        k = size / 16
+        pts = ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in points.split(";"))
+        w(f"{indent}shape _ poly x={x} y={y} points={pts} {look}")
+
+
+ITEM_MARKS = {item: (lambda w, x, y, item=item: item_mark(w, item, x, y)) for item in MARK_OF}
+item_frames = partial(item_frames, marks=ITEM_MARKS)
+
+
+def own_sockets(n, x0, y, span=""):
+    """The marks in the holes of close-up n's sockets (a set whose sockets take their own items),
+    showing each socket's item mark until the item covers it."""
+    for i, item in enumerate(OWN.get(n, [])):
+        item_mark(w, item, x0 + 48 * i + 10, y + 10, 24, "  ", span)
+
+
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
@@ -57,17 +109,18 @@ the door of main11, drawn in the shared style. Written by generate.py beside thi
 and re-run it.""")
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
-# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
-# controller arms as a button.
-w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
-# The boards' clue toggle: a lamp, lit on frame 2 (the board's goal shown beside it).
+# The boards' goal toggle: a lamp on a button, lit on frame 2 (the board's goal shown beside it).
+# The hint cards of the boards draw it as it stands, so the words "goal button" point at it.
 w(f"symbol ClueToggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#7A4E1A line=#F0D080 linewidth=2")
 w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS)
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
+# controller arms as a button.
+w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
 level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 # The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
@@ -103,7 +156,8 @@ for n in sorted(STEPPED):
             k = SOCKETS[n]
             level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 68))
             level_art.socket_holes(w, k, y=30)
-            w(f"  place i1..i{k} Socket x={150 - k * 24 + 2} y=30 dx=48 span=1..20")
+            own_sockets(n, 150 - k * 24 + 2, 30, "1..20")
+            level_art.filled_sockets(w, SOCKET_ITEMS[n], 150 - k * 24 + 2, 30, 48, span="1..20")
         else:
             for i, item in enumerate(DROPS.get(n, [])):
                 w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
@@ -127,7 +181,8 @@ for n, k in SOCKETS.items():
     def body(n=n, k=k):
         level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k)
-        level_art.socket_row(w, k)
+        own_sockets(n, 150 - (k * 48) // 2 + 2, 60)
+        level_art.item_socket_row(w, SOCKET_ITEMS[n])
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -178,6 +233,8 @@ for name, p in PUZ.items():
         continue
 
     def body(n=n):
+        # The state it shows stands opened, as the scene's copy draws it.
+        level_art.opened(w, 60, 100)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -375,6 +432,29 @@ def spot(z, x, y):
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
 
 
+def lock_badge(lock, x, y, indent="    "):
+    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
+    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
+    far from it must (the chests look alike)."""
+    word, ww, wh = level_art.ROOM_WORD
+    bw, bh = 84 + ww, 64
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 "
+      "noinput")
+    sym = DRAWN_AS.get(lock) or SPOT.get(lock, WINDOW)[0]
+    sw, sh = level_art.room_size(sym)
+    k = level_art.room_fit(sw, sh, 72, bh - 12, 4.0)
+    ox, oy = round(x + 6 + (72 - sw * k) / 2), round(y + (bh - sh * k) / 2)
+    w(f"{indent}place _ {sym} x={ox} y={oy} sx={k:.3f} sy={k:.3f} noinput")
+    wheels = len(LOCKS.get(lock, ()))
+    x0 = x + 42 - (wheels * 12) // 2
+    for i in range(wheels):
+        w(f"{indent}shape _ rect x={x0 + 12 * i + 1} y={y + bh // 2 - 8} w=10 h=16 radius=2 fill=#D8AE48 "
+          "line=#4A2E18 linewidth=1 noinput")
+    room = level_art.room_of(SPEC, f"zoom{lock}")
+    if room:
+        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
+
+
 def scene_spots(s):
     """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
@@ -394,10 +474,12 @@ for z in (44, 72, 73, 74, 75):
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (67, 76, 77)}
 for z in sorted(COPIED):
     face = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
-    sockets = [(f"i{k}", "Socket") for k in range(1, SOCKETS[z] + 1)] if z in SOCKETS else ()
+    # Each socket shows the item put in, as the close-up does, over a hole of its own.
+    sockets = [(f"i{k}", f"Item frame={item} stop") for k, item in enumerate(SOCKET_ITEMS[z], 1)] \
+        if z in SOCKETS else ()
     level_art.state_copy(w, f"Puz{z}Copy", level_art.room_size(face), *CLIP_FRAMES[z], face, sockets,
                          (DROPS[z][0], 2) if z in DROPS else None, way=WAY_IN.get(z),
-                         way_look=f"{BTN} colour=#FFF4D8")
+                         way_look=f"{BTN} colour=#FFF4D8", holes="#2E2820")
 
 
 def copy_on(z, at):
@@ -464,7 +546,9 @@ for z in ZOOMS:
         level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
     elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # A clue's carving stands higher, its code read under it rather than across the carving.
-        near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z], PART.get(z, ""))
+        near = level_art.object_with_clue(w, DRAWN_AS[z], IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
+        if z in CLUE_LOCK:
+            lock_badge(CLUE_LOCK[z], 24, 292)
     elif z in DRAWN_AS:
         near = level_art.room_closeup(w, DRAWN_AS[z])
     level_art.closeup_back(w, BTN)
@@ -482,6 +566,10 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
+        # A lock that opens on its code alone and has no hint: the code is cut under it, or no
+        # player finds it but by trying its wheels' thousands of settings.
+        level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(200, 300, 400))
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
         level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
 for i in range(1, 11):
@@ -494,6 +582,8 @@ for i in range(1, 11):
     else:
         w("    place page CluePage x=250 y=130 noinput")
         w(f"    text clue x=270 y=200 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput \"{ITEM_CLUES[f'iner{i}']}\"")
+    if f"iner{i}" in ITEM_LOCK:
+        lock_badge(ITEM_LOCK[f"iner{i}"], 24, 292)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 22, LAST, flyer="overlaps")
@@ -504,7 +594,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message is level 22's own.
-from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -518,7 +608,8 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
-cap = intro(l4, 22, 4) + shell(l1, SPEC["challenges"], OFFERS)
+# Codes lie in the item views (papers, the lion): the instructions say items are looked at.
+cap = items_looked_at(intro(l4, 22, 4), 22) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402

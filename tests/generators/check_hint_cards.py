@@ -4,7 +4,8 @@ hint panel's frame NN draws a picture beyond the bare card and carries its own t
 (a clip `mcTranslationText` placed on that frame alone, worded in every language); two hints say
 the same words only where they ask the same sort of thing (items into a socket or target, a lock's
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
-and the card of a lock or panel that no clue serves holds its code.
+the card of a lock or panel that no clue serves holds its code; and a socket set's card shows its
+sockets and the items it takes, all of them.
 
     check_hint_cards.py SOURCE_DIR LEVELSPEC"""
 import json
@@ -112,6 +113,20 @@ def check_level(n, spec, pkg_text, level_art):
             continue
         zooms = [v for v in places[h] if v.startswith("zoom")] or places[h]
         words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
+    # A socket set's card shows every socket it has and every item it takes: a card of four for a
+    # panel of five sends the player looking for a piece that is not there.
+    for t in spec["sockets"]:
+        h = next((h for h, views in places.items() if ([v for v in views if v.startswith("zoom")] or views)[0]
+                  == t["view"]), None)
+        if h is None:
+            continue
+        items = t["items"] or sorted({i for sk in t["sockets"] for i in sk["items"]})
+        want = (min(len(t["sockets"]), level_art.CARD_ITEMS), min(len(items), level_art.CARD_ITEMS))
+        holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln)
+        icons = sum(1 for ln in frames.get(h, []) if re.match(r"place _ StIcon", ln))
+        if (holes, icons) != want:
+            problems.append(f"level {n}: hint {h} of {t['view']} shows {holes} sockets and {icons} items; the set has "
+                            f"{want[0]} and takes {want[1]}")
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")

@@ -1,18 +1,23 @@
 // Level 22's own tables: the views its description answers, the boards of its skippable puzzles in
 // the counts its close-ups state, the chain trap's sides and windows, and the locks' wheels.
+#include "levels/level22/level22_data.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/puzzles/block_slide.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/token_board.h"
 #include "levels/level22/agamecontainer22.h"
-#include "levels/level22/level22_data.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/solver.h"
 #include "support/level_tables.h"
@@ -45,7 +50,8 @@ TEST(Level22Data, EveryLockWheelFitsItsAnswerAndLock80NeedsNoClue) {
     EXPECT_EQ(l.lock.num, int(l.lock.ansarr.size())) << l.n;
     for (int a : l.lock.ansarr) EXPECT_GE(a, 1) << l.n;
   }
-  const auto it = std::find_if(l22::lockRows().begin(), l22::lockRows().end(), [](const auto& l) { return l.n == 80; });
+  const auto it =
+      std::find_if(l22::lockRows().begin(), l22::lockRows().end(), [](const auto& l) { return l.n == 80; });
   ASSERT_NE(it, l22::lockRows().end());
   EXPECT_TRUE(it->lock.cluestr.empty());
   EXPECT_EQ(it->lock.vstr, "puzzlesolved120");
@@ -58,14 +64,30 @@ std::string clueShown(const platform::PackageDef& pkg, const std::string& flag) 
   using testsupport::textOf;
   using testsupport::textOnLabel;
   if (flag == "puzzlesolved2") {
+    // Each sight writes its digit in its place in the whole ("- 5 - -"): a piece that does not say
+    // where it goes, or two that claim one place, join into no code.
+    std::vector<std::string> whole;
+    for (int z = 10; z <= 13; ++z) {
+      std::istringstream in(textOnLabel(pkg, "Level22", "zoom" + std::to_string(z), "clue"));
+      std::vector<std::string> signs{std::istream_iterator<std::string>(in), {}};
+      if (whole.empty()) whole.assign(signs.size(), "-");
+      if (signs.size() != whole.size())
+        return "zoom" + std::to_string(z) + " gives a piece of another length";
+      for (size_t i = 0; i < signs.size(); ++i) {
+        if (signs[i] == "-") continue;
+        if (whole[i] != "-") return "zoom" + std::to_string(z) + " claims a place already given";
+        whole[i] = signs[i];
+      }
+    }
     std::string s;
-    for (int z = 10; z <= 13; ++z) s += (s.empty() ? "" : " ") + textOnLabel(pkg, "Level22", "zoom" + std::to_string(z), "clue");
+    for (const auto& sign : whole) s += (s.empty() ? "" : " ") + sign;
     return s;
   }
   static const std::map<std::string, std::string> papers = {
-      {"puzzlesolved92", "Cp2"}, {"puzzlesolved94", "Cp4"}, {"puzzlesolved95", "Cp5"},  {"puzzlesolved96", "Cp6"},
-      {"puzzlesolved98", "Cp8"}, {"puzzlesolved105", "Cp9"}, {"puzzlesolved106", "Cp10"}, {"puzzlesolved93", "Lion"},
-      {"puzzlesolved3", "Puz17"}, {"puzzlesolved61", "Puz61"}, {"puzzlesolved120", "Puz80"}};
+      {"puzzlesolved92", "Cp2"},   {"puzzlesolved94", "Cp4"},   {"puzzlesolved95", "Cp5"},
+      {"puzzlesolved96", "Cp6"},   {"puzzlesolved98", "Cp8"},   {"puzzlesolved105", "Cp9"},
+      {"puzzlesolved106", "Cp10"}, {"puzzlesolved93", "Lion"},  {"puzzlesolved3", "Puz17"},
+      {"puzzlesolved61", "Puz61"}, {"puzzlesolved120", "Puz80"}};
   if (auto it = papers.find(flag); it != papers.end()) return textOf(pkg, it->second, "clue");
   if (flag == "puzzlesolved91") return textOnLabel(pkg, "Level22", "iner1", "clue");
   if (flag == "puzzlesolved101") return textOnLabel(pkg, "Level22", "zoom51", "clue");
@@ -83,7 +105,8 @@ TEST(Level22Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
   }
   // A panel's answer names its buttons ("q6q3q2"); its clue gives their numbers.
   for (const auto& t : l22::tapRows()) {
-    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(testsupport::tapButtons(t.seq.strs))) << "panel " << t.n;
+    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(testsupport::tapButtons(t.seq.strs)))
+        << "panel " << t.n;
   }
 }
 
@@ -198,10 +221,10 @@ TEST(Level22Trap, TheRightSidesAndTheHazardWindows) {
     bool due;
   };
   const Case cases[] = {
-      {0, 50, 1, true},   {0, 49, 19, false}, {0, 200, 1, true},  {0, 1, 40, true},    // chain b1, run q1
-      {1, 75, 1, true},   {1, 69, 24, false}, {2, 15, 1, true},   {2, 16, 164, false},  // ring c1, chain b2
-      {3, 5, 34, true},   {3, 11, 34, false}, {4, 155, 1, true},  {4, 161, 24, false}, // ring c2, b3 for q5
-      {5, 151, 1, true},  {5, 152, 1, false}, {5, 3, 30, true},                         // b3 for q6, by q5's frames
+      {0, 50, 1, true},  {0, 49, 19, false}, {0, 200, 1, true}, {0, 1, 40, true},     // chain b1, run q1
+      {1, 75, 1, true},  {1, 69, 24, false}, {2, 15, 1, true},  {2, 16, 164, false},  // ring c1, chain b2
+      {3, 5, 34, true},  {3, 11, 34, false}, {4, 155, 1, true}, {4, 161, 24, false},  // ring c2, b3 for q5
+      {5, 151, 1, true}, {5, 152, 1, false}, {5, 3, 30, true},  // b3 for q6, by q5's frames
   };
   for (const auto& c : cases)
     EXPECT_EQ(l22::hazardDue(tests[c.test], c.hazard, c.runner), c.due)
@@ -267,3 +290,29 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
 }
 
 }  // namespace
+
+// The items a socket set takes each in a socket of its own share one icon ("Symbol", "Button"):
+// each must still look like no other such item, across all the sets, or the player cannot tell
+// which socket an item goes in (nor that a gem of another set fits none of these).
+TEST(Level22Data, ItemsThatGoInSocketsOfTheirOwnLookApart) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level22/Cryptwork22.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto* item = r.package->symbol("Item");
+  ASSERT_TRUE(item);
+  // What the item's picture draws on frame f: every piece but where it stands.
+  auto drawn = [&](int f) {
+    std::vector<std::tuple<int, std::string, platform::ShapeDef>> out;
+    for (const auto& p : item->placements)
+      if (p.firstFrame <= f && f <= p.lastFrame) out.emplace_back(int(p.kind), p.symbol, p.shape);
+    return out;
+  };
+  std::vector<int> own;
+  for (const auto& t : l22::levelSpec().sockets)
+    for (const auto& s : t.sockets)
+      if (!s.items.empty()) own.push_back(s.items.front());
+  ASSERT_GE(own.size(), 10u) << "the iron, steel and diamond sets";
+  for (size_t i = 0; i < own.size(); ++i)
+    for (size_t j = i + 1; j < own.size(); ++j)
+      EXPECT_NE(drawn(own[i]), drawn(own[j])) << "items " << own[i] << " and " << own[j] << " look alike";
+}
