@@ -36,11 +36,16 @@ def _noisy(m, p, dark, scale=6.0, detail=6.0):
     mix.inputs["Color1"].default_value = dark
     mix.inputs["Color2"].default_value = p.inputs["Base Color"].default_value
     nt.links.new(tex.outputs["Fac"], mix.inputs["Fac"])
-    bump = nt.nodes.new("ShaderNodeBump")
-    bump.inputs["Strength"].default_value = 0.25
-    nt.links.new(tex.outputs["Fac"], bump.inputs["Height"])
-    nt.links.new(bump.outputs["Normal"], p.inputs["Normal"])
+    _bump(nt, p, tex.outputs["Fac"], 0.25)
     return mix
+
+
+def _bump(nt, p, height, strength):
+    """Bumps the surface of `p` by `height` (a node output)."""
+    bump = nt.nodes.new("ShaderNodeBump")
+    bump.inputs["Strength"].default_value = strength
+    nt.links.new(height, bump.inputs["Height"])
+    nt.links.new(bump.outputs["Normal"], p.inputs["Normal"])
 
 
 def masonry(name, light, dark, joint, kind, scale=1.0, extent=(1.0, 1.0)):
@@ -73,10 +78,7 @@ def masonry(name, light, dark, joint, kind, scale=1.0, extent=(1.0, 1.0)):
     brick.inputs["Mortar"].default_value = rgb(joint)
     nt.links.new(brick.outputs["Color"], p.inputs["Base Color"])
     # The mortar sinks: the brick's factor bumps the joints in.
-    bump = nt.nodes.new("ShaderNodeBump")
-    bump.inputs["Strength"].default_value = 0.6
-    nt.links.new(brick.outputs["Fac"], bump.inputs["Height"])
-    nt.links.new(bump.outputs["Normal"], p.inputs["Normal"])
+    _bump(nt, p, brick.outputs["Fac"], 0.6)
     return m
 
 

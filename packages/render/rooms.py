@@ -1,6 +1,6 @@
 """A room of the kit: its walls, floor and ceiling in the setting's materials, its objects laid
 along the back wall (hung on it or standing at its foot), its ways out as doorways where they
-lead (on: in the back wall's right end; back: in the left side wall), torches between, and the
+lead (on: in the back wall's right end; back: in its left end), torches between, and the
 setting's own things (sea grass, pooled water, beams). Rooms of one level differ by their index:
 size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
@@ -12,6 +12,9 @@ from render.materials import Materials
 
 DEPTH = 4.0     # the back wall's plane, y
 FRONT = -8.0    # where the side walls and floor end, behind the camera
+# The back wall's x at which the scene camera's view reaches the strip (x 730 of the stage), less
+# the depth of what stands before the wall.
+CLEAR_OF_STRIP = 4.6
 SCALE = 1.35    # the props' size in the room: larger than life, so each reads at a glance
 
 
@@ -31,11 +34,17 @@ def shape(index):
 
 def layout(room):
     """{object: (x, scale)} of the room's objects along the back wall, left to right in the
-    description's order, clear of the doorway on; a row too wide shrinks as a whole."""
+    description's order, clear of its doorways; a row too wide shrinks as a whole."""
     width, _ = shape(room["index"])
-    left, right = -width / 2 + 0.9, width / 2 - 0.9
-    if any(w["side"] == "on" for w in room["ways"]):
-        right -= props.SIZES["doorway"][0] + 0.5
+    # A wide room's right end lies under the strip, seen from the scene's camera.
+    left, right = -width / 2 + 0.9, min(width / 2 - 0.9, CLEAR_OF_STRIP)
+    sides = {w["side"] for w in room["ways"]}
+    # What stands on the floor comes forward and so, seen from the middle, out towards the sides:
+    # a wide margin keeps it off the doorway's box.
+    if "on" in sides:
+        right -= props.SIZES["doorway"][0] + 0.8
+    if "back" in sides:
+        left += props.SIZES["doorway"][0] + 0.8
     sizes = [props.SIZES[o["prop"]][0] * SCALE for o in room["objects"]]
     gap = 0.4
     need = sum(sizes) + gap * (len(sizes) - 1)
@@ -50,11 +59,11 @@ def layout(room):
 
 
 def way_at(room, side):
-    """Where the doorway of way `side` stands: (location, rotation about z)."""
+    """Where the doorway of way `side` stands in the back wall: on at its right end, back at its
+    left, as the ways' words read (location, rotation about z)."""
     width, _ = shape(room["index"])
-    if side == "on":
-        return (width / 2 - 0.9 - props.SIZES["doorway"][0] / 2, DEPTH, 0.0), 0.0
-    return (-width / 2, 0.6, 0.0), math.pi / 2
+    x = min(width / 2 - 0.9, CLEAR_OF_STRIP) - props.SIZES["doorway"][0] / 2
+    return ((x if side == "on" else -x), DEPTH, 0.0), 0.0
 
 
 def build(room, look, states):
