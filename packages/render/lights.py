@@ -1,4 +1,5 @@
-"""A room's light: each torch's flame a warm point light casting soft shadows, a dim cool fill
+"""A room's light: each torch's flame a warm point light (those on the back wall casting soft
+shadows), a dim cool fill
 from the open side so nothing falls to black, and a dark world. Runs inside Blender."""
 import bpy
 
@@ -18,7 +19,11 @@ def _light(name, kind, at, energy, colour, size):
 
 
 def light_room(flames, width, height, look):
-    out = [_light(f"flame{k}", "POINT", at, 240.0, (1.0, 0.62, 0.3), 0.12) for k, at in enumerate(flames)]
+    """Lights the room: `flames` are [(where, casts a shadow)]."""
+    out = []
+    for k, (at, shadow) in enumerate(flames):
+        out.append(_light(f"flame{k}", "POINT", at, 240.0, (1.0, 0.62, 0.3), 0.12))
+        out[-1].data.use_shadow = shadow
     fill = _light("fill", "AREA", (0, -4.0, height - 0.6), 420.0, (0.75, 0.85, 1.0), 4.0)
     fill.data.size = width * 0.8
     fill.rotation_euler = (1.25, 0, 0)

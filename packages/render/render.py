@@ -98,8 +98,19 @@ def one(job, picture, tmp):
         scene.render.image_settings.file_format = "PNG"
         scene.render.image_settings.color_mode = "RGB"
         scene.render.filepath = tmp
-        bpy.ops.render.render(write_still=True)
-        layers.cut(tmp, patch, picture["out"])
+        if job.get("crop", True):
+            # Only the patch is rendered: the camera's frame narrowed and shifted onto it, at the
+            # same size a pixel, so a layer costs its patch's share of a frame.
+            cam = scene.camera.data
+            cam.sensor_width *= patch[2] / size[0]
+            cam.shift_x = (patch[0] + patch[2] / 2 - size[0] / 2) / patch[2]
+            cam.shift_y = (size[1] / 2 - patch[1] - patch[3] / 2) / patch[2]
+            scene.render.resolution_x, scene.render.resolution_y = patch[2], patch[3]
+            bpy.ops.render.render(write_still=True)
+            layers.cut(tmp, [0, 0, patch[2], patch[3]], picture["out"])
+        else:
+            bpy.ops.render.render(write_still=True)
+            layers.cut(tmp, patch, picture["out"])
         info["at"] = patch[:2]
         info["size"] = patch[2:]
     return info

@@ -117,7 +117,9 @@ def build(room, look, states):
         props.torch(t)
         t.root.location = (x, y, 2.45 + 0.15 * (i % 2))
         t.root.rotation_euler[2] = rot
-        flames.append(_flame(x, y, rot, 2.45 + 0.15 * (i % 2)))
+        # The side walls' torches throw no shadow: the objects stand on the back wall, and each
+        # shadow-casting light costs most of a render on a shared machine's processors.
+        flames.append((_flame(x, y, rot, 2.45 + 0.15 * (i % 2)), rot == 0.0))
     # What the sea left: grass along the walls' feet and water over the floor.
     for n, (x, y) in enumerate(((-width / 2 + 0.6, DEPTH - 0.6), (width / 2 - 0.7, DEPTH - 0.9),
                                 (-width / 2 + 0.4, -2.0 + i), (width / 2 - 0.5, -0.5 - i))):
