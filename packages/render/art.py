@@ -24,6 +24,8 @@ QUALITY = 88
 
 
 def blender_version():
+    if not shutil.which("blender"):
+        raise SystemExit("./run art: Blender is not installed (./run art installs it)")
     out = subprocess.run(["blender", "--version"], capture_output=True, text=True, check=True).stdout
     m = re.search(r"Blender (\d+\.\d+\.\d+)", out)
     return m.group(1) if m else out.strip()

@@ -31,7 +31,11 @@ def main(argv):
         spec = os.path.join(out_dir, f"level{n:02d}.json")
         os.makedirs(out_dir, exist_ok=True)
         with open(spec, "wb") as f:
-            subprocess.run([levelspec, str(n)], stdout=f, check=True)
+            run = subprocess.run([levelspec, str(n)], stdout=f, stderr=subprocess.PIPE)
+        if run.returncode != 0:
+            sys.stderr.write(run.stderr.decode("utf-8", "replace"))
+            failures.append(f"level {n}: velloran-levelspec {n} failed with exit code {run.returncode}")
+            continue
         d = plan.load(spec)
         directory = manifest.art_dir(repo, n)
         stale = manifest.stale(d, directory)
