@@ -89,8 +89,8 @@ def render_level(level, tool, display, work):
     os.makedirs(out_dir, exist_ok=True)
     job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY,
                look=level_art.ROOM_LOOKS[levels.LEVELS[level]["setting"]],
-               pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]], out=os.path.join(out_dir, want[n]["file"]))
-                         for n in todo])
+               pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
+                              out=os.path.join(out_dir, want[n]["file"])) for n in todo])
     jobs = os.path.join(work, "jobs.json")
     with open(jobs, "w", encoding="utf-8") as f:
         json.dump(job, f)

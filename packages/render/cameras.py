@@ -28,23 +28,7 @@ def _camera(name, at, target, lens):
 
 
 def scene_camera(room):
-    _, height = rooms.shape(room["index"])
     return _camera("scene", (0, -3.0, 1.8), (0, rooms.DEPTH, 1.75), LENS)
-
-
-def bounds(root):
-    """The world-space box (min, max) of every mesh under `root`."""
-    lo, hi = Vector((1e9, 1e9, 1e9)), Vector((-1e9, -1e9, -1e9))
-    deps = bpy.context.evaluated_depsgraph_get()
-    for o in root.children_recursive:
-        if o.type != "MESH":
-            continue
-        ev = o.evaluated_get(deps)
-        for v in ev.data.vertices:
-            p = ev.matrix_world @ v.co
-            lo = Vector(map(min, lo, p))
-            hi = Vector(map(max, hi, p))
-    return lo, hi
 
 
 def closeup_camera_on(points, aspect):

@@ -5,7 +5,6 @@ Runs inside Blender."""
 import bpy
 from bpy_extras.object_utils import world_to_camera_view
 
-from render.cameras import bounds
 
 FEATHER = 10      # pixels over which a layer's edge fades out
 MARGIN = 0.18     # of the object's size, round it, for its shadow and the light it throws
@@ -74,5 +73,3 @@ def cut(rendered, box, out):
     bpy.data.images.remove(layer)
     bpy.data.images.remove(img)
 
-
-__all__ = ["bounds", "projected", "patch_box", "cut"]

@@ -4,5 +4,6 @@ objects stand in each, their states) comes from the level's description."""
 
 LEVELS = {
     2: dict(setting="sunken",
-            props={"zoom1": "niche", "zoom2": "panel", "zoom3": "lever", "zoom4": "shelf", "zoom6": "winch", "zoom7": "seal"}),
+            props={"zoom1": "niche", "zoom2": "panel", "zoom3": "lever", "zoom4": "shelf", "zoom6": "winch",
+                   "zoom7": "seal"}),
 }

@@ -16,9 +16,6 @@ from render.levels import LEVELS  # noqa: E402
 # axle with its items in.
 PROP_STATES = {"chest": ("open",), "lever": ("open",), "door": ("open",), "seal": ("filled",),
                "winch": ("filled",), "niche": (), "panel": (), "shelf": (), "pedestal": ()}
-# Where a prop stands: hung on the back wall, or standing on the floor at its foot.
-STANDS = {"chest", "winch", "shelf", "pedestal", "door"}
-STAGE = (800, 480)
 
 
 def load(path):
