@@ -4,6 +4,7 @@ its shadow and light with it, cut out with a soft-edged mask a little larger tha
 Runs inside Blender."""
 import bpy
 from bpy_extras.object_utils import world_to_camera_view
+from mathutils import Vector
 
 
 FEATHER = 10      # pixels over which a layer's edge fades out
@@ -32,6 +33,29 @@ def projected(root, size):
     if x1 <= x0 or y1 <= y0:
         return None
     return [round(x0), round(y0), round(x1 - x0), round(y1 - y0)]
+
+
+def own_share(root, box, size, grid=8):
+    """The share of the box `box` (as `projected` gives it) over which the scene's camera sees
+    `root`'s own meshes first: rays through a grid of its pixels, each asked what it meets."""
+    scene = bpy.context.scene
+    cam = scene.camera
+    deps = bpy.context.evaluated_depsgraph_get()
+    origin = cam.matrix_world.translation
+    turn = cam.matrix_world.to_3x3()
+    width_mm = cam.data.sensor_width
+    hits = 0
+    for i in range(grid):
+        for j in range(grid):
+            px = box[0] + (i + 0.5) * box[2] / grid
+            py = box[1] + (j + 0.5) * box[3] / grid
+            local = Vector(((px / size[0] - 0.5) * width_mm, (0.5 - py / size[1]) * width_mm * size[1] / size[0],
+                            -cam.data.lens))
+            hit, _, _, _, obj, _ = scene.ray_cast(deps, origin, (turn @ local).normalized())
+            while hit and obj is not None and obj != root:
+                obj = obj.parent
+            hits += bool(hit and obj == root)
+    return hits / (grid * grid)
 
 
 def patch_box(box, size):

@@ -89,6 +89,8 @@ def one(job, picture, tmp):
         scene.render.filepath = picture["out"]
         bpy.ops.render.render(write_still=True)
         info["places"] = {name: layers.projected(r, size) for name, r in sorted(roots.items())}
+        info["own"] = {name: round(layers.own_share(r, box, size), 3) for name, r in sorted(roots.items())
+                       for box in [info["places"][name]] if box}
     else:
         name = picture["object"]
         root = roots[name]

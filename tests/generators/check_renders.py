@@ -6,8 +6,8 @@ and Blender version as they are now, and each file the one rendered. Then the ch
 seeing a change: a description row changed makes the pictures of that row's room stale and no
 other, a kit file changed makes every picture stale, a picture's bytes changed or missing make
 that picture stale. Each scene's places, where the render puts each object and way, hold to the
-rules the hot-spots keep: every object of the room in view, at least 40 x 40, none over another,
-the play bar, the item-name plate or the strip.
+rules the hot-spots keep: every object of the room in view, over its own object's pixels, at least
+40 x 40, none over another, the play bar, the item-name plate or the strip.
 
     check_renders.py REPO LEVELSPEC OUT_DIR"""
 import copy
@@ -53,6 +53,11 @@ def main(argv):
 KEPT = {"the play bar": (0, 0, 800, 42), "the item-name plate": (290, 442, 220, 30), "the strip": (730, 0, 70, 480)}
 
 
+# How much of a place must show its own object (the render's rays through it meeting the object
+# first): an open-framed prop (a winch on its posts) shows the wall through half its box.
+OWN_AT_LEAST = 0.4
+
+
 def overlap(a, b):
     return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
@@ -67,6 +72,10 @@ def places(n, d, m, plan):
             if not box:
                 out.append(f"level {n}: {room['name']}: {name} is out of view")
                 continue
+            share = m["pictures"][room["name"]].get("own", {}).get(name, 0)
+            if share < OWN_AT_LEAST:
+                out.append(f"level {n}: {room['name']}: {name}'s place shows its own object over {share:.0%} of it, "
+                           f"under {OWN_AT_LEAST:.0%}")
             if box[2] < 40 or box[3] < 40:
                 out.append(f"level {n}: {room['name']}: {name} is {box[2]} x {box[3]}, under 40 x 40")
             out += [f"level {n}: {room['name']}: {name} lies over {what}" for what, kept in KEPT.items()
