@@ -1,0 +1,147 @@
+"""Renders what is stale of a level's pictures: `./run art [LEVEL] [--levelspec TOOL]` (every
+level the kit has a row for when none). The level's description comes from velloran-levelspec;
+the pictures whose inputs changed are rendered by Blender in the background on a virtual display
+of its own (Xvfb), at most 4 threads, one line of progress per picture; each lands in
+packages/levelNN/art/ with its manifest entry, so a run cut short keeps what it finished."""
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import level_art  # noqa: E402
+from render import BLENDER_VERSION, levels, manifest, plan  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+THREADS = 4           # the machine is shared
+SIZE = (800, 480)
+SAMPLES = 16
+QUALITY = 88
+
+
+def blender_version():
+    if not shutil.which("blender"):
+        raise SystemExit("./run art: Blender is not installed (./run art installs it)")
+    out = subprocess.run(["blender", "--version"], capture_output=True, text=True, check=True).stdout
+    m = re.search(r"Blender (\d+\.\d+\.\d+)", out)
+    return m.group(1) if m else out.strip()
+
+
+class Display:
+    """A virtual X display of this run's own (Xvfb picks a free number unless one is given)."""
+
+    def __init__(self, number=None):
+        self.number = number
+
+    def __enter__(self):
+        if self.number:
+            self.proc = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            time.sleep(1.0)
+            if self.proc.poll() is not None:
+                raise SystemExit(f"./run art: Xvfb could not open display :{self.number}")
+            return f":{self.number}"
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                                     pass_fds=(w,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        with os.fdopen(r) as f:
+            number = f.readline().strip()
+        if not number:
+            raise SystemExit("./run art: Xvfb did not start")
+        return f":{number}"
+
+    def __exit__(self, *exc):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def describe(tool, level, work):
+    path = os.path.join(work, f"level{level:02d}.json")
+    with open(path, "wb") as out:
+        subprocess.run([tool, str(level)], stdout=out, check=True)
+    return plan.load(path)
+
+
+def render_level(level, tool, display, work):
+    d = describe(tool, level, work)
+    directory = manifest.art_dir(ROOT, level)
+    os.makedirs(directory, exist_ok=True)
+    stale = manifest.stale(d, directory)
+    want = plan.pictures(d)
+    gone = [name for name, why in stale if name not in want]
+    todo = [name for name, _ in stale if name in want]
+    have = manifest.read(directory) or {"level": level, "pictures": {}}
+    for name in gone:
+        entry = have["pictures"].pop(name)
+        if os.path.exists(os.path.join(directory, entry["file"])):
+            os.remove(os.path.join(directory, entry["file"]))
+    if not todo:
+        manifest.write(directory, have)
+        print(f"level {level}: nothing stale ({len(want)} pictures)")
+        return
+    rooms = {r["name"]: r for r in plan.level_plan(d)}
+    out_dir = os.path.join(work, "out")
+    os.makedirs(out_dir, exist_ok=True)
+    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY,
+               look=level_art.ROOM_LOOKS[levels.LEVELS[level]["setting"]],
+               pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
+                              out=os.path.join(out_dir, want[n]["file"])) for n in todo])
+    jobs = os.path.join(work, "jobs.json")
+    with open(jobs, "w", encoding="utf-8") as f:
+        json.dump(job, f)
+    env = dict(os.environ, DISPLAY=display, LP_NUM_THREADS=str(THREADS), OMP_NUM_THREADS=str(THREADS))
+    cmd = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "-P",
+           os.path.join(ROOT, "packages", "render", "render.py"), "--", jobs]
+    kit = manifest.kit_files()
+    done = 0
+    started = time.monotonic()
+    log = open(os.path.join(work, "blender.log"), "w", encoding="utf-8")
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=log, text=True)
+    for line in proc.stdout:
+        m = re.match(r"picture (\S+) ([\d.]+) (.*)$", line)
+        if not m:
+            log.write(line)
+            continue
+        name, seconds, info = m.group(1), float(m.group(2)), json.loads(m.group(3))
+        picture = want[name]
+        src = os.path.join(out_dir, picture["file"])
+        shutil.move(src, os.path.join(directory, picture["file"]))
+        with open(os.path.join(directory, picture["file"]), "rb") as f:
+            data = f.read()
+        have["pictures"][name] = manifest.entry(d, name, picture, kit, data, dict(info, seconds=seconds))
+        manifest.write(directory, have)
+        done += 1
+        print(f"level {level}: [{done}/{len(todo)}] {name} {seconds:.1f} s, {len(data) // 1024} KB, "
+              f"{time.monotonic() - started:.0f} s in all", flush=True)
+    if proc.wait() != 0 or done != len(todo):
+        raise SystemExit(f"./run art: Blender stopped after {done} of {len(todo)} pictures of level {level} "
+                         f"(see {os.path.join(work, 'blender.log')})")
+
+
+def main(argv):
+    p = argparse.ArgumentParser(prog="./run art")
+    p.add_argument("level", nargs="?", type=int)
+    p.add_argument("--levelspec", default=os.path.join(ROOT, "build", "release", "tools", "velloran-levelspec"))
+    args = p.parse_args(argv)
+    todo = [args.level] if args.level else sorted(levels.LEVELS)
+    unknown = [n for n in todo if n not in levels.LEVELS]
+    if unknown:
+        raise SystemExit(f"./run art: the kit renders no level {unknown[0]} yet (levels: {sorted(levels.LEVELS)})")
+    have = blender_version()
+    if have != BLENDER_VERSION:
+        raise SystemExit(f"./run art: the renders come from Blender {BLENDER_VERSION}, this is {have}")
+    number = os.environ.get("VELLORAN_ART_DISPLAY")
+    with Display(number) as display:
+        for n in todo:
+            work = os.path.join(ROOT, "build", "art", f"level{n:02d}")
+            os.makedirs(work, exist_ok=True)
+            render_level(n, args.levelspec, display, work)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

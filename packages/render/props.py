@@ -1,0 +1,280 @@
+"""The kit's props, built of Blender primitives in a setting's materials. A prop stands with its
+foot's middle at the origin and its back against the wall plane y = 0 (hung props) or on the floor
+z = 0 (standing props), facing -y, the camera's side; `build` returns its root, whose children
+are every piece drawn for it, in the state asked (shut, open, filled). Runs inside Blender."""
+import math
+
+import bpy
+
+# Each prop's width and height (metres) and the height its foot hangs at (0: it stands).
+SIZES = {"panel": (1.3, 1.0, 1.35), "niche": (1.0, 1.25, 1.0), "lever": (0.75, 1.35, 0.75),
+         "chest": (1.1, 0.8, 0.0), "shelf": (1.5, 2.3, 0.0), "winch": (1.5, 1.1, 0.0),
+         "seal": (1.35, 1.35, 1.05), "door": (1.5, 2.7, 0.0), "pedestal": (0.7, 1.1, 0.0),
+         "doorway": (1.5, 2.6, 0.0)}
+
+
+class Builder:
+    """Adds pieces under one root, each a primitive scaled and placed in the root's frame."""
+
+    def __init__(self, name, mats):
+        self.root = bpy.data.objects.new(name, None)
+        bpy.context.scene.collection.objects.link(self.root)
+        self.mats = mats
+
+    def _take(self, mat, bevel):
+        o = bpy.context.active_object
+        o.parent = self.root
+        if mat is not None:
+            o.data.materials.append(mat)
+        if bevel:
+            b = o.modifiers.new("bevel", "BEVEL")
+            b.width = bevel
+            b.segments = 2
+        return o
+
+    def box(self, size, at, mat, rot=(0, 0, 0), bevel=0.01):
+        bpy.ops.mesh.primitive_cube_add(size=1, location=at, rotation=rot)
+        o = bpy.context.active_object
+        o.scale = size
+        return self._take(mat, bevel)
+
+    def cylinder(self, r, depth, at, mat, rot=(0, 0, 0), verts=32, bevel=0.0):
+        bpy.ops.mesh.primitive_cylinder_add(radius=r, depth=depth, location=at, rotation=rot, vertices=verts)
+        o = self._take(mat, bevel)
+        bpy.ops.object.shade_smooth()
+        return o
+
+    def sphere(self, r, at, mat, scale=(1, 1, 1)):
+        bpy.ops.mesh.primitive_uv_sphere_add(radius=r, location=at, segments=24, ring_count=12)
+        o = bpy.context.active_object
+        o.scale = scale
+        bpy.ops.object.shade_smooth()
+        return self._take(mat, 0)
+
+    def torus(self, r, thick, at, mat, rot=(math.pi / 2, 0, 0)):
+        bpy.ops.mesh.primitive_torus_add(major_radius=r, minor_radius=thick, location=at, rotation=rot,
+                                         major_segments=40, minor_segments=10)
+        bpy.ops.object.shade_smooth()
+        return self._take(mat, 0)
+
+    def cone(self, r, depth, at, mat, rot=(0, 0, 0)):
+        bpy.ops.mesh.primitive_cone_add(radius1=r, depth=depth, location=at, rotation=rot, vertices=12)
+        return self._take(mat, 0)
+
+
+def _face(b, face, count, w, h, y, z0):
+    """What the engine draws over a hung object's face, given a place on it: slots for wheels,
+    stones to press, a recessed board, hollows."""
+    m = b.mats
+    cx, cz = 0.0, z0 + h / 2
+    if face == "wheels":
+        step = min(0.28, (w - 0.3) / max(1, count))
+        for i in range(count):
+            x = (i - (count - 1) / 2) * step
+            b.box((step * 0.75, 0.06, 0.34), (x, y - 0.01, cz), m.hollow)
+            b.cylinder(step * 0.3, step * 0.6, (x, y - 0.04, cz), m.bronze, rot=(0, math.pi / 2, 0))
+    elif face == "stones":
+        step = min(0.3, (w - 0.3) / max(1, count))
+        for i in range(count):
+            x = (i - (count - 1) / 2) * step
+            b.cylinder(step * 0.38, 0.08, (x, y - 0.04, cz), m.stone, rot=(math.pi / 2, 0, 0), bevel=0.01)
+    elif face == "board":
+        b.box((w * 0.72, 0.04, h * 0.62), (cx, y - 0.005, cz), m.hollow)
+        b.box((w * 0.78, 0.05, 0.05), (cx, y - 0.02, cz + h * 0.33), m.trim)
+        b.box((w * 0.78, 0.05, 0.05), (cx, y - 0.02, cz - h * 0.33), m.trim)
+    elif face == "hollows":
+        for i in range(count):
+            a = 2 * math.pi * i / max(1, count) + math.pi / 2
+            b.cylinder(0.13, 0.06, (0.36 * math.cos(a), y - 0.01, cz + 0.36 * math.sin(a)), m.hollow,
+                       rot=(math.pi / 2, 0, 0))
+    else:
+        b.torus(min(w, h) * 0.28, 0.025, (cx, y - 0.02, cz), m.trim)
+        b.cylinder(min(w, h) * 0.12, 0.05, (cx, y - 0.02, cz), m.trim, rot=(math.pi / 2, 0, 0))
+
+
+def panel(b, state, face, count, variant):
+    w, h, z0 = SIZES["panel"]
+    m = b.mats
+    b.box((w, 0.14, h), (0, -0.07, z0 + h / 2), m.stone, bevel=0.03)
+    # A cornice over it and a sill under it; the level's rooms vary the crown.
+    b.box((w + 0.16, 0.2, 0.08), (0, -0.1, z0 + h + 0.04), m.dark_stone, bevel=0.02)
+    b.box((w + 0.1, 0.18, 0.07), (0, -0.09, z0 - 0.035), m.dark_stone, bevel=0.02)
+    if variant % 2:
+        b.cone(0.12, 0.22, (0, -0.1, z0 + h + 0.19), m.trim)
+    _face(b, face, count, w, h, -0.14, z0)
+
+
+def niche(b, state, face, count, variant):
+    w, h, z0 = SIZES["niche"]
+    m = b.mats
+    b.box((w, 0.1, 0.16), (0, -0.05, z0 + h - 0.08), m.stone, bevel=0.02)
+    b.box((0.16, 0.1, h), (-w / 2 + 0.08, -0.05, z0 + h / 2), m.stone, bevel=0.02)
+    b.box((0.16, 0.1, h), (w / 2 - 0.08, -0.05, z0 + h / 2), m.stone, bevel=0.02)
+    b.box((w + 0.1, 0.28, 0.1), (0, -0.12, z0 + 0.05), m.dark_stone, bevel=0.02)
+    b.box((w - 0.32, 0.04, h - 0.26), (0, 0.0, z0 + h / 2 - 0.03), m.hollow, bevel=0)
+    b.sphere(h * 0.16, (0, -0.1, z0 + h - 0.32), m.trim, scale=(1, 0.3, 1))
+
+
+def lever(b, state, face, count, variant):
+    w, h, z0 = SIZES["lever"]
+    m = b.mats
+    b.box((w, 0.08, h), (0, -0.04, z0 + h / 2), m.iron, bevel=0.02)
+    b.box((0.14, 0.05, h * 0.7), (0, -0.08, z0 + h * 0.55), m.hollow, bevel=0)
+    pivot = (0, -0.12, z0 + h * 0.25)
+    b.cylinder(0.09, 0.08, pivot, m.dark_stone, rot=(math.pi / 2, 0, 0))
+    # Shut: upright and rusted in its slot; open: thrown down and out to the side.
+    a = 0.0 if state != "open" else -2.1
+    arm = 0.8
+    tip = (pivot[0] + arm * math.sin(a), pivot[1] - 0.02, pivot[2] + arm * math.cos(a))
+    mid = tuple((p + t) / 2 for p, t in zip(pivot, tip))
+    b.cylinder(0.04, arm, mid, m.iron, rot=(0, a, 0), verts=16)
+    b.sphere(0.1, tip, m.ruby)
+    if state != "open":
+        for dz in (0.18, 0.3, 0.42):
+            b.sphere(0.03, (0.02, -0.15, pivot[2] + dz), m.rust, scale=(1.2, 0.5, 0.8))
+
+
+def chest(b, state, face, count, variant):
+    w, h, _ = SIZES["chest"]
+    m = b.mats
+    body = h * 0.62
+    d = 0.6
+    b.box((w, d, body), (0, -0.45, body / 2), m.wood, bevel=0.02)
+    for x in (-w * 0.35, w * 0.35):
+        b.box((0.06, d + 0.02, body + 0.02), (x, -0.45, body / 2), m.iron, bevel=0.005)
+    if state == "open":
+        b.box((w - 0.08, d - 0.08, 0.02), (0, -0.45, body - 0.04), m.hollow, bevel=0)
+        b.box((w, 0.12, h - body), (0, -0.45 + d / 2 + 0.02, body + (h - body) / 2 + 0.05), m.wood,
+              rot=(-0.35, 0, 0), bevel=0.02)
+    else:
+        b.box((w + 0.02, d + 0.02, h - body), (0, -0.45, body + (h - body) / 2), m.wood, bevel=0.04)
+        b.box((0.16, 0.04, 0.2), (0, -0.45 - d / 2 - 0.02, body), m.gold, bevel=0.01)
+
+
+def shelf(b, state, face, count, variant):
+    w, h, _ = SIZES["shelf"]
+    m = b.mats
+    d = 0.45
+    b.box((w, 0.04, h), (0, -0.02, h / 2), m.dark_wood, bevel=0)
+    for x in (-w / 2 + 0.04, w / 2 - 0.04):
+        b.box((0.08, d, h), (x, -d / 2, h / 2), m.wood, bevel=0.01)
+    colours = [m.ruby, m.parchment, m.weed, m.bronze, m.dark_wood, m.rope]
+    for k, z in enumerate((0.05, 0.6, 1.15, 1.7, h - 0.05)):
+        b.box((w, d, 0.06), (0, -d / 2, z), m.wood, bevel=0.01)
+        if z > h - 0.1:
+            continue
+        x = -w / 2 + 0.14
+        i = k
+        while x < w / 2 - 0.25:
+            bw = 0.07 + 0.03 * ((i * 7) % 3)
+            bh = 0.3 + 0.06 * ((i * 5) % 4)
+            b.box((bw, d * 0.7, bh), (x + bw / 2, -d / 2, z + 0.03 + bh / 2), colours[i % len(colours)], bevel=0.005)
+            x += bw + 0.015
+            i += 1
+            if (i + k) % 9 == 0:
+                x += 0.2
+
+
+def winch(b, state, face, count, variant):
+    w, h, _ = SIZES["winch"]
+    m = b.mats
+    for x in (-w / 2 + 0.1, w / 2 - 0.35):
+        b.box((0.14, 0.3, h), (x, -0.5, h / 2), m.dark_wood, bevel=0.01)
+    axle_z = h * 0.72
+    b.cylinder(0.22, w - 0.6, (-0.12, -0.5, axle_z), m.wood, rot=(0, math.pi / 2, 0))
+    for k in range(6):
+        b.cylinder(0.228, 0.05, (-0.5 + 0.15 * k, -0.5, axle_z), m.rope, rot=(0, math.pi / 2, 0), verts=24)
+    b.cylinder(0.04, w - 0.1, (0.0, -0.5, axle_z), m.iron, rot=(0, math.pi / 2, 0), verts=12)
+    b.box((0.04, 0.04, axle_z - 0.1), (0.0, -0.5, axle_z / 2 - 0.05), m.rope, bevel=0)
+    if state == "filled":
+        # The gear on the axle's bare end.
+        gx = w / 2 - 0.18
+        b.cylinder(0.2, 0.06, (gx, -0.5, axle_z), m.bronze, rot=(0, math.pi / 2, 0))
+        for k in range(12):
+            a = 2 * math.pi * k / 12
+            b.box((0.06, 0.07, 0.06), (gx, -0.5 + 0.23 * math.cos(a), axle_z + 0.23 * math.sin(a)), m.bronze,
+                  rot=(a, 0, 0), bevel=0)
+
+
+def seal(b, state, face, count, variant):
+    w, h, z0 = SIZES["seal"]
+    m = b.mats
+    cz = z0 + h / 2
+    b.cylinder(w / 2, 0.16, (0, -0.08, cz), m.stone, rot=(math.pi / 2, 0, 0), verts=48, bevel=0.02)
+    b.torus(w / 2 - 0.04, 0.04, (0, -0.16, cz), m.trim)
+    for i in range(count):
+        a = 2 * math.pi * i / max(1, count) + math.pi / 2
+        at = (0.36 * math.cos(a), -0.17, cz + 0.36 * math.sin(a))
+        b.cylinder(0.14, 0.04, at, m.hollow, rot=(math.pi / 2, 0, 0))
+        if state == "filled":
+            b.sphere(0.12, (at[0], at[1] - 0.04, at[2]), m.gold, scale=(1, 0.6, 1))
+    b.cylinder(0.12, 0.06, (0, -0.18, cz), m.trim, rot=(math.pi / 2, 0, 0))
+
+
+def door(b, state, face, count, variant):
+    w, h, _ = SIZES["door"]
+    m = b.mats
+    b.box((0.2, 0.3, h), (-w / 2 + 0.1, -0.15, h / 2), m.stone, bevel=0.02)
+    b.box((0.2, 0.3, h), (w / 2 - 0.1, -0.15, h / 2), m.stone, bevel=0.02)
+    b.box((w + 0.2, 0.34, 0.24), (0, -0.17, h - 0.12), m.stone, bevel=0.03)
+    inner_w, inner_h = w - 0.4, h - 0.24
+    b.box((inner_w, 0.02, inner_h), (0, 0.0, inner_h / 2), m.hollow, bevel=0)
+    if state == "open":
+        # Swung in on its left hinge: its edge seen in the dark passage.
+        b.box((0.1, inner_w * 0.9, inner_h - 0.04), (-inner_w / 2 + 0.06, 0.3, inner_h / 2), m.wood,
+              bevel=0.01)
+        b.box((inner_w, 0.6, 0.02), (0, 0.3, 0.01), m.glow, bevel=0)
+    else:
+        b.box((inner_w, 0.1, inner_h), (0, -0.06, inner_h / 2), m.wood, bevel=0.02)
+        for z in (0.4, inner_h - 0.4):
+            b.box((inner_w, 0.03, 0.08), (0, -0.12, z), m.iron, bevel=0)
+        b.torus(0.08, 0.015, (inner_w * 0.3, -0.13, inner_h * 0.5), m.iron)
+
+
+def pedestal(b, state, face, count, variant):
+    w, h, _ = SIZES["pedestal"]
+    m = b.mats
+    b.box((w, w, 0.15), (0, -0.5, 0.075), m.dark_stone)
+    b.cylinder(w * 0.3, h - 0.3, (0, -0.5, h / 2), m.stone, verts=12)
+    b.box((w, w, 0.15), (0, -0.5, h - 0.075), m.dark_stone)
+
+
+def doorway(b, state, face, count, variant):
+    """A way out of the room: an arch over a dark passage, a faint light down it."""
+    w, h, _ = SIZES["doorway"]
+    m = b.mats
+    for x in (-w / 2 + 0.12, w / 2 - 0.12):
+        b.box((0.24, 0.3, h - 0.3), (x, -0.15, (h - 0.3) / 2), m.stone, bevel=0.02)
+    # A lintel over the jambs with its keystone, and the passage's dark between them.
+    b.box((w + 0.1, 0.34, 0.3), (0, -0.17, h - 0.15), m.stone, bevel=0.03)
+    b.box((0.26, 0.38, 0.4), (0, -0.19, h - 0.12), m.dark_stone, bevel=0.02)
+    b.box((w - 0.48, 0.02, h - 0.3), (0, 0.0, (h - 0.3) / 2), m.hollow, bevel=0)
+    b.box((w - 0.6, 0.02, 0.8), (0, 0.01, 0.4), m.glow, bevel=0)
+    b.box((w - 0.2, 0.5, 0.06), (0, -0.25, 0.03), m.dark_stone, bevel=0.01)
+
+
+def torch(b, lit=True):
+    """A torch in its iron bracket; its flame glows (the light is the room's, see lights)."""
+    m = b.mats
+    b.box((0.12, 0.04, 0.22), (0, -0.02, 0), m.iron, bevel=0)
+    b.cylinder(0.04, 0.5, (0, -0.14, 0.12), m.dark_wood, rot=(0.35, 0, 0), verts=12)
+    b.cylinder(0.065, 0.1, (0, -0.22, 0.36), m.iron, rot=(0.35, 0, 0), verts=12)
+    if lit:
+        b.sphere(0.09, (0, -0.25, 0.47), m.flame, scale=(0.8, 0.8, 1.5))
+
+
+def weed(b, n=5):
+    """Sea grass where the water came in."""
+    m = b.mats
+    for k in range(n):
+        b.cone(0.05, 0.4 + 0.12 * (k % 3), (0.09 * k - 0.2, 0, 0.2), m.weed, rot=(0.15 * (k - 2), 0.1 * k, 0))
+
+
+BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
+         "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
+
+
+def build(name, kind, mats, state="shut", face="plain", count=0, variant=0):
+    b = Builder(name, mats)
+    BUILD[kind](b, state, face, count, variant)
+    return b.root
