@@ -447,11 +447,13 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   const std::string fresh = homeLines();
   for (const auto& e : l->arms().taps.entries()) {
     if (l->sharedobj.flag(e.solved) || !tappable(*e.presses.front())) continue;
+    // Settled between the presses; after the last, as after every action, by the wander's own
+    // settle, which waits out a story the answer starts by its label as the route does.
     std::string lines;
     for (const auto& press : e.presses) {
       std::string p = pathBelowRoot(*press, *root);
       if (p.empty()) break;
-      lines += "tap " + p + "\nsettle\n";
+      lines += (lines.empty() ? "" : "settle\n") + ("tap " + p + "\n");
     }
     out.push_back({fresh, "", 1, "", label, lines});
   }
