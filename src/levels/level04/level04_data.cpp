@@ -489,7 +489,11 @@ void addClips(engine::LevelSpec& spec) {
   // The lever gate of zoom33: the levers in, the handle pulled, then on to main5.
   {
     PuzzleClip& p = row(33, "i36_hit", "", {});
-    p.steps["a1"] = [](Step& step) { step.clip.stop(); };
+    // Its levers in, it stands at the handle again on every showing until the handle is pulled.
+    p.steps["a1"] = [](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag("puzzlesolved33")) step.clip.goTo("a2");
+    };
     p.steps["a2"] = [](Step& step) {
       auto& api = step.api;
       step.clip.stop();
