@@ -501,11 +501,15 @@ void addClips(engine::LevelSpec& spec) {
         step.clip.playFrom("a2");
         return;
       }
-      engine::armButton(api, step.clip.child("hit1"), "click", KEY, [&api, c = engine::shared(step.clip)] {
-        api.save().set("i37_hit");
-        api.enablefalse();
-        c->playFrom(c->currentFrame() + 1);
-      });
+      // The handle holds its clip weakly: a handle left unpulled keeps no level alive once it is gone.
+      engine::armButton(api, step.clip.child("hit1"), "click", KEY,
+                        [&api, weak = std::weak_ptr<platform::Clip>(engine::shared(step.clip))] {
+                          auto c = weak.lock();
+                          if (!c) return;
+                          api.save().set("i37_hit");
+                          api.enablefalse();
+                          c->playFrom(c->currentFrame() + 1);
+                        });
     };
     p.finish = {.sets = "i36_hit", .to = "main5", .delayMs = 200};
   }
