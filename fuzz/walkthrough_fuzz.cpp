@@ -1,12 +1,12 @@
-// The walkthrough parser (the whole script is parsed before anything runs).
+// The walkthrough reader (the whole script is read before anything runs).
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
-#include "app/testkit/session.h"
-#include "app/testkit/walkthrough.h"
+#include "app/walkscript/walk_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static app::Session session;  // never booted: parsing needs none of it
-  app::Walkthrough w(session);
-  (void)w.parseOnly(std::string(reinterpret_cast<const char*>(data), size));
+  app::walkscript::Script script;
+  (void)app::walkscript::parse(std::string(reinterpret_cast<const char*>(data), size), "<script>", script);
   return 0;
 }

@@ -117,6 +117,21 @@ TEST_F(Level04Test, PassagesLeadOnAtEveryVisitOnceOpen) {
   EXPECT_TRUE(save().flag("i31_hit"));
 }
 
+// Both levers in, the handle not pulled: a later visit of zoom33 (or a Continue) stands at the handle
+// again, and pulling it leads on to main5; before, the clip stayed at its first phase with no handle
+// and no way on.
+TEST_F(Level04Test, TheLeverGateStandsAtItsHandleOnALaterVisitUntilItIsPulled) {
+  for (const char* f : {"f_hit1", "f_hit2", "puzzlesolved33"}) save().set(f);
+  go("main4");
+  ASSERT_TRUE(run("tap game1.gameMc.zoom33\nsettle\nexpect game1.gameMc.puz33.hit1 tappable yes"));
+  ASSERT_TRUE(run("tap game1.gameMc.downbtn2\nsettle" + HOME_AND_CONTINUE));
+  ASSERT_TRUE(
+      run("tap game1.gameMc.zoom33\nsettle\ntap game1.gameMc.puz33.hit1\n"
+          "wait-until game1.gameMc label main5 within 5000"));
+  EXPECT_TRUE(save().flag("i37_hit"));
+  EXPECT_TRUE(save().flag("i36_hit"));
+}
+
 TEST_F(Level04Test, TheLastGatesCopyOnMain9EndsPlayAsTheCloseUpDoes) {
   for (const char* f : {"i_hit1", "i_hit2", "puzzlesolved63", "puzzlesolved74"}) save().set(f);
   go("main9");

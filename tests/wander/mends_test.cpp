@@ -1,7 +1,8 @@
 // Faults of today's levels that were mended, found again with the mend reverted in the test:
 // level 22's dead end after walking back from main5 once item 14 is placed (before the scenes'
 // copies of the clips whose end opens a way held that way), and level 13's ropes that the ladder
-// never took (before the ladder waited for them).
+// never took (before the ladder waited for them); and a fault of the wanderer's own, level 9's
+// ending taken for a stuck game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -93,6 +94,27 @@ TEST(Mended, Level22FromItem14HasNoDeadEnd) {
   const app::WanderReport r = w.run();
   std::cout << "level 22 as it stands: " << r.summary() << std::endl;
   EXPECT_TRUE(r.findings.empty()) << r.details();
+}
+
+// Level 9's last panel answered in one action starts the ending story on main11, which plays for
+// minutes: the wander waits it out by its label, as the route does, and the answer reaches the end
+// instead of standing "stuck" in a settle of its own lines that the story outlasts.
+TEST(Mended, Level09EndingStartedByAPanelAnswerIsWaitedOut) {
+  testsupport::ServedGame game;
+  ASSERT_TRUE(game.app->bootResult());
+  app::WanderOptions o;
+  // A few states: the panel's answer is among the first actions tried there.
+  o.maxStates = o.searchStates = 3;
+  o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
+  o.baseDir = testsupport::sourcePath("tests/walkthroughs/level09");
+  o.prelude = linesUpTo("level09/play.walk", "tap ${L}.zoom80") + "settle\n";
+  app::Wanderer w(
+      game.app->session(), 9, [&] { return game.level(); }, o);
+  ASSERT_TRUE(game.app->wrap(w.replay(o.prelude)));
+  const app::WanderReport r = w.run();
+  std::cout << "level 9 from its last panel: " << r.summary() << std::endl;
+  EXPECT_TRUE(r.findings.empty()) << r.details();
+  EXPECT_GT(r.endStates, 0) << "the answer did not reach the end";
 }
 
 // Level 13 before its mend: the ladder of iner2 has no stages, so the stick plays it through past

@@ -24,8 +24,6 @@ struct Plant {
   std::function<void(engine::LevelSpec&)> plant;
   int states = 120;
   int search = 200;
-  // Why the case does not run yet ("" it does).
-  const char* pending = "";
 };
 
 void PrintTo(const Plant& p, std::ostream* os) {
@@ -77,7 +75,6 @@ bool deep() {
 
 TEST_P(OffTheRoute, IsFoundWithAWalkTheProgramPlays) {
   const Plant& p = GetParam();
-  if (*p.pending) GTEST_SKIP() << p.pending;
   if (!deep()) GTEST_SKIP() << "set VELLORAN_WANDER_DEEP=1 to run it (./run wander plants)";
   Planted planted(onLevel(p.level, p.plant));
   testsupport::ServedGame game;
@@ -128,10 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
               [](engine::LevelSpec& spec) {
                 spec.view("main3").hideWhen.push_back({"main2", "!i5_hit"});
               },
-              120, 200,
-              "found, but its walk does not play back in the program: there the challenge offer covers "
-              "puz10 where the wander's game showed none (the shell's own record, its coins and the "
-              "offers it made, is not written back with a state)"},
+              120, 200},
         // Level 2: the flask dropped on the stone buttons (the route never does) leaves the strip,
         // and nothing is recorded: a Continue brings it back.
         Plant{"level2ItemLeavesUnrecorded", 2, "strip",

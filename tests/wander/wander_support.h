@@ -38,7 +38,9 @@ inline std::vector<std::string> boardWays(app::Session& session, int level, cons
     std::string why;
     auto clip = session.find("game1.gameMc." + b.clip.substr(5), why);
     if (!clip || !session.expectVisible("game1.gameMc." + b.clip.substr(5), true)) continue;
-    out.push_back("include " + testsupport::sourcePath("tests/walkthroughs/" + b.include) + "\nsettle\n");
+    // No settle of its own after it: the wander settles after every action, waiting out a story the
+    // way starts by its label.
+    out.push_back("include " + testsupport::sourcePath("tests/walkthroughs/" + b.include) + "\n");
   }
   return out;
 }
@@ -52,7 +54,8 @@ inline app::WanderOptions wanderOptions(app::Session& session, int level, int st
   o.maxStates = envInt("VELLORAN_WANDER_STATES", states ? states : o.maxStates);
   o.searchStates = envInt("VELLORAN_WANDER_SEARCH", search ? search : o.searchStates);
   o.trace = envInt("VELLORAN_WANDER_TRACE", 0) != 0;
-  if (envInt("VELLORAN_WANDER_PROGRESS", 0) != 0) o.progress = [](const std::string& line) { std::cerr << line << std::endl; };
+  if (envInt("VELLORAN_WANDER_PROGRESS", 0) != 0)
+    o.progress = [](const std::string& line) { std::cerr << line << std::endl; };
   o.prelude = app::toHubScript() + app::enterLevelScript(level);
   return o;
 }
@@ -74,8 +77,8 @@ inline std::shared_ptr<const app::WanderRoute> routeOf(int n) {
 }
 
 // Plays `walk` in the game program as `velloran --headless --online --seed 1 --script FILE --param
-// served=yes` would (the test games' seed), on a fresh data folder, against `game`'s storage server: whether it played
-// whole (the program's own words when it did not).
+// served=yes` would (the test games' seed), on a fresh data folder, against `game`'s storage server: whether
+// it played whole (the program's own words when it did not).
 inline ::testing::AssertionResult playsInTheProgram(testsupport::ServedGame& game, const std::string& walk) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("velloran-walk-" + std::to_string(::getpid()) + "-" +
@@ -87,9 +90,10 @@ inline ::testing::AssertionResult playsInTheProgram(testsupport::ServedGame& gam
   const fs::path file = dir / "finding.walk";
   std::ofstream(file) << walk;
   std::ostringstream out, err;
-  const int code = app::runProgram({"--headless", "--online", "--settings", settings.string(), "--seed", "1",
-                                    "--data", (dir / "data").string(), "--script", file.string(), "--param", "served=yes"},
-                                   app::makeAppContent, out, err);
+  const int code =
+      app::runProgram({"--headless", "--online", "--settings", settings.string(), "--seed", "1", "--data",
+                       (dir / "data").string(), "--script", file.string(), "--param", "served=yes"},
+                      app::makeAppContent, out, err);
   fs::remove_all(dir);
   if (code == 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the program exited " << code << ": " << err.str() << "\n" << walk;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/testkit/app_content.h"
+#include "app/walkscript/walk_script.h"
 #include "platform/core/runtime.h"
 #include "platform/services/app_environment.h"
 #include "platform/services/link_opener.h"
@@ -22,15 +23,6 @@ class OffscreenStage;
 }
 
 namespace app {
-
-// Result of a step: ok, or the reason it failed.
-struct Outcome {
-  bool ok = true;
-  std::string message;
-  static Outcome success() { return {}; }
-  static Outcome failure(std::string why) { return {false, std::move(why)}; }
-  explicit operator bool() const { return ok; }
-};
 
 // A screen a session plays on (the game's window, when a script plays there): each frame of the
 // session is shown on it, and the session's pointer reaches the game through the screen's own input

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "app/testkit/session.h"
+#include "app/walkscript/walk_script.h"
 
 namespace app {
 
 class Walkthrough {
  public:
   static constexpr int MAX_INCLUDE_DEPTH = 16;
-  static constexpr int MAX_REPEAT = 10000;
+  static constexpr int MAX_REPEAT = walkscript::MAX_REPEAT;
 
   explicit Walkthrough(Session& session) : session_(session) {}
 
@@ -41,23 +42,9 @@ class Walkthrough {
   int linesRun() const { return linesRun_; }
 
  private:
-  struct Token {
-    std::string text;
-    bool quoted = false;
-  };
-  struct Command {
-    std::string file;
-    int line = 0;
-    std::string source;  // the line as written, for messages
-    int repeat = 1;
-    std::string verb;
-    std::vector<Token> args;
-    std::vector<Command> body, elseBody;  // `if` blocks
-  };
-  struct Script {
-    std::string name, baseDir;
-    std::vector<Command> commands;
-  };
+  using Token = walkscript::Token;
+  using Command = walkscript::Command;
+  using Script = walkscript::Script;
 
   Outcome parse(const std::string& text, const std::string& name, Script& out) const;
   Outcome runScript(const Script& script, int depth);

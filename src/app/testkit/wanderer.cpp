@@ -288,13 +288,29 @@ std::string Wanderer::stateKey() const {
 }
 
 // The state `lines` led to from `from`. Presses that left the state as it was (a panel opened, a
-// confirmation asked) belong to the walk of the state the next press leads to.
+// confirmation asked) belong to the walk of the state the next press leads to. So do the actions
+// that led through states met before by other walks: a state is what a restart keeps, and the level
+// in memory is not (a challenge offered on a first arrival is spoilt by a later one), so a walk goes
+// on from where the game truly came from, not from the other walk of the state it came to.
 int Wanderer::arrive(int from, const std::string& lines) {
+  const size_t known = states_.size();
+  const int base = walkFrom_ >= 0 ? walkFrom_ : from;
+  const std::string played = (walkFrom_ >= 0 ? history_ : "") + pending_ + lines;
   const int to = observe(from, pending_ + lines);
-  if (to == from)
+  if (to == from) {
     pending_ += lines;
-  else
+  } else {
+    const State& t = *states_[to];
+    if (size_t(to) >= known || (t.parent == base && t.via == played)) {
+      // A new state, or one reached by its own walk: its walk is the game's.
+      walkFrom_ = -1;
+      history_.clear();
+    } else {
+      walkFrom_ = base;
+      history_ = played;
+    }
     pending_.clear();
+  }
   at_ = to;
   return to;
 }
@@ -324,9 +340,10 @@ int Wanderer::observe(int from, const std::string& via) {
           platform::amf::Value(std::make_shared<platform::amf::Object>(l->sharedobj.data())));
       s->record = std::move(enc.bytes);
     }
-    s->parent = from;
+    // Its walk goes on from where the game truly came from (arrive).
+    s->parent = walkFrom_ >= 0 ? walkFrom_ : from;
     if (from >= 0) s->off = states_[from]->onRoute ? 1 : states_[from]->off + 1;
-    s->via = via;
+    s->via = (walkFrom_ >= 0 ? history_ : "") + via;
     if (s->end) s->expanded = true;
     s->facts = facts();
     for (int f : strip()) s->items.insert(f);
@@ -430,11 +447,13 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   const std::string fresh = homeLines();
   for (const auto& e : l->arms().taps.entries()) {
     if (l->sharedobj.flag(e.solved) || !tappable(*e.presses.front())) continue;
+    // Settled between the presses; after the last, as after every action, by the wander's own
+    // settle, which waits out a story the answer starts by its label as the route does.
     std::string lines;
     for (const auto& press : e.presses) {
       std::string p = pathBelowRoot(*press, *root);
       if (p.empty()) break;
-      lines += "tap " + p + "\nsettle\n";
+      lines += (lines.empty() ? "" : "settle\n") + ("tap " + p + "\n");
     }
     out.push_back({fresh, "", 1, "", label, lines});
   }
@@ -555,6 +574,9 @@ void Wanderer::letBonusGo(bool all) {
 }
 
 int Wanderer::restore(int id) {
+  walkFrom_ = -1;
+  history_.clear();
+  restoreBase_ = -1;
   // Climb to a state its own record resumes on, then replay the walk down from it.
   std::vector<int> chain = {id};
   while (chain.size() <= size_t(MAX_REPLAY)) {
@@ -598,13 +620,34 @@ int Wanderer::restore(int id) {
   // The record written is what Home on the base state saves, so where Continue lands is reached
   // from there by Home and Continue.
   int at = observe(base.id, restoreLines_);
+  restoreBase_ = base.id;
+  restoreWalk_ = restoreLines_;
   // Down the chain again, by the actions that led there.
   for (size_t i = chain.size() - 1; i-- > 0 && at == chain[i + 1];) {
     if (!play(states_[chain[i]]->via, why)) break;
     ++actions_;
     at = observe(at, states_[chain[i]]->via);
+    restoreWalk_ += states_[chain[i]]->via;
   }
   return at;
+}
+
+void Wanderer::goOnAfterRestore(int id) {
+  at_ = id;
+  walkFrom_ = -1;
+  history_.clear();
+  pending_.clear();
+  // A state its own record resumes on comes back exactly as Home and Continue from it bring it
+  // back, and its walk goes on that way. One reached down a chain from such a state is not the
+  // state its own walk left (Continue sets the level up afresh: a challenge offered there is spoilt,
+  // a timer begun is gone): the walk goes on from the base, by Home, Continue and the chain.
+  if (id < 0 || restoreBase_ < 0 || !resumesOn(restoreBase_)) return;
+  if (restoreBase_ == id) {
+    pending_ = restoreWalk_;
+  } else {
+    walkFrom_ = restoreBase_;
+    history_ = restoreWalk_;
+  }
 }
 
 std::set<int> Wanderer::region(int id) const {
@@ -690,9 +733,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
       const int target = open[next() % open.size()];
       current = restore(target);
-      // A state its own record resumes on comes back exactly as Home and Continue from it bring
-      // it back, and its walk goes on that way.
-      pending_ = current == target && resumesOn(target) ? restoreLines_ : "";
+      goOnAfterRestore(current == target ? target : -1);
       at_ = current;
       if (current != target) {
         // Its record does not bring it back (a view no restart resumes at, a walk that plays out
@@ -757,10 +798,7 @@ bool Wanderer::explore(int start, int budget, bool stopOnEnd, int& current) {
       }
       // Played in part: where it stopped is a state too, and its walk stops at the same line.
       ++s.tried[a.name()];
-      const int from = current;
-      current = observe(from, pending_ + lines);
-      pending_.clear();
-      at_ = current;
+      current = arrive(current, lines);
       find("stuck", why, current);
       continue;
     }
@@ -957,8 +995,7 @@ bool Wanderer::followRoute(int id, int budget, int& current) {
   if (k < 0) return false;
   current = restore(id);
   if (current != id) return false;
-  pending_ = resumesOn(id) ? restoreLines_ : "";
-  at_ = current;
+  goOnAfterRestore(id);
   std::set<int> good = reachingEnd();
   const size_t before = states_.size();
   for (size_t i = size_t(k) + 1; i < routeWalk_.size(); ++i) {
@@ -970,11 +1007,7 @@ bool Wanderer::followRoute(int id, int budget, int& current) {
     const std::string keyBefore = states_[current]->key;
     if (!play(lines, why)) {
       // Where the route's lines no longer play, what was reached is a state of its own.
-      if (stateKey() != keyBefore) {
-        current = observe(current, pending_ + lines);
-        pending_.clear();
-        at_ = current;
-      }
+      if (stateKey() != keyBefore) current = arrive(current, lines);
       break;
     }
     ++actions_;
@@ -988,13 +1021,16 @@ void Wanderer::find(const std::string& kind, const std::string& what, int id, co
   if (!reported_.insert(kind + ": " + what).second) return;
   std::string head;
   for (const auto& [k, v] : params()) head += "set " + k + " " + v + "\n";
-  // On the state just reached, the presses that kept it as it was are part of the way there.
-  const std::string since = id == at_ ? pending_ : "";
+  // On the state just reached, the presses that kept it as it was are part of the way there (from
+  // where they set out).
+  const bool standing = id == at_;
+  const std::string since = standing ? (walkFrom_ >= 0 ? history_ : "") + pending_ : "";
+  const int from = standing && walkFrom_ >= 0 ? walkFrom_ : id;
   // A walk that sets out along the route starts where the route's walkthrough does.
-  int root = id;
+  int root = from;
   while (states_[root]->parent >= 0) root = states_[root]->parent;
   const std::string prelude = states_[root]->onRoute ? "" : options_.prelude;
-  report_.findings.push_back({kind, what, head + prelude + walkTo(id) + since + extra});
+  report_.findings.push_back({kind, what, head + prelude + walkTo(from) + since + extra});
 }
 
 std::string Wanderer::walkTo(int id) const {

@@ -210,6 +210,8 @@ class Wanderer {
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
   // after it.
   int restore(int id);
+  // Stands the walk on state `id` as the last restore brought it back (-1: it did not).
+  void goOnAfterRestore(int id);
   // Answers the shell's panels a long wander brings up over the game: the daily gift's box, and with
   // `all` a completion's bonus offer and rating prompt too.
   void letBonusGo(bool all);
@@ -265,7 +267,13 @@ class Wanderer {
   std::weak_ptr<const platform::Clip> hostedTimeline_;
   std::string pending_;       // lines played since the state last changed
   std::string restoreLines_;  // Home and Continue as the last restore played them, settled
-  std::set<int> good_;        // states known to reach the end (reachingEnd, kept between its runs)
+  int restoreBase_ = -1;      // the state the last restore's Home and Continue stood on
+  std::string restoreWalk_;   // its Home and Continue and the actions down to the state restored
+  // Where the game came to the state standing by other than that state's own walk: the state
+  // the walk goes on from, and the lines from there to the state standing (before pending_).
+  int walkFrom_ = -1;
+  std::string history_;
+  std::set<int> good_;  // states known to reach the end (reachingEnd, kept between its runs)
   int64_t lastProgressMs_ = 0;
   std::string phase_;
   int at_ = -1;                                 // the state they were played on

@@ -489,7 +489,11 @@ void addClips(engine::LevelSpec& spec) {
   // The lever gate of zoom33: the levers in, the handle pulled, then on to main5.
   {
     PuzzleClip& p = row(33, "i36_hit", "", {});
-    p.steps["a1"] = [](Step& step) { step.clip.stop(); };
+    // Its levers in, it stands at the handle again on every showing until the handle is pulled.
+    p.steps["a1"] = [](Step& step) {
+      step.clip.stop();
+      if (step.api.save().flag("puzzlesolved33")) step.clip.goTo("a2");
+    };
     p.steps["a2"] = [](Step& step) {
       auto& api = step.api;
       step.clip.stop();
@@ -497,11 +501,15 @@ void addClips(engine::LevelSpec& spec) {
         step.clip.playFrom("a2");
         return;
       }
-      engine::armButton(api, step.clip.child("hit1"), "click", KEY, [&api, c = engine::shared(step.clip)] {
-        api.save().set("i37_hit");
-        api.enablefalse();
-        c->playFrom(c->currentFrame() + 1);
-      });
+      // The handle holds its clip weakly: a handle left unpulled keeps no level alive once it is gone.
+      engine::armButton(api, step.clip.child("hit1"), "click", KEY,
+                        [&api, weak = std::weak_ptr<platform::Clip>(engine::shared(step.clip))] {
+                          auto c = weak.lock();
+                          if (!c) return;
+                          api.save().set("i37_hit");
+                          api.enablefalse();
+                          c->playFrom(c->currentFrame() + 1);
+                        });
     };
     p.finish = {.sets = "i36_hit", .to = "main5", .delayMs = 200};
   }
