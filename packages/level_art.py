@@ -3736,7 +3736,7 @@ def _card_lens(w, x, y):
 def _card_picture(w, card, icon):
     """What frame `card` draws over the upper part of the card."""
     kind, t = card.kind, card.target
-    if kind in ("put", "put_here", "take"):
+    if kind in ("put", "put_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
         if kind == "take":
             _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)
