@@ -165,6 +165,8 @@ def socket_row(clip_sockets, x0, y, dx=56, span=""):
     for i, s in enumerate(clip_sockets):
         f = socket_item(s)
         w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
+        # The item a hole takes shows faint in it until it is there.
+        w(f"  place _ {ICON[CAP[f]]} x={x0 + dx * i + 3} y={y + 3} alpha=0.3 noinput{span}")
         w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
 
 
@@ -599,6 +601,8 @@ w("symbol Head4 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2
 w("  place _ StIconFace x=130 y=30 noinput span=1..9")
 w(f"  shape _ ellipse x=80 y=80 w=46 h=46 {HOLE} noinput")
 w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
+w(f"  place _ {ICON['Face']} x=83 y=83 alpha=0.3 noinput")
+w(f"  place _ {ICON['Beard']} x=173 y=83 alpha=0.3 noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
@@ -616,6 +620,8 @@ w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+for x in (153, 213):
+    w(f"  place _ {ICON['Rope']} x={x} y=63 alpha=0.3 noinput")
 # The ropes' places stand from the first frame (hidden while empty), so a ladder opened again keeps
 # the rope already tied.
 w("  place h1 Socket9 x=150 y=60")
