@@ -31,12 +31,11 @@ OFFERS = SPEC.offers()
 PUZZLES = SPEC["puzzles"]
 # The clue close-ups: the lock each shows the code of (zoom30 and zoom31 share zoom35's).
 CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
-# Each lock and the clue of its code carry one sign of their own, in the room and up close, so that
-# a code is tried on its own lock; the locks whose clues lie in items or panels get signs no clue
-# shares, to tell them apart.
+# Each lock and the clue of its code carry one sign of their own, in the room and up close (a paper
+# in an item's view under its code), so that a code is tried on its own lock.
 PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
              35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
-             69: "fish", 74: "bird", 76: "cup", 81: "hand", 82: "snake"}
+             69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
@@ -585,10 +584,13 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
-def clue_scroll(sym, text):
+def clue_scroll(sym, text, lock=None):
+    """A paper that opens on a press onto `text`; the code of a lock shows under that lock's sign."""
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
     level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if lock:
+        level_art.room_sign(lambda line: w(line + " on=10"), PAIR_SIGN[lock], 126, 26, 48, indent="  ")
 
 
 def taps_order(n):
@@ -597,10 +599,10 @@ def taps_order(n):
 
 clue_scroll("Scroll3", "\u25b2 \u25b6 \u25bc \u25c0")
 clue_scroll("Tick6", taps_order(52))
-clue_scroll("Direction7", code(76))
+clue_scroll("Direction7", code(76), 76)
 clue_scroll("Arrow8", taps_order(73))
-clue_scroll("Graph9", code(82))
-clue_scroll("Insect10", code(81))
+clue_scroll("Graph9", code(82), 82)
+clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
 w("  place mc Item frame=54 stop x=127 y=120 on=10")
