@@ -3821,7 +3821,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         w(f"    shape _ poly x=180 y=49 {_ARROW} noinput")
         split_mark(w, 230, 32, 60)
         return
-    if kind in ("put", "put_here", "take"):
+    if kind in ("put", "put_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
         if kind == "take":
             _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)

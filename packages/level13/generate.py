@@ -31,6 +31,11 @@ OFFERS = SPEC.offers()
 PUZZLES = SPEC["puzzles"]
 # The clue close-ups: the lock each shows the code of (zoom30 and zoom31 share zoom35's).
 CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
+# Each lock and the clue of its code carry one sign of their own, in the room and up close (a paper
+# in an item's view under its code), so that a code is tried on its own lock.
+PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
+             35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
+             69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
@@ -75,6 +80,14 @@ def kind(z):
     return "plain"
 
 
+# A socket panel is drawn in the room with as many holes as it takes, where the scene's copy shows
+# its filled sockets (level_art.state_copy's row over a panel that gives an item).
+for k in sorted({len(ss) for (v, _), ss in SOCKETS.items() if v.startswith("zoom") and v != "zoom6"}):
+    d = min(26, 92 // k, round(56 * 0.42))
+    level_art.SPOT_ART[f"SpotSlots{k}"] = (100, 56, f"rect radius=6 {level_art.STONE}", [
+        f"shape _ ellipse x={(100 - d * k) // 2 + d * i} y=30 w={d} h={d} fill=#2B2116 line=#D8AE48 linewidth=1"
+        for i in range(k)])
+    level_art.ROOM_KIND_OF[f"SpotSlots{k}"] = "hung"
 SPOT_OF = {"lock": "StChest", "taps": "SpotPad", "pickup": "SpotShelf", "bugs": "SpotBoard", "lever": "StLever",
            "sockets": "SpotSlots", "drop": "SpotAltar", "open": "SpotUrn", "clue": "SpotTablet"}
 PLAIN = ["SpotCarving", "SpotWindow", "SpotMural", "SpotStatue", "SpotPlanter", "SpotRack", "SpotCrack"]
@@ -87,6 +100,8 @@ def spot_symbol(z):
     if z == 78:
         return "SpotCabinet"  # it holds main7's nooks
     k = kind(z)
+    if k == "sockets":
+        return f"SpotSlots{len(SOCKETS[(f'zoom{z}', f'puz{z}')])}"
     return SPOT_OF.get(k) or PLAIN[z % len(PLAIN)]
 
 
@@ -106,7 +121,11 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]))
+# The ladder takes the stick made on the bench first, then the ropes of rooms 1 and 2.
+HINT_PICS, HINT_WORDS = level_art.hint_panel(
+    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
+    overrides={30: {"items": [54, 9, 18], "room": "1, 2", "target": ("sockets", 3)},
+               2: {"kind": "put_pairs", "items": [1, 2, 3, 4], "target": ("sockets", 4)}})
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -155,6 +174,8 @@ def socket_row(clip_sockets, x0, y, dx=56, span=""):
     for i, s in enumerate(clip_sockets):
         f = socket_item(s)
         w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
+        # The item a hole takes shows faint in it until it is there.
+        w(f"  place _ {ICON[CAP[f]]} x={x0 + dx * i + 3} y={y + 3} alpha=0.3 noinput{span}")
         w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
 
 
@@ -271,8 +292,14 @@ for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
             x = (40 + 60 * i + 120 * ((p - 1) % 2)) // (2 if copy else 1)
             y = (40 + 90 * ((p - 1) // 2)) // (2 if copy else 1)
             d = 23 if copy else 46
-            w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..{b}")
+            # All eight places show from the start: those of later phases dim, those of phases done
+            # with their bug in, so the whole task and its progress read at once.
+            if a > 1:
+                w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} alpha=0.35 noinput span=1..{a - 1}")
+            w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..34")
             w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span={a}..{b}{' noinput' if copy else ''}")
+            o = 3 // (2 if copy else 1)
+            w(f"  place _ {ICON['Bug']} x={x + o} y={y + o}{sc} noinput span={b + 1}..34")
     w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
       "noinput on=34")
     if copy:
@@ -450,19 +477,25 @@ w()
 DOOR = "shape=poly points=0,110;0,34;14,10;50,0;86,10;100,34;100,110 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
 
 
-def door_symbol(sym, to, frames=10, labels="", back=False):
+def door_symbol(sym, to, frames=10, labels="", back=False, takes=None):
+    """A door; `takes`: the icon of the item it waits for, drawn faint in a niche on its leaf."""
     lab = f" labels={labels}" if labels else ""
     w(f"symbol {sym} frames={frames}{lab} autoplay=no {DOOR}")
     w(f"  shape leaf poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#7A4C28 shade=#4A2E18 "
       f"noinput span=1..{frames - 1}")
     w(f"  shape _ ellipse x=64 y=56 w=10 h=10 fill=#D8AE48 noinput span=1..{frames - 1}")
+    if takes:
+        w(f"  shape _ rect x=22 y=30 w=48 h=48 radius=8 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
+          f"span=1..{frames - 1}")
+        w(f"  place _ {takes} x=26 y=34 alpha=0.35 noinput span=1..{frames - 1}")
     w(f"  shape _ poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#141821 noinput on={frames}")
     if to:
         level_art.button(w, to, 12, 50, 76, 40, "on", "", BTN, "  ", f" on={frames}")
 
 
 door_symbol("DoorBg2", "dmain3", labels="a1:2")
-door_symbol("MainDoor2", "main4")
+# The door of main2 waits for the head, the recess beside it for the ladder: each shows its item faint.
+door_symbol("MainDoor2", "main4", takes=ICON["Head"])
 door_symbol("MainDoor5", "main7")
 door_symbol("Door7", "main8")
 # A tall recess in the wall, the carving out of reach at its top: a ladder stands in it.
@@ -472,6 +505,9 @@ w("  shape _ rect x=30 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 for y in range(80, 158, 20):
     w(f"  shape _ rect x=36 y={y} w=38 h=5 fill=#7A4C28 noinput span=2..10")
+w("  shape _ rect x=30 y=70 w=50 h=88 fill=#2E2820 line=#D8AE48 linewidth=2 noinput on=1")
+w(f"  place _ {ICON['Ladder']} x=33 y=95 sx=1.2 sy=1.2 alpha=0.35 noinput on=1")
+w("  place _ SpotCarving x=5 y=4 alpha=0.5 noinput on=1")
 # At the ladder's top, the carving only the ladder reaches.
 w("  place _ SpotCarving x=5 y=4 noinput on=10")
 cw, ch = SIZE["SpotCarving"]
@@ -548,10 +584,13 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
-def clue_scroll(sym, text):
+def clue_scroll(sym, text, lock=None):
+    """A paper that opens on a press onto `text`; the code of a lock shows under that lock's sign."""
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
     level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if lock:
+        level_art.room_sign(lambda line: w(line + " on=10"), PAIR_SIGN[lock], 126, 26, 48, indent="  ")
 
 
 def taps_order(n):
@@ -560,10 +599,10 @@ def taps_order(n):
 
 clue_scroll("Scroll3", "\u25b2 \u25b6 \u25bc \u25c0")
 clue_scroll("Tick6", taps_order(52))
-clue_scroll("Direction7", code(76))
+clue_scroll("Direction7", code(76), 76)
 clue_scroll("Arrow8", taps_order(73))
-clue_scroll("Graph9", code(82))
-clue_scroll("Insect10", code(81))
+clue_scroll("Graph9", code(82), 82)
+clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
 w("  place mc Item frame=54 stop x=127 y=120 on=10")
@@ -574,6 +613,8 @@ w("symbol Head4 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2
 w("  place _ StIconFace x=130 y=30 noinput span=1..9")
 w(f"  shape _ ellipse x=80 y=80 w=46 h=46 {HOLE} noinput")
 w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
+w(f"  place _ {ICON['Face']} x=83 y=83 alpha=0.3 noinput")
+w(f"  place _ {ICON['Beard']} x=173 y=83 alpha=0.3 noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
@@ -582,9 +623,17 @@ w("  place mc Item frame=56 stop x=127 y=140 on=10")
 w("symbol Ladder2 frames=16 labels=s1:1,p1:2,s2:8,p2:9,s3:16 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place _ StIconLadder x=40 y=60 noinput")
+# Until the stick is in, its place is marked by its shadow in a gold frame, and the ropes' holes
+# stand dim: the stick goes first.
+w("  shape _ rect x=86 y=56 w=54 h=54 radius=6 fill=#2E2820 line=#D8AE48 linewidth=3 noinput span=1..7")
+w("  place _ StIconStick x=90 y=60 alpha=0.35 noinput span=1..7")
+w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
+w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
+for x in (153, 213):
+    w(f"  place _ {ICON['Rope']} x={x} y=63 alpha=0.3 noinput")
 # The ropes' places stand from the first frame (hidden while empty), so a ladder opened again keeps
 # the rope already tied.
 w("  place h1 Socket9 x=150 y=60")
@@ -701,6 +750,52 @@ def cubby(z, i, cell):
                         round(cy + ch - 6 - ph * k), k)
 
 
+def pair_sign(spot, sym, at):
+    """The sign of PAIR_SIGN on the object of `spot` placed at `at`, on its face."""
+    sw, sh = SIZE[sym]
+    fx, fy = level_art.ROOM_FACE.get(sym, (0.5, 0.5))
+    d = max(12, round(min(sw, sh) * at[2] * 0.3))
+    x, y = level_art.room_on(at, (sw, sh), d, d, fx, fy)
+    level_art.room_sign(level_art.painter(spot), PAIR_SIGN[int(spot[4:])], x, y, d)
+
+
+def sign_plate(z):
+    """A close-up's plate with its lock's sign, beside the object: the same on the lock and its clue."""
+    w(f"    shape _ rect x=120 y=96 w=84 h=84 {PANEL} noinput")
+    level_art.room_sign(w, PAIR_SIGN[z], 132, 108, 60)
+
+
+def extra_at(name, sym, size, where, at):
+    """Where a scene's own clip `name` stands: no smaller than the back wall's objects when it holds a
+    way on, so that its word reads, on the foot of its place and about its middle."""
+    x, y, k = at[name]
+    if sym != "King9" and k < 0.8:
+        x, y, k = round(x + size[0] * (k - 0.8) / 2), round(y + size[1] * (k - 0.8)), 0.8
+        x = min(max(x, 8), round(728 - size[0] * k))   # on the stage, clear of the strip
+    return x, y, k
+
+
+# The close-ups whose scene shows their clip's own copy (the board, the slab, the mechanism): their
+# hot-spot lies on that copy, which lets presses through to it, so that the object drawn is the one
+# tapped. The lever is drawn beside the mechanism, within the same hot-spot.
+ON_COPY = {6: 1, 44: 3, 67: 6}
+
+
+def spot_on_copy(z, copy_at, copy_size):
+    """The hot-spot of zoom<z> (its painting and its box) over its scene's copy at `copy_at`."""
+    x, y, k = copy_at
+    sym = spot_symbol(z)
+    if z != 67:
+        level_art.room_spot(w, f"zoom{z}", sym, (x, y, k * copy_size[0] / SIZE[sym][0],
+                                                 k * copy_size[1] / SIZE[sym][1]))
+        return
+    lw, lh = SIZE[sym]
+    kl = k * copy_size[1] / lh
+    lx = x - round(lw * kl) - 4
+    level_art.room_spot(w, f"zoom{z}", sym, (lx, y, kl),
+                        size=((x + copy_size[0] * k - lx) / kl, lh))
+
+
 for s in range(1, 13):
     w(f"  frame main{s}")
     if s == 8:
@@ -713,7 +808,8 @@ for s in range(1, 13):
     if s in (10, 12):
         level_art.still_room(w)
     zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
-             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS and z not in GROUPED]
+             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS and z not in GROUPED
+             and z not in ON_COPY]
     extra = SCENE_EXTRA.get(s, [])
     spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
     groups = GROUPS.get(s, [])
@@ -750,17 +846,18 @@ for s in range(1, 13):
             level_art.room_spot(w, f"zoom{z}", spot_symbol(z), inside[f"zoom{z}"])
             copy_on(z, inside[f"zoom{z}"])
             placed.append((spot_symbol(z), inside[f"zoom{z}"], f"zoom{z}"))
-    level_art.room_signs(w, placed)
+    level_art.room_signs(w, [p for p in placed if int(p[2][4:]) not in PAIR_SIGN])
+    for p_sym, p_at, p_spot in placed:
+        if int(p_spot[4:]) in PAIR_SIGN:
+            pair_sign(p_spot, p_sym, p_at)
     for name, sym, size, where in extra:
-        x, y, k = at[name]
-        if sym != "King9" and k < 0.8:
-            # A clip holding a way on is drawn no smaller than the back wall's objects, so that its
-            # word reads: it stands on the foot of its place, about its middle.
-            x, y, k = round(x + size[0] * (k - 0.8) / 2), round(y + size[1] * (k - 0.8)), 0.8
-            x = min(max(x, 8), round(728 - size[0] * k))   # on the stage, clear of the strip
-        if where != "hung" and y > 200:
+        x, y, k = extra_at(name, sym, size, where, at)
+        z = int(name[3:]) if name[3:].isdigit() else 0
+        if where != "hung" and y > 200 and z != 67:
             level_art.room_shadow(w, (x, y, k), size)
-        level_art.room_place(w, name, sym, (x, y, k), "noinput" if sym == "King9" else "")
+        if ON_COPY.get(z) == s:
+            spot_on_copy(z, (x, y, k), size)
+        level_art.room_place(w, name, sym, (x, y, k), "noinput" if sym == "King9" or z in ON_COPY else "")
     if s == 2:
         w("    place mcHint_01 Hint x=540 y=430")
     if s in BACK:
@@ -839,6 +936,8 @@ for z in range(1, 96):
         level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200), shows)
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in PAIR_SIGN:
+        sign_plate(z)
     if k == "lock":
         w("    place lock1 LockButton x=600 y=260")
     if k == "taps":

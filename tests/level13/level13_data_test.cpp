@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/puzzles/rotation_groups.h"
@@ -176,6 +178,36 @@ TEST(Level13Data, TheCluesInTheArtAnswerTheLocks) {
   // The panels' orders, by the numbers their stones carry.
   EXPECT_EQ(textOf("Tick6", "clue"), "2 3 7");
   EXPECT_EQ(textOf("Arrow8", "clue"), "3 4 2 4");
+}
+
+// What the close-up `label` draws on the plate beside its object (its sign), shape by shape.
+std::string signOnView(const std::string& label) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  std::string sign;
+  for (const auto& p : tl->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > frame || frame > p.lastFrame)
+      continue;
+    if (p.x < 125 || p.x > 200 || p.y < 100 || p.y > 178) continue;
+    sign += std::to_string(int(p.shape.kind)) + "@" + std::to_string(int(p.x)) + "," +
+            std::to_string(int(p.y)) + " " + std::to_string(p.shape.fill) + " " +
+            std::to_string(p.shape.points.size()) + ";";
+  }
+  return sign;
+}
+
+// A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
+// showing its code carry one sign, and no two locks the same.
+TEST(Level13Data, EachLockAndTheViewsShowingItsCodeShareASignOfTheirOwn) {
+  const std::map<int, std::vector<int>> clues = {{20, {16}},     {26, {21}}, {32, {22}}, {17, {27}},
+                                                 {35, {30, 31}}, {53, {49}}, {69, {71}}, {74, {73}}};
+  std::set<std::string> signs;
+  for (const auto& [lock, views] : clues) {
+    const std::string sign = signOnView(levels::zoom(lock));
+    EXPECT_NE(sign, "") << lock;
+    EXPECT_TRUE(signs.insert(sign).second) << lock << " shares its sign with another lock";
+    for (int v : views) EXPECT_EQ(signOnView(levels::zoom(v)), sign) << v << " for " << lock;
+  }
 }
 
 TEST(Level13Data, ThePanelsTakeTheirPresses) {

@@ -210,6 +210,47 @@ INSTANTIATE_TEST_SUITE_P(
                                    (c.flags.empty() ? " shut" : ""));
     });
 
+// Each hot-spot of a scene lies over its own object: a tap on the middle of an object's painting,
+// or of the scene's copy of its close-up's clip, reaches that object's hot-spot, not a neighbour's
+// laid over it, nor a copy that answers nothing.
+TEST_F(Level13Play, ATapOnEachObjectOfASceneOpensItsOwnCloseUp) {
+  std::string wrong;
+  for (int s : {1, 2, 3, 4, 5, 6, 7, 9}) {
+    const std::string scene = "main" + std::to_string(s);
+    go(scene);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + scene));
+    g.app->runtime().dispatch([&] {
+      const auto& input = g.app->runtime().input();
+      const auto& tl = level()->timeline();
+      for (const auto& drawn : tl.children()) {
+        const std::string& name = drawn->name();
+        std::string z;
+        if (name.rfind("art_zoom", 0) == 0)
+          z = name.substr(8);
+        else if (name.rfind("puz", 0) == 0)
+          z = name.substr(3);
+        else
+          continue;
+        auto own = tl.findQuiet("zoom" + z);
+        if (!own) own = tl.findQuiet("puz" + z + ".zoom" + z);
+        if (!own || !own->visible()) continue;
+        const platform::Rect b = drawn->bounds();
+        std::string took = "nothing";
+        for (platform::DisplayObject* t = input.hitTargetAt(b.x + b.w / 2, b.y + b.h / 2); t;
+             t = t->parent()) {
+          if (t == own.get()) {
+            took = "";
+            break;
+          }
+          if (took == "nothing" && !t->name().empty()) took = t->path();
+        }
+        if (!took.empty()) wrong += scene + ": " + name + " takes " + took + ", not zoom" + z + "\n";
+      }
+    });
+  }
+  EXPECT_EQ(wrong, "");
+}
+
 // Continue resumes on the view the record names only where that view records itself: a scene or a
 // close-up; the intro, the item views, the ending's label and a name the level does not know resume
 // on main1.

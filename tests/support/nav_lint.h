@@ -65,8 +65,9 @@ inline void collect(const NavLevel& level, const platform::SymbolDef& sym, const
     if (frame > 0 && (frame < p.firstFrame || frame > p.lastFrame)) continue;
     const bool target =
         p.kind == platform::PlacementDef::Kind::Button || p.kind == platform::PlacementDef::Kind::Symbol;
-    if (!target || !p.inputEnabled) continue;
-    const auto t = engine::Navigator::target(p.name, level.options);
+    if (!target) continue;
+    // A clip that lets presses through (noinput) is no button itself; its children still are.
+    const auto t = p.inputEnabled ? engine::Navigator::target(p.name, level.options) : engine::NavTarget{};
     std::string to;
     if (t.kind == engine::NavTarget::Kind::Label) {
       to = t.label;
