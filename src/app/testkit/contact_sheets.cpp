@@ -388,6 +388,15 @@ class SheetRun {
       shoot("contact page");
       script("tap contactPage.btnClose\nsettle\n", "close contact");
     }
+    // The instructions play by themselves: one shot in the middle of each of their five steps,
+    // then the skip back to the hub (which sets the hub up again, the settings panel shut).
+    if (script("tap game1.settingpanel.inst_btn\nframes 68\n", "instructions")) {
+      shoot("instructions 1");
+      for (int step = 2; step <= 5; ++step)
+        if (script("frames 138\n", "instructions " + std::to_string(step)))
+          shoot("instructions " + std::to_string(step));
+      script("tap playpanel.skipbtn\nsettle\n", "skip the instructions");
+    }
   }
 
   // Closes the panel a hub button opened by the close button it shows.
