@@ -426,20 +426,41 @@ def socket_items(target):
     return [(s["items"] or target["items"])[0] for s in target["sockets"]]
 
 
-def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look=""):
+def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look="", lit=False):
     """Sockets that show what was put in at once: for each of `items`, the item's own picture
     `prefix`K in a row from (x0, y), hidden until its socket is filled (the engine shows it then),
-    over the frames `span` (every frame when empty); `look` adds placement options (a scale)."""
+    over the frames `span` (every frame when empty); `look` adds placement options (a scale).
+    `lit`: sockets of a target that plays each as it fills, drawn as lit_item_sockets' sockets."""
     on = f" span={span}" if span else ""
     extra = f" {look}" if look else ""
     for i, item in enumerate(items):
-        w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
+        if lit:
+            w(f"  place {prefix}{i + 1} {LIT_SOCKET}{item} x={x0 + dx * i} y={y}{extra} hidden noinput{on}")
+        else:
+            w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
 
 
-def item_socket_row(w, items, prefix="i", span=""):
-    """socket_row's set with each socket showing its item as it goes in (filled_sockets), and the
-    set's glow once full (from frame 2)."""
-    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span)
+LIT_SOCKET = "SocketOf"
+
+
+def lit_item_sockets(w, items, socket=None):
+    """For a target whose sockets play as they fill (the engine plays a filled socket to its last
+    frame and leaves it there): a socket symbol per item F of `items`, SocketOfF, lighting frame by
+    frame as the hall's Socket (`socket`: rim, line, light) with the item in it from its first
+    frame, so that what went in shows at once and stays."""
+    rim, line, light = socket or HALL_SOCKET
+    for f in sorted(set(items)):
+        w(f"symbol {LIT_SOCKET}{f} frames=6 autoplay=no shape=ellipse w=44 h=44 fill={rim} line={line} linewidth=2")
+        for k in range(2, 7):
+            d = 6 * k
+            w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill={light} noinput on={k}")
+        w(f"  place _ Item frame={f} stop x=-1 y=-1 noinput")
+
+
+def item_socket_row(w, items, prefix="i", span="", lit=False):
+    """socket_row's set with each socket showing its item as it goes in (filled_sockets, `lit` as
+    there), and the set's glow once full (from frame 2)."""
+    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span, lit=lit)
     socket_glow(w)
 
 

@@ -537,7 +537,7 @@ void shownItems(const platform::DisplayObject& o, const std::map<std::string, st
 
 // Levels whose sockets still show a mark of their own, or nothing, for the item put in: each must
 // still break the rule below, so an entry goes once its art shows the items.
-const std::set<int> SOCKETS_STILL_HIDING_THEIR_ITEMS = {3, 4, 6, 9, 14, 17, 19, 22};
+const std::set<int> SOCKETS_STILL_HIDING_THEIR_ITEMS = {22};
 
 // An item put into a socket shows there at once, in its own picture, each socket on its own: a
 // panel that hides what it took until it is full, or shows a mark that is not the item, reads as
