@@ -437,14 +437,9 @@ TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
   EXPECT_EQ(lines(testsupport::lifePanelsUnexplained(*pkg, level())), "");
 }
 
-// Items the check finds left on their scene that are known: level 9's handler hides zoom49's item
-// on main5 itself; levels 23 and 24 still draw them (level 23's two items of zoom17 go only once
-// both are taken; level 24's items of zoom3 and zoom73 never go). Each must still be found, so an
-// entry goes once its level is mended.
-const std::set<std::string> TAKEN_ITEMS_LEFT_KNOWN = {
-    "level09 main5: obj33 (zoom49, obj_taken33)", "level23 main3: obj13 (zoom17, obj13_taken)",
-    "level23 main3: obj14 (zoom17, obj14_taken)", "level24 main1: obj3 (zoom3, obj3_taken)",
-    "level24 main5: obj46 (zoom73, obj46_taken)"};
+// Items the check finds left on their scene that are known, "levelNN scene: path (close-up, flag)".
+// Each must still be found, so an entry goes once its level is mended.
+const std::set<std::string> TAKEN_ITEMS_LEFT_KNOWN = {};
 
 // An item taken up close leaves the scene too: drawn on, it still glows as a pick-up there.
 TEST_P(LevelConformance, NoTakenItemStaysDrawnOnItsScene) {
