@@ -3167,16 +3167,19 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None):
+def board_goals(spec, out, most=(230, 170), at=None, cover=()):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
     close-up where it covers no button, hot-spot or board (nearest the board, or at `at` {N: (x,
     y)} for close-up zoom<N>), or, for a board whose clue toggle the player presses, on the
-    toggle's second frame. `most`: the largest plate."""
+    toggle's second frame. `most`: the largest plate. `cover`: the close-ups N whose toggled goal
+    finds no room beside the board and may lie over it: the toggle shows it while pressed, and a
+    second press gives the board back."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
-            _GOALS.append((s, most, (at or {}).get(number(s["view"], "zoom"))))
+            z = number(s["view"], "zoom")
+            _GOALS.append((s, most, (at or {}).get(z), z in cover))
     _write_goals(out)
 
 
@@ -3203,7 +3206,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at in _GOALS:
+    for s, most, at, over in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3244,7 +3247,8 @@ def _write_goals(out):
                                  f"h={round(heads[sym][1] * sy * k)} radius=4 fill=#C8B888 opacity=0.6 noinput")
             return (pw_, ph_), lines
         board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
-        obstacles = [board_box]
+        over = over and s["clueToggle"] and s["toggleArmed"]
+        obstacles = [] if over else [board_box]
         toggle = None
         for i in rows:
             line = out[i]
@@ -3257,6 +3261,9 @@ def _write_goals(out):
             p = _placed(line)
             if s["clueToggle"] and s["toggleArmed"] and p and p[0][0] == s["toggleName"] and i in own_rows[view]:
                 toggle = (i, p[0])
+            # Lying over the board, the goal is under the offer only while the offer stands.
+            if over and p and p[0][0] in (clip, "challenge_mc"):
+                continue
             # Backdrops (the object the close-up shows large, a room's painting) are drawn under it.
             if " noinput" in line and box[2] * box[3] >= 40000:
                 continue

@@ -70,11 +70,11 @@ def frame(out, label):
     return body
 
 
-def drawn(level_art, out, goal, toggle=False):
+def drawn(level_art, out, goal, toggle=False, cover=()):
     """Runs board_goals on `out`; what it said on stderr."""
     said = io.StringIO()
     with contextlib.redirect_stderr(said):
-        level_art.board_goals(spec(goal, toggle), out)
+        level_art.board_goals(spec(goal, toggle), out, cover=cover)
     return said.getvalue()
 
 
@@ -141,6 +141,27 @@ def checks(level_art, check):
     said = drawn(level_art, out, goal)
     check("crowded: no plate placed", not any("goal" in line for line in frame(out, "zoom5")))
     check(f"crowded: said on stderr ({said.strip()})", "no room on zoom5" in said)
+    # Crowded but toggled: a goal that may cover its board lies over it on the toggle's second frame,
+    # clear of the buttons and of the toggle that takes it away; one that may not is left out.
+    crowd = [(8, 46, 190, 380), (530, 130, 80, 300), (200, 360, 330, 70), (200, 46, 400, 40)]
+    for cover in ((), (5,)):
+        out = package(8, 60, toggle=True, crowd=crowd)
+        said = drawn(level_art, out, goal, toggle=True, cover=cover)
+        plates = [line for line in symbol(out, "Toggle_puz5") if line.startswith("  place goal ")] \
+            if any(line.startswith("symbol Toggle_puz5 ") for line in out) else []
+        if not cover:
+            check(f"toggled, crowded: no plate, and said ({said.strip()})", not plates and "no room on zoom5" in said)
+            continue
+        check(f"toggled, covering: nothing said ({said.strip()})", said == "" and len(plates) == 1)
+        if len(plates) != 1:
+            continue
+        name = plates[0].split()[2]
+        head = symbol(out, name)[0]
+        # The plate's place on the stage: the toggle stands at (620, 300) unscaled.
+        put = (620 + num(plates[0], "x"), 300 + num(plates[0], "y"), num(head, "w"), num(head, "h"))
+        check(f"toggled, covering: the plate {put} over the board", not clear(put, (200, 90, 260, 140)))
+        check(f"toggled, covering: the plate {put} clear of the buttons and the toggle",
+              all(clear(put, b) for b in crowd + [(600, 80, 100, 36), (620, 300, 40, 40)]))
 
 
 if __name__ == "__main__":

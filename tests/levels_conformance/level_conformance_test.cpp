@@ -750,8 +750,7 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 // once its goal is drawn.
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
     {"level06.puz62", "cells"},    {"level07.puz61", "no room"}, {"level09.puzz62", "cells"},
-    {"level10.puzz62", "no room"}, {"level13.puz65", "cells"},   {"level15.puzz64", "no room"},
-    {"level16.puz66", "no room"},  {"level16.puz67", "cells"},   {"level25.puz66", "no room"},
+    {"level10.puzz62", "no room"}, {"level13.puz65", "cells"},   {"level16.puz67", "cells"},
 };
 
 // Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
