@@ -3249,6 +3249,14 @@ def _write_goals(out):
         board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
         over = over and s["clueToggle"] and s["toggleArmed"]
         obstacles = [] if over else [board_box]
+        # Over the board, its own controls (arrows, turn buttons) are kept clear where there is room:
+        # only its cells go under; else the plate covers the board whole.
+        controls = []
+        for line in syms[bsym][1] if over else ():
+            p = _placed(line)
+            box = _box(line, heads) if line.startswith("  ") and not line.startswith("   ") else None
+            if box and " noinput" not in line and not (p and number(p[0][0], b.get("cells") or "q")):
+                controls.append((bx + box[0] * bsx, by + box[1] * bsy, box[2] * bsx, box[3] * bsy))
         toggle = None
         for i in rows:
             line = out[i]
@@ -3271,15 +3279,18 @@ def _write_goals(out):
         # As large as the close-up leaves room for, down to the smallest that reads; laid as the
         # board lays them, else closer together (the room its buttons take left out).
         spot = None
-        for ps in (pieces, _squeezed(pieces, heads, need)):
-            _, _, wide, high = _laid(ps, heads)
-            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
-            while True:
-                size, lines = plate(ps, k)
-                spot = at or _free_spot(size, obstacles, board_box)
-                if spot or k <= need:
+        for clear_of in ([obstacles + controls, obstacles] if controls else [obstacles]):
+            for ps in (pieces, _squeezed(pieces, heads, need)):
+                _, _, wide, high = _laid(ps, heads)
+                k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+                while True:
+                    size, lines = plate(ps, k)
+                    spot = at or _free_spot(size, clear_of, board_box)
+                    if spot or k <= need:
+                        break
+                    k = max(need, k * 0.92)
+                if spot:
                     break
-                k = max(need, k * 0.92)
             if spot:
                 break
         if not spot:

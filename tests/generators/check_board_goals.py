@@ -160,8 +160,8 @@ def checks(level_art, check):
         # The plate's place on the stage: the toggle stands at (620, 300) unscaled.
         put = (620 + num(plates[0], "x"), 300 + num(plates[0], "y"), num(head, "w"), num(head, "h"))
         check(f"toggled, covering: the plate {put} over the board", not clear(put, (200, 90, 260, 140)))
-        check(f"toggled, covering: the plate {put} clear of the buttons and the toggle",
-              all(clear(put, b) for b in crowd + [(600, 80, 100, 36), (620, 300, 40, 40)]))
+        check(f"toggled, covering: the plate {put} clear of the buttons, the toggle and the board's own n1",
+              all(clear(put, b) for b in crowd + [(600, 80, 100, 36), (620, 300, 40, 40), (210, 90, 50, 50)]))
 
 
 if __name__ == "__main__":
