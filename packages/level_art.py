@@ -3215,9 +3215,11 @@ def _write_goals(out):
             continue
         clip_at, (_, bsym, bx, by, bsx, bsy, _) = placed[0]
         cells = {}
+        # A board whose places are named by several prefixes names each place's clip.
+        named = {n: k for k, n in enumerate(b.get("cellNames") or [], 1) if n}
         for line in syms[bsym][1]:
             for name, sym, x, y, sx, sy, a in _placed(line):
-                k = number(name, b.get("cells") or "q")
+                k = named.get(name) if named else number(name, b.get("cells") or "q")
                 if k and k not in cells:
                     cells[k] = (sym, x, y, sx, sy, a.get("rot"))
         if len(cells) < b["places"] or any(not heads.get(cells[k][0]) for k in range(1, b["places"] + 1)):

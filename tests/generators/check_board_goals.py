@@ -38,8 +38,10 @@ def package(cells, pitch, toggle=False, crowd=(), at=200):
     return out
 
 
-def spec(goal, toggle=False):
+def spec(goal, toggle=False, names=None):
     board = {"places": len(goal), "goal": goal, "cells": "q"}
+    if names:
+        board["cellNames"] = names
     return {"skippable": [{"view": "zoom5", "clip": "puz5", "board": board, "clueToggle": toggle,
                            "toggleArmed": True, "toggleName": "hint"}]}
 
@@ -70,11 +72,11 @@ def frame(out, label):
     return body
 
 
-def drawn(level_art, out, goal, toggle=False, cover=()):
+def drawn(level_art, out, goal, toggle=False, cover=(), names=None):
     """Runs board_goals on `out`; what it said on stderr."""
     said = io.StringIO()
     with contextlib.redirect_stderr(said):
-        level_art.board_goals(spec(goal, toggle), out, cover=cover)
+        level_art.board_goals(spec(goal, toggle, names), out, cover=cover)
     return said.getvalue()
 
 
@@ -125,6 +127,17 @@ def checks(level_art, check):
         # Pieces keep the board's order: left to right, top to bottom.
         xs = [num(p, "x") for p in pieces]
         check(f"{what}: the first row's pieces left to right", xs[0] < xs[1] < xs[2])
+    # Places named by two prefixes (q1..q4, then r1..r4), as the description names them: each
+    # piece g<i> is the clip of place i.
+    out = [line.replace(f"  place q{k} ", f"  place r{k - 4} ") if k > 4 else line
+           for line in package(8, 60) for k in [int(re.match(r"  place q(\d+) ", line).group(1))
+                                                if re.match(r"  place q(\d+) ", line) else 0]]
+    said = drawn(level_art, out, goal, names=[f"q{k}" for k in range(1, 5)] + [f"r{k}" for k in range(1, 5)])
+    placed = [line for line in frame(out, "zoom5") if line.startswith("    place goal ")]
+    plate = symbol(out, placed[0].split()[2]) if placed else []
+    check(f"named places: one plate, nothing said ({said.strip()})", len(placed) == 1 and said == "")
+    check("named places: g5 is r1's Tile on the frame of place 5's goal", any(
+        line.startswith("  place g5 Tile frame=3 ") for line in plate))
     # On the clue toggle: the close-up's toggle is the toggle's copy, whose second frame holds it.
     out = package(8, 60, toggle=True)
     drawn(level_art, out, goal, toggle=True)

@@ -749,8 +749,10 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 // symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
 // once its goal is drawn.
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
-    {"level06.puz62", "cells"}, {"level07.puz61", "no room"}, {"level09.puzz62", "cells"},
-    {"level13.puz65", "cells"}, {"level16.puz67", "cells"},
+    {"level06.puz62", "cells"},
+    {"level07.puz61", "no room"},
+    {"level09.puzz62", "cells"},
+    {"level13.puz65", "cells"},
 };
 
 // Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
@@ -810,10 +812,12 @@ TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
     for (size_t i = 0; i < goal.size(); ++i) {
       if (goal[i] == 0) continue;
       const std::string k = std::to_string(i + 1);
-      const auto* cell = on(*boardSym, cells + k, 1);
+      // A board whose places are named by several prefixes names each place's clip itself.
+      const std::string place = rig.view ? rig.view->cellName(int(i) + 1) : cells + k;
+      const auto* cell = on(*boardSym, place, 1);
       const auto* piece = on(drawn, "g" + k, 1);
       if (!cell || !piece) {
-        wrong += " " + (cell ? "g" + k + " missing" : cells + k + " is not drawn by " + boardSym->name);
+        wrong += " " + (cell ? "g" + k + " missing" : place + " is not drawn by " + boardSym->name);
         continue;
       }
       if (piece->symbol != cell->symbol)

@@ -159,6 +159,9 @@ class BoardView {
   CellClips* cells() { return cells_ ? &*cells_ : nullptr; }
   Board& board() { return board_; }
   const BoardStyle& style() const { return style_; }
+  // The name of the clip below the puzzle clip that shows place `place` (1-based): the cells'
+  // own `<cells>k` first, then the `moreCells` sets in order; "" for a place a shown set holds.
+  std::string cellName(int place) const;
   int buttonCount() const { return buttonCount_; }
 
  private:
