@@ -433,8 +433,9 @@ NODES = {1: (140, 30), 2: (60, 110), 3: (230, 110), 4: (70, 190), 5: (220, 190)}
 LINES = {1: (1, 2), 2: (2, 3), 3: (2, 5), 4: (2, 4), 5: (3, 5), 6: (1, 3), 7: (4, 5), 8: (1, 5), 9: (1, 4)}
 for k, (a, b) in LINES.items():
     ax, ay = NODES[a]; bx, by = NODES[b]
-    w(f"symbol Line{k} frames=2 autoplay=no")
-    # A line as a row of dots from node to node; drawn lines glow.
+    # A line as a row of dots from node to node; drawn lines glow. Its clear face, the board's
+    # size, lets the kit lay it in the plate of the board's goal (level_art.board_goals).
+    w(f"symbol Line{k} frames=2 autoplay=no shape=rect w=300 h=240 fill=#000000 alpha=0")
     for f, col in ((1, "#4A4136"), (2, "#F2A33A")):
         w(f"  frame {f}")
         for t in range(1, 8):

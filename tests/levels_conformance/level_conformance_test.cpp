@@ -749,7 +749,6 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 // symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
 // once its goal is drawn.
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
-    {"level06.puz62", "cells"},
     {"level07.puz61", "no room"},
     {"level09.puzz62", "cells"},
     {"level13.puz65", "cells"},

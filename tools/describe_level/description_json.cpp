@@ -243,7 +243,7 @@ Json board(engine::LevelApi& api, const engine::arms::SkippablePuzzle& p) {
       return Json(Object{{"a", w.a}, {"b", w.b}, {"first", w.first}, {"second", w.second}});
     });
     // Boards whose places are named by several prefixes: the clip of each place, in order.
-    if (!rig.view->style().moreCells.empty()) {
+    if (!rig.view->style().moreCells.empty() || !rig.view->style().shown.empty()) {
       Array names;
       for (int k = 1; k <= b.places(); ++k) names.push_back(rig.view->cellName(k));
       o["cellNames"] = names;

@@ -64,6 +64,11 @@ std::string BoardView::cellName(int place) const {
     if (place <= at + s.count) return place > at ? s.prefix + std::to_string(s.first + place - at - 1) : "";
     at += s.count;
   }
+  for (const auto& s : style_.shown) {
+    if (place <= at + s.count)
+      return place > at && !s.onView ? s.prefix + std::to_string(s.first + place - at - 1) : "";
+    at += s.count;
+  }
   return "";
 }
 

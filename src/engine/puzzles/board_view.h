@@ -160,7 +160,8 @@ class BoardView {
   Board& board() { return board_; }
   const BoardStyle& style() const { return style_; }
   // The name of the clip below the puzzle clip that shows place `place` (1-based): the cells'
-  // own `<cells>k` first, then the `moreCells` sets in order; "" for a place a shown set holds.
+  // own `<cells>k` first, then the `moreCells` sets, then the `shown` sets, in order ("" for a
+  // place a set beside the puzzle clip shows, `onView`).
   std::string cellName(int place) const;
   int buttonCount() const { return buttonCount_; }
 
