@@ -426,20 +426,41 @@ def socket_items(target):
     return [(s["items"] or target["items"])[0] for s in target["sockets"]]
 
 
-def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look=""):
+def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look="", lit=False):
     """Sockets that show what was put in at once: for each of `items`, the item's own picture
     `prefix`K in a row from (x0, y), hidden until its socket is filled (the engine shows it then),
-    over the frames `span` (every frame when empty); `look` adds placement options (a scale)."""
+    over the frames `span` (every frame when empty); `look` adds placement options (a scale).
+    `lit`: sockets of a target that plays each as it fills, drawn as lit_item_sockets' sockets."""
     on = f" span={span}" if span else ""
     extra = f" {look}" if look else ""
     for i, item in enumerate(items):
-        w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
+        if lit:
+            w(f"  place {prefix}{i + 1} {LIT_SOCKET}{item} x={x0 + dx * i} y={y}{extra} hidden noinput{on}")
+        else:
+            w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
 
 
-def item_socket_row(w, items, prefix="i", span=""):
-    """socket_row's set with each socket showing its item as it goes in (filled_sockets), and the
-    set's glow once full (from frame 2)."""
-    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span)
+LIT_SOCKET = "SocketOf"
+
+
+def lit_item_sockets(w, items, socket=None):
+    """For a target whose sockets play as they fill (the engine plays a filled socket to its last
+    frame and leaves it there): a socket symbol per item F of `items`, SocketOfF, lighting frame by
+    frame as the hall's Socket (`socket`: rim, line, light) with the item in it from its first
+    frame, so that what went in shows at once and stays."""
+    rim, line, light = socket or HALL_SOCKET
+    for f in sorted(set(items)):
+        w(f"symbol {LIT_SOCKET}{f} frames=6 autoplay=no shape=ellipse w=44 h=44 fill={rim} line={line} linewidth=2")
+        for k in range(2, 7):
+            d = 6 * k
+            w(f"  shape _ ellipse x={22 - d // 2} y={22 - d // 2} w={d} h={d} fill={light} noinput on={k}")
+        w(f"  place _ Item frame={f} stop x=-1 y=-1 noinput")
+
+
+def item_socket_row(w, items, prefix="i", span="", lit=False):
+    """socket_row's set with each socket showing its item as it goes in (filled_sockets, `lit` as
+    there), and the set's glow once full (from frame 2)."""
+    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span, lit=lit)
     socket_glow(w)
 
 
@@ -3155,16 +3176,19 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None):
+def board_goals(spec, out, most=(230, 170), at=None, cover=()):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
     close-up where it covers no button, hot-spot or board (nearest the board, or at `at` {N: (x,
     y)} for close-up zoom<N>), or, for a board whose clue toggle the player presses, on the
-    toggle's second frame. `most`: the largest plate."""
+    toggle's second frame. `most`: the largest plate. `cover`: the close-ups N whose toggled goal
+    finds no room beside the board and may lie over it: the toggle shows it while pressed, and a
+    second press gives the board back."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
-            _GOALS.append((s, most, (at or {}).get(number(s["view"], "zoom"))))
+            z = number(s["view"], "zoom")
+            _GOALS.append((s, most, (at or {}).get(z), z in cover))
     _write_goals(out)
 
 
@@ -3191,7 +3215,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at in _GOALS:
+    for s, most, at, over in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3200,9 +3224,11 @@ def _write_goals(out):
             continue
         clip_at, (_, bsym, bx, by, bsx, bsy, _) = placed[0]
         cells = {}
+        # A board whose places are named by several prefixes names each place's clip.
+        named = {n: k for k, n in enumerate(b.get("cellNames") or [], 1) if n}
         for line in syms[bsym][1]:
             for name, sym, x, y, sx, sy, a in _placed(line):
-                k = number(name, b.get("cells") or "q")
+                k = named.get(name) if named else number(name, b.get("cells") or "q")
                 if k and k not in cells:
                     cells[k] = (sym, x, y, sx, sy, a.get("rot"))
         if len(cells) < b["places"] or any(not heads.get(cells[k][0]) for k in range(1, b["places"] + 1)):
@@ -3232,7 +3258,16 @@ def _write_goals(out):
                                  f"h={round(heads[sym][1] * sy * k)} radius=4 fill=#C8B888 opacity=0.6 noinput")
             return (pw_, ph_), lines
         board_box = (bx, by, heads[bsym][0] * bsx, heads[bsym][1] * bsy) if heads.get(bsym) else (bx, by, 300, 220)
-        obstacles = [board_box]
+        over = over and s["clueToggle"] and s["toggleArmed"]
+        obstacles = [] if over else [board_box]
+        # Over the board, its own controls (arrows, turn buttons) are kept clear where there is room:
+        # only its cells go under; else the plate covers the board whole.
+        controls = []
+        for line in syms[bsym][1] if over else ():
+            p = _placed(line)
+            box = _box(line, heads) if line.startswith("  ") and not line.startswith("   ") else None
+            if box and " noinput" not in line and not (p and number(p[0][0], b.get("cells") or "q")):
+                controls.append((bx + box[0] * bsx, by + box[1] * bsy, box[2] * bsx, box[3] * bsy))
         toggle = None
         for i in rows:
             line = out[i]
@@ -3245,6 +3280,9 @@ def _write_goals(out):
             p = _placed(line)
             if s["clueToggle"] and s["toggleArmed"] and p and p[0][0] == s["toggleName"] and i in own_rows[view]:
                 toggle = (i, p[0])
+            # Lying over the board, the goal is under the offer only while the offer stands.
+            if over and p and p[0][0] in (clip, "challenge_mc"):
+                continue
             # Backdrops (the object the close-up shows large, a room's painting) are drawn under it.
             if " noinput" in line and box[2] * box[3] >= 40000:
                 continue
@@ -3252,15 +3290,18 @@ def _write_goals(out):
         # As large as the close-up leaves room for, down to the smallest that reads; laid as the
         # board lays them, else closer together (the room its buttons take left out).
         spot = None
-        for ps in (pieces, _squeezed(pieces, heads, need)):
-            _, _, wide, high = _laid(ps, heads)
-            k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
-            while True:
-                size, lines = plate(ps, k)
-                spot = at or _free_spot(size, obstacles, board_box)
-                if spot or k <= need:
+        for clear_of in ([obstacles + controls, obstacles] if controls else [obstacles]):
+            for ps in (pieces, _squeezed(pieces, heads, need)):
+                _, _, wide, high = _laid(ps, heads)
+                k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
+                while True:
+                    size, lines = plate(ps, k)
+                    spot = at or _free_spot(size, clear_of, board_box)
+                    if spot or k <= need:
+                        break
+                    k = max(need, k * 0.92)
+                if spot:
                     break
-                k = max(need, k * 0.92)
             if spot:
                 break
         if not spot:

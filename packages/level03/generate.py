@@ -136,7 +136,20 @@ w()
 # The codes the opened clips show (the clue of a lock or panel is their solved flag); the lens and
 # the full stick rack show locks 6 and 45, which the level's own code lets them.
 OPENED = {z: text for z, (_, text) in SPEC.clue_clips().items()}
-CODES = {"@LOCK6@": level_art.answer(PUZZLES[6]), "@TAPS14@": OPENED[13], "@LOCK45@": level_art.answer(PUZZLES[45])}
+# The item each socket of a socket panel shows once filled.
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
+
+
+def put_in(n, x, y, dx, span):
+    """Socket panel n's sockets, each showing the item put in at once, from (x, y) on `span`."""
+    at = []
+    level_art.filled_sockets(at.append, SOCKET_ITEMS[n], x, y, dx, TARGETS[n]["sockets"][0]["clip"][0], span)
+    return "\n".join(at)
+
+
+# The beetle door's sockets show their beetles on frame 1; on frame 2, all in, they are its buttons.
+CODES = {"@LOCK6@": level_art.answer(PUZZLES[6]), "@TAPS14@": OPENED[13], "@LOCK45@": level_art.answer(PUZZLES[45]),
+         "@SOCKETS7@": put_in(7, 30, 60, 65, "1..1")}
 
 
 def coded(text):
@@ -208,7 +221,8 @@ symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=1
   place _ Hollow x=95 y=60 noinput span=1..9
   place _ Hollow x=160 y=60 noinput span=1..9
   place _ Hollow x=225 y=60 noinput span=1..9
-  place q1..q4 Socket x=30 y=60 dx=65 span=1..2 hidden
+@SOCKETS7@
+  place q1..q4 Socket x=30 y=60 dx=65 span=2..2
   text _ x=30 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "1"
   text _ x=95 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "2"
   text _ x=160 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "3"
@@ -291,7 +305,7 @@ for n, t in TARGETS.items():
     # Each socket's hollow, the engine showing the socket filled over it.
     for i in range(len(sockets)):
         w(f"  place _ Hollow x={30 + 65 * i} y=60 noinput span=1..9")
-    w(f"  place {sockets[0]['clip']}..{sockets[-1]['clip']} Socket x=30 y=60 dx=65 span=1..1 hidden")
+    w(put_in(n, 30, 60, 65, "1..1"))
     w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#2B2116 on=10 noinput")
     holds(n)
 lines("""\

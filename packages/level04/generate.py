@@ -52,6 +52,7 @@ TAPS = {n: (len(t["buttons"]), PUZZLES[n]["rewards"]) for n, t in SPEC.taps().it
 DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n != 49}
 SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items()
            if n not in GATE_ROWS and n != 33}
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 PHASED_GATES = {n: len(TARGETS[n]["sockets"]) for n, g in GATE_ROWS.items() if g["testLabel"] == "a2"}   # sockets before "a2"
 GATES = {n: g["rewards"] for n, g in GATE_ROWS.items() if not g["testLabel"]}
 PICKS = {z: [f] for z, f in SPEC.lying().items()}
@@ -121,6 +122,11 @@ def hollows(k, x, dx, span="1..10", filled=""):
         w(f"  place _ Hollow x={x + dx * i} y=50 noinput span={span}")
         if filled:
             w(f"  place _ Socket x={x + dx * i} y=50 noinput span={filled}")
+
+
+def put_in(n, x, dx):
+    """Close-up n's sockets q1.. in a row from x, each showing the item put in at once."""
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], x, 50, dx, "q", span="1..1", look="sx=0.8 sy=0.8")
 # The wheels' numbers as large as a wheel holds, to read on a phone.
 digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44, 20,
        text_h=26)
@@ -181,11 +187,11 @@ for n, r in DROPS.items():
 for n, (k, r) in SOCKETS.items():
     def body(n=n, k=k, r=r):
         hollows(k, 30, 50, filled="2..10")
-        w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
+        put_in(n, 30, 50)
         rewards(r, 10)
         opened_clue(n)
-    def copybody(k=k, r=r):
-        w(f"  place q1..q{k} Socket x=30 y=50 dx=50 span=1..1")
+    def copybody(n=n, r=r):
+        put_in(n, 30, 50)
         rewards(r, 10)
     puz(n, "slots", 10, None, body, copybody)
 for n, r in GATES.items():
@@ -201,20 +207,20 @@ puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10))
 def p33(copy=False):
     if not copy:
         hollows(2, 60, 80, "1..11")
-    w("  place q1..q2 Socket x=60 y=50 dx=80 span=1..1")
+    put_in(33, 60, 80)
     if not copy:
         w("  button hit1 x=120 y=120 w=60 h=40 label=\"\u2193\" on=12")
 puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
 # Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
-def gate_sockets(k, copy=False):
+def gate_sockets(n, k, copy=False):
     if not copy:
         hollows(k, 40, 50, "1..9")
-    w(f"  place q1..q{k} Socket x=40 y=50 dx=50 span=1..1")
+    put_in(n, 40, 50)
 
 
 for n, k in PHASED_GATES.items():
     puz(n, "piece gate" if n != 63 else "last gate", 20, "a1:1,a2:10,a3:20",
-        lambda k=k: gate_sockets(k), lambda k=k: gate_sockets(k, True))
+        lambda n=n, k=k: gate_sockets(n, k), lambda n=n, k=k: gate_sockets(n, k, True))
 # zoom49: a drop, then a four-wheel lock at a2, then open with its two pieces at a3.
 def p49(copy=False):
     if not copy:

@@ -85,6 +85,12 @@ TAPS = {n: (len(t["buttons"]), t["progressStep"] * len(t["names"] or t["answer"]
 # The receptacles; the torches (38, 40, 41) and the gates are drawn apart.
 DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n in PUZZLES and n not in (38, 40, 41)}
 SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items() if n not in GATE_ROWS}
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
+
+
+def put_in(n):
+    """Close-up n's sockets i1.. along its slot, each showing the item put in at once."""
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 33, 53, 50, span="1..1", look="sx=0.8 sy=0.8")
 GATES = {n: g["rewards"][0] for n, g in GATE_ROWS.items() if n not in TARGETS and n not in SPEC.drop_targets()}
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
@@ -217,7 +223,6 @@ ROWS = [" ".join(LONG[r:r + 5]) for r in range(0, len(LONG), 5)]
 for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
     w(f"    text code{r + 1} x=-30 y={146 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
       f"shows=\"{part}\" \"{row}\"")
-w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 # Gold drums with large dark numbers, to read on a phone.
 digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
        text_h=26)
@@ -287,14 +292,14 @@ for n, r in DROPS.items():
     puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),
                                           rewards(r, 10)))
 for n, (k, r) in SOCKETS.items():
-    def body(k=k, r=r):
+    def body(n, k, r):
         w(f"  shape _ rect x=30 y=50 w={50 * k} h=40 radius=6 fill=#2B2116 noinput span=1..1")
-        w(f"  place i1..i{k} Socket x=32 y=52 dx=50 span=1..1 hidden")
+        put_in(n)
         rewards(r, 10)
-    def copybody(k=k, r=r):
-        body(k, r)
+    def copybody(n=n, k=k, r=r):
+        body(n, k, r)
     def clued(n=n, k=k, r=r):
-        body(k, r)
+        body(n, k, r)
         if n in OPEN_CLUES:
             level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
     puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, copybody)
@@ -313,7 +318,7 @@ for n, r in GATES.items():
 def p16(copy):
     def b():
         w("  shape _ rect x=25 y=50 w=250 h=40 radius=6 fill=#2B2116 noinput span=1..1")
-        w("  place i1..i5 Socket x=32 y=52 dx=50 span=1..1 hidden")
+        put_in(16)
         if copy:
             w("  button zoom16 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
         rewards([14], 10)
@@ -428,8 +433,9 @@ NODES = {1: (140, 30), 2: (60, 110), 3: (230, 110), 4: (70, 190), 5: (220, 190)}
 LINES = {1: (1, 2), 2: (2, 3), 3: (2, 5), 4: (2, 4), 5: (3, 5), 6: (1, 3), 7: (4, 5), 8: (1, 5), 9: (1, 4)}
 for k, (a, b) in LINES.items():
     ax, ay = NODES[a]; bx, by = NODES[b]
-    w(f"symbol Line{k} frames=2 autoplay=no")
-    # A line as a row of dots from node to node; drawn lines glow.
+    # A line as a row of dots from node to node; drawn lines glow. Its clear face, the board's
+    # size, lets the kit lay it in the plate of the board's goal (level_art.board_goals).
+    w(f"symbol Line{k} frames=2 autoplay=no shape=rect w=300 h=240 fill=#000000 alpha=0")
     for f, col in ((1, "#4A4136"), (2, "#F2A33A")):
         w(f"  frame {f}")
         for t in range(1, 8):

@@ -59,6 +59,8 @@ SOCKETS = {n: (PUZZLES[n]["rewards"], len(t["sockets"])) for n, t in TARGETS.ite
 SINGLE = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n not in (22, 60)}
 GATES = {n: g["rewards"] for n, g in GATE_ROWS.items() if n not in TARGETS}
 GATE_IN_COPY = set(GATES) | {60, 79}
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
+WORK_ITEMS = next(level_art.socket_items(t) for t in SPEC["sockets"] if t["view"] == "main8")
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
@@ -193,8 +195,8 @@ for n, (r, k) in TAPS.items():
     puzz(n, 10, None, body, lambda r=r: rewards(r, 10))
 for n, (r, k) in SOCKETS.items():
     labels = "a1:1,a3:10" if n == 79 else "a1:1"
-    def body(k=k, r=r):
-        w(f"  place i1..i{k} Socket x=20 y=60 dx=44 hidden span=1..9")
+    def body(n=n, r=r):
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], 20, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
         rewards(r, 10)
     puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
 def opened_clue(n, on=10, y=100):
@@ -220,8 +222,8 @@ def p22(copy=False):
     w("  place i1 Socket x=130 y=90 span=5..20")
 puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True))
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
-puzz(40, 20, "a1:1,a2:2,a3:20", lambda: w("  place i1..i4 Socket x=40 y=60 dx=50 hidden span=1..1"),
-     lambda: w("  place i1..i4 Socket x=40 y=60 dx=50 hidden span=1..1"))
+balls40 = lambda: level_art.filled_sockets(w, SOCKET_ITEMS[40], 40, 60, 50, span="1..1")
+puzz(40, 20, "a1:1,a2:2,a3:20", balls40, balls40)
 # zoom23: three dials turned by their buttons.
 def p23():
     for k in range(3):
@@ -365,7 +367,7 @@ w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=1
 # The six empty hollows the wood pieces go in, under their sockets, so the bench shows its work.
 for i in range(6):
     w(f"  shape _ ellipse x={30 + 64 * i} y=70 w=36 h=36 fill=#2B2116 line=#5A3E14 linewidth=2 noinput span=1..19")
-w("  place i1..i6 Socket x=30 y=70 dx=64 hidden span=1..19")
+level_art.filled_sockets(w, WORK_ITEMS, 30, 70, 64, span="1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
 w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
 w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")

@@ -919,14 +919,20 @@ for z in range(1, 74):
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:
-        w(f"    place puzz{z} Puz{z} x={40 if z == 62 else 150} y={50 if z == 62 else 60}")
-        w("    place skip_btn LangButton x=560 y=80")
-        level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
-        w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")
+        # zoom62's wide ball board stands at the left, a little smaller, its buttons higher and its
+        # offer over its middle, so that the plate of its goal finds room in the lower right corner.
+        if z == 62:
+            w(f"    place puzz{z} Puz{z} x=8 y=50 sx=0.95 sy=0.95")
+        else:
+            w(f"    place puzz{z} Puz{z} x=150 y=60")
+        top = 50 if z == 62 else 80
+        w(f"    place skip_btn LangButton x=560 y={top}")
+        level_art.button(w, "reset_btn", 575, top + 50, 90, 36, "Reset", "size=12 ", BTN)
+        w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y={top + 100}")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
-            level_art.challenge_offer(w, z, (330, 396))
+            level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
         continue
     if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
         w(f"    place puzz{z} Puz{z} x=200 y=100")

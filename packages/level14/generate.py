@@ -73,6 +73,7 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
+level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spot_symbols(w, SPOT_NAMES)
 level_art.room_symbols(w, "granite")
 w()
@@ -140,12 +141,12 @@ for n, item in DROPS.items():
     puzzle(n, 10, "", body)
 for n, t in SOCKETS.items():
     k = len(t["sockets"])
-    def body(n=n, k=k):
+    def body(n=n, k=k, t=t):
         x0 = 150 - (k * 52) // 2
         # The holes the items go into, under the sockets the engine shows as they fill.
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 4 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-        w(f"  place h1..h{k} Socket x={x0 + 4} y=60 dx=52")
+        level_art.filled_sockets(w, level_art.socket_items(t), x0 + 4, 60, 52, "h", lit=t["animated"])
         w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)

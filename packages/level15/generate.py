@@ -745,23 +745,20 @@ for i in range(1, 9):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
-level_art.board_goals(SPEC, out)
-level_art.paintings(w)
-
-# The clue toggles of the skippable puzzles: frame 2 shows what solves the board.
-for z in SKIPS:
+# The clue toggles of the skippable puzzles: frame 2 shows what solves the board; zoom64's shows the
+# kit's plate of its goal (level_art.board_goals), over the board, which leaves it no room beside.
+def clue_toggle(z):
     w(f"symbol Clue{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24407A line=#F0D080 linewidth=1")
     w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#FFF4D8 noinput \"!\"")
     w("  frame 2")
+    if z == 64:
+        return
     w("    shape _ rect x=-120 y=50 w=160 h=110 radius=8 fill=#3A2E22 line=#C9A04A linewidth=1 noinput")
     goal = SPEC.board(z)["goal"] if z not in (63, 81) else []
     if z in (61, 62, 82):
         for i, g in enumerate(goal[:12]):
             if g <= len(COLOURS) and not (z == 61 and g == 4) and not (z == 82 and g == 6):
                 w(f"    shape _ ellipse x={-112 + 26 * (i % 6)} y={58 + 26 * (i // 6)} w=20 h=20 fill={COLOURS[g - 1]} noinput")
-    elif z == 64:
-        for r in range(6):
-            w(f"    shape _ ellipse x={-110 + 48 * (r % 3)} y={60 + 48 * (r // 3)} w=40 h=40 fill={COLOURS[goal[8 * r] - 1]} noinput")
     elif z == 63:
         for i, kind in enumerate("ABBBAACA"):
             w(f"    shape _ {SYMBOL_LOOK[kind].replace('x=6 y=6', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}').replace('x=4 y=4', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}')} fill=#D8AE48 noinput")
@@ -769,6 +766,17 @@ for z in SKIPS:
         for b, pieces in enumerate(([3, 4, 11, 10], [12, 9, 6, 5])):
             for j, p in enumerate(pieces):
                 w(f"    place _ Piece81 x={-112 + 74 * b + 0} y={58 + 24 * j} frame={p} stop noinput")
+
+
+# zoom64's toggle is written before the goals, which it shows; the others after, their own.
+if 64 in SKIPS:
+    clue_toggle(64)
+level_art.board_goals(SPEC, out, cover={64})
+level_art.paintings(w)
+for z in SKIPS:
+    if z != 64:
+        clue_toggle(z)
+
 w()
 level_art.containers(w, 15)
 # A way a solve opens is seen opening.

@@ -15,6 +15,8 @@ ICON = {"Stick": "StIconStick", "Wheel": "StIconWheel", "Gem": "StIconColorball"
         "Tarvish": "StIconPaper", "Magnifier": "StIconLens", "": "StIconStar"}
 PUZ = SPEC["puzzles"]
 LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
+SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
+LIT = {n for n, t in SPEC.sockets().items() if t["animated"]}   # sockets that play as they fill
 REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 NHINTS = max(SPEC.hint_numbers() + [32])
@@ -53,6 +55,7 @@ level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLeve
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
+level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 level_art.spot_symbols(w, SPOTS)
 w()
@@ -80,7 +83,7 @@ for n, k in SOCKETS.items():
 
     def body(n=n, k=k):
         level_art.socket_holes(w, k)
-        level_art.socket_row(w, k, "h")
+        level_art.item_socket_row(w, SOCKET_ITEMS[n], "h", lit=n in LIT)
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "", body)
@@ -120,7 +123,7 @@ w()
 # reward ("p2") to the two last items ("s3").
 w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
 level_art.socket_holes(w, 4, span="1..10")   # the conches' holes, while their sockets wait hidden
-w("  place h1..h4 Socket x=56 y=60 dx=48 span=1..10")
+level_art.filled_sockets(w, SOCKET_ITEMS[70], 56, 60, 48, "h", span="1..10", lit=70 in LIT)
 w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
 rewards(70, 20)
 w()

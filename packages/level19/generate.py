@@ -28,6 +28,8 @@ REWARDS = SPEC.rewards()
 PICKS = SPEC.lying()
 STEPPED = {8, 19, 30, 48, 70}
 SOCKETS = {n: len(t["sockets"]) for n, t in TARGETS.items()}
+# The item each socket shows once filled, by the clip that holds it (the box of iner9 among them).
+SOCKET_ITEMS = {level_art.number(t["target"], "puz") or t["target"]: level_art.socket_items(t) for t in SPEC["sockets"]}
 # The item each drop clip takes: close-up -> item.
 DROP_ITEM = {int(d["target"][3:]): d["items"][0] for d in SPEC["drops"] if d["target"].startswith("puz")}
 # Hint buttons by view: the rows' and the clips' (stages included).
@@ -244,7 +246,7 @@ for n, k in SOCKETS.items():
     w(f"  shape _ rect x={162-30*k} y=52 w={60*k+16} h=60 {PLATE}")
     for s in range(k):
         w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
-    w(f"  place i1..i{k} SocketSymbol x={170-30*k} y=60 dx=60 hidden noinput")
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 170-30*k, 60, 60)
     rewards(REWARDS.get(n, []), 140, 150, FRAMES)
     copy_symbol(n, FRAMES, None)
 # Step clips: "s1" at frame 1, "s2" at 10, "s3" the last frame, 20.
@@ -263,8 +265,10 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
     for s in range(sockets):
         w(f"  place _ EmptySocket x={170-30*sockets+60*s} y=30 noinput")
     if sockets:
-        kind = {30: "WoodPiece", 48: "Ball", 70: "Symbol"}[n]
-        w(f"  place i1..i{sockets} Socket{kind} x={170-30*sockets} y=30 dx=60 hidden noinput")
+        if n in SOCKET_ITEMS:
+            level_art.filled_sockets(w, SOCKET_ITEMS[n], 170-30*sockets, 30, 60)
+        else:
+            w(f"  place i1..i{sockets} SocketSymbol x={170-30*sockets} y=30 dx=60 hidden noinput")
     if n == 19:
         w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
         w(f"  place _ Item frame={DROP_ITEM[19]} stop x=147 y=20 noinput span=2..20")
@@ -445,7 +449,7 @@ for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
-w("  place i1..i3 SocketSymbol x=60 y=40 dx=70 hidden noinput")
+level_art.filled_sockets(w, SOCKET_ITEMS["cp9"], 60, 40, 70)
 rewards([43], 125, 120, FRAMES)
 
 # ---- the jump trap: a flooded shaft across the vault's floor, crossed on five stone pillars (the

@@ -621,7 +621,7 @@ for z in COPIED:
                          [(f"q{k + 1}", f"Item frame={c['items'][0]} stop hidden") for k, c in enumerate(sockets)],
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, cover={66})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)

@@ -26,10 +26,9 @@ namespace {
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
-// through main1's passage shows only once both bones are in, the two items lying on zoom17's object
-// go together once both are taken, and main7's swirls go as their items are taken and as zoom40 is
-// solved; level 25's five marks of main7 go as their items are set in, and main5's nest with its
-// last item.
+// through main1's passage shows only once both bones are in, and main7's swirls go as their items
+// are taken and as zoom40 is solved; level 25's five marks of main7 go as their items are set in,
+// and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5"}},
     {5, {"puz57"}},
@@ -45,7 +44,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",
           "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz67", "puzz68",
           "puzz69", "puzz70", "puzz72", "puzz74", "puzz76", "puzz77", "puzz79", "puzz80"}},
-    {23, {"mz1", "obj13", "obj14", "m72", "mt8"}},
+    {23, {"mz1", "m72", "mt8"}},
     {24, {"door"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},
 };

@@ -38,8 +38,10 @@ def package(cells, pitch, toggle=False, crowd=(), at=200):
     return out
 
 
-def spec(goal, toggle=False):
+def spec(goal, toggle=False, names=None):
     board = {"places": len(goal), "goal": goal, "cells": "q"}
+    if names:
+        board["cellNames"] = names
     return {"skippable": [{"view": "zoom5", "clip": "puz5", "board": board, "clueToggle": toggle,
                            "toggleArmed": True, "toggleName": "hint"}]}
 
@@ -70,11 +72,11 @@ def frame(out, label):
     return body
 
 
-def drawn(level_art, out, goal, toggle=False):
+def drawn(level_art, out, goal, toggle=False, cover=(), names=None):
     """Runs board_goals on `out`; what it said on stderr."""
     said = io.StringIO()
     with contextlib.redirect_stderr(said):
-        level_art.board_goals(spec(goal, toggle), out)
+        level_art.board_goals(spec(goal, toggle, names), out, cover=cover)
     return said.getvalue()
 
 
@@ -125,6 +127,17 @@ def checks(level_art, check):
         # Pieces keep the board's order: left to right, top to bottom.
         xs = [num(p, "x") for p in pieces]
         check(f"{what}: the first row's pieces left to right", xs[0] < xs[1] < xs[2])
+    # Places named by two prefixes (q1..q4, then r1..r4), as the description names them: each
+    # piece g<i> is the clip of place i.
+    out = [line.replace(f"  place q{k} ", f"  place r{k - 4} ") if k > 4 else line
+           for line in package(8, 60) for k in [int(re.match(r"  place q(\d+) ", line).group(1))
+                                                if re.match(r"  place q(\d+) ", line) else 0]]
+    said = drawn(level_art, out, goal, names=[f"q{k}" for k in range(1, 5)] + [f"r{k}" for k in range(1, 5)])
+    placed = [line for line in frame(out, "zoom5") if line.startswith("    place goal ")]
+    plate = symbol(out, placed[0].split()[2]) if placed else []
+    check(f"named places: one plate, nothing said ({said.strip()})", len(placed) == 1 and said == "")
+    check("named places: g5 is r1's Tile on the frame of place 5's goal", any(
+        line.startswith("  place g5 Tile frame=3 ") for line in plate))
     # On the clue toggle: the close-up's toggle is the toggle's copy, whose second frame holds it.
     out = package(8, 60, toggle=True)
     drawn(level_art, out, goal, toggle=True)
@@ -141,6 +154,27 @@ def checks(level_art, check):
     said = drawn(level_art, out, goal)
     check("crowded: no plate placed", not any("goal" in line for line in frame(out, "zoom5")))
     check(f"crowded: said on stderr ({said.strip()})", "no room on zoom5" in said)
+    # Crowded but toggled: a goal that may cover its board lies over it on the toggle's second frame,
+    # clear of the buttons and of the toggle that takes it away; one that may not is left out.
+    crowd = [(8, 46, 190, 380), (530, 130, 80, 300), (200, 360, 330, 70), (200, 46, 400, 40)]
+    for cover in ((), (5,)):
+        out = package(8, 60, toggle=True, crowd=crowd)
+        said = drawn(level_art, out, goal, toggle=True, cover=cover)
+        plates = [line for line in symbol(out, "Toggle_puz5") if line.startswith("  place goal ")] \
+            if any(line.startswith("symbol Toggle_puz5 ") for line in out) else []
+        if not cover:
+            check(f"toggled, crowded: no plate, and said ({said.strip()})", not plates and "no room on zoom5" in said)
+            continue
+        check(f"toggled, covering: nothing said ({said.strip()})", said == "" and len(plates) == 1)
+        if len(plates) != 1:
+            continue
+        name = plates[0].split()[2]
+        head = symbol(out, name)[0]
+        # The plate's place on the stage: the toggle stands at (620, 300) unscaled.
+        put = (620 + num(plates[0], "x"), 300 + num(plates[0], "y"), num(head, "w"), num(head, "h"))
+        check(f"toggled, covering: the plate {put} over the board", not clear(put, (200, 90, 260, 140)))
+        check(f"toggled, covering: the plate {put} clear of the buttons, the toggle and the board's own n1",
+              all(clear(put, b) for b in crowd + [(600, 80, 100, 36), (620, 300, 40, 40), (210, 90, 50, 50)]))
 
 
 if __name__ == "__main__":

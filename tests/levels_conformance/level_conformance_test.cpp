@@ -437,14 +437,9 @@ TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
   EXPECT_EQ(lines(testsupport::lifePanelsUnexplained(*pkg, level())), "");
 }
 
-// Items the check finds left on their scene that are known: level 9's handler hides zoom49's item
-// on main5 itself; levels 23 and 24 still draw them (level 23's two items of zoom17 go only once
-// both are taken; level 24's items of zoom3 and zoom73 never go). Each must still be found, so an
-// entry goes once its level is mended.
-const std::set<std::string> TAKEN_ITEMS_LEFT_KNOWN = {
-    "level09 main5: obj33 (zoom49, obj_taken33)", "level23 main3: obj13 (zoom17, obj13_taken)",
-    "level23 main3: obj14 (zoom17, obj14_taken)", "level24 main1: obj3 (zoom3, obj3_taken)",
-    "level24 main5: obj46 (zoom73, obj46_taken)"};
+// Items the check finds left on their scene that are known, "levelNN scene: path (close-up, flag)".
+// Each must still be found, so an entry goes once its level is mended.
+const std::set<std::string> TAKEN_ITEMS_LEFT_KNOWN = {};
 
 // An item taken up close leaves the scene too: drawn on, it still glows as a pick-up there.
 TEST_P(LevelConformance, NoTakenItemStaysDrawnOnItsScene) {
@@ -535,10 +530,6 @@ void shownItems(const platform::DisplayObject& o, const std::map<std::string, st
     for (const auto& child : box->children()) shownItems(*child, icons, out);
 }
 
-// Levels whose sockets still show a mark of their own, or nothing, for the item put in: each must
-// still break the rule below, so an entry goes once its art shows the items.
-const std::set<int> SOCKETS_STILL_HIDING_THEIR_ITEMS = {3, 4, 6, 9, 14, 17, 19};
-
 // An item put into a socket shows there at once, in its own picture, each socket on its own: a
 // panel that hides what it took until it is full, or shows a mark that is not the item, reads as
 // one that swallowed it. Each socket is filled alone on a fresh visit of its view, as a drop
@@ -597,12 +588,7 @@ TEST_P(LevelConformance, EveryFilledSocketShowsItsItemAtOnce) {
       g.app->runtime().dispatch([&] { hosted->sharedobj.set(s.flag, false); });
     }
   }
-  if (SOCKETS_STILL_HIDING_THEIR_ITEMS.count(n)) {
-    EXPECT_FALSE(unseen.empty())
-        << "its sockets show their items now: drop it from SOCKETS_STILL_HIDING_THEIR_ITEMS";
-  } else {
-    EXPECT_TRUE(unseen.empty()) << lines(unseen);
-  }
+  EXPECT_TRUE(unseen.empty()) << lines(unseen);
 }
 
 // Does `o` or anything shown under it paint on the stage?
@@ -753,9 +739,8 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
 // symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
 // once its goal is drawn.
 const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
-    {"level06.puz62", "cells"}, {"level09.puzz62", "cells"},   {"level10.puzz62", "no room"},
-    {"level13.puz65", "cells"}, {"level15.puzz64", "no room"}, {"level16.puz66", "no room"},
-    {"level16.puz67", "cells"}, {"level25.puz66", "no room"},
+    {"level09.puzz62", "cells"},
+    {"level13.puz65", "cells"},
 };
 
 // Every board the skip panel rigs shows its goal on its close-up before it is solved: a plate
@@ -815,10 +800,12 @@ TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
     for (size_t i = 0; i < goal.size(); ++i) {
       if (goal[i] == 0) continue;
       const std::string k = std::to_string(i + 1);
-      const auto* cell = on(*boardSym, cells + k, 1);
+      // A board whose places are named by several prefixes names each place's clip itself.
+      const std::string place = rig.view ? rig.view->cellName(int(i) + 1) : cells + k;
+      const auto* cell = on(*boardSym, place, 1);
       const auto* piece = on(drawn, "g" + k, 1);
       if (!cell || !piece) {
-        wrong += " " + (cell ? "g" + k + " missing" : cells + k + " is not drawn by " + boardSym->name);
+        wrong += " " + (cell ? "g" + k + " missing" : place + " is not drawn by " + boardSym->name);
         continue;
       }
       if (piece->symbol != cell->symbol)

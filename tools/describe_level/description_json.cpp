@@ -242,6 +242,12 @@ Json board(engine::LevelApi& api, const engine::arms::SkippablePuzzle& p) {
     o["ways"] = each(rig.view->style().ways, [](const pz::ExchangeWay& w) {
       return Json(Object{{"a", w.a}, {"b", w.b}, {"first", w.first}, {"second", w.second}});
     });
+    // Boards whose places are named by several prefixes: the clip of each place, in order.
+    if (!rig.view->style().moreCells.empty() || !rig.view->style().shown.empty()) {
+      Array names;
+      for (int k = 1; k <= b.places(); ++k) names.push_back(rig.view->cellName(k));
+      o["cellNames"] = names;
+    }
   }
   auto links = [](const pz::Links& l) {
     Array out;

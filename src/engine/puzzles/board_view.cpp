@@ -54,6 +54,24 @@ BoardView::BoardView(LevelApi& api, Board& board, BoardStyle style, Planner plan
 
 BoardView::~BoardView() = default;
 
+std::string BoardView::cellName(int place) const {
+  int own = board_.places();
+  for (const auto& s : style_.shown) own -= s.count;
+  for (const auto& s : style_.moreCells) own -= s.count;
+  if (place >= 1 && place <= own) return style_.cells + std::to_string(place);
+  int at = std::max(own, 0);
+  for (const auto& s : style_.moreCells) {
+    if (place <= at + s.count) return place > at ? s.prefix + std::to_string(s.first + place - at - 1) : "";
+    at += s.count;
+  }
+  for (const auto& s : style_.shown) {
+    if (place <= at + s.count)
+      return place > at && !s.onView ? s.prefix + std::to_string(s.first + place - at - 1) : "";
+    at += s.count;
+  }
+  return "";
+}
+
 void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
   stopMotion();
   int own = board_.places();

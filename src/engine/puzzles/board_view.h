@@ -159,6 +159,10 @@ class BoardView {
   CellClips* cells() { return cells_ ? &*cells_ : nullptr; }
   Board& board() { return board_; }
   const BoardStyle& style() const { return style_; }
+  // The name of the clip below the puzzle clip that shows place `place` (1-based): the cells'
+  // own `<cells>k` first, then the `moreCells` sets, then the `shown` sets, in order ("" for a
+  // place a set beside the puzzle clip shows, `onView`).
+  std::string cellName(int place) const;
   int buttonCount() const { return buttonCount_; }
 
  private:

@@ -112,8 +112,6 @@ void Agamecontainer9::main5Handler() {
   setVisible(need("tip2"), !(spot_ == 4 && sharedobj.flag("obj_taken32")));
   setVisible(need("tip3"), !over);
   setVisible(need("zoom50"), sharedobj.flag("obj_taken33"));
-  if (sharedobj.flag("obj_taken33"))
-    for (const char* taken : {"obj33", "zoom49"}) setVisible(need(taken), false);
   engine::arms::armButton(*this, need("txt.tryagain"), "click", KEY, [this] {
     setVisible(need("txt"), false);
     if (!sharedobj.flag("door1")) placeWalker();

@@ -176,7 +176,7 @@ const std::vector<int>& clueViews() {
 
 std::vector<engine::ViewRow> viewRows() {
   // An item lying on the scene beside its close-up's hot-spot: both go once it is taken; it lies in
-  // the close-up too (zoom49's item also lies on main5, which the path trap shows itself).
+  // the close-up too (zoom49's item also lies on main5, at the path trap's end).
   std::vector<std::pair<int, int>> lyingIn = {{49, 33}};
   auto lying = [&lyingIn](int z, int item) {
     lyingIn.push_back({z, item});
@@ -203,7 +203,8 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom27", "obj_taken24"), lying(25, 22), lying(26, 23), hide("puzz39.zoom39", "obj_taken29")}},
       {5,
        {hide("zoom48", "i32_hit"), hide("zoom47", "obj_taken32"), hide("zoom45", "obj_taken30"),
-        lying(43, 55), lying(44, 56), hide("puzz46.zoom46", "obj_taken31")}},
+        lying(43, 55), lying(44, 56), hide("puzz46.zoom46", "obj_taken31"),
+        hideAll({"obj33", "zoom49"}, levels::objTaken(33))}},
       {6,
        {hide("zoom69", "puzzlesolved70"), hide("zoom67", "puzzlesolved68"), hide("zoom65", "puzzlesolved66"),
         hide("zoom56", "obj_taken39"), lying(51, 34), lying(52, 35), lying(53, 36), lying(54, 37),

@@ -418,6 +418,10 @@ std::vector<engine::ViewRow> viewRows() {
       {29, solved(28)}, {70, taken(35)},  {40, solved(40)}, {44, taken(36)},
       {43, solved(44)}, {46, "i7_hit"},   {48, taken(38)},  {47, solved(48)}};
   auto hides = engine::hidesByCloseUp(gone, SCENES, LYING, {}, {}, engine::LyingOrder::CloseUpFirst);
+  // zoom17 holds two items: its hot-spot goes once both are taken, each item drawn on main3 as it is.
+  for (auto& h : hides[3])
+    if (h.paths.front() == "zoom17") h.paths = {"zoom17"};
+  for (int item : {13, 14}) hides[3].push_back(hide(n("obj", item), taken(item)));
   // main7's pictures that are no close-up.
   hides[7].insert(hides[7].begin(), hide("mt8", allOf({taken(34), taken(35)})));
   hides[7].push_back(hide("m72", solved(40)));

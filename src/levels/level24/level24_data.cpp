@@ -135,6 +135,9 @@ std::vector<engine::ViewRow> viewRows() {
   // The way on shows once main2 has been reached by the open way or the door.
   hides[1].push_back(hide("main2", "!" + solved(2) + "&!" + solved(3)));
   hides[6].push_back(hide("door", solved(61)));
+  // The items of zoom3 and zoom73 lie on their scenes too; their close-ups stay, the items go.
+  hides[1].push_back(hide("obj3", taken(3)));
+  hides[5].push_back(hide("obj46", taken(46)));
   auto rows = engine::sceneRows(10, hides);
   // main6: the Lever's hint while it is held and not yet placed.
   rows[5].hints.push_back({hint(31), taken(40) + "&!i40_hit"});
