@@ -59,6 +59,9 @@ class InventoryStrip {
   // Scroll bar: built at every start of play; update(p) moves the column for p in 0..1.
   void ScrollbarContentExampleView();
   void update(double p);
+  // Scrolls the column, and the thumb with it, just far enough that slot k stands whole in the
+  // window; nothing when it already does.
+  void reveal(int k);
   // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
   double window() const;
 
@@ -104,6 +107,7 @@ class InventoryStrip {
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;
   double thumbRange_ = 0;
+  double scrolled_ = 0;  // the last p the column was sent to
 };
 
 }  // namespace engine
