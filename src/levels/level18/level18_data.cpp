@@ -372,6 +372,9 @@ std::vector<engine::ViewRow> viewRows() {
   // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
   for (int k = 1; k <= 4; ++k) items[4].showWhen.push_back({n("i", k), objTaken(22 + k)});
   items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
+  // Its code reads only once it is the clue, all four symbols in: before, lock 30 refuses it.
+  items[4].showWhen.push_back({"tablet5.clue", "puzzlesolvedin5"});
+  items[4].hideWhen.push_back({"tablet5.wait", "puzzlesolvedin5"});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
