@@ -63,6 +63,9 @@ w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2
 # Under a panel that waits for its clue, while it waits (the engine shows `puzz<N>_unarmed` as
 # long): faded alone, it read as locked away for good.
 w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# On an item's own view: pressed to be dragged, such an item opens here instead, which must not
+# read as the answer of the place it was meant for.
+w("symbol LookOnly languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
 # The lamps of zoom46 and zoom71 and the three papers from zoom54 on show codes the level's own code
@@ -507,6 +510,7 @@ for z in range(1, 84):
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
+    w("    place lookonly LookOnly x=190 y=346 noinput")
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
         w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")
@@ -561,6 +565,19 @@ UNARMED = ["Not ready: find its clue first.", "غير جاهز: ابحث عن د
            "Jeszcze nie: najpierw znajdź wskazówkę.", "Ainda não: encontre primeiro a pista.",
            "Пока нельзя: сначала найдите подсказку.", "Aún no: primero encuentra su pista.",
            "Inte redo: hitta ledtråden först.", "Henüz değil: önce ipucunu bul.", "Chưa được: hãy tìm manh mối trước."]
+LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا الغرض للنظر فقط: لا يوضع في أي مكان.",
+             "Denne ting skal kun ses på: den sættes ingen steder.",
+             "Cet objet se regarde seulement : il ne se pose nulle part.",
+             "Dieses Ding wird nur angesehen: es wird nirgends eingesetzt.",
+             "Αυτό το αντικείμενο μόνο το κοιτάς: δεν μπαίνει πουθενά.",
+             "Questo oggetto si guarda soltanto: non va messo da nessuna parte.", "この物は見るだけ：どこにも置かない。",
+             "이 물건은 보기만 합니다: 어디에도 놓지 않아요.", "Barang ini hanya untuk dilihat: tidak diletakkan di mana-mana.",
+             "Ten przedmiot tylko się ogląda: nigdzie się go nie kładzie.",
+             "Este item só se olha: não é colocado em lugar nenhum.",
+             "Этот предмет только рассматривают: его никуда не кладут.",
+             "Este objeto solo se mira: no se coloca en ningún sitio.",
+             "Den här saken tittar man bara på: den placeras ingenstans.", "Bu eşyaya yalnızca bakılır: hiçbir yere konmaz.",
+             "Vật này chỉ để xem: không đặt vào đâu cả."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
@@ -575,4 +592,4 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, "UnarmedSign": UNARMED,
-                                    "LockWord": OPEN})))
+                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY})))

@@ -409,6 +409,16 @@ engine::LevelSpec levelSpec() {
   row.moveNeeds = solved(25);
   addClips(spec);
   addSkippables(spec);
+  // The art's own words on the close-ups and item views: each lock's keyhole worded, the sign of a
+  // panel still waiting for its clue, and the item views' note that their item is looked at only.
+  std::map<std::string, std::vector<std::string>> words;
+  for (const auto& l : lockRows()) {
+    words[zoom(l.n)].push_back("lockword");
+    if (!l.lock.cluestr.empty()) words[zoom(l.n)].push_back(puzz(l.n) + "_unarmed");
+  }
+  words[zoom(34)].push_back(puzz(34) + "_unarmed");
+  for (int k = 1; k <= 11; ++k) words[n("iner", k)].push_back("lookonly");
+  for (auto& [label, clips] : words) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
 
