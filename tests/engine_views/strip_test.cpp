@@ -252,8 +252,9 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
 }
 
 // A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled
-// down, scrolls it in before the item flies there: the item lands where the player sees it, the
-// thumb showing where the column stands. A slot already in view moves nothing.
+// down, scrolls it in before the item flies there (where the level asks for it): the item lands
+// where the player sees it, the thumb showing where the column stands. A slot already in view
+// moves nothing.
 TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
   const int n = GetParam();
   auto column = tl().findQuiet("mcContent.mcContainer");
@@ -283,6 +284,7 @@ TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
     column = tl().findQuiet("mcContent.mcContainer");
     ASSERT_TRUE(column);
     const int k = filled + 1;
+    strip().options.revealLanding = true;
     if (filled == 2) {
       // Scrolled to the bottom first: slot 3 is above the window.
       strip().update(1);

@@ -189,14 +189,14 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
   if (!fly) {
     // No flying clip in the art: the item lands at once.
     platform::log::warn("engine: the level timeline has no _tween1; the item lands without flying");
-    reveal(k);
+    if (options.revealLanding) reveal(k);
     land(k, item, key);
     return true;
   }
   slots_[k - 1].reserved = true;
   // A slot below the window would take the item out of sight: the column scrolls it in first,
   // and has arrived before the flight's second leg reads where the slot stands.
-  reveal(k);
+  if (options.revealLanding) reveal(k);
   level_.enablefalse();
   auto& tl = level_.timeline();
   auto& rt = level_.runtime();

@@ -19,6 +19,9 @@ struct StripOptions {
   std::vector<std::string> captions{};
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
+  // A pick-up whose slot stands out of the window scrolls it into view before it flies there
+  // (levels whose strips fill past the window; off, the column stays where the player left it).
+  bool revealLanding = false;
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
   std::function<void(int item, const std::string& key)> onLanded{};
 };

@@ -391,7 +391,8 @@ engine::LevelSpec levelSpec() {
   auto trap = repaired(tryAgainTrap("main9", "trap1", 1, solved(75)));
   trap.translated = {"Rlife", "trapouttxt", "tryagain"};
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
-                         .strip = {.captions = strInventoryObject()},
+                         // Its strip fills past the window: each pick-up is seen landing.
+                         .strip = {.captions = strInventoryObject(), .revealLanding = true},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .views = viewRows(),
