@@ -527,9 +527,15 @@ HINT_WORDS = {
 }
 
 
+# Between two rooms' names in a list, by language.
+ROOM_JOIN = [", ", "، ", ", ", ", ", ", ", ", ", ", ", "、", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", ", "]
+
+
 def hint_words(kind, room=None):
-    """A hint's 17 texts: the template of `kind` with the room's name (its scene's number) written in."""
-    return [t.format(room=r.format(room) if room is not None else "") for t, r in zip(HINT_WORDS[kind], ROOM)]
+    """A hint's 17 texts: the template of `kind` with the room's name (its scene's number) written in;
+    several rooms (a list) are named one after another."""
+    rooms = room if isinstance(room, (list, tuple)) else [] if room is None else [room]
+    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(HINT_WORDS[kind], ROOM, ROOM_JOIN)]
 
 
 def without_hint_panel(kept):

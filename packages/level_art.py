@@ -794,14 +794,17 @@ def screen_symbols(w):
     w("symbol Holder autoplay=no")
 
 
-def stone_button(w):
-    """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in."""
+def stone_button(w, lit=False):
+    """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in; `lit`, the pressed
+    stone also glows with a gold rim, so that a press shown for a moment is seen."""
     w("# A stone button: frame 1 up, frame 2 pressed in.")
     w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
       "linewidth=2")
     w("  frame 1")
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
     w("  frame 2")
+    if lit:
+        w("    shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput")
     w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
 
@@ -3672,9 +3675,10 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None):
+def hint_cards(spec, overrides=None, every_room=False):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
-    clue flag opens on its code alone: its card carries the code."""
+    clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
+    every room its items come from (else the first item's)."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     sockets = {t["view"]: t for t in spec.d["sockets"]}
@@ -3685,7 +3689,7 @@ def hint_cards(spec, overrides=None):
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     for h, views in hint_places(spec).items():
         zooms = [v for v in views if v.startswith("zoom")] or views
-        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates)
+        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")
         for k, v in fields.items():
@@ -3694,7 +3698,7 @@ def hint_cards(spec, overrides=None):
     return out
 
 
-def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=False):
     room = room_of(spec, z)
     if z in skips:
         return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
@@ -3721,7 +3725,10 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates):
         if z in sockets and not items:
             items = sorted({i for s in sockets[z]["sockets"] for i in s["items"]})
         k = len(sockets[z]["sockets"]) if z in sockets else 1
-        src = next((r for r in (_item_room(spec, i) for i in items) if r), None)
+        rooms = sorted({r for r in (_item_room(spec, i) for i in items) if r})
+        # Items gathered from several rooms: each room is named, not the first item's alone.
+        src = (rooms if len(rooms) > 1 else rooms[0]) if rooms and every_room else \
+            next((r for r in (_item_room(spec, i) for i in items) if r), None)
         return HintCard("put" if src else "put_here", src, items=items[:CARD_ITEMS],
                         target=("sockets", k) if z in sockets else ("drop", 1), view=z)
     if z in gates:
@@ -3921,13 +3928,13 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=False):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
     toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
-    (item_frames'), drawn on the items the cards show."""
-    cards = hint_cards(spec, overrides)
+    (item_frames'), drawn on the items the cards show; `every_room` as hint_cards'."""
+    cards = hint_cards(spec, overrides, every_room)
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)

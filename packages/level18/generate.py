@@ -60,12 +60,20 @@ SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "Spot
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+# Under a panel that waits for its clue, while it waits (the engine shows `puzz<N>_unarmed` as
+# long): faded alone, it read as locked away for good.
+w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# On an item's own view: pressed to be dragged, such an item opens here instead, which must not
+# read as the answer of the place it was meant for.
+w("symbol LookOnly languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# Under the keyhole that tries the code: what it does.
+w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
 # The lamps of zoom46 and zoom71 and the three papers from zoom54 on show codes the level's own code
 # ties to locks 47, 72 and 57: their hints say where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -75,7 +83,7 @@ level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, t
 # The scenes' copies of the locks carry their wheels, small, as the scene's lock sets them.
 for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0)):
     level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
-level_art.stone_button(w)
+level_art.stone_button(w, lit=True)
 level_art.lock_button(w)
 level_art.progress_bar(w, 70, step=10)
 level_art.time_panel(w)
@@ -392,7 +400,11 @@ w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
 w("symbol SymbolPlace frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1")
 w("  place _ StIconStar x=5 y=5 noinput on=2")
 w("symbol SymbolTablet autoplay=no shape=rect w=300 h=200 radius=12 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
-w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{SPEC.answer_of('puzz30')}\"")
+# The code shows once all four symbols stand in their places (the level's table shows `clue` then,
+# when lock 30 takes it); until then a dash for each of its signs.
+CODE30 = SPEC.answer_of('puzz30')
+w(f"  text wait x=20 y=120 w=260 h=40 size=20 bold align=center colour=#C9B990 noinput \"{' '.join('-' for _ in CODE30.split())}\"")
+w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{CODE30}\"")
 w()
 
 # ---- The level timeline.
@@ -457,6 +469,10 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
+# The panels that wait for a clue before they take a code or presses.
+WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items())
+           if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
+GOAL_PLATES = {63: (12, 110), 25: (330, 130)}
 # zoom46's panel stands left of the others, wider: its mural holds it where it stands.
 PANEL_46 = (170, 110, 420, 220)
 for z in range(1, 84):
@@ -482,11 +498,19 @@ for z in range(1, 84):
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in LOCKS:
+        w("    place lockword LockWord x=580 y=324 noinput")
+    if z in WAITING:
+        w(f"    place puzz{z}_unarmed UnarmedSign x=250 y=338 noinput")
+    if z in GOAL_PLATES:
+        # Board 63's goal: on its close-up, asleep or awake, and in the window whose sight wakes it.
+        w(f"    place goal{'' if z == 63 else 63} Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
         level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), shows=PART.get(z, ""))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
+    w("    place lookonly LookOnly x=190 y=346 noinput")
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
         w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")
@@ -534,6 +558,28 @@ FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen
 AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
          "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
          "Thử lại"]
+UNARMED = ["Not ready: find its clue first.", "غير جاهز: ابحث عن دليله أولًا.", "Ikke klar: find ledetråden først.",
+           "Pas prêt : trouvez d'abord son indice.", "Noch nicht bereit: finde zuerst den Hinweis.",
+           "Δεν είναι έτοιμο: βρες πρώτα το στοιχείο.", "Non è pronto: trova prima l'indizio.",
+           "まだ使えない：先に手がかりを探そう。", "아직 안 됩니다: 먼저 단서를 찾으세요.", "Belum sedia: cari petunjuknya dahulu.",
+           "Jeszcze nie: najpierw znajdź wskazówkę.", "Ainda não: encontre primeiro a pista.",
+           "Пока нельзя: сначала найдите подсказку.", "Aún no: primero encuentra su pista.",
+           "Inte redo: hitta ledtråden först.", "Henüz değil: önce ipucunu bul.", "Chưa được: hãy tìm manh mối trước."]
+LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا الغرض للنظر فقط: لا يوضع في أي مكان.",
+             "Denne ting skal kun ses på: den sættes ingen steder.",
+             "Cet objet se regarde seulement : il ne se pose nulle part.",
+             "Dieses Ding wird nur angesehen: es wird nirgends eingesetzt.",
+             "Αυτό το αντικείμενο μόνο το κοιτάς: δεν μπαίνει πουθενά.",
+             "Questo oggetto si guarda soltanto: non va messo da nessuna parte.", "この物は見るだけ：どこにも置かない。",
+             "이 물건은 보기만 합니다: 어디에도 놓지 않아요.", "Barang ini hanya untuk dilihat: tidak diletakkan di mana-mana.",
+             "Ten przedmiot tylko się ogląda: nigdzie się go nie kładzie.",
+             "Este item só se olha: não é colocado em lugar nenhum.",
+             "Этот предмет только рассматривают: его никуда не кладут.",
+             "Este objeto solo se mira: no se coloca en ningún sitio.",
+             "Den här saken tittar man bara på: den placeras ingenstans.", "Bu eşyaya yalnızca bakılır: hiçbir yere konmaz.",
+             "Vật này chỉ để xem: không đặt vào đâu cả."]
+OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
+        "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
 cap = items_looked_at(intro(l4, 18, 4), 18) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
@@ -545,4 +591,5 @@ NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La cry
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
-                                    "LifePanel.tryagain": AGAIN})))
+                                    "LifePanel.tryagain": AGAIN, "UnarmedSign": UNARMED,
+                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY})))

@@ -251,6 +251,65 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
   EXPECT_EQ(column->y(), -range);
 }
 
+// A pick-up whose slot stands out of the window, below it or above it once the strip was scrolled
+// down, scrolls it in before the item flies there (where the level asks for it): the item lands
+// where the player sees it, the thumb showing where the column stands. A slot already in view
+// moves nothing.
+TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
+  const int n = GetParam();
+  auto column = tl().findQuiet("mcContent.mcContainer");
+  auto inWindow = [&](int k) {
+    auto b = strip().slot(k)->bounds();
+    return b.y >= column->parent()->localToGlobal({0, 0}).y && b.y + b.h <= platform::Stage::HEIGHT;
+  };
+  // Where the thumb stands along its track, 0 to 1, and where the column stands along its range.
+  auto thumbAt = [&] {
+    auto rail = host->controller->control("_mcScrollbar");
+    auto track = rail->asContainer()->findQuiet("scrollBar");
+    auto thumb = track->asContainer()->findQuiet("thumb");
+    return thumb->y() / (track->bounds().h - thumb->bounds().h);
+  };
+  auto columnAt = [&] {
+    return -column->y() /
+           (column->bounds().h - (platform::Stage::HEIGHT - column->parent()->localToGlobal({0, 0}).y));
+  };
+  for (int filled : {12, 2}) {
+    std::vector<std::pair<int, std::vector<Value>>> slots;
+    for (int k = 1; k <= filled; ++k) slots.push_back({k, holding(k % 12 + 1)});
+    ASSERT_TRUE(storage->write("veskel1.conf", Value(savedRecord("main2", slots))));
+    if (host->controller && !host->removed) host->removeLevel();
+    host->removed = false;
+    host->host(std::make_unique<ViewsLevel>(n));
+    ASSERT_TRUE(tap("btnContinue"));
+    column = tl().findQuiet("mcContent.mcContainer");
+    ASSERT_TRUE(column);
+    const int k = filled + 1;
+    strip().options.revealLanding = true;
+    if (filled == 2) {
+      // Scrolled to the bottom first: slot 3 is above the window.
+      strip().update(1);
+      rt.advanceMs(600);
+      ASSERT_FALSE(inWindow(k));
+    } else {
+      ASSERT_FALSE(inWindow(k)) << "slot " << k << " should start below the window";
+    }
+    ASSERT_TRUE(strip().clickFunction(7, "obj_taken7"));
+    rt.advanceMs(2000);
+    EXPECT_EQ(strip().itemOf(k), 7);
+    EXPECT_TRUE(inWindow(k)) << "slot " << k << " after " << filled << " items";
+    EXPECT_NEAR(thumbAt(), columnAt(), 0.01) << "the thumb follows the column";
+    EXPECT_TRUE(filled == 2 ? columnAt() < 0.5 : columnAt() > 0) << "scrolled the way of slot " << k;
+    if (filled == 2) {
+      // Slot 4, under slot 3 at the window's top, is in view already: the column stays.
+      const double y = column->y();
+      ASSERT_TRUE(inWindow(k + 1));
+      ASSERT_TRUE(strip().clickFunction(8, "obj_taken8"));
+      rt.advanceMs(2000);
+      EXPECT_EQ(column->y(), y);
+    }
+  }
+}
+
 // The slot counts the levels use, and the most a strip may hold.
 INSTANTIATE_TEST_SUITE_P(SlotCounts, StripWindow, ::testing::Values(34, 37, 40),
                          [](const auto& info) { return testsupport::caseName("slots", {info.param}); });

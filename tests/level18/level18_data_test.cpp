@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "engine/puzzles/rotation_groups.h"
@@ -195,6 +196,72 @@ TEST(Level18Data, EachItemViewsPaperShowsTheCodeItsOpeningIsTheClueOf) {
   }
   EXPECT_EQ(whole, spaced(lock(57).lock.ansarr)) << thirds[0] << " | " << thirds[1] << " | " << thirds[2];
   for (const auto& t : thirds) EXPECT_NE(t, whole) << "each shows a part only";
+}
+
+// What a player reads before a panel takes it: the symbols' tablet shows lock 30's code exactly
+// when the lock takes it, all four symbols in (its dashes before); board 63's goal stands on its
+// close-up while it sleeps and in the window whose sight wakes it.
+TEST(Level18Data, ACodeOrGoalReadsWhereTheBoardOrLockWaitingForItIsMet) {
+  auto rows = viewRows();
+  const auto& tablet = engine::rowOf(rows, "iner5");
+  auto toggled = [](const std::vector<engine::Toggle>& list, const std::string& path) {
+    for (const auto& t : list)
+      if (t.path == path) return t.when;
+    return std::string("never");
+  };
+  EXPECT_EQ(toggled(tablet.showWhen, "tablet5.clue"), lock(30).lock.cluestr);
+  EXPECT_EQ(toggled(tablet.hideWhen, "tablet5.wait"), lock(30).lock.cluestr);
+  const std::string tabletSym = symbolOn("iner5", "tablet5");
+  EXPECT_EQ(testsupport::textOf(package(), tabletSym, "clue"), testsupport::spaced(lock(30).lock.ansarr));
+  EXPECT_EQ(testsupport::textOf(package(), tabletSym, "wait"), "- - - -");
+
+  const auto spec = levelSpec();
+  const auto& board = spec.skippables[1];
+  ASSERT_EQ(board.view, "zoom63");
+  ASSERT_EQ(board.dormantUntil, "puzzlesolved25");
+  const std::string goal = placedSymbol(symbolOn("zoom63", "hint"), "goal");
+  ASSERT_FALSE(goal.empty()) << "the clue toggle's goal plate";
+  EXPECT_EQ(symbolOn("zoom63", "goal"), goal) << "asleep, the board shows its goal beside it";
+  EXPECT_EQ(symbolOn("zoom25", "goal63"), goal) << "the window that wakes the board shows it too";
+}
+
+// A socket's or target's hint says where its items are found: every room one of them is handed
+// out or lies in, not the first item's room alone.
+TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
+  const auto spec = levelSpec();
+  std::map<int, std::set<std::string>> found;
+  auto handsOut = [&](const std::string& view, const std::vector<int>& items) {
+    for (int i : items) found[i].insert(sceneOf(view));
+  };
+  for (const auto& [_, p] : spec.puzzles) handsOut(p.view, p.rewards);
+  for (const auto& [_, g] : spec.gates) handsOut(g.view, g.rewards);
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps) found[p.item].insert(sceneOf(r.label));
+  std::vector<std::pair<std::string, std::vector<int>>> targets;
+  for (const auto& t : spec.sockets) {
+    std::vector<int> items = t.items;
+    if (items.empty())
+      for (const auto& k : t.sockets) items.insert(items.end(), k.items.begin(), k.items.end());
+    targets.push_back({t.target, items});
+  }
+  for (const auto& d : spec.drops) targets.push_back({d.target, d.items});
+  int checked = 0;
+  for (const auto& [target, items] : targets) {
+    const std::string& hint = spec.puzzles.count(target) ? spec.puzzles.at(target).hint : "";
+    if (hint.empty()) continue;
+    const auto words = package().captions.find("HintWord" + std::to_string(std::stoi(hint.substr(7))));
+    ASSERT_NE(words, package().captions.end()) << target << ": no words for " << hint;
+    const std::string english = words->second.texts.at("english");
+    for (int i : items)
+      for (const auto& scene : found[i]) {
+        const std::string room = "Room " + scene.substr(4);
+        EXPECT_TRUE(english.find(room + ",") != std::string::npos ||
+                    english.find(room + ".") != std::string::npos)
+            << target << " takes item " << i << " found in " << room << ": \"" << english << "\"";
+      }
+    ++checked;
+  }
+  EXPECT_GT(checked, 10) << "the sockets and targets with a hint";
 }
 
 TEST(Level18Data, TheLampCluesAgreeWithTheWheels) {

@@ -1,7 +1,7 @@
 // Level 18's own machines on a package of their own (machines18.pkg): the stone-jump trap (the seven
 // presses with their tests and timings, falls found by the poll, the skip from the third fall, a
 // poll that ends with its scene and with the level), the lamp panels of zoom46 and zoom71, and a
-// lock whose right code waits for its clue.
+// lock whose right code waits for its clue, its sign saying so meanwhile.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -205,7 +205,8 @@ TEST_F(Level18Machines, TheFourLampsOfZoom71AreTheClueOfLock72) {
   for (int b : {3, 1, 3, 4, 2}) {
     ASSERT_TRUE(tap("puzz71.b" + std::to_string(b)));
     for (int l = 1; l <= 12; ++l)
-      EXPECT_EQ(frame(l), l == lamp.at(b) ? 2 : 1) << "b" << b << " lights l" << lamp.at(b) << " alone; l" << l;
+      EXPECT_EQ(frame(l), l == lamp.at(b) ? 2 : 1)
+          << "b" << b << " lights l" << lamp.at(b) << " alone; l" << l;
     rt.advanceMs(520);
     EXPECT_EQ(frame(lamp.at(b)), 1) << "a lamp lights for 500 ms";
     EXPECT_EQ(level().sharedobj.flag("open7"), b == 2) << "b" << b;
@@ -230,6 +231,7 @@ TEST_F(Level18Machines, ALockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
   go("zoom2");
   rt.advanceFrames(2);
   EXPECT_FALSE(visible("mcHint_01")) << "no hint before the clue";
+  EXPECT_TRUE(visible("puzz2_unarmed")) << "the sign says the lock waits for its code";
   enter();
   rt.advanceMs(500);
   EXPECT_FALSE(level().sharedobj.flag("puzzlesolved2")) << "the right code before the clue does nothing";
@@ -243,6 +245,7 @@ TEST_F(Level18Machines, ALockOpensOnItsCodeOnlyOnceItsClueIsSeen) {
   rt.advanceFrames(2);
   EXPECT_EQ(frame("puzz2.q1"), 1) << "the wheels start over at every entry";
   EXPECT_TRUE(visible("mcHint_01"));
+  EXPECT_FALSE(visible("puzz2_unarmed")) << "the sign goes once the lock is armed";
   enter();
   EXPECT_TRUE(level().sharedobj.flag("puzzlesolved2"));
   EXPECT_EQ(frame("lock1"), 2);

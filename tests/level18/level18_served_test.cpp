@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "app/testkit/level_visits.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
 
@@ -70,6 +71,25 @@ TEST(Level18Served, TheMoveChallengeIsOfferedOnTheFirstArrivalOnceItsBoardIsAwak
   ASSERT_TRUE(g.app->runScript("tap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
   ASSERT_TRUE(arrive());
   EXPECT_FALSE(offered()) << "offered once";
+}
+
+// The words the close-ups and item views draw of their own (a waiting panel's sign, the keyhole's
+// word, an item view's note) read in the player's language from the first arrival.
+TEST(Level18Served, TheViewsOwnWordsAreInThePlayersLanguage) {
+  ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(18)));
+  engine::Agamecontainer* level = g.level();
+  ASSERT_NE(level, nullptr);
+  for (const auto& [view, clip] : std::map<std::string, std::string>{{"zoom2", "puzz2_unarmed"},
+                                                                     {"zoom3", "lockword"},
+                                                                     {"zoom34", "puzz34_unarmed"},
+                                                                     {"iner1", "lookonly"}}) {
+    g.app->runtime().dispatch([&] { level->timeline().goTo(view); });
+    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + " label arabic"))
+        << view << " " << clip;
+  }
 }
 
 // The variants, each from a first start: the boards skipped (and with them the offers and the trap);

@@ -189,10 +189,14 @@ bool InventoryStrip::clickFunction(int item, const std::string& key) {
   if (!fly) {
     // No flying clip in the art: the item lands at once.
     platform::log::warn("engine: the level timeline has no _tween1; the item lands without flying");
+    if (options.revealLanding) reveal(k);
     land(k, item, key);
     return true;
   }
   slots_[k - 1].reserved = true;
+  // A slot below the window would take the item out of sight: the column scrolls it in first,
+  // and has arrived before the flight's second leg reads where the slot stands.
+  if (options.revealLanding) reveal(k);
   level_.enablefalse();
   auto& tl = level_.timeline();
   auto& rt = level_.runtime();
@@ -367,6 +371,7 @@ void InventoryStrip::ScrollbarContentExampleView() {
   thumbRange_ = std::max(0.0, box.h - tb.h);
   thumb->setY(0);
   thumb_ = thumb;
+  scrolled_ = 0;
   if (auto* c = thumb->asContainer()) c->setChildrenInput(false);
   // A shape is never a pointer target itself: the track takes the press for its thumb.
   platform::DisplayPtr grip = thumb->canBeTarget() ? thumb : track;
@@ -405,8 +410,37 @@ void InventoryStrip::update(double p) {
   // The column's bottom meets the window's lower edge at p = 1; a column that fits never moves.
   const double range = std::max(0.0, col->bounds().h - window());
   const double y = -std::floor(range * p + 0.5);
+  scrolled_ = p;
   level_.runtime().to(level_.owner(), col, SCROLL_SECONDS, {{platform::TweenProp::Y, y}},
                       platform::ease::expoOut);
+}
+
+void InventoryStrip::reveal(int k) {
+  auto col = column();
+  auto s = slot(k);
+  if (!col || !s) return;
+  const double range = std::max(0.0, col->bounds().h - window());
+  if (range <= 0) return;
+  platform::Rect box = s->ownBox();
+  if (box.empty()) {
+    // Art with no face of its own: what it paints, from its own origin.
+    const platform::Rect b = s->bounds();
+    const platform::Point o = s->localToGlobal({0, 0});
+    box = {b.x - o.x, b.y - o.y, b.w, b.h};
+  }
+  const double top = home(k).y + box.y, bottom = top + box.h;
+  // Where the column stands once a scroll under way has ended.
+  double y = -std::floor(range * scrolled_ + 0.5);
+  if (top + y < 0) {
+    y = -top;
+  } else if (bottom + y > window()) {
+    y = window() - bottom;
+  } else {
+    return;
+  }
+  const double p = std::clamp(-std::floor(y) / range, 0.0, 1.0);
+  if (auto t = thumb_.lock()) t->setY(std::floor(thumbRange_ * p + 0.5));
+  update(p);
 }
 
 }  // namespace engine

@@ -19,6 +19,9 @@ struct StripOptions {
   std::vector<std::string> captions{};
   // First-leg mid-point of the pick-up flight.
   platform::Point flyMid{400, 250};
+  // A pick-up whose slot stands out of the window scrolls it into view before it flies there
+  // (levels whose strips fill past the window; off, the column stays where the player left it).
+  bool revealLanding = false;
   // Runs when a pick-up has landed and input is back (levels that end on their last pick-up).
   std::function<void(int item, const std::string& key)> onLanded{};
 };
@@ -59,6 +62,9 @@ class InventoryStrip {
   // Scroll bar: built at every start of play; update(p) moves the column for p in 0..1.
   void ScrollbarContentExampleView();
   void update(double p);
+  // Scrolls the column, and the thumb with it, just far enough that slot k stands whole in the
+  // window; nothing when it already does.
+  void reveal(int k);
   // Height of the part of the column the stage shows, L: the strip's top to the stage's bottom.
   double window() const;
 
@@ -104,6 +110,7 @@ class InventoryStrip {
   std::shared_ptr<platform::DisplayObject> flyer_;
   std::weak_ptr<platform::DisplayObject> thumb_;
   double thumbRange_ = 0;
+  double scrolled_ = 0;  // the last p the column was sent to
 };
 
 }  // namespace engine

@@ -168,17 +168,24 @@ void Views::dimUnarmed(const std::string& label) {
     if (clue.empty()) continue;
     auto clip = tl.child(name);
     if (!clip) continue;
+    // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
+    // faded alone, a panel reads as locked away for good.
+    std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
+    auto showArmed = [sign](platform::DisplayObject& c, double alpha, bool armed) {
+      c.setAlpha(alpha);
+      if (auto s = sign.lock()) s->setVisible(!armed);
+    };
     const double base = undimmedAlpha_.emplace(name, clip->alpha()).first->second;
     if (level_.save().flag(clue)) {
-      clip->setAlpha(base);
+      showArmed(*clip, base, true);
       continue;
     }
-    clip->setAlpha(base * UNARMED);
+    showArmed(*clip, base * UNARMED, false);
     // The clue may be found while the panel is in view (a paper on the same close-up).
     std::weak_ptr<platform::DisplayObject> weak = clip;
-    whileShown(100, [this, weak, clue, base] {
+    whileShown(100, [this, weak, clue, base, showArmed] {
       auto c = weak.lock();
-      if (c && level_.save().flag(clue) && c->alpha() != base) c->setAlpha(base);
+      if (c && level_.save().flag(clue) && c->alpha() != base) showArmed(*c, base, true);
     });
   }
 }

@@ -75,6 +75,14 @@ Agamecontainer18::Agamecontainer18() {
   spec.strip.onLanded = [this](int item, const std::string&) {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
+  // The close-ups' and item views' own words are put in the player's language at every arrival.
+  for (const auto& [label, _] : spec.language) {
+    auto& handler = spec.handler(label);
+    handler = [this, own = std::move(handler)] {
+      if (own) own();
+      LanguageFun();
+    };
+  }
   apply(std::move(spec));
 }
 

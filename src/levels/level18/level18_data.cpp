@@ -372,6 +372,9 @@ std::vector<engine::ViewRow> viewRows() {
   // The four symbols' places of iner5 fill as they are taken; all four give the clue of lock 30.
   for (int k = 1; k <= 4; ++k) items[4].showWhen.push_back({n("i", k), objTaken(22 + k)});
   items[4].sets.push_back({"puzzlesolvedin5", engine::allOf(range("obj_taken", 23, 26))});
+  // Its code reads only once it is the clue, all four symbols in: before, lock 30 refuses it.
+  items[4].showWhen.push_back({"tablet5.clue", "puzzlesolvedin5"});
+  items[4].hideWhen.push_back({"tablet5.wait", "puzzlesolvedin5"});
   rows.insert(rows.end(), items.begin(), items.end());
   return rows;
 }
@@ -388,7 +391,8 @@ engine::LevelSpec levelSpec() {
   auto trap = repaired(tryAgainTrap("main9", "trap1", 1, solved(75)));
   trap.translated = {"Rlife", "trapouttxt", "tryagain"};
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT},
-                         .strip = {.captions = strInventoryObject()},
+                         // Its strip fills past the window: each pick-up is seen landing.
+                         .strip = {.captions = strInventoryObject(), .revealLanding = true},
                          .drops = dropRules(),
                          .sockets = socketTargets(),
                          .views = viewRows(),
@@ -406,6 +410,16 @@ engine::LevelSpec levelSpec() {
   row.moveNeeds = solved(25);
   addClips(spec);
   addSkippables(spec);
+  // The art's own words on the close-ups and item views: each lock's keyhole worded, the sign of a
+  // panel still waiting for its clue, and the item views' note that their item is looked at only.
+  std::map<std::string, std::vector<std::string>> words;
+  for (const auto& l : lockRows()) {
+    words[zoom(l.n)].push_back("lockword");
+    if (!l.lock.cluestr.empty()) words[zoom(l.n)].push_back(puzz(l.n) + "_unarmed");
+  }
+  words[zoom(34)].push_back(puzz(34) + "_unarmed");
+  for (int k = 1; k <= 11; ++k) words[n("iner", k)].push_back("lookonly");
+  for (auto& [label, clips] : words) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
 
