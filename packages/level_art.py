@@ -2073,11 +2073,11 @@ def package_head(w, level, stones, icons, sounds):
 
 
 def lock_button(w, sym="LockButton"):
-    """The code lock's button that tries the code, a keyhole plate: frame 1 shut, frame 2 open."""
+    """The code lock's button that tries the code: frame 1 shut, frame 2 open. It bears a tick, the
+    sign of trying what the wheels show (a keyhole read as wanting a key)."""
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
       "line=#D8AE48 linewidth=2")
-    w("  shape _ ellipse x=27 y=12 w=16 h=16 fill=#2B2116 noinput")
-    w("  shape _ rect x=32 y=24 w=6 h=20 fill=#2B2116 noinput")
+    w("  shape _ poly x=17 y=14 points=0,16;8,9;14,16;30,0;37,7;14,32 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
     w("  frame 2")
     w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
 
