@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/puzzles/sliding_tiles.h"
@@ -290,6 +291,62 @@ TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level25test
+
+namespace level25test {
+namespace {
+
+// Room 1's four-wheel locks (the chest, the coffer, the urn) were met with nothing that said
+// where their codes lie, and a code once found did not say which lock it opens. Each lock's
+// close-up says in words where its code lies, and the code is drawn with a small picture of the
+// lock it opens.
+TEST(Level25Data, RoomOnesFourWheelLocksSayWhereTheirCodeLiesAndTheirCodesShowTheirLock) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto& pkg = *r.package;
+  const std::string timeline = "Level25";  // the level's timeline of scenes and close-ups
+  const auto* root = pkg.symbol(timeline);
+  ASSERT_TRUE(root);
+  struct Lock {
+    int zoom;
+    const char* object;  // what the room and the close-up draw it as
+    const char* code;    // as its clue shows it
+  };
+  for (const Lock& lock :
+       {Lock{3, "StChest", "4 3 5 2"}, Lock{4, "SpotCoffer", "2 5 7 6"}, Lock{9, "SpotUrn", "3 5 4 2"}}) {
+    SCOPED_TRACE(levels::zoom(lock.zoom));
+    const auto at = root->labels.find(levels::zoom(lock.zoom));
+    ASSERT_NE(at, root->labels.end());
+    bool object = false, words = false;
+    for (const auto& p : root->placements) {
+      if (p.firstFrame > at->second || p.lastFrame < at->second ||
+          p.kind != platform::PlacementDef::Kind::Symbol)
+        continue;
+      object |= p.symbol == lock.object;
+      const auto* sym = pkg.symbol(p.symbol);
+      const auto* caption = pkg.caption(timeline, p.name, p.symbol);
+      if (sym && caption && std::count(sym->tags.begin(), sym->tags.end(), "Word"))
+        words |= caption->texts.size() == 17 && !caption->texts.at("english").empty();
+    }
+    EXPECT_TRUE(object) << "the close-up draws its lock as " << lock.object;
+    EXPECT_TRUE(words) << "no words on the close-up say where its code lies";
+    // Every clip that draws the code draws the lock's picture on the same frames.
+    int clues = 0;
+    for (const auto& [name, sym] : pkg.symbols)
+      for (const auto& text : sym.placements) {
+        if (text.kind != platform::PlacementDef::Kind::Text || text.text.text != lock.code) continue;
+        ++clues;
+        const bool marked = std::any_of(sym.placements.begin(), sym.placements.end(), [&](const auto& p) {
+          return p.symbol == lock.object && p.firstFrame <= text.firstFrame && p.lastFrame >= text.lastFrame;
+        });
+        EXPECT_TRUE(marked) << name << " shows the code without its lock's picture";
+      }
+    EXPECT_GT(clues, 0) << "no clip shows the code";
+  }
 }
 
 }  // namespace
