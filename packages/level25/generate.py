@@ -212,6 +212,11 @@ door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A567
 
 
 door_symbol("Door1", "main2")
+# Room 1's door opens once the coffer's lock has: while shut it bears the coffer's picture, so that
+# a door which takes no tap says what it waits for.
+_way = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("  button main2 "))
+out[_way:_way] = ["  shape _ rect x=34 y=62 w=52 h=40 radius=6 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..11",
+                  f"  place _ {LOCK_LOOK[4][0]} x=40 y=68 sx=0.45 sy=0.45 noinput span=1..11"]
 door_symbol("Door2", "main5")
 door_symbol("Passage8", "main9")
 door_symbol("Passage9", "main7", labels="a1:1")

@@ -302,8 +302,8 @@ namespace {
 // Room 1's four-wheel locks (the chest, the coffer, the urn) were met with nothing that said
 // where their codes lie, and a code once found did not say which lock it opens. Each lock's
 // close-up says in words where its code lies, and the code is drawn with a small picture of the
-// lock it opens.
-TEST(Level25Data, RoomOnesFourWheelLocksSayWhereTheirCodeLiesAndTheirCodesShowTheirLock) {
+// lock it opens; the door the coffer opens shows the coffer.
+TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheDoorItsLock) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
@@ -347,6 +347,12 @@ TEST(Level25Data, RoomOnesFourWheelLocksSayWhereTheirCodeLiesAndTheirCodesShowTh
       }
     EXPECT_GT(clues, 0) << "no clip shows the code";
   }
+  // Room 1's door takes no tap and opens once the coffer has: shut, it bears the coffer.
+  const auto* door = pkg.symbol("Door1");
+  ASSERT_TRUE(door);
+  EXPECT_TRUE(std::any_of(door->placements.begin(), door->placements.end(), [&](const auto& p) {
+    return p.symbol == "SpotCoffer" && p.firstFrame == 1 && p.lastFrame == door->totalFrames - 1;
+  })) << "the shut door does not show what it waits for";
 }
 
 }  // namespace
