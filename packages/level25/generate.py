@@ -42,6 +42,23 @@ CLUES = SPEC.clues()
 OPENED = SPEC.clue_clips()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The block of room 1 takes the Symbol the painting gives (item 9), not those the painting takes,
+# which look the same: item 9 carries a white star of its own, in the bag, on its hint card and in
+# the block's hollow until it is in.
+BLOCK_SYMBOL = 9
+
+
+def star_mark(w, x, y, size=16, indent="    ", on=""):
+    """Item 9's mark: a white star on a blue disc, `size` across from (x, y)."""
+    k = size / 16
+    pts = ";".join(f"{round(a * k)},{round(b * k)}" for a, b in
+                   ((8, 1), (10, 6), (15, 6), (11, 9), (13, 15), (8, 11), (3, 15), (5, 9), (1, 6), (6, 6)))
+    w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} fill=#3C64B4 line=#FFFFFF linewidth=1 noinput{on}")
+    w(f"{indent}shape _ poly x={x} y={y} points={pts} fill=#FFFFFF noinput{on}")
+
+
+MARKS = {BLOCK_SYMBOL: star_mark}
+item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 # A recess cut into an object's stone, in the sanctum's dark.
@@ -58,7 +75,7 @@ level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNich
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
@@ -140,6 +157,8 @@ for n, item in DROPS.items():
         continue
     def body(n=n, item=item):
         w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638 noinput")
+        if item in MARKS:   # the item's mark, large, in the hollow until the item is in
+            MARKS[item](w, 138, 68, 24, "  ", " on=1")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
         rewards(n, 10, 150)

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/level25/agamecontainer25.h"
@@ -353,6 +355,36 @@ TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheD
   EXPECT_TRUE(std::any_of(door->placements.begin(), door->placements.end(), [&](const auto& p) {
     return p.symbol == "SpotCoffer" && p.firstFrame == 1 && p.lastFrame == door->totalFrames - 1;
   })) << "the shut door does not show what it waits for";
+}
+
+// The block of room 1 takes item 9, the Symbol the painting gives, and turns away the Symbols the
+// painting takes (2, 5, 8), which share its icon: item 9 must look apart from them in the bag, and
+// the block's hollow must show what it waits for before it is filled.
+TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  auto drawnOn = [](const platform::SymbolDef& sym, int f) {
+    std::vector<std::tuple<int, std::string, platform::ShapeDef>> out;
+    for (const auto& p : sym.placements)
+      if (p.firstFrame <= f && f <= p.lastFrame) out.emplace_back(int(p.kind), p.symbol, p.shape);
+    return out;
+  };
+  const auto* item = r.package->symbol("Item");
+  ASSERT_TRUE(item);
+  for (int other : {2, 5, 8}) EXPECT_NE(drawnOn(*item, 9), drawnOn(*item, other)) << "items 9 and " << other;
+  const auto* block = r.package->symbol("Puz2");
+  ASSERT_TRUE(block);
+  // The colours item 9 draws that item 2 does not: its mark. The empty hollow shows them.
+  std::set<uint32_t> mark;
+  const auto plain = drawnOn(*item, 2);
+  for (const auto& d : drawnOn(*item, 9))
+    if (std::find(plain.begin(), plain.end(), d) == plain.end()) mark.insert(std::get<2>(d).fill);
+  ASSERT_FALSE(mark.empty());
+  const auto hollow = drawnOn(*block, 1);
+  EXPECT_TRUE(std::any_of(hollow.begin(), hollow.end(), [&](const auto& d) {
+    return std::get<0>(d) == int(platform::PlacementDef::Kind::Shape) && mark.count(std::get<2>(d).fill);
+  })) << "the empty hollow shows nothing of the item it takes";
 }
 
 }  // namespace
