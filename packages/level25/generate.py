@@ -270,6 +270,10 @@ for g in range(5):
         for f in range(1, 6):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    key {f} x={x - 15} y={y - 15}")
+# Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
+# on a stone of its own.
+w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")
+w("  place _ Disc x=2 y=12 sx=0.233 sy=0.233 noinput")
 # Each board below stands in the object of the close-up that leads to it (BOARD_IN): no face of its
 # own, its cells in a recess of that object's stone, its buttons on a plate of their own beside them.
 w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + level_art.CLEAR_FACE)
@@ -547,12 +551,15 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
     spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
+    # Room 1's way straight into the stone disc is drawn as that disc, small, not as a tablet of
+    # its own that reads as a clue and opens a board.
+    spots = [(n, "SpotStoneDisc" if n == "zoom65" else sym, k) for n, sym, k in spots]
     if s in GATE_COPIES:
         spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
     if s in DOORS:
         spots.append((DOORS[s][0], DOORS[s][1], "tall"))
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
-             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
+             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220), "SpotStoneDisc": (60, 80)}
     SPOT.update({n: sym for n, sym, _ in spots})
     level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
                            lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -385,6 +386,23 @@ TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) 
   EXPECT_TRUE(std::any_of(hollow.begin(), hollow.end(), [&](const auto& d) {
     return std::get<0>(d) == int(platform::PlacementDef::Kind::Shape) && mark.count(std::get<2>(d).fill);
   })) << "the empty hollow shows nothing of the item it takes";
+}
+
+// Room 1's hot-spot zoom65 opens the stone disc straight away: drawn as a tablet, it read as a clue
+// of its own. What the room draws there holds the board's disc.
+TEST(Level25Data, TheWayStraightIntoTheStoneDiscIsDrawnAsTheDisc) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  std::function<bool(const std::string&)> holdsDisc = [&](const std::string& name) {
+    const auto* sym = r.package->symbol(name);
+    return sym && std::any_of(sym->placements.begin(), sym->placements.end(), [&](const auto& p) {
+             return p.kind == platform::PlacementDef::Kind::Symbol &&
+                    (p.symbol == "Disc" || holdsDisc(p.symbol));
+           });
+  };
+  ASSERT_TRUE(r.package->symbol("Art_zoom65"));
+  EXPECT_TRUE(holdsDisc("Art_zoom65"));
 }
 
 }  // namespace
