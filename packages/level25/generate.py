@@ -682,11 +682,13 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
-from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 25, 4) + shell(l1, SPEC["challenges"], OFFERS)
+# The scroll, the coins, the paper pieces and the books hold codes seen up close: the instructions
+# say that items in the bag can be looked at.
+cap = items_looked_at(intro(l4, 25, 4), 25) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402
