@@ -42,6 +42,23 @@ CLUES = SPEC.clues()
 OPENED = SPEC.clue_clips()
 ROUTERS = range(70, 75)
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The block of room 1 takes the Symbol the painting gives (item 9), not those the painting takes,
+# which look the same: item 9 carries a white star of its own, in the bag, on its hint card and in
+# the block's hollow until it is in.
+BLOCK_SYMBOL = 9
+
+
+def star_mark(w, x, y, size=16, indent="    ", on=""):
+    """Item 9's mark: a white star on a blue disc, `size` across from (x, y)."""
+    k = size / 16
+    pts = ";".join(f"{round(a * k)},{round(b * k)}" for a, b in
+                   ((8, 1), (10, 6), (15, 6), (11, 9), (13, 15), (8, 11), (3, 15), (5, 9), (1, 6), (6, 6)))
+    w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} fill=#3C64B4 line=#FFFFFF linewidth=1 noinput{on}")
+    w(f"{indent}shape _ poly x={x} y={y} points={pts} fill=#FFFFFF noinput{on}")
+
+
+MARKS = {BLOCK_SYMBOL: star_mark}
+item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 # A recess cut into an object's stone, in the sanctum's dark.
@@ -58,7 +75,7 @@ level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNich
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
@@ -73,6 +90,9 @@ w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput on=2")
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 level_art.spot_symbols(w, SPOTS)
+# What room 1's four-wheel locks wait for, and what the coins' view is, in words under them.
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "CoinWords"):
+    level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 w()
 
 
@@ -90,6 +110,18 @@ ON_OBJECT = "fill=#000000 alpha=0"
 PLATE = "radius=8 fill=#34304A shade=#24203A line=#D8AE48 linewidth=3 noinput"
 
 
+# Room 1's four-wheel locks, as the room draws them: each clue of theirs carries a small picture of
+# its lock, so that a code found reads as that lock's (checked against the room's spots below).
+LOCK_LOOK = {3: ("StChest", 0.4), 4: ("SpotCoffer", 0.45), 9: ("SpotUrn", 0.45)}
+
+
+def lock_mark(lock, x, y, on="on=10"):
+    """The small picture of lock `lock` beside the code that opens it."""
+    if lock in LOCK_LOOK:
+        sym, k = LOCK_LOOK[lock]
+        w(f"  place _ {sym} x={x} y={y} sx={k} sy={k} noinput {on}")
+
+
 def wheels(k, span):
     level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
 
@@ -104,6 +136,7 @@ for n, answer in LOCKS.items():
         rewards(n, 10)
         if n in OPENED:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
+            lock_mark(OPENED[n][0], 244, 122)
     clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
 # Press-in-order panels: numbered stone buttons q1.. on frame 1, on a plate high on the object,
 # above its hasp.
@@ -124,12 +157,15 @@ for n, item in DROPS.items():
         continue
     def body(n=n, item=item):
         w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638 noinput")
+        if item in MARKS:   # the item's mark, large, in the hollow until the item is in
+            MARKS[item](w, 138, 68, 24, "  ", " on=1")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
         w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
         rewards(n, 10, 150)
         if n in OPENED:   # on a dark plate, readable on any object
             w("  shape _ rect x=60 y=148 w=180 h=38 radius=6 fill=#2A2638 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, 152)
+            lock_mark(OPENED[n][0], 244, 142)
     clip_symbol(f"Puz{n}", 10, "a1:1", body, ON_OBJECT)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
@@ -195,6 +231,11 @@ door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A567
 
 
 door_symbol("Door1", "main2")
+# Room 1's door opens once the coffer's lock has: while shut it bears the coffer's picture, so that
+# a door which takes no tap says what it waits for.
+_way = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("  button main2 "))
+out[_way:_way] = ["  shape _ rect x=34 y=62 w=52 h=40 radius=6 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..11",
+                  f"  place _ {LOCK_LOOK[4][0]} x=40 y=68 sx=0.45 sy=0.45 noinput span=1..11"]
 door_symbol("Door2", "main5")
 door_symbol("Passage8", "main9")
 door_symbol("Passage9", "main7", labels="a1:1")
@@ -229,6 +270,10 @@ for g in range(5):
         for f in range(1, 6):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    key {f} x={x - 15} y={y - 15}")
+# Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
+# on a stone of its own.
+w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")
+w("  place _ Disc x=2 y=12 sx=0.233 sy=0.233 noinput")
 # Each board below stands in the object of the close-up that leads to it (BOARD_IN): no face of its
 # own, its cells in a recess of that object's stone, its buttons on a plate of their own beside them.
 w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + level_art.CLEAR_FACE)
@@ -451,6 +496,7 @@ for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
         w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
+    lock_mark({2: 9}.get(k), 128, 126)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -505,12 +551,15 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
     zooms += DIRECT.get(s, [])
     spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
+    # Room 1's way straight into the stone disc is drawn as that disc, small, not as a tablet of
+    # its own that reads as a clue and opens a board.
+    spots = [(n, "SpotStoneDisc" if n == "zoom65" else sym, k) for n, sym, k in spots]
     if s in GATE_COPIES:
         spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
     if s in DOORS:
         spots.append((DOORS[s][0], DOORS[s][1], "tall"))
     sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
-             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220)}
+             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220), "SpotStoneDisc": (60, 80)}
     SPOT.update({n: sym for n, sym, _ in spots})
     level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
                            lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
@@ -552,6 +601,7 @@ def panelled(z):
     return "shape=" in head and "alpha=0" not in head
 
 
+assert all(SPOT[f"zoom{z}"] == sym for z, (sym, _) in LOCK_LOOK.items()), "a lock's mark is not its object"
 for z in range(1, 76):
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
@@ -602,6 +652,8 @@ for z in range(1, 76):
             level_art.holding_in_view(w, GATE_AROUND[f"puz{z}"], (250, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360)
+    if z in LOCK_LOOK:
+        w(f"    place _ LockWords{z} x=150 y=372 noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
@@ -610,6 +662,8 @@ for i in range(1, 11):
         w(f"    place in{i} Paper{i} x=250 y=130")
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
+        if i == 2:
+            w("    place _ CoinWords x=150 y=346 noinput")
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 # Each room's name on a plate of its own.
@@ -628,11 +682,13 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
-from caption_blocks import intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 25, 4) + shell(l1, SPEC["challenges"], OFFERS)
+# The scroll, the coins, the paper pieces and the books hold codes seen up close: the instructions
+# say that items in the bag can be looked at.
+cap = items_looked_at(intro(l4, 25, 4), 25) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402
@@ -645,4 +701,80 @@ NAME = ["The Starlit Sanctum", "الحرم المضاء بالنجوم", "Den st
         "Thánh điện đầy sao"]
 own = {"Level25.title": named_title(25, NAME)}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
+# Room 1's four-wheel locks say where their code lies; the coins' view says what it gathers.
+LOCK_WORDS = {
+    "LockWords3": [
+        "Its code shows on the stone block once a Symbol lies in it.",
+        "يظهر رمزه على الكتلة الحجرية حين يوضع فيها رمز.",
+        "Dens kode vises på stenblokken, når et symbol ligger i den.",
+        "Son code apparaît sur le bloc de pierre quand un symbole y est posé.",
+        "Sein Code erscheint auf dem Steinblock, sobald ein Symbol darin liegt.",
+        "Ο κωδικός του φαίνεται στον πέτρινο όγκο μόλις μπει ένα σύμβολο.",
+        "Il suo codice appare sul blocco di pietra quando vi si posa un simbolo.",
+        "石の台にシンボルを置くと、その暗証番号が現れる。",
+        "돌 받침에 상징을 놓으면 그 암호가 나타난다.",
+        "Kodnya muncul pada blok batu apabila simbol diletakkan di situ.",
+        "Jego kod pojawi się na kamiennym bloku, gdy włożysz w niego symbol.",
+        "O seu código aparece no bloco de pedra quando nele se põe um símbolo.",
+        "Его код появится на каменном блоке, когда в него ляжет символ.",
+        "Su código aparece en el bloque de piedra cuando se pone un símbolo en él.",
+        "Dess kod syns på stenblocket när en symbol ligger i det.",
+        "Şifresi, taş bloğa bir sembol konunca görünür.",
+        "Mã của nó hiện trên khối đá khi đặt một biểu tượng vào đó."],
+    "LockWords4": [
+        "Its code lies inside the chest.",
+        "رمزه داخل الصندوق.",
+        "Dens kode ligger inde i kisten.",
+        "Son code se trouve dans le coffre.",
+        "Sein Code liegt in der Truhe.",
+        "Ο κωδικός του είναι μέσα στο σεντούκι.",
+        "Il suo codice è dentro il forziere.",
+        "その暗証番号は箱の中にある。",
+        "그 암호는 상자 안에 있다.",
+        "Kodnya ada di dalam peti.",
+        "Jego kod leży w skrzyni.",
+        "O seu código está dentro do baú.",
+        "Его код лежит в сундуке.",
+        "Su código está dentro del cofre.",
+        "Dess kod ligger i kistan.",
+        "Şifresi sandığın içinde.",
+        "Mã của nó nằm trong rương."],
+    "LockWords9": [
+        "Its code: the four coins together, looked at in the bag.",
+        "رمزه: العملات الأربع معًا، انظر إليها في الحقيبة.",
+        "Dens kode: de fire mønter samlet, set nærmere i tasken.",
+        "Son code : les quatre pièces réunies, regardées dans le sac.",
+        "Sein Code: die vier Münzen zusammen, in der Tasche betrachtet.",
+        "Ο κωδικός του: τα τέσσερα νομίσματα μαζί, δες τα στην τσάντα.",
+        "Il suo codice: le quattro monete insieme, guardate nella borsa.",
+        "暗証番号：4枚の硬貨をそろえ、持ち物で見る。",
+        "암호: 동전 네 개를 모아 가방에서 살펴보라.",
+        "Kodnya: empat syiling bersama, dilihat dalam beg.",
+        "Jego kod: cztery monety razem, obejrzane w torbie.",
+        "O seu código: as quatro moedas juntas, vistas na bolsa.",
+        "Его код: четыре монеты вместе, посмотри на них в сумке.",
+        "Su código: las cuatro monedas juntas, vistas en la bolsa.",
+        "Dess kod: de fyra mynten tillsammans, sedda i väskan.",
+        "Şifresi: dört sikke bir arada, çantada bakılınca.",
+        "Mã của nó: đủ bốn đồng xu, xem trong túi."],
+    "CoinWords": [
+        "The four coins: once all are here, tap to read the urn's code.",
+        "العملات الأربع: حين تكتمل هنا، انقر لقراءة رمز الجرة.",
+        "De fire mønter: når alle er her, tryk for at læse urnens kode.",
+        "Les quatre pièces : toutes réunies, touchez pour lire le code de l'urne.",
+        "Die vier Münzen: sind alle hier, tippe, um den Code der Urne zu lesen.",
+        "Τα τέσσερα νομίσματα: όταν είναι όλα εδώ, πάτα για τον κωδικό του αγγείου.",
+        "Le quattro monete: quando ci sono tutte, tocca per leggere il codice dell'urna.",
+        "4枚の硬貨：そろったら押して、壺の暗証番号を読む。",
+        "동전 네 개: 모두 모이면 눌러 항아리의 암호를 읽어라.",
+        "Empat syiling: apabila semua ada, ketik untuk membaca kod tempayan.",
+        "Cztery monety: gdy są wszystkie, dotknij, by odczytać kod urny.",
+        "As quatro moedas: quando estiverem todas, toque para ler o código da urna.",
+        "Четыре монеты: когда все здесь, нажми, чтобы прочесть код урны.",
+        "Las cuatro monedas: cuando estén todas, toca para leer el código de la urna.",
+        "De fyra mynten: när alla är här, tryck för att läsa urnans kod.",
+        "Dört sikke: hepsi burada olunca, küpün şifresini okumak için dokun.",
+        "Bốn đồng xu: khi đủ cả, chạm để đọc mã của chiếc bình."],
+}
+own.update(LOCK_WORDS)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

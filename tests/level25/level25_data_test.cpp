@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/level25/agamecontainer25.h"
@@ -290,6 +294,115 @@ TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+}  // namespace
+}  // namespace level25test
+
+namespace level25test {
+namespace {
+
+// Room 1's four-wheel locks (the chest, the coffer, the urn) were met with nothing that said
+// where their codes lie, and a code once found did not say which lock it opens. Each lock's
+// close-up says in words where its code lies, and the code is drawn with a small picture of the
+// lock it opens; the door the coffer opens shows the coffer.
+TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheDoorItsLock) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto& pkg = *r.package;
+  const std::string timeline = "Level25";  // the level's timeline of scenes and close-ups
+  const auto* root = pkg.symbol(timeline);
+  ASSERT_TRUE(root);
+  struct Lock {
+    int zoom;
+    const char* object;  // what the room and the close-up draw it as
+    const char* code;    // as its clue shows it
+  };
+  for (const Lock& lock :
+       {Lock{3, "StChest", "4 3 5 2"}, Lock{4, "SpotCoffer", "2 5 7 6"}, Lock{9, "SpotUrn", "3 5 4 2"}}) {
+    SCOPED_TRACE(levels::zoom(lock.zoom));
+    const auto at = root->labels.find(levels::zoom(lock.zoom));
+    ASSERT_NE(at, root->labels.end());
+    bool object = false, words = false;
+    for (const auto& p : root->placements) {
+      if (p.firstFrame > at->second || p.lastFrame < at->second ||
+          p.kind != platform::PlacementDef::Kind::Symbol)
+        continue;
+      object |= p.symbol == lock.object;
+      const auto* sym = pkg.symbol(p.symbol);
+      const auto* caption = pkg.caption(timeline, p.name, p.symbol);
+      if (sym && caption && std::count(sym->tags.begin(), sym->tags.end(), "Word"))
+        words |= caption->texts.size() == 17 && !caption->texts.at("english").empty();
+    }
+    EXPECT_TRUE(object) << "the close-up draws its lock as " << lock.object;
+    EXPECT_TRUE(words) << "no words on the close-up say where its code lies";
+    // Every clip that draws the code draws the lock's picture on the same frames.
+    int clues = 0;
+    for (const auto& [name, sym] : pkg.symbols)
+      for (const auto& text : sym.placements) {
+        if (text.kind != platform::PlacementDef::Kind::Text || text.text.text != lock.code) continue;
+        ++clues;
+        const bool marked = std::any_of(sym.placements.begin(), sym.placements.end(), [&](const auto& p) {
+          return p.symbol == lock.object && p.firstFrame <= text.firstFrame && p.lastFrame >= text.lastFrame;
+        });
+        EXPECT_TRUE(marked) << name << " shows the code without its lock's picture";
+      }
+    EXPECT_GT(clues, 0) << "no clip shows the code";
+  }
+  // Room 1's door takes no tap and opens once the coffer has: shut, it bears the coffer.
+  const auto* door = pkg.symbol("Door1");
+  ASSERT_TRUE(door);
+  EXPECT_TRUE(std::any_of(door->placements.begin(), door->placements.end(), [&](const auto& p) {
+    return p.symbol == "SpotCoffer" && p.firstFrame == 1 && p.lastFrame == door->totalFrames - 1;
+  })) << "the shut door does not show what it waits for";
+}
+
+// The block of room 1 takes item 9, the Symbol the painting gives, and turns away the Symbols the
+// painting takes (2, 5, 8), which share its icon: item 9 must look apart from them in the bag, and
+// the block's hollow must show what it waits for before it is filled.
+TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  auto drawnOn = [](const platform::SymbolDef& sym, int f) {
+    std::vector<std::tuple<int, std::string, platform::ShapeDef>> out;
+    for (const auto& p : sym.placements)
+      if (p.firstFrame <= f && f <= p.lastFrame) out.emplace_back(int(p.kind), p.symbol, p.shape);
+    return out;
+  };
+  const auto* item = r.package->symbol("Item");
+  ASSERT_TRUE(item);
+  for (int other : {2, 5, 8}) EXPECT_NE(drawnOn(*item, 9), drawnOn(*item, other)) << "items 9 and " << other;
+  const auto* block = r.package->symbol("Puz2");
+  ASSERT_TRUE(block);
+  // The colours item 9 draws that item 2 does not: its mark. The empty hollow shows them.
+  std::set<uint32_t> mark;
+  const auto plain = drawnOn(*item, 2);
+  for (const auto& d : drawnOn(*item, 9))
+    if (std::find(plain.begin(), plain.end(), d) == plain.end()) mark.insert(std::get<2>(d).fill);
+  ASSERT_FALSE(mark.empty());
+  const auto hollow = drawnOn(*block, 1);
+  EXPECT_TRUE(std::any_of(hollow.begin(), hollow.end(), [&](const auto& d) {
+    return std::get<0>(d) == int(platform::PlacementDef::Kind::Shape) && mark.count(std::get<2>(d).fill);
+  })) << "the empty hollow shows nothing of the item it takes";
+}
+
+// Room 1's hot-spot zoom65 opens the stone disc straight away: drawn as a tablet, it read as a clue
+// of its own. What the room draws there holds the board's disc.
+TEST(Level25Data, TheWayStraightIntoTheStoneDiscIsDrawnAsTheDisc) {
+  const auto r =
+      platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  std::function<bool(const std::string&)> holdsDisc = [&](const std::string& name) {
+    const auto* sym = r.package->symbol(name);
+    return sym && std::any_of(sym->placements.begin(), sym->placements.end(), [&](const auto& p) {
+             return p.kind == platform::PlacementDef::Kind::Symbol &&
+                    (p.symbol == "Disc" || holdsDisc(p.symbol));
+           });
+  };
+  ASSERT_TRUE(r.package->symbol("Art_zoom65"));
+  EXPECT_TRUE(holdsDisc("Art_zoom65"));
 }
 
 }  // namespace
