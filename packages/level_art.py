@@ -794,19 +794,28 @@ def screen_symbols(w):
     w("symbol Holder autoplay=no")
 
 
-def stone_button(w, lit=False):
-    """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in; `lit`, the pressed
-    stone also glows with a gold rim, so that a press shown for a moment is seen."""
+def stone_button(w):
+    """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in and glowing with a
+    gold rim, so that a press shown for a moment is seen."""
     w("# A stone button: frame 1 up, frame 2 pressed in.")
     w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
       "linewidth=2")
     w("  frame 1")
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
     w("  frame 2")
-    if lit:
-        w("    shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput")
+    w("    shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput")
     w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
+
+
+def stone_numbers(w, count, x, y, dx, per=None, dy=0):
+    """Each of a panel's `count` stone buttons (laid from (x, y), `per` to a row, `dx` and `dy`
+    apart) carries its number under its sign: the numbers its clue's order names."""
+    per = per or count
+    for i in range(count):
+        bx, by = x + dx * (i % per), y + dy * (i // per)
+        w(f"  text _ x={bx} y={by + 30} w=44 h=14 size=12 bold align=center colour=#2B2116 noinput span=1..1 "
+          f"\"{i + 1}\"")
 
 
 def explorer(w, x, y, indent="    ", suffix=""):

@@ -340,11 +340,7 @@ def clip_symbol(n, face=PANEL, name=""):
         for r in range(0, len(buttons), per):
             w(f"  place {buttons[r]}..{buttons[min(r + per, len(buttons)) - 1]} Two x={x} y={y + dy * (r // per)} "
               f"dx={dx} span=1..1")
-        # Each stone carries its number under its sign, the numbers its clue's order names.
-        for i in range(len(buttons)):
-            bx, by = x + dx * (i % per), y + dy * (i // per)
-            w(f"  text _ x={bx} y={by + 30} w=44 h=14 size=12 bold align=center colour=#2B2116 noinput span=1..1 "
-              f"\"{i + 1}\"")
+        level_art.stone_numbers(w, len(buttons), x, y, dx, per, dy)
     elif k == "Dials" and not p["lock"]:
         w(f"symbol Dials{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place r1 Dial5 x=20 y=20 span=1..1")

@@ -83,7 +83,7 @@ level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, t
 # The scenes' copies of the locks carry their wheels, small, as the scene's lock sets them.
 for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0)):
     level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
-level_art.stone_button(w, lit=True)
+level_art.stone_button(w)
 level_art.lock_button(w)
 level_art.progress_bar(w, 70, step=10)
 level_art.time_panel(w)
