@@ -257,7 +257,8 @@ TEST_P(StripWindow, EverySlotScrollsIntoViewAndTheThumbDrivesTheColumn) {
 // moves nothing.
 TEST_P(StripWindow, APickUpScrollsItsSlotIntoView) {
   const int n = GetParam();
-  auto column = tl().findQuiet("mcContent.mcContainer");
+  // The column is looked up once each game is hosted below (no level stands here yet).
+  decltype(tl().findQuiet("")) column;
   auto inWindow = [&](int k) {
     auto b = strip().slot(k)->bounds();
     return b.y >= column->parent()->localToGlobal({0, 0}).y && b.y + b.h <= platform::Stage::HEIGHT;

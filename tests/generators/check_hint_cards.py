@@ -17,6 +17,12 @@ import sys
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
 
+# Socket cards a level draws on purpose otherwise than its set's sockets and items, with why.
+OWN_CARDS = {
+    (13, 2): "the bug board is filled two by two in rounds, new places opening: its card shows the rounds",
+    (13, 30): "the ladder's stick goes in before its two ropes, by a drop of its own: its card shows all three",
+}
+
 def symbols(text):
     """{symbol name: [its lines]} of a package's text."""
     out, cur = {}, None
@@ -118,7 +124,7 @@ def check_level(n, spec, pkg_text, level_art):
     for t in spec["sockets"]:
         h = next((h for h, views in places.items() if ([v for v in views if v.startswith("zoom")] or views)[0]
                   == t["view"]), None)
-        if h is None:
+        if h is None or (n, h) in OWN_CARDS:
             continue
         items = t["items"] or sorted({i for sk in t["sockets"] for i in sk["items"]})
         want = (min(len(t["sockets"]), level_art.CARD_ITEMS), min(len(items), level_art.CARD_ITEMS))
