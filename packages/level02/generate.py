@@ -16,6 +16,24 @@ WORD = {"SealPiece": "Seal", "CluePaper": "Clue", "OilFlask": "Oil", "Gear": "Ge
 ICON = {"Seal": "StIconStone", "Clue": "StIconScroll", "Oil": "StIconFlask", "Gear": "StIconWheel",
         "Note": "StIconScroll", "Crank": "StIconTool"}
 PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
+# The seal's four stones share one icon and each fits one socket only: each carries a mark of its
+# own (a shape on a disc of its colour), and its socket bears the same mark, faint, until it is in.
+SEAL_ITEMS = level_art.socket_items(TARGETS[7])
+MARK_LOOKS = [("#E04848", "\u25cf"), ("#3C8CE0", "\u25b2"), ("#50C060", "\u25a0"), ("#F0D040", "\u25c6")]
+
+
+def seal_mark(w, item, x, y, size=16, indent="    ", faint=None, span=""):
+    """Seal stone `item`'s mark, `size` across from (x, y): its sign on a disc of its colour;
+    `faint` (an opacity) for the mark a socket bears, over the frames `span`."""
+    colour, sign = MARK_LOOKS[SEAL_ITEMS.index(item)]
+    on = f" span={span}" if span else ""
+    w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} fill={colour} line=#FFFFFF linewidth=1 noinput"
+      f"{f' opacity={faint}' if faint else ''}{on}")
+    w(f"{indent}text _ x={x} y={y + size // 8} w={size} h={size - size // 4} size={round(size * 0.6)} bold align=center "
+      f"colour=#FFFFFF noinput{f' alpha={faint}' if faint else ''}{on} \"{sign}\"")
+
+
+MARKS = {item: (lambda w, x, y, item=item: seal_mark(w, item, x, y)) for item in SEAL_ITEMS}
 SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
 CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
 ZOOMS = SPEC.views("zoom")
@@ -46,11 +64,11 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
     w("sound " + s)
 w()
 level_art.screen_symbols(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None, marks=MARKS)
 HINT_PICS(w)
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
-frames = dict(caps=words, icons=ICON, nitems=NITEMS)
+frames = dict(caps=words, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1",
                       **frames)
 w("symbol Column autoplay=no")
@@ -76,8 +94,6 @@ w(f"symbol Keeper class=Symbol2_112 autoplay=no shape=rect w=200 h=120 {PANEL}")
 w("  place i1..i3 Plain x=10 y=10 dx=60")
 w("  place mcTranslationText Caption x=20 y=70 noinput")
 level_art.stone_button(w)
-w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 line=#D8AE48 linewidth=2")
-w("  place _ StIconStone x=-2 y=-2 sx=1 sy=1 noinput")
 w("# A code wheel: a bronze drum showing its digit (the frame number).")
 w("symbol Wheel frames=7 autoplay=no shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 "
   "linewidth=2")
@@ -89,6 +105,10 @@ w("symbol Door frames=2 autoplay=no shape=rect w=120 h=200 radius=6 fill=#8C8170
   "linewidth=3")
 w("  frame 1")
 w("    place _ StDoor x=10 y=14 noinput")
+# While shut the door bears the seal it waits for: the four stones' marks, faint, on a plate.
+w("    shape _ rect x=14 y=52 w=92 h=32 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+for i, item in enumerate(SEAL_ITEMS):
+    seal_mark(w, item, 20 + 21 * i, 59, 18, faint=0.5)
 w("  frame 2")
 w("    shape _ rect x=10 y=14 w=100 h=186 fill=#15110D shade=#3A2E22 noinput")
 w("    shape _ poly x=10 y=14 points=0,0;24,10;24,186;0,186 fill=#7A4C28 noinput")
@@ -151,26 +171,55 @@ level_art.stone_numbers(w, len(PUZZLES[5]['taps']['buttons']), 30, 60, 60)
 rewards(5)
 w()
 w("# Frame 1 bare, frame 2 with the gear in, 3-10 the crank winds the winch up.")
+
+
+def winch(spans=True):
+    """The winch: the drum with its rope on two posts, the bare axle at its end where the gear
+    goes, the crank on the gear. With `spans` each part shows from the frame it comes in, and what
+    the winch waits for stands faint in its place until then: the gear on the axle (frame 1), the
+    crank on the gear (frame 2). Without, the winch stands whole and wound."""
+    def on(span):
+        return f" span={span}" if spans else ""
+    w("  shape _ rect x=40 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
+    w("  shape _ rect x=200 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
+    w("  shape _ rect x=56 y=70 w=148 h=70 radius=14 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
+    for k in range(6):
+        w(f"  shape _ rect x={70 + 22 * k} y=72 w=6 h=66 fill=#C8B888 noinput")
+    w("  shape _ ellipse x=226 y=93 w=24 h=24 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    if spans:
+        w("  place _ Item frame=6 stop x=216 y=83 alpha=0.35 noinput span=1..1")
+        w("  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 opacity=0.35 noinput span=2..2")
+        w("  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 opacity=0.35 noinput span=2..2")
+    w(f"  place _ Item frame=6 stop x=216 y=83 noinput{on('2..10')}")
+    w(f"  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput{on('3..10')}")
+    w(f"  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 noinput{on('3..10')}")
+
+
 close_up("Winch6", labels=" labels=geared:2,wind:3")
-# The drum with its rope on two posts, the bare axle at its end where the gear goes.
-w("  shape _ rect x=40 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
-w("  shape _ rect x=200 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
-w("  shape _ rect x=56 y=70 w=148 h=70 radius=14 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
-for k in range(6):
-    w(f"  shape _ rect x={70 + 22 * k} y=72 w=6 h=66 fill=#C8B888 noinput")
-w("  shape _ ellipse x=226 y=93 w=24 h=24 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-w("  place _ Item frame=6 stop x=216 y=83 noinput span=2..10")
-w("  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput span=3..10")
-w("  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 noinput span=3..10")
+winch()
+w("# The wound winch, drawn faint on the vault's panel that opens once the winch is wound.")
+w("symbol WinchSign autoplay=no")
+winch(False)
 w()
-w("# A seal stone's hollow on the seal, and the stone once it is in.")
-w("symbol Hollow autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2")
+w("# A seal stone's hollow on the seal.")
+w("symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2")
 close_up("Seal7")
-for i in range(len(TARGETS[7]["sockets"])):
+# Each hollow bears its stone's mark, faint, until the stone is in (the engine shows it then).
+for i, item in enumerate(SEAL_ITEMS):
     w(f"  place _ Hollow x={30 + 60 * i} y=40 noinput")
-w(f"  place q1..q{len(TARGETS[7]['sockets'])} Socket x=30 y=40 dx=60 span=1..1")
-for i in range(len(TARGETS[7]["sockets"])):
-    w(f"  place _ Socket x={30 + 60 * i} y=40 noinput span=2..10")
+    seal_mark(w, item, 40 + 60 * i, 50, 24, "  ", faint=0.4, span="1..1")
+level_art.filled_sockets(w, SEAL_ITEMS, 31, 41, 60, prefix="q", span="1..1")
+for i, item in enumerate(SEAL_ITEMS):
+    w(f"  place _ Item frame={item} stop x={30 + 60 * i} y=40 noinput span=2..10")
+w()
+# The vault's copy of the seal: its hollows stand empty, each with its faint mark, until the seal
+# is whole; then all four stones sit in and it glows.
+w("symbol Seal7Copy frames=10 autoplay=no")
+for i, item in enumerate(SEAL_ITEMS):
+    w(f"  place _ Hollow x={30 + 60 * i} y=40 noinput")
+    seal_mark(w, item, 40 + 60 * i, 50, 24, "  ", faint=0.4, span="1..9")
+    w(f"  place _ Item frame={item} stop x={30 + 60 * i} y=40 noinput on=10")
+w("  shape glow rect x=20 y=96 w=240 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
 w()
 
 
@@ -237,6 +286,30 @@ w()
 # The archive under the sea: sea-green boards, water over the floor.
 level_art.room_symbols(w, "sunken")
 
+BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
+SCENES = {
+    1: (["    place _ Hall x=0 y=0 noinput", "    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
+         "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
+         "    place zoom3 StLever x=330 y=240", "    place zoom8 StPanel x=380 y=90 sx=0.7 sy=0.7",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [2, 3, 8]),
+    2: (["    place _ Hall x=0 y=0 noinput", "    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
+         "    place zoom9 StPanel x=290 y=90 sx=0.7 sy=0.7", "    place zoom10 StPanel x=420 y=90 sx=0.7 sy=0.7",
+         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [5]),
+    3: (["    place _ Hall x=0 y=0 noinput", "    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
+         "    place zoom6 StPedestal x=40 y=140", "    place zoom11 StPanel x=150 y=90 sx=0.7 sy=0.7",
+         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [6, 7]),
+}
+# The vault's copy of the winch also bears, faint on the panel beside it, the wound winch that
+# panel waits for, until the winch is wound (frame 10).
+VAULT = {m.group(1): (int(m.group(3)), int(m.group(4)), float(m.group(5) or 1), m.group(2)) for line in SCENES[3][0]
+         for m in [re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line)] if m}
+_wx, _wy, _wk = level_art.room_copy_at(VAULT["zoom6"][:3], VAULT["zoom6"][3])
+_px, _py, _pk = level_art.room_copy_at(VAULT["zoom11"][:3], VAULT["zoom11"][3])
+w("symbol Winch6Copy frames=10 labels=geared:2,wind:3 autoplay=no")
+winch()
+w(f"  place _ WinchSign x={(_px - _wx) / _wk:.1f} y={(_py - _wy) / _wk:.1f} sx={_pk / _wk:.3f} sy={_pk / _wk:.3f} "
+  "alpha=0.35 noinput span=1..9")
+w()
 # ---- The level timeline.
 TITLE = "    place title TitleWord x=250 y={} noinput"
 w("symbol Level2 autoplay=no")
@@ -262,21 +335,10 @@ w("    place promoskip LangButton x=660 y=420")
 w("  frame game")
 # The scenes: the hot-spots, each drawn as what it opens, the ways between the rooms, the items
 # the scene shows once they lie free, and small copies of the close-ups' clips.
-BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
-SCENES = {
-    1: (["    place _ Hall x=0 y=0 noinput", "    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
-         "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
-         "    place zoom3 StLever x=330 y=240", "    place zoom8 StPanel x=380 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [2, 3, 8]),
-    2: (["    place _ Hall x=0 y=0 noinput", "    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
-         "    place zoom9 StPanel x=290 y=90 sx=0.7 sy=0.7", "    place zoom10 StPanel x=420 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [5]),
-    3: (["    place _ Hall x=0 y=0 noinput", "    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
-         "    place zoom6 StPedestal x=40 y=140", "    place zoom11 StPanel x=150 y=90 sx=0.7 sy=0.7",
-         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [6, 7]),
-}
 PUZ_SYM = {2: "Lock2", 3: "Lever3", 5: "Stones5", 6: "Winch6", 7: "Seal7", 8: "Board8", 9: "Board9", 10: "Board10",
            11: "Board11"}
+# The scene's own copy where the close-up's clip would show what the scene cannot keep up to date.
+COPY_SYM = {6: "Winch6Copy", 7: "Seal7Copy"}
 DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
 for s, (spots, ways, item_x, copies) in SCENES.items():
     label = f"main{s}"
@@ -315,7 +377,7 @@ for s, (spots, ways, item_x, copies) in SCENES.items():
             cx, cy = level_art.room_on((x, y, k), level_art.room_size(sym), 300 * kc, 220 * kc, 0.5, 0.85)
         else:
             cx, cy, kc = level_art.room_copy_at((x, y, k), sym)
-        w(f"    place puz{n} {PUZ_SYM[n]} x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
+        w(f"    place puz{n} {COPY_SYM.get(n, PUZ_SYM[n])} x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
 # The close-ups: the way back, what lies there, the clip and its machine, the hint, and the
 # controls of the skippable boards and the challenges.
 AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/arms/tap_sequence.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -110,6 +112,56 @@ TEST(Level02Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
   for (const auto& b : testsupport::navButtons(level))
     gated = gated || (b.from == "main1" && b.to == "zoom8" && b.shownWhen == "!puzzlesolved8");
   EXPECT_TRUE(gated) << "the listing reads the view rows' conditions";
+}
+
+// The symbols a placement shows on frame `frame` of `symbol`, to the bottom: those hidden until the
+// engine shows them (a socket's stone before it is in) count as not shown.
+void shownOn(const platform::PackageDef& pkg, const std::string& symbol, int frame,
+             std::set<std::string>& seen) {
+  const auto* s = pkg.symbol(symbol);
+  if (!s) return;
+  for (const auto& p : s->placements) {
+    if (p.kind != platform::PlacementDef::Kind::Symbol || !p.visible || frame < p.firstFrame ||
+        frame > p.lastFrame)
+      continue;
+    seen.insert(p.symbol);
+    shownOn(pkg, p.symbol, p.startFrame.value_or(1), seen);
+  }
+}
+
+// The four seal stones each fit one socket of the vault's seal: the player must tell them apart,
+// and the seal, in its close-up and on the vault's wall, must stand empty until a stone is put in.
+TEST(Level02Data, SealStonesTellApartAndTheSealShowsEmptyUntilFilled) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level02/Cryptwork2.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto& pkg = *r.package;
+  // What the strip's slot draws for an item: its pictures, shapes and words on the item's frame.
+  auto drawn = [&](int item) {
+    std::string d;
+    for (const auto& p : pkg.symbol("Slot")->placements)
+      if (item >= p.firstFrame && item <= p.lastFrame)
+        d += p.symbol + "|" + std::to_string(p.shape.fill) + "|" + p.text.text + ";";
+    return d;
+  };
+  const std::vector<int> stones = {SEAL_A, SEAL_B, SEAL_C, SEAL_D};
+  for (size_t i = 0; i < stones.size(); ++i)
+    for (size_t j = i + 1; j < stones.size(); ++j)
+      EXPECT_NE(drawn(stones[i]), drawn(stones[j]))
+          << "stones " << stones[i] << " and " << stones[j] << " look alike";
+
+  // The seal's clip as the close-up and the vault's scene show it on its first frame.
+  const auto* top = pkg.symbol("Level2");
+  ASSERT_TRUE(top);
+  std::vector<std::string> seals;
+  for (const auto& p : top->placements)
+    if (p.name == "puz7") seals.push_back(p.symbol);
+  ASSERT_EQ(seals.size(), 2u) << "the seal in its close-up and on the vault's wall";
+  for (const auto& seal : seals) {
+    std::set<std::string> seen;
+    shownOn(pkg, seal, 1, seen);
+    EXPECT_FALSE(seen.count("Item") || seen.count("StIconStone"))
+        << seal << " shows a stone before any is in";
+  }
 }
 
 }  // namespace
