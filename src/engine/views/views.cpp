@@ -278,32 +278,36 @@ void Views::enterRow(const ViewRow& row) {
   }
 }
 
+namespace {
+
+// Each child of `tl` named `<base><suffix>`, with the child named `<base>` (null when there is none).
+template <typename Fn>
+void forEachMarked(platform::Clip& tl, std::string_view suffix, Fn&& fn) {
+  for (const auto& c : tl.children()) {
+    const std::string& n = c->name();
+    if (n.size() <= suffix.size() || n.compare(n.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    fn(c, tl.child(n.substr(0, n.size() - suffix.size())));
+  }
+}
+
+}  // namespace
+
 // A way's face, the room it names drawn over it as `<way>_to`, shows while the way does, on
 // arrival and whenever code hides or shows the way later: a way hidden leaves no name behind.
 void Views::showWayFaces() {
-  auto& tl = level_.timeline();
-  static constexpr std::string_view FACE = "_to";
-  for (const auto& c : tl.children()) {
-    const std::string& n = c->name();
-    if (n.size() <= FACE.size() || n.compare(n.size() - FACE.size(), FACE.size(), FACE) != 0) continue;
-    if (auto way = tl.child(n.substr(0, n.size() - FACE.size()))) {
-      c->setVisible(way->visible());
-      way->setVisibleWith(c);
-    }
-  }
+  forEachMarked(level_.timeline(), "_to", [](const auto& face, const auto& way) {
+    if (!way) return;
+    face->setVisible(way->visible());
+    way->setVisibleWith(face);
+  });
 }
 
 // A hot-spot whose business is done is hidden, yet its object stays drawn: the package may mark it
 // spent with `<spot>_spent`, shown while the hot-spot is hidden, so a dead tap never looks unfound.
 void Views::showSpentMarks() {
-  auto& tl = level_.timeline();
-  static constexpr std::string_view MARK = "_spent";
-  for (const auto& c : tl.children()) {
-    const std::string& n = c->name();
-    if (n.size() <= MARK.size() || n.compare(n.size() - MARK.size(), MARK.size(), MARK) != 0) continue;
-    auto spot = tl.child(n.substr(0, n.size() - MARK.size()));
-    c->setVisible(spot && !spot->visible());
-  }
+  forEachMarked(level_.timeline(), "_spent",
+                [](const auto& mark, const auto& spot) { mark->setVisible(spot && !spot->visible()); });
 }
 
 }  // namespace engine
