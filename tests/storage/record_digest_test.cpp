@@ -278,35 +278,59 @@ TEST_F(RecordDigestTest, SavesWithoutAGoodDigestAreReadAsWritten) {
 
 // A write stopped at any step (here the process ends there, as a kill would end it) leaves the
 // record its digest names: the one before the write or the new one, never a need for the previous.
+int saveToolCheck(const fs::path& record) {
+  const std::string cmd = "'" + std::string(VELLORAN_BINARY_DIR) + "/tools/velloran-save' check '" +
+                          record.string() + "' >/dev/null 2>&1";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// From two generations, and from the empty file the shell's first start leaves (no generation to
+// keep as the previous one, but still one the digest must name while the first save is under way).
 TEST_F(RecordDigestTest, AWriteStoppedAtAnyStepLeavesARecordItsDigestNames) {
   const std::string name = "veskel5.conf";
-  writeTwo(name, encoded(1), encoded(2));
-  for (int stopAt = 1;; ++stopAt) {
-    SCOPED_TRACE("stopped at step " + std::to_string(stopAt));
-    int steps = 0;
-    const int status = testutil::inChild(false, [&] {
-      Storage s(dir.path());
-      if (!s.load(name).record) return 3;
-      s.setFileFaultHook([&](WriteStep, std::string_view) {
-        if (++steps == stopAt) ::_exit(0);
-        return false;
+  for (const bool fromEmpty : {false, true}) {
+    auto start = [&] {
+      if (fromEmpty)
+        ASSERT_TRUE(Storage(root).writeBytes(name, {}));
+      else
+        writeTwo(name, encoded(1), encoded(2));
+    };
+    start();
+    for (int stopAt = 1;; ++stopAt) {
+      SCOPED_TRACE(std::string(fromEmpty ? "from the empty file" : "from two generations") +
+                   ", stopped at step " + std::to_string(stopAt));
+      int steps = 0;
+      const int status = testutil::inChild(false, [&] {
+        Storage s(dir.path());
+        if (s.load(name).status != (fromEmpty ? Storage::ReadStatus::Empty : Storage::ReadStatus::Ok))
+          return 3;
+        s.setFileFaultHook([&](WriteStep, std::string_view) {
+          if (++steps == stopAt) ::_exit(0);
+          return false;
+        });
+        return s.writeBytes(name, encoded(10 + stopAt)) ? 1 : 4;
       });
-      return s.writeBytes(name, encoded(10 + stopAt)) ? 1 : 4;
-    });
-    ASSERT_TRUE(status == 0 || status == 1) << status;
-    Storage s(dir.path());
-    ASSERT_EQ(s.lockFolder(), Storage::FolderLock::Held);  // clears the temporary files
-    auto r = s.load(name);
-    ASSERT_EQ(r.status, Storage::ReadStatus::Ok);
-    EXPECT_FALSE(r.previousUsed);
-    const Value got(r.record);
-    EXPECT_TRUE(got == decoded(encoded(2)) || got == decoded(encoded(10 + stopAt)));
-    EXPECT_TRUE(setAside().empty());
-    if (status == 1) break;  // the write ran to its end: every step was stopped at once
-    // The same starting point for the next stop: the record and its previous as written.
-    fs::remove_all(dir.path());
-    fs::create_directories(dir.path());
-    writeTwo(name, encoded(1), encoded(2));
+      ASSERT_TRUE(status == 0 || status == 1) << status;
+      EXPECT_EQ(saveToolCheck(file(name)), 0) << "the record on disk is one its digest names";
+      Storage s(dir.path());
+      ASSERT_EQ(s.lockFolder(), Storage::FolderLock::Held);  // clears the temporary files
+      auto r = s.load(name);
+      EXPECT_FALSE(r.previousUsed);
+      if (fromEmpty && r.status == Storage::ReadStatus::Empty) {
+        EXPECT_NE(status, 1);
+      } else {
+        ASSERT_EQ(r.status, Storage::ReadStatus::Ok);
+        const Value got(r.record);
+        EXPECT_TRUE((!fromEmpty && got == decoded(encoded(2))) || got == decoded(encoded(10 + stopAt)));
+      }
+      EXPECT_TRUE(setAside().empty());
+      if (status == 1) break;  // the write ran to its end: every step was stopped at once
+      // The same starting point for the next stop.
+      fs::remove_all(dir.path());
+      fs::create_directories(dir.path());
+      start();
+    }
   }
 }
 
@@ -336,12 +360,7 @@ TEST_F(RecordDigestTest, ASaveWhoseDigestCannotBeWrittenFailsAndKeepsTheOldOne) 
 TEST_F(RecordDigestTest, TheSaveToolChecksASaveAgainstItsDigest) {
   const std::string name = "veskel9.conf";
   writeTwo(name, encoded(1), encoded(2));
-  auto check = [&] {
-    const std::string cmd = "'" + std::string(VELLORAN_BINARY_DIR) + "/tools/velloran-save' check '" +
-                            file(name).string() + "' >/dev/null 2>&1";
-    const int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  };
+  auto check = [&] { return saveToolCheck(file(name)); };
   EXPECT_EQ(check(), 0);
   flipInPlace(file(name), 9, 3);
   EXPECT_EQ(check(), 1);

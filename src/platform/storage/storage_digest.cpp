@@ -98,9 +98,11 @@ bool Storage::keepGenerations(const std::string& name, std::span<const std::uint
   }
   RecordDigest digest;
   digest.record = generationOf(bytes, *tmpId);
-  // An empty record (the shell's first start) is no generation to go back to.
-  if (auto known = known_.find(name); known != known_.end() && known->second.size > 0) {
-    if (keepPrevious(name, known->second)) digest.previous = known->second;
+  if (auto known = known_.find(name); known != known_.end()) {
+    // An empty record (the shell's first start) is no generation to go back to, so no previous file
+    // keeps it; but the digest still names it, or a stop before the rename would leave on disk a
+    // record the digest does not name.
+    if (known->second.size == 0 || keepPrevious(name, known->second)) digest.previous = known->second;
   }
   bool inPlace = false;
   replaceFile(digestFileOf(name), asBytes(encodeDigest(digest)), Holds::Cache, false, &inPlace);
