@@ -8,7 +8,9 @@ A generator runs from the repository root and writes its package to stdout, keep
 texts of the package it is given:
     velloran-levelspec N > levelNN.json
     python3 packages/levelNN/generate.py packages/levelNN/CryptworkN.pkg --spec levelNN.json > new.pkg"""
+import base64
 import json
+import os
 import re
 import sys
 from functools import partial
@@ -426,18 +428,20 @@ def socket_items(target):
     return [(s["items"] or target["items"])[0] for s in target["sockets"]]
 
 
-def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look="", lit=False):
+def filled_sockets(w, items, x0, y, dx, prefix="i", span="", look="", lit=False, at=None):
     """Sockets that show what was put in at once: for each of `items`, the item's own picture
-    `prefix`K in a row from (x0, y), hidden until its socket is filled (the engine shows it then),
-    over the frames `span` (every frame when empty); `look` adds placement options (a scale).
+    `prefix`K in a row from (x0, y) (or at the places `at`, [(x, y)], where the sockets stand
+    otherwise than in a row), hidden until its socket is filled (the engine shows it then), over
+    the frames `span` (every frame when empty); `look` adds placement options (a scale).
     `lit`: sockets of a target that plays each as it fills, drawn as lit_item_sockets' sockets."""
     on = f" span={span}" if span else ""
     extra = f" {look}" if look else ""
     for i, item in enumerate(items):
+        sx, sy = at[i] if at else (x0 + dx * i, y)
         if lit:
-            w(f"  place {prefix}{i + 1} {LIT_SOCKET}{item} x={x0 + dx * i} y={y}{extra} hidden noinput{on}")
+            w(f"  place {prefix}{i + 1} {LIT_SOCKET}{item} x={sx} y={sy}{extra} hidden noinput{on}")
         else:
-            w(f"  place {prefix}{i + 1} Item frame={item} stop x={x0 + dx * i - 1} y={y - 1}{extra} hidden noinput{on}")
+            w(f"  place {prefix}{i + 1} Item frame={item} stop x={sx - 1} y={sy - 1}{extra} hidden noinput{on}")
 
 
 LIT_SOCKET = "SocketOf"
@@ -1487,7 +1491,7 @@ def paintings(w):
     """The symbols of the paintings room_spot began, each once, and the box a hot-spot is (Place:
     100 x 100, placed scaled to its object with alpha=0, so that it draws nothing and takes the
     presses over its whole box)."""
-    if _PAINTINGS:
+    if _PAINTINGS or _RENDER_PLACES:
         w("symbol Place autoplay=no shape=rect w=100 h=100 fill=#000000")
     for art, lines in _PAINTINGS.items():
         w(f"symbol {art} autoplay=no")
@@ -1495,6 +1499,7 @@ def paintings(w):
             w(line)
     _PAINTINGS.clear()
     _PAINTING_OF.clear()
+    _RENDER_PLACES.clear()
 
 
 def room_shadow(w, at, size, indent="    "):
@@ -3954,3 +3959,92 @@ def hint_worded(hint_words, kept, texts):
     panel's old shared caption left out."""
     import caption_blocks
     return caption_blocks.worded(caption_blocks.without_hint_panel(kept), {**texts, **hint_words})
+
+
+# ---- Rendered rooms: the pictures packages/render made of a level (packages/levelNN/art), carried
+# in its package and placed where the render says its objects lie (the manifest's boxes). What
+# moves stays the engine's, drawn over them: wheels, stones, board pieces, items, words.
+
+
+# A rendered object's clip is laid out this many units wide, whatever its box: so the kit's
+# writers that draw in a clip's panel (way_opening, the goal plates) find the panel they expect,
+# and the clip, scaled onto the object's box, lies on the object in every view that shows it.
+RENDER_UNITS = 300
+
+# Where each prop's face lies in its rendered box, as packages/render/props.py builds it: the
+# prop's extent left and right of its middle and the height its box's foot stands at (metres).
+# A view looks square at what it shows, so the box maps metres to pixels alike across and down.
+RENDER_EXTENT = {"panel": (-0.73, 0.73, 1.28), "seal": (-0.675, 0.675, 1.05), "winch": (-0.72, 0.70, 0.0),
+                 "lever": (-0.375, 0.375, 0.75), "niche": (-0.55, 0.55, 1.0), "shelf": (-0.75, 0.75, 0.0),
+                 "door": (-0.85, 0.85, 0.0), "chest": (-0.55, 0.55, 0.0), "pedestal": (-0.35, 0.35, 0.0)}
+
+
+def render_manifest(level, root="."):
+    """{picture: entry} of level `level`'s renders, as its committed manifest lists them."""
+    with open(os.path.join(root, "packages", f"level{level:02d}", "art", "manifest.json"), encoding="utf-8") as f:
+        return json.load(f)["pictures"]
+
+
+def render_picture(name):
+    """The package's name of render `name` ("main1.zoom3.open" -> R_main1_zoom3_open)."""
+    return "R_" + name.replace(".", "_")
+
+
+def render_pictures(level, root="."):
+    """The package's `picture` lines of every render of the level, its bytes as base64."""
+    lines = []
+    art = os.path.join(root, "packages", f"level{level:02d}", "art")
+    for name, entry in sorted(render_manifest(level, root).items()):
+        with open(os.path.join(art, entry["file"]), "rb") as f:
+            data = base64.b64encode(f.read()).decode("ascii")
+        lines.append(f"picture {render_picture(name)} {'jpeg' if entry['file'].endswith('.jpg') else 'png'}")
+        lines += ["  " + data[i:i + 76] for i in range(0, len(data), 76)]
+    return lines
+
+
+def render_background(w, view, name=None, extra="", indent="    "):
+    """View `view`'s rendered background over the whole stage, taking no press."""
+    w(f"{indent}shape {name or '_'} picture picture={render_picture(view)} x=0 y=0 w=800 h=480 noinput{extra}")
+
+
+def render_clip_at(box):
+    """(x, y, scale, height in units) of a clip laid out RENDER_UNITS wide and scaled onto `box`."""
+    x, y, bw, bh = box
+    k = bw / RENDER_UNITS
+    return x, y, k, round(bh / k)
+
+
+def render_layer(w, layers, name, box, extra="", indent="  "):
+    """The layer `name` (its entry in `layers`, the manifest) in a clip placed on `box` by
+    render_clip_at: where the render put it on the stage, whatever the clip's scale."""
+    x0, y0, k, _ = render_clip_at(box)
+    (x, y), (pw, ph) = layers[name]["at"], layers[name]["size"]
+    w(f"{indent}shape _ picture picture={render_picture(name)} x={(x - x0) / k:.1f} y={(y - y0) / k:.1f} "
+      f"w={pw / k:.1f} h={ph / k:.1f} noinput{extra}")
+
+
+def render_face(box, prop, x, z):
+    """Where the point `x` metres right of prop `prop`'s middle and `z` metres up (as props.py
+    builds it) lies in units of a clip placed on the prop's rendered `box` (render_clip_at)."""
+    left, right, foot = RENDER_EXTENT[prop]
+    _, _, k, high = render_clip_at(box)
+    per = RENDER_UNITS / (right - left)
+    return round((x - left) * per, 1), round(high - (z - foot) * per, 1)
+
+
+def render_metres(box, prop, m):
+    """`m` metres of prop `prop` on its rendered `box`, in the units of its clip."""
+    left, right, _ = RENDER_EXTENT[prop]
+    return m * RENDER_UNITS / (right - left)
+
+
+_RENDER_PLACES = []
+
+
+def render_spot(w, name, box, extra="", indent="    "):
+    """The hot-spot `name` over its object's rendered `box` (x, y, w, h): a Place that draws
+    nothing (its symbol written by `paintings`)."""
+    x, y, bw, bh = box
+    _RENDER_PLACES.append(name)
+    w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0"
+      f"{' ' + extra if extra else ''}")

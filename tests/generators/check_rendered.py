@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Holds the art kit's writers of rendered rooms (level_art.render_*) to what they promise: a
+package carries each render byte for byte under its own name and format; a clip scaled onto an
+object's rendered box maps the prop's extent onto its own width and foot, so what the engine
+draws on a face lies where the render put it; a layer drawn inside such a clip lands on the
+stage where the render cut it out, whatever the clip's scale; a hot-spot covers its box exactly.
+
+    check_rendered.py REPO"""
+import base64
+import os
+import re
+import sys
+
+import art_kit_check
+
+
+def num(line, key):
+    return float(re.search(f" {key}=(-?[\\d.]+)", line).group(1))
+
+
+def checks(level_art, check):
+    # Every picture of a rendered level, once, as its file's bytes, in the format of its file.
+    repo = sys.argv[1]
+    pictures = level_art.render_manifest(2, repo)
+    lines = level_art.render_pictures(2, repo)
+    heads = [i for i, line in enumerate(lines) if line.startswith("picture ")]
+    check("each render is one picture", len(heads) == len(pictures))
+    for name, entry in pictures.items():
+        at = next((i for i in heads if lines[i].split()[1] == level_art.render_picture(name)), None)
+        if at is None:
+            check(f"{name} is carried", False)
+            continue
+        fmt = lines[at].split()[2]
+        check(f"{name}: named {fmt}", fmt == ("jpeg" if entry["file"].endswith(".jpg") else "png"))
+        body = []
+        for line in lines[at + 1:]:
+            if not line.startswith("  "):
+                break
+            body.append(line.strip())
+        with open(os.path.join(repo, "packages", "level02", "art", entry["file"]), "rb") as f:
+            check(f"{name}: its bytes as rendered", base64.b64decode("".join(body)) == f.read())
+        check(f"{name}: lines of at most 76 signs", all(len(b) <= 76 for b in body))
+    check("picture names are names", all(re.fullmatch(r"[A-Za-z_][A-Za-z0-9_]*", lines[i].split()[1]) for i in heads))
+
+    # A face maps the prop's extent across the clip's width and its foot to the clip's foot, alike
+    # across and down, for any box.
+    for prop, box in (("panel", (228, 129, 345, 266)), ("seal", (359, 182, 97, 97)), ("lever", (333, 143, 135, 239))):
+        left, right, foot = level_art.RENDER_EXTENT[prop]
+        _, _, k, high = level_art.render_clip_at(box)
+        check(f"{prop}: the clip is the box's width", abs(level_art.RENDER_UNITS * k - box[2]) < 1e-6)
+        check(f"{prop}: the clip is the box's height", abs(high * k - box[3]) <= k)
+        check(f"{prop}: its left edge at the foot is the clip's corner",
+              level_art.render_face(box, prop, left, foot) == (0, high))
+        x, _ = level_art.render_face(box, prop, right, foot)
+        check(f"{prop}: its right edge is the clip's", abs(x - level_art.RENDER_UNITS) < 0.1)
+        _, y = level_art.render_face(box, prop, 0, foot + 0.1)
+        check(f"{prop}: a metre up is a metre across", abs((high - y) - level_art.render_metres(box, prop, 0.1)) < 0.1)
+
+    # A layer inside a clip placed on its object's box lies on the stage where it was cut out.
+    for name, view, obj in (("main1.zoom3.open", "main1", "zoom3"), ("zoom7.filled", "zoom7", "zoom7")):
+        box = pictures[view]["places"][obj]
+        out = []
+        level_art.render_layer(out.append, pictures, name, box)
+        x0, y0, k, _ = level_art.render_clip_at(box)
+        line = out[0]
+        got = (x0 + num(line, "x") * k, y0 + num(line, "y") * k, num(line, "w") * k, num(line, "h") * k)
+        want = (*pictures[name]["at"], *pictures[name]["size"])
+        check(f"{name}: drawn where it was cut out ({got} for {want})", all(abs(a - b) <= 0.5 for a, b in zip(got, want)))
+        check(f"{name}: shows its picture and takes no press",
+              f"picture={level_art.render_picture(name)}" in line and line.endswith("noinput"))
+
+    # A hot-spot is its box, drawing nothing; Place is written for it.
+    out = []
+    level_art.render_spot(out.append, "zoom2", (221, 175, 110, 85))
+    check("a place covers its box", abs(num(out[0], "sx") * 100 - 110) < 0.5 and abs(num(out[0], "sy") * 100 - 85) < 0.5
+          and num(out[0], "x") == 221 and num(out[0], "y") == 175 and " alpha=0" in out[0])
+    written = []
+    level_art.paintings(written.append)
+    check("Place is written for the places", any(line.startswith("symbol Place ") for line in written))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_rendered", checks))
