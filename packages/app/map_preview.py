@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render.levels import LEVELS as RENDERED  # noqa: E402
 
 LEVELS = 25
 BEGIN = "# ---- The preview, written by packages/app/map_preview.py: regenerate it, do not edit it here."
@@ -105,7 +106,10 @@ LOOK_ARGUMENT = {"room_symbols": 1, "setting_head": 3}
 
 def look_of(n):
     """The look level n's generator gives its rooms (its first level_art.room_symbols, or the
-    setting_head that writes it), PLAIN for a level with no generator or none."""
+    setting_head that writes it; a rendered level's setting, packages/render/levels.py), PLAIN for
+    a level with no generator or none."""
+    if n in RENDERED:
+        return RENDERED[n]["setting"]
     path = os.path.join("packages", f"level{n:02d}", "generate.py")
     if not os.path.exists(path):
         return PLAIN
