@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Level 2's art: the sunken archive."""
-import re
+import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAPS, _ = level_art.opening(2)
 NITEMS = len(CAPS) - 1
@@ -38,6 +39,10 @@ SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
 CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
 ZOOMS = SPEC.views("zoom")
 BTN, PANEL = level_art.BTN, level_art.PANEL
+# The rooms are rendered (packages/level02/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+ART = level_art.render_manifest(2)
+PROP = {o["name"]: o["prop"] for room in plan.level_plan(SPEC.d) for o in room["objects"]}
 out = []
 
 
@@ -48,7 +53,7 @@ def w(s=""):
 button = partial(level_art.button, w)
 
 
-w("# Level 2 package: the sunken archive. Placeholder art for every label, child, frame count, frame")
+w("# Level 2 package: the sunken archive, in its rendered rooms, with every label, child, frame count, frame")
 w("# label and sound the level's controller uses.")
 w("#   main1 hall:    zoom1 clue paper, zoom2 wheel lock, zoom3 rusted lever, zoom8 piece board")
 w("#   main2 library: zoom4 shelf (flask, note), zoom5 stone buttons, zoom9 tile slide (moves),")
@@ -56,7 +61,6 @@ w("#                  zoom10 turning rings (timed)")
 w("#   main3 vault:   zoom6 winch, zoom11 swap board, zoom7 door seal; exitDoor leads to the end")
 w("# Items: 1-3 and 9 seal pieces, 4 clue paper, 5 oil flask, 6 gear, 7 note, 8 crank.")
 w("package Cryptwork2 level=2 root=LevelTop")
-w("use StRoom StDoorway StDoor StNiche StChest StPedestal StPanel StLever StTorch StPillar")
 w("use StIconStone StIconScroll StIconWheel StIconTool StIconFlask StIconCoin " + " ".join(level_art.USED_WORDS))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -100,18 +104,6 @@ w("symbol Wheel frames=7 autoplay=no shape=rect w=44 h=50 radius=6 fill=#F0CC60 
 for f in range(1, 8):
     w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
 level_art.lock_handle(w)
-w("# The vault's way out: frame 1 shut, frame 2 open.")
-w("symbol Door frames=2 autoplay=no shape=rect w=120 h=200 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 "
-  "linewidth=3")
-w("  frame 1")
-w("    place _ StDoor x=10 y=14 noinput")
-# While shut the door bears the seal it waits for: the four stones' marks, faint, on a plate.
-w("    shape _ rect x=14 y=52 w=92 h=32 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-for i, item in enumerate(SEAL_ITEMS):
-    seal_mark(w, item, 20 + 21 * i, 59, 18, faint=0.5)
-w("  frame 2")
-w("    shape _ rect x=10 y=14 w=100 h=186 fill=#15110D shade=#3A2E22 noinput")
-w("    shape _ poly x=10 y=14 points=0,0;24,10;24,186;0,186 fill=#7A4C28 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()
@@ -139,103 +131,163 @@ w("  text code x=40 y=60 w=160 h=36 size=26 colour=#2B2116 align=center bold noi
 w()
 
 
-def rewards(n, x=20, y=150):
-    for f in PUZZLES[n]["rewards"]:
-        w(f"  place obj{f} Item frame={f} stop x={x} y={y} on=10")
+# ---- The objects' clips, each laid out RENDER_UNITS wide and scaled onto its object's rendered box
+# in the close-up and in the scene's copy, so that what the engine draws lies on the object's face.
 
 
-def close_up(sym, frames=10, labels=""):
-    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w=300 h=220 {PANEL}")
+def box_of(n, view=None):
+    """Where close-up n's object lies in `view` (its own close-up by default)."""
+    return ART[view or f"zoom{n}"]["places"][f"zoom{n}"]
 
 
-close_up("Lock2", labels=" labels=a1:2")
-w(f"  place q1..q{PUZZLES[2]['lock']['wheels']} Wheel x=30 y=40 dx=60 span=1..1")
-rewards(2)
+def face(n, x, z):
+    """Units of close-up n's clip at `x`, `z` metres on its prop (level_art.render_face)."""
+    return level_art.render_face(box_of(n), PROP[f"zoom{n}"], x, z)
+
+
+def metres(n, m):
+    return level_art.render_metres(box_of(n), PROP[f"zoom{n}"], m)
+
+
+def item_k(n):
+    """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
+    return 1 / level_art.render_clip_at(box_of(n))[2]
+
+
+def clip_head(sym, n, frames=10, labels=""):
+    """Close-up n's clip: a face of its object's box that draws nothing."""
+    high = level_art.render_clip_at(box_of(n))[3]
+    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} "
+      "fill=#000000 alpha=0")
+
+
+def centred(n, x, z, size, k=1.0):
+    """The top left corner, in units, of a thing `size` units across (at scale k) centred at x, z."""
+    cx, cy = face(n, x, z)
+    return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
+
+
+def rewards(n, x=0.0, z=None):
+    """The items close-up n's clip hands out, on its last frame, side by side about `x`, `z` metres."""
+    k = item_k(n)
+    got = PUZZLES[n]["rewards"]
+    for i, f in enumerate(got):
+        ix, iy = centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / metres(n, 1), z, 44, k)
+        w(f"  place obj{f} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on=10")
+
+
+def layer(n, view, state, span):
+    """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""
+    name = f"zoom{n}.{state}" if view == f"zoom{n}" else f"{view}.zoom{n}.{state}"
+    level_art.render_layer(w, ART, name, box_of(n, view), f" span={span}")
+
+
+# A panel's face (packages/render/props.py): 1.3 m wide, its middle 1.85 m up; wheels 0.25 m apart.
+PANEL_MID = 1.85
+clip_head("Lock2", 2, labels=" labels=a1:2")
+WHEELS = PUZZLES[2]["lock"]["wheels"]
+for i in range(WHEELS):
+    x, y = centred(2, (i - (WHEELS - 1) / 2) * min(0.28, 1.0 / WHEELS), PANEL_MID, 44)
+    w(f"  place q{i + 1} Wheel x={x} y={y - 3} span=1..1")
+rewards(2, z=1.5)
 w()
-w("# The stiff lever on its plate: upright and rusted in its slot until oiled (frame 2 on), then")
-w("# thrown down, the gear it held free.")
-close_up("Lever3")
-w("  shape _ rect x=130 y=40 w=40 h=110 radius=8 fill=#2B2116 shade=#15110D noinput")
-w("  shape _ rect x=144 y=24 w=12 h=100 radius=4 fill=#8C8170 shade=#4A4136 noinput span=1..1")
-w("  shape _ ellipse x=136 y=10 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#2B2116 linewidth=2 noinput span=1..1")
-for x, y in ((146, 70), (152, 96), (145, 110)):
-    w(f"  shape _ ellipse x={x} y={y} w=8 h=6 fill=#9A4E1A noinput span=1..1")
-w("  shape _ poly x=144 y=124 points=3,-3;9,7;95,-35;89,-45 fill=#8C8170 shade=#4A4136 noinput span=2..10")
-w("  shape _ ellipse x=222 y=70 w=28 h=28 fill=#B23A3A shade=#6A1E1E line=#2B2116 linewidth=2 noinput span=2..10")
-w("  shape _ ellipse x=140 y=116 w=20 h=20 fill=#4A4136 line=#2B2116 linewidth=2 noinput")
-rewards(3)
+w("# The stiff lever: upright and rusted in its slot until oiled, then thrown down (the rendered")
+w("# layer, from frame 2 on), the gear it held free at its foot.")
+
+
+def lever(view):
+    clip_head("Lever3" if view == "zoom3" else "Lever3Copy", 3)
+    layer(3, view, "open", "2..10")
+    rewards(3, 0.2, 0.92)
+
+
+lever("zoom3")
 w()
-close_up("Stones5")
-w(f"  place q1..q{len(PUZZLES[5]['taps']['buttons'])} Two x=30 y=60 dx=60 span=1..1")
-level_art.stone_numbers(w, len(PUZZLES[5]['taps']['buttons']), 30, 60, 60)
-rewards(5)
+STONES = len(PUZZLES[5]["taps"]["buttons"])
+clip_head("Stones5", 5)
+sx, sy = centred(5, -(STONES - 1) / 2 * min(0.3, 1.0 / STONES), PANEL_MID, 44)
+step = metres(5, min(0.3, 1.0 / STONES))
+w(f"  place q1..q{STONES} Two x={sx} y={sy} dx={step:.1f} span=1..1")
+level_art.stone_numbers(w, STONES, sx, sy, round(step, 1))
+rewards(5, z=1.5)
 w()
-w("# Frame 1 bare, frame 2 with the gear in, 3-10 the crank winds the winch up.")
+# The winch's axle end, where the gear goes, and the crank on the gear (props.py's winch).
+GEAR = (0.57, 0.79)
 
 
-def winch(spans=True):
-    """The winch: the drum with its rope on two posts, the bare axle at its end where the gear
-    goes, the crank on the gear. With `spans` each part shows from the frame it comes in, and what
-    the winch waits for stands faint in its place until then: the gear on the axle (frame 1), the
-    crank on the gear (frame 2). Without, the winch stands whole and wound."""
-    def on(span):
-        return f" span={span}" if spans else ""
-    w("  shape _ rect x=40 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
-    w("  shape _ rect x=200 y=40 w=20 h=140 radius=4 fill=#4A2E18 noinput")
-    w("  shape _ rect x=56 y=70 w=148 h=70 radius=14 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
-    for k in range(6):
-        w(f"  shape _ rect x={70 + 22 * k} y=72 w=6 h=66 fill=#C8B888 noinput")
-    w("  shape _ ellipse x=226 y=93 w=24 h=24 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    if spans:
-        w("  place _ Item frame=6 stop x=216 y=83 alpha=0.35 noinput span=1..1")
-        w("  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 opacity=0.35 noinput span=2..2")
-        w("  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 opacity=0.35 noinput span=2..2")
-    w(f"  place _ Item frame=6 stop x=216 y=83 noinput{on('2..10')}")
-    w(f"  shape _ rect x=236 y=103 w=40 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput{on('3..10')}")
-    w(f"  shape _ ellipse x=266 y=96 w=20 h=20 fill=#7A4C28 line=#2E1C0E linewidth=2 noinput{on('3..10')}")
+def winch(view):
+    """The winch's clip: the gear on its axle from frame 2 (the rendered layer), the crank on the
+    gear from frame 3; what the winch waits for stands faint in its place until then: the gear on
+    the axle (frame 1), the crank on the gear (frame 2)."""
+    clip_head("Winch6" if view == "zoom6" else "Winch6Copy", 6, labels=" labels=geared:2,wind:3")
+    layer(6, view, "filled", "2..10")
+    k = item_k(6)
+    gx, gy = centred(6, *GEAR, 44, k)
+    w(f"  place _ Item frame=6 stop x={gx} y={gy} sx={k:.3f} sy={k:.3f} alpha=0.35 noinput span=1..1")
+    cx, cy = face(6, *GEAR)
+    arm, knob = metres(6, 0.06), metres(6, 0.1)
+    drop = metres(6, 0.3)
+    for span, faint in (("2..2", " opacity=0.35"), ("3..10", "")):
+        w(f"  shape _ rect x={cx - arm / 2:.1f} y={cy:.1f} w={arm:.1f} h={drop:.1f} radius=3 fill=#8C8170 "
+          f"shade=#4A4136{faint} noinput span={span}")
+        w(f"  shape _ ellipse x={cx - knob / 2:.1f} y={cy + drop - knob / 2:.1f} w={knob:.1f} h={knob:.1f} fill=#7A4C28 "
+          f"line=#2E1C0E linewidth=2{faint} noinput span={span}")
 
 
-close_up("Winch6", labels=" labels=geared:2,wind:3")
-winch()
-w("# The wound winch, drawn faint on the vault's panel that opens once the winch is wound.")
-w("symbol WinchSign autoplay=no")
-winch(False)
+winch("zoom6")
 w()
-w("# A seal stone's hollow on the seal.")
-w("symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2")
-close_up("Seal7")
-# Each hollow bears its stone's mark, faint, until the stone is in (the engine shows it then).
-for i, item in enumerate(SEAL_ITEMS):
-    w(f"  place _ Hollow x={30 + 60 * i} y=40 noinput")
-    seal_mark(w, item, 40 + 60 * i, 50, 24, "  ", faint=0.4, span="1..1")
-level_art.filled_sockets(w, SEAL_ITEMS, 31, 41, 60, prefix="q", span="1..1")
-for i, item in enumerate(SEAL_ITEMS):
-    w(f"  place _ Item frame={item} stop x={30 + 60 * i} y=40 noinput span=2..10")
+# The seal's four hollows (props.py's seal): 0.36 m from its middle, the first at the top, then
+# round to the left.
+SEAL_MID = 1.05 + 1.35 / 2
+
+
+def hollow(i, n=4):
+    a = 2 * math.pi * i / n + math.pi / 2
+    return 0.36 * math.cos(a), SEAL_MID + 0.36 * math.sin(a)
+
+
+def seal(view):
+    """The seal's clip: each hollow bears its stone's mark, faint, until the stone is in (the
+    engine shows it then; on the close-up at once, in the vault once the seal is whole), then the
+    stones sit in, rendered, each with its item over it."""
+    close = view == "zoom7"
+    clip_head("Seal7" if close else "Seal7Copy", 7)
+    k = item_k(7)
+    at = [centred(7, *hollow(i), 44, k) for i in range(len(SEAL_ITEMS))]
+    wait = "1..1" if close else "1..9"
+    for (x, y), item in zip(at, SEAL_ITEMS):
+        mark = 24 * k
+        seal_mark(w, item, round(x + (44 * k - mark) / 2, 1), round(y + (44 * k - mark) / 2, 1), round(mark), "  ",
+                  faint=0.4, span=wait)
+    if close:
+        level_art.filled_sockets(w, SEAL_ITEMS, 0, 0, 0, prefix="q", span="1..1", look=f"sx={k:.3f} sy={k:.3f}",
+                                 at=[(x + 1, y + 1) for x, y in at])
+    layer(7, view, "filled", "2..10" if close else "10..10")
+    for (x, y), item in zip(at, SEAL_ITEMS):
+        w(f"  place _ Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput span={'2..10' if close else '10..10'}")
+
+
+seal("zoom7")
 w()
-# The vault's copy of the seal: its hollows stand empty, each with its faint mark, until the seal
-# is whole; then all four stones sit in and it glows.
-w("symbol Seal7Copy frames=10 autoplay=no")
-for i, item in enumerate(SEAL_ITEMS):
-    w(f"  place _ Hollow x={30 + 60 * i} y=40 noinput")
-    seal_mark(w, item, 40 + 60 * i, 50, 24, "  ", faint=0.4, span="1..9")
-    w(f"  place _ Item frame={item} stop x={30 + 60 * i} y=40 noinput on=10")
-w("  shape glow rect x=20 y=96 w=240 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
-w()
 
 
-def cells(sym, places, at, prefix="q"):
-    for c, (x, y) in zip(range(1, places + 1), at):
-        w(f"  place {prefix}{c} {sym} x={x} y={y} span=1..1")
+def cells(n, sym, at, k=1.0, size=50, prefix="q"):
+    """Board n's pieces `sym` (`size` units, at scale k) centred at the places `at` (metres)."""
+    for c, (x, z) in enumerate(at, 1):
+        cx, cy = centred(n, x, z, size, k)
+        scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
+        w(f"  place {prefix}{c} {sym} x={cx} y={cy}{scale} span=1..1")
 
 
+# A board's recess (props.py's board face): 0.94 m by 0.62 m in the panel's middle.
 w("# Frames: 1 the bronze piece, 2 the silver piece, 3 an empty cell.")
 w("symbol Piece3 frames=3 autoplay=no shape=ellipse w=50 h=50 fill=#2B2116 line=#8C8170 linewidth=2")
 w("  frame 1")
 w("    shape _ ellipse x=5 y=5 w=40 h=40 fill=#E0A050 shade=#8A4E1A line=#4A2E18 linewidth=2 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=5 y=5 w=40 h=40 fill=#F0F0F0 shade=#8A8A9A line=#3A3A4A linewidth=2 noinput")
-w(f"symbol Board8 frames=2 autoplay=no shape=rect w=300 h=220 {PANEL}")
-cells("Piece3", SPEC.board(8)["places"], [(20, 40), (120, 40), (220, 40), (120, 140)])
+clip_head("Board8", 8, frames=2)
+cells(8, "Piece3", [(-0.31, PANEL_MID + 0.15), (0, PANEL_MID + 0.15), (0.31, PANEL_MID + 0.15), (0, PANEL_MID - 0.15)])
 w()
 w("# Tiles: 1 sun, 2 moon, 3 star, 4 the hole. The board's clue row shows them in order.")
 w("symbol Tile4 frames=4 autoplay=no shape=rect w=70 h=70 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
@@ -250,8 +302,8 @@ w("    shape _ poly x=13 y=13 points=22,0;27,15;43,15;30,25;35,40;22,31;9,40;14,
   "shade=#3C64B4 noinput")
 w("  frame 4")
 w("    shape _ rect x=0 y=0 w=70 h=70 radius=6 fill=#15110D noinput")
-w(f"symbol Board9 frames=2 autoplay=no shape=rect w=200 h=200 {PANEL}")
-cells("Tile4", SPEC.board(9)["places"], [(20, 20), (110, 20), (20, 110), (110, 110)])
+clip_head("Board9", 9, frames=2)
+cells(9, "Tile4", [(x, PANEL_MID + z) for z in (0.15, -0.15) for x in (-0.16, 0.16)], 0.85, 70)
 w()
 w("# Pictures: 1 sun, 2 moon, 3 star, 4 eye. The board's clue row shows them in order.")
 w("symbol Pic4 frames=4 autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
@@ -267,62 +319,59 @@ w("    shape _ poly x=10 y=10 points=20,0;25,14;39,14;28,22;32,36;20,28;8,36;12,
 w("  frame 4")
 w("    shape _ ellipse x=8 y=18 w=44 h=24 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
 w("    shape _ ellipse x=22 y=22 w=16 h=16 fill=#2E9C74 noinput")
-w(f"symbol Board10 frames=2 autoplay=no shape=rect w=320 h=200 {PANEL}")
-w(f"  place q1..q{SPEC.board(10)['places']} Pic4 x=20 y=20 dx=75 span=1..1")
-cells("Two", SPEC.board(10)["buttonCount"], [(60, 120), (200, 120)], "n")
+clip_head("Board10", 10, frames=2)
+PICS10 = SPEC.board(10)["places"]
+cells(10, "Pic4", [((i - (PICS10 - 1) / 2) * 0.29, PANEL_MID + 0.14) for i in range(PICS10)], 0.8, 60)
+cells(10, "Two", [(x, PANEL_MID - 0.17) for x in (-0.22, 0.22)][:SPEC.board(10)["buttonCount"]], size=44, prefix="n")
 w()
-w(f"symbol Board11 frames=2 autoplay=no shape=rect w=320 h=120 {PANEL}")
-w(f"  place q1..q{SPEC.board(11)['places']} Pic4 x=20 y=30 dx=75 span=1..1")
+clip_head("Board11", 11, frames=2)
+PICS11 = SPEC.board(11)["places"]
+cells(11, "Pic4", [((i - (PICS11 - 1) / 2) * 0.23, PANEL_MID) for i in range(PICS11)], 0.7, 60)
 w()
 w("symbol Movie frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 "
   "shade=#0B0E14 line=#C9A04A linewidth=2 mask")
-w("  place _ StRoom x=0 y=0 sx=0.625 sy=0.52 noinput")
-w("  place _ StDoorway x=205 y=40 sx=0.65 sy=0.65 noinput")
-w("  place _ StTorch x=120 y=70 noinput")
-w("  place _ StTorch x=350 y=70 noinput")
+w(f"  shape _ picture picture={level_art.render_picture('main1')} x=0 y=0 w=500 h=300 noinput")
 w("  place dia1 Caption x=170 y=250")
 w()
-
-# The archive under the sea: sea-green boards, water over the floor.
-level_art.room_symbols(w, "sunken")
-
-BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
-SCENES = {
-    1: (["    place _ Hall x=0 y=0 noinput", "    place _ StTorch x=30 y=120 noinput", "    place _ StTorch x=690 y=120 noinput",
-         "    place zoom1 StNiche x=40 y=150", "    place zoom2 StPanel x=150 y=90 sx=0.7 sy=0.7",
-         "    place zoom3 StLever x=330 y=240", "    place zoom8 StPanel x=380 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main2", ON)], [400], [2, 3, 8]),
-    2: (["    place _ Hall x=0 y=0 noinput", "    place zoom4 StChest x=30 y=280", "    place zoom5 StPanel x=160 y=90 sx=0.7 sy=0.7",
-         "    place zoom9 StPanel x=290 y=90 sx=0.7 sy=0.7", "    place zoom10 StPanel x=420 y=90 sx=0.7 sy=0.7",
-         "    place _ StDoorway x=560 y=120 noinput"], [("main1", BACK), ("main3", ON)], [290, 400], [5]),
-    3: (["    place _ Hall x=0 y=0 noinput", "    place _ StPillar x=440 y=0 noinput", "    place _ StPillar x=630 y=0 noinput",
-         "    place zoom6 StPedestal x=40 y=140", "    place zoom11 StPanel x=150 y=90 sx=0.7 sy=0.7",
-         "    place zoom7 StNiche x=290 y=150"], [("main2", BACK)], [], [6, 7]),
-}
-# The vault's copy of the winch also bears, faint on the panel beside it, the wound winch that
-# panel waits for, until the winch is wound (frame 10).
-VAULT = {m.group(1): (int(m.group(3)), int(m.group(4)), float(m.group(5) or 1), m.group(2)) for line in SCENES[3][0]
-         for m in [re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line)] if m}
-_wx, _wy, _wk = level_art.room_copy_at(VAULT["zoom6"][:3], VAULT["zoom6"][3])
-_px, _py, _pk = level_art.room_copy_at(VAULT["zoom11"][:3], VAULT["zoom11"][3])
-w("symbol Winch6Copy frames=10 labels=geared:2,wind:3 autoplay=no")
-winch()
-w(f"  place _ WinchSign x={(_px - _wx) / _wk:.1f} y={(_py - _wy) / _wk:.1f} sx={_pk / _wk:.3f} sy={_pk / _wk:.3f} "
-  "alpha=0.35 noinput span=1..9")
+# The vault's copies: the winch, and, faint on the panel it uncovers, the wound winch that panel
+# waits for, until the winch is wound (frame 10).
+winch("main3")
+_wx, _wy, _wk, _ = level_art.render_clip_at(box_of(6, "main3"))
+_px, _py, _pw, _ph = box_of(11, "main3")
+(_lx, _ly), (_lw, _lh) = ART["main3.zoom6.filled"]["at"], ART["main3.zoom6.filled"]["size"]
+_fit = min(_pw / _lw, _ph / _lh) * 0.9
+w(f"  shape _ picture picture={level_art.render_picture('main3.zoom6.filled')} "
+  f"x={(_px + (_pw - _lw * _fit) / 2 - _wx) / _wk:.1f} y={(_py + (_ph - _lh * _fit) / 2 - _wy) / _wk:.1f} "
+  f"w={_lw * _fit / _wk:.1f} h={_lh * _fit / _wk:.1f} opacity=0.35 noinput span=1..9")
+seal("main3")
+lever("main1")
+w()
+# The vault's way out: frame 1 shut, bearing the seal it waits for (the four stones' marks, faint,
+# on a plate); frame 2 open (the rendered layer).
+DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
+DOOR_BOX = ART["main3"]["places"][DOOR["main3"]]
+_dx, _dy, _dk, _dh = level_art.render_clip_at(DOOR_BOX)
+w(f"symbol Door frames=2 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={_dh} fill=#000000 alpha=0")
+# A face that draws nothing takes no press: the door's press box is a place over it.
+w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={_dh / 100:.2f} alpha=0")
+w("  frame 1")
+w(f"    shape _ rect x=36 y=120 w=228 h=80 radius=12 fill=#2B2116 line=#D8AE48 linewidth=3 noinput")
+for i, item in enumerate(SEAL_ITEMS):
+    seal_mark(w, item, 48 + 52 * i, 134, 48, faint=0.5)
+w("  frame 2")
+level_art.render_layer(w, ART, f"main3.{DOOR['main3']}.open", DOOR_BOX, indent="    ")
 w()
 # ---- The level timeline.
 TITLE = "    place title TitleWord x=250 y={} noinput"
 w("symbol Level2 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
-w("  place room Near x=0 y=0 noinput span=start..cong")
+# The hall behind the title, the story and the item views; each view has its own over it.
+level_art.render_background(w, "main1", "room", " span=start..cong", indent="  ")
 w("  frame 1")
 w("  frame add")
 
 
 def heading():
-    w("    place _ StDoorway x=330 y=120 noinput")
-    w("    place _ StTorch x=250 y=150 noinput")
-    w("    place _ StTorch x=520 y=150 noinput")
     w("    shape _ rect x=240 y=50 w=320 h=44 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
     w(TITLE.format(57))
 
@@ -333,89 +382,78 @@ w(TITLE.format(40))
 w("    place pr1 Movie x=150 y=80")
 w("    place promoskip LangButton x=660 y=420")
 w("  frame game")
-# The scenes: the hot-spots, each drawn as what it opens, the ways between the rooms, the items
-# the scene shows once they lie free, and small copies of the close-ups' clips.
-PUZ_SYM = {2: "Lock2", 3: "Lever3", 5: "Stones5", 6: "Winch6", 7: "Seal7", 8: "Board8", 9: "Board9", 10: "Board10",
-           11: "Board11"}
-# The scene's own copy where the close-up's clip would show what the scene cannot keep up to date.
-COPY_SYM = {6: "Winch6Copy", 7: "Seal7Copy"}
-DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
-for s, (spots, ways, item_x, copies) in SCENES.items():
-    label = f"main{s}"
+# The scenes: each its rendered room, a place over each object where the render put it, the ways
+# between the rooms, the items the scene shows once they lie free (at the foot of the object that
+# gave them), and the copies of the close-ups' clips on their objects.
+PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
+           10: "Board10", 11: "Board11"}
+BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
+WAYS = {1: [("main2", ON)], 2: [("main1", BACK), ("main3", ON)], 3: [("main2", BACK)]}
+# The piece board shows its pieces on the hall's panel too.
+BOARD_COPIES = {1: [8]}
+# The board whose solve lays each item free on the scene, by the flag that shows it.
+GIVES = {b["solved"]: b["view"] for b in SPEC["skippable"]}
+for room in plan.level_plan(SPEC.d):
+    label = room["name"]
+    s = level_art.number(label, "main")
+    places = ART[label]["places"]
     w(f"  frame {label}")
-    for line in spots:
-        # A hot-spot is painted as its object with an invisible place over it.
-        m = re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line)
-        if m:
-            level_art.room_spot(w, m.group(1), m.group(2), (int(m.group(3)), int(m.group(4)), float(m.group(5) or 1)))
+    level_art.render_background(w, label, f"art_{label}")
+    for o in room["objects"]:
+        if o["prop"] == "door":
+            x, y, k, _ = level_art.render_clip_at(places[o["name"]])
+            w(f"    place {o['name']} Door x={x} y={y} sx={k:.3f} sy={k:.3f}")
         else:
-            w(line)
-    # The bare objects of one kind (main2's two board panels) each carry a sign of their own.
-    bare = [(m.group(3), (int(m.group(4)), int(m.group(5)), float(m.group(6) or 1)), m.group(1)) for m in
-            (re.match(r"\s*place (zoom(\d+)) (\S+) x=(\d+) y=(\d+)(?: sx=([\d.]+))?", line) for line in spots)
-            if m and int(m.group(2)) not in copies]
-    level_art.room_signs(w, bare)
-    # Sea grass where the water came in.
-    level_art.room_prop(w, "weed", 8, 372, 0.9)
-    level_art.room_prop(w, "weed", 690, 366, 0.8)
-    for name, (x, y, bw, bh, text) in ways:
+            level_art.render_spot(w, o["name"], places[o["name"]])
+    for name, (x, y, bw, bh, text) in WAYS[s]:
         button(name, x, y, bw, bh, text)
-    if label in DOOR:
-        w(f"    place {DOOR[label]} Door x=500 y=100")
-    # The items lying free on the scene: shown by its row once they are.
-    lying = [t["path"] for t in SPEC["views"][label]["showWhen"] if t["path"].startswith("obj")]
-    for path, x in zip(lying, item_x):
+    for t in SPEC["views"][label]["showWhen"]:
+        path = t["path"]
+        if not path.startswith("obj"):
+            continue
         f = level_art.number(path, "obj")
-        w(f"    place {path} Item frame={f} stop x={x} y=160 hidden")
-    # A close-up's clip shows its state on its object's face (at a lever's foot), taking no press.
-    at = {m.group(1): (int(m.group(3)), int(m.group(4)), float(m.group(6) or 1), m.group(2)) for m in
-          (re.match(r"\s*place (zoom\d+) (\S+) x=(\d+) y=(\d+)( sx=([\d.]+))?", line) for line in spots) if m}
-    for n in copies:
-        x, y, k, sym = at[f"zoom{n}"]
-        if sym == "StLever":
-            kc = 40 * k / 300
-            cx, cy = level_art.room_on((x, y, k), level_art.room_size(sym), 300 * kc, 220 * kc, 0.5, 0.85)
-        else:
-            cx, cy, kc = level_art.room_copy_at((x, y, k), sym)
-        w(f"    place puz{n} {COPY_SYM.get(n, PUZ_SYM[n])} x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
-# The close-ups: the way back, what lies there, the clip and its machine, the hint, and the
-# controls of the skippable boards and the challenges.
-AT = {8: (200, 90), 9: (200, 90), 10: (200, 90), 11: (200, 120)}
-# What each hot-spot is drawn as in its scene: its close-up shows it large.
-SPOT_SYM = {m.group(1): m.group(2) for spots, _, _, _ in SCENES.values() for line in spots
-            for m in [re.match(r"\s*place (zoom\d+) (\S+)", line)] if m}
+        x, y, bw, bh = places[GIVES[t["when"]]]
+        w(f"    place {path} Item frame={f} stop x={x + bw // 2 - 22} y={y + bh + 4} hidden")
+    for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
+        x, y, k, _ = level_art.render_clip_at(places[f"zoom{n}"])
+        w(f"    place puz{n} {PUZ_SYM[n]} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+# The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
+# machine, the hint, and the controls of the skippable boards and the challenges.
+CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}
+# Where the items lying in a close-up stand (metres on its prop): in the niche, on the shelf.
+LIES = {1: [(0.0, 1.2)], 4: [(-0.4, 1.36), (0.4, 1.36)]}
 for z, row in ZOOMS.items():
-    w(f"  frame zoom{z}")
-    if f"zoom{z}" in SPOT_SYM and z not in SKIPS:
-        if z in PUZZLES and not PUZ_SYM[z].startswith("Board"):
-            # The clip's panel lies in its object's face, in register, the object round it.
-            level_art.holding_in_view(w, SPOT_SYM[f"zoom{z}"], (*AT.get(z, (250, 130)), 300, 220))
-        else:
-            level_art.room_closeup(w, SPOT_SYM[f"zoom{z}"])
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
     button("downbtn2", 20, 400, 70, 50, "< Back")
-    for i, p in enumerate(row["pickUps"]):
-        w(f"    place {p['path']} Item frame={p['item']} stop x={360 if z == 1 else 300 + 120 * i} y=200")
+    for p, (x, m) in zip(row["pickUps"], LIES.get(z, [])):
+        ix, iy = level_art.render_face(box_of(z), PROP[view], x, m)
+        bx, by, k, _ = level_art.render_clip_at(box_of(z))
+        w(f"    place {p['path']} Item frame={p['item']} stop x={round(bx + ix * k - 22)} y={round(by + iy * k - 22)}")
     if z == 1:
         w("    place keeper Keeper x=300 y=300")
     if z in PUZZLES or z in SKIPS:
-        x, y = AT.get(z, (250, 130))
-        w(f"    place puz{z} {PUZ_SYM[z]} x={x} y={y}")
+        x, y, k, _ = level_art.render_clip_at(box_of(z))
+        w(f"    place puz{z} {CLOSE_SYM.get(z, PUZ_SYM[z])} x={x} y={y} sx={k:.3f} sy={k:.3f}")
     lock = PUZZLES.get(z, {}).get("lock")
     if lock and lock["button"]:
-        w(f"    place {lock['button']} Lock x=600 y=200")
+        # Under the panel, on its sill: beside it stands the hall's lever.
+        w(f"    place {lock['button']} Lock x=370 y=398")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
     if z in SKIPS:
-        w("    place skip_btn LangButton x=560 y=80")
-        button("reset_btn", 570, 130, 90, 36, "Reset")
-        w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=570 y=180")
+        w("    place skip_btn LangButton x=596 y=80")
+        button("reset_btn", 611, 130, 90, 36, "Reset")
+        w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=611 y=180")
     if z in CHALLENGES:
         level_art.challenge_parts(w, "Offer", (200, 150), (330, 48), "h=24 size=16 colour=#F2A33A align=center bold")
-# The item views: the clue paper and the note, each closed by its button.
+# The item views: the clue paper and the note over the hall, dimmed, each closed by its button.
 VIEW_SYM = {"iner1": ("in1", "Paper", 150), "iner2": ("in2", "NotePages", 120)}
 for e in SPEC["examine"]:
     clip, sym, y = VIEW_SYM[e["view"]]
     w(f"  frame {e['view']}")
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#0B0E14 alpha=0.6 noinput")
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 # Each room's name on a plate of its own.
@@ -438,3 +476,5 @@ OWN = {
 }
 OWN["Level2.backbtn"] = START
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), OWN)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(2)) + "\n")
