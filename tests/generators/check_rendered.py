@@ -4,6 +4,8 @@ package carries each render byte for byte under its own name and format; a clip 
 object's rendered box maps the prop's extent onto its own width and foot, so what the engine
 draws on a face lies where the render put it; a layer drawn inside such a clip lands on the
 stage where the render cut it out, whatever the clip's scale; a hot-spot covers its box exactly.
+And every rendered level's committed package carries all its renders and draws each scene as
+its render, each object's hot-spot (a door's clip) exactly over the object's rendered box.
 
     check_rendered.py REPO"""
 import base64
@@ -77,6 +79,44 @@ def checks(level_art, check):
     written = []
     level_art.paintings(written.append)
     check("Place is written for the places", any(line.startswith("symbol Place ") for line in written))
+
+    packages(level_art, check, repo)
+
+
+def packages(level_art, check, repo):
+    """Every rendered level's committed package shows each scene as its render, with a hot-spot
+    (or, for a door, its clip) exactly over each object's rendered box."""
+    sys.path.insert(0, os.path.join(repo, "packages"))
+    from render import levels
+
+    for n in sorted(levels.LEVELS):
+        pictures = level_art.render_manifest(n, repo)
+        path = next(os.path.join(repo, "packages", f"level{n:02d}", f) for f in
+                    sorted(os.listdir(os.path.join(repo, "packages", f"level{n:02d}"))) if f.endswith(".pkg"))
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        carried = set(re.findall(r"^picture (\S+) ", text, re.M))
+        check(f"level {n}: carries every render", carried == {level_art.render_picture(p) for p in pictures})
+        frames = dict(re.findall(r"^  frame (\S+)\n((?:    .*\n)*)", text, re.M))
+        for view, entry in pictures.items():
+            if "places" not in entry or not view.startswith("main"):
+                continue
+            body = frames.get(view, "")
+            check(f"level {n} {view}: drawn as its render first",
+                  body.split("\n")[0].strip().startswith(f"shape art_{view} picture picture={level_art.render_picture(view)} "))
+            for obj, box in entry["places"].items():
+                if obj.startswith("way."):
+                    continue
+                line = next((l for l in body.split("\n") if re.match(f"\\s+place {obj} ", l)), None)
+                if line is None:
+                    check(f"level {n} {view}: {obj} has no place", False)
+                    continue
+                x, y, sx, sy = (num(line, k) if f" {k}=" in line else 1.0 for k in ("x", "y", "sx", "sy"))
+                sym = line.split()[2]
+                head = re.search(f"^symbol {sym} .*? w=([\\d.]+) h=([\\d.]+)", text, re.M)
+                got = (x, y, float(head.group(1)) * sx, float(head.group(2)) * sy)
+                check(f"level {n} {view}: {obj} lies at {got}, the render has it at {box}",
+                      all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
 
 
 if __name__ == "__main__":
