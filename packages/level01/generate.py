@@ -276,7 +276,7 @@ HINT_OVERRIDES.update({
     level_art.number(SPEC.hint_buttons()[6], "mcHint_"): dict(keys=(2, 6, PAD6)),
     # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
-    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(texts=DISPLAY_HINT),
+    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT),
     # zoom68's board sleeps until the torn note's pieces are looked at together: its card draws them
     # going to the board.
