@@ -1006,10 +1006,10 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
     if c in PANELS:
-        # Under the panel, where the presses are made.
+        # Under the panel's object, in its middle, where the presses are made.
         n = presses(PANELS[c])
         w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * n} "
-          f"x={400 - level_art.press_pips_width(n) // 2} y=362")
+          f"x={x + 150 - level_art.press_pips_width(n) // 2} y=372")
 # The item views: each closed by its button, below the play bar and clear of the strip; the clue
 # papers, and the four things of iner3.
 for v in SPEC.views("iner"):
