@@ -270,10 +270,31 @@ NOTE_HINT = [
     "De fyra bitarna av den rivna lappen väcker brädet: hitta dem och titta på en i väskan.",
     "Yırtık notun dört parçası bu tahtayı uyandırır: onları bul, sonra çantada birine bak.",
     "Bốn mảnh giấy rách đánh thức bàn này: tìm chúng, rồi xem một mảnh trong túi."]
+# The cards of the panels whose order lies on a paper in the bag: one tap on the item there opens
+# its view, and the sealed paper in it opens at a tap of its own.
+PAPER_HINT = [
+    "Tap this item in the bag to look at it, then tap its sealed paper: the order is inside.",
+    "اضغط هذا الغرض في الحقيبة لتنظر إليه، ثم اضغط ورقته المختومة: الترتيب بداخلها.",
+    "Tryk på tingen i tasken for at se den, og tryk så på det forseglede papir: rækkefølgen står indeni.",
+    "Touchez cet objet dans le sac pour le voir, puis son papier scellé : l'ordre est dedans.",
+    "Tippe das Ding in der Tasche an, dann sein versiegeltes Papier: Darin steht die Reihenfolge.",
+    "Πάτησε το αντικείμενο στην τσάντα, μετά το σφραγισμένο χαρτί του: μέσα είναι η σειρά.",
+    "Tocca l'oggetto nella borsa per guardarlo, poi la sua carta sigillata: dentro c'è l'ordine.",
+    "袋の中のこの物をタップして見て、封をされた紙をタップ。中に順番がある。",
+    "가방 속 이 물건을 눌러 살펴본 뒤 봉인된 종이를 누르세요. 안에 순서가 있어요.",
+    "Ketik barang ini dalam beg untuk melihatnya, kemudian kertas bermeterainya: urutannya di dalam.",
+    "Dotknij tego przedmiotu w torbie, potem jego zapieczętowanej kartki: w środku jest kolejność.",
+    "Toque neste item na bolsa para o ver e depois no papel selado: a ordem está lá dentro.",
+    "Нажмите на предмет в сумке, затем на его запечатанный лист: внутри порядок.",
+    "Toca este objeto en la bolsa para mirarlo y luego su papel sellado: dentro está el orden.",
+    "Tryck på saken i väskan för att se den och sedan på det förseglade pappret: ordningen står där.",
+    "Çantadaki bu eşyaya dokunup bak, sonra mühürlü kâğıdına dokun: sıra içinde.",
+    "Chạm vào vật này trong túi để xem, rồi chạm tờ giấy niêm phong: thứ tự nằm bên trong."]
 PAD6 = [int(k) for k in re.findall(r"\d+", SPEC["puzzles"]["puz6"]["taps"]["answer"])]
 HINT_OVERRIDES.update({
     level_art.number(SPEC.hint_buttons()[15], "mcHint_"): dict(plates=[CODES[z] for z in SPLIT], texts=DISC_WORDS),
     level_art.number(SPEC.hint_buttons()[6], "mcHint_"): dict(keys=(2, 6, PAD6)),
+    **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): dict(texts=PAPER_HINT) for z in (7, 41)},
     # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
