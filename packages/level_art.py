@@ -852,6 +852,22 @@ def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 
 
+def group_map(w, x, y, rows, cols, members, cell=6, gap=1, indent="  ", suffix=""):
+    """A small map of a board of `rows` x `cols` places (place k at row (k-1) // cols, column
+    (k-1) % cols) at (x, y) on a dark plate, the places in `members` lit: drawn on a button that
+    moves a group of places, it shows which ones it moves. It is group_map_size(...) large."""
+    mw, mh = group_map_size(rows, cols, cell, gap)
+    w(f"{indent}shape _ rect x={x} y={y} w={mw} h={mh} radius=2 fill=#2B2116 alpha=0.85 noinput{suffix}")
+    for k in range(1, rows * cols + 1):
+        cx, cy = x + gap + (cell + gap) * ((k - 1) % cols), y + gap + (cell + gap) * ((k - 1) // cols)
+        look = "fill=#F0CC60" if k in members else "fill=#6B6152"
+        w(f"{indent}shape _ rect x={cx} y={cy} w={cell} h={cell} {look} noinput{suffix}")
+
+
+def group_map_size(rows, cols, cell=6, gap=1):
+    return cols * (cell + gap) + gap, rows * (cell + gap) + gap
+
+
 def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra=""):
     """A board's links drawn as grooves from place centre to place centre, under its places (write
     them first): `centres[k - 1]` is place k's middle and `links[k - 1]` the places k leads to, as

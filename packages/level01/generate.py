@@ -602,6 +602,11 @@ for n, s in sorted(SKIPS.items()):
         w(f"  place q{half + 1}..q{b['places']} Pic12 x=10 y=70 dx=60 span=1..1")
         w(f"  place n1..n{b['buttonCount'] - 1} Two x=30 y=140 dx=60 span=1..1")
         w(f"  place n{b['buttonCount']} Two x=160 y=190 span=1..1")
+        # On each button, the places it turns, on a map of the board's two rows.
+        mw, mh = level_art.group_map_size(2, half)
+        for k, group in enumerate(b["groups"], 1):
+            bx, by = (30 + 60 * (k - 1), 140) if k < b["buttonCount"] else (160, 190)
+            level_art.group_map(w, bx + (44 - mw) // 2, by + (44 - mh) // 2, 2, half, group, suffix=" span=1..1")
         continue
     piece, size, at = BOARDS[n]
     w(f"symbol Board{n} frames=2 autoplay=no shape=rect {size} {PANEL}")

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's signs of what a press or a step does to what they promise: press_pips
 lights one pip per right press and no more, board_links joins every pair of linked places once,
-from centre to centre, and trap_lamp shows one lamp on every frame, red exactly while it strikes.
+from centre to centre, group_map lights exactly the places of its group, row by row as the board
+lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes.
 
     check_signals.py REPO"""
 import re
@@ -51,6 +52,23 @@ def checks(level_art, check):
             any(b[0] - 1 <= cx1 <= b[2] + 1 and b[1] - 1 <= cy1 <= b[3] + 1 and
                 b[0] - 1 <= cx2 <= b[2] + 1 and b[1] - 1 <= cy2 <= b[3] + 1 for b in boxes)
             for (p, q) in pairs for (cx1, cy1), (cx2, cy2) in [(centres[p - 1], centres[q - 1])]))
+
+    for rows, cols, members in ((2, 6, [1, 2, 8, 7]), (2, 6, [6, 1, 7, 12]), (3, 3, [5]), (1, 4, [])):
+        out = []
+        level_art.group_map(out.append, 10, 20, rows, cols, members)
+        what = f"group_map {rows}x{cols} {members}"
+        cells = [tuple(int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in ("x", "y", "w", "h"))
+                 for line in out[1:]]
+        plate = tuple(int(re.search(f" {k}=(-?\\d+)", out[0]).group(1)) for k in ("x", "y", "w", "h"))
+        check(f"{what}: a cell for each place, on its plate of group_map_size",
+              len(cells) == rows * cols and plate[2:] == level_art.group_map_size(rows, cols))
+        check(f"{what}: every cell within the plate, none over another", all(
+            plate[0] < c[0] and c[0] + c[2] < plate[0] + plate[2] and plate[1] < c[1] and c[1] + c[3] < plate[1] + plate[3]
+            for c in cells) and len(set(cells)) == len(cells))
+        lit = {k for k, line in enumerate(out[1:], 1) if "#F0CC60" in line}
+        check(f"{what}: exactly its members lit", lit == set(members))
+        order = sorted(range(rows * cols), key=lambda i: (cells[i][1], cells[i][0]))
+        check(f"{what}: places laid row by row", order == list(range(rows * cols)))
 
     for danger, frames in (((5, 13), 30), ((1, 4), 20), ((10, 30), 30), ((1, 30), 30)):
         out = []
