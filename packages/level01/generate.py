@@ -93,7 +93,7 @@ level_art.title_word(w)
 # The rules of the boards, the traps and the display, in words, on dark plates.
 PLATE = "radius=6 fill=#2B2116 alpha=0.75"
 for sym, ww, wh in (("TokenWords", 330, 44), ("SlideWords", 330, 44), ("SpikeControls", 520, 40),
-                    ("DisplayWords", 330, 40)):
+                    ("DisplayWords", 330, 40), ("NoteWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
@@ -251,10 +251,10 @@ CHEST_HINT = [
     "Koden finns på bilden i det här rummet. Låset vaknar när en knapp på tavlan har tryckts.",
     "Şifresi bu odadaki resimde. Göstergenin bir düğmesine basılınca kilit uyanır.",
     "Mã nằm trên bức tranh trong phòng này. Khóa thức dậy khi một nút của bảng hiển thị được nhấn."]
-# The hint of zoom68's board, asleep until the torn note is whole.
+# What zoom68's board says while it sleeps, until the torn note is whole (its hint shows once awake).
 NOTE_HINT = [
     "The four torn note pieces wake this board: find them, then look at one in the bag.",
-    "القطع الأربع للورقة الممزقة توقظ هذه اللوحة: اعثر عليها ثم انظر إلى إحداها في الحقيبة.",
+    "قطع الورقة الممزقة الأربع توقظ اللوحة: اجمعها وانظر إلى إحداها في الحقيبة.",
     "De fire stykker af den iturevne seddel vækker brættet: find dem, og se på et af dem i tasken.",
     "Les quatre morceaux de la note déchirée réveillent ce plateau : trouvez-les, puis regardez-en un dans le sac.",
     "Die vier Stücke des zerrissenen Zettels wecken dieses Brett: Finde sie und sieh dir eins in der Tasche an.",
@@ -298,12 +298,7 @@ HINT_OVERRIDES.update({
     # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
-    level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT),
-    # zoom68's board sleeps until the torn note's pieces are looked at together: its card draws them
-    # going to the board.
-    level_art.number(SPEC.hint_buttons()[68], "mcHint_"): dict(
-        kind="put", items=[e["item"] for e in SPEC["examine"] if e["view"] == "iner3"], target=("board", 0),
-        texts=NOTE_HINT)})
+    level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
@@ -1019,8 +1014,10 @@ for z, row in ZOOMS.items():
         # What a tap does on the boards whose pieces move along grooves.
         rule = {"token": ("TokenWords", 362), "slide": ("SlideWords", 314)}.get(s["board"]["kind"])
         if rule:
-            w(f"    place _ {rule[0]} x=185 y={rule[1]} noinput")
+            w(f"    place rule {rule[0]} x=185 y={rule[1]} noinput")
         if any(t["path"] == "notes" for t in row["hideWhen"]):
+            # Asleep, the board says in its rule's place what wakes it.
+            w(f"    place notewords NoteWords x=185 y={rule[1] if rule else 314} noinput")
             w("    place notes NoteWait x=14 y=90")
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
@@ -1084,5 +1081,5 @@ SPIKE_WORDS = [
     "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))
