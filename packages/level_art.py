@@ -822,6 +822,67 @@ def stone_numbers(w, count, x, y, dx, per=None, dy=0):
           f"\"{i + 1}\"")
 
 
+PIP = 22  # a press count's pip, and the gap between two
+
+
+def press_pips(w, sym, presses, step=10):
+    """A press panel's progress clip `sym` as a row of `presses` pips, one per press of its answer:
+    on frame F the first F // step are lit, so each right press is seen going in and a wrong one
+    puts them all out (the engine shows frame step * k once k right presses are in, frame 1 for
+    none). Frames: presses * step; it is PIP + 8 high and press_pips_width(presses) wide."""
+    w(f"symbol {sym} frames={presses * step} autoplay=no shape=rect w={press_pips_width(presses)} h={PIP + 8} "
+      "radius=8 fill=#2B2116 shade=#15110D line=#6A5336 linewidth=1")
+    for j in range(presses):
+        x = 6 + (PIP + 6) * j
+        w(f"  shape _ ellipse x={x} y=4 w={PIP} h={PIP} fill=#4A4136 line=#8C8170 linewidth=1 noinput")
+        lit = (j + 1) * step
+        if lit <= presses * step:
+            w(f"  shape _ ellipse x={x + 2} y=6 w={PIP - 4} h={PIP - 4} fill=#FFE08A shade=#F2A33A noinput "
+              f"span={lit}..{presses * step}")
+
+
+def press_pips_width(presses):
+    return 6 + (PIP + 6) * presses
+
+
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
+    """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
+    on the frames `danger` spans (first, last), when a step there is struck, green on all the
+    others, when it is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
+    first, last = danger
+    safe = ([f"1..{first - 1}"] if first > 1 else []) + ([f"{last + 1}..{frames}"] if last < frames else [])
+    for look, spans in (("fill=#B23A3A shade=#6A1E1E", [f"{first}..{last}"]), ("fill=#3FC08E shade=#1E6A4E", safe)):
+        for span in spans:
+            w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
+
+
+def group_map(w, x, y, rows, cols, members, cell=6, gap=1, indent="  ", suffix=""):
+    """A small map of a board of `rows` x `cols` places (place k at row (k-1) // cols, column
+    (k-1) % cols) at (x, y) on a dark plate, the places in `members` lit: drawn on a button that
+    moves a group of places, it shows which ones it moves. It is group_map_size(...) large."""
+    mw, mh = group_map_size(rows, cols, cell, gap)
+    w(f"{indent}shape _ rect x={x} y={y} w={mw} h={mh} radius=2 fill=#2B2116 alpha=0.85 noinput{suffix}")
+    for k in range(1, rows * cols + 1):
+        cx, cy = x + gap + (cell + gap) * ((k - 1) % cols), y + gap + (cell + gap) * ((k - 1) // cols)
+        look = "fill=#F0CC60" if k in members else "fill=#6B6152"
+        w(f"{indent}shape _ rect x={cx} y={cy} w={cell} h={cell} {look} noinput{suffix}")
+
+
+def group_map_size(rows, cols, cell=6, gap=1):
+    return cols * (cell + gap) + gap, rows * (cell + gap) + gap
+
+
+def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra=""):
+    """A board's links drawn as grooves from place centre to place centre, under its places (write
+    them first): `centres[k - 1]` is place k's middle and `links[k - 1]` the places k leads to, as
+    the description gives them. A link both ways is drawn once."""
+    for a, row in enumerate(links, 1):
+        for b in row:
+            if b > a or a not in links[b - 1]:
+                (x1, y1), (x2, y2) = centres[a - 1], centres[b - 1]
+                road(w, x1, y1, x2, y2, width, fill, indent=indent, extra=extra)
+
+
 def explorer(w, x, y, indent="    ", suffix=""):
     """The hero of a trap, standing with his feet at (x + 20, y + 30): hat, head, tunic and the
     shadow he casts, 40 wide and 44 tall (from y - 14), taking no press."""

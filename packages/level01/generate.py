@@ -90,6 +90,11 @@ level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel 
                              ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
+# The rules of the boards, the traps and the display, in words, on dark plates.
+PLATE = "radius=6 fill=#2B2116 alpha=0.75"
+for sym, ww, wh in (("TokenWords", 330, 44), ("SlideWords", 330, 44), ("SpikeControls", 520, 40),
+                    ("DisplayWords", 330, 40), ("NoteWords", 330, 44)):
+    level_art.word_symbol(w, sym, ww, wh, PLATE)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, "zoom12"))}
@@ -114,10 +119,186 @@ DISC_WORDS = [
     "De fyra plattorna med det här märket ger koden, en siffra var, i ordning.",
     "Bu işaretli dört levha şifreyi verir, her biri bir rakam, sırayla.",
     "Bốn tấm bảng có dấu này cho mã số, mỗi tấm một chữ số, theo thứ tự."]
+# What the press boards ask: a piece moves along a groove into an empty place.
+TOKEN_WORDS = [
+    "Tap a piece, then an empty place joined to it by a groove.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصله بها أخدود.",
+    "Tryk på en brik og derefter på en tom plads, som en rille forbinder med den.",
+    "Touchez une pièce, puis une place vide reliée à elle par une rainure.",
+    "Tippe eine Figur an, dann einen leeren Platz, der durch eine Rille mit ihr verbunden ist.",
+    "Πάτησε ένα κομμάτι και μετά μια άδεια θέση που ενώνεται μαζί του με αυλάκι.",
+    "Tocca un pezzo, poi un posto vuoto collegato a esso da una scanalatura.",
+    "駒をタップし、次に溝でつながった空いた場所をタップ。",
+    "말을 누른 뒤, 홈으로 이어진 빈자리를 누르세요.",
+    "Ketik satu kepingan, kemudian tempat kosong yang disambung kepadanya oleh alur.",
+    "Dotknij pionka, a potem pustego miejsca połączonego z nim rowkiem.",
+    "Toque numa peça e depois num lugar vazio ligado a ela por um sulco.",
+    "Нажмите на фишку, затем на пустое место, связанное с ней желобком.",
+    "Toca una pieza y luego un lugar vacío unido a ella por una ranura.",
+    "Tryck på en bricka och sedan på en tom plats som en ränna förbinder med den.",
+    "Bir taşa, sonra ona oluklu bağlı boş bir yere dokun.",
+    "Chạm vào một quân, rồi vào chỗ trống nối với nó bằng rãnh."]
+SLIDE_WORDS = [
+    "Tap a tile joined to the empty place by a groove: it slides there.",
+    "اضغط بلاطة يصلها أخدود بالمكان الفارغ: فتنزلق إليه.",
+    "Tryk på en flise, som en rille forbinder med den tomme plads: den glider derhen.",
+    "Touchez une tuile reliée à la place vide par une rainure : elle y glisse.",
+    "Tippe eine Kachel an, die durch eine Rille mit dem leeren Platz verbunden ist: Sie gleitet dorthin.",
+    "Πάτησε ένα πλακίδιο που ενώνεται με την άδεια θέση με αυλάκι: γλιστράει εκεί.",
+    "Tocca una tessera collegata al posto vuoto da una scanalatura: scivola lì.",
+    "溝で空いた場所とつながったタイルをタップすると、そこへ滑る。",
+    "빈자리와 홈으로 이어진 타일을 누르면 그리로 미끄러져요.",
+    "Ketik jubin yang disambung ke tempat kosong oleh alur: ia menggelongsor ke situ.",
+    "Dotknij płytki połączonej rowkiem z pustym miejscem: przesunie się tam.",
+    "Toque num ladrilho ligado ao lugar vazio por um sulco: ele desliza para lá.",
+    "Нажмите на плитку, связанную желобком с пустым местом: она скользнёт туда.",
+    "Toca una ficha unida al lugar vacío por una ranura: se desliza allí.",
+    "Tryck på en platta som en ränna förbinder med den tomma platsen: den glider dit.",
+    "Boş yere oluklu bağlı bir karoya dokun: oraya kayar.",
+    "Chạm vào ô nối với chỗ trống bằng rãnh: nó sẽ trượt vào đó."]
+# The spike grid's controls, under the walkway while it is to be crossed.
+SPIKE_CONTROLS = [
+    "Tap the arrows to move the explorer. Pass under a spike only while its lamp is green.",
+    "اضغط الأسهم لتحريك المستكشف. لا تمرّ تحت شوكة إلا ومصباحها أخضر.",
+    "Tryk på pilene for at flytte opdageren. Gå kun under en pig, mens dens lampe er grøn.",
+    "Touchez les flèches pour déplacer l'explorateur. Ne passez sous une pointe que si sa lampe est verte.",
+    "Tippe die Pfeile an, um den Forscher zu bewegen. Geh nur unter einer Spitze durch, solange ihre Lampe grün ist.",
+    "Πάτησε τα βέλη για να κινήσεις τον εξερευνητή. Πέρνα κάτω από αιχμή μόνο όσο η λάμπα της είναι πράσινη.",
+    "Tocca le frecce per muovere l'esploratore. Passa sotto una punta solo se la sua lampada è verde.",
+    "矢印をタップして探検家を動かす。とげの下はランプが緑の間だけ通ろう。",
+    "화살표를 눌러 탐험가를 움직이세요. 가시 아래는 등이 초록일 때만 지나가세요.",
+    "Ketik anak panah untuk menggerakkan penjelajah. Lalu di bawah pancang hanya ketika lampunya hijau.",
+    "Dotykaj strzałek, by poruszać odkrywcą. Przechodź pod kolcem tylko, gdy jego lampka jest zielona.",
+    "Toque nas setas para mover o explorador. Passe sob um espigão só enquanto a sua lâmpada está verde.",
+    "Нажимайте стрелки, чтобы двигать исследователя. Проходите под шипом, только пока его лампа зелёная.",
+    "Toca las flechas para mover al explorador. Pasa bajo un pincho solo mientras su lámpara esté verde.",
+    "Tryck på pilarna för att flytta upptäckaren. Gå bara under en pigg medan dess lampa är grön.",
+    "Kâşifi hareket ettirmek için oklara dokun. Bir dikenin altından yalnızca lambası yeşilken geç.",
+    "Chạm mũi tên để di chuyển nhà thám hiểm. Chỉ đi dưới gai khi đèn của nó xanh."]
+# What main5's stepping stones ask of the player.
+STONE_WORDS = [
+    "Tap a stone next to the explorer to step on it, while the lamp of its blade is green.",
+    "اضغط حجرًا بجانب المستكشف لتخطو عليه، ومصباح شفرته أخضر.",
+    "Tryk på en sten ved siden af opdageren for at træde på den, mens dens klinges lampe er grøn.",
+    "Touchez une pierre voisine de l'explorateur pour y marcher, quand la lampe de sa lame est verte.",
+    "Tippe einen Stein neben dem Forscher an, um ihn zu betreten, solange die Lampe seiner Klinge grün ist.",
+    "Πάτησε μια πέτρα δίπλα στον εξερευνητή για να πατήσει πάνω της, όσο η λάμπα της λεπίδας της είναι πράσινη.",
+    "Tocca una pietra accanto all'esploratore per salirci, quando la lampada della sua lama è verde.",
+    "探検家の隣の石をタップして乗ろう。その刃のランプが緑の間に。",
+    "탐험가 옆의 돌을 눌러 올라서세요. 그 칼날의 등이 초록일 때요.",
+    "Ketik batu di sebelah penjelajah untuk memijaknya, ketika lampu bilahnya hijau.",
+    "Dotknij kamienia obok odkrywcy, by na niego wejść, gdy lampka jego ostrza jest zielona.",
+    "Toque numa pedra ao lado do explorador para pisá-la, enquanto a lâmpada da sua lâmina está verde.",
+    "Нажмите на камень рядом с исследователем, чтобы шагнуть на него, пока лампа его лезвия зелёная.",
+    "Toca una piedra junto al explorador para pisarla, mientras la lámpara de su cuchilla esté verde.",
+    "Tryck på en sten bredvid upptäckaren för att kliva på den medan dess klinglampa är grön.",
+    "Üstüne basmak için kâşifin yanındaki bir taşa, bıçağının lambası yeşilken dokun.",
+    "Chạm vào hòn đá cạnh nhà thám hiểm để bước lên, khi đèn lưỡi dao của nó xanh."]
+# zoom63's display: what its buttons do.
+DISPLAY_WORDS = [
+    "Press a button: it wakes the chest's code lock in this room.",
+    "اضغط زرًا: فيوقظ قفل الرمز في صندوق هذه الغرفة.",
+    "Tryk på en knap: den vækker kistens kodelås i dette rum.",
+    "Appuyez sur un bouton : il réveille la serrure à code du coffre de cette salle.",
+    "Drück einen Knopf: Er weckt das Zahlenschloss der Truhe in diesem Raum.",
+    "Πάτησε ένα κουμπί: ξυπνά την κλειδαριά με κωδικό του σεντουκιού σε αυτό το δωμάτιο.",
+    "Premi un pulsante: risveglia la serratura a codice del forziere in questa stanza.",
+    "ボタンを押すと、この部屋の箱の暗号錠が目覚める。",
+    "버튼을 누르면 이 방 상자의 번호 자물쇠가 깨어나요.",
+    "Tekan satu butang: ia menghidupkan kunci kod peti di bilik ini.",
+    "Naciśnij przycisk: budzi zamek szyfrowy skrzyni w tej komnacie.",
+    "Carregue num botão: ele desperta o cadeado de código do baú desta sala.",
+    "Нажмите кнопку: она будит кодовый замок сундука в этой комнате.",
+    "Pulsa un botón: despierta la cerradura de código del cofre de esta sala.",
+    "Tryck på en knapp: den väcker kistans kodlås i det här rummet.",
+    "Bir düğmeye bas: bu odadaki sandığın şifreli kilidini uyandırır.",
+    "Nhấn một nút: nó đánh thức khóa mã của rương trong phòng này."]
+# The hint of zoom63: what it is for and where the code lies.
+DISPLAY_HINT = [
+    "Press any button here: it wakes the chest's lock. Its code is on the picture in this room.",
+    "اضغط أي زر هنا: فيوقظ قفل الصندوق. رمزه على اللوحة في هذه الغرفة.",
+    "Tryk på en vilkårlig knap her: den vækker kistens lås. Koden står på billedet i dette rum.",
+    "Appuyez sur un bouton ici : il réveille la serrure du coffre. Son code est sur le tableau de cette salle.",
+    "Drück hier irgendeinen Knopf: Er weckt das Schloss der Truhe. Sein Code steht auf dem Bild in diesem Raum.",
+    "Πάτησε όποιο κουμπί εδώ: ξυπνά την κλειδαριά του σεντουκιού. Ο κωδικός είναι στον πίνακα του δωματίου.",
+    "Premi un pulsante qualsiasi: risveglia la serratura del forziere. Il codice è sul quadro di questa stanza.",
+    "ここのボタンをどれか押すと箱の錠が目覚める。暗号はこの部屋の絵にある。",
+    "여기 아무 버튼이나 누르면 상자의 자물쇠가 깨어나요. 번호는 이 방의 그림에 있어요.",
+    "Tekan mana-mana butang di sini: ia menghidupkan kunci peti. Kodnya pada gambar di bilik ini.",
+    "Naciśnij tu dowolny przycisk: budzi zamek skrzyni. Szyfr jest na obrazie w tej komnacie.",
+    "Carregue em qualquer botão aqui: desperta o cadeado do baú. O código está no quadro desta sala.",
+    "Нажмите здесь любую кнопку: она будит замок сундука. Код — на картине в этой комнате.",
+    "Pulsa cualquier botón aquí: despierta la cerradura del cofre. Su código está en el cuadro de esta sala.",
+    "Tryck på valfri knapp här: den väcker kistans lås. Koden finns på bilden i det här rummet.",
+    "Buradaki herhangi bir düğmeye bas: sandığın kilidini uyandırır. Şifresi bu odadaki resimde.",
+    "Nhấn nút bất kỳ ở đây: nó đánh thức khóa rương. Mã nằm trên bức tranh trong phòng này."]
+# The hint of zoom35's chest lock: where its code lies and what wakes it.
+CHEST_HINT = [
+    "Its code is on the picture in this room. The lock wakes once a button of the display is pressed.",
+    "رمزه على اللوحة في هذه الغرفة. يستيقظ القفل بعد ضغط زر من أزرار الشاشة.",
+    "Koden står på billedet i dette rum. Låsen vågner, når en knap på skærmen er trykket.",
+    "Son code est sur le tableau de cette salle. La serrure s'éveille dès qu'un bouton de l'écran est pressé.",
+    "Der Code steht auf dem Bild in diesem Raum. Das Schloss erwacht, sobald ein Knopf der Anzeige gedrückt ist.",
+    "Ο κωδικός είναι στον πίνακα του δωματίου. Η κλειδαριά ξυπνά μόλις πατηθεί ένα κουμπί της οθόνης.",
+    "Il codice è sul quadro di questa stanza. La serratura si sveglia premendo un pulsante del display.",
+    "暗号はこの部屋の絵にある。表示盤のボタンを押すと錠が目覚める。",
+    "번호는 이 방의 그림에 있어요. 표시판의 버튼을 누르면 자물쇠가 깨어나요.",
+    "Kodnya pada gambar di bilik ini. Kunci hidup setelah butang paparan ditekan.",
+    "Szyfr jest na obrazie w tej komnacie. Zamek budzi się po naciśnięciu przycisku wyświetlacza.",
+    "O código está no quadro desta sala. O cadeado desperta depois de se carregar num botão do mostrador.",
+    "Код — на картине в этой комнате. Замок проснётся, когда нажата кнопка табло.",
+    "Su código está en el cuadro de esta sala. La cerradura despierta al pulsar un botón de la pantalla.",
+    "Koden finns på bilden i det här rummet. Låset vaknar när en knapp på tavlan har tryckts.",
+    "Şifresi bu odadaki resimde. Göstergenin bir düğmesine basılınca kilit uyanır.",
+    "Mã nằm trên bức tranh trong phòng này. Khóa thức dậy khi một nút của bảng hiển thị được nhấn."]
+# What zoom68's board says while it sleeps, until the torn note is whole (its hint shows once awake).
+NOTE_HINT = [
+    "The four torn note pieces wake this board: find them, then look at one in the bag.",
+    "قطع الورقة الممزقة الأربع توقظ اللوحة: اجمعها وانظر إلى إحداها في الحقيبة.",
+    "De fire stykker af den iturevne seddel vækker brættet: find dem, og se på et af dem i tasken.",
+    "Les quatre morceaux de la note déchirée réveillent ce plateau : trouvez-les, puis regardez-en un dans le sac.",
+    "Die vier Stücke des zerrissenen Zettels wecken dieses Brett: Finde sie und sieh dir eins in der Tasche an.",
+    "Τα τέσσερα κομμάτια του σκισμένου σημειώματος ξυπνούν τον πίνακα: βρες τα και κοίτα ένα στην τσάντα.",
+    "I quattro pezzi del biglietto strappato svegliano questa tavola: trovali, poi guardane uno nella borsa.",
+    "破れたメモの4片がこの盤を目覚めさせる。見つけたら袋の中で1枚を見よう。",
+    "찢어진 쪽지 네 조각이 이 판을 깨워요. 찾은 뒤 가방에서 하나를 살펴보세요.",
+    "Empat cebisan nota koyak menghidupkan papan ini: cari semuanya, kemudian lihat satu dalam beg.",
+    "Cztery kawałki podartej kartki budzą tę planszę: znajdź je i obejrzyj jeden w torbie.",
+    "Os quatro pedaços do bilhete rasgado despertam este tabuleiro: encontre-os e veja um na bolsa.",
+    "Четыре клочка порванной записки будят это поле: найдите их и посмотрите один в сумке.",
+    "Los cuatro trozos de la nota rota despiertan este tablero: encuéntralos y mira uno en la bolsa.",
+    "De fyra bitarna av den rivna lappen väcker brädet: hitta dem och titta på en i väskan.",
+    "Yırtık notun dört parçası bu tahtayı uyandırır: onları bul, sonra çantada birine bak.",
+    "Bốn mảnh giấy rách đánh thức bàn này: tìm chúng, rồi xem một mảnh trong túi."]
+# The cards of the panels whose order lies on a paper in the bag: one tap on the item there opens
+# its view, and the sealed paper in it opens at a tap of its own.
+PAPER_HINT = [
+    "Tap this item in the bag to look at it, then tap its sealed paper: the order is inside.",
+    "اضغط هذا الغرض في الحقيبة لتنظر إليه، ثم اضغط ورقته المختومة: الترتيب بداخلها.",
+    "Tryk på tingen i tasken for at se den, og tryk så på det forseglede papir: rækkefølgen står indeni.",
+    "Touchez cet objet dans le sac pour le voir, puis son papier scellé : l'ordre est dedans.",
+    "Tippe das Ding in der Tasche an, dann sein versiegeltes Papier: Darin steht die Reihenfolge.",
+    "Πάτησε το αντικείμενο στην τσάντα, μετά το σφραγισμένο χαρτί του: μέσα είναι η σειρά.",
+    "Tocca l'oggetto nella borsa per guardarlo, poi la sua carta sigillata: dentro c'è l'ordine.",
+    "袋の中のこの物をタップして見て、封をされた紙をタップ。中に順番がある。",
+    "가방 속 이 물건을 눌러 살펴본 뒤 봉인된 종이를 누르세요. 안에 순서가 있어요.",
+    "Ketik barang ini dalam beg untuk melihatnya, kemudian kertas bermeterainya: urutannya di dalam.",
+    "Dotknij tego przedmiotu w torbie, potem jego zapieczętowanej kartki: w środku jest kolejność.",
+    "Toque neste item na bolsa para o ver e depois no papel selado: a ordem está lá dentro.",
+    "Нажмите на предмет в сумке, затем на его запечатанный лист: внутри порядок.",
+    "Toca este objeto en la bolsa para mirarlo y luego su papel sellado: dentro está el orden.",
+    "Tryck på saken i väskan för att se den och sedan på det förseglade pappret: ordningen står där.",
+    "Çantadaki bu eşyaya dokunup bak, sonra mühürlü kâğıdına dokun: sıra içinde.",
+    "Chạm vào vật này trong túi để xem, rồi chạm tờ giấy niêm phong: thứ tự nằm bên trong."]
 PAD6 = [int(k) for k in re.findall(r"\d+", SPEC["puzzles"]["puz6"]["taps"]["answer"])]
 HINT_OVERRIDES.update({
     level_art.number(SPEC.hint_buttons()[15], "mcHint_"): dict(plates=[CODES[z] for z in SPLIT], texts=DISC_WORDS),
-    level_art.number(SPEC.hint_buttons()[6], "mcHint_"): dict(keys=(2, 6, PAD6))})
+    level_art.number(SPEC.hint_buttons()[6], "mcHint_"): dict(keys=(2, 6, PAD6)),
+    **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): dict(texts=PAPER_HINT) for z in (7, 41)},
+    # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
+    # display is pressed and the picture of zoom30 seen, which the level's code ties.
+    level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
+    level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
@@ -170,13 +351,9 @@ def presses(t):
 # Each panel's progress clip runs a step for each right press of its answer.
 PANELS = {n: p["taps"] for n, p in CLIPS.items() if p.get("taps")}
 PANELS.update({n: st["taps"] for n, p in CLIPS.items() for st in p.get("stages", []) if st.get("taps")})
-LENGTHS = sorted({t["progressStep"] * presses(t) for t in PANELS.values()})
-for k in LENGTHS:
-    w(f"# A progress bar: frame F fills F/{k} of it.")
-    w(f"symbol Progress{k} frames={k} autoplay=no shape=rect w=120 h=20 radius=6 fill=#2B2116 line=#6A5336 "
-      "linewidth=1")
-    for f in range(1, k + 1):
-        w(f"  shape _ rect x=2 y=2 w={round(f * 116 / k)} h=16 radius=4 fill=#F0CC60 shade=#9A6A2C noinput on={f}")
+# A panel's count: a pip for each press of its answer, lit as the right presses go in.
+for k, t in sorted({t["progressStep"] * presses(t): t for t in PANELS.values()}.items()):
+    level_art.press_pips(w, f"Progress{k}", presses(t), t["progressStep"])
 
 
 # The pictures of the boards: frame F shows picture F.
@@ -193,8 +370,7 @@ w("  frame 5")
 w("    shape _ rect x=9 y=9 w=27 h=27 radius=3 fill=#E0E0E0 line=#2B2116 linewidth=2 noinput")
 w("  frame 6")
 w("    shape _ poly x=9 y=9 points=13,0;27,9;21,27;5,27;0,9 fill=#E07A2E line=#2B2116 linewidth=2 noinput")
-w("  frame 7")
-w("    shape _ ellipse x=9 y=9 w=27 h=27 fill=#8A4EC0 line=#2B2116 linewidth=2 noinput")
+# Frame 7 is the board's empty place: the bare hollow a piece may move into.
 w("symbol Cycle3 frames=3 autoplay=no shape=rect w=40 h=40 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
 w("  frame 1")
 w("    shape _ ellipse x=8 y=8 w=24 h=24 fill=#B23A3A line=#2B2116 linewidth=2 noinput")
@@ -241,12 +417,15 @@ TILES = [
     "  frame 6",
     "    shape _ poly x=12 y=12 points=18,0;36,12;28,36;7,36;0,12 fill=#E07A2E line=#2B2116 linewidth=2 noinput",
 ]
-# The tiles of the slide boards: the same pictures, as many as the board has pieces.
+# The tiles of the slide boards: the same pictures, one fewer than the board has places; the last
+# frame is the empty place, a dark hollow a tile slides into.
 for n in (5, 6):
     w(f"symbol Tile{n} frames={n} autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#6B6152 "
       "line=#2E2820 linewidth=2")
-    for line in TILES[:2 * n]:
+    for line in TILES[:2 * (n - 1)]:
         w(line)
+    w(f"  frame {n}")
+    w("    shape _ rect x=5 y=5 w=50 h=50 radius=4 fill=#2B2116 shade=#15110D noinput")
 w("# A switch: frame 1 off, frame 2 on.")
 w("symbol Toggle frames=2 autoplay=no shape=rect w=50 h=40 radius=8 fill=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 1")
@@ -399,6 +578,7 @@ for k in ORDER:
             clip_symbol(n, "fill=#000000 alpha=0", "Scene")
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
+PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
 TRIANGLE = [(10, 10), (130, 10), (70, 80), (190, 80), (130, 150), (250, 150)]
 BOARDS = {
     65: ("Piece7", "w=300 h=270", [(60 + 70 * c if r % 2 == 0 else 95 + 70 * c, 10 + 50 * r)
@@ -417,9 +597,18 @@ for n, s in sorted(SKIPS.items()):
         w(f"  place q{half + 1}..q{b['places']} Pic12 x=10 y=70 dx=60 span=1..1")
         w(f"  place n1..n{b['buttonCount'] - 1} Two x=30 y=140 dx=60 span=1..1")
         w(f"  place n{b['buttonCount']} Two x=160 y=190 span=1..1")
+        # On each button, the places it turns, on a map of the board's two rows.
+        mw, mh = level_art.group_map_size(2, half)
+        for k, group in enumerate(b["groups"], 1):
+            bx, by = (30 + 60 * (k - 1), 140) if k < b["buttonCount"] else (160, 190)
+            level_art.group_map(w, bx + (44 - mw) // 2, by + (44 - mh) // 2, 2, half, group, suffix=" span=1..1")
         continue
     piece, size, at = BOARDS[n]
     w(f"symbol Board{n} frames=2 autoplay=no shape=rect {size} {PANEL}")
+    if b.get("links"):
+        # Which places a piece may go between: a groove joins them, under the pieces.
+        half = PIECE_SIZE[piece] / 2
+        level_art.board_links(w, [(x + half, y + half) for x, y in at], b["links"], extra=" span=1..1")
     for c in range(1, b["places"] + 1):
         x, y = at[c - 1]
         w(f"  place q{c} {piece} x={x} y={y} span=1..1")
@@ -489,6 +678,7 @@ w("    text _ x=-428 y=56 w=16 h=14 size=11 bold colour=#3A2E22 noinput \"1\"")
 w(f"    text _ x=-440 y=112 w=76 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{ARROW_SIGNS[1]}3 {ARROW_SIGNS[3]}2\"")
 w("    place clu SpikeWords x=-360 y=56")
 w()
+
 w("# The iron spike each trap drops from its housing in the beam.")
 w("symbol SpikeHead autoplay=no")
 w("  shape collar rect x=6 y=-10 w=28 h=10 fill=#4A4136 noinput")
@@ -496,6 +686,9 @@ w("  shape tip poly x=0 y=0 points=0,0;40,0;20,40 fill=#C8CCD4 shade=#6A707A lin
 w("  place nail_hit HitBox x=0 y=0")
 w()
 w("symbol Strike frames=30 frametext=none")
+# Under its housing, the spike's lamp: red from a few frames before it drops until it is back up,
+# green while the slab under it is safe to cross.
+level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=30)
 w("  place mc2 SpikeHead x=0 y=-90")
 w("    key 9 y=30")
 w("    key 14 y=-90")
@@ -518,7 +711,7 @@ for y in (14, 40):
 w("symbol Water autoplay=no shape=rect w=60 h=60 radius=10 fill=#2E5A6A shade=#1A2E3A")
 w("  shape _ rect x=6 y=16 w=20 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=32 y=38 w=22 h=2 fill=#8CC0D0 alpha=0.6 noinput")
-level_art.word_symbol(w, "StoneWords", 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "StoneWords", 500, 30, "radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Explorer autoplay=no")
 level_art.explorer(w, 10, 16, indent="  ")
 w()
@@ -539,6 +732,9 @@ w("    key 13 y=-40")
 w("  place hit1 HitBox x=-5 y=60")
 w("  place hit2 HitBox x=-5 y=-200")
 w("  place hit3 HitBox x=-5 y=-200")
+# High on its arm, over it, the blade's lamp: red from a few frames before it swings down until it
+# is up again, green while the stone under it is safe.
+level_art.trap_lamp(w, -3, -80, danger=(3, 12), frames=30)
 w()
 w("# Doors: frames 1-9 shut, frame 10 open.")
 w("symbol Door5 frames=10 labels=a2:10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
@@ -668,6 +864,8 @@ def trap_spikes():
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
         w(f"    shape _ poly x={300 + 60 * k} y=300 points={points} fill=#FFF4D8 noinput")
     w("    place ghint SpikeCard x=560 y=300")
+    # The controls in words, under the arrows, gone with them once the trap is passed.
+    w("    place spikewords SpikeControls x=60 y=350 noinput")
     w("    place mx2 Slab x=290 y=290 sx=4.2 sy=1")
     w("    place mas1 Slab x=305 y=45 sx=1.35 sy=1.35")
     w("    place txt LifePanel x=270 y=100 hidden")
@@ -687,7 +885,7 @@ def trap_blades():
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     w("    place mn5 Water x=90 y=320 sx=9 sy=0.9")
     # Under the pit, what the stones ask: a step while the blade over the next stone is up.
-    w("    place _ StoneWords x=120 y=391 noinput")
+    w("    place _ StoneWords x=120 y=389 noinput")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     w("    place tskip1 LangButton x=300 y=420")
 
@@ -789,6 +987,9 @@ for z, row in ZOOMS.items():
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
     if c:
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
+    if c and kind_of(c) == "Dial":
+        # The display's rule: any of its buttons wakes the chest lock of its room.
+        w("    place _ DisplayWords x=235 y=396 noinput")
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.
         if z in CODES:
@@ -810,7 +1011,13 @@ for z, row in ZOOMS.items():
             w(f"    place {s['toggleName']} Toggle x=620 y=260")
         if s["hintButton"]:
             w(f"    place {s['hintButton']} Hint x=620 y=320")
+        # What a tap does on the boards whose pieces move along grooves.
+        rule = {"token": ("TokenWords", 362), "slide": ("SlideWords", 314)}.get(s["board"]["kind"])
+        if rule:
+            w(f"    place rule {rule[0]} x=185 y={rule[1]} noinput")
         if any(t["path"] == "notes" for t in row["hideWhen"]):
+            # Asleep, the board says in its rule's place what wakes it.
+            w(f"    place notewords NoteWords x=185 y={rule[1] if rule else 314} noinput")
             w("    place notes NoteWait x=14 y=90")
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),
@@ -822,7 +1029,10 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
     if c in PANELS:
-        w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * presses(PANELS[c])} x=340 y=60")
+        # Under the panel's object, in its middle, where the presses are made.
+        n = presses(PANELS[c])
+        w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * n} "
+          f"x={x + 150 - level_art.press_pips_width(n) // 2} y=372")
 # The item views: each closed by its button, below the play bar and clear of the strip; the clue
 # papers, and the four things of iner3.
 for v in SPEC.views("iner"):
@@ -870,25 +1080,6 @@ SPIKE_WORDS = [
     "Under varje platta: vart varje pil för upptäckaren. Gå vidare medan piggarna är uppe.",
     "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
-# What main5's stepping stones ask of the player.
-STONE_WORDS = [
-    "Step from stone to stone while the blades above them are up.",
-    "انتقل من حجر إلى حجر والشفرات فوقها مرفوعة.",
-    "Gå fra sten til sten, mens klingerne over dem er oppe.",
-    "Passez de pierre en pierre quand les lames au-dessus sont levées.",
-    "Geh von Stein zu Stein, solange die Klingen darüber oben sind.",
-    "Πήγαινε από πέτρα σε πέτρα όσο οι λεπίδες από πάνω είναι σηκωμένες.",
-    "Passa di pietra in pietra quando le lame sopra sono alzate.",
-    "上の刃が上がっている間に、石から石へ進もう。",
-    "위의 칼날이 올라가 있을 때 돌에서 돌로 건너세요.",
-    "Melangkah dari batu ke batu ketika bilah di atasnya terangkat.",
-    "Przechodź z kamienia na kamień, gdy ostrza nad nimi są w górze.",
-    "Passe de pedra em pedra enquanto as lâminas acima estão erguidas.",
-    "Шагайте с камня на камень, пока лезвия над ними подняты.",
-    "Pasa de piedra en piedra mientras las cuchillas de arriba están alzadas.",
-    "Gå från sten till sten medan klingorna ovanför är uppe.",
-    "Üstlerindeki bıçaklar yukarıdayken taştan taşa geç.",
-    "Bước từ đá này sang đá khác khi lưỡi dao phía trên đang nâng lên."]
 # The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

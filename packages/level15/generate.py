@@ -254,12 +254,8 @@ def solved_seal(x=140, y=100):
 
 
 def links(cells, table, size):
-    for a, row in enumerate(table, 1):
-        for b in row:
-            if b > a or a not in table[b - 1]:
-                (x1, y1), (x2, y2) = cells[a - 1], cells[b - 1]
-                level_art.road(w, x1 + size / 2, y1 + size / 2, x2 + size / 2, y2 + size / 2, 6, "#3A332A",
-                               extra=" span=1..1")
+    level_art.board_links(w, [(x + size / 2, y + size / 2) for x, y in cells], table, 6, "#3A332A",
+                          extra=" span=1..1")
 
 
 disc_piece("Tile61", 4, COLOURS[:3])

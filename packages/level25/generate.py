@@ -303,11 +303,9 @@ NODES = {1: (20, 20), 2: (110, 20), 3: (200, 20), 14: (290, 20), 15: (290, 110),
          6: (200, 130), 7: (230, 100), 19: (250, 60), 20: (245, 145)}
 w("symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=340 " + level_art.CLEAR_FACE)
 level_art.carved_recess(w, (6, 6, 328, 328), RECESS)
-for a, links in enumerate(SPEC.board(66)["links"], start=1):
-    for b in links:
-        if a < b:
-            (x1, y1), (x2, y2) = NODES[a], NODES[b]
-            level_art.road(w, x1 + 15, y1 + 15, x2 + 15, y2 + 15, 4, "#8C8A9C", "  ")
+LINKS66 = SPEC.board(66)["links"]
+level_art.board_links(w, [(NODES[k][0] + 15, NODES[k][1] + 15) for k in range(1, len(LINKS66) + 1)], LINKS66, 4,
+                      "#8C8A9C")
 for k in range(1, 24):
     x, y = NODES[k]
     w(f"  place n{k} Node x={x} y={y}")

@@ -14,8 +14,8 @@
 
 namespace {
 
-// What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card and the
-// slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
+// What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card, its
+// controls' words and the slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
 // plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level 19's
 // plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known; level
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
@@ -30,7 +30,7 @@ namespace {
 // are taken and as zoom40 is solved; level 25's five marks of main7 go as their items are set in,
 // and main5's nest with its last item.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
-    {1, {"ghint", "mas1", "mn5"}},
+    {1, {"ghint", "mas1", "mn5", "spikewords"}},
     {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},

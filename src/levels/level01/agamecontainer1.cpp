@@ -208,8 +208,10 @@ void Agamecontainer1::passSpikes(bool atSixth) {
   for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
   sharedobj.set("i29_hit");
   // However the trap is passed (a skip, the fifth or the sixth spike), the way on to zoom10 opens
-  // at once; the clue toggle and the skip button go with a pass at the sixth spike only.
+  // at once and the words of its controls go with the arrows; the clue toggle and the skip button
+  // go with a pass at the sixth spike only.
   showNeeded("mas1", false);
+  showNeeded("spikewords", false);
   if (atSixth) {
     showNeeded("tskip1", false);
     showNeeded("ghint", false);

@@ -309,7 +309,8 @@ std::vector<engine::ViewRow> viewRows() {
   // main2's clue card starts on its first page and goes, with the cover of the way on, once the
   // spikes are passed; mx2 stands until item 6 is taken.
   row("main2").hideWhen.insert(row("main2").hideWhen.end(),
-                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"}});
+                               {{"ghint", "i29_hit"}, {"mas1", "i29_hit"}, {"mx2", "obj_taken6"},
+                                {"spikewords", "i29_hit"}});
   row("main2").frames.push_back({"ghint", "", atFrame(1)});
   // Once the switch of zoom8 is thrown, the spikes stand on their second frame.
   for (int k = 1; k <= 6; ++k) row("main2").frames.push_back({n("i", k), "puzzlesolved81", atFrame(2), {}});
@@ -324,6 +325,9 @@ std::vector<engine::ViewRow> viewRows() {
   // Asleep until then, the board of zoom68 shows the note's outline with each piece held in its
   // place, so that a player sees what it waits for.
   row("zoom68").hideWhen.push_back({"notes", "i13_hit"});
+  // Its words say what wakes it while it sleeps, and how its tiles move once awake.
+  row("zoom68").hideWhen.push_back({"notewords", "i13_hit"});
+  row("zoom68").hideWhen.push_back({"rule", "!i13_hit"});
   for (int q = 1; q <= 4; ++q)
     row("zoom68").frames.push_back({n("notes.p", q), taken[q - 1], atFrame(2), atFrame(1)});
 
@@ -367,7 +371,8 @@ engine::puzzles::BoardStyle boardStyle(int puzzle) {
   switch (puzzle) {
     case 65:  // instant steps; the picked piece and the cells it passed glow; clickable while won
       s.seconds = 0;
-      s.selectGlow = engine::puzzles::glowOf(0xFFFFFF, 0.1, 7, 5);
+      // Bright enough to read on the dark hollows: a player must see what a tap picked up.
+      s.selectGlow = engine::puzzles::glowOf(0xFFE08A, 1, 14, 3);
       s.disarmOnSolve = false;
       break;
     case 66:

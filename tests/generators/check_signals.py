@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Holds the art kit's signs of what a press or a step does to what they promise: press_pips
+lights one pip per right press and no more, board_links joins every pair of linked places once,
+from centre to centre, group_map lights exactly the places of its group, row by row as the board
+lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes.
+
+    check_signals.py REPO"""
+import re
+import sys
+
+import art_kit_check
+
+
+def spans(line):
+    m = re.search(r" span=(\d+)\.\.(\d+)", line)
+    return (int(m.group(1)), int(m.group(2))) if m else None
+
+
+def on(lines, frame):
+    return [s for s in lines if (r := spans(s)) and r[0] <= frame <= r[1]]
+
+
+def checks(level_art, check):
+    for presses in range(1, 9):
+        for step in (1, 10):
+            out = []
+            level_art.press_pips(out.append, "P", presses, step)
+            head = out[0]
+            frames = int(re.search(r"frames=(\d+)", head).group(1))
+            what = f"press_pips({presses}, step {step})"
+            check(f"{what}: {presses * step} frames", frames == presses * step)
+            check(f"{what}: as wide as press_pips_width",
+                  f" w={level_art.press_pips_width(presses)} " in head)
+            pips = [s for s in out[1:] if spans(s) is None]
+            check(f"{what}: a pip for each press", len(pips) == presses)
+            lit = [s for s in out[1:] if spans(s)]
+            check(f"{what}: on frame F, F // step pips lit",
+                  all(len(on(lit, f)) == f // step for f in range(1, frames + 1)))
+
+    for links in ([[2, 3], [1, 3], [1, 2]], [[2], [1, 3], [2]], [[2], [3], []], [[4], [4, 5], [5], [1, 2], [2, 3]]):
+        centres = [(40 * k, 30 * (k % 2)) for k in range(1, len(links) + 1)]
+        out = []
+        level_art.board_links(out.append, centres, links, width=6)
+        pairs = {tuple(sorted((a, b))) for a, row in enumerate(links, 1) for b in row}
+        check(f"board_links {links}: each pair drawn once", len(out) == len(pairs))
+        boxes = []
+        for line in out:
+            x, y = (int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in ("x", "y"))
+            pts = [tuple(map(int, p.split(","))) for p in re.search(r"points=(\S+)", line).group(1).split(";")]
+            boxes.append((x, y, x + max(p[0] for p in pts), y + max(p[1] for p in pts)))
+        check(f"board_links {links}: every band reaches both its places' centres", all(
+            any(b[0] - 1 <= cx1 <= b[2] + 1 and b[1] - 1 <= cy1 <= b[3] + 1 and
+                b[0] - 1 <= cx2 <= b[2] + 1 and b[1] - 1 <= cy2 <= b[3] + 1 for b in boxes)
+            for (p, q) in pairs for (cx1, cy1), (cx2, cy2) in [(centres[p - 1], centres[q - 1])]))
+
+    for rows, cols, members in ((2, 6, [1, 2, 8, 7]), (2, 6, [6, 1, 7, 12]), (3, 3, [5]), (1, 4, [])):
+        out = []
+        level_art.group_map(out.append, 10, 20, rows, cols, members)
+        what = f"group_map {rows}x{cols} {members}"
+        cells = [tuple(int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in ("x", "y", "w", "h"))
+                 for line in out[1:]]
+        plate = tuple(int(re.search(f" {k}=(-?\\d+)", out[0]).group(1)) for k in ("x", "y", "w", "h"))
+        check(f"{what}: a cell for each place, on its plate of group_map_size",
+              len(cells) == rows * cols and plate[2:] == level_art.group_map_size(rows, cols))
+        check(f"{what}: every cell within the plate, none over another", all(
+            plate[0] < c[0] and c[0] + c[2] < plate[0] + plate[2] and plate[1] < c[1] and c[1] + c[3] < plate[1] + plate[3]
+            for c in cells) and len(set(cells)) == len(cells))
+        lit = {k for k, line in enumerate(out[1:], 1) if "#F0CC60" in line}
+        check(f"{what}: exactly its members lit", lit == set(members))
+        order = sorted(range(rows * cols), key=lambda i: (cells[i][1], cells[i][0]))
+        check(f"{what}: places laid row by row", order == list(range(rows * cols)))
+
+    for danger, frames in (((5, 13), 30), ((1, 4), 20), ((10, 30), 30), ((1, 30), 30)):
+        out = []
+        level_art.trap_lamp(out.append, 0, 0, danger, frames)
+        what = f"trap_lamp {danger} of {frames}"
+        check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, frames + 1)))
+        check(f"{what}: red exactly on the frames it strikes", all(
+            ("#B23A3A" in on(out, f)[0]) == (danger[0] <= f <= danger[1]) for f in range(1, frames + 1)))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_signals", checks))
