@@ -719,6 +719,12 @@ def way_arrow(word, x, y, bw, bh):
     return "left" if x + bw / 2 < 400 else "right"
 
 
+def way_caption(name, word):
+    """The word a way shows: the name of the room it leads to, else its own word."""
+    room = way_room(name)
+    return (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
+
+
 def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0):
     """A way drawn as a player expects: its button points where it leads with an arrow at the
     side it points to (the button's own label, so it goes with the button), and names the room
@@ -735,8 +741,7 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
     extra, look = own(extra), own(look)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{ARROWS[arrow]}\" size={size} align={side} "
       f"{extra}{look}{suffix}")
-    room = way_room(name)
-    caption = (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
+    caption = way_caption(name, word)
     room_w = bw - size - 8
     word_over(w, caption, x if side == "right" else x + bw - room_w, y, room_w, bh, indent, suffix, face, grow)
 
@@ -1561,6 +1566,7 @@ def paintings(w):
     _PAINTINGS.clear()
     _PAINTING_OF.clear()
     _RENDER_PLACES.clear()
+    way_plates(w)
 
 
 def room_shadow(w, at, size, indent="    "):
@@ -3254,7 +3260,7 @@ def _free_spot(size, obstacles, near, margin=4):
     return best and (best[1], best[2])
 
 
-def board_goals(spec, out, most=(230, 170), at=None, cover=()):
+def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None):
     """Draws into the package written so far (`out`, its lines, the close-ups among them) the goal
     of every skippable board of the level (`spec`, the description): a plate of the board's own pieces, each on the frame of its solved state, laid as
     the board lays them, at least GOAL_READABLE px with their signs. It stands on the board's
@@ -3262,11 +3268,13 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=()):
     y)} for close-up zoom<N>), or, for a board whose clue toggle the player presses, on the
     toggle's second frame. `most`: the largest plate. `cover`: the close-ups N whose toggled goal
     finds no room beside the board and may lie over it: the toggle shows it while pressed, and a
-    second press gives the board back."""
+    second press gives the board back. `avoid` {N: [(x, y, w, h)]}: what else close-up zoom<N>
+    shows that the plate leaves clear where the close-up has room for it (the neighbours a
+    rendered close-up shows at its edges, render_neighbours)."""
     for s in spec["skippable"]:
         if s["board"] and s["board"].get("goal") and any(s["board"]["goal"]):
             z = number(s["view"], "zoom")
-            _GOALS.append((s, most, (at or {}).get(z), z in cover))
+            _GOALS.append((s, most, (at or {}).get(z), z in cover, (avoid or {}).get(z, [])))
     _write_goals(out)
 
 
@@ -3293,7 +3301,7 @@ def _write_goals(out):
                     and any(re.match(r"  frame (?:\d+ )?zoom\d+$", m) for m in syms[l.split()[1]][1]))
     bodies, own_rows = _frame_bodies(out, timeline)
     inserts, tails = [], []
-    for s, most, at, over in _GOALS:
+    for s, most, at, over, avoid in _GOALS:
         view, clip, b = s["view"], s["clip"], s["board"]
         rows = bodies.get(view, [])
         placed = [(i, p) for i in rows for p in _placed(out[i]) if p[0] == clip]
@@ -3368,7 +3376,9 @@ def _write_goals(out):
         # As large as the close-up leaves room for, down to the smallest that reads; laid as the
         # board lays them, else closer together (the room its buttons take left out).
         spot = None
-        for clear_of in ([obstacles + controls, obstacles] if controls else [obstacles]):
+        # Clear of the neighbours too where the close-up leaves room for it.
+        tries = [obstacles + controls, obstacles] if controls else [obstacles]
+        for clear_of in [t + list(avoid) for t in tries if avoid] + tries:
             for ps in (pieces, _squeezed(pieces, heads, need)):
                 _, _, wide, high = _laid(ps, heads)
                 k = max(need, min(GOAL_LARGEST, (most[0] - 2 * pad) / wide, (most[1] - 2 * pad) / high))
@@ -4100,6 +4110,48 @@ def render_metres(box, prop, m):
 
 
 _RENDER_PLACES = []
+
+
+def render_neighbours(pictures, view):
+    """The boxes of what rendered view `view` (a close-up, zoom<N>) shows besides its own object:
+    the neighbours and doorways at its edges, whose place nothing drawn over the view may take."""
+    return [box for name, box in pictures[view].get("places", {}).items() if box and name != view]
+
+
+# A way stands on its rendered doorway: the doorway is its press box, and a plate across it carries
+# the arrow and the name of the room it leads to (ROOM_WORD), as the way's face `<way>_to`, so it
+# shows and hides with the way.
+WAY_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
+_WAY_PLATES = {}
+
+
+def render_way(w, name, box, word="WordOn", indent="    "):
+    """The way `name` over its doorway's rendered `box` (x, y, w, h): a button that draws nothing
+    taking the presses over the whole doorway, and its face, a plate across the doorway at head
+    height with the arrow pointing where the way leads (way_arrow) beside the room's name."""
+    x, y, bw, bh = box
+    # A doorway, back or on, is a way through the wall it stands in: it points to its side.
+    arrow = way_arrow("WordOn", x, y, bw, bh)
+    sym, ww, wh = way_caption(name, word)
+    plate = f"WayPlate_{sym}_{arrow}"
+    pw, ph = ww + 34, wh + 8
+    k = min(1.0, (bw - 4) / pw)
+    _WAY_PLATES[plate] = (sym, ww, wh, arrow, pw, ph)
+    w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
+    scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
+    # At head height in the doorway, above what stands on the floor beside it.
+    w(f"{indent}place {name}_to {plate} x={x + round((bw - pw * k) / 2)} y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
+
+
+def way_plates(w):
+    """The plates render_way placed, each once."""
+    for plate, (sym, ww, wh, arrow, pw, ph) in _WAY_PLATES.items():
+        right = arrow == "right"
+        w(f"symbol {plate} autoplay=no shape=rect w={pw} h={ph} {WAY_PLATE}")
+        w(f"  place _ {sym} x={4 if right else 30} y=4 noinput")
+        w(f"  text _ x={pw - 28 if right else 2} y=4 w=26 h={wh} size=20 bold align=center colour=#F0D080 noinput "
+          f"\"{ARROWS[arrow]}\"")
+    _WAY_PLATES.clear()
 
 
 def render_spot(w, name, box, extra="", indent="    "):

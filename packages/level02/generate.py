@@ -387,8 +387,8 @@ w("  frame game")
 # gave them), and the copies of the close-ups' clips on their objects.
 PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
            10: "Board10", 11: "Board11"}
-BACK, ON = (20, 400, 80, 50, "< back"), (590, 432, 90, 44, "on >")
-WAYS = {1: [("main2", ON)], 2: [("main1", BACK), ("main3", ON)], 3: [("main2", BACK)]}
+# The ways between the rooms, each on its rendered doorway.
+WAYS = {1: [("main2", "WordOn")], 2: [("main1", "WordBack"), ("main3", "WordOn")], 3: [("main2", "WordBack")]}
 # The piece board shows its pieces on the hall's panel too.
 BOARD_COPIES = {1: [8]}
 # The board whose solve lays each item free on the scene, by the flag that shows it.
@@ -405,8 +405,8 @@ for room in plan.level_plan(SPEC.d):
             w(f"    place {o['name']} Door x={x} y={y} sx={k:.3f} sy={k:.3f}")
         else:
             level_art.render_spot(w, o["name"], places[o["name"]])
-    for name, (x, y, bw, bh, text) in WAYS[s]:
-        button(name, x, y, bw, bh, text)
+    for name, word in WAYS[s]:
+        level_art.render_way(w, name, places[f"way.{name}"], word)
     for t in SPEC["views"][label]["showWhen"]:
         path = t["path"]
         if not path.startswith("obj"):
@@ -459,7 +459,8 @@ for e in SPEC["examine"]:
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
-level_art.board_goals(SPEC, out)
+# Each goal plate clear of the neighbours the close-up shows at its edges.
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in ZOOMS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)

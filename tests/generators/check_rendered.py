@@ -3,9 +3,11 @@
 package carries each render byte for byte under its own name and format; a clip scaled onto an
 object's rendered box maps the prop's extent onto its own width and foot, so what the engine
 draws on a face lies where the render put it; a layer drawn inside such a clip lands on the
-stage where the render cut it out, whatever the clip's scale; a hot-spot covers its box exactly.
+stage where the render cut it out, whatever the clip's scale; a hot-spot covers its box exactly;
+a way is pressed over its doorway and named on it.
 And every rendered level's committed package carries all its renders and draws each scene as
-its render, each object's hot-spot (a door's clip) exactly over the object's rendered box.
+its render, each object's hot-spot (a door's clip) exactly over the object's rendered box, and
+each way on its rendered doorway.
 
     check_rendered.py REPO"""
 import base64
@@ -80,6 +82,30 @@ def checks(level_art, check):
     level_art.paintings(written.append)
     check("Place is written for the places", any(line.startswith("symbol Place ") for line in written))
 
+    # A way is its doorway: a button over the whole box that draws nothing, its face a plate
+    # inside the box with the arrow to the doorway's side and the room it leads to.
+    for name, box, arrow, room in (("main2", (562, 178, 115, 182), "\u2192", "WordRoom2"),
+                                   ("main1", (97, 178, 116, 182), "\u2190", "WordRoom1"),
+                                   ("main3", (20, 150, 60, 100), "\u2190", "WordRoom3")):
+        out = []
+        level_art.render_way(out.append, name, box, "WordBack")
+        plates = []
+        level_art.way_plates(plates.append)
+        button, face = out
+        check(f"{name}: pressed over its doorway", button.startswith(f"    button {name} ") and
+              (num(button, "x"), num(button, "y"), num(button, "w"), num(button, "h")) == box)
+        check(f"{name}: the doorway drawn only by the render", " fillalpha=0.01" in button and 'label=""' in button)
+        sym = face.split()[2]
+        head = next(l for l in plates if l.startswith(f"symbol {sym} "))
+        k = num(face, "sx") if " sx=" in face else 1.0
+        fx, fy, fw, fh = num(face, "x"), num(face, "y"), num(head, "w") * k, num(head, "h") * k
+        check(f"{name}: its face {name}_to on the doorway ({fx}, {fy}, {fw}, {fh} in {box})",
+              face.startswith(f"    place {name}_to ") and face.endswith("noinput") and box[0] <= fx
+              and fx + fw <= box[0] + box[2] and box[1] <= fy and fy + fh <= box[1] + box[3])
+        body = plates[plates.index(head) + 1:plates.index(head) + 3]
+        check(f"{name}: its plate points {arrow} and names {room}",
+              any(f"place _ {room} " in l for l in body) and any(l.endswith(f'"{arrow}"') for l in body))
+
     packages(level_art, check, repo)
 
 
@@ -106,6 +132,16 @@ def packages(level_art, check, repo):
                   body.split("\n")[0].strip().startswith(f"shape art_{view} picture picture={level_art.render_picture(view)} "))
             for obj, box in entry["places"].items():
                 if obj.startswith("way."):
+                    # The way stands on its doorway: pressed over the whole of it, named on it.
+                    way = obj[4:]
+                    line = next((l for l in body.split("\n") if re.match(f"\\s+button {way} ", l)), None)
+                    got = line and tuple(num(line, k) for k in ("x", "y", "w", "h"))
+                    check(f"level {n} {view}: way {way} pressed at {got}, its doorway is at {box}",
+                          bool(got) and all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
+                    face = next((l for l in body.split("\n") if re.match(f"\\s+place {way}_to ", l)), None)
+                    check(f"level {n} {view}: way {way} named on its doorway",
+                          bool(face) and box[0] <= num(face, "x") < box[0] + box[2]
+                          and box[1] <= num(face, "y") < box[1] + box[3])
                     continue
                 line = next((l for l in body.split("\n") if re.match(f"\\s+place {obj} ", l)), None)
                 if line is None:
