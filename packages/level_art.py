@@ -2762,14 +2762,27 @@ def clip_ways(w, ways, look=BTN):
 # ---- Close-ups of the crypt levels' objects (21 and 24): the object tapped, drawn large round
 # what its close-up holds.
 
-def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
+# The objects of SPOT_ART whose marks are stones or holes: under a faded panel they read as buttons.
+BUTTON_MARKS = {"SpotPad", "SpotSlots"}
+
+
+def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    ", bare=False):
     """The object `sym` drawn so that its face holds what a close-up shows at `box` (x, y, w, h),
     by `margin` all round, centred on it: a panel in register with its chest, plaque or niche.
     Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
     times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
-    table's top) gives way to the whole object. Returns where it stands, (x, y, sx, sy)."""
+    table's top) gives way to the whole object. `bare`: an object whose marks look like buttons
+    (BUTTON_MARKS) is drawn as its outline alone, since a panel not yet armed is drawn faded and
+    those marks under it (a pad's small stones, drawn large) would show through as buttons that
+    are none. Returns where it stands, (x, y, sx, sy)."""
     x, y, sx, sy = _holding_at(sym, box, margin, stretch)
-    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
+    if bare and sym in BUTTON_MARKS:
+        sw, sh = room_size(sym)
+        kind, rest = SPOT_ART[sym][2].split(" ", 1)
+        size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
+        w(f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, x, y)} noinput")
+    else:
+        w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
     return round(x), round(y), sx, sy
 
 
@@ -2857,16 +2870,16 @@ def room_item_on(at, sym, size=46):
     return left, round(y + (fy + fh / 2) * k - size / 2)
 
 
-def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
     """A crypt close-up's object `sym` (None: none drawn): its face holds the board standing at
     `board` (x, y, w, h) where there is one, by `margin` (as room_holding's), else the clip's
     panel when `panelled`, else the clue's paper when `clue`; a close-up with an item `lying`
     shows the object whole, large, for the item to lie on. Gives where that object stands (else
-    None)."""
+    None). `bare` as room_holding's, for the object holding a panel."""
     if sym and board:
-        room_holding(w, sym, board, margin)
+        room_holding(w, sym, board, margin, bare=bare)
     elif sym and (panelled or clue) and not lying:
-        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200))
+        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200), bare=bare and panelled)
     elif sym:
         return room_closeup(w, sym)
     return None
@@ -2880,13 +2893,13 @@ def items_on(w, lying, near, sym, size=46):
         w(f"    place {path} Item frame={item} stop x={round(x + 70 * (i - (len(lying) - 1) / 2))} y={y}")
 
 
-def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
     """crypt_closeup, but a tall, narrow object holding a panel (an urn) widens round it rather
     than rising past the top of the stage. Gives where the object stands whole (else None)."""
     if sym == "SpotUrn" and panelled and not lying and not board:
-        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0)
+        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0, bare=bare)
         return None
-    return crypt_closeup(w, sym, panelled, clue, lying, board, margin)
+    return crypt_closeup(w, sym, panelled, clue, lying, board, margin, bare)
 
 
 def folded_sheet(w, shut, wd=300, ht=200, indent="  "):
@@ -3714,7 +3727,9 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
     if z in machines:
         p = machines[z]
         m = p["lock"] or p["taps"]
-        k = m["wheels"] if p["lock"] else len(m["buttons"])
+        # A pad's card draws one stone a press, as many as the code it asks for (not the pad's
+        # buttons: twenty stones for an eight-press order say nothing of its length).
+        k = m["wheels"] if p["lock"] else len(answer(p).split())
         target = ("lock" if p["lock"] else "taps", k)
         places = [f for f in flags.get(m["clue"], []) if f[1] != z or f[0] == "open"]
         if not m["clue"]:
@@ -3766,6 +3781,8 @@ _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C 
 
 # The most items a card draws: a target that takes more shows them all, smaller.
 CARD_ITEMS = 6
+# The most wheels or stones a lock's or pad's card draws.
+CARD_SIGNS = 12
 
 
 def _card_items(w, items, icon, x, y, marks=None):
@@ -3802,11 +3819,14 @@ def _card_target(w, target, x, y):
             w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
     elif kind in ("lock", "taps"):
-        n = max(1, min(k, 6))
-        x0 = x + 55 - (n * 16) // 2 + 1
+        # Every wheel or stone the code takes, narrower past six: a card of six stones for an
+        # eight-press code sends the player looking for a shorter one.
+        n = max(1, min(k, CARD_SIGNS))
+        pitch = min(16, 104 // n)
+        x0 = x + 55 - (n * pitch) // 2 + 1
         for i in range(n):
             shape = "rect radius=3" if kind == "lock" else "ellipse"
-            w(f"    shape _ {shape} x={x0 + 16 * i} y={y + 28} w=14 h=24 fill=#D8AE48 shade=#9A6A2C "
+            w(f"    shape _ {shape} x={x0 + pitch * i} y={y + 28} w={pitch - 2} h=24 fill=#D8AE48 shade=#9A6A2C "
               "line=#4A2E18 linewidth=1 noinput")
     elif kind == "board":
         for r in range(3):

@@ -116,7 +116,8 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
+                                             every_room=True)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -364,6 +365,7 @@ for step, (kind, i, windows) in HAZARDS.items():
 w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
@@ -379,6 +381,14 @@ w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
 w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
+# What the two buttons do, drawn and worded beside them: a runner stepping on under a raised chain.
+# It ends above the item-name plate at the stage's foot.
+w("  shape _ rect x=250 y=372 w=300 h=64 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+w(f"  shape _ rect x=258 y=384 w=40 h=8 radius=3 {IRON} noinput")
+w("  shape _ rect x=262 y=404 w=8 h=20 radius=3 fill=#B23A3A noinput")
+w("  shape _ ellipse x=261 y=395 w=10 h=10 fill=#E9DCB5 noinput")
+w("  shape _ poly x=276 y=408 points=0,3;12,3;12,0;20,6;12,12;12,9;0,9 fill=#D8AE48 noinput")
+w("  place _ ChainWords x=302 y=376 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -542,8 +552,9 @@ for z in ZOOMS:
     near = None
     panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING
     if z in DRAWN_AS and panelled:
-        # The clip's panel lies in register with its object's face.
-        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+        # The clip's panel lies in register with its object's face, bare of the object's own marks,
+        # which a panel drawn faded till it is armed would show through as buttons.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, bare=True)
     elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # A clue's carving stands higher, its code read under it rather than across the carving.
         near = level_art.object_with_clue(w, DRAWN_AS[z], IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
@@ -608,10 +619,29 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
+# What the chain trap's two arrow buttons do (the plate beside them).
+CHAIN_WORDS = [
+    "At each step one arrow moves the runner on, the other does nothing. Pass each chain while it is up.",
+    "في كل خطوة يحرّك سهم واحد العدّاء إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة وهي مرفوعة.",
+    "Ved hvert trin flytter den ene pil løberen frem, den anden gør intet. Passér hver kæde, mens den er oppe.",
+    "À chaque pas, une flèche fait avancer le coureur, l'autre ne fait rien. Passez chaque chaîne quand elle est levée.",
+    "Bei jedem Schritt bringt ein Pfeil den Läufer weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange sie oben ist.",
+    "Σε κάθε βήμα ένα βέλος πάει τον δρομέα μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο είναι πάνω.",
+    "A ogni passo una freccia fa avanzare il corridore, l'altra non fa nulla. Passa ogni catena quando è alzata.",
+    "各段で片方の矢印は走者を進め、もう片方は何もしない。鎖が上がっている間に通り抜けよう。",
+    "단마다 화살표 하나는 달리는 사람을 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 사슬이 올라가 있을 때 지나가세요.",
+    "Pada setiap langkah satu anak panah menggerakkan pelari, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika ia terangkat.",
+    "Na każdym kroku jedna strzałka przesuwa biegacza, druga nic nie robi. Mijaj każdy łańcuch, gdy jest w górze.",
+    "Em cada passo uma seta faz o corredor avançar, a outra não faz nada. Passe cada corrente enquanto está em cima.",
+    "На каждом шаге одна стрелка двигает бегуна вперёд, другая ничего не делает. Проходите цепь, пока она поднята.",
+    "En cada paso una flecha hace avanzar al corredor y la otra no hace nada. Pasa cada cadena mientras está arriba.",
+    "Vid varje steg flyttar en pil löparen framåt, den andra gör ingenting. Passera varje kedja medan den är uppe.",
+    "Her adımda bir ok koşucuyu ilerletir, öteki hiçbir şey yapmaz. Her zinciri yukarıdayken geç.",
+    "Ở mỗi bước, một mũi tên đưa người chạy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi nó đang nâng lên."]
 # Codes lie in the item views (papers, the lion): the instructions say items are looked at.
 cap = items_looked_at(intro(l4, 22, 4), 22) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS})))

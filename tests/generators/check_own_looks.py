@@ -2,7 +2,9 @@
 """Holds the art kit's options that let a level show what tells its things apart (level 22) to
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
-its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands.
+its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
+room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
+draws one wheel or stone per sign of its code.
 
     check_own_looks.py REPO"""
 import re
@@ -73,6 +75,32 @@ def checks(level_art, check):
                   all(abs(hx - sx - 1) <= 1 and abs(hy - sy - 1) <= 1 for (hx, hy), (sx, sy) in zip(hole_at, socket_at)))
         else:
             check("no holes unless asked", not hole_at)
+
+    # A pad held bare under its panel: its outline where the whole pad would stand, none of its
+    # stones; an object whose marks are no buttons (a mural) is drawn whole all the same.
+    box = (250, 110, 300, 220)
+    for sym, bare in (("SpotPad", True), ("SpotPad", False), ("SpotMural", True)):
+        out = []
+        x, y, sx, sy = level_art.room_holding(out.append, sym, box, bare=bare)
+        plain = bare and sym in level_art.BUTTON_MARKS
+        if plain:
+            sw, sh = level_art.room_size(sym)
+            shape = len(out) == 1 and out[0].strip().startswith("shape _ ")
+            got = [int(re.search(f" {k}=(-?\\d+)", out[0]).group(1)) for k in "xywh"] if shape else []
+            check(f"{sym} bare: one outline, where and as large as the whole object",
+                  shape and all(abs(a - b) <= 1 for a, b in zip(got, (x, y, sw * sx, sh * sy))))
+        else:
+            check(f"{sym} {'bare' if bare else 'whole'}: the object placed whole",
+                  len(out) == 1 and out[0].strip().startswith(f"place _ {sym} "))
+
+    # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
+    for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):
+        out = []
+        level_art.hint_pics(out.append, {1: level_art.HintCard("clue", 1, target=(kind, k))}, 1, icon=None)
+        signs = [line for line in out if "line=#4A2E18 linewidth=1" in line]
+        xs = [int(re.search(r" x=(\d+)", line).group(1)) for line in signs]
+        check(f"{kind} of {k}: {k} signs, side by side on the card's target plate",
+              len(signs) == k and all(b > a for a, b in zip(xs, xs[1:])) and xs[0] >= 170 and xs[-1] < 280)
 
 
 if __name__ == "__main__":
