@@ -2744,6 +2744,33 @@ def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 li
         w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={colours[f - 1]} line={rim} linewidth=1 noinput")
 
 
+def board_links(w, centres, links, width=6, look="fill=#2B2116", span="1..1"):
+    """The tracks of a token board whose tokens move only to places linked to theirs: a bar
+    `width` wide from each place's centre to each linked place's (centres {place: (x, y)},
+    links {place: [places]}), drawn under the places, each pair once; a slanted link a thin
+    quad. A board of places in a grid that move by links of their own reads otherwise as a grid
+    whose every neighbour takes a move."""
+    h = width / 2
+    for a in sorted(centres):
+        for b in sorted(links.get(a, ())):
+            if b <= a or b not in centres:
+                continue
+            (x1, y1), (x2, y2) = centres[a], centres[b]
+            if x1 == x2 or y1 == y2:
+                x, y = min(x1, x2), min(y1, y2)
+                ww, hh = abs(x2 - x1), abs(y2 - y1)
+                w(f"  shape _ rect x={round(x - h)} y={round(y - h)} w={round(ww + width)} h={round(hh + width)} "
+                  f"{look} noinput span={span}")
+                continue
+            dx, dy = x2 - x1, y2 - y1
+            n = (dx * dx + dy * dy) ** 0.5
+            ox, oy = -dy / n * h, dx / n * h
+            x0, y0 = min(x1, x2) - abs(ox), min(y1, y2) - abs(oy)
+            pts = [(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)]
+            points = ";".join(f"{round(px - x0)},{round(py - y0)}" for px, py in pts)
+            w(f"  shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput span={span}")
+
+
 def solved_seal(w):
     """A solved board's seal in its middle, on its frame 2."""
     w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
@@ -2762,8 +2789,9 @@ def clip_ways(w, ways, look=BTN):
 # ---- Close-ups of the crypt levels' objects (21 and 24): the object tapped, drawn large round
 # what its close-up holds.
 
-# The objects of SPOT_ART whose marks are stones or holes: under a faded panel they read as buttons.
-BUTTON_MARKS = {"SpotPad", "SpotSlots"}
+# The objects of SPOT_ART whose marks are stones, holes or tiles: under a faded panel they read as
+# buttons.
+BUTTON_MARKS = {"SpotPad", "SpotSlots", "SpotBoard"}
 
 
 def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    ", bare=False):
@@ -3546,6 +3574,49 @@ def room_names(w, scenes, at=None, own=None, lines=None):
                                                  else ROOM_NAME_AT[0])
         w(f"  span {label}..{label}")
         room_name(w, n, x, y)
+
+
+# The sign the engine shows a moment over a drop target or socket set that refused what was let
+# go over it (`<target>_refused`): a red disc struck through, drawn hidden.
+REFUSED_SIGN = "Refused"
+REFUSED_D = 44
+
+
+def refusal_signs(out, spec, level):
+    """Every drop target and socket set of the tables gets its refusal sign in the written package
+    `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
+    it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
+    item that no target takes then says so where it was let go, instead of only flying home,
+    which reads as a drop that missed."""
+    targets = {(d["view"], d["target"]) for d in spec["drops"]} | {(t["view"], t["target"]) for t in spec["sockets"]}
+    sizes = {}
+    for line in out:
+        m = re.match(r"^symbol (\S+) .*?\bw=(\d+) h=(\d+)", line)
+        if m:
+            sizes[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+    frame, signed = None, set()
+    for i, line in enumerate(out):
+        m = re.match(r"^  frame (\S+)$", line)
+        if m:
+            frame = m.group(1)
+            continue
+        m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+        if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed or m.group(3) not in sizes:
+            continue
+        sw, sh = sizes[m.group(3)]
+        sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
+        x = round(int(m.group(4)) + sw * sx / 2 - REFUSED_D / 2)
+        y = round(int(m.group(5)) + sh * sy / 2 - REFUSED_D / 2)
+        out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
+        signed.add((frame, m.group(2)))
+    if not signed:
+        return
+    d = REFUSED_D
+    sym = [f"symbol {REFUSED_SIGN} autoplay=no shape=ellipse w={d} h={d} fill=#B23A3A shade=#6A1E1E "
+           "line=#FFF4D8 linewidth=3",
+           f"  shape _ poly x=9 y=9 points=0,5;5,0;{d - 18},{d - 23};{d - 23},{d - 18} fill=#FFF4D8 noinput"]
+    at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
+    out[at:at] = sym
 
 
 def show_ways_opening(out, spec, after_stages=False, **look):
