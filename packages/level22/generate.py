@@ -597,8 +597,9 @@ for z in ZOOMS:
     elif z in SKIPS:
         # The blocks' tall board stands higher, so that its rule's plate fits under it.
         w(f"    place puz{z} Puz{z} x=160 y={48 if z == 95 else 90}")
-        # What a move does and what the goal is, in words under the board.
-        w(f"    place _ {RULE_OF[z]} x=130 y=356 noinput")
+        # What a move does and what the goal is, in words under the board (`rule`: a board asleep
+        # till its clue hides it with its controls).
+        w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
         w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
