@@ -2816,6 +2816,33 @@ def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 li
         w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={colours[f - 1]} line={rim} linewidth=1 noinput")
 
 
+def board_links(w, centres, links, width=6, look="fill=#2B2116", span="1..1"):
+    """The tracks of a token board whose tokens move only to places linked to theirs: a bar
+    `width` wide from each place's centre to each linked place's (centres {place: (x, y)},
+    links {place: [places]}), drawn under the places, each pair once; a slanted link a thin
+    quad. A board of places in a grid that move by links of their own reads otherwise as a grid
+    whose every neighbour takes a move."""
+    h = width / 2
+    for a in sorted(centres):
+        for b in sorted(links.get(a, ())):
+            if b <= a or b not in centres:
+                continue
+            (x1, y1), (x2, y2) = centres[a], centres[b]
+            if x1 == x2 or y1 == y2:
+                x, y = min(x1, x2), min(y1, y2)
+                ww, hh = abs(x2 - x1), abs(y2 - y1)
+                w(f"  shape _ rect x={round(x - h)} y={round(y - h)} w={round(ww + width)} h={round(hh + width)} "
+                  f"{look} noinput span={span}")
+                continue
+            dx, dy = x2 - x1, y2 - y1
+            n = (dx * dx + dy * dy) ** 0.5
+            ox, oy = -dy / n * h, dx / n * h
+            x0, y0 = min(x1, x2) - abs(ox), min(y1, y2) - abs(oy)
+            pts = [(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)]
+            points = ";".join(f"{round(px - x0)},{round(py - y0)}" for px, py in pts)
+            w(f"  shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput span={span}")
+
+
 def solved_seal(w):
     """A solved board's seal in its middle, on its frame 2."""
     w("  shape done ellipse x=130 y=90 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
@@ -2834,14 +2861,28 @@ def clip_ways(w, ways, look=BTN):
 # ---- Close-ups of the crypt levels' objects (21 and 24): the object tapped, drawn large round
 # what its close-up holds.
 
-def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    "):
+# The objects of SPOT_ART whose marks are stones, holes or tiles: under a faded panel they read as
+# buttons.
+BUTTON_MARKS = {"SpotPad", "SpotSlots", "SpotBoard"}
+
+
+def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    ", bare=False):
     """The object `sym` drawn so that its face holds what a close-up shows at `box` (x, y, w, h),
     by `margin` all round, centred on it: a panel in register with its chest, plaque or niche.
     Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
     times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
-    table's top) gives way to the whole object. Returns where it stands, (x, y, sx, sy)."""
+    table's top) gives way to the whole object. `bare`: an object whose marks look like buttons
+    (BUTTON_MARKS) is drawn as its outline alone, since a panel not yet armed is drawn faded and
+    those marks under it (a pad's small stones, drawn large) would show through as buttons that
+    are none. Returns where it stands, (x, y, sx, sy)."""
     x, y, sx, sy = _holding_at(sym, box, margin, stretch)
-    w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
+    if bare and sym in BUTTON_MARKS:
+        sw, sh = room_size(sym)
+        kind, rest = SPOT_ART[sym][2].split(" ", 1)
+        size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
+        w(f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, x, y)} noinput")
+    else:
+        w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
     return round(x), round(y), sx, sy
 
 
@@ -2929,16 +2970,16 @@ def room_item_on(at, sym, size=46):
     return left, round(y + (fy + fh / 2) * k - size / 2)
 
 
-def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
     """A crypt close-up's object `sym` (None: none drawn): its face holds the board standing at
     `board` (x, y, w, h) where there is one, by `margin` (as room_holding's), else the clip's
     panel when `panelled`, else the clue's paper when `clue`; a close-up with an item `lying`
     shows the object whole, large, for the item to lie on. Gives where that object stands (else
-    None)."""
+    None). `bare` as room_holding's, for the object holding a panel."""
     if sym and board:
-        room_holding(w, sym, board, margin)
+        room_holding(w, sym, board, margin, bare=bare)
     elif sym and (panelled or clue) and not lying:
-        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200))
+        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200), bare=bare and panelled)
     elif sym:
         return room_closeup(w, sym)
     return None
@@ -2952,13 +2993,13 @@ def items_on(w, lying, near, sym, size=46):
         w(f"    place {path} Item frame={item} stop x={round(x + 70 * (i - (len(lying) - 1) / 2))} y={y}")
 
 
-def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None):
+def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
     """crypt_closeup, but a tall, narrow object holding a panel (an urn) widens round it rather
     than rising past the top of the stage. Gives where the object stands whole (else None)."""
     if sym == "SpotUrn" and panelled and not lying and not board:
-        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0)
+        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0, bare=bare)
         return None
-    return crypt_closeup(w, sym, panelled, clue, lying, board, margin)
+    return crypt_closeup(w, sym, panelled, clue, lying, board, margin, bare)
 
 
 def folded_sheet(w, shut, wd=300, ht=200, indent="  "):
@@ -3611,6 +3652,49 @@ def room_names(w, scenes, at=None, own=None, lines=None):
         room_name(w, n, x, y)
 
 
+# The sign the engine shows a moment over a drop target or socket set that refused what was let
+# go over it (`<target>_refused`): a red disc struck through, drawn hidden.
+REFUSED_SIGN = "Refused"
+REFUSED_D = 44
+
+
+def refusal_signs(out, spec, level):
+    """Every drop target and socket set of the tables gets its refusal sign in the written package
+    `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
+    it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
+    item that no target takes then says so where it was let go, instead of only flying home,
+    which reads as a drop that missed."""
+    targets = {(d["view"], d["target"]) for d in spec["drops"]} | {(t["view"], t["target"]) for t in spec["sockets"]}
+    sizes = {}
+    for line in out:
+        m = re.match(r"^symbol (\S+) .*?\bw=(\d+) h=(\d+)", line)
+        if m:
+            sizes[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+    frame, signed = None, set()
+    for i, line in enumerate(out):
+        m = re.match(r"^  frame (\S+)$", line)
+        if m:
+            frame = m.group(1)
+            continue
+        m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+        if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed or m.group(3) not in sizes:
+            continue
+        sw, sh = sizes[m.group(3)]
+        sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
+        x = round(int(m.group(4)) + sw * sx / 2 - REFUSED_D / 2)
+        y = round(int(m.group(5)) + sh * sy / 2 - REFUSED_D / 2)
+        out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
+        signed.add((frame, m.group(2)))
+    if not signed:
+        return
+    d = REFUSED_D
+    sym = [f"symbol {REFUSED_SIGN} autoplay=no shape=ellipse w={d} h={d} fill=#B23A3A shade=#6A1E1E "
+           "line=#FFF4D8 linewidth=3",
+           f"  shape _ poly x=9 y=9 points=0,5;5,0;{d - 18},{d - 23};{d - 23},{d - 18} fill=#FFF4D8 noinput"]
+    at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
+    out[at:at] = sym
+
+
 def show_ways_opening(out, spec, after_stages=False, **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
@@ -3790,7 +3874,9 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
     if z in machines:
         p = machines[z]
         m = p["lock"] or p["taps"]
-        k = m["wheels"] if p["lock"] else len(m["buttons"])
+        # A pad's card draws one stone a press, as many as the code it asks for (not the pad's
+        # buttons: twenty stones for an eight-press order say nothing of its length).
+        k = m["wheels"] if p["lock"] else len(answer(p).split())
         target = ("lock" if p["lock"] else "taps", k)
         places = [f for f in flags.get(m["clue"], []) if f[1] != z or f[0] == "open"]
         if not m["clue"]:
@@ -3842,6 +3928,8 @@ _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C 
 
 # The most items a card draws: a target that takes more shows them all, smaller.
 CARD_ITEMS = 6
+# The most wheels or stones a lock's or pad's card draws.
+CARD_SIGNS = 12
 
 
 def _card_items(w, items, icon, x, y, marks=None):
@@ -3878,11 +3966,14 @@ def _card_target(w, target, x, y):
             w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
     elif kind in ("lock", "taps"):
-        n = max(1, min(k, 6))
-        x0 = x + 55 - (n * 16) // 2 + 1
+        # Every wheel or stone the code takes, narrower past six: a card of six stones for an
+        # eight-press code sends the player looking for a shorter one.
+        n = max(1, min(k, CARD_SIGNS))
+        pitch = min(16, 104 // n)
+        x0 = x + 55 - (n * pitch) // 2 + 1
         for i in range(n):
             shape = "rect radius=3" if kind == "lock" else "ellipse"
-            w(f"    shape _ {shape} x={x0 + 16 * i} y={y + 28} w=14 h=24 fill=#D8AE48 shade=#9A6A2C "
+            w(f"    shape _ {shape} x={x0 + pitch * i} y={y + 28} w={pitch - 2} h=24 fill=#D8AE48 shade=#9A6A2C "
               "line=#4A2E18 linewidth=1 noinput")
     elif kind == "board":
         for r in range(3):

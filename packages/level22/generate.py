@@ -57,7 +57,12 @@ STEPPED = {5, 37, 43, 58, 70}
 SWITCHED = {5, 43, 70}
 # The ways on that a clip's end opens sit in that clip: on its last frame, zoom43's in its "s3".
 WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
-out, w, item_frames = level_art.writer(CAP, ICON)
+# The lion's three pieces are looked at, not put in: drawn as the pieces they are, unlike the
+# symbols the sockets take (their caption is the same).
+LION_PIECES = [e["item"] for e in SPEC["examine"] if e["view"] == "iner3"]
+ICON["Lion piece"] = "StIconPuzzlepiece"
+LOOKS = [("Lion piece" if f in LION_PIECES else c) for f, c in enumerate(CAP)]
+out, w, item_frames = level_art.writer(LOOKS, ICON)
 # The sets whose sockets each take an item of their own hold items that share one icon: each such
 # item carries a mark of its own (a shape in a colour), and its socket shows the same mark, large,
 # in its hole until the item is in.
@@ -116,7 +121,8 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
+                                             every_room=True)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -260,10 +266,21 @@ w(f"symbol Puz91 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for i in range(1, 4):
     w(f"  place q{i} Dial{i} x={30 + 90 * (i - 1)} y=80 span=1..1")
 solved_seal()
+BOARD_OF = {s["view"]: s["board"] for s in SPEC["skippable"]}
+
+
+def linked(view):
+    """{place: [places]} of a token board's links, as the tables give them."""
+    return {i: ln for i, ln in enumerate(BOARD_OF[view]["links"], 1)}
+
+
+# The token boards' tracks show where a token can go: along its column, and on zoom94 along the
+# two top rows too.
+AT92 = {c: (20 + 42 * ((c - 1) % 7), 30 + 70 * ((c - 1) // 7)) for c in range(1, 22)}
 w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
-for c in range(1, 22):
-    row, col = (c - 1) // 7, (c - 1) % 7
-    w(f"  place q{c} Token8 x={20 + 42 * col} y={30 + 70 * row} span=1..1")
+level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"))
+for c, (x, y) in AT92.items():
+    w(f"  place q{c} Token8 x={x} y={y} span=1..1")
 solved_seal()
 w(f"symbol Puz93 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for c in range(1, 17):
@@ -275,9 +292,12 @@ for g in range(1, 10):
       "noinput span=1..1")
 solved_seal()
 POS94 = [(1, 0), (1, 1), (1, 2), (0, 1), (1, 1), (2, 1)]
+# Three columns of five, as its links run: the top row joins the board by its middle alone.
+AT94 = {c: (90 + 56 * ((c - 1) % 3), 12 + 44 * ((c - 1) // 3)) for c in range(1, 16)}
 w(f"symbol Puz94 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
-for c in range(1, 16):
-    w(f"  place q{c} Sort4 x={40 + 48 * ((c - 1) % 5)} y={30 + 60 * ((c - 1) // 5)} span=1..1")
+level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, linked("zoom94"))
+for c, (x, y) in AT94.items():
+    w(f"  place q{c} Sort4 x={x} y={y} span=1..1")
 solved_seal()
 # zoom95: the blocks on their 6 x 6 grid of 40 px, the walls h1..h6 and the exit s1 beside row 2.
 CELL = 40
@@ -364,6 +384,11 @@ for step, (kind, i, windows) in HAZARDS.items():
 w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
+level_art.word_symbol(w, "ChainWords", 242, 56)
+# The boards' rules, each on a dark plate of its own: the two token boards move alike.
+RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
+for sym in sorted(set(RULE_OF.values())):
+    level_art.word_symbol(w, sym, 380, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
@@ -379,6 +404,14 @@ w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
 w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
+# What the two buttons do, drawn and worded beside them: a runner stepping on under a raised chain.
+# It ends above the item-name plate at the stage's foot.
+w("  shape _ rect x=250 y=372 w=300 h=64 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+w(f"  shape _ rect x=258 y=384 w=40 h=8 radius=3 {IRON} noinput")
+w("  shape _ rect x=262 y=404 w=8 h=20 radius=3 fill=#B23A3A noinput")
+w("  shape _ ellipse x=261 y=395 w=10 h=10 fill=#E9DCB5 noinput")
+w("  shape _ poly x=276 y=408 points=0,3;12,3;12,0;20,6;12,12;12,9;0,9 fill=#D8AE48 noinput")
+w("  place _ ChainWords x=302 y=376 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -388,12 +421,15 @@ w()
 for k in (2, 4, 5, 6, 7, 8, 9, 10):
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    # Folded and sealed until it opens: a bare sheet would read as a blank paper.
+    level_art.folded_sheet(w, 9)
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
+    # The place of each piece, shown empty until it is taken: the lion holds three.
+    w(f"  shape _ ellipse x={18 + 60 * (k - 1)} y=78 w=50 h=50 fill=#5A3E14 line=#2B2116 linewidth=2 noinput")
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
 w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -542,8 +578,9 @@ for z in ZOOMS:
     near = None
     panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING
     if z in DRAWN_AS and panelled:
-        # The clip's panel lies in register with its object's face.
-        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+        # The clip's panel lies in register with its object's face, bare of the object's own marks,
+        # which a panel drawn faded till it is armed would show through as buttons.
+        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, bare=True)
     elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # A clue's carving stands higher, its code read under it rather than across the carving.
         near = level_art.object_with_clue(w, DRAWN_AS[z], IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
@@ -558,7 +595,11 @@ for z in ZOOMS:
     if z in LYING:
         level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
     elif z in SKIPS:
-        w(f"    place puz{z} Puz{z} x=160 y=90")
+        # The blocks' tall board stands higher, so that its rule's plate fits under it.
+        w(f"    place puz{z} Puz{z} x=160 y={48 if z == 95 else 90}")
+        # What a move does and what the goal is, in words under the board (`rule`: a board asleep
+        # till its clue hides it with its controls).
+        w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
         w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
@@ -590,6 +631,8 @@ level_art.close_level(w, 22, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 22)
 level_art.package_end(w, out)
 
 
@@ -608,10 +651,104 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "사슬에 맞아 뒤로 밀려났다.", "Rantai menolak anda ke belakang.", "Łańcuch odrzucił cię do tyłu.",
        "Uma corrente derrubou você para trás.", "Цепь отбросила тебя назад.", "Una cadena te hizo retroceder.",
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
+# What the chain trap's two arrow buttons do (the plate beside them).
+CHAIN_WORDS = [
+    "At each step one arrow moves the runner on, the other does nothing. Pass each chain while it is up.",
+    "في كل خطوة يحرّك سهم واحد العدّاء إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة وهي مرفوعة.",
+    "Ved hvert trin flytter den ene pil løberen frem, den anden gør intet. Passér hver kæde, mens den er oppe.",
+    "À chaque pas, une flèche fait avancer le coureur, l'autre ne fait rien. Passez chaque chaîne quand elle est levée.",
+    "Bei jedem Schritt bringt ein Pfeil den Läufer weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange sie oben ist.",
+    "Σε κάθε βήμα ένα βέλος πάει τον δρομέα μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο είναι πάνω.",
+    "A ogni passo una freccia fa avanzare il corridore, l'altra non fa nulla. Passa ogni catena quando è alzata.",
+    "各段で片方の矢印は走者を進め、もう片方は何もしない。鎖が上がっている間に通り抜けよう。",
+    "단마다 화살표 하나는 달리는 사람을 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 사슬이 올라가 있을 때 지나가세요.",
+    "Pada setiap langkah satu anak panah menggerakkan pelari, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika ia terangkat.",
+    "Na każdym kroku jedna strzałka przesuwa biegacza, druga nic nie robi. Mijaj każdy łańcuch, gdy jest w górze.",
+    "Em cada passo uma seta faz o corredor avançar, a outra não faz nada. Passe cada corrente enquanto está em cima.",
+    "На каждом шаге одна стрелка двигает бегуна вперёд, другая ничего не делает. Проходите цепь, пока она поднята.",
+    "En cada paso una flecha hace avanzar al corredor y la otra no hace nada. Pasa cada cadena mientras está arriba.",
+    "Vid varje steg flyttar en pil löparen framåt, den andra gör ingenting. Passera varje kedja medan den är uppe.",
+    "Her adımda bir ok koşucuyu ilerletir, öteki hiçbir şey yapmaz. Her zinciri yukarıdayken geç.",
+    "Ở mỗi bước, một mũi tên đưa người chạy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi nó đang nâng lên."]
+# The boards' rules: what a move does, and where the goal is shown (the goal button).
+DISC_RULE = [
+    "Tap a disc to give it its next colour. Goal: the colours the goal button shows.",
+    "اضغط قرصًا ليأخذ لونه التالي. الهدف: الألوان التي يريها زر الهدف.",
+    "Tryk på en skive for at give den næste farve. Mål: farverne, som målknappen viser.",
+    "Touchez un disque pour lui donner sa couleur suivante. But : les couleurs que montre le bouton du but.",
+    "Tippe auf eine Scheibe, um ihr die nächste Farbe zu geben. Ziel: die Farben, die der Zielknopf zeigt.",
+    "Πάτα έναν δίσκο για να πάρει το επόμενο χρώμα. Στόχος: τα χρώματα που δείχνει το κουμπί στόχου.",
+    "Tocca un disco per dargli il colore successivo. Obiettivo: i colori che mostra il pulsante obiettivo.",
+    "円盤を押すと次の色に変わる。ゴール：ゴールボタンが示す色。",
+    "원판을 누르면 다음 색으로 바뀌어요. 목표: 목표 버튼이 보여 주는 색.",
+    "Ketik cakera untuk memberinya warna seterusnya. Sasaran: warna yang ditunjukkan butang sasaran.",
+    "Dotknij krążka, by zmienił kolor na następny. Cel: kolory, które pokazuje przycisk celu.",
+    "Toque num disco para lhe dar a cor seguinte. Objetivo: as cores que o botão do objetivo mostra.",
+    "Нажмите на диск, чтобы он сменил цвет на следующий. Цель: цвета, которые показывает кнопка цели.",
+    "Toca un disco para darle su color siguiente. Meta: los colores que muestra el botón de meta.",
+    "Tryck på en skiva för att ge den nästa färg. Mål: färgerna som målknappen visar.",
+    "Bir diske dokun, sıradaki rengini alsın. Hedef: hedef düğmesinin gösterdiği renkler.",
+    "Chạm vào một đĩa để đổi sang màu kế tiếp. Mục tiêu: các màu mà nút mục tiêu cho thấy."]
+TOKEN_RULE = [
+    "Tap a token, then a free place joined to it by a line: it moves there. Goal: as the goal button shows.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصله بها خط: تنتقل إليه. الهدف: كما يريه زر الهدف.",
+    "Tryk på en brik og så på en tom plads, som en streg forbinder med den: den flytter dertil. Mål: som målknappen viser.",
+    "Touchez un pion, puis une place libre reliée à lui par un trait : il s'y déplace. But : comme le montre le bouton du but.",
+    "Tippe auf einen Stein, dann auf einen freien Platz, den eine Linie mit ihm verbindet: Er zieht dorthin. Ziel: wie der Zielknopf zeigt.",
+    "Πάτα ένα πιόνι και μετά μια κενή θέση που ενώνεται μαζί του με γραμμή: πηγαίνει εκεί. Στόχος: όπως δείχνει το κουμπί στόχου.",
+    "Tocca una pedina, poi un posto libero unito a essa da una linea: ci si sposta. Obiettivo: come mostra il pulsante obiettivo.",
+    "駒を押し、線でつながった空きマスを押すとそこへ動く。ゴール：ゴールボタンが示す形。",
+    "말을 누르고 선으로 이어진 빈칸을 누르면 그리로 움직여요. 목표: 목표 버튼이 보여 주는 대로.",
+    "Ketik buah, kemudian tempat kosong yang bersambung dengannya oleh garisan: ia bergerak ke situ. Sasaran: seperti ditunjukkan butang sasaran.",
+    "Dotknij pionka, potem wolnego pola połączonego z nim linią: pionek tam przejdzie. Cel: tak, jak pokazuje przycisk celu.",
+    "Toque numa peça e depois num lugar livre ligado a ela por uma linha: ela vai para lá. Objetivo: como mostra o botão do objetivo.",
+    "Нажмите на фишку, затем на свободное место, соединённое с ней линией: она перейдёт туда. Цель: как показывает кнопка цели.",
+    "Toca una ficha y luego un hueco libre unido a ella por una línea: se mueve allí. Meta: como muestra el botón de meta.",
+    "Tryck på en bricka och sedan på en ledig plats som en linje förbinder med den: den flyttar dit. Mål: som målknappen visar.",
+    "Bir taşa, sonra ona bir çizgiyle bağlı boş bir yere dokun: taş oraya gider. Hedef: hedef düğmesinin gösterdiği gibi.",
+    "Chạm vào một quân, rồi vào một ô trống nối với nó bằng một đường: quân đi tới đó. Mục tiêu: như nút mục tiêu cho thấy."]
+TURN_RULE = [
+    "Each button beside the board turns its square of four pieces one place clockwise. Goal: as the goal button shows.",
+    "كل زر بجانب اللوحة يدير مربّع قطعه الأربع خطوة واحدة باتجاه عقارب الساعة. الهدف: كما يريه زر الهدف.",
+    "Hver knap ved brættet drejer sin firkant af fire brikker ét trin med uret. Mål: som målknappen viser.",
+    "Chaque bouton à côté du plateau tourne son carré de quatre pièces d'un cran dans le sens horaire. But : comme le montre le bouton du but.",
+    "Jeder Knopf neben dem Brett dreht sein Quadrat aus vier Teilen um einen Platz im Uhrzeigersinn. Ziel: wie der Zielknopf zeigt.",
+    "Κάθε κουμπί δίπλα στο ταμπλό γυρίζει το τετράγωνο των τεσσάρων κομματιών του μία θέση δεξιόστροφα. Στόχος: όπως δείχνει το κουμπί στόχου.",
+    "Ogni pulsante accanto al tavoliere ruota il suo quadrato di quattro pezzi di un posto in senso orario. Obiettivo: come mostra il pulsante obiettivo.",
+    "盤の横のボタンはそれぞれ、受け持つ四つの駒を時計回りに一つ回す。ゴール：ゴールボタンが示す形。",
+    "판 옆의 각 버튼은 자기 네 조각을 시계 방향으로 한 칸 돌려요. 목표: 목표 버튼이 보여 주는 대로.",
+    "Setiap butang di sisi papan memutar segi empat empat kepingnya satu tempat mengikut arah jam. Sasaran: seperti ditunjukkan butang sasaran.",
+    "Każdy przycisk obok planszy obraca swój kwadrat czterech elementów o jedno miejsce w prawo. Cel: tak, jak pokazuje przycisk celu.",
+    "Cada botão ao lado do tabuleiro gira o seu quadrado de quatro peças uma casa no sentido horário. Objetivo: como mostra o botão do objetivo.",
+    "Каждая кнопка у доски поворачивает свой квадрат из четырёх фишек на одно место по часовой стрелке. Цель: как показывает кнопка цели.",
+    "Cada botón junto al tablero gira su cuadrado de cuatro piezas un lugar en el sentido del reloj. Meta: como muestra el botón de meta.",
+    "Varje knapp bredvid brädet vrider sin fyrkant av fyra bitar ett steg medurs. Mål: som målknappen visar.",
+    "Tahtanın yanındaki her düğme kendi dört parçalık karesini saat yönünde bir yer döndürür. Hedef: hedef düğmesinin gösterdiği gibi.",
+    "Mỗi nút bên cạnh bàn xoay ô vuông bốn mảnh của nó một chỗ theo chiều kim đồng hồ. Mục tiêu: như nút mục tiêu cho thấy."]
+BLOCK_RULE = [
+    "Tap a block, then an arrow: it slides until something stops it. Goal: the red block out through the green gap.",
+    "اضغط كتلة، ثم سهمًا: تنزلق حتى يوقفها شيء. الهدف: إخراج الكتلة الحمراء من الفتحة الخضراء.",
+    "Tryk på en klods og så på en pil: den glider, til noget standser den. Mål: den røde klods ud gennem den grønne åbning.",
+    "Touchez un bloc, puis une flèche : il glisse jusqu'à ce que quelque chose l'arrête. But : sortir le bloc rouge par l'ouverture verte.",
+    "Tippe auf einen Block, dann auf einen Pfeil: Er gleitet, bis ihn etwas aufhält. Ziel: den roten Block durch die grüne Lücke hinaus.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος: γλιστρά μέχρι να το σταματήσει κάτι. Στόχος: το κόκκινο τουβλάκι έξω από το πράσινο άνοιγμα.",
+    "Tocca un blocco, poi una freccia: scivola finché qualcosa lo ferma. Obiettivo: far uscire il blocco rosso dal varco verde.",
+    "ブロックを押してから矢印を押すと、何かに当たるまで滑る。ゴール：赤いブロックを緑のすき間から外へ。",
+    "블록을 누르고 화살표를 누르면 무언가에 막힐 때까지 미끄러져요. 목표: 빨간 블록을 초록 틈으로 내보내기.",
+    "Ketik blok, kemudian anak panah: ia menggelongsor sehingga sesuatu menghentikannya. Sasaran: keluarkan blok merah melalui celah hijau.",
+    "Dotknij klocka, potem strzałki: sunie, aż coś go zatrzyma. Cel: wyprowadź czerwony klocek przez zieloną szczelinę.",
+    "Toque num bloco e depois numa seta: ele desliza até algo o parar. Objetivo: tirar o bloco vermelho pela abertura verde.",
+    "Нажмите на брусок, затем на стрелку: он скользит, пока что-нибудь его не остановит. Цель: вывести красный брусок через зелёный проход.",
+    "Toca un bloque y luego una flecha: se desliza hasta que algo lo detiene. Meta: sacar el bloque rojo por el hueco verde.",
+    "Tryck på ett block och sedan på en pil: det glider tills något stoppar det. Mål: ut med det röda blocket genom den gröna öppningen.",
+    "Bir bloğa, sonra bir oka dokun: bir şey durdurana kadar kayar. Hedef: kırmızı bloğu yeşil aralıktan dışarı çıkarmak.",
+    "Chạm vào một khối, rồi vào một mũi tên: khối trượt tới khi bị chặn lại. Mục tiêu: đưa khối đỏ ra qua khe xanh."]
 # Codes lie in the item views (papers, the lion): the instructions say items are looked at.
 cap = items_looked_at(intro(l4, 22, 4), 22) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS,
+                                                       "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
+                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))

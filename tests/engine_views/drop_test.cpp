@@ -328,6 +328,46 @@ TEST_F(ViewsTest, MissesLeaveTheItemInItsSlot) {
   EXPECT_TRUE(stripItems().empty());
 }
 
+// An item let go over a target that takes nothing of it shows the target's refusal sign for a
+// moment; a drop that is taken, one off every target, and a target with no sign show none.
+TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
+  struct Case {
+    const char* what;
+    int item;
+    std::string onto;  // "" for a point off every target
+    bool sign;
+  };
+  const std::vector<Case> cases = {
+      {"an item the box does not take", 7, "puz1", true},
+      {"the box's own item", 5, "puz1", false},
+      {"off every target", 7, "", false},
+      {"a chest socket refusing it, the chest drawing no sign", 5, "chest", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    resume(savedRecord("zoom1", {{1, holding(c.item)}, {2, holding(6)}}));
+    auto sign = tl().child("puz1_refused");
+    ASSERT_TRUE(sign);
+    EXPECT_FALSE(sign->visible()) << "drawn hidden";
+    if (c.onto.empty()) {
+      dragSlot(1, {60, 60});
+    } else {
+      dragSlotOnto(1, c.onto);
+    }
+    EXPECT_EQ(sign->visible(), c.sign);
+    rt.advanceMs(engine::DragDrop::REFUSED_MS + 100);
+    EXPECT_FALSE(sign->visible()) << "only for a moment";
+  }
+  // Shown, then the view left: the next arrival draws it hidden.
+  resume(savedRecord("zoom1", {{1, holding(7)}}));
+  dragSlotOnto(1, "puz1");
+  EXPECT_TRUE(tl().child("puz1_refused")->visible());
+  tl().goTo("main1");
+  tl().goTo("zoom1");
+  rt.advanceMs(10);
+  EXPECT_FALSE(tl().child("puz1_refused")->visible());
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);

@@ -2,7 +2,10 @@
 """Holds the art kit's options that let a level show what tells its things apart (level 22) to
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
-its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands.
+its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
+room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
+draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
+refusal_signs puts a hidden sign over every drop target and socket set.
 
     check_own_looks.py REPO"""
 import re
@@ -30,6 +33,10 @@ def frames(lines, sym):
 
 def at(line):
     return tuple(int(re.search(f" {k}=(-?[\\d.]+)", line).group(1).split(".")[0]) for k in "xy")
+
+
+def at_box(line):
+    return tuple(int(re.search(f" {k}=(-?\\d+)", line).group(1)) for k in "xywh")
 
 
 def checks(level_art, check):
@@ -73,6 +80,60 @@ def checks(level_art, check):
                   all(abs(hx - sx - 1) <= 1 and abs(hy - sy - 1) <= 1 for (hx, hy), (sx, sy) in zip(hole_at, socket_at)))
         else:
             check("no holes unless asked", not hole_at)
+
+    # A pad held bare under its panel: its outline where the whole pad would stand, none of its
+    # stones; an object whose marks are no buttons (a mural) is drawn whole all the same.
+    box = (250, 110, 300, 220)
+    for sym, bare in (("SpotPad", True), ("SpotPad", False), ("SpotMural", True)):
+        out = []
+        x, y, sx, sy = level_art.room_holding(out.append, sym, box, bare=bare)
+        plain = bare and sym in level_art.BUTTON_MARKS
+        if plain:
+            sw, sh = level_art.room_size(sym)
+            shape = len(out) == 1 and out[0].strip().startswith("shape _ ")
+            got = [int(re.search(f" {k}=(-?\\d+)", out[0]).group(1)) for k in "xywh"] if shape else []
+            check(f"{sym} bare: one outline, where and as large as the whole object",
+                  shape and all(abs(a - b) <= 1 for a, b in zip(got, (x, y, sw * sx, sh * sy))))
+        else:
+            check(f"{sym} {'bare' if bare else 'whole'}: the object placed whole",
+                  len(out) == 1 and out[0].strip().startswith(f"place _ {sym} "))
+
+    # A token board's tracks: one bar per linked pair, from centre to centre, a slanted link a quad.
+    out = []
+    level_art.board_links(out.append, {1: (10, 10), 2: (60, 10), 3: (60, 50), 4: (100, 90)},
+                          {1: [2], 2: [1, 3], 3: [2, 4], 4: [3]}, width=6)
+    bars = [at_box(line) for line in out if line.strip().startswith("shape _ rect")]
+    check("the tracks: a bar for each straight pair, each once, from centre to centre",
+          sorted(bars) == [(7, 7, 56, 6), (57, 7, 6, 46)])
+    check("the tracks: a slanted pair a quad", sum(line.strip().startswith("shape _ poly") for line in out) == 1)
+
+    # Refusal signs: hidden, over the middle of each table's target on its view, after it; the
+    # sign's symbol ahead of the timeline; a clip no table names takes none.
+    out = ["symbol Box frames=2 autoplay=no shape=rect w=100 h=60", "symbol Level9 autoplay=no", "  frame zoom1",
+           "    place puz1 Box x=200 y=100", "    place puz2 Box x=400 y=100 sx=0.5 sy=0.5", "  frame zoom2",
+           "    place puz1 Box x=10 y=10"]
+    spec = {"drops": [{"view": "zoom1", "target": "puz1"}], "sockets": [{"view": "zoom1", "target": "puz2"}]}
+    level_art.refusal_signs(out, spec, 9)
+    text = "\n".join(out).split("\n")
+    signs = [line.strip() for line in text if "_refused" in line]
+    d = level_art.REFUSED_D
+    check("a sign over each target's middle, hidden", signs == [
+        f"place puz1_refused {level_art.REFUSED_SIGN} x={250 - d // 2} y={130 - d // 2} hidden noinput",
+        f"place puz2_refused {level_art.REFUSED_SIGN} x={425 - d // 2} y={115 - d // 2} hidden noinput"])
+    check("the sign's symbol ahead of the timeline",
+          text.index(next(ln for ln in text if ln.startswith(f"symbol {level_art.REFUSED_SIGN} "))) <
+          text.index("symbol Level9 autoplay=no"))
+    check("each sign right after its target", all(text[text.index(f"    {sign}") - 1].strip().startswith(
+        f"place {sign.split()[1][:-len('_refused')]} ") for sign in signs))
+
+    # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
+    for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):
+        out = []
+        level_art.hint_pics(out.append, {1: level_art.HintCard("clue", 1, target=(kind, k))}, 1, icon=None)
+        signs = [line for line in out if "line=#4A2E18 linewidth=1" in line]
+        xs = [int(re.search(r" x=(\d+)", line).group(1)) for line in signs]
+        check(f"{kind} of {k}: {k} signs, side by side on the card's target plate",
+              len(signs) == k and all(b > a for a, b in zip(xs, xs[1:])) and xs[0] >= 170 and xs[-1] < 280)
 
 
 if __name__ == "__main__":

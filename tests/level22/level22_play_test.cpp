@@ -285,13 +285,14 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
   go("zoom93");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93"));
-  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_03", "mcHint_35"})
+  // The rule's words name the turn buttons, so they sleep with them.
+  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_03", "mcHint_35", "rule"})
     EXPECT_TRUE(run(std::string("expect ") + L + "." + c + " visible no")) << c;
   save().set("puzzlesolved27");
   go("main3");
   go("zoom93");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + ".hint visible yes\ntap " + L + ".hint\nexpect " + L +
-                  ".hint frame 2\nexpect " + L + ".mcHint_35 visible yes"));
+                  ".hint frame 2\nexpect " + L + ".mcHint_35 visible yes\nexpect " + L + ".rule seen yes"));
 }
 
 // A solved board keeps its skip, reset, video and clue toggle on every arrival, but its hint button
@@ -300,7 +301,7 @@ TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
   save().set("puzzlesolved82");
   go("zoom91");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom91"));
-  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_01"})
+  for (const char* c : {"hint", "skip_btn", "reset_btn", "mcVideo_01", "rule"})
     EXPECT_TRUE(run(std::string("expect ") + L + "." + c + " visible yes")) << c;
   EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_38 visible no"));
 }

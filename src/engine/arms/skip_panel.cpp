@@ -151,6 +151,7 @@ void SkipPanel::enter(int k) {
     const bool hide = p->controls == SkipControls::UntilSolved && solved;
     showControls(*p, !dormant && !hide,
                  (hide && p->toggleHiddenWhenSolved) || (dormant && !p->toggleShownWhileDormant));
+    setVisible(tl.child(RULE_NAME), !dormant);
   }
   if (languageFun) languageFun();
 }

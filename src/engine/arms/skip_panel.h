@@ -147,6 +147,10 @@ class SkipPanel {
     return dynamic_cast<const B*>(board(k));
   }
 
+  // The board's rule in words, where the art draws one on its close-up: it speaks of controls
+  // that a board asleep until its clue does not show, so it sleeps with them.
+  static constexpr const char* RULE_NAME = "rule";
+
   // The one panel instance (built from the application package on first use).
   platform::ClipPtr mcGameSkip();
   // The puzzle whose skip opened the panel now shown (0 when it is hidden).

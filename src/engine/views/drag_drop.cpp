@@ -136,9 +136,12 @@ void DragDrop::upFun() {
   dragging_ = false;
   const int item = strip.itemOf(k);
   if (dragged && slot && item) {
-    for (const auto& r : rules) tryRule(r, k, item);
-    for (auto& t : sockets) trySockets(t, k, item);
+    bool taken = false;
+    for (const auto& r : rules) taken = tryRule(r, k, item) || taken;
+    for (auto& t : sockets) taken = trySockets(t, k, item) || taken;
     if (upFunCode) upFunCode(item, *slot);
+    // The level's own code may have taken it too: then the slot holds it no more, or is hidden.
+    if (!taken && strip.itemOf(k) == item && slot->visible()) showRefused(k);
   }
   held_ = k;
   clicked_ = true;  // endHold sends the slot home and gives the play bar its input back
@@ -156,6 +159,24 @@ bool DragDrop::overlaps(platform::DisplayObject& target, const std::string& hitC
     return platform::hitTestObject(*child, *slot);
   }
   return platform::hitTestObject(*against, *slot);
+}
+
+void DragDrop::showRefused(int k) {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  auto over = [&](const std::string& view, const std::string& target, const std::string& hitChild) {
+    if (view != here) return;
+    auto t = tl.findQuiet(target);
+    auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
+    if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
+    sign->setVisible(true);
+    std::weak_ptr<platform::DisplayObject> weak = sign;
+    views_.laterWhileShown(REFUSED_MS, [weak] {
+      if (auto s = weak.lock()) s->setVisible(false);
+    });
+  };
+  for (const auto& r : rules) over(r.view, r.target, r.hitChild);
+  for (const auto& t : sockets) over(t.view, t.target, t.hitChild);
 }
 
 void DragDrop::consume(int k) {

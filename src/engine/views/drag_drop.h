@@ -36,6 +36,12 @@ class DragDrop {
   bool objecthit(const std::string& itemName, const std::string& key, const platform::DisplayPtr& target,
                  const std::string& waitLabel, const std::string& playLabel);
 
+  // The child `<target>_refused` the art draws beside a drop target or socket set, shown for
+  // REFUSED_MS when an item let go over that target is taken by nothing: a refused item says so
+  // rather than only flying home, which reads as a missed drop.
+  static constexpr const char* REFUSED_SIGN = "_refused";
+  static constexpr int REFUSED_MS = 900;
+
   bool clicked() const { return clicked_; }
   // Slot held now (0 when none).
   int held() const { return held_; }
@@ -54,6 +60,8 @@ class DragDrop {
   bool overlaps(platform::DisplayObject& target, const std::string& hitChild, int k) const;
   void consume(int k);
   void endHold();
+  // Slot k was let go and nothing took its item: the signs of the view's targets it lies over.
+  void showRefused(int k);
 
   LevelApi& level_;
   Views& views_;
