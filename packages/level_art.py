@@ -879,12 +879,18 @@ def group_map_size(rows, cols, cell=6, gap=1):
 
 def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra=""):
     """A board's links drawn as grooves from place centre to place centre, under its places (write
-    them first): `centres[k - 1]` is place k's middle and `links[k - 1]` the places k leads to, as
-    the description gives them. A link both ways is drawn once."""
-    for a, row in enumerate(links, 1):
-        for b in row:
-            if b > a or a not in links[b - 1]:
-                (x1, y1), (x2, y2) = centres[a - 1], centres[b - 1]
+    them first): place k's middle and the places k leads to, as the description gives them, either
+    as lists (`centres[k - 1]`, `links[k - 1]`) or as {place: ...}; a place with no centre is not
+    drawn to. A link both ways is drawn once. A board whose places move only by links of their own
+    reads otherwise as a grid whose every neighbour takes a move."""
+    if not isinstance(centres, dict):
+        centres = dict(enumerate(centres, 1))
+    if not isinstance(links, dict):
+        links = dict(enumerate(links, 1))
+    for a in sorted(links):
+        for b in links[a]:
+            if a in centres and b in centres and (b > a or a not in links.get(b, ())):
+                (x1, y1), (x2, y2) = centres[a], centres[b]
                 road(w, x1, y1, x2, y2, width, fill, indent=indent, extra=extra)
 
 
@@ -2814,33 +2820,6 @@ def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 li
         w(f"  frame {f}")
         d = size - 8
         w(f"    shape _ ellipse x=4 y=4 w={d} h={d} fill={colours[f - 1]} line={rim} linewidth=1 noinput")
-
-
-def board_links(w, centres, links, width=6, look="fill=#2B2116", span="1..1"):
-    """The tracks of a token board whose tokens move only to places linked to theirs: a bar
-    `width` wide from each place's centre to each linked place's (centres {place: (x, y)},
-    links {place: [places]}), drawn under the places, each pair once; a slanted link a thin
-    quad. A board of places in a grid that move by links of their own reads otherwise as a grid
-    whose every neighbour takes a move."""
-    h = width / 2
-    for a in sorted(centres):
-        for b in sorted(links.get(a, ())):
-            if b <= a or b not in centres:
-                continue
-            (x1, y1), (x2, y2) = centres[a], centres[b]
-            if x1 == x2 or y1 == y2:
-                x, y = min(x1, x2), min(y1, y2)
-                ww, hh = abs(x2 - x1), abs(y2 - y1)
-                w(f"  shape _ rect x={round(x - h)} y={round(y - h)} w={round(ww + width)} h={round(hh + width)} "
-                  f"{look} noinput span={span}")
-                continue
-            dx, dy = x2 - x1, y2 - y1
-            n = (dx * dx + dy * dy) ** 0.5
-            ox, oy = -dy / n * h, dx / n * h
-            x0, y0 = min(x1, x2) - abs(ox), min(y1, y2) - abs(oy)
-            pts = [(x1 + ox, y1 + oy), (x2 + ox, y2 + oy), (x2 - ox, y2 - oy), (x1 - ox, y1 - oy)]
-            points = ";".join(f"{round(px - x0)},{round(py - y0)}" for px, py in pts)
-            w(f"  shape _ poly x={round(x0)} y={round(y0)} points={points} {look} noinput span={span}")
 
 
 def solved_seal(w):

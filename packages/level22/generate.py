@@ -278,7 +278,8 @@ def linked(view):
 # two top rows too.
 AT92 = {c: (20 + 42 * ((c - 1) % 7), 30 + 70 * ((c - 1) // 7)) for c in range(1, 22)}
 w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
-level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"))
+level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"), 6, "#2B2116",
+                      extra=" span=1..1")
 for c, (x, y) in AT92.items():
     w(f"  place q{c} Token8 x={x} y={y} span=1..1")
 solved_seal()
@@ -295,7 +296,8 @@ POS94 = [(1, 0), (1, 1), (1, 2), (0, 1), (1, 1), (2, 1)]
 # Three columns of five, as its links run: the top row joins the board by its middle alone.
 AT94 = {c: (90 + 56 * ((c - 1) % 3), 12 + 44 * ((c - 1) // 3)) for c in range(1, 16)}
 w(f"symbol Puz94 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
-level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, linked("zoom94"))
+level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, linked("zoom94"), 6, "#2B2116",
+                      extra=" span=1..1")
 for c, (x, y) in AT94.items():
     w(f"  place q{c} Sort4 x={x} y={y} span=1..1")
 solved_seal()

@@ -98,14 +98,16 @@ def checks(level_art, check):
             check(f"{sym} {'bare' if bare else 'whole'}: the object placed whole",
                   len(out) == 1 and out[0].strip().startswith(f"place _ {sym} "))
 
-    # A token board's tracks: one bar per linked pair, from centre to centre, a slanted link a quad.
-    out = []
-    level_art.board_links(out.append, {1: (10, 10), 2: (60, 10), 3: (60, 50), 4: (100, 90)},
-                          {1: [2], 2: [1, 3], 3: [2, 4], 4: [3]}, width=6)
-    bars = [at_box(line) for line in out if line.strip().startswith("shape _ rect")]
-    check("the tracks: a bar for each straight pair, each once, from centre to centre",
-          sorted(bars) == [(7, 7, 56, 6), (57, 7, 6, 46)])
-    check("the tracks: a slanted pair a quad", sum(line.strip().startswith("shape _ poly") for line in out) == 1)
+    # A token board's tracks given as {place: ...} draw what the same board given as lists draws.
+    centres, links = [(10, 10), (60, 10), (60, 50), (100, 90)], [[2], [1, 3], [2, 4], [3]]
+    as_lists, as_dicts = [], []
+    level_art.board_links(as_lists.append, centres, links, width=6)
+    level_art.board_links(as_dicts.append, dict(enumerate(centres, 1)), dict(enumerate(links, 1)), width=6)
+    check("the tracks: {place: ...} draws as the lists do, a band for each pair",
+          as_dicts == as_lists and len(as_lists) == 3)
+    partial = []
+    level_art.board_links(partial.append, {1: (10, 10), 2: (60, 10)}, {1: [2, 3], 2: [1], 3: [1]}, width=6)
+    check("the tracks: a place with no centre is not drawn to", len(partial) == 1)
 
     # Refusal signs: hidden, over the middle of each table's target on its view, after it; the
     # sign's symbol ahead of the timeline; a clip no table names takes none.
