@@ -3540,7 +3540,7 @@ def room_names(w, scenes, at=None, own=None, lines=None):
         room_name(w, n, x, y)
 
 
-def show_ways_opening(out, spec, after_stages=False, **look):
+def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
@@ -3548,7 +3548,8 @@ def show_ways_opening(out, spec, after_stages=False, **look):
     other clips share, and a clip of fewer than four frames, which has no frames to open in before
     it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
     (a label before its last frame: a lever to pull, stones to press) opens only after the last
-    such stage, over the frames left."""
+    such stage, over the frames left. `boxes` {symbol: (x, y, w, h)}: the passage of a clip whose
+    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it."""
     ways = ways_opened(spec)
     if not ways:
         return
@@ -3582,7 +3583,8 @@ def show_ways_opening(out, spec, after_stages=False, **look):
         first = max(waits, default=1) + 1
         if last - first < 2:
             continue
-        way_opening(drawn.append, first=first, last=last, **look)
+        way_opening(drawn.append, first=first, last=last, **{**look, **({"box": boxes[m.group(1)]}
+                                                                         if m.group(1) in (boxes or {}) else {})})
         out[i] = "\n".join(head[:1] + drawn + head[1:])
         syms.discard(m.group(1))
 
