@@ -1900,14 +1900,17 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
         w(f"{indent}{line} noinput")
 
 
-def room_signs(w, placed, indent="    ", size_of=None):
+def room_signs(w, placed, indent="    ", size_of=None, apart=False):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
     two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
     y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
-    `size_of` gives the size of a level's own objects (room_size's by default)."""
+    `size_of` gives the size of a level's own objects (room_size's by default). With `apart`, the
+    signs run on from one kind to the next, so that things of two kinds never share a sign (a
+    clue panel would seem to belong to the chest bearing its sign)."""
     seen = {}
     for sym, at, *spot in placed:
         seen.setdefault(sym, []).append((at, spot[0] if spot else None))
+    n = 0
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
@@ -1916,7 +1919,9 @@ def room_signs(w, placed, indent="    ", size_of=None):
         for i, (at, spot) in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))
             x, y = room_on(at, (sw, sh), d, d, fx, fy)
-            room_sign(painter(spot) if spot else w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
+            room_sign(painter(spot) if spot else w, ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)], x, y, d,
+                      indent)
+        n += len(ats)
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.

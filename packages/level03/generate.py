@@ -950,8 +950,9 @@ for s, spots in SPOTS.items():
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
-    # Signs tell apart the objects of one kind in the room.
-    level_art.room_signs(w, placed)
+    # Signs tell apart the objects of one kind in the room; no two kinds share one, so the clue
+    # panels, which serve the next room's locks, bear no sign of a chest here.
+    level_art.room_signs(w, placed, apart=True)
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]

@@ -2,7 +2,8 @@
 """Holds the art kit's options that let a level show what tells its things apart (level 22) to
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
-its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands.
+its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
+room_signs' `apart` gives things of two kinds no sign in common.
 
     check_own_looks.py REPO"""
 import re
@@ -73,6 +74,16 @@ def checks(level_art, check):
                   all(abs(hx - sx - 1) <= 1 and abs(hy - sy - 1) <= 1 for (hx, hy), (sx, sy) in zip(hole_at, socket_at)))
         else:
             check("no holes unless asked", not hole_at)
+
+    # Two chests and two panels: signed alike by kind, or, `apart`, no sign on two of them.
+    placed = [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0)), ("StPanel", (100, 60, 1.0)),
+              ("StPanel", (300, 60, 1.0))]
+    for apart in (False, True):
+        out = []
+        level_art.room_signs(out.append, placed, apart=apart)
+        drawn = [sign for line in out for sign, colour in level_art.SIGN_COLOUR.items() if f"fill={colour}" in line]
+        signs = list(dict.fromkeys(drawn))
+        check(f"apart={apart}: the signs {signs}", len(signs) == (4 if apart else 2))
 
 
 if __name__ == "__main__":
