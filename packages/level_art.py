@@ -1906,8 +1906,9 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
     y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
     `size_of` gives the size of a level's own objects (room_size's by default). With `apart`, the
     signs run on from one kind to the next, so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign)."""
-    seen = {}
+    clue panel would seem to belong to the chest bearing its sign). Gives {hot-spot: sign} of the
+    painted objects signed, so a clue can bear the sign of the object it serves."""
+    seen, given = {}, {}
     for sym, at, *spot in placed:
         seen.setdefault(sym, []).append((at, spot[0] if spot else None))
     n = 0
@@ -1919,9 +1920,12 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
         for i, (at, spot) in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))
             x, y = room_on(at, (sw, sh), d, d, fx, fy)
-            room_sign(painter(spot) if spot else w, ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)], x, y, d,
-                      indent)
+            sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
+            room_sign(painter(spot) if spot else w, sign, x, y, d, indent)
+            if spot:
+                given[spot] = sign
         n += len(ats)
+    return given
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.

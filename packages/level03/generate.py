@@ -915,6 +915,7 @@ def scene_object(z):
     return sym, level_art.room_size(sym), 0.8, "hung"
 
 
+SIGNED = {}
 for s, spots in SPOTS.items():
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -952,7 +953,7 @@ for s, spots in SPOTS.items():
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
     # Signs tell apart the objects of one kind in the room; no two kinds share one, so the clue
     # panels, which serve the next room's locks, bear no sign of a chest here.
-    level_art.room_signs(w, placed, apart=True)
+    SIGNED.update(level_art.room_signs(w, placed, apart=True))
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
@@ -1053,6 +1054,13 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
+# The lens shows its code beside the sign of the chest it opens, as the room signs that chest.
+if "zoom6" in SIGNED:
+    at = next(i for i, line in enumerate(out) if line.startswith("symbol Puz4 "))
+    sign = []
+    level_art.room_sign(sign.append, SIGNED["zoom6"], 137, 126, 26, indent="  ")
+    clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
+    out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
 # A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door
 # waits for its presses with its sockets filled), inside the narrow arches of the scenes' gates.
 level_art.show_ways_opening(out, SPEC, after_stages=True,

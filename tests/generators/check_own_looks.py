@@ -3,7 +3,8 @@
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
 its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
-room_signs' `apart` gives things of two kinds no sign in common.
+room_signs' `apart` gives things of two kinds no sign in common, and it names the sign of each
+hot-spot it signs.
 
     check_own_looks.py REPO"""
 import re
@@ -84,6 +85,14 @@ def checks(level_art, check):
         drawn = [sign for line in out for sign, colour in level_art.SIGN_COLOUR.items() if f"fill={colour}" in line]
         signs = list(dict.fromkeys(drawn))
         check(f"apart={apart}: the signs {signs}", len(signs) == (4 if apart else 2))
+    # The signs of painted hot-spots are given back, for a clue to bear its object's sign.
+    out = []
+    for name, (sym, box) in zip(("a", "b", "c"), [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0)),
+                                                 ("StPanel", (100, 60, 1.0))]):
+        level_art.room_spot(out.append, name, sym, box)
+    given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b"),
+                                              ("StPanel", (100, 60, 1.0), "c")], apart=True)
+    check(f"the signs given {given}", given == {"a": level_art.ROOM_SIGNS[0], "b": level_art.ROOM_SIGNS[1]})
 
 
 if __name__ == "__main__":
