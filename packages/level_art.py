@@ -1973,14 +1973,18 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
         w(f"{indent}{line} noinput")
 
 
-def room_signs(w, placed, indent="    ", size_of=None):
+def room_signs(w, placed, indent="    ", size_of=None, apart=False):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
     two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
     y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
-    `size_of` gives the size of a level's own objects (room_size's by default)."""
-    seen = {}
+    `size_of` gives the size of a level's own objects (room_size's by default). With `apart`, the
+    signs run on from one kind to the next, so that things of two kinds never share a sign (a
+    clue panel would seem to belong to the chest bearing its sign). Gives {hot-spot: sign} of the
+    painted objects signed, so a clue can bear the sign of the object it serves."""
+    seen, given = {}, {}
     for sym, at, *spot in placed:
         seen.setdefault(sym, []).append((at, spot[0] if spot else None))
+    n = 0
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
@@ -1989,7 +1993,12 @@ def room_signs(w, placed, indent="    ", size_of=None):
         for i, (at, spot) in enumerate(ats):
             d = max(10, round(min(sw, sh) * at[2] * 0.26))
             x, y = room_on(at, (sw, sh), d, d, fx, fy)
-            room_sign(painter(spot) if spot else w, ROOM_SIGNS[i % len(ROOM_SIGNS)], x, y, d, indent)
+            sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
+            room_sign(painter(spot) if spot else w, sign, x, y, d, indent)
+            if spot:
+                given[spot] = sign
+        n += len(ats)
+    return given
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.
@@ -3674,7 +3683,7 @@ def refusal_signs(out, spec, level):
     out[at:at] = sym
 
 
-def show_ways_opening(out, spec, after_stages=False, **look):
+def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
@@ -3682,7 +3691,8 @@ def show_ways_opening(out, spec, after_stages=False, **look):
     other clips share, and a clip of fewer than four frames, which has no frames to open in before
     it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
     (a label before its last frame: a lever to pull, stones to press) opens only after the last
-    such stage, over the frames left."""
+    such stage, over the frames left. `boxes` {symbol: (x, y, w, h)}: the passage of a clip whose
+    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it."""
     ways = ways_opened(spec)
     if not ways:
         return
@@ -3716,7 +3726,8 @@ def show_ways_opening(out, spec, after_stages=False, **look):
         first = max(waits, default=1) + 1
         if last - first < 2:
             continue
-        way_opening(drawn.append, first=first, last=last, **look)
+        way_opening(drawn.append, first=first, last=last, **{**look, **({"box": boxes[m.group(1)]}
+                                                                         if m.group(1) in (boxes or {}) else {})})
         out[i] = "\n".join(head[:1] + drawn + head[1:])
         syms.discard(m.group(1))
 

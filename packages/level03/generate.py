@@ -82,7 +82,104 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None)
+# What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
+# magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
+# niches' stones wait for the firestick of a later room.
+LENS_WORDS = [
+    "Drop the magnifier on the mirror: it shows a code for a moment, then comes back.",
+    "أسقط المكبّرة على المرآة: تُظهر رمزًا لحظة، ثم تعود.",
+    "Slip luppen på spejlet: den viser en kode et øjeblik og kommer så tilbage.",
+    "Déposez la loupe sur le miroir : elle montre un code un instant, puis revient.",
+    "Lege die Lupe auf den Spiegel: sie zeigt kurz einen Code und kommt dann zurück.",
+    "Ρίξε τον μεγεθυντικό φακό στον καθρέφτη: δείχνει για λίγο έναν κωδικό και μετά επιστρέφει.",
+    "Lascia la lente sullo specchio: mostra un codice per un attimo, poi torna.",
+    "虫眼鏡を鏡に置こう。少しの間暗号が見え、虫眼鏡は戻ってくる。",
+    "돋보기를 거울에 놓으세요. 잠시 암호가 보이고 돋보기는 돌아와요.",
+    "Letakkan kanta pada cermin: ia menunjukkan kod seketika, kemudian kembali.",
+    "Upuść lupę na lustro: na chwilę pokaże kod, potem wróci.",
+    "Solte a lupa no espelho: ela mostra um código por um momento e depois volta.",
+    "Положите лупу на зеркало: оно на миг покажет код, и лупа вернётся.",
+    "Suelta la lupa sobre el espejo: muestra un código un momento y luego vuelve.",
+    "Släpp förstoringsglaset på spegeln: den visar en kod en stund och kommer sedan tillbaka.",
+    "Büyüteci aynaya bırak: bir an bir şifre gösterir, sonra geri gelir.",
+    "Thả kính lúp lên gương: gương hiện mã trong chốc lát, rồi kính lúp quay về."]
+MOON_WORDS = [
+    "Drop the magnifier on the mirror in {room}: it shows this code.",
+    "أسقط المكبّرة على المرآة في {room}: تُظهر هذا الرمز.",
+    "Slip luppen på spejlet i {room}: det viser denne kode.",
+    "Déposez la loupe sur le miroir de {room} : il montre ce code.",
+    "Lege die Lupe auf den Spiegel in {room}: er zeigt diesen Code.",
+    "Ρίξε τον φακό στον καθρέφτη του {room}: δείχνει αυτόν τον κωδικό.",
+    "Lascia la lente sullo specchio di {room}: mostra questo codice.",
+    "{room}の鏡に虫眼鏡を置こう。この暗号が見える。",
+    "{room}의 거울에 돋보기를 놓으세요. 이 암호가 보여요.",
+    "Letakkan kanta pada cermin di {room}: ia menunjukkan kod ini.",
+    "Upuść lupę na lustro w {room}: pokaże ten kod.",
+    "Solte a lupa no espelho de {room}: ele mostra este código.",
+    "Положите лупу на зеркало ({room}): оно покажет этот код.",
+    "Suelta la lupa sobre el espejo de {room}: muestra este código.",
+    "Släpp förstoringsglaset på spegeln i {room}: den visar koden.",
+    "Büyüteci {room} içindeki aynaya bırak: bu şifreyi gösterir.",
+    "Thả kính lúp lên gương ở {room}: gương hiện mã này."]
+DOOR_WORDS = [
+    "Put the four symbols in, then tap each as many times as the scroll shows.",
+    "ضع الرموز الأربعة، ثم المس كل رمز بعدد المرات التي يبيّنها اللفافة.",
+    "Sæt de fire symboler i, og tryk så på hvert så mange gange, som rullen viser.",
+    "Posez les quatre symboles, puis touchez chacun autant de fois que le montre le parchemin.",
+    "Setze die vier Symbole ein, dann tippe jedes so oft an, wie die Schriftrolle zeigt.",
+    "Βάλε τα τέσσερα σύμβολα, μετά πάτα το καθένα όσες φορές δείχνει ο πάπυρος.",
+    "Metti i quattro simboli, poi tocca ciascuno tante volte quante mostra la pergamena.",
+    "4つの記号をはめ、巻物が示す回数だけそれぞれをタップしよう。",
+    "상징 네 개를 넣고, 두루마리가 보여 주는 횟수만큼 각각 누르세요.",
+    "Letakkan empat simbol, kemudian ketik setiap satu sebanyak yang ditunjukkan skrol.",
+    "Włóż cztery symbole, potem dotknij każdego tyle razy, ile pokazuje zwój.",
+    "Coloque os quatro símbolos e toque em cada um tantas vezes quanto o pergaminho mostra.",
+    "Вставьте четыре символа, затем нажмите на каждый столько раз, сколько показывает свиток.",
+    "Pon los cuatro símbolos y toca cada uno tantas veces como muestra el pergamino.",
+    "Sätt i de fyra symbolerna och tryck sedan på var och en så många gånger som rullen visar.",
+    "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun.",
+    "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra."]
+STONE_WORDS = [
+    "Take the stone and keep it: both stones go on the firestick found in {room}.",
+    "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار الموجودة في {room}.",
+    "Tag stenen og gem den: begge sten skal på ildpinden, der findes i {room}.",
+    "Prenez la pierre et gardez-la : les deux pierres vont sur le bâton à feu trouvé en {room}.",
+    "Nimm den Stein und behalte ihn: beide Steine gehören an den Feuerstab aus {room}.",
+    "Πάρε την πέτρα και κράτα τη: και οι δύο πέτρες μπαίνουν στο ραβδί φωτιάς από τον {room}.",
+    "Prendi la pietra e tienila: entrambe vanno sul bastone del fuoco trovato in {room}.",
+    "石を取っておこう。2つの石は{room}で見つかる火起こし棒に使う。",
+    "돌을 챙겨 두세요. 두 돌은 {room}에서 찾는 불 막대에 써요.",
+    "Ambil batu ini dan simpan: kedua-dua batu dipasang pada kayu api dari {room}.",
+    "Weź kamień i zachowaj: oba kamienie pasują do kija ognia z {room}.",
+    "Pegue a pedra e guarde: as duas pedras vão no bastão de fogo achado em {room}.",
+    "Возьмите камень и сохраните: оба камня нужны для огненной палки ({room}).",
+    "Coge la piedra y guárdala: las dos van en el palo de fuego que hay en {room}.",
+    "Ta stenen och spara den: båda stenarna ska på eldpinnen som finns i {room}.",
+    "Taşı al ve sakla: iki taş da {room} içinde bulunan ateş çubuğuna takılır.",
+    "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa tìm thấy ở {room}."]
+
+
+def roomed(words, view):
+    """`words` with the room of `view` written in, in each language."""
+    from caption_blocks import ROOM
+    n = level_art.room_of(SPEC, view)
+    return [t.format(room=r.format(n)) for t, r in zip(words, ROOM)]
+
+
+def hint_of(view):
+    return level_art.number(SPEC.hint_buttons()[level_art.number(view, "zoom")], "mcHint_")
+
+
+# The close-up whose clip gives the firestick the stones go on.
+FIRESTICK_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 17 for f, _ in held))
+HINT_OVERRIDES = {
+    hint_of("zoom4"): dict(kind="put_here", items=[2], target=("drop", 1), texts=LENS_WORDS),
+    hint_of("zoom6"): dict(items=[2], texts=roomed(MOON_WORDS, "zoom4")),
+    hint_of("zoom7"): dict(texts=DOOR_WORDS),
+    hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
+}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
+                                             overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
@@ -107,10 +204,9 @@ symbol Two frames=2 autoplay=no shape=rect w=44 h=44 fill=#8C8170 shade=#5A5044 
 symbol Socket frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
   shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E9C74 shade=#143E2E
 symbol Hollow autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2
-  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820
-symbol Lock frames=2 autoplay=no shape=rect w=60 h=40 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2
-  shape _ ellipse x=25 y=8 w=10 h=12 fill=#2B2116
-  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116""")
+  shape _ ellipse x=10 y=10 w=24 h=24 fill=#2E2820""")
+# The lock's button tries the code the wheels show: the kit's tick, not a keyhole read as a lock.
+level_art.lock_button(w, "Lock")
 # The code wheels: one for each count of frames a lock's answer needs (one above its highest digit).
 for n in sorted({max(lock["answer"]) + 1 for lock in LOCKS.values()}):
     w(f"symbol Wheel{n} frames={n} autoplay=no shape=rect w=36 h=50 radius=4 fill=#9A6A2C shade=#5A3E14 "
@@ -196,10 +292,11 @@ symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 
   place obj5 Item frame=5 stop x=20 y=150 on=15
   place obj6 Item frame=6 stop x=100 y=150 on=15
 # The lens stand: the magnifier set in its glass shows the code of the zoom6 lock while the clip
-# plays. The clip has no face of its own: it lies in the lens the close-up draws round it.
-symbol Puz4 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
-  shape _ ellipse x=85 y=55 w=130 h=110 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..9 noinput
-  text clue x=95 y=96 w=110 h=28 size=20 colour=#2B2116 align=center bold noinput span=2..9 "@LOCK6@"
+# plays, three seconds, long enough to read it. The clip has no face of its own: it lies in the
+# lens the close-up draws round it.
+symbol Puz4 frames=100 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+  shape _ ellipse x=85 y=55 w=130 h=110 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..99 noinput
+  text clue x=95 y=96 w=110 h=28 size=20 colour=#2B2116 align=center bold noinput span=2..99 "@LOCK6@"
 # A heap of earth on the block's face; the shovel digs out a symbol stone. No face of its own: the
 # block the close-up draws round it is its face.
 symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
@@ -429,8 +526,9 @@ w("  place _ Beetle x=50 y=62 sx=0.5 sy=0.5 noinput span=1..9")
 for k in range(4):
     w(f"  place _ Hollow x={16 + 28 * k} y=92 sx=0.55 sy=0.55 noinput span=1..9")
     w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
-w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..9 noinput")
-w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..9 noinput")
+# The leaf stands until the presses are done; then the way opening takes its place.
+w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..3 noinput")
+w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..3 noinput")
 # The scene shows the gate at two thirds of its size: the word on its way stands larger, to read there.
 lines('  button main2 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
       'linewidth=2 colour=#FFF4D8 bold on=10', grow=1.5)
@@ -817,6 +915,7 @@ def scene_object(z):
     return sym, level_art.room_size(sym), 0.8, "hung"
 
 
+SIGNED = {}
 for s, spots in SPOTS.items():
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -852,14 +951,23 @@ for s, spots in SPOTS.items():
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
-    # Signs tell apart the objects of one kind in the room.
-    level_art.room_signs(w, placed)
+    # Signs tell apart the objects of one kind in the room; no two kinds share one, so the clue
+    # panels, which serve the next room's locks, bear no sign of a chest here.
+    SIGNED.update(level_art.room_signs(w, placed, apart=True))
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
+    # An item the scene shows lies in the niche its close-up takes it from.
+    niche = {p["item"]: z for z, _, _ in spots for p in ZOOMS[z]["pickUps"]}
     for i, path in enumerate(shown):
         f = level_art.number(path, "obj")
-        w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
+        if f in niche:
+            z = niche[f]
+            x, y, k = at[f"zoom{z}"]
+            ix, iy = level_art.room_item_on((x, y, k * objs[z][2]), objs[z][0], 46)
+            w(f"    place {path} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
+        else:
+            w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
     for line in MOVING.get(s, []):
         w(line)
     if s == 3:   # the way on names its room, at the right, clear of the item-name plate
@@ -946,8 +1054,17 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
-# A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+# The lens shows its code beside the sign of the chest it opens, as the room signs that chest.
+if "zoom6" in SIGNED:
+    at = next(i for i, line in enumerate(out) if line.startswith("symbol Puz4 "))
+    sign = []
+    level_art.room_sign(sign.append, SIGNED["zoom6"], 137, 126, 26, indent="  ")
+    clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
+    out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
+# A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door
+# waits for its presses with its sockets filled), inside the narrow arches of the scenes' gates.
+level_art.show_ways_opening(out, SPEC, after_stages=True,
+                            boxes={"Puz7Scene": (14, 128, 112, 112), "Puz31Scene": (14, 128, 112, 112)})
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",

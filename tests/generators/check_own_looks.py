@@ -5,7 +5,9 @@ card of a board with a goal toggle draws the level's toggle rather than the plai
 its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
 room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
-refusal_signs puts a hidden sign over every drop target and socket set.
+refusal_signs puts a hidden sign over every drop target and socket set;
+room_signs' `apart` gives things of two kinds no sign in common, and it names the sign of each
+hot-spot it signs.
 
     check_own_looks.py REPO"""
 import re
@@ -136,6 +138,23 @@ def checks(level_art, check):
         xs = [int(re.search(r" x=(\d+)", line).group(1)) for line in signs]
         check(f"{kind} of {k}: {k} signs, side by side on the card's target plate",
               len(signs) == k and all(b > a for a, b in zip(xs, xs[1:])) and xs[0] >= 170 and xs[-1] < 280)
+    # Two chests and two panels: signed alike by kind, or, `apart`, no sign on two of them.
+    placed = [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0)), ("StPanel", (100, 60, 1.0)),
+              ("StPanel", (300, 60, 1.0))]
+    for apart in (False, True):
+        out = []
+        level_art.room_signs(out.append, placed, apart=apart)
+        drawn = [sign for line in out for sign, colour in level_art.SIGN_COLOUR.items() if f"fill={colour}" in line]
+        signs = list(dict.fromkeys(drawn))
+        check(f"apart={apart}: the signs {signs}", len(signs) == (4 if apart else 2))
+    # The signs of painted hot-spots are given back, for a clue to bear its object's sign.
+    out = []
+    for name, (sym, box) in zip(("a", "b", "c"), [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0)),
+                                                 ("StPanel", (100, 60, 1.0))]):
+        level_art.room_spot(out.append, name, sym, box)
+    given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b"),
+                                              ("StPanel", (100, 60, 1.0), "c")], apart=True)
+    check(f"the signs given {given}", given == {"a": level_art.ROOM_SIGNS[0], "b": level_art.ROOM_SIGNS[1]})
 
 
 if __name__ == "__main__":

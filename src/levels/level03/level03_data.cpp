@@ -231,8 +231,8 @@ std::vector<engine::ViewRow> viewRows() {
   rows[1].hints = {{"mcHint_35", "!i16_hit"}};
   for (const char* label : {"main11", "main12"}) rows.push_back({.label = label, .kind = ViewKind::Scene});
   // Close-ups 1 to 56: viewing flags, lying items, hints while the clue is known (the insect
-  // door's until its sockets are filled), lock buttons; a panel's progress clip stands at the end
-  // of its presses once solved.
+  // door's, which tells its beetles and then its presses, until it opens), lock buttons; a
+  // panel's progress clip stands at the end of its presses once solved.
   engine::CloseUpTable t;
   for (int n = 1; n <= 56; ++n) t.zooms.push_back(n);
   t.back = [](const std::string& label) { return sceneOf(std::atoi(label.c_str() + 4)); };
@@ -245,10 +245,13 @@ std::vector<engine::ViewRow> viewRows() {
   t.addMachines(lockRows(), {});
   for (const auto& tr : tapRows())
     t.machines.push_back(
-        {tr.n, Machine::Kind::Plain, "", tr.hint, tr.n == 7 ? "!puzzlesolved4" : tr.seq.clue});
+        {tr.n, Machine::Kind::Plain, "", tr.hint, tr.n == 7 ? "!puzzlesolved5" : tr.seq.clue});
   t.machines.push_back({18, Machine::Kind::Plain, "", "mcHint_08", "!puzzlesolved15"});
   t.machines.push_back({30, Machine::Kind::Plain, "", "mcHint_13", "!puzzlesolved29"});
   auto zooms = engine::closeUpRows(t);
+  // The niches' stones wait for a later room's firestick: their hint says so while they lie there.
+  zooms[9].hints.push_back({"mcHint_36", "!obj10_taken"});
+  zooms[10].hints.push_back({"mcHint_36", "!obj11_taken"});
   for (const auto& tr : tapRows())
     zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());

@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Holds the art kit's show_ways_opening to what it promises: a clip whose solve moves the player on
+shows the way opening over its solve frames, after the last stage it waits on when asked, and inside
+the passage given for a clip whose doorway is not the default panel (a narrow arch), never past it.
+
+    check_ways_opening.py REPO"""
+import re
+import sys
+
+import art_kit_check
+
+
+def opening(lines):
+    """(first frame, last frame, box) of the dark passage show_ways_opening put into `lines`."""
+    for line in lines:
+        m = re.search(r"shape _ rect x=(\d+) y=(\d+) w=(\d+) h=(\d+) radius=6 fill=#15110D .* span=(\d+)\.\.(\d+)", line)
+        if m:
+            x, y, w, h, a, b = (int(v) for v in m.groups())
+            return a, b, (x, y, w, h)
+    return None
+
+
+def checks(level_art, check):
+    spec = {"puzzles": {"puz7": {"view": "zoom7", "finish": {"to": "main2"}}}, "gates": {}}
+    scene = ["  frame main1", "    place puz7 Arch x=0 y=0"]
+    arch = "symbol Arch frames=10 labels=solve:3 autoplay=no\n  shape _ rect x=12 y=64 w=116 h=176 fill=#15110D noinput"
+    for stages, boxes, want in ((False, None, (2, 9, (20, 20, 260, 180))),
+                                (True, None, (4, 9, (20, 20, 260, 180))),
+                                (True, {"Arch": (14, 128, 112, 112)}, (4, 9, (14, 128, 112, 112)))):
+        out = [arch] + scene
+        level_art.show_ways_opening(out, spec, after_stages=stages, boxes=boxes)
+        got = opening(out[0].split("\n"))
+        check(f"after_stages={stages} boxes={boxes}: the passage {got}, not {want}", got == want)
+        check(f"after_stages={stages} boxes={boxes}: the clip's own art stays over the opening",
+              out[0].split("\n")[-1].endswith("fill=#15110D noinput"))
+    out = ["symbol Other frames=10 autoplay=no"] + scene
+    level_art.show_ways_opening(out, spec, boxes={"Arch": (0, 0, 10, 10)})
+    check("a clip no way passes through is left as it was", out[0] == "symbol Other frames=10 autoplay=no")
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_ways_opening", checks))
