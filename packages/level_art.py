@@ -2345,10 +2345,10 @@ CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alph
 
 
 def apart(code):
-    """A code as a clue draws it: values of more than one sign kept apart by a wider gap than one
-    space, so "11 10" never reads as one number; one-sign values as they are."""
+    """A code as a clue draws it: values of more than one sign kept apart by commas (the text
+    draws runs of spaces as one), so "11 10" never reads as one number; one-sign values as they are."""
     signs = code.split()
-    return "  ".join(signs) if any(len(v) > 1 for v in signs) else code
+    return ", ".join(signs) if any(len(v) > 1 for v in signs) else code
 
 
 def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):

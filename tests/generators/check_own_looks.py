@@ -80,8 +80,8 @@ def checks(level_art, check):
         draw(drawn.append, 0, 0)
         looks.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
     check("own marks: 50 items, 50 looks", len(set(looks)) == 50)
-    # A code's values kept apart as a clue draws it: two-sign values by a wider gap, the rest alone.
-    for code, drawn in (("1 5 11 10", "1  5  11  10"), ("4 3 5 2", "4 3 5 2")):
+    # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
+    for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)
     for holes in (None, "#2E2820"):
         out = []
