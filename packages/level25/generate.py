@@ -100,7 +100,24 @@ HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b 
 DIAL_ORDER = "2 5 6 3 4"
 DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoom")[22]["hints"]
                  if h["path"] != HINTS.get(22))
-HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1), room=None, items=[])
+HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1), room=None, items=[], texts=[
+    "The dial's order: turn to each number with \u21bb and set it with \u2713, in turn.",
+    "ترتيب القرص: أدر إلى كل رقم بـ \u21bb وثبّته بـ \u2713 بالترتيب.",
+    "Skivens rækkefølge: drej til hvert tal med \u21bb og sæt det med \u2713, et ad gangen.",
+    "L'ordre du cadran : tournez jusqu'à chaque nombre avec \u21bb et validez avec \u2713, à la suite.",
+    "Die Folge der Scheibe: dreh mit \u21bb zu jeder Zahl und setze sie mit \u2713, nacheinander.",
+    "Η σειρά του δίσκου: γύρνα σε κάθε αριθμό με \u21bb και όρισέ τον με \u2713, με τη σειρά.",
+    "L'ordine del disco: gira fino a ogni numero con \u21bb e fissalo con \u2713, in fila.",
+    "ダイヤルの順番：\u21bbで各数字に合わせ、\u2713で順に決める。",
+    "다이얼 순서: \u21bb로 각 숫자에 맞추고 \u2713로 차례로 정하세요.",
+    "Urutan dail: putar ke setiap nombor dengan \u21bb dan tetapkan dengan \u2713, berturut.",
+    "Kolejność tarczy: obróć \u21bb do każdej liczby i ustaw ją \u2713, po kolei.",
+    "A ordem do disco: gire até cada número com \u21bb e fixe-o com \u2713, em sequência.",
+    "Порядок диска: поверните \u21bb к каждому числу и задайте его \u2713, по очереди.",
+    "El orden del dial: gira a cada número con \u21bb y fíjalo con \u2713, por turnos.",
+    "Skivans ordning: vrid till varje tal med \u21bb och sätt det med \u2713, i tur och ordning.",
+    "Kadranın sırası: her sayıya \u21bb ile gel ve \u2713 ile sırayla gir.",
+    "Thứ tự mặt số: xoay tới từng số bằng \u21bb và chọn bằng \u2713, lần lượt."])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
                                              marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
