@@ -499,17 +499,22 @@ def own_marks(items):
             for i, item in enumerate(items)}
 
 
-def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None):
+def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
     """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
     in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow.
-    `marks` (own_marks'): the mark of the item a hole takes, drawn in it, so a hole says which."""
+    `marks` (own_marks'): the mark of the item a hole takes, drawn in it, so a hole says which.
+    `rim`: the glow a rim round the holes, for a set on an object whose face it would cross."""
     x0 = 150 - (len(sockets) * 52) // 2 + 4
     for i, s in enumerate(sockets):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
         if marks and s["items"] and s["items"][0] in marks:
             marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ")
         w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-    w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+    if rim:
+        w(f"  shape glow rect x={x0 - 6} y=54 w={len(sockets) * 52 + 4} h=56 radius=10 fill=#2E9C74 alpha=0 "
+          "line=#2E9C74 linewidth=4 noinput span=2..10")
+    else:
+        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
 def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A"):

@@ -174,11 +174,13 @@ for n, answer in LOCKS.items():
         x0 = 150 - (k * 34) // 2 + 2
         w(f"  shape plate rect x={x0 - 10} y=30 w={k * 34 + 16} h=64 {PLATE}")
         wheels(k, "1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2A2638 noinput span=2..10")
+        # The opened hollow meets the plate, so nothing of the object's face shows between them, and
+        # the code and its lock's picture lie inside it.
+        w("  shape _ rect x=60 y=94 w=180 h=86 radius=6 fill=#2A2638 noinput span=2..10")
         rewards(n, 10)
         if n in OPENED:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
-            lock_mark(OPENED[n][0], 244, 122)
+            lock_mark(OPENED[n][0], 192, 98)
     clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
 # Press-in-order panels: numbered stone buttons q1.. on frame 1, on a plate high on the object,
 # above its hasp.
@@ -202,19 +204,21 @@ for n, item in DROPS.items():
         if item in MARKS:   # the item's mark, large, in the hollow until the item is in
             MARKS[item](w, 138, 68, 24, "  ", " on=1")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
-        w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
+        # Done: a green rim round the hollow, not a strip over what the object draws.
+        w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 noinput "
+          "on=10")
         rewards(n, 10, 150)
         if n in OPENED:   # on a dark plate, readable on any object
             w("  shape _ rect x=60 y=148 w=180 h=38 radius=6 fill=#2A2638 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, 152)
-            lock_mark(OPENED[n][0], 244, 142)
+            lock_mark(OPENED[n][0], 194, 149)
     clip_symbol(f"Puz{n}", 10, "a1:1", body, ON_OBJECT)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
     if n == 50:
         continue
     def body(n=n, t=t):
-        level_art.item_sockets(w, t["sockets"], "q", "#2A2638", MARKS)
+        level_art.item_sockets(w, t["sockets"], "q", "#2A2638", MARKS, rim=True)
         rewards(n, 10, 150)
     clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
