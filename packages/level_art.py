@@ -509,7 +509,8 @@ def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
         if marks and s["items"] and s["items"][0] in marks:
             marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ")
-        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
+        # On every frame: the set plays on to its last once done, its items still in their holes.
+        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput")
     if rim:
         w(f"  shape glow rect x={x0 - 6} y=54 w={len(sockets) * 52 + 4} h=56 radius=10 fill=#2E9C74 alpha=0 "
           "line=#2E9C74 linewidth=4 noinput span=2..10")
