@@ -347,6 +347,7 @@ for g, kind in enumerate(GOAL65):
         w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 TOGGLE_AT = (660, 340)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
@@ -716,6 +717,8 @@ for z in range(1, 76):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z != 69:
             w(f"    place hint {'Toggle_puz65' if z == 65 else 'Toggle'} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
+        if z == 66:   # the node board's rule, between the board and its buttons
+            w("    place _ RuleWords66 x=490 y=96 noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -880,6 +883,25 @@ own["DialWords"] = [
     "\u21bb vrider skivan. \u2713 sätter talet den visar. Sätt fem tal i tur och ordning: stapeln fylls.",
     "\u21bb kadranı çevirir. \u2713 görünen sayıyı girer. Beş sayıyı sırayla gir: çubuk dolar.",
     "\u21bb xoay mặt số. \u2713 chọn số đang hiện. Chọn lần lượt năm số: thanh sẽ đầy."]
+# The node board's rule, beside it.
+own["RuleWords66"] = [
+    "Tap a piece, then a free place joined to it by a line: it moves there. Bring each piece to its place in the goal.",
+    "انقر قطعة، ثم مكانًا فارغًا متصلًا بها بخط: تنتقل إليه. أوصل كل قطعة إلى مكانها في الهدف.",
+    "Tryk på en brik og så på et frit sted, der er forbundet med en streg: den flytter dertil. Bring hver brik til sin plads i målet.",
+    "Touchez une pièce, puis une place libre reliée par un trait : elle s'y déplace. Amenez chaque pièce à sa place du but.",
+    "Tippe ein Teil an, dann einen freien Platz, der per Linie verbunden ist: es zieht dorthin. Bring jedes Teil an seinen Platz im Ziel.",
+    "Πάτα ένα κομμάτι, μετά μια ελεύθερη θέση ενωμένη με γραμμή: πηγαίνει εκεί. Φέρε κάθε κομμάτι στη θέση του στόχου.",
+    "Tocca un pezzo, poi un posto libero unito da una linea: ci si sposta. Porta ogni pezzo al suo posto nell'obiettivo.",
+    "駒を押し、線でつながった空いた場所を押すとそこへ動く。すべての駒を完成形の場所へ。",
+    "조각을 누르고 선으로 이어진 빈 자리를 누르면 그리로 가요. 모든 조각을 목표의 자리로 옮기세요.",
+    "Ketik kepingan, kemudian tempat kosong yang bersambung garis: ia bergerak ke situ. Bawa setiap kepingan ke tempatnya dalam sasaran.",
+    "Dotknij elementu, potem wolnego miejsca połączonego linią: przejdzie tam. Ustaw każdy element na jego miejscu z celu.",
+    "Toque numa peça e depois num lugar livre ligado por uma linha: ela vai para lá. Leve cada peça ao seu lugar no objetivo.",
+    "Нажмите фишку, затем свободное место, связанное линией: она перейдёт туда. Поставьте каждую фишку на её место цели.",
+    "Toca una pieza y luego un sitio libre unido por una línea: se mueve allí. Lleva cada pieza a su sitio en la meta.",
+    "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
+    "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
+    "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a stone of the outer ring: it moves onto the part of the disc it faces, and stays. "
