@@ -468,14 +468,54 @@ def item_socket_row(w, items, prefix="i", span="", lit=False):
     socket_glow(w)
 
 
-def item_sockets(w, sockets, prefix, hole="#2E2820"):
+# Items that share one icon told apart: each gets a mark of its own, a shape (in turn) in a colour
+# of its own, white-rimmed; drawn on its bag frame, its hint cards and in the hole that takes it.
+OWN_MARK_SHAPES = [None, "0,0;16,0;16,16;0,16", "8,0;16,16;0,16", "8,0;16,8;8,16;0,8",
+                   "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5"]
+OWN_MARK_COLOURS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08830", "#60E0E0", "#F4F0E8",
+                    "#F070B0", "#A06A3A"]
+
+
+def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
+    """Mark number `look` of own_marks, `size` across from (x, y)."""
+    # Colours and shapes in turn, the shapes one further on each round of the colours: no two of
+    # the first 50 alike.
+    colour = OWN_MARK_COLOURS[look % len(OWN_MARK_COLOURS)]
+    points = OWN_MARK_SHAPES[(look + look // len(OWN_MARK_COLOURS)) % len(OWN_MARK_SHAPES)]
+    style = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}"
+    if points is None:
+        w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {style}")
+    else:
+        k = size / 16
+        pts = ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in points.split(";"))
+        w(f"{indent}shape _ poly x={x} y={y} points={pts} {style}")
+
+
+def own_marks(items):
+    """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
+    (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
+    `marks`."""
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i: own_mark(w, i, x, y, size, indent, suffix))
+            for i, item in enumerate(items)}
+
+
+def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
     """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
-    in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow."""
+    in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow.
+    `marks` (own_marks'): the mark of the item a hole takes, drawn in it, so a hole says which.
+    `rim`: the glow a rim round the holes, for a set on an object whose face it would cross."""
     x0 = 150 - (len(sockets) * 52) // 2 + 4
     for i, s in enumerate(sockets):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
-        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span=1..9")
-    w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
+        if marks and s["items"] and s["items"][0] in marks:
+            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ")
+        # On every frame: the set plays on to its last once done, its items still in their holes.
+        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput")
+    if rim:
+        w(f"  shape glow rect x={x0 - 6} y=54 w={len(sockets) * 52 + 4} h=56 radius=10 fill=#2E9C74 alpha=0 "
+          "line=#2E9C74 linewidth=4 noinput span=2..10")
+    else:
+        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
 def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A"):
@@ -2331,6 +2371,13 @@ def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
 CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alpha=0.9"}
 
 
+def apart(code):
+    """A code as a clue draws it: values of more than one sign kept apart by commas (the text
+    draws runs of spaces as one), so "11 10" never reads as one number; one-sign values as they are."""
+    signs = code.split()
+    return ", ".join(signs) if any(len(v) > 1 for v in signs) else code
+
+
 def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     """The clue a close-up shows with no clip of its own: signs and numbers only; `shows` is the part
     of a code it gives when other pieces give the rest (see `code_parts`). It stands on a plate of
@@ -3744,12 +3791,14 @@ class HintCard:
     ("board", 0), ("gate", 0)) and the code a clue-less lock's card carries. A level mends what
     the tables cannot say with `plates` (the pieces of a split code, drawn with split_mark beside
     each, as its clue views show them), `keys` ((rows, columns, keys pressed in order): a pad
-    drawn with its order) and `texts` (the card's own 17 texts)."""
+    drawn with its order), `texts` (the card's own 17 texts) and `board` ((symbol, width, height):
+    a board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
+    board of another shape than a grid is known on the card)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None):
+                 texts=None, board=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
-        self.plates, self.keys, self.texts = list(plates), keys, texts
+        self.plates, self.keys, self.texts, self.board = list(plates), keys, texts, board
 
     def words(self):
         import caption_blocks
@@ -4059,7 +4108,13 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         w(f"    text _ x=20 y={66 - size // 2 - 4} w=260 h={size + 10} size={size} bold align=center colour=#2B2116 "
           f"noinput \"{card.code}\"")
     elif kind in ("goal", "board"):
-        _card_target(w, ("board", 0), 95, 20)
+        if card.board:
+            sym, bw, bh = card.board
+            k = min(110 / bw, 96 / bh)
+            w(f"    place _ {sym} x={round(150 - bw * k / 2) - (30 if kind == 'goal' else 0)} "
+              f"y={round(66 - bh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
+        else:
+            _card_target(w, ("board", 0), 95, 20)
         if kind == "goal" and toggle:
             w(f"    place _ {toggle} x=214 y=38 noinput")
         elif kind == "goal":

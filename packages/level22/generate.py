@@ -71,28 +71,8 @@ OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items
        if all(s["items"] for s in t["sockets"])}
 # A look of its own for every such item, across all the sets, so no item seems to fit a socket of
 # another set: a shape (in turn) in a colour of its own.
-SHAPES = [None, "0,0;16,0;16,16;0,16", "8,0;16,16;0,16", "8,0;16,8;8,16;0,8", "5,0;11,0;16,5;16,11;11,16;5,16;0,11;0,5"]
-COLOURS_OF_MARKS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08830", "#60E0E0", "#F4F0E8", "#F070B0",
-                    "#A06A3A"]
 OWN_ITEMS = [item for items in OWN.values() for item in items]
-MARK_LOOKS = [(COLOURS_OF_MARKS[i % len(COLOURS_OF_MARKS)], SHAPES[i % len(SHAPES)]) for i in range(len(OWN_ITEMS))]
-MARK_OF = {item: i for i, item in enumerate(OWN_ITEMS)}
-
-
-def item_mark(w, item, x, y, size=16, indent="    ", span=""):
-    """Item `item`'s mark, `size` across from (x, y): its colour in its shape, white-rimmed."""
-    colour, points = MARK_LOOKS[MARK_OF[item]]
-    on = f" span={span}" if span else ""
-    look = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{on}"
-    if points is None:
-        w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {look}")
-    else:
-        k = size / 16
-        pts = ";".join(",".join(str(round(int(v) * k)) for v in p.split(",")) for p in points.split(";"))
-        w(f"{indent}shape _ poly x={x} y={y} points={pts} {look}")
-
-
-ITEM_MARKS = {item: (lambda w, x, y, item=item: item_mark(w, item, x, y)) for item in MARK_OF}
+ITEM_MARKS = level_art.own_marks(OWN_ITEMS)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
@@ -100,7 +80,7 @@ def own_sockets(n, x0, y, span=""):
     """The marks in the holes of close-up n's sockets (a set whose sockets take their own items),
     showing each socket's item mark until the item covers it."""
     for i, item in enumerate(OWN.get(n, [])):
-        item_mark(w, item, x0 + 48 * i + 10, y + 10, 24, "  ", span)
+        ITEM_MARKS[item](w, x0 + 48 * i + 10, y + 10, 24, "  ", f" span={span}" if span else "")
 
 
 BTN = level_art.BUTTON_FACE

@@ -57,7 +57,10 @@ def star_mark(w, x, y, size=16, indent="    ", on=""):
     w(f"{indent}shape _ poly x={x} y={y} points={pts} fill=#FFFFFF noinput{on}")
 
 
-MARKS = {BLOCK_SYMBOL: star_mark}
+# The Symbols, the clue papers and the books share an icon each, and each goes in one place only:
+# every one carries a mark of its own, drawn in the hole that takes it too.
+SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper", "Book") and i != BLOCK_SYMBOL)
+MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
 item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
@@ -75,7 +78,48 @@ level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNich
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
+# The boards' goal button: a target of rings on a blue button, lit on frame 2, where the board's goal
+# shows. The boards' hint cards draw it as it stands, so the words "goal button" point at it, and
+# each card draws its own board rather than a grid of tiles.
+def goal_button(name, goal=""):
+    """The goal button `name`; `goal` the line placing what its second frame shows."""
+    w(f"symbol {name} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24406E line=#F0D080 "
+      "linewidth=2")
+    w("  shape _ ellipse x=8 y=8 w=28 h=28 fill=#F4E6C0 line=#B23A3A linewidth=3 noinput")
+    w("  shape _ ellipse x=16 y=16 w=12 h=12 fill=#B23A3A noinput")
+    w("  shape _ ellipse x=2 y=2 w=40 h=40 fill=#FFF4A0 opacity=0.35 line=#F2A33A linewidth=3 noinput on=2")
+    if goal:
+        w(goal)
+
+
+goal_button("Toggle")
+BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340)}
+HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
+# Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
+# with the enter button): no clue in the level shows it, so the dial's hint card carries it.
+DIAL_ORDER = "2 5 6 3 4"
+DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoom")[22]["hints"]
+                 if h["path"] != HINTS.get(22))
+HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1), room=None, items=[], texts=[
+    "The dial's order: turn to each number with \u21bb and set it with \u2713, in turn.",
+    "ترتيب القرص: أدر إلى كل رقم بـ \u21bb وثبّته بـ \u2713 بالترتيب.",
+    "Skivens rækkefølge: drej til hvert tal med \u21bb og sæt det med \u2713, et ad gangen.",
+    "L'ordre du cadran : tournez jusqu'à chaque nombre avec \u21bb et validez avec \u2713, à la suite.",
+    "Die Folge der Scheibe: dreh mit \u21bb zu jeder Zahl und setze sie mit \u2713, nacheinander.",
+    "Η σειρά του δίσκου: γύρνα σε κάθε αριθμό με \u21bb και όρισέ τον με \u2713, με τη σειρά.",
+    "L'ordine del disco: gira fino a ogni numero con \u21bb e fissalo con \u2713, in fila.",
+    "ダイヤルの順番：\u21bbで各数字に合わせ、\u2713で順に決める。",
+    "다이얼 순서: \u21bb로 각 숫자에 맞추고 \u2713로 차례로 정하세요.",
+    "Urutan dail: putar ke setiap nombor dengan \u21bb dan tetapkan dengan \u2713, berturut.",
+    "Kolejność tarczy: obróć \u21bb do każdej liczby i ustaw ją \u2713, po kolei.",
+    "A ordem do disco: gire até cada número com \u21bb e fixe-o com \u2713, em sequência.",
+    "Порядок диска: поверните \u21bb к каждому числу и задайте его \u2713, по очереди.",
+    "El orden del dial: gira a cada número con \u21bb y fíjalo con \u2713, por turnos.",
+    "Skivans ordning: vrid till varje tal med \u21bb och sätt det med \u2713, i tur och ordning.",
+    "Kadranın sırası: her sayıya \u21bb ile gel ve \u2713 ile sırayla gir.",
+    "Thứ tự mặt số: xoay tới từng số bằng \u21bb và chọn bằng \u2713, lần lượt."])
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
+                                             marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
@@ -85,8 +129,6 @@ level_art.stone_button(w)
 level_art.lock_button(w)
 level_art.progress_bar(w, 80)
 level_art.time_panel(w)
-w("symbol Toggle frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24406E line=#F0D080 linewidth=1")
-w("  shape _ ellipse x=14 y=14 w=16 h=16 fill=#F4E6C0 noinput on=2")
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 level_art.spot_symbols(w, SPOTS)
@@ -132,11 +174,13 @@ for n, answer in LOCKS.items():
         x0 = 150 - (k * 34) // 2 + 2
         w(f"  shape plate rect x={x0 - 10} y=30 w={k * 34 + 16} h=64 {PLATE}")
         wheels(k, "1..1")
-        w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2A2638 noinput span=2..10")
+        # The opened hollow meets the plate, so nothing of the object's face shows between them, and
+        # the code and its lock's picture lie inside it.
+        w("  shape _ rect x=60 y=94 w=180 h=86 radius=6 fill=#2A2638 noinput span=2..10")
         rewards(n, 10)
         if n in OPENED:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
-            lock_mark(OPENED[n][0], 244, 122)
+            lock_mark(OPENED[n][0], 192, 98)
     clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
 # Press-in-order panels: numbered stone buttons q1.. on frame 1, on a plate high on the object,
 # above its hasp.
@@ -160,19 +204,21 @@ for n, item in DROPS.items():
         if item in MARKS:   # the item's mark, large, in the hollow until the item is in
             MARKS[item](w, 138, 68, 24, "  ", " on=1")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
-        w("  shape glow rect x=60 y=130 w=180 h=16 radius=6 fill=#2E9C74 opacity=0.5 noinput on=10")
+        # Done: a green rim round the hollow, not a strip over what the object draws.
+        w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 noinput "
+          "on=10")
         rewards(n, 10, 150)
         if n in OPENED:   # on a dark plate, readable on any object
             w("  shape _ rect x=60 y=148 w=180 h=38 radius=6 fill=#2A2638 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, 152)
-            lock_mark(OPENED[n][0], 244, 142)
+            lock_mark(OPENED[n][0], 194, 149)
     clip_symbol(f"Puz{n}", 10, "a1:1", body, ON_OBJECT)
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
     if n == 50:
         continue
     def body(n=n, t=t):
-        level_art.item_sockets(w, t["sockets"], "q", "#2A2638")
+        level_art.item_sockets(w, t["sockets"], "q", "#2A2638", MARKS, rim=True)
         rewards(n, 10, 150)
     clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
 # Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
@@ -183,13 +229,31 @@ for n in sorted(CLICKS):
         rewards(n, 10)
     clip_symbol(f"Puz{n}", 10, "a1:2", body)
 # zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key ("a3").
+# The dial stands inside the block's face (the clip at (250, 110) on a block 280 wide from x 240):
+# its number with the turn button under it on the left, the enter button on the right, and its
+# rule in words under them. The two buttons are told apart by their signs.
 def body22():
     w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
     w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
-    w("  place r1 Dial6 x=200 y=40 span=10..10")
-    w(f"  place b1 Two x=200 y=130 span=10..10")
-    w(f"  place z1 Two x=250 y=130 span=10..10")
+    w("  place r1 Dial6 x=20 y=36 span=10..10")
+    w("  place b1 DialTurn x=28 y=104 span=10..10")
+    w("  place z1 DialEnter x=208 y=52 span=10..10")
+    w("  place _ DialWords x=0 y=160 noinput span=10..10")
     rewards(22, 20, 150)
+
+
+def dial_button(sym, sign):
+    """A button of the dial: the stone button's look with its sign; frame 2 pressed."""
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 "
+      "line=#2E2820 linewidth=2")
+    w(f"  text _ x=0 y=8 w=44 h=28 size=22 bold align=center colour=#2B2116 noinput \"{sign}\"")
+    w("  shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 "
+      "noinput on=2")
+
+
+dial_button("DialTurn", "\u21bb")
+dial_button("DialEnter", "\u2713")
+level_art.word_symbol(w, "DialWords", 260, 58, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
@@ -270,6 +334,22 @@ for g in range(5):
         for f in range(1, 6):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    key {f} x={x - 15} y={y - 15}")
+# The stone disc's goal, shown by its goal button: the disc with each group of three in its own
+# kind (groups 1..5 take kinds 3, 1, 2, 4, 5), drawn as the board draws it at its first turn, over
+# the board while pressed, with the board's rule in words under it.
+GOAL65 = [3, 1, 2, 4, 5]
+w(f"symbol Goal65 autoplay=no shape=rect w=300 h=340 {level_art.GOAL_LOOK}")
+w("  shape _ ellipse x=30 y=8 w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3 noinput")
+w("  shape _ ellipse x=140 y=118 w=20 h=20 fill=#D8AE48 noinput")
+for g, kind in enumerate(GOAL65):
+    for q in range(3):
+        x, y = polar(g, 88, 150, 128, 40 * (q - 1))
+        w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
+w("  place _ RuleWords65 x=8 y=256 noinput")
+level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
+TOGGLE_AT = (660, 340)
+goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
 # on a stone of its own.
 w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")
@@ -482,10 +562,16 @@ w()
 VIEW_CLUE = {1: SPEC.answer_of("puz5"), 4: SPEC.answer_of("puz17"), 5: SPEC.answer_of("puz28"),
              6: SPEC.answer_of("puz33"), 7: SPEC.answer_of("puz45"), 2: SPEC.answer_of("puz9"),
              3: SPEC.answer_of("puz14")}
+# Each paper shows, shut, that a tap opens it (folded, sealed, a corner turned up), under a seal of
+# its own colour, and the mark its item carries in the bag, so two papers are never taken for one.
+PAPER_ITEM = level_art.examined_items(SPEC)
+SEALS = {1: "#B23A3A", 4: "#2E6A9C", 5: "#2E8A5A", 6: "#7A3A8A", 7: "#B0702A"}
 for k in (1, 4, 5, 6, 7):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    level_art.sealed_paper(w, 300, 200, "1..9", SEALS[k])
+    if PAPER_ITEM[k] in MARKS:
+        MARKS[PAPER_ITEM[k]](w, 14, 150, 32, "  ")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
 for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
     w(f"symbol Set{k} frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
@@ -630,7 +716,9 @@ for z in range(1, 76):
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z != 69:
-            w("    place hint Toggle x=660 y=340")
+            w(f"    place hint {'Toggle_puz65' if z == 65 else 'Toggle'} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
+        if z == 66:   # the node board's rule, between the board and its buttons
+            w("    place _ RuleWords66 x=490 y=96 noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -640,7 +728,8 @@ for z in range(1, 76):
         w("    place pr_final Closing x=150 y=80")
     elif z in CLUE_VIEWS and f"zoom{z}" in SPOT and CLUES.get(z):
         # The carving or tablet tapped, large, its code on a plate under it.
-        level_art.object_with_clue(w, SPOT[f"zoom{z}"], CLUES[z])
+        # Room 2's panel order runs to two-sign numbers: its values drawn apart.
+        level_art.object_with_clue(w, SPOT[f"zoom{z}"], level_art.apart(CLUES[z]))
     elif z in CLUE_VIEWS:
         w("    place _ PaperRead x=250 y=120 noinput")
         if CLUES.get(z):
@@ -775,4 +864,78 @@ LOCK_WORDS = {
         "Bốn đồng xu: khi đủ cả, chạm để đọc mã của chiếc bình."],
 }
 own.update(LOCK_WORDS)
+# The block's dial, under its buttons.
+own["DialWords"] = [
+    "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
+    "\u21bb يدير القرص. \u2713 يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
+    "\u21bb drejer skiven. \u2713 sætter tallet, den viser. Sæt fem tal efter hinanden: bjælken fyldes.",
+    "\u21bb tourne le cadran. \u2713 valide le nombre affiché. Validez cinq nombres à la suite : la barre se remplit.",
+    "\u21bb dreht die Scheibe. \u2713 setzt die gezeigte Zahl. Setze fünf Zahlen nacheinander: der Balken füllt sich.",
+    "\u21bb γυρίζει τον δίσκο. \u2713 ορίζει τον αριθμό του. Όρισε πέντε αριθμούς στη σειρά: η μπάρα γεμίζει.",
+    "\u21bb gira il disco. \u2713 fissa il numero mostrato. Fissa cinque numeri in fila: la barra si riempie.",
+    "\u21bbでダイヤルが回る。\u2713で表示の数字を決める。5つの数字を順に決めるとバーが満ちる。",
+    "\u21bb는 다이얼을 돌려요. \u2713는 보이는 숫자를 정해요. 다섯 숫자를 차례로 정하면 막대가 차요.",
+    "\u21bb memutar dail. \u2713 menetapkan nombor yang ditunjuk. Tetapkan lima nombor berturut: bar terisi.",
+    "\u21bb obraca tarczę. \u2713 ustawia pokazaną liczbę. Ustaw pięć liczb po kolei: pasek się zapełni.",
+    "\u21bb gira o disco. \u2713 fixa o número mostrado. Fixe cinco números em sequência: a barra enche.",
+    "\u21bb вращает диск. \u2713 задаёт видимое число. Задайте пять чисел по порядку: полоса заполнится.",
+    "\u21bb gira el dial. \u2713 fija el número que muestra. Fija cinco números seguidos: la barra se llena.",
+    "\u21bb vrider skivan. \u2713 sätter talet den visar. Sätt fem tal i tur och ordning: stapeln fylls.",
+    "\u21bb kadranı çevirir. \u2713 görünen sayıyı girer. Beş sayıyı sırayla gir: çubuk dolar.",
+    "\u21bb xoay mặt số. \u2713 chọn số đang hiện. Chọn lần lượt năm số: thanh sẽ đầy."]
+# The node board's rule, beside it.
+own["RuleWords66"] = [
+    "Tap a piece, then a free place joined to it by a line: it moves there. Bring each piece to its place in the goal.",
+    "انقر قطعة، ثم مكانًا فارغًا متصلًا بها بخط: تنتقل إليه. أوصل كل قطعة إلى مكانها في الهدف.",
+    "Tryk på en brik og så på et frit sted, der er forbundet med en streg: den flytter dertil. Bring hver brik til sin plads i målet.",
+    "Touchez une pièce, puis une place libre reliée par un trait : elle s'y déplace. Amenez chaque pièce à sa place du but.",
+    "Tippe ein Teil an, dann einen freien Platz, der per Linie verbunden ist: es zieht dorthin. Bring jedes Teil an seinen Platz im Ziel.",
+    "Πάτα ένα κομμάτι, μετά μια ελεύθερη θέση ενωμένη με γραμμή: πηγαίνει εκεί. Φέρε κάθε κομμάτι στη θέση του στόχου.",
+    "Tocca un pezzo, poi un posto libero unito da una linea: ci si sposta. Porta ogni pezzo al suo posto nell'obiettivo.",
+    "駒を押し、線でつながった空いた場所を押すとそこへ動く。すべての駒を完成形の場所へ。",
+    "조각을 누르고 선으로 이어진 빈 자리를 누르면 그리로 가요. 모든 조각을 목표의 자리로 옮기세요.",
+    "Ketik kepingan, kemudian tempat kosong yang bersambung garis: ia bergerak ke situ. Bawa setiap kepingan ke tempatnya dalam sasaran.",
+    "Dotknij elementu, potem wolnego miejsca połączonego linią: przejdzie tam. Ustaw każdy element na jego miejscu z celu.",
+    "Toque numa peça e depois num lugar livre ligado por uma linha: ela vai para lá. Leve cada peça ao seu lugar no objetivo.",
+    "Нажмите фишку, затем свободное место, связанное линией: она перейдёт туда. Поставьте каждую фишку на её место цели.",
+    "Toca una pieza y luego un sitio libre unido por una línea: se mueve allí. Lleva cada pieza a su sitio en la meta.",
+    "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
+    "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
+    "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
+# The stone disc's rule, under its goal.
+own["RuleWords65"] = [
+    "Tap a stone of the outer ring: it moves onto the part of the disc it faces, and stays. "
+    "\u21bb turns the disc. Fill each part with three stones of one kind, as above.",
+    "انقر حجرًا من الحلقة الخارجية: ينتقل إلى جزء القرص المقابل له ويبقى. \u21bb يدير القرص. "
+    "املأ كل جزء بثلاثة أحجار من نوع واحد، كما في الأعلى.",
+    "Tryk på en sten i den ydre ring: den flytter til den del af skiven, den vender mod, og bliver. "
+    "\u21bb drejer skiven. Fyld hver del med tre sten af én slags, som ovenfor.",
+    "Touchez une pierre de l'anneau extérieur : elle va sur la part du disque en face d'elle et y reste. "
+    "\u21bb tourne le disque. Remplissez chaque part de trois pierres d'une sorte, comme ci-dessus.",
+    "Tippe einen Stein des äußeren Rings an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
+    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen einer Art, wie oben.",
+    "Πάτα μια πέτρα του έξω κύκλου: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
+    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες ενός είδους, όπως πάνω.",
+    "Tocca una pietra dell'anello esterno: va sulla parte del disco di fronte e resta. "
+    "\u21bb gira il disco. Riempi ogni parte con tre pietre di un tipo, come sopra.",
+    "外側の石を押すと、向かい合う円盤の区画へ移り、戻らない。\u21bbで円盤が回る。"
+    "上の図のように、各区画を同じ種類の石3つでうめよう。",
+    "바깥 고리의 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. \u21bb는 원판을 돌려요. "
+    "위 그림처럼 각 칸을 같은 종류의 돌 세 개로 채우세요.",
+    "Ketik batu di gelang luar: ia berpindah ke bahagian cakera di depannya dan kekal. "
+    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sejenis, seperti di atas.",
+    "Dotknij kamienia z zewnętrznego pierścienia: przejdzie na część tarczy naprzeciw i zostanie. "
+    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami jednego rodzaju, jak wyżej.",
+    "Toque numa pedra do anel externo: ela vai para a parte do disco à sua frente e fica. "
+    "\u21bb gira o disco. Encha cada parte com três pedras de um tipo, como acima.",
+    "Нажмите камень внешнего кольца: он перейдёт на часть диска напротив и останется. "
+    "\u21bb вращает диск. Заполните каждую часть тремя камнями одного вида, как выше.",
+    "Toca una piedra del anillo exterior: pasa a la parte del disco que tiene enfrente y se queda. "
+    "\u21bb gira el disco. Llena cada parte con tres piedras de un tipo, como arriba.",
+    "Tryck på en sten i den yttre ringen: den flyttar till den del av skivan den vetter mot och stannar. "
+    "\u21bb vrider skivan. Fyll varje del med tre stenar av ett slag, som ovan.",
+    "Dış halkadaki bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
+    "\u21bb diski döndürür. Her bölümü yukarıdaki gibi tek türden üç taşla doldur.",
+    "Chạm một viên đá ở vòng ngoài: nó sang phần đĩa đối diện và ở lại. "
+    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng loại, như hình trên."]
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -65,11 +65,33 @@ def checks(level_art, check):
         disc = any('"?"' in line for line in lines)
         check(f"toggle {toggle}: the goal card draws {'it' if toggle else 'the plain ? disc'}",
               placed and not disc if toggle else disc)
+    # A board of its own shape: the card draws that board, not the plain tile grid.
+    for board in (None, ("RingBoard", 240, 240)):
+        out = []
+        level_art.hint_pics(out.append, {1: level_art.HintCard("goal", 1, target=("board", 0), board=board)}, 1,
+                            icon=lambda f: icons[caps[f]], toggle="GoalLamp")
+        lines = frames(out, "HintPics")[1]
+        own = [line for line in lines if line.startswith("place _ RingBoard ")]
+        grid = sum(line.startswith("shape _ rect") and " w=20 h=20 " in line for line in lines)
+        fits = all(0 <= at(line)[0] and at(line)[1] >= 0 and float(re.search(r" sx=([\d.]+)", line).group(1)) * 240 <= 110
+                   for line in own)
+        check(f"board {board}: the card draws {'it, within the card' if board else 'the tile grid'}",
+              (len(own) == 1 and fits and not grid) if board else (grid == 9 and not own))
     put = level_art.HintCard("put_here", None, items=[1, 2], target=("sockets", 2))
     out = []
     level_art.hint_pics(out.append, {1: put}, 1, icon=lambda f: icons[caps[f]], marks={2: draw})
     check("a put card draws the marks of the items it shows", sum("fill=#E04848" in line for line in out) == 1)
 
+    # Own marks: no two of 50 items alike (a shape in a colour).
+    looks = []
+    for item, draw in level_art.own_marks(list(range(1, 51))).items():
+        drawn = []
+        draw(drawn.append, 0, 0)
+        looks.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
+    check("own marks: 50 items, 50 looks", len(set(looks)) == 50)
+    # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
+    for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
+        check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)
     for holes in (None, "#2E2820"):
         out = []
         sockets = [(f"i{k}", "Socket") for k in range(1, 6)]
