@@ -590,7 +590,9 @@ bool Wanderer::entryAhead(int id) const {
     const State& from = *states_[routeWalk_[i - 1].first];
     const State& to = *states_[routeWalk_[i].first];
     if (from.label != s.label || to.label != s.label) continue;
-    if (pressCount(routeWalk_[i].second, {"tap"}) < 2) continue;
+    // Presses alone: a drop, which the wander tries on every target, gives what it gives by itself.
+    const std::string& lines = routeWalk_[i].second;
+    if (pressCount(lines, {"drag"}) > 0 || pressCount(lines, {"tap"}) < 2) continue;
     // What the entry gave on the route, unless the wanderer enters it itself (a lock's or a
     // panel's answer), and whether `s` still lacks it.
     bool known = false, lacks = false;
@@ -599,7 +601,12 @@ bool Wanderer::entryAhead(int id) const {
       known = known || gives(k);
       if (auto it = s.facts.find(k); it == s.facts.end() || it->second != v) lacks = true;
     }
-    if (lacks && !known) return true;
+    if (lacks && !known) {
+      if (options_.trace)
+        platform::log::info("wander: #" + std::to_string(id) + " on " + s.label + " has the route's entry " +
+                            std::to_string(i) + " ahead: " + lines.substr(0, lines.find('\n')));
+      return true;
+    }
   }
   return false;
 }
