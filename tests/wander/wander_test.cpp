@@ -26,27 +26,6 @@ TEST_P(Wander, FindsNothingOffTheRoute) {
       game.app->session(), n, [&] { return game.level(); }, o);
   app::WanderReport r = w.run();
   std::cout << "level " << n << ": " << r.summary() << std::endl;
-  // Findings judged false, each with why; each is still printed.
-  struct Judged {
-    int level;
-    const char* kind;
-    const char* what;  // a part of the finding's text
-    const char* why;
-  };
-  static const Judged judged[] = {
-      {25, "dead end", "from main10",
-       "the finale's symbols keep their progress out of sight (each lights for 200 ms and goes out), so "
-       "every press is a loop to the state it left and a5 reached off the route has no way on in the "
-       "wanderer's graph; the entry itself is held by Level25DoubleTap and "
-       "Level25Play.AWrongSymbolPressedTwiceReplaysOnceAndTheEntryGoesOn"}};
-  std::erase_if(r.findings, [&](const app::WanderFinding& f) {
-    for (const auto& j : judged)
-      if (j.level == n && f.kind == j.kind && f.what.find(j.what) != std::string::npos) {
-        std::cout << "judged false: " << f.kind << ": " << f.what << " (" << j.why << ")" << std::endl;
-        return true;
-      }
-    return false;
-  });
   EXPECT_TRUE(r.findings.empty()) << r.details();
   // Each walk printed plays in the game program as far as its finding.
   for (const auto& f : r.findings) EXPECT_TRUE(wandertest::playsInTheProgram(game, f.walk)) << f.kind;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <queue>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/testkit/level_visits.h"
@@ -107,6 +108,27 @@ bool shown(const DisplayObject& o) {
 bool pressable(const DisplayObject& o) {
   const auto* clip = o.asClip();
   return o.hasListeners("click") || o.hasListeners("press") || (clip && clip->isPackageButton());
+}
+
+// The presses of walkthrough lines by the verbs given, repeats counted; `included` tells whether
+// they include another script, whose presses are not counted here.
+int pressCount(const std::string& lines, std::initializer_list<std::string_view> verbs,
+               bool* included = nullptr) {
+  int presses = 0;
+  std::istringstream in(lines);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::string verb;
+    int times = 1;
+    words >> verb;
+    if (verb.size() > 1 && verb.back() == 'x' && std::isdigit(static_cast<unsigned char>(verb[0]))) {
+      times = std::atoi(verb.c_str());
+      words >> verb;
+    }
+    if (verb == "include" && included) *included = true;
+    if (std::find(verbs.begin(), verbs.end(), verb) != verbs.end()) presses += times;
+  }
+  return presses;
 }
 
 bool isPlayView(const std::string& label) {
@@ -549,6 +571,43 @@ bool Wanderer::trapAhead(int id) const {
   for (const auto& [key, t] : l->arms().traps.all())
     if (t.view == s.label && (t.passed.empty() || s.key.find(t.passed + "=T;") == std::string::npos))
       return true;
+  return false;
+}
+
+bool Wanderer::entryAhead(int id) const {
+  auto* l = level();
+  const State& s = *states_[id];
+  // A board's presses are its catalog way's, which the wander plays.
+  if (!l || !routeEnds_ || l->arms().skip.puzzleOnView(s.label)) return false;
+  auto gives = [&](const std::string& k) {
+    for (const auto& e : l->arms().locks.entries())
+      if (e.solved == k) return true;
+    for (const auto& e : l->arms().taps.entries())
+      if (e.solved == k) return true;
+    return false;
+  };
+  for (size_t i = 1; i < routeWalk_.size(); ++i) {
+    const State& from = *states_[routeWalk_[i - 1].first];
+    const State& to = *states_[routeWalk_[i].first];
+    if (from.label != s.label || to.label != s.label) continue;
+    // Presses alone: a drop, which the wander tries on every target, gives what it gives by itself.
+    const std::string& lines = routeWalk_[i].second;
+    if (pressCount(lines, {"drag"}) > 0 || pressCount(lines, {"tap"}) < 2) continue;
+    // What the entry gave on the route, unless the wanderer enters it itself (a lock's or a
+    // panel's answer), and whether `s` still lacks it.
+    bool known = false, lacks = false;
+    for (const auto& [k, v] : to.facts) {
+      if (auto it = from.facts.find(k); it != from.facts.end() && it->second == v) continue;
+      known = known || gives(k);
+      if (auto it = s.facts.find(k); it == s.facts.end() || it->second != v) lacks = true;
+    }
+    if (lacks && !known) {
+      if (options_.trace)
+        platform::log::info("wander: #" + std::to_string(id) + " on " + s.label + " has the route's entry " +
+                            std::to_string(i) + " ahead: " + lines.substr(0, lines.find('\n')));
+      return true;
+    }
+  }
   return false;
 }
 
@@ -1061,21 +1120,10 @@ void Wanderer::checkMoveCount(const std::optional<MoveCount>& before, int id, co
   const auto now = moveCount();
   // A board set up afresh (a reset, a new arrival) counts from its own start again.
   if (!before || !now || now->board != before->board) return;
-  int presses = 0;
-  std::istringstream in(lines);
-  for (std::string line; std::getline(in, line);) {
-    std::istringstream words(line);
-    std::string verb;
-    int times = 1;
-    words >> verb;
-    if (verb.size() > 1 && verb.back() == 'x' && std::isdigit(static_cast<unsigned char>(verb[0]))) {
-      times = std::atoi(verb.c_str());
-      words >> verb;
-    }
-    // An included way's presses are not counted here.
-    if (verb == "include") return;
-    if (verb == "tap" || verb == "drag" || verb == "press") presses += times;
-  }
+  // An included way's presses are not counted here.
+  bool included = false;
+  const int presses = pressCount(lines, {"tap", "drag", "press"}, &included);
+  if (included) return;
   if (const std::string fault = miscounted(*before, *now, presses); !fault.empty())
     find("counter", "the move counter on " + currentLabel() + " " + fault, id);
 }
@@ -1250,10 +1298,10 @@ WanderReport Wanderer::run() {
       unresolved.insert(id);
       continue;
     }
-    // A trap is passed by timed play the wanderer does not master: a region that holds one still
-    // to pass stays open.
+    // A trap is passed by timed play the wanderer does not master, and an entry the record keeps
+    // no trace of by an order it does not know: a region that holds one still to pass stays open.
     const auto reg2 = region(id);
-    if (std::any_of(reg2.begin(), reg2.end(), [&](int r) { return trapAhead(r); })) {
+    if (std::any_of(reg2.begin(), reg2.end(), [&](int r) { return trapAhead(r) || entryAhead(r); })) {
       unresolved.insert(id);
       continue;
     }

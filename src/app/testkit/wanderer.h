@@ -205,6 +205,11 @@ class Wanderer {
   bool play(const std::string& lines, std::string& why);
   // Whether state `id` stands on a trap's view with that trap still to pass.
   bool trapAhead(int id) const;
+  // Whether state `id` stands where the route entered something by a run of presses the record
+  // keeps no trace of until it is whole (level 14's dial on zoom76, turned in the order its scroll
+  // gives; level 25's finale symbols, each lit for a moment), not entered yet: the wanderer knows
+  // only its locks' and panels' answers, and every such press loops to the state it left.
+  bool entryAhead(int id) const;
   // Whether a Continue on state `id`'s record lands on its view.
   bool resumesOn(int id) const;
   // Brings the game onto state `id` through Home and Continue on its record; the state standing
