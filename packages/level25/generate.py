@@ -108,8 +108,8 @@ HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1
     "Die Folge der Scheibe: dreh mit \u21bb zu jeder Zahl und setze sie mit \u2713, nacheinander.",
     "Η σειρά του δίσκου: γύρνα σε κάθε αριθμό με \u21bb και όρισέ τον με \u2713, με τη σειρά.",
     "L'ordine del disco: gira fino a ogni numero con \u21bb e fissalo con \u2713, in fila.",
-    "ダイヤルの順番：\u21bbで各数字に合わせ、\u2713で順に決める。",
-    "다이얼 순서: \u21bb로 각 숫자에 맞추고 \u2713로 차례로 정하세요.",
+    "ダイヤルの順番：回転ボタンで各数字に合わせ、\u2713で順に決める。",
+    "다이얼 순서: 회전 버튼으로 각 숫자에 맞추고 \u2713로 차례로 정하세요.",
     "Urutan dail: putar ke setiap nombor dengan \u21bb dan tetapkan dengan \u2713, berturut.",
     "Kolejność tarczy: obróć \u21bb do każdej liczby i ustaw ją \u2713, po kolei.",
     "A ordem do disco: gire até cada número com \u21bb e fixe-o com \u2713, em sequência.",
@@ -873,8 +873,8 @@ own["DialWords"] = [
     "\u21bb dreht die Scheibe. \u2713 setzt die gezeigte Zahl. Setze fünf Zahlen nacheinander: der Balken füllt sich.",
     "\u21bb γυρίζει τον δίσκο. \u2713 ορίζει τον αριθμό του. Όρισε πέντε αριθμούς στη σειρά: η μπάρα γεμίζει.",
     "\u21bb gira il disco. \u2713 fissa il numero mostrato. Fissa cinque numeri in fila: la barra si riempie.",
-    "\u21bbでダイヤルが回る。\u2713で表示の数字を決める。5つの数字を順に決めるとバーが満ちる。",
-    "\u21bb는 다이얼을 돌려요. \u2713는 보이는 숫자를 정해요. 다섯 숫자를 차례로 정하면 막대가 차요.",
+    "回転ボタンでダイヤルが回る。\u2713で表示の数字を決める。5つの数字を順に決めるとバーが満ちる。",
+    "회전 버튼은 다이얼을 돌려요. \u2713는 보이는 숫자를 정해요. 다섯 숫자를 차례로 정하면 막대가 차요.",
     "\u21bb memutar dail. \u2713 menetapkan nombor yang ditunjuk. Tetapkan lima nombor berturut: bar terisi.",
     "\u21bb obraca tarczę. \u2713 ustawia pokazaną liczbę. Ustaw pięć liczb po kolei: pasek się zapełni.",
     "\u21bb gira o disco. \u2713 fixa o número mostrado. Fixe cinco números em sequência: a barra enche.",
@@ -918,9 +918,9 @@ own["RuleWords65"] = [
     "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες ενός είδους, όπως πάνω.",
     "Tocca una pietra dell'anello esterno: va sulla parte del disco di fronte e resta. "
     "\u21bb gira il disco. Riempi ogni parte con tre pietre di un tipo, come sopra.",
-    "外側の石を押すと、向かい合う円盤の区画へ移り、戻らない。\u21bbで円盤が回る。"
+    "外側の石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
     "上の図のように、各区画を同じ種類の石3つでうめよう。",
-    "바깥 고리의 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. \u21bb는 원판을 돌려요. "
+    "바깥 고리의 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
     "위 그림처럼 각 칸을 같은 종류의 돌 세 개로 채우세요.",
     "Ketik batu di gelang luar: ia berpindah ke bahagian cakera di depannya dan kekal. "
     "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sejenis, seperti di atas.",
