@@ -100,12 +100,13 @@ TEST(SmokePass, FindsAWordUnderThePlayBarAndPressTargetsOverlappingInPart) {
     sh->on("press", "t", [](platform::Event&) {});
     s.app->runtime().dispatch([&] { tl.addChild(sh); });
   };
-  button("lid", 300, 200, 40);
-  button("box", 330, 200, 40);
-  button("gem", 305, 205, 10);
+  // Where the hall has nothing of its own drawn or pressed: the buttons cover no word of the level.
+  button("lid", 40, 60, 40);
+  button("box", 70, 60, 40);
+  button("gem", 45, 65, 10);
 
   const auto words = testsupport::textsOutOfSight(s.app->runtime(), tl);
-  ASSERT_EQ(words.size(), 1u);
+  ASSERT_EQ(words.size(), 1u) << ::testing::PrintToString(words);
   EXPECT_EQ(words[0].rfind("root.game1.gameMc.where \"lock box\" covered at its centre by", 0), 0u)
       << words[0];
   EXPECT_NE(words[0].find("WalkThroughMc"), std::string::npos) << words[0];
