@@ -102,7 +102,7 @@ DIAL_HINT = next(level_art.number(h["path"], "mcHint_") for h in SPEC.views("zoo
                  if h["path"] != HINTS.get(22))
 HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1), room=None, items=[], texts=[
     "The dial's order: turn to each number with \u21bb and set it with \u2713, in turn.",
-    "ترتيب القرص: أدر إلى كل رقم بـ \u21bb وثبّته بـ \u2713 بالترتيب.",
+    "ترتيب القرص: أدر إلى كل رقم بزر التدوير وثبّته بزر التأكيد بالترتيب.",
     "Skivens rækkefølge: drej til hvert tal med \u21bb og sæt det med \u2713, et ad gangen.",
     "L'ordre du cadran : tournez jusqu'à chaque nombre avec \u21bb et validez avec \u2713, à la suite.",
     "Die Folge der Scheibe: dreh mit \u21bb zu jeder Zahl und setze sie mit \u2713, nacheinander.",
@@ -867,7 +867,7 @@ own.update(LOCK_WORDS)
 # The block's dial, under its buttons.
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
-    "\u21bb يدير القرص. \u2713 يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
+    "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
     "\u21bb drejer skiven. \u2713 sætter tallet, den viser. Sæt fem tal efter hinanden: bjælken fyldes.",
     "\u21bb tourne le cadran. \u2713 valide le nombre affiché. Validez cinq nombres à la suite : la barre se remplit.",
     "\u21bb dreht die Scheibe. \u2713 setzt die gezeigte Zahl. Setze fünf Zahlen nacheinander: der Balken füllt sich.",
@@ -906,7 +906,7 @@ own["RuleWords66"] = [
 own["RuleWords65"] = [
     "Tap a stone of the outer ring: it moves onto the part of the disc it faces, and stays. "
     "\u21bb turns the disc. Fill each part with three stones of one kind, as above.",
-    "انقر حجرًا من الحلقة الخارجية: ينتقل إلى جزء القرص المقابل له ويبقى. \u21bb يدير القرص. "
+    "انقر حجرًا من الحلقة الخارجية: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
     "املأ كل جزء بثلاثة أحجار من نوع واحد، كما في الأعلى.",
     "Tryk på en sten i den ydre ring: den flytter til den del af skiven, den vender mod, og bliver. "
     "\u21bb drejer skiven. Fyld hver del med tre sten af én slags, som ovenfor.",
