@@ -59,6 +59,7 @@ app::WanderReport wander(testsupport::ServedGame& game, const Plant& p) {
   o.route = std::move(route);
   o.checkStrip = true;
   o.nearRouteFirst = true;
+  o.trace = std::getenv("VELLORAN_WANDER_TRACE") != nullptr;
   app::Wanderer w(
       game.app->session(), p.level, [&] { return game.level(); }, o);
   return w.run();

@@ -1042,6 +1042,15 @@ std::string Wanderer::lostItem(const State& s) const {
   return "";
 }
 
+bool Wanderer::lostFrom(int id, const std::set<int>& good, std::set<int>& dead) {
+  const std::string lost = lostItem(*states_[id]);
+  if (lost.empty()) return false;
+  for (int r : region(id))
+    if (!good.count(r) && !lostItem(*states_[r]).empty()) dead.insert(r);
+  find("dead end", "no way to the end from " + states_[id]->label + ": " + lost, id);
+  return true;
+}
+
 bool Wanderer::followRoute(int id, int budget, int& current) {
   if (!routeEnds_ || routeWalk_.empty()) return false;
   const State& s = *states_[id];
@@ -1273,13 +1282,8 @@ WanderReport Wanderer::run() {
     if (good.count(id) || dead.count(id) || states_[id]->end || states_[id]->record.empty()) continue;
     phase_ = "proving #" + std::to_string(last - id + 1) + " of " + std::to_string(last + 1);
     progressLine(phase_);
+    if (lostFrom(id, good, dead)) continue;
     const std::set<int> reg = region(id);
-    if (const std::string lost = lostItem(*states_[id]); !lost.empty()) {
-      for (int r : reg)
-        if (!good.count(r) && !lostItem(*states_[r]).empty()) dead.insert(r);
-      find("dead end", "no way to the end from " + states_[id]->label + ": " + lost, id);
-      continue;
-    }
     if (std::any_of(reg.begin(), reg.end(), [&](int r) { return unresolved.count(r) > 0; })) {
       unresolved.insert(id);
       continue;
@@ -1316,6 +1320,12 @@ WanderReport Wanderer::run() {
              " state(s) reachable from there, none on the end)",
          id);
   }
+  // States first met by the searches above are judged too, by what they have lost (which asks
+  // for no search of their own): a search's bound may end before it shows such a region closed.
+  good = reachingEnd();
+  for (int id = last + 1; id < int(states_.size()); ++id)
+    if (!good.count(id) && !dead.count(id) && !states_[id]->end && !states_[id]->record.empty())
+      lostFrom(id, good, dead);
   good = reachingEnd();
   report_.states = int(states_.size());
   report_.actions = actions_;

@@ -236,6 +236,9 @@ class Wanderer {
   // hot-spot its scene hides for good by what `s` holds (a hide rule on flags only ever set, no
   // show rule or other way for it): what it is, "" when there is none.
   std::string lostItem(const State& s) const;
+  // When state `id` has lost an item (`lostItem`), reports it as a dead end and marks the states of
+  // its region that have lost one too, outside `good`, in `dead`; false when it has lost none.
+  bool lostFrom(int id, const std::set<int>& good, std::set<int>& dead);
   // Explores from state `start` until `budget` new states are covered or the region is exhausted.
   // With `stopOnEnd` it stops at the first state that reaches the end. Returns whether the region of
   // `start` was exhausted.
