@@ -697,8 +697,9 @@ from caption_blocks import blocks, intro, items_looked_at, named_title, shell, s
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
-# The wood piece, the box and the paper are looked at up close: the instructions say so.
-cap = items_looked_at(intro(own, 7), 7) + shell(l1, SPEC["challenges"])
+# The wood piece, the box and the paper are looked at up close: the instructions say which open.
+BAG = {"wood piece": "wood piece", "box": "box", "clue paper": "clue paper"}
+cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]

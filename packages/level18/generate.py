@@ -580,8 +580,11 @@ LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا ال�
              "Vật này chỉ để xem: không đặt vào đâu cả."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
-# The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
-cap = items_looked_at(intro(l4, 18, 4), 18) + shell(l1, SPEC["challenges"], OFFERS)
+# Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
+# the paper: the instructions say which items open.
+BAG = {"Scroll": "scrolls", "Statue": "statue", "Symbol": "some symbols", "Book": "book", "Box": "box",
+       "Clue Paper": "clue paper"}
+cap = items_looked_at(intro(l4, 18, 4), 18, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("StoneTrap.tskip1", l1["Level1.tskip1"])]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).

@@ -773,9 +773,10 @@ from caption_blocks import intro, items_looked_at, named_title, shell, shipped, 
 
 l1 = shipped(1)
 l4 = shipped(4)
-# The scroll, the coins, the paper pieces and the books hold codes seen up close: the instructions
-# say that items in the bag can be looked at.
-cap = items_looked_at(intro(l4, 25, 4), 25) + shell(l1, SPEC["challenges"], OFFERS)
+# The papers, the coins, the paper pieces and the books hold codes seen up close: the instructions
+# say which items in the bag open.
+BAG = {"Cluepaper": "clue papers", "Coin": "coins", "Paper piece": "paper pieces", "Book": "books"}
+cap = items_looked_at(intro(l4, 25, 4), 25, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402
