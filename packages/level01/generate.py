@@ -1055,6 +1055,8 @@ level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC, after_stages=True)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 1)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",

@@ -542,6 +542,8 @@ for z, face in BOUND.items():
                         DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 18)
 sys.stdout.write("\n".join(out) + "\n")
 
 
