@@ -976,8 +976,9 @@ for z, row in ZOOMS.items():
     x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
     if z in LOOKS and z not in SKIPS:
         if c and kind_of(c) != "Board":
-            # The clip's panel lies in its object's face, in register, the object round it.
-            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220))
+            # The clip's panel lies in its object's face, in register, the object round it, bare
+            # of the object's own stones, which a panel faded till it is armed shows through.
+            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220), bare=True)
         else:
             at = level_art.room_closeup(w, LOOKS[z])
             if LOOKS[z] == "SpotCabinet" and row["pickUps"]:

@@ -991,9 +991,13 @@ for z, row in ZOOMS.items():
     elif z in COPIED and z not in SKIPS:
         # The clip's panel lies in the face of the object the room shows, in register with it.
         head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
-        # The lens's stand shortens to end above the item-name plate.
-        hold = level_art.holding_on_stand if OBJECT[z] == "SpotLens" else level_art.room_holding
-        hold(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
+        # The lens's stand shortens to end above the item-name plate; any other object is drawn
+        # bare of its stones, which a panel faded till it is armed shows through.
+        box = (220, 110, int(head.split(" w=")[1].split()[0]), 220)
+        if OBJECT[z] == "SpotLens":
+            level_art.holding_on_stand(w, OBJECT[z], box)
+        else:
+            level_art.room_holding(w, OBJECT[z], box, bare=True)
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]

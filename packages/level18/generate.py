@@ -481,8 +481,9 @@ for z in range(1, 84):
     # reached from its gate stands on its own.
     sym = None if z in SKIPS else "SpotGate" if z in GATES else SPOT.get(z, ("SpotWindow",))[0]
     panelled = f"puzz{z}" in PUZ or z in GATES
+    # A panel lies bare of its object's stones, which a panel faded till it is armed shows through.
     near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
-                                   PANEL_46 if z == 46 else None)
+                                   PANEL_46 if z == 46 else None, bare=True)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
