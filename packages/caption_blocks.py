@@ -46,31 +46,99 @@ HOW_TO_PLAY = ["Tap to look closer; drag items onto their place.", "المس ل�
                "Нажмите, чтобы осмотреть; тащите предметы на место.", "Toca para mirar; arrastra los objetos a su sitio.",
                "Tryck för att titta; dra saker till sin plats.", "Bakmak için dokun, eşyaları yerine sürükle.",
                "Chạm để xem kỹ, kéo đồ vật vào đúng chỗ."]
-# The instructions' line of a level whose items carry clues: an item is looked at by a tap.
-LOOK_AT_ITEMS = ["Tap an item in the bag to look at it: some hold a clue.",
-                 "المس غرضًا في الحقيبة لتنظر إليه: في بعضها دليل.",
-                 "Tryk på en ting i tasken for at se den: nogle gemmer et spor.",
-                 "Touchez un objet du sac pour le voir : certains cachent un indice.",
-                 "Tippe ein Ding in der Tasche an: manche tragen einen Hinweis.",
-                 "Άγγιξε ένα αντικείμενο στην τσάντα: κάποια κρύβουν στοιχείο.",
-                 "Tocca un oggetto nella borsa per guardarlo: alcuni hanno un indizio.",
-                 "袋の中の物をタップして見よう。手がかりを持つ物もある。",
-                 "가방 속 물건을 눌러 살펴보세요. 단서가 있는 것도 있어요.",
-                 "Sentuh barang dalam beg untuk melihatnya: ada yang berpetunjuk.",
-                 "Dotknij rzeczy w torbie, by ją obejrzeć: niektóre mają wskazówkę.",
-                 "Toque num item da bolsa para vê-lo: alguns guardam uma pista.",
-                 "Коснитесь вещи в сумке, чтобы рассмотреть: в некоторых подсказка.",
-                 "Toca un objeto de la bolsa para verlo: algunos guardan una pista.",
-                 "Tryck på en sak i väskan för att se den: vissa bär en ledtråd.",
-                 "Çantadaki bir eşyaya dokunup bak: bazılarında ipucu var.",
-                 "Chạm vào đồ trong túi để xem: vài món có manh mối."]
+# The instructions' line on the bag, in LANGUAGES' order: an item held shows its name, and only the
+# items the level's examine table names open at a tap (the rest are dragged); {} lists those.
+BAG_OPENS = ["Hold an item to see its name. These open when tapped: {}.",
+             "اضغط مطولًا على غرض لترى اسمه. تُفتح باللمس: {}.",
+             "Hold på en ting for at se dens navn. Disse åbner ved et tryk: {}.",
+             "Maintenez un objet pour voir son nom. S'ouvrent d'une touche : {}.",
+             "Halte ein Ding, um seinen Namen zu sehen. Beim Antippen öffnen sich: {}.",
+             "Κράτα ένα αντικείμενο για να δεις το όνομά του. Ανοίγουν με ένα άγγιγμα: {}.",
+             "Tieni premuto un oggetto per vederne il nome. Si aprono con un tocco: {}.",
+             "押したままにすると名前が出ます。タップで開く物：{}。",
+             "물건을 누르고 있으면 이름이 보여요. 누르면 열리는 것: {}.",
+             "Tekan lama barang untuk melihat namanya. Yang terbuka apabila disentuh: {}.",
+             "Przytrzymaj rzecz, by zobaczyć jej nazwę. Po dotknięciu otwierają się: {}.",
+             "Segure um item para ver o nome. Abrem com um toque: {}.",
+             "Удерживайте вещь, чтобы увидеть её название. Касанием открываются: {}.",
+             "Mantén pulsado un objeto para ver su nombre. Se abren al tocarlos: {}.",
+             "Håll på en sak för att se dess namn. Dessa öppnas med ett tryck: {}.",
+             "Adını görmek için eşyaya basılı tut. Dokununca açılanlar: {}.",
+             "Giữ một đồ vật để xem tên. Mở ra khi chạm: {}."]
+# How each language lists the kinds that open.
+BAG_LIST_JOIN = {"arabic": "، ", "japanese": "、"}
+# The kinds of item a level's bag opens, as BAG_OPENS lists them, in LANGUAGES' order.
+BAG_KINDS = {
+    "clue papers": ["clue papers", "أوراق الأدلة", "ledesedler", "papiers à indice", "Hinweiszettel",
+                    "χαρτιά με στοιχεία", "fogli con indizi", "手がかりの紙", "단서 종이", "kertas petunjuk",
+                    "kartki ze wskazówkami", "papéis com pistas", "листки с подсказками", "papeles con pistas",
+                    "ledtrådslappar", "ipucu kâğıtları", "giấy manh mối"],
+    "clue paper": ["clue paper", "ورقة الدليل", "ledeseddel", "papier à indice", "Hinweiszettel",
+                   "χαρτί με στοιχεία", "foglio con indizio", "手がかりの紙", "단서 종이", "kertas petunjuk",
+                   "kartka ze wskazówką", "papel com pista", "листок с подсказкой", "papel con pista",
+                   "ledtrådslapp", "ipucu kâğıdı", "giấy manh mối"],
+    "clue": ["clue", "الدليل", "spor", "indice", "Hinweis", "στοιχείο", "indizio", "手がかり", "단서", "petunjuk",
+             "wskazówka", "pista", "подсказка", "pista", "ledtråd", "ipucu", "manh mối"],
+    "wood piece": ["wood piece", "قطعة الخشب", "træstykke", "morceau de bois", "Holzstück", "κομμάτι ξύλο",
+                   "pezzo di legno", "木片", "나무 조각", "kepingan kayu", "kawałek drewna", "pedaço de madeira",
+                   "кусок дерева", "trozo de madera", "träbit", "tahta parçası", "mảnh gỗ"],
+    "box": ["box", "الصندوق", "æske", "boîte", "Kiste", "κουτί", "scatola", "箱", "상자", "kotak", "pudełko", "caixa",
+            "коробка", "caja", "låda", "kutu", "hộp"],
+    "scrolls": ["scrolls", "اللفائف", "ruller", "parchemins", "Schriftrollen", "πάπυροι", "pergamene", "巻物",
+                "두루마리", "skrol", "zwoje", "pergaminhos", "свитки", "pergaminos", "rullar", "parşömenler",
+                "cuộn giấy"],
+    "statue": ["statue", "التمثال", "statue", "statue", "Statue", "άγαλμα", "statua", "像", "조각상", "patung", "posąg",
+               "estátua", "статуя", "estatua", "staty", "heykel", "bức tượng"],
+    "some symbols": ["some symbols", "بعض الرموز", "nogle symboler", "certains symboles", "manche Symbole",
+                     "ορισμένα σύμβολα", "alcuni simboli", "一部の記号", "일부 기호", "sesetengah simbol",
+                     "niektóre symbole", "alguns símbolos", "некоторые символы", "algunos símbolos",
+                     "vissa symboler", "bazı semboller", "vài biểu tượng"],
+    "book": ["book", "الكتاب", "bog", "livre", "Buch", "βιβλίο", "libro", "本", "책", "buku", "książka", "livro", "книга",
+             "libro", "bok", "kitap", "cuốn sách"],
+    "books": ["books", "الكتب", "bøger", "livres", "Bücher", "βιβλία", "libri", "本", "책", "buku", "książki", "livros",
+              "книги", "libros", "böcker", "kitaplar", "sách"],
+    "puzzle pieces": ["puzzle pieces", "قطع الأحجية", "puslespilsbrikker", "pièces de puzzle", "Puzzleteile",
+                      "κομμάτια παζλ", "pezzi di puzzle", "パズルのピース", "퍼즐 조각", "kepingan teka-teki",
+                      "elementy układanki", "peças de quebra-cabeça", "кусочки пазла", "piezas de puzle",
+                      "pusselbitar", "yapboz parçaları", "mảnh ghép"],
+    "palm script": ["palm script", "مخطوطة السعف", "palmeskrift", "manuscrit sur palme", "Palmblattschrift",
+                    "χειρόγραφο σε φύλλο φοίνικα", "manoscritto su foglia di palma", "貝葉の写本", "야자잎 문서",
+                    "manuskrip daun lontar", "rękopis na liściu palmy", "manuscrito em folha de palmeira",
+                    "рукопись на пальмовом листе", "manuscrito en hoja de palma", "palmbladsskrift",
+                    "palmiye yaprağı yazması", "bản chép lá cọ"],
+    "mask": ["mask", "القناع", "maske", "masque", "Maske", "μάσκα", "maschera", "仮面", "가면", "topeng", "maska",
+             "máscara", "маска", "máscara", "mask", "maske", "mặt nạ"],
+    "coins": ["coins", "العملات", "mønter", "pièces", "Münzen", "νομίσματα", "monete", "コイン", "동전", "syiling",
+              "monety", "moedas", "монеты", "monedas", "mynt", "madeni paralar", "đồng xu"],
+    "paper pieces": ["paper pieces", "قطع الورق", "papirstykker", "morceaux de papier", "Papierstücke",
+                     "κομμάτια χαρτιού", "pezzi di carta", "紙片", "종이 조각", "cebisan kertas", "skrawki papieru",
+                     "pedaços de papel", "клочки бумаги", "trozos de papel", "pappersbitar", "kâğıt parçaları",
+                     "mảnh giấy"],
+}
 
 
-def items_looked_at(entries, level):
-    """The (key, lines) pairs `entries` with level `level`'s instructions saying that its items can
-    be looked at: the first line says how to play (HOW_TO_PLAY), the second to tap an item in the
-    bag (LOOK_AT_ITEMS)."""
-    return [(k, language_lines(HOW_TO_PLAY) if k == f"Level{level}.inst1" else language_lines(LOOK_AT_ITEMS)
+def bag_words(spec, kinds):
+    """The 17 texts of the instructions' line on the bag of the level `spec` describes (as
+    velloran-levelspec prints it): a held item shows its name, and the items of its examine table
+    open at a tap, each kind once, in the table's order. `kinds` words each caption of those items
+    as a kind of BAG_KINDS (a caption shared by items that open and items that do not is worded so,
+    "some symbols"); a caption of an item that opens and has no kind, or a kind for a caption that
+    opens nothing, fails, so the line stays what the bag does."""
+    opened = [spec["items"][e["item"]] for e in spec["examine"]]
+    missing = sorted(set(opened) - set(kinds))
+    stale = sorted(set(kinds) - set(opened))
+    if missing or stale:
+        raise ValueError(f"bag kinds: no kind for {missing}, no opened item for {stale}")
+    order = list(dict.fromkeys(kinds[c] for c in opened))
+    return [tpl.format(BAG_LIST_JOIN.get(lang, ", ").join(BAG_KINDS[k][i] for k in order))
+            for i, (lang, tpl) in enumerate(zip(LANGUAGES, BAG_OPENS))]
+
+
+def items_looked_at(entries, level, spec, kinds):
+    """The (key, lines) pairs `entries` with level `level`'s instructions saying how to play
+    (HOW_TO_PLAY) and what its bag does (bag_words of `spec` and `kinds`)."""
+    bag = language_lines(bag_words(spec, kinds))
+    return [(k, language_lines(HOW_TO_PLAY) if k == f"Level{level}.inst1" else bag
              if k == f"Level{level}.inst2" else v) for k, v in dict(entries).items()]
 
 

@@ -3693,18 +3693,61 @@ REFUSED_SIGN = "Refused"
 REFUSED_D = 44
 
 
+def _box_of(rest):
+    """(x, y, w, h) a shape's fields draw: its w and h from x and y, or its points' extent; None
+    for neither."""
+    at = [int(v) for v in re.findall(r"\b[xy]=(-?\d+)", rest)[:2]] or [0, 0]
+    x, y = (at + [0, 0])[:2]
+    m = re.search(r"\bw=(\d+) h=(\d+)", rest)
+    if m:
+        return x, y, int(m.group(1)), int(m.group(2))
+    m = re.search(r"\bpoints=(\S+)", rest)
+    if not m:
+        return None
+    pts = [tuple(int(float(v)) for v in p.split(",")) for p in m.group(1).split(";")]
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return x + min(xs), y + min(ys), max(xs) - min(xs), max(ys) - min(ys)
+
+
+def _symbol_box(out, sym, child=""):
+    """(x, y, w, h) of symbol `sym` in the written lines `out`, in its own coordinates: its
+    child shape `child` where given and drawn, else the shape of its head, else the extent of
+    the shapes it draws on every frame (a clip built of parts); None when nothing gives one."""
+    head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
+    if head is None:
+        return None
+    parts = []
+    for line in out[head + 1:]:
+        if not line.startswith("  ") or line.startswith("  frame "):
+            break
+        m = re.match(r"^  shape (\S+) \S+ (.*)$", line)
+        if m and " span=" not in line and " on=" not in line:
+            parts.append((m.group(1), _box_of(m.group(2))))
+        elif m and child and m.group(1) == child:
+            parts.append((child, _box_of(m.group(2))))
+    if child:
+        own = next((b for name, b in parts if name == child and b), None)
+        if own:
+            return own
+    mine = _box_of(out[head].split(" ", 2)[2]) if " shape=" in out[head] else None
+    if mine:
+        return mine
+    boxes = [b for _, b in parts if b]
+    if not boxes:
+        return None
+    x0, y0 = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    return x0, y0, max(b[0] + b[2] for b in boxes) - x0, max(b[1] + b[3] for b in boxes) - y0
+
+
 def refusal_signs(out, spec, level):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
     item that no target takes then says so where it was let go, instead of only flying home,
     which reads as a drop that missed."""
-    targets = {(d["view"], d["target"]) for d in spec["drops"]} | {(t["view"], t["target"]) for t in spec["sockets"]}
-    sizes = {}
-    for line in out:
-        m = re.match(r"^symbol (\S+) .*?\bw=(\d+) h=(\d+)", line)
-        if m:
-            sizes[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+    rows = [(d["view"], d["target"], d.get("hitChild", "")) for d in spec["drops"]] + \
+        [(t["view"], t["target"], t.get("hitChild", "")) for t in spec["sockets"]]
+    targets = {(v, tg): hit for v, tg, hit in rows}
     frame, signed = None, set()
     for i, line in enumerate(out):
         m = re.match(r"^  frame (\S+)$", line)
@@ -3712,12 +3755,16 @@ def refusal_signs(out, spec, level):
             frame = m.group(1)
             continue
         m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
-        if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed or m.group(3) not in sizes:
+        if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:
             continue
-        sw, sh = sizes[m.group(3)]
+        # Over the part a drop must land on, where the table names one, else over the whole clip.
+        box = _symbol_box(out, m.group(3), targets[(frame, m.group(2))])
+        if box is None:
+            continue
+        bx, by, sw, sh = box
         sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
-        x = round(int(m.group(4)) + sw * sx / 2 - REFUSED_D / 2)
-        y = round(int(m.group(5)) + sh * sy / 2 - REFUSED_D / 2)
+        x = round(int(m.group(4)) + (bx + sw / 2) * sx - REFUSED_D / 2)
+        y = round(int(m.group(5)) + (by + sh / 2) * sy - REFUSED_D / 2)
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         signed.add((frame, m.group(2)))
     if not signed:

@@ -976,8 +976,9 @@ for z, row in ZOOMS.items():
     x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
     if z in LOOKS and z not in SKIPS:
         if c and kind_of(c) != "Board":
-            # The clip's panel lies in its object's face, in register, the object round it.
-            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220))
+            # The clip's panel lies in its object's face, in register, the object round it, bare
+            # of the object's own stones, which a panel faded till it is armed shows through.
+            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220), bare=True)
         else:
             at = level_art.room_closeup(w, LOOKS[z])
             if LOOKS[z] == "SpotCabinet" and row["pickUps"]:
@@ -1055,6 +1056,8 @@ level_art.close_plain(w, 1, last, 60, strip_x=731)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC, after_stages=True)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 1)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
@@ -1080,6 +1083,7 @@ SPIKE_WORDS = [
     "Under varje platta: vart varje pil för upptäckaren. Gå vidare medan piggarna är uppe.",
     "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
-# The scrolls' orders and the torn note lie in item views: the instructions say items are looked at.
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+# The scrolls' orders and the torn note lie in item views: the instructions say which items open.
+BAG = {"CluePaper": "clue papers"}
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

@@ -991,9 +991,13 @@ for z, row in ZOOMS.items():
     elif z in COPIED and z not in SKIPS:
         # The clip's panel lies in the face of the object the room shows, in register with it.
         head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
-        # The lens's stand shortens to end above the item-name plate.
-        hold = level_art.holding_on_stand if OBJECT[z] == "SpotLens" else level_art.room_holding
-        hold(w, OBJECT[z], (220, 110, int(head.split(" w=")[1].split()[0]), 220))
+        # The lens's stand shortens to end above the item-name plate; any other object is drawn
+        # bare of its stones, which a panel faded till it is armed shows through.
+        box = (220, 110, int(head.split(" w=")[1].split()[0]), 220)
+        if OBJECT[z] == "SpotLens":
+            level_art.holding_on_stand(w, OBJECT[z], box)
+        else:
+            level_art.room_holding(w, OBJECT[z], box, bare=True)
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
@@ -1065,6 +1069,8 @@ if "zoom6" in SIGNED:
 # waits for its presses with its sockets filled), inside the narrow arches of the scenes' gates.
 level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={"Puz7Scene": (14, 128, 112, 112), "Puz31Scene": (14, 128, 112, 112)})
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 3)
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",

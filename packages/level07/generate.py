@@ -697,8 +697,9 @@ from caption_blocks import blocks, intro, items_looked_at, named_title, shell, s
 l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
-# The wood piece, the box and the paper are looked at up close: the instructions say so.
-cap = items_looked_at(intro(own, 7), 7) + shell(l1, SPEC["challenges"])
+# The wood piece, the box and the paper are looked at up close: the instructions say which open.
+BAG = {"wood piece": "wood piece", "box": "box", "clue paper": "clue paper"}
+cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
@@ -707,4 +708,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 7)
 sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE)})))

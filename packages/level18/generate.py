@@ -481,8 +481,9 @@ for z in range(1, 84):
     # reached from its gate stands on its own.
     sym = None if z in SKIPS else "SpotGate" if z in GATES else SPOT.get(z, ("SpotWindow",))[0]
     panelled = f"puzz{z}" in PUZ or z in GATES
+    # A panel lies bare of its object's stones, which a panel faded till it is armed shows through.
     near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
-                                   PANEL_46 if z == 46 else None)
+                                   PANEL_46 if z == 46 else None, bare=True)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
@@ -542,6 +543,8 @@ for z, face in BOUND.items():
                         DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 18)
 sys.stdout.write("\n".join(out) + "\n")
 
 
@@ -580,8 +583,11 @@ LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا ال�
              "Vật này chỉ để xem: không đặt vào đâu cả."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
-# The pawn's and the star's codes lie in their item views: the instructions say items are looked at.
-cap = items_looked_at(intro(l4, 18, 4), 18) + shell(l1, SPEC["challenges"], OFFERS)
+# Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
+# the paper: the instructions say which items open.
+BAG = {"Scroll": "scrolls", "Statue": "statue", "Symbol": "some symbols", "Book": "book", "Box": "box",
+       "Clue Paper": "clue paper"}
+cap = items_looked_at(intro(l4, 18, 4), 18, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level18.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("StoneTrap.tskip1", l1["Level1.tskip1"])]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).

@@ -725,8 +725,11 @@ BLOCK_RULE = [
     "Tryck på ett block och sedan på en pil: det glider tills något stoppar det. Mål: ut med det röda blocket genom den gröna öppningen.",
     "Bir bloğa, sonra bir oka dokun: bir şey durdurana kadar kayar. Hedef: kırmızı bloğu yeşil aralıktan dışarı çıkarmak.",
     "Chạm vào một khối, rồi vào một mũi tên: khối trượt tới khi bị chặn lại. Mục tiêu: đưa khối đỏ ra qua khe xanh."]
-# Codes lie in the item views (papers, the lion): the instructions say items are looked at.
-cap = items_looked_at(intro(l4, 22, 4), 22) + shell(l1, SPEC["challenges"], OFFERS)
+# Codes lie in the item views (papers, the lion the pieces make): the instructions say which items
+# open; the lion's pieces are named by their picture, as their caption is a symbol's.
+BAG = {"Clue": "clue", "Cluepaper": "clue papers", "Symbol": "puzzle pieces", "Statue": "statue",
+       "Palmscript": "palm script", "Mask": "mask"}
+cap = items_looked_at(intro(l4, 22, 4), 22, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402

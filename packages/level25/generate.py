@@ -765,6 +765,8 @@ w()
 level_art.board_goals(SPEC, out, cover={66})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 25)
 level_art.package_end(w, out)
 
 
@@ -773,9 +775,10 @@ from caption_blocks import intro, items_looked_at, named_title, shell, shipped, 
 
 l1 = shipped(1)
 l4 = shipped(4)
-# The scroll, the coins, the paper pieces and the books hold codes seen up close: the instructions
-# say that items in the bag can be looked at.
-cap = items_looked_at(intro(l4, 25, 4), 25) + shell(l1, SPEC["challenges"], OFFERS)
+# The papers, the coins, the paper pieces and the books hold codes seen up close: the instructions
+# say which items in the bag open.
+BAG = {"Cluepaper": "clue papers", "Coin": "coins", "Paper piece": "paper pieces", "Book": "books"}
+cap = items_looked_at(intro(l4, 25, 4), 25, SPEC, BAG) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Story.promoskip", l1["Level1.promoskip"]), ("Level25.skip_btn", l1["Level1.skip_btn"])]
 sys.path.insert(0, "packages/level25")
 from finale_words import SUBS  # noqa: E402

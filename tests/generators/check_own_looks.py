@@ -5,7 +5,8 @@ card of a board with a goal toggle draws the level's toggle rather than the plai
 its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
 room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
-refusal_signs puts a hidden sign over every drop target and socket set;
+refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
+must land on;
 room_signs' `apart` gives things of two kinds no sign in common, and it names the sign of each
 hot-spot it signs.
 
@@ -151,6 +152,21 @@ def checks(level_art, check):
           text.index("symbol Level9 autoplay=no"))
     check("each sign right after its target", all(text[text.index(f"    {sign}") - 1].strip().startswith(
         f"place {sign.split()[1][:-len('_refused')]} ") for sign in signs))
+    # A clip built of parts, with no box of its own, takes the sign over the parts it draws on
+    # every frame (not what it shows on some); a drop that must land on a part of the clip, over
+    # that part.
+    out = ["symbol Man frames=3 autoplay=no", "  shape _ rect x=10 y=0 w=40 h=100",
+           "  shape _ poly x=0 y=20 points=0,0;60,0;60,40", "  shape _ rect x=0 y=0 w=300 h=300 span=2..3",
+           "symbol Flock frames=2 autoplay=no shape=rect w=80 h=60", "  shape hit rect x=60 y=0 w=20 h=60",
+           "symbol Level9 autoplay=no", "  frame main1", "    place man Man x=100 y=100",
+           "    place birds Flock x=300 y=100"]
+    spec = {"drops": [{"view": "main1", "target": "man"}, {"view": "main1", "target": "birds", "hitChild": "hit"}],
+            "sockets": []}
+    level_art.refusal_signs(out, spec, 9)
+    signs = [line.strip() for line in "\n".join(out).split("\n") if "_refused" in line]
+    check("a clip of parts: the sign over its parts; a drop on a part: over that part", signs == [
+        f"place man_refused {level_art.REFUSED_SIGN} x={130 - d // 2} y={150 - d // 2} hidden noinput",
+        f"place birds_refused {level_art.REFUSED_SIGN} x={370 - d // 2} y={130 - d // 2} hidden noinput"])
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):

@@ -14,7 +14,8 @@
 // - every copy of a close-up's clip that its scenes bind is drawn on the scene;
 // - a way a solve opens is seen opening, and every scene shows its name;
 // - every trap panel names its figures and draws its try button as a button;
-// - no item taken up close stays drawn on its scene.
+// - no item taken up close stays drawn on its scene;
+// - every drop target and socket set shows a sign when it refuses an item.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -435,6 +436,22 @@ TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
   ASSERT_TRUE(pkg);
   if (level().arms().traps.all().empty()) GTEST_SKIP() << "the level has no trap";
   EXPECT_EQ(lines(testsupport::lifePanelsUnexplained(*pkg, level())), "");
+}
+
+// Levels whose drop targets do not all show a refusal yet. Each must still have one unsigned, so
+// that a level leaves the list once it is mended.
+const std::set<int> REFUSALS_STILL_UNSIGNED = {2, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 21, 23, 24};
+
+// A target that refuses an item says so where it was let go, rather than the item only flying home,
+// which reads as a drop that missed.
+TEST_P(LevelConformance, EveryDropTargetShowsItsRefusal) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::string unsigned_ = lines(testsupport::refusalsUnsigned(*pkg, level()));
+  if (REFUSALS_STILL_UNSIGNED.count(GetParam()))
+    EXPECT_NE(unsigned_, "") << "every target shows its refusal now: take the level off REFUSALS_STILL_UNSIGNED";
+  else
+    EXPECT_EQ(unsigned_, "");
 }
 
 // Items the check finds left on their scene that are known, "levelNN scene: path (close-up, flag)".

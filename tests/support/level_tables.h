@@ -450,6 +450,24 @@ inline std::vector<std::string> waysOpenedUnseen(const platform::PackageDef& pkg
   return out;
 }
 
+// The drop targets and socket sets drawn on their view with no refusal sign beside them: "view
+// target". The engine shows `<target>_refused` a moment when an item let go over the target is
+// taken by nothing (DragDrop::showRefused); without it the item only flies home, as after a miss.
+inline std::vector<std::string> refusalsUnsigned(const platform::PackageDef& pkg,
+                                                 const engine::Agamecontainer& level) {
+  std::vector<std::string> none;
+  tables_detail::Art art(pkg, none);
+  if (!art.ready()) return {"the package has no level timeline"};
+  std::set<std::string> out;
+  const auto check = [&](const std::string& view, const std::string& target) {
+    if (art.onView(view, target) && !art.onView(view, target + engine::DragDrop::REFUSED_SIGN))
+      out.insert(view + " " + target);
+  };
+  for (const auto& r : level.views().drops.rules) check(r.view, r.target);
+  for (const auto& s : level.views().drops.sockets) check(s.view, s.target);
+  return {out.begin(), out.end()};
+}
+
 // Rooms that do not name themselves: no "Room N" plate (the word its ways use) on scene N. A room
 // is a scene a close-up leads back to (an ending's picture is none).
 inline std::vector<std::string> scenesUnnamed(const platform::PackageDef& pkg,

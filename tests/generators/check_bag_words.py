@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Holds the instructions' line on the bag (caption_blocks.bag_words) to what the bag does: it
+names each kind of item the examine table opens, once and in the table's order, in every
+language, and refuses a table it cannot word truly: an item that opens with no kind, or a kind
+given for a caption that opens nothing.
+
+    check_bag_words.py REPO"""
+import sys
+
+import art_kit_check
+
+
+def body(_level_art, check):
+    import caption_blocks as cb
+
+    n = len(cb.LANGUAGES)
+    check("every line and kind in each language, each line with one list",
+          len(cb.BAG_OPENS) == n and all(t.count("{}") == 1 for t in cb.BAG_OPENS)
+          and all(len(words) == n for words in cb.BAG_KINDS.values()))
+
+    spec = {"items": ["", "Scroll", "Coin", "Scroll", "Key"],
+            "examine": [{"item": 2, "view": "iner1"}, {"item": 1, "view": "iner2"}, {"item": 2, "view": "iner3"},
+                        {"item": 3, "view": "iner4"}]}
+    words = cb.bag_words(spec, {"Coin": "coins", "Scroll": "scrolls"})
+    lang = {k: i for i, k in enumerate(cb.LANGUAGES)}
+    check("the kinds that open, each once, in the table's order",
+          words[lang["english"]] == "Hold an item to see its name. These open when tapped: coins, scrolls.")
+    check("each language lists them in its own way",
+          words[lang["japanese"]].endswith("コイン、巻物。") and "العملات، اللفائف" in words[lang["arabic"]])
+
+    for what, kinds in (("an item that opens with no kind", {"Coin": "coins"}),
+                        ("a kind for a caption that opens nothing", {"Coin": "coins", "Scroll": "scrolls",
+                                                                       "Key": "box"})):
+        try:
+            cb.bag_words(spec, kinds)
+            refused = False
+        except ValueError:
+            refused = True
+        check(f"refused: {what}", refused)
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "bagWords", body))
