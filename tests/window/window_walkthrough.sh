@@ -40,7 +40,9 @@ while kill -0 "$GAME_PID" 2>/dev/null; do
       STRAYS=$((STRAYS + 1))
     done
   fi
-  sleep 0.2
+  # Looked for often until found: a short script in an optimised build may play whole in a
+  # fraction of a second.
+  if [ -n "$WID" ]; then sleep 0.2; else sleep 0.02; fi
 done
 STATUS=0
 wait "$GAME_PID" || STATUS=$?
