@@ -121,11 +121,9 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-# The ladder takes the stick made on the bench first, then the ropes of rooms 1 and 2.
+# The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
-    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
-    overrides={30: {"items": [54, 9, 18], "room": "1, 2", "target": ("sockets", 3)},
-               2: {"kind": "put_pairs", "items": [1, 2, 3, 4], "target": ("sockets", 4)}})
+    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]), overrides={2: {"kind": "put_pairs"}})
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
