@@ -763,6 +763,27 @@ def sign_plate(z):
     level_art.room_sign(w, PAIR_SIGN[z], 132, 108, 60)
 
 
+# zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
+SPLIT35 = {30: slice(0, 3), 31: slice(3, None)}
+
+
+def split_tablet(z, signs):
+    """A tablet's share of zoom35's code in its place in the whole: a drum for each wheel of the
+    lock, those of this share showing their digits as the wheels do, the others dark, under the
+    mark the lock bears."""
+    mine = range(len(signs))[SPLIT35[z]]
+    parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
+    w(f"    shape _ rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput "
+      f"shows=\"{parts[sorted(SPLIT35).index(z)]}\"")
+    for i, sign in enumerate(signs):
+        x = 318 + 34 * i
+        if i in mine:
+            w(f"    place _ Wheel frame={sign} stop x={x} y=166 noinput")
+        else:
+            w(f"    shape _ rect x={x} y=166 w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
+    level_art.split_mark(w, 262, 166, 44)
+
+
 def extra_at(name, sym, size, where, at):
     """Where a scene's own clip `name` stands: no smaller than the back wall's objects when it holds a
     way on, so that its word reads, on the foot of its place and about its middle."""
@@ -925,17 +946,18 @@ for z in range(1, 96):
     elif k == "clue":
         level_art.room_closeup(w, "SpotTablet", (240, 60, 320, 260))
         shown = code(CLUE_OF[z]).split()
-        shows = ""
-        if z in (30, 31):  # each half of the clue shows its share of the code, and records it
-            halves = [" ".join(shown[:3]), " ".join(shown[3:])]
-            shows = level_art.code_parts(halves)[z - 30]
-            shown = shown[:3] if z == 30 else shown[3:]
-        # On a paper plate of its own, clear of the tablet's carved lines.
-        level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200), shows)
+        if z in SPLIT35:
+            split_tablet(z, shown)
+        else:
+            # On a paper plate of its own, clear of the tablet's carved lines.
+            level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200))
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in PAIR_SIGN:
         sign_plate(z)
+    if z == 35:
+        # The mark its split code's tablets carry.
+        level_art.split_mark(w, 140, 196, 44)
     if k == "lock":
         w("    place lock1 LockButton x=600 y=260")
     if k == "taps":
