@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 13's art: the buried crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
@@ -45,6 +46,19 @@ PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
 
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The stick carved on the bench shares the plain stick's caption: it carries the knife that made
+# it, small at its corner, in the bag, on the cards and in the ladder's place for it.
+CARVED = 54
+
+
+def carved_mark(w, x, y, size=16, indent="    ", suffix=""):
+    w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}place _ {ICON['Knife']} x={x} y={y} sx={size / 40:.2f} sy={size / 40:.2f} noinput{suffix}")
+
+
+MARKS = {CARVED: carved_mark}
+item_frames = partial(item_frames, marks=MARKS)
 
 
 def code(n):
@@ -123,7 +137,7 @@ level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
-    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]), overrides={2: {"kind": "put_pairs"}})
+    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]), overrides={2: {"kind": "put_pairs"}}, marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -582,6 +596,20 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
+def recipe(a, b, made, y, indent="  ", suffix=""):
+    """A line of what is made from what, centred at height `y` of a 300-wide view: item a's icon,
+    "+", item b's, an arrow and the item made (with its mark), each on a small dark disc."""
+    for i, f in enumerate((a, b, made)):
+        x = 58 + 76 * i
+        w(f"{indent}shape _ ellipse x={x} y={y} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=1 noinput{suffix}")
+        w(f"{indent}place _ {ICON[CAP[f]]} x={x + 3} y={y + 3} sx=0.7 sy=0.7 noinput{suffix}")
+        if f in MARKS:
+            MARKS[f](w, x + 20, y + 20, 12, indent, suffix)
+    w(f"{indent}text _ x=92 y={y + 4} w=42 h=26 size=22 bold align=center colour=#F4E6C0 noinput{suffix} \"+\"")
+    w(f"{indent}shape _ poly x=172 y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 fill=#D8AE48 "
+      f"noinput{suffix}")
+
+
 def clue_scroll(sym, text, lock=None):
     """A paper that opens on a press onto `text`; the code of a lock shows under that lock's sign."""
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
@@ -603,6 +631,12 @@ clue_scroll("Graph9", code(82), 82)
 clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+# What the bench makes from what, over it: the stick and a knife give the carved stick; the stick
+# lies on the bench, the knife's place beside it shows the knife faint.
+recipe(10, 22, CARVED, 20, "  ", " span=1..9")
+w(f"  place _ {ICON['Stick']} x=90 y=62 sx=1.2 sy=1.2 noinput span=1..9")
+w(f"  shape _ ellipse x=170 y=56 w=52 h=52 {HOLE} noinput span=1..9")
+w(f"  place _ {ICON['Knife']} x=176 y=62 alpha=0.35 noinput span=1..9")
 w("  place mc Item frame=54 stop x=127 y=120 on=10")
 w("symbol Box5 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place _ StIconBox x=110 y=40 sx=2 sy=2 noinput span=1..9")
@@ -625,9 +659,13 @@ w("  place _ StIconLadder x=40 y=60 noinput")
 # stand dim: the stick goes first.
 w("  shape _ rect x=86 y=56 w=54 h=54 radius=6 fill=#2E2820 line=#D8AE48 linewidth=3 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 alpha=0.35 noinput span=1..7")
+carved_mark(w, 115, 86, 16, "  ", " span=1..7")
+# The carved stick it wants is made on the stick's bench: the recipe under its place.
+recipe(10, 22, CARVED, 124, "  ", " span=1..7")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
+carved_mark(w, 115, 86, 16, "  ", " span=8..16")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 for x in (153, 213):
@@ -773,12 +811,12 @@ def split_tablet(z, signs):
     mark the lock bears."""
     mine = range(len(signs))[SPLIT35[z]]
     parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
-    w(f"    shape _ rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput "
+    w(f"    shape clue rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput "
       f"shows=\"{parts[sorted(SPLIT35).index(z)]}\"")
     for i, sign in enumerate(signs):
         x = 318 + 34 * i
         if i in mine:
-            w(f"    place _ Wheel frame={sign} stop x={x} y=166 noinput")
+            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y=166 noinput")
         else:
             w(f"    shape _ rect x={x} y=166 w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
     level_art.split_mark(w, 262, 166, 44)
