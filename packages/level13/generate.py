@@ -135,9 +135,29 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
+# The ladder and the head main2 takes are both put together in item views: its card says where.
+MADE_IN_BAG = [
+    "Put the items shown here. Both are made in the bag: tap an item there to look at it.",
+    "ضع الأغراض الظاهرة هنا. كلاهما يُصنع في الحقيبة: المس غرضًا فيها لتنظر إليه.",
+    "Sæt de viste ting her. Begge laves i tasken: tryk på en ting der for at se den.",
+    "Posez ici les objets montrés. Les deux se fabriquent dans le sac : touchez-y un objet pour le regarder.",
+    "Lege die gezeigten Dinge hier ab. Beide entstehen in der Tasche: tippe dort ein Ding an, um es anzusehen.",
+    "Βάλε εδώ τα αντικείμενα που φαίνονται. Και τα δύο φτιάχνονται στην τσάντα: άγγιξε ένα αντικείμενο εκεί για να το δεις.",
+    "Metti qui gli oggetti mostrati. Entrambi si creano nella borsa: tocca lì un oggetto per guardarlo.",
+    "示された物をここに置こう。どちらもバッグの中で作る：バッグの物をタップして見よう。",
+    "보이는 물건을 여기에 놓으세요. 둘 다 가방에서 만듭니다: 가방의 물건을 눌러 살펴보세요.",
+    "Letakkan barang yang ditunjukkan di sini. Kedua-duanya dibuat dalam beg: sentuh barang di situ untuk melihatnya.",
+    "Połóż tu pokazane przedmioty. Oba powstają w torbie: dotknij tam przedmiotu, by go obejrzeć.",
+    "Coloque aqui os itens mostrados. Os dois são feitos na bolsa: toque num item lá para olhá-lo.",
+    "Положи сюда показанные предметы. Оба делаются в сумке: коснись предмета там, чтобы рассмотреть его.",
+    "Pon aquí los objetos mostrados. Ambos se hacen en la bolsa: toca allí un objeto para mirarlo.",
+    "Lägg de visade sakerna här. Båda görs i väskan: tryck på en sak där för att se den.",
+    "Gösterilen eşyaları buraya koy. İkisi de çantada yapılır: bakmak için oradaki bir eşyaya dokun.",
+    "Đặt các vật được chỉ vào đây. Cả hai được làm trong túi: chạm vào một vật ở đó để xem."]
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
-    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]), overrides={2: {"kind": "put_pairs"}}, marks=MARKS)
+    SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
+    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}}, marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -596,18 +616,23 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
-def recipe(a, b, made, y, indent="  ", suffix=""):
-    """A line of what is made from what, centred at height `y` of a 300-wide view: item a's icon,
-    "+", item b's, an arrow and the item made (with its mark), each on a small dark disc."""
-    for i, f in enumerate((a, b, made)):
-        x = 58 + 76 * i
+def recipe(parts, made, y, indent="  ", suffix=""):
+    """A line of what is made from what, centred at height `y` of a 300-wide view: the icons of
+    the items `parts` with "+" between them, an arrow and the item made (with its mark), each on
+    a small dark disc."""
+    items = list(parts) + [made]
+    x0 = 150 - (34 * len(items) + 28 * (len(items) - 1)) // 2
+    for i, f in enumerate(items):
+        x = x0 + 62 * i
         w(f"{indent}shape _ ellipse x={x} y={y} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=1 noinput{suffix}")
         w(f"{indent}place _ {ICON[CAP[f]]} x={x + 3} y={y + 3} sx=0.7 sy=0.7 noinput{suffix}")
         if f in MARKS:
             MARKS[f](w, x + 20, y + 20, 12, indent, suffix)
-    w(f"{indent}text _ x=92 y={y + 4} w=42 h=26 size=22 bold align=center colour=#F4E6C0 noinput{suffix} \"+\"")
-    w(f"{indent}shape _ poly x=172 y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 fill=#D8AE48 "
-      f"noinput{suffix}")
+        if 0 < i < len(items) - 1:
+            w(f"{indent}text _ x={x - 28} y={y + 4} w=28 h=26 size=22 bold align=center colour=#F4E6C0 "
+              f"noinput{suffix} \"+\"")
+    w(f"{indent}shape _ poly x={x0 + 62 * len(parts) - 26} y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 "
+      f"fill=#D8AE48 noinput{suffix}")
 
 
 def clue_scroll(sym, text, lock=None):
@@ -633,7 +658,7 @@ w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2
 w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
 # What the bench makes from what, over it: the stick and a knife give the carved stick; the stick
 # lies on the bench, the knife's place beside it shows the knife faint.
-recipe(10, 22, CARVED, 20, "  ", " span=1..9")
+recipe([10, 22], CARVED, 20, "  ", " span=1..9")
 w(f"  place _ {ICON['Stick']} x=90 y=62 sx=1.2 sy=1.2 noinput span=1..9")
 w(f"  shape _ ellipse x=170 y=56 w=52 h=52 {HOLE} noinput span=1..9")
 w(f"  place _ {ICON['Knife']} x=176 y=62 alpha=0.35 noinput span=1..9")
@@ -649,6 +674,8 @@ w(f"  place _ {ICON['Face']} x=83 y=83 alpha=0.3 noinput")
 w(f"  place _ {ICON['Beard']} x=173 y=83 alpha=0.3 noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
+# What the mould makes with the face and the beard in it: the stone head main2's door takes.
+recipe([19, 13, 20], 56, 148, "  ", " span=1..9")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
 # The ladder: the stick goes in (p1) to wait for the ropes at "s2", which tie it (p2) into the
 # whole ladder at "s3".
@@ -661,7 +688,7 @@ w("  shape _ rect x=86 y=56 w=54 h=54 radius=6 fill=#2E2820 line=#D8AE48 linewid
 w("  place _ StIconStick x=90 y=60 alpha=0.35 noinput span=1..7")
 carved_mark(w, 115, 86, 16, "  ", " span=1..7")
 # The carved stick it wants is made on the stick's bench: the recipe under its place.
-recipe(10, 22, CARVED, 124, "  ", " span=1..7")
+recipe([10, 22], CARVED, 124, "  ", " span=1..7")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
@@ -1106,6 +1133,26 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "A cripta soterrada", "Засыпанный склеп", "La cripta enterrada", "Den begravda kryptan", "Gömülü Mahzen",
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
+# Codes lie in the views of items, and items are put together there: the instructions say so.
+STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
+STORY["Level13.inst2"] = [
+    "Tap an item in the bag to look at it: some hold a clue, some take other items.",
+    "المس غرضًا في الحقيبة لتنظر إليه: في بعضها دليل، وبعضها يأخذ أغراضًا أخرى.",
+    "Tryk på en ting i tasken for at se den: nogle gemmer et spor, nogle tager andre ting.",
+    "Touchez un objet du sac pour le regarder : certains cachent un indice, d'autres reçoivent d'autres objets.",
+    "Tippe ein Ding in der Tasche an, um es anzusehen: manche bergen einen Hinweis, manche nehmen andere Dinge auf.",
+    "Άγγιξε ένα αντικείμενο στην τσάντα για να το δεις: κάποια κρύβουν στοιχείο, κάποια δέχονται άλλα αντικείμενα.",
+    "Tocca un oggetto nella borsa per guardarlo: alcuni nascondono un indizio, altri accolgono altri oggetti.",
+    "バッグの物をタップして見よう：手がかりを持つ物も、他の物をはめる物もある。",
+    "가방의 물건을 눌러 살펴보세요: 단서가 있는 것도, 다른 물건을 넣는 것도 있습니다.",
+    "Sentuh barang dalam beg untuk melihatnya: ada yang menyimpan petunjuk, ada yang menerima barang lain.",
+    "Dotknij przedmiotu w torbie, by go obejrzeć: niektóre kryją wskazówkę, inne przyjmują inne przedmioty.",
+    "Toque num item da bolsa para olhá-lo: alguns guardam uma pista, outros recebem outros itens.",
+    "Коснись предмета в сумке, чтобы рассмотреть его: в одних подсказка, в другие вкладываются предметы.",
+    "Toca un objeto de la bolsa para mirarlo: algunos guardan una pista, otros reciben otros objetos.",
+    "Tryck på en sak i väskan för att se den: vissa gömmer en ledtråd, vissa tar emot andra saker.",
+    "Bakmak için çantadaki bir eşyaya dokun: bazıları ipucu saklar, bazılarına başka eşyalar konur.",
+    "Chạm vào một vật trong túi để xem: có vật chứa manh mối, có vật nhận vật khác."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))
