@@ -143,7 +143,8 @@ def check_level(n, spec, pkg_text, level_art):
              for i in (t["items"] or [i for sk in t["sockets"] for i in sk["items"]])}
         want = (min(count, level_art.CARD_ITEMS), min(count, len(items), level_art.CARD_ITEMS))
         holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln)
-        icons = sum(1 for ln in frames.get(h, []) if re.match(r"place _ StIcon", ln))
+        # An item is drawn on a dark ring of its own (its icon may carry a mark that places an icon).
+        icons = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#141821" in ln)
         if (holes, icons) != want:
             problems.append(f"level {n}: hint {h} of {view} shows {holes} places and {icons} items; it has "
                             f"{want[0]} and takes {want[1]}")
