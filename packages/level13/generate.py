@@ -37,6 +37,9 @@ CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
              35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
              69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
+# The boards' piece colours, picture f in COLOURS[f - 1].
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#C9B990", "#141821", "#8C8170"]
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
@@ -154,12 +157,28 @@ MADE_IN_BAG = [
     "Lägg de visade sakerna här. Båda görs i väskan: tryck på en sak där för att se den.",
     "Gösterilen eşyaları buraya koy. İkisi de çantada yapılır: bakmak için oradaki bir eşyaya dokun.",
     "Đặt các vật được chỉ vào đây. Cả hai được làm trong túi: chạm vào một vật ở đó để xem."]
+# The shuttle board's goal, for its card: the five pieces moved from the left column to the right,
+# in their order.
+w("symbol Goal61 autoplay=no shape=rect w=130 h=236 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for i in range(5):
+    w(f"  shape _ rect x=10 y={8 + 45 * i} w=40 h=40 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ rect x=80 y={8 + 45 * i} w=40 h=40 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ ellipse x=85 y={13 + 45 * i} w=30 h=30 fill={COLOURS[i]} noinput")
+w("  shape _ poly x=52 y=102 points=0,9;14,9;14,0;26,16;14,32;14,23;0,23 fill=#D8AE48 noinput")
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
-    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}}, marks=MARKS)
+    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)}},
+    marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
+# The boards' and the trap's rules, in words (rule_words.py), on dark plates.
+sys.path.insert(0, "packages/level13")
+from rule_words import RULES  # noqa: E402
+RULE_SIZE = {"ShuttleWords": (236, 76), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+             "FrogWords": (540, 40)}
+for sym, (ww, wh) in RULE_SIZE.items():
+    level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
@@ -367,8 +386,6 @@ w()
 
 # The skippable boards: their cells as the level's description lays them out at the start, with
 # the buttons of the turned boards.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
-           "#C9B990", "#141821", "#8C8170"]
 BOARDS = {s["view"]: s["board"] for s in SPEC["skippable"] if s["board"]}
 
 
@@ -431,6 +448,12 @@ solved_seal()
 # q6 and q7 with q11 change places when either is pressed.
 head("Puz64", 2, size=(340, 240))
 RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
+# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot) joined by a gold
+# bracket between their cells' middles, under the cells.
+for a, b, edge, out_y in ((2, 6, 50, 40), (7, 11, 136, 146)):
+    xa, xb = (30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0] + 20 for q in (a, b))
+    for x1, y1, x2, y2 in ((xa, edge, xa, out_y), (xa, out_y, xb, out_y), (xb, out_y, xb, edge)):
+        level_art.road(w, x1, y1, x2, y2, 6, "#D8AE48", extra=" span=1..1")
 for r in range(3):
     for i, (dx, dy) in enumerate(RING):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
@@ -585,6 +608,8 @@ w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidt
 w("  place _ StIconFrog x=30 y=70 noinput")
 w("  place doorg TrapDoor x=640 y=120")
 w("  place tskip1 LangButton x=300 y=60")
+# Between the skip button and the pool, clear of the frog and the door: what the trap asks.
+w("  place rule FrogWords x=90 y=104 noinput")
 w("  place txt LifePanel13 x=250 y=140 overlaps")
 w()
 
@@ -962,6 +987,10 @@ def gate_stone(z):
       "line=#3A332A linewidth=3 noinput")
 
 
+# Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
+# the buttons.
+RULE_AT = {61: ("ShuttleWords", 478, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
+           64: ("RingWords", 14, 110)}
 for z in range(1, 96):
     k = kind(z)
     w(f"  frame zoom{z}")
@@ -990,6 +1019,9 @@ for z in range(1, 96):
             w(f"    place mcVideo_{SKIPS[z]:02d} Video x=570 y=260")
         if z == 87:
             w("    place hint Toggle x=640 y=340")
+        if z in RULE_AT:
+            sym, x, y = RULE_AT[z]
+            w(f"    place rule {sym} x={x} y={y} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif k == "plain" and z == 78:
@@ -1133,6 +1165,7 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "A cripta soterrada", "Засыпанный склеп", "La cripta enterrada", "Den begravda kryptan", "Gömülü Mahzen",
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
+STORY.update(RULES)
 # Codes lie in the views of items, and items are put together there: the instructions say so.
 STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
 STORY["Level13.inst2"] = [
