@@ -557,8 +557,28 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
         w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
+# The looks of objects standing open, for a scene's copy of a clip that opens them: {face: (the
+# open look's symbol, the hollow (x, y, w, h) its rewards lie in)}. A chest opens with its lid
+# thrown back on a dark inside, its lock gone: drawn whole, nothing of the shut chest shows through.
+OPEN_LOOKS = {"StChest": ("StChestOpen", (14, 2, 92, 40))}
+
+
+def open_looks(w):
+    """The symbols of OPEN_LOOKS, for a level whose copies stand open in them (state_copy's
+    `open_looks`)."""
+    w("symbol StChestOpen autoplay=no")
+    w("  shape lid poly x=0 y=-22 points=8,0;112,0;120,28;0,28 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2")
+    w("  shape _ rect x=20 y=-22 w=8 h=28 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape _ rect x=92 y=-22 w=8 h=28 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape inside rect x=4 y=6 w=112 h=28 radius=3 fill=#15110D line=#2E1C0E linewidth=2 noinput")
+    w("  shape _ rect x=0 y=30 w=120 h=54 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
+    w("  shape _ rect x=20 y=30 w=8 h=54 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape _ rect x=92 y=30 w=8 h=54 fill=#D8AE48 shade=#9A6A2C noinput")
+    w()
+
+
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None, holes=None):
+               item_w=46, way=None, way_look=None, holes=None, open_looks=False):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -570,17 +590,22 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     own. `way` names the way on that the open object holds (a button across the foot of its
     opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
     lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
-    one under each socket, so the room counts them as the close-up does."""
+    one under each socket, so the room counts them as the close-up does. `open_looks`: a face of
+    OPEN_LOOKS stands open in its own look (written by open_looks), its rewards in its hollow,
+    rather than shut under a dark opening."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
+    opened = OPEN_LOOKS.get(face) if open_looks and not sockets else None
     if face:
-        w(f"  place _ {face} x=0 y=0 noinput on={frames}")
+        w(f"  place _ {opened[0] if opened else face} x=0 y=0 noinput on={frames}")
     # A board of sockets opens above them; a full one without rewards only glows.
     if sockets and not rewards:
         w(f"  shape glow rect x=2 y=2 w={bw - 4} h={bh - 4} radius=6 fill=#2E9C74 opacity=0.35 noinput on={frames}")
     ox, ow = round(bw * 0.14), round(bw * 0.72)
     oy, oh = (round(bh * 0.06), round(bh * 0.44)) if sockets else (round(bh * 0.2), round(bh * 0.62))
-    if rewards or not sockets:
+    if opened:
+        ox, oy, ow, oh = opened[1]
+    elif rewards or not sockets:
         w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
           f"linewidth=1 noinput on={frames}")
     if extra:
@@ -621,11 +646,12 @@ def clip_head(out, sym):
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
 
 
-def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None):
+def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None, open_looks=False):
     """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
     the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
     head = clip_head(out, clip)
-    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra)
+    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra,
+               open_looks=open_looks)
 
 
 def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):

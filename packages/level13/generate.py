@@ -764,7 +764,9 @@ for z in COPIED:
     sockets = [(s["clip"], f"Socket{socket_item(s)}") for s in SOCKETS.get((f"zoom{z}", clip), [])]
     placed = (DROPS[clip]["items"][0], 2) if clip in DROPS else None
     level_art.scene_copy(w, out, f"Puz{z}", SIZE[spot_symbol(z)], spot_symbol(z), sockets, placed,
-                         list(zip(names, items)))
+                         list(zip(names, items)), open_looks=True)
+# An opened chest stands open in the room, its lid back, rather than shut under a dark pane.
+level_art.open_looks(w)
 w()
 
 
@@ -972,7 +974,9 @@ for s in range(1, 13):
     if s in BACK:
         level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
     if s in ON:
-        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # On the left wall, above the floor's corner where a close-up's Back button stands: a Back
+        # pressed once too often lands on the floor, not on the way on.
+        level_art.button(w, ON[s], 14, 300, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
 
 def gate_stone(z):
     """The stone a gate's seal (or the lever's works) is set in, as its scene copy draws it, grown
@@ -1073,7 +1077,8 @@ for i in range(1, 14):
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
-level_art.close_level(w, 13, LAST)
+# The completion panel in the stage's middle: this level is offered no bonus beside it.
+level_art.close_level(w, 13, LAST, cong_x=(800 - 420) // 2)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
