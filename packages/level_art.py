@@ -4041,7 +4041,7 @@ def _card_items(w, items, icon, x, y, marks=None):
     marks = marks or {}
     # (per row, ring, pitch across, pitch down, icon's scale, where the rings start, where a mark
     # sits on its ring) by how many.
-    per, ring, dx, dy, k, x0, mark = (4, 26, 27, 30, 0.55, x - 8, (14, 14)) if len(items) > 6 else \
+    per, ring, dx, dy, k, x0, mark = (4, 24, 25, 28, 0.5, x, (13, 13)) if len(items) > 6 else \
         (3, 34, 36, 38, 0.7, x - 8, (18, 18)) if len(items) > 4 else (2, 48, 50, 52, 1, x, (29, 30))
     inset = round((ring - 40 * k) / 2)
     for i, f in enumerate(items[:CARD_ITEMS]):

@@ -165,10 +165,19 @@ for i in range(5):
     w(f"  shape _ rect x=80 y={8 + 45 * i} w=40 h=40 radius=6 fill=#2E2820 noinput")
     w(f"  shape _ ellipse x=85 y={13 + 45 * i} w=30 h=30 fill={COLOURS[i]} noinput")
 w("  shape _ poly x=52 y=102 points=0,9;14,9;14,0;26,16;14,32;14,23;0,23 fill=#D8AE48 noinput")
+# The drag board's goal, for its card: its eight pieces in the upper two rows, as they go.
+GOAL62 = SPEC.board(62)["goal"]
+w("symbol Goal62 autoplay=no shape=rect w=216 h=216 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for k, f in enumerate(GOAL62):
+    x, y = 8 + 52 * (k % 4), 8 + 52 * (k // 4)
+    w(f"  shape _ rect x={x} y={y} w=44 h=44 radius=6 fill=#2E2820 noinput")
+    if f != 9:
+        w(f"  shape _ ellipse x={x + 5} y={y + 5} w=34 h=34 fill={COLOURS[f - 1]} noinput")
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
-    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)}},
+    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)},
+               16: {"board": ("Goal62", 216, 216)}},
     marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
