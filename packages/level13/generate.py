@@ -294,7 +294,7 @@ for z in range(1, 96):
     elif k == "drop":
         head(f"Puz{z}", 10)
         f = DROPS[clip]["items"][0]
-        level_art.drop_slot(w, f, 50)
+        level_art.drop_slot(w, f, 50, faint=True)
         if z == 71:  # the lotion brings out the code of the lock on zoom69
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(69)}\"")
@@ -369,6 +369,11 @@ LAB67 = "s1:1,p1:2,s2:8,p2:9,s3:15,p3:16,s4:22"
 for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
     head(sym, 22, LAB67, (300, 220) if not copy else (80, 110), PANEL)
     k = 1 if not copy else 0.3
+    if not copy:
+        # Until its handle is in, each handle's place shows a hole with that handle faint in it.
+        for f, x, last in ((26, 60, 7), (38, 190, 14)):
+            w(f"  shape _ ellipse x={x - 3} y=57 w=52 h=52 {HOLE} noinput span=1..{last}")
+            w(f"  place _ {ICON[CAP[f]]} x={x + 3} y=63 alpha=0.35 noinput span=1..{last}")
     w(f"  shape _ rect x={int(130 * k)} y={int(40 * k)} w={max(8, int(40 * k))} h={int(140 * k)} fill=#3A3A3A noinput")
     w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
     w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
