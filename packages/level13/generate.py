@@ -184,7 +184,7 @@ level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (236, 76), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (240, 96), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
@@ -879,12 +879,13 @@ def split_tablet(z, signs):
     mark the lock bears."""
     mine = range(len(signs))[SPLIT35[z]]
     parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
-    w(f"    shape clue rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput "
-      f"shows=\"{parts[sorted(SPLIT35).index(z)]}\"")
+    w(f"    shape clue rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput")
     for i, sign in enumerate(signs):
         x = 318 + 34 * i
         if i in mine:
-            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y=166 noinput")
+            # The share's first wheel records what the share gives, for what reads the screen.
+            shows = f" shows=\"{parts[sorted(SPLIT35).index(z)]}\"" if i == mine[0] else ""
+            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y=166 noinput{shows}")
         else:
             w(f"    shape _ rect x={x} y=166 w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
     level_art.split_mark(w, 262, 166, 44)
