@@ -1016,7 +1016,14 @@ for z in range(1, 96):
     w("    place _ Near x=0 y=0 noinput")
     # The object tapped on the scene, nearer, under what the close-up holds: a panel the clip lays
     # on it sits in register with its face, rather than over the object drawn whole.
-    if k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
+    if k == "lock" and spot_symbol(z) == "StChest":
+        # The chest's own padlock is covered where the wheels' panel lies: the panel stands faded
+        # until its clue is seen, and the padlock under it would read as a second lock.
+        x, y, sx, sy = level_art.room_holding(w, "StChest", (250, 110, 300, 220))
+        for top, high, fill in ((26, 8, "#A0693A"), (34, 16, "#7A4C28")):
+            w(f"    shape _ rect x={round(x + 48 * sx)} y={round(y + top * sy)} w={round(24 * sx)} h={round(high * sy)} "
+              f"fill={fill} noinput")
+    elif k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
         level_art.upright_closeup(w, spot_symbol(z), True, False, False)
     elif k in ("gate", "lever"):
         gate_stone(z)
