@@ -173,11 +173,17 @@ for k, f in enumerate(GOAL62):
     w(f"  shape _ rect x={x} y={y} w=44 h=44 radius=6 fill=#2E2820 noinput")
     if f != 9:
         w(f"  shape _ ellipse x={x + 5} y={y + 5} w=34 h=34 fill={COLOURS[f - 1]} noinput")
+# The colour board's goal, for its card: each colour on its own place, three to a row.
+w("symbol Goal65 autoplay=no shape=rect w=160 h=110 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for i in range(6):
+    x, y = 7 + 50 * (i % 3), 7 + 50 * (i // 3)
+    w(f"  shape _ rect x={x} y={y} w=46 h=46 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ ellipse x={x + 3} y={y + 3} w=40 h=40 fill={COLOURS[i]} line=#2E2820 linewidth=1 noinput")
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
     overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)},
-               16: {"board": ("Goal62", 216, 216)}},
+               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)}},
     marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
