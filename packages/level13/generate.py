@@ -427,9 +427,13 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240)):
-    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart."""
+def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240), links=None):
+    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart; `links`
+    (the description's) drawn as grooves under them, where a piece moves only along its own."""
     head(sym, 2, size=size)
+    if links:
+        level_art.board_links(w, [(x0 + step * (k % cols) + 20, y0 + step * (k // cols) + 20) for k in range(cells)],
+                              links, extra=" span=1..1")
     for k in range(cells):
         w(f"  place q{k + 1} {piece} x={x0 + step * (k % cols)} y={y0 + step * (k // cols)} span=1..1")
 
@@ -441,11 +445,14 @@ def arrow_button(name, x, y, sign):
 # zoom63: six cells in a ring (q1 q5 q3 q4 q2 q6), one empty.
 RING63 = {1: (140, 20), 5: (230, 70), 3: (230, 160), 4: (140, 200), 2: (50, 160), 6: (50, 70)}
 head("Puz63", 2, size=(320, 250))
+# The ring's places joined as its pieces slide, along the links the description gives.
+level_art.board_links(w, {k: (x + 20, y + 20) for k, (x, y) in RING63.items()}, BOARDS["zoom63"]["links"],
+                      extra=" span=1..1")
 for k, (x, y) in RING63.items():
     w(f"  place q{k} Tile6 x={x} y={y} span=1..1")
 solved_seal()
 # zoom87: nine cells in three rows, one empty.
-grid("Puz87", "Tile9", 9, 3, 90, 40, 50)
+grid("Puz87", "Tile9", 9, 3, 90, 40, 50, links=BOARDS["zoom87"]["links"])
 solved_seal()
 # zoom66: nine pictures; n1..n3 shift a column down, n4..n6 a row to the left.
 grid("Puz66", "Pic9", 9, 3, 80, 50, 50)
