@@ -534,9 +534,12 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w()
 
 
-def drop_slot(w, item, y=70):
-    """A drop target's hollow at height `y`, the item set in it from frame 2."""
+def drop_slot(w, item, y=70, faint=False):
+    """A drop target's hollow at height `y`, the item set in it from frame 2; `faint`: the item
+    shows faint in it until then, so the hollow says what it takes."""
     w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
+    if faint:
+        w(f"  place _ Item frame={item} stop x=127 y={y + 7} alpha=0.3 noinput span=1..1")
     w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
 
 
@@ -557,8 +560,28 @@ def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
         w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
 
 
+# The looks of objects standing open, for a scene's copy of a clip that opens them: {face: (the
+# open look's symbol, the hollow (x, y, w, h) its rewards lie in)}. A chest opens with its lid
+# thrown back on a dark inside, its lock gone: drawn whole, nothing of the shut chest shows through.
+OPEN_LOOKS = {"StChest": ("StChestOpen", (14, 2, 92, 40))}
+
+
+def open_looks(w):
+    """The symbols of OPEN_LOOKS, for a level whose copies stand open in them (state_copy's
+    `open_looks`)."""
+    w("symbol StChestOpen autoplay=no")
+    w("  shape lid poly x=0 y=-22 points=8,0;112,0;120,28;0,28 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2")
+    w("  shape _ rect x=20 y=-22 w=8 h=28 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape _ rect x=92 y=-22 w=8 h=28 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape inside rect x=4 y=6 w=112 h=28 radius=3 fill=#15110D line=#2E1C0E linewidth=2 noinput")
+    w("  shape _ rect x=0 y=30 w=120 h=54 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 noinput")
+    w("  shape _ rect x=20 y=30 w=8 h=54 fill=#D8AE48 shade=#9A6A2C noinput")
+    w("  shape _ rect x=92 y=30 w=8 h=54 fill=#D8AE48 shade=#9A6A2C noinput")
+    w()
+
+
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None, holes=None):
+               item_w=46, way=None, way_look=None, holes=None, open_looks=False):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -570,17 +593,22 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     own. `way` names the way on that the open object holds (a button across the foot of its
     opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
     lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
-    one under each socket, so the room counts them as the close-up does."""
+    one under each socket, so the room counts them as the close-up does. `open_looks`: a face of
+    OPEN_LOOKS stands open in its own look (written by open_looks), its rewards in its hollow,
+    rather than shut under a dark opening."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
+    opened = OPEN_LOOKS.get(face) if open_looks and not sockets else None
     if face:
-        w(f"  place _ {face} x=0 y=0 noinput on={frames}")
+        w(f"  place _ {opened[0] if opened else face} x=0 y=0 noinput on={frames}")
     # A board of sockets opens above them; a full one without rewards only glows.
     if sockets and not rewards:
         w(f"  shape glow rect x=2 y=2 w={bw - 4} h={bh - 4} radius=6 fill=#2E9C74 opacity=0.35 noinput on={frames}")
     ox, ow = round(bw * 0.14), round(bw * 0.72)
     oy, oh = (round(bh * 0.06), round(bh * 0.44)) if sockets else (round(bh * 0.2), round(bh * 0.62))
-    if rewards or not sockets:
+    if opened:
+        ox, oy, ow, oh = opened[1]
+    elif rewards or not sockets:
         w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
           f"linewidth=1 noinput on={frames}")
     if extra:
@@ -621,11 +649,12 @@ def clip_head(out, sym):
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
 
 
-def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None):
+def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None, open_looks=False):
     """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
     the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
     head = clip_head(out, clip)
-    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra)
+    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra,
+               open_looks=open_looks)
 
 
 def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
@@ -3930,16 +3959,21 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None, every_room=False):
+def hint_cards(spec, overrides=None, every_room=True):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
-    every room its items come from (else the first item's)."""
+    every room its items come from (else the first item's, which sends a player to one room of
+    several)."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
-    sockets = {t["view"]: t for t in spec.d["sockets"]}
+    # A view may hold several socket sets (places opening in rounds) and drops beside them: its card
+    # counts them all.
+    sockets = {}
+    for t in spec.d["sockets"]:
+        sockets.setdefault(t["view"], []).append(t)
     drops = {}
     for d in spec.d["drops"]:
-        drops.setdefault(d["view"], []).extend(i for i in d["items"] if i not in drops.get(d["view"], []))
+        drops.setdefault(d["view"], []).append(d)
     skips = {s["view"]: s for s in spec.d["skippable"]}
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     for h, views in hint_places(spec).items():
@@ -3953,7 +3987,38 @@ def hint_cards(spec, overrides=None, every_room=False):
     return out
 
 
-def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=False):
+def card_takes(spec, view):
+    """(places, items) of what `view` takes: a place for every socket of its sets and every drop
+    rule, and the items that may go there, the drops' first (an item put in before the sockets
+    fill), each once."""
+    places, items = 0, []
+    for d in spec.d["drops"]:
+        if d["view"] == view:
+            places += 1
+            items += [i for i in d["items"] if i not in items]
+    for t in spec.d["sockets"]:
+        if t["view"] == view:
+            places += len(t["sockets"])
+            own = t["items"] or sorted({i for s in t["sockets"] for i in s["items"]})
+            items += [i for i in own if i not in items]
+    return places, items
+
+
+def _clue_places(spec, flag, z, flags):
+    """What shows the code of the lock on `z` under clue flag `flag`: its setters elsewhere, or,
+    where the lock's own view sets it once other flags are set (the halves of a split code seen),
+    the setters of those flags."""
+    places = [f for f in flags.get(flag, []) if f[1] != z or f[0] == "open"]
+    if places:
+        return places
+    for s in spec.d["views"].get(z, {}).get("sets", []):
+        if s["flag"] == flag and s["when"]:
+            for part in re.split(r"[&|]", s["when"]):
+                places += [f for f in flags.get(part.strip().lstrip("!"), []) if f[1] != z]
+    return places
+
+
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True):
     room = room_of(spec, z)
     if z in skips:
         return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
@@ -3964,9 +4029,9 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         # buttons: twenty stones for an eight-press order say nothing of its length).
         k = m["wheels"] if p["lock"] else len(answer(p).split())
         target = ("lock" if p["lock"] else "taps", k)
-        places = [f for f in flags.get(m["clue"], []) if f[1] != z or f[0] == "open"]
         if not m["clue"]:
             return HintCard("code", room, target=target, code=code_text(answer(p)), view=z)
+        places = _clue_places(spec, m["clue"], z, flags)
         if not places:  # shown by the level's own code: where, the tables do not say
             return HintCard("find", room, target=target, view=z)
         how, view, name = places[0]
@@ -3974,20 +4039,20 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
             next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
         if item:  # the code is in an item's own view
             return HintCard("item", room, items=[item], target=target, view=z)
-        if room_of(spec, view) is None:
+        rooms = sorted({r for r in (room_of(spec, f[1]) for f in places) if r})
+        if not rooms:
             return HintCard("find", room, target=target, view=z)
-        return HintCard("order" if p["taps"] else "clue", room_of(spec, view), target=target, view=z)
+        return HintCard("order" if p["taps"] else "clue", rooms if len(rooms) > 1 else rooms[0], target=target,
+                        view=z)
     if z in sockets or z in drops:
-        items = sockets[z]["items"] if z in sockets else drops[z]
-        if z in sockets and not items:
-            items = sorted({i for s in sockets[z]["sockets"] for i in s["items"]})
-        k = len(sockets[z]["sockets"]) if z in sockets else 1
+        k, items = card_takes(spec, z)
         rooms = sorted({r for r in (_item_room(spec, i) for i in items) if r})
         # Items gathered from several rooms: each room is named, not the first item's alone.
         src = (rooms if len(rooms) > 1 else rooms[0]) if rooms and every_room else \
             next((r for r in (_item_room(spec, i) for i in items) if r), None)
-        return HintCard("put" if src else "put_here", src, items=items[:CARD_ITEMS],
-                        target=("sockets", k) if z in sockets else ("drop", 1), view=z)
+        # As many items as it takes: a target that takes two of four alike shows two.
+        return HintCard("put" if src else "put_here", src, items=items[:min(k, CARD_ITEMS)],
+                        target=("sockets", k) if z in sockets else ("drop", k), view=z)
     if z in gates:
         return HintCard("gate", room_of(spec, gates[z]["puzzle"]), target=("gate", 0), view=z)
     lying = [p["item"] for p in spec.d["views"].get(z, {"pickUps": []})["pickUps"]]
@@ -4012,30 +4077,30 @@ HINT_WORDS = "shape=rect w=284 h=58 radius=6 fill=#241B12 alpha=0.8"
 _ARROW = "points=0,9;26,9;26,0;44,16;26,32;26,23;0,23 fill=#D8AE48 line=#9A6A2C linewidth=1"
 
 
-# The most items a card draws: a target that takes more shows them all, smaller.
-CARD_ITEMS = 6
+# The most items a card draws: a target that takes more shows them all, smaller (eight: a board of
+# eight places is drawn whole).
+CARD_ITEMS = 8
 # The most wheels or stones a lock's or pad's card draws.
 CARD_SIGNS = 12
 
 
 def _card_items(w, items, icon, x, y, marks=None):
     """Up to four item icons, each on a dark ring, two to a row from (x, y); five or six smaller,
-    three to a row, so a card shows every item its target takes. `marks` as item_frames'."""
+    three to a row; seven or eight smaller still, four to a row, so a card shows every item its
+    target takes. `marks` as item_frames'."""
     marks = marks or {}
-    if len(items) > 4:
-        for i, f in enumerate(items[:CARD_ITEMS]):
-            ix, iy = x - 8 + 36 * (i % 3), y + 38 * (i // 3)
-            w(f"    shape _ ellipse x={ix} y={iy} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=2 noinput")
-            w(f"    place _ {icon(f)} x={ix + 3} y={iy + 3} sx=0.7 sy=0.7 noinput")
-            if f in marks:
-                marks[f](w, ix + 18, iy + 18)
-        return
-    for i, f in enumerate(items[:4]):
-        ix, iy = x + 50 * (i % 2), y + 52 * (i // 2)
-        w(f"    shape _ ellipse x={ix} y={iy} w=48 h=48 fill=#141821 line=#D8AE48 linewidth=2 noinput")
-        w(f"    place _ {icon(f)} x={ix + 4} y={iy + 4} noinput")
+    # (per row, ring, pitch across, pitch down, icon's scale, where the rings start, where a mark
+    # sits on its ring) by how many.
+    per, ring, dx, dy, k, x0, mark = (4, 24, 25, 28, 0.5, x, (13, 13)) if len(items) > 6 else \
+        (3, 34, 36, 38, 0.7, x - 8, (18, 18)) if len(items) > 4 else (2, 48, 50, 52, 1, x, (29, 30))
+    inset = round((ring - 40 * k) / 2)
+    for i, f in enumerate(items[:CARD_ITEMS]):
+        ix, iy = x0 + dx * (i % per), y + dy * (i // per)
+        w(f"    shape _ ellipse x={ix} y={iy} w={ring} h={ring} fill=#141821 line=#D8AE48 linewidth=2 noinput")
+        scale = f" sx={k} sy={k}" if k != 1 else ""
+        w(f"    place _ {icon(f)} x={ix + inset} y={iy + inset}{scale} noinput")
         if f in marks:
-            marks[f](w, ix + 29, iy + 30)
+            marks[f](w, ix + mark[0], iy + mark[1])
 
 
 def _card_target(w, target, x, y):
@@ -4044,12 +4109,17 @@ def _card_target(w, target, x, y):
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop"):
-        # Every socket the target has, smaller past four, so the card counts them right.
+        # Every socket the target has, smaller past two and in two rows past four, so the card
+        # counts them right.
         n = max(1, min(k, CARD_ITEMS))
-        d = 30 if n <= 2 else 22 if n <= 4 else 104 // n - 4
-        x0 = x + 55 - (n * (d + 4)) // 2 + 2
+        d = 30 if n <= 2 else 22
+        per = n if n <= 4 else (n + 1) // 2
         for i in range(n):
-            w(f"    shape _ ellipse x={x0 + (d + 4) * i} y={y + 40 - d // 2} w={d} h={d} fill=#2E2820 "
+            row, col = divmod(i, per)
+            count = min(per, n - row * per)
+            x0 = x + 55 - (count * (d + 4)) // 2 + 2
+            cy = y + 40 - d // 2 if n <= 4 else y + 40 - d - 2 + (d + 4) * row
+            w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
     elif kind in ("lock", "taps"):
         # Every wheel or stone the code takes, narrower past six: a card of six stones for an
@@ -4196,7 +4266,7 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=False):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 13's art: the buried crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
@@ -36,6 +37,9 @@ CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
              35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
              69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
+# The boards' piece colours, picture f in COLOURS[f - 1].
+COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
+           "#C9B990", "#141821", "#8C8170"]
 # What each close-up's hot-spot is drawn as on its scene.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
 PANEL = level_art.PANEL
@@ -45,6 +49,19 @@ PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
 
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The stick carved on the bench shares the plain stick's caption: it carries the knife that made
+# it, small at its corner, in the bag, on the cards and in the ladder's place for it.
+CARVED = 54
+
+
+def carved_mark(w, x, y, size=16, indent="    ", suffix=""):
+    w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}place _ {ICON['Knife']} x={x} y={y} sx={size / 40:.2f} sy={size / 40:.2f} noinput{suffix}")
+
+
+MARKS = {CARVED: carved_mark}
+item_frames = partial(item_frames, marks=MARKS)
 
 
 def code(n):
@@ -121,13 +138,62 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-# The ladder takes the stick made on the bench first, then the ropes of rooms 1 and 2.
+# The ladder and the head main2 takes are both put together in item views: its card says where.
+MADE_IN_BAG = [
+    "Put the items shown here. Both are made in the bag: tap an item there to look at it.",
+    "ضع الأغراض الظاهرة هنا. كلاهما يُصنع في الحقيبة: المس غرضًا فيها لتنظر إليه.",
+    "Sæt de viste ting her. Begge laves i tasken: tryk på en ting der for at se den.",
+    "Posez ici les objets montrés. Les deux se fabriquent dans le sac : touchez-y un objet pour le regarder.",
+    "Lege die gezeigten Dinge hier ab. Beide entstehen in der Tasche: tippe dort ein Ding an, um es anzusehen.",
+    "Βάλε εδώ τα αντικείμενα που φαίνονται. Και τα δύο φτιάχνονται στην τσάντα: άγγιξε ένα αντικείμενο εκεί για να το δεις.",
+    "Metti qui gli oggetti mostrati. Entrambi si creano nella borsa: tocca lì un oggetto per guardarlo.",
+    "示された物をここに置こう。どちらもバッグの中で作る：バッグの物をタップして見よう。",
+    "보이는 물건을 여기에 놓으세요. 둘 다 가방에서 만듭니다: 가방의 물건을 눌러 살펴보세요.",
+    "Letakkan barang yang ditunjukkan di sini. Kedua-duanya dibuat dalam beg: sentuh barang di situ untuk melihatnya.",
+    "Połóż tu pokazane przedmioty. Oba powstają w torbie: dotknij tam przedmiotu, by go obejrzeć.",
+    "Coloque aqui os itens mostrados. Os dois são feitos na bolsa: toque num item lá para olhá-lo.",
+    "Положи сюда показанные предметы. Оба делаются в сумке: коснись предмета там, чтобы рассмотреть его.",
+    "Pon aquí los objetos mostrados. Ambos se hacen en la bolsa: toca allí un objeto para mirarlo.",
+    "Lägg de visade sakerna här. Båda görs i väskan: tryck på en sak där för att se den.",
+    "Gösterilen eşyaları buraya koy. İkisi de çantada yapılır: bakmak için oradaki bir eşyaya dokun.",
+    "Đặt các vật được chỉ vào đây. Cả hai được làm trong túi: chạm vào một vật ở đó để xem."]
+# The shuttle board's goal, for its card: the five pieces moved from the left column to the right,
+# in their order.
+w("symbol Goal61 autoplay=no shape=rect w=130 h=236 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for i in range(5):
+    w(f"  shape _ rect x=10 y={8 + 45 * i} w=40 h=40 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ rect x=80 y={8 + 45 * i} w=40 h=40 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ ellipse x=85 y={13 + 45 * i} w=30 h=30 fill={COLOURS[i]} noinput")
+w("  shape _ poly x=52 y=102 points=0,9;14,9;14,0;26,16;14,32;14,23;0,23 fill=#D8AE48 noinput")
+# The drag board's goal, for its card: its eight pieces in the upper two rows, as they go.
+GOAL62 = SPEC.board(62)["goal"]
+w("symbol Goal62 autoplay=no shape=rect w=216 h=216 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for k, f in enumerate(GOAL62):
+    x, y = 8 + 52 * (k % 4), 8 + 52 * (k // 4)
+    w(f"  shape _ rect x={x} y={y} w=44 h=44 radius=6 fill=#2E2820 noinput")
+    if f != 9:
+        w(f"  shape _ ellipse x={x + 5} y={y + 5} w=34 h=34 fill={COLOURS[f - 1]} noinput")
+# The colour board's goal, for its card: each colour on its own place, three to a row.
+w("symbol Goal65 autoplay=no shape=rect w=160 h=110 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
+for i in range(6):
+    x, y = 7 + 50 * (i % 3), 7 + 50 * (i // 3)
+    w(f"  shape _ rect x={x} y={y} w=46 h=46 radius=6 fill=#2E2820 noinput")
+    w(f"  shape _ ellipse x={x + 3} y={y + 3} w=40 h=40 fill={COLOURS[i]} line=#2E2820 linewidth=1 noinput")
+# The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
-    overrides={30: {"items": [54, 9, 18], "room": "1, 2", "target": ("sockets", 3)},
-               2: {"kind": "put_pairs", "items": [1, 2, 3, 4], "target": ("sockets", 4)}})
+    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)},
+               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)}},
+    marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
+# The boards' and the trap's rules, in words (rule_words.py), on dark plates.
+sys.path.insert(0, "packages/level13")
+from rule_words import RULES  # noqa: E402
+RULE_SIZE = {"ShuttleWords": (240, 96), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+             "FrogWords": (540, 40)}
+for sym, (ww, wh) in RULE_SIZE.items():
+    level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
@@ -234,7 +300,7 @@ for z in range(1, 96):
     elif k == "drop":
         head(f"Puz{z}", 10)
         f = DROPS[clip]["items"][0]
-        level_art.drop_slot(w, f, 50)
+        level_art.drop_slot(w, f, 50, faint=True)
         if z == 71:  # the lotion brings out the code of the lock on zoom69
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(69)}\"")
@@ -309,6 +375,11 @@ LAB67 = "s1:1,p1:2,s2:8,p2:9,s3:15,p3:16,s4:22"
 for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
     head(sym, 22, LAB67, (300, 220) if not copy else (80, 110), PANEL)
     k = 1 if not copy else 0.3
+    if not copy:
+        # Until its handle is in, each handle's place shows a hole with that handle faint in it.
+        for f, x, last in ((26, 60, 7), (38, 190, 14)):
+            w(f"  shape _ ellipse x={x - 3} y=57 w=52 h=52 {HOLE} noinput span=1..{last}")
+            w(f"  place _ {ICON[CAP[f]]} x={x + 3} y=63 alpha=0.35 noinput span=1..{last}")
     w(f"  shape _ rect x={int(130 * k)} y={int(40 * k)} w={max(8, int(40 * k))} h={int(140 * k)} fill=#3A3A3A noinput")
     w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
     w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
@@ -335,8 +406,6 @@ w()
 
 # The skippable boards: their cells as the level's description lays them out at the start, with
 # the buttons of the turned boards.
-COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
-           "#C9B990", "#141821", "#8C8170"]
 BOARDS = {s["view"]: s["board"] for s in SPEC["skippable"] if s["board"]}
 
 
@@ -358,9 +427,13 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240)):
-    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart."""
+def grid(sym, piece, cells, cols, x0, y0, step, size=(320, 240), links=None):
+    """A board symbol of `cells` pieces in rows of `cols`, from (x0, y0), `step` apart; `links`
+    (the description's) drawn as grooves under them, where a piece moves only along its own."""
     head(sym, 2, size=size)
+    if links:
+        level_art.board_links(w, [(x0 + step * (k % cols) + 20, y0 + step * (k // cols) + 20) for k in range(cells)],
+                              links, extra=" span=1..1")
     for k in range(cells):
         w(f"  place q{k + 1} {piece} x={x0 + step * (k % cols)} y={y0 + step * (k // cols)} span=1..1")
 
@@ -372,11 +445,14 @@ def arrow_button(name, x, y, sign):
 # zoom63: six cells in a ring (q1 q5 q3 q4 q2 q6), one empty.
 RING63 = {1: (140, 20), 5: (230, 70), 3: (230, 160), 4: (140, 200), 2: (50, 160), 6: (50, 70)}
 head("Puz63", 2, size=(320, 250))
+# The ring's places joined as its pieces slide, along the links the description gives.
+level_art.board_links(w, {k: (x + 20, y + 20) for k, (x, y) in RING63.items()}, BOARDS["zoom63"]["links"],
+                      extra=" span=1..1")
 for k, (x, y) in RING63.items():
     w(f"  place q{k} Tile6 x={x} y={y} span=1..1")
 solved_seal()
 # zoom87: nine cells in three rows, one empty.
-grid("Puz87", "Tile9", 9, 3, 90, 40, 50)
+grid("Puz87", "Tile9", 9, 3, 90, 40, 50, links=BOARDS["zoom87"]["links"])
 solved_seal()
 # zoom66: nine pictures; n1..n3 shift a column down, n4..n6 a row to the left.
 grid("Puz66", "Pic9", 9, 3, 80, 50, 50)
@@ -399,6 +475,12 @@ solved_seal()
 # q6 and q7 with q11 change places when either is pressed.
 head("Puz64", 2, size=(340, 240))
 RING = [(0, 0), (46, 0), (46, 46), (0, 46)]
+# The two pairs a tap swaps (q2 with q6 over the top, q7 with q11 under the foot) joined by a gold
+# bracket between their cells' middles, under the cells.
+for a, b, edge, out_y in ((2, 6, 50, 40), (7, 11, 136, 146)):
+    xa, xb = (30 + 100 * ((q - 1) // 4) + RING[(q - 1) % 4][0] + 20 for q in (a, b))
+    for x1, y1, x2, y2 in ((xa, edge, xa, out_y), (xa, out_y, xb, out_y), (xb, out_y, xb, edge)):
+        level_art.road(w, x1, y1, x2, y2, 6, "#D8AE48", extra=" span=1..1")
 for r in range(3):
     for i, (dx, dy) in enumerate(RING):
         w(f"  place q{4 * r + i + 1} Pic12 x={30 + 100 * r + dx} y={50 + dy} span=1..1")
@@ -553,6 +635,8 @@ w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidt
 w("  place _ StIconFrog x=30 y=70 noinput")
 w("  place doorg TrapDoor x=640 y=120")
 w("  place tskip1 LangButton x=300 y=60")
+# Between the skip button and the pool, clear of the frog and the door: what the trap asks.
+w("  place rule FrogWords x=90 y=104 noinput")
 w("  place txt LifePanel13 x=250 y=140 overlaps")
 w()
 
@@ -584,6 +668,25 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
+def recipe(parts, made, y, indent="  ", suffix=""):
+    """A line of what is made from what, centred at height `y` of a 300-wide view: the icons of
+    the items `parts` with "+" between them, an arrow and the item made (with its mark), each on
+    a small dark disc."""
+    items = list(parts) + [made]
+    x0 = 150 - (34 * len(items) + 28 * (len(items) - 1)) // 2
+    for i, f in enumerate(items):
+        x = x0 + 62 * i
+        w(f"{indent}shape _ ellipse x={x} y={y} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=1 noinput{suffix}")
+        w(f"{indent}place _ {ICON[CAP[f]]} x={x + 3} y={y + 3} sx=0.7 sy=0.7 noinput{suffix}")
+        if f in MARKS:
+            MARKS[f](w, x + 20, y + 20, 12, indent, suffix)
+        if 0 < i < len(items) - 1:
+            w(f"{indent}text _ x={x - 28} y={y + 4} w=28 h=26 size=22 bold align=center colour=#F4E6C0 "
+              f"noinput{suffix} \"+\"")
+    w(f"{indent}shape _ poly x={x0 + 62 * len(parts) - 26} y={y + 9} points=0,5;14,5;14,0;24,8;14,16;14,11;0,11 "
+      f"fill=#D8AE48 noinput{suffix}")
+
+
 def clue_scroll(sym, text, lock=None):
     """A paper that opens on a press onto `text`; the code of a lock shows under that lock's sign."""
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
@@ -605,6 +708,12 @@ clue_scroll("Graph9", code(82), 82)
 clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  shape _ rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
+# What the bench makes from what, over it: the stick and a knife give the carved stick; the stick
+# lies on the bench, the knife's place beside it shows the knife faint.
+recipe([10, 22], CARVED, 20, "  ", " span=1..9")
+w(f"  place _ {ICON['Stick']} x=90 y=62 sx=1.2 sy=1.2 noinput span=1..9")
+w(f"  shape _ ellipse x=170 y=56 w=52 h=52 {HOLE} noinput span=1..9")
+w(f"  place _ {ICON['Knife']} x=176 y=62 alpha=0.35 noinput span=1..9")
 w("  place mc Item frame=54 stop x=127 y=120 on=10")
 w("symbol Box5 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place _ StIconBox x=110 y=40 sx=2 sy=2 noinput span=1..9")
@@ -617,6 +726,8 @@ w(f"  place _ {ICON['Face']} x=83 y=83 alpha=0.3 noinput")
 w(f"  place _ {ICON['Beard']} x=173 y=83 alpha=0.3 noinput")
 w("  place h1 Socket13 x=80 y=80")
 w("  place h2 Socket20 x=170 y=80")
+# What the mould makes with the face and the beard in it: the stone head main2's door takes.
+recipe([19, 13, 20], 56, 148, "  ", " span=1..9")
 w("  place mc Item frame=56 stop x=127 y=140 on=10")
 # The ladder: the stick goes in (p1) to wait for the ropes at "s2", which tie it (p2) into the
 # whole ladder at "s3".
@@ -627,9 +738,13 @@ w("  place _ StIconLadder x=40 y=60 noinput")
 # stand dim: the stick goes first.
 w("  shape _ rect x=86 y=56 w=54 h=54 radius=6 fill=#2E2820 line=#D8AE48 linewidth=3 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 alpha=0.35 noinput span=1..7")
+carved_mark(w, 115, 86, 16, "  ", " span=1..7")
+# The carved stick it wants is made on the stick's bench: the recipe under its place.
+recipe([10, 22], CARVED, 124, "  ", " span=1..7")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} alpha=0.35 noinput span=1..7")
 w("  place _ StIconStick x=90 y=60 noinput span=8..16")
+carved_mark(w, 115, 86, 16, "  ", " span=8..16")
 w(f"  shape _ ellipse x=150 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 w(f"  shape _ ellipse x=210 y=60 w=46 h=46 {HOLE} noinput span=8..16")
 for x in (153, 213):
@@ -676,7 +791,9 @@ for z in COPIED:
     sockets = [(s["clip"], f"Socket{socket_item(s)}") for s in SOCKETS.get((f"zoom{z}", clip), [])]
     placed = (DROPS[clip]["items"][0], 2) if clip in DROPS else None
     level_art.scene_copy(w, out, f"Puz{z}", SIZE[spot_symbol(z)], spot_symbol(z), sockets, placed,
-                         list(zip(names, items)))
+                         list(zip(names, items)), open_looks=True)
+# An opened chest stands open in the room, its lid back, rather than shut under a dark pane.
+level_art.open_looks(w)
 w()
 
 
@@ -763,6 +880,28 @@ def sign_plate(z):
     """A close-up's plate with its lock's sign, beside the object: the same on the lock and its clue."""
     w(f"    shape _ rect x=120 y=96 w=84 h=84 {PANEL} noinput")
     level_art.room_sign(w, PAIR_SIGN[z], 132, 108, 60)
+
+
+# zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
+SPLIT35 = {30: slice(0, 3), 31: slice(3, None)}
+
+
+def split_tablet(z, signs):
+    """A tablet's share of zoom35's code in its place in the whole: a drum for each wheel of the
+    lock, those of this share showing their digits as the wheels do, the others dark, under the
+    mark the lock bears."""
+    mine = range(len(signs))[SPLIT35[z]]
+    parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
+    w(f"    shape clue rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput")
+    for i, sign in enumerate(signs):
+        x = 318 + 34 * i
+        if i in mine:
+            # The share's first wheel records what the share gives, for what reads the screen.
+            shows = f" shows=\"{parts[sorted(SPLIT35).index(z)]}\"" if i == mine[0] else ""
+            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y=166 noinput{shows}")
+        else:
+            w(f"    shape _ rect x={x} y=166 w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
+    level_art.split_mark(w, 262, 166, 44)
 
 
 def extra_at(name, sym, size, where, at):
@@ -863,7 +1002,9 @@ for s in range(1, 13):
     if s in BACK:
         level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
     if s in ON:
-        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # On the left wall, above the floor's corner where a close-up's Back button stands: a Back
+        # pressed once too often lands on the floor, not on the way on.
+        level_art.button(w, ON[s], 14, 300, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
 
 def gate_stone(z):
     """The stone a gate's seal (or the lever's works) is set in, as its scene copy draws it, grown
@@ -878,13 +1019,24 @@ def gate_stone(z):
       "line=#3A332A linewidth=3 noinput")
 
 
+# Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
+# the buttons.
+RULE_AT = {61: ("ShuttleWords", 478, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
+           64: ("RingWords", 14, 110)}
 for z in range(1, 96):
     k = kind(z)
     w(f"  frame zoom{z}")
     w("    place _ Near x=0 y=0 noinput")
     # The object tapped on the scene, nearer, under what the close-up holds: a panel the clip lays
     # on it sits in register with its face, rather than over the object drawn whole.
-    if k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
+    if k == "lock" and spot_symbol(z) == "StChest":
+        # The chest's own padlock is covered where the wheels' panel lies: the panel stands faded
+        # until its clue is seen, and the padlock under it would read as a second lock.
+        x, y, sx, sy = level_art.room_holding(w, "StChest", (250, 110, 300, 220))
+        for top, high, fill in ((26, 8, "#A0693A"), (34, 16, "#7A4C28")):
+            w(f"    shape _ rect x={round(x + 48 * sx)} y={round(y + top * sy)} w={round(24 * sx)} h={round(high * sy)} "
+              f"fill={fill} noinput")
+    elif k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
         level_art.upright_closeup(w, spot_symbol(z), True, False, False)
     elif k in ("gate", "lever"):
         gate_stone(z)
@@ -906,6 +1058,9 @@ for z in range(1, 96):
             w(f"    place mcVideo_{SKIPS[z]:02d} Video x=570 y=260")
         if z == 87:
             w("    place hint Toggle x=640 y=340")
+        if z in RULE_AT:
+            sym, x, y = RULE_AT[z]
+            w(f"    place rule {sym} x={x} y={y} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif k == "plain" and z == 78:
@@ -927,17 +1082,18 @@ for z in range(1, 96):
     elif k == "clue":
         level_art.room_closeup(w, "SpotTablet", (240, 60, 320, 260))
         shown = code(CLUE_OF[z]).split()
-        shows = ""
-        if z in (30, 31):  # each half of the clue shows its share of the code, and records it
-            halves = [" ".join(shown[:3]), " ".join(shown[3:])]
-            shows = level_art.code_parts(halves)[z - 30]
-            shown = shown[:3] if z == 30 else shown[3:]
-        # On a paper plate of its own, clear of the tablet's carved lines.
-        level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200), shows)
+        if z in SPLIT35:
+            split_tablet(z, shown)
+        else:
+            # On a paper plate of its own, clear of the tablet's carved lines.
+            level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200))
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in PAIR_SIGN:
         sign_plate(z)
+    if z == 35:
+        # The mark its split code's tablets carry.
+        level_art.split_mark(w, 140, 196, 44)
     if k == "lock":
         w("    place lock1 LockButton x=600 y=260")
     if k == "taps":
@@ -956,7 +1112,8 @@ for i in range(1, 14):
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
-level_art.close_level(w, 13, LAST)
+# The completion panel in the stage's middle: this level is offered no bonus beside it.
+level_art.close_level(w, 13, LAST, cong_x=(800 - 420) // 2)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
@@ -1048,6 +1205,27 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "A cripta soterrada", "Засыпанный склеп", "La cripta enterrada", "Den begravda kryptan", "Gömülü Mahzen",
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
+STORY.update(RULES)
+# Codes lie in the views of items, and items are put together there: the instructions say so.
+STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
+STORY["Level13.inst2"] = [
+    "Tap an item in the bag to look at it: some hold a clue, some take other items.",
+    "المس غرضًا في الحقيبة لتنظر إليه: في بعضها دليل، وبعضها يأخذ أغراضًا أخرى.",
+    "Tryk på en ting i tasken for at se den: nogle gemmer et spor, nogle tager andre ting.",
+    "Touchez un objet du sac pour le regarder : certains cachent un indice, d'autres reçoivent d'autres objets.",
+    "Tippe ein Ding in der Tasche an, um es anzusehen: manche bergen einen Hinweis, manche nehmen andere Dinge auf.",
+    "Άγγιξε ένα αντικείμενο στην τσάντα για να το δεις: κάποια κρύβουν στοιχείο, κάποια δέχονται άλλα αντικείμενα.",
+    "Tocca un oggetto nella borsa per guardarlo: alcuni nascondono un indizio, altri accolgono altri oggetti.",
+    "バッグの物をタップして見よう：手がかりを持つ物も、他の物をはめる物もある。",
+    "가방의 물건을 눌러 살펴보세요: 단서가 있는 것도, 다른 물건을 넣는 것도 있습니다.",
+    "Sentuh barang dalam beg untuk melihatnya: ada yang menyimpan petunjuk, ada yang menerima barang lain.",
+    "Dotknij przedmiotu w torbie, by go obejrzeć: niektóre kryją wskazówkę, inne przyjmują inne przedmioty.",
+    "Toque num item da bolsa para olhá-lo: alguns guardam uma pista, outros recebem outros itens.",
+    "Коснись предмета в сумке, чтобы рассмотреть его: в одних подсказка, в другие вкладываются предметы.",
+    "Toca un objeto de la bolsa para mirarlo: algunos guardan una pista, otros reciben otros objetos.",
+    "Tryck på en sak i väskan för att se den: vissa gömmer en ledtråd, vissa tar emot andra saker.",
+    "Bakmak için çantadaki bir eşyaya dokun: bazıları ipucu saklar, bazılarına başka eşyalar konur.",
+    "Chạm vào một vật trong túi để xem: có vật chứa manh mối, có vật nhận vật khác."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

@@ -4,8 +4,9 @@ hint panel's frame NN draws a picture beyond the bare card and carries its own t
 (a clip `mcTranslationText` placed on that frame alone, worded in every language); two hints say
 the same words only where they ask the same sort of thing (items into a socket or target, a lock's
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
-the card of a lock or panel that no clue serves holds its code; and a socket set's card shows its
-sockets and the items it takes, all of them.
+the card of a lock or panel that no clue serves holds its code; a card of items to put in shows as
+many places as its target has and as many items as go in, and names every room they come from;
+and a lock's card that points to its clue names the rooms the clue lies in.
 
     check_hint_cards.py SOURCE_DIR LEVELSPEC"""
 import json
@@ -16,12 +17,6 @@ import sys
 
 QUOTED = re.compile(r'"((?:[^"\\]|\\.)*)"')
 
-
-# Socket cards a level draws on purpose otherwise than its set's sockets and items, with why.
-OWN_CARDS = {
-    (13, 2): "the bug board is filled two by two in rounds, new places opening: its card shows the rounds",
-    (13, 30): "the ladder's stick goes in before its two ropes, by a drop of its own: its card shows all three",
-}
 
 def symbols(text):
     """{symbol name: [its lines]} of a package's text."""
@@ -91,6 +86,16 @@ def sort_of(spec, view):
     return "other"
 
 
+def rooms_named(n, h, view, rooms, frames, caps):
+    """Problems of hint h's words (of `view`) if they name rooms (English "Room N") other than `rooms`;
+    a card worded by its level in words of its own that name no room is left to its level."""
+    own = next((ln.split()[2] for ln in frames.get(h, []) if ln.startswith("place mcTranslationText")), "")
+    said = {int(r) for r in re.findall(r"Room (\d+)", caps.get(own, {}).get("english", ""))}
+    if rooms and said and said != rooms:
+        return [f"level {n}: hint {h} of {view} names rooms {sorted(said)}; what it asks for lies in {sorted(rooms)}"]
+    return []
+
+
 def check_level(n, spec, pkg_text, level_art):
     s = level_art.Spec(spec, "puz")
     syms, caps = symbols(pkg_text), captions(pkg_text)
@@ -119,20 +124,43 @@ def check_level(n, spec, pkg_text, level_art):
             continue
         zooms = [v for v in places[h] if v.startswith("zoom")] or places[h]
         words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
-    # A socket set's card shows every socket it has and every item it takes: a card of four for a
-    # panel of five sends the player looking for a piece that is not there.
-    for t in spec["sockets"]:
-        h = next((h for h, views in places.items() if ([v for v in views if v.startswith("zoom")] or views)[0]
-                  == t["view"]), None)
-        if h is None or (n, h) in OWN_CARDS:
+    # A card of items to put in counts the target's places (every socket of every set on its view
+    # and every drop rule there) and draws as many items as go in, and its words name every room
+    # they come from: a card of four for a panel of eight, or of one room of two, sends the player
+    # looking for what is not there.
+    card_of = {}
+    for h, views in places.items():
+        card_of.setdefault(([v for v in views if v.startswith("zoom")] or views)[0], h)
+    targets = {t["view"] for t in spec["sockets"]} | {d["view"] for d in spec["drops"]}
+    for view in sorted(targets):
+        h = card_of.get(view)
+        if h is None:
             continue
-        items = t["items"] or sorted({i for sk in t["sockets"] for i in sk["items"]})
-        want = (min(len(t["sockets"]), level_art.CARD_ITEMS), min(len(items), level_art.CARD_ITEMS))
+        count = sum(len(t["sockets"]) for t in spec["sockets"] if t["view"] == view) + \
+            sum(1 for d in spec["drops"] if d["view"] == view)
+        items = {i for d in spec["drops"] if d["view"] == view for i in d["items"]} | \
+            {i for t in spec["sockets"] if t["view"] == view
+             for i in (t["items"] or [i for sk in t["sockets"] for i in sk["items"]])}
+        want = (min(count, level_art.CARD_ITEMS), min(count, len(items), level_art.CARD_ITEMS))
         holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln)
-        icons = sum(1 for ln in frames.get(h, []) if re.match(r"place _ StIcon", ln))
+        # An item is drawn on a dark ring of its own (its icon may carry a mark that places an icon).
+        icons = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#141821" in ln)
         if (holes, icons) != want:
-            problems.append(f"level {n}: hint {h} of {t['view']} shows {holes} sockets and {icons} items; the set has "
+            problems.append(f"level {n}: hint {h} of {view} shows {holes} places and {icons} items; it has "
                             f"{want[0]} and takes {want[1]}")
+        rooms = {r for r in (level_art._item_room(s, i) for i in items) if r}
+        problems += rooms_named(n, h, view, rooms, frames, caps)
+    # A lock's card that sends the player to its clue names the rooms its clue lies in.
+    flags = level_art._flag_places(s)
+    for p in spec["puzzles"].values():
+        m = p["lock"] or p["taps"]
+        h = card_of.get(p["view"])
+        if not m or not m["clue"] or h is None:
+            continue
+        found = level_art._clue_places(s, m["clue"], p["view"], flags)
+        if found and not any(f[1].startswith("iner") or f[0] == "open" and not f[1] for f in found):
+            problems += rooms_named(n, h, p["view"], {level_art.room_of(s, f[1]) for f in found} - {None},
+                                    frames, caps)
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")

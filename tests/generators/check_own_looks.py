@@ -2,7 +2,8 @@
 """Holds the art kit's options that let a level show what tells its things apart (level 22) to
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
-its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands;
+its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands,
+and its `open_looks` open a chest in its own look with its rewards inside;
 room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
@@ -105,6 +106,27 @@ def checks(level_art, check):
                   all(abs(hx - sx - 1) <= 1 and abs(hy - sy - 1) <= 1 for (hx, hy), (sx, sy) in zip(hole_at, socket_at)))
         else:
             check("no holes unless asked", not hole_at)
+
+    # A chest a copy shows opened stands in its open look, nothing of the shut chest (its lock)
+    # under a dark pane, its rewards inside its hollow; asked for no open look, it keeps the pane.
+    for opened in (True, False):
+        out = []
+        level_art.state_copy(out.append, "Copy", (120, 84), 10, face="StChest", rewards=[("mc", 3)],
+                             open_looks=opened)
+        look, (hx, hy, hw, hh) = level_art.OPEN_LOOKS["StChest"]
+        faces = [line.split()[2] for line in out if line.startswith("  place _ ")]
+        reward = [at(line) for line in out if line.startswith("  place mc ")]
+        if opened:
+            check("an opened chest in its open look, no pane over it",
+                  faces == [look] and not any(" opening " in line for line in out))
+            check("its reward inside its hollow", len(reward) == 1 and hx <= reward[0][0] <= hx + hw
+                  and hy <= reward[0][1] <= hy + hh)
+        else:
+            check("no open look unless asked", faces == ["StChest"] and any(" opening " in line for line in out))
+    written = []
+    level_art.open_looks(lambda line="": written.append(line))
+    check("every open look written", all(any(line.startswith(f"symbol {sym} ") for line in written)
+                                         for sym, _ in level_art.OPEN_LOOKS.values()))
 
     # A pad held bare under its panel: its outline where the whole pad would stand, none of its
     # stones; an object whose marks are no buttons (a mural) is drawn whole all the same.

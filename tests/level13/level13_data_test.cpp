@@ -154,6 +154,17 @@ std::string textOnView(const std::string& label, const std::string& name) {
   return "";
 }
 
+// The wheels the close-up `label` draws as clue<i>, by place: the frame each shows.
+std::map<int, int> drumsOnView(const std::string& label) {
+  const auto* tl = package().symbol("Level13");
+  const int frame = tl->labels.at(label);
+  std::map<int, int> out;
+  for (const auto& p : tl->placements)
+    if (p.name.rfind("clue", 0) == 0 && p.name.size() > 4 && p.firstFrame <= frame && frame <= p.lastFrame)
+      out[std::stoi(p.name.substr(4))] = p.startFrame.value_or(1);
+  return out;
+}
+
 std::string code(int lock) {
   for (const auto& l : spotRows())
     if (l.n == lock && l.kind == Spot::Kind::Lock) {
@@ -168,7 +179,17 @@ TEST(Level13Data, TheCluesInTheArtAnswerTheLocks) {
   // The clue close-ups each show their lock's code (zoom30 and zoom31 a half each).
   const std::pair<int, int> views[] = {{16, 20}, {21, 26}, {22, 32}, {27, 17}, {49, 53}};
   for (auto [view, lock] : views) EXPECT_EQ(textOnView(levels::zoom(view), "clue"), code(lock)) << view;
-  EXPECT_EQ(textOnView("zoom30", "clue") + " " + textOnView("zoom31", "clue"), code(35));
+  // Each tablet draws its share of the chest's wheels in their places, the other's left dark.
+  std::map<int, int> drums = drumsOnView("zoom30");
+  const std::map<int, int> second = drumsOnView("zoom31");
+  EXPECT_EQ(drums.size(), 3u);
+  EXPECT_EQ(second.size(), 2u);
+  drums.insert(second.begin(), second.end());
+  std::string shown;
+  for (const auto& [place, digit] : drums) shown += (shown.empty() ? "" : " ") + std::to_string(digit);
+  EXPECT_EQ(drums.size(), 5u);
+  EXPECT_EQ(drums.rbegin()->first, 5);
+  EXPECT_EQ(shown, code(35));
   // The scrolls of the item views, and what the opened clips of zoom71 and zoom73 bring out.
   EXPECT_EQ(textOf("Direction7", "clue"), code(76));
   EXPECT_EQ(textOf("Graph9", "clue"), code(82));

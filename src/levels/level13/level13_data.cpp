@@ -320,7 +320,8 @@ void addSkippables(engine::LevelSpec& spec) {
   add(2, 62, "zoom29", 2, 16, drag62);
   add(3, 63, "zoom39", 3, 0, boardOf(pz::slideView, slide, slideBoard63));
   add(4, 64, "zoom43", 4, 0, boardOf(pz::turnView, rings, ringBoard64));
-  add(5, 65, "zoom75", 5, 0, drag65);
+  // The colour board's hint button shows its goal: each colour on its own place.
+  add(5, 65, "zoom75", 5, 28, drag65);
   add(6, 66, "zoom79", 6, 0, boardOf(pz::turnView, {}, shiftBoard66));
   add(7, 86, "zoom80", 0, 0, boardOf(pz::turnView, {}, ringBoard86));
   add(8, 87, "zoom48", 0, 0, boardOf(pz::slideView, slide, slideBoard87));
