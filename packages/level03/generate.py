@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import SLIDE_WORDS, START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -81,6 +81,7 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
+level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
 # magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
@@ -693,7 +694,9 @@ symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fil
 BOARD_ART = {
     61: ('symbol Puz61 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
-         [[80, 90], [125, 90], [170, 90], [215, 90], [80, 135], [125, 135], [170, 135]],
+         # Its links drawn without a crossing: place 4 inside the ring of 2, 3 and 6, the places 1,
+         # 5 and 7 each outside the side of that ring whose two ends it leads to.
+         [[150, 20], [80, 80], [220, 80], [150, 130], [40, 200], [150, 210], [260, 200]],
          []),
     62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
@@ -745,6 +748,11 @@ def cell(n, size, frames):
         w(f"    shape _ {shape} fill={fill} shade={shade} line=#2B2116 linewidth=1 noinput")
 
 
+# The slide board whose places are joined otherwise than as a grid's neighbours: its grooves are
+# drawn, and its close-up says in words that a tile slides along one.
+GROOVED = {61}
+
+
 def board(n):
     head, under, cells, buttons = BOARD_ART[n]
     b = SPEC.board(n)
@@ -752,6 +760,10 @@ def board(n):
     w(head)
     for line in under:
         w(line)
+    if n in GROOVED:
+        # Which places a piece may go between: a groove joins them, under the pieces.
+        half = dict((m, size) for m, _, size, _ in BOARD_LOOKS)[n] / 2
+        level_art.board_links(w, [(x + half, y + half) for x, y in cells], b["links"], extra=" span=1..1")
     for c, (x, y) in zip(range(1, b["places"] + 1), cells):
         w(f"  place {b['cells']}{c} Cell{n} x={x} y={y} span=1..1")
     for line in buttons:
@@ -1002,6 +1014,8 @@ for z, row in ZOOMS.items():
     if z in SKIPS:
         s = SKIPS[z]
         w(f"    place {s['clip']} Puz{z} x=160 y=70")
+        if z in GROOVED:
+            w("    place rule SlideWords x=165 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
@@ -1077,6 +1091,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

@@ -120,7 +120,9 @@ TEST_F(Level03Test, Board61ChallengeIsLostOnTheFourteenthMove) {
   for (int i = 0; i < 13; ++i)
     wasted += std::string("tap ${L}.puz61.") + (i % 2 ? "q7" : "q3") + "\nsettle\n";
   ASSERT_TRUE(run(wasted + "expect ${L}.chtimeText text \"0\""));
-  ASSERT_TRUE(run("tap ${L}.puz61.q7\nsettle\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz61.q7 frame 7"));
+  // The 14th loses it: the panel saying so stands over the board's right until it is closed.
+  ASSERT_TRUE(run("tap ${L}.puz61.q7\nsettle\nexpect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\n"
+                  "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz61.q7 frame 7"));
   ASSERT_TRUE(
       run("include level03/puz61.solution.walk\nwait-until ${L} label zoom21 within 5000\nsettle\n"
           "expect save 02-cryptworkle.conf tcoin 25"));
