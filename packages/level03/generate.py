@@ -160,6 +160,46 @@ STONE_WORDS = [
     "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa tìm thấy ở {room}."]
 
 
+# A board asleep till its clue says what wakes it: the scroll of a room opened in the bag, or the
+# board's finished picture seen on a wall.
+SCROLL_WAKES = [
+    "This board sleeps until the scroll from {room} is opened: tap the scroll in the bag.",
+    "تنام هذه اللوحة حتى تُفتح اللفافة من {room}: المس اللفافة في الحقيبة.",
+    "Brættet sover, til rullen fra {room} er åbnet: tryk på rullen i tasken.",
+    "Ce plateau dort tant que le parchemin de {room} n'est pas ouvert : touchez le parchemin dans le sac.",
+    "Dieses Brett schläft, bis die Schriftrolle aus {room} geöffnet ist: Tippe die Rolle in der Tasche an.",
+    "Ο πίνακας κοιμάται μέχρι να ανοιχτεί ο πάπυρος από τον {room}: πάτα τον πάπυρο στην τσάντα.",
+    "Questa tavola dorme finché non apri la pergamena di {room}: tocca la pergamena nella borsa.",
+    "{room}の巻物を開くまでこの盤は眠っている。袋の巻物をタップしよう。",
+    "{room}의 두루마리를 펼치기 전까지 이 판은 잠들어 있어요. 가방의 두루마리를 누르세요.",
+    "Papan ini tidur sehingga skrol dari {room} dibuka: ketik skrol dalam beg.",
+    "Ta plansza śpi, dopóki nie otworzysz zwoju z {room}: dotknij zwoju w torbie.",
+    "Este tabuleiro dorme até o pergaminho de {room} ser aberto: toque no pergaminho na bolsa.",
+    "Поле спит, пока не открыт свиток ({room}): нажмите на свиток в сумке.",
+    "Este tablero duerme hasta que se abra el pergamino de {room}: toca el pergamino en la bolsa.",
+    "Brädet sover tills rullen från {room} är öppnad: tryck på rullen i väskan.",
+    "Bu tahta, {room} içindeki parşömen açılana dek uyur: çantadaki parşömene dokun.",
+    "Bảng này ngủ cho đến khi cuộn giấy ở {room} được mở: chạm vào cuộn giấy trong túi."]
+PICTURE_WAKES = [
+    "This board sleeps until its finished picture is seen in {room}.",
+    "تنام هذه اللوحة حتى تُرى صورتها المكتملة في {room}.",
+    "Brættet sover, til dets færdige billede er set i {room}.",
+    "Ce plateau dort tant que son image finie n'a pas été vue en {room}.",
+    "Dieses Brett schläft, bis sein fertiges Bild in {room} gesehen wurde.",
+    "Ο πίνακας κοιμάται μέχρι να δεις την τελική του εικόνα στον {room}.",
+    "Questa tavola dorme finché non vedi la sua immagine finita in {room}.",
+    "{room}で完成図を見るまでこの盤は眠っている。",
+    "{room}에서 완성 그림을 보기 전까지 이 판은 잠들어 있어요.",
+    "Papan ini tidur sehingga gambar siapnya dilihat di {room}.",
+    "Ta plansza śpi, dopóki nie zobaczysz jej gotowego obrazu w {room}.",
+    "Este tabuleiro dorme até ver a sua imagem final em {room}.",
+    "Поле спит, пока не увидена его готовая картинка ({room}).",
+    "Este tablero duerme hasta que veas su imagen terminada en {room}.",
+    "Brädet sover tills dess färdiga bild har setts i {room}.",
+    "Bu tahta, bitmiş resmi {room} içinde görülene dek uyur.",
+    "Bảng này ngủ cho đến khi thấy hình hoàn chỉnh của nó ở {room}."]
+
+
 def roomed(words, view):
     """`words` with the room of `view` written in, in each language."""
     from caption_blocks import ROOM
@@ -171,6 +211,11 @@ def hint_of(view):
     return level_art.number(SPEC.hint_buttons()[level_art.number(view, "zoom")], "mcHint_")
 
 
+# The sleeping boards (their close-up N: the words of what wakes it, with the close-up of its clue
+# written in): boards 63 and 66 the scrolls of zoom35 and zoom39, board 67 the wall of zoom27.
+WAKES = {63: roomed(SCROLL_WAKES, "zoom35"), 66: roomed(SCROLL_WAKES, "zoom39"), 67: roomed(PICTURE_WAKES, "zoom27")}
+for n in WAKES:
+    level_art.word_symbol(w, f"Wake{n}", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # The close-up whose clip gives the firestick the stones go on.
 FIRESTICK_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 17 for f, _ in held))
 HINT_OVERRIDES = {
@@ -1016,6 +1061,8 @@ for z, row in ZOOMS.items():
         w(f"    place {s['clip']} Puz{z} x=160 y=70")
         if z in GROOVED:
             w("    place rule SlideWords x=165 y=372 noinput")
+        if z in WAKES:
+            w(f"    place asleep Wake{z} x=165 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
@@ -1091,6 +1138,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()},
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

@@ -45,6 +45,17 @@ TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
   EXPECT_NE(level()->views().strip.slotWithItem(42), 0);
 }
 
+// A board asleep till its scroll is opened lays out its pieces as they start and says what wakes
+// it, entered from its gate's close-up as a player comes to it; once the scroll is open, the words go.
+TEST_F(Level03Test, AnAsleepBoardShowsItsStartAndWhatWakesIt) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L} label zoom63\nexpect ${L}.asleep seen yes\n"
+                  "expect ${L}.puz63.q2 frame 2\nexpect ${L}.puz63.q13 frame 5\nexpect ${L}.puz63.q17 frame 4"));
+  save().set("puzzlesolved37");
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L}.asleep visible no\nexpect ${L}.puz63.q2 frame 2"));
+}
+
 TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
   for (int star : {15, 13, 12, 14}) ASSERT_TRUE(give(star));
   go("zoom18");
