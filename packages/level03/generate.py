@@ -123,23 +123,23 @@ MOON_WORDS = [
     "Büyüteci {room} içindeki aynaya bırak: bu şifreyi gösterir.",
     "Thả kính lúp lên gương ở {room}: gương hiện mã này."]
 DOOR_WORDS = [
-    "Put the four symbols in, then tap each as many times as the scroll shows.",
-    "ضع الرموز الأربعة، ثم المس كل رمز بعدد المرات التي يبيّنها اللفافة.",
-    "Sæt de fire symboler i, og tryk så på hvert så mange gange, som rullen viser.",
-    "Posez les quatre symboles, puis touchez chacun autant de fois que le montre le parchemin.",
-    "Setze die vier Symbole ein, dann tippe jedes so oft an, wie die Schriftrolle zeigt.",
-    "Βάλε τα τέσσερα σύμβολα, μετά πάτα το καθένα όσες φορές δείχνει ο πάπυρος.",
-    "Metti i quattro simboli, poi tocca ciascuno tante volte quante mostra la pergamena.",
-    "4つの記号をはめ、巻物が示す回数だけそれぞれをタップしよう。",
-    "상징 네 개를 넣고, 두루마리가 보여 주는 횟수만큼 각각 누르세요.",
-    "Letakkan empat simbol, kemudian ketik setiap satu sebanyak yang ditunjukkan skrol.",
-    "Włóż cztery symbole, potem dotknij każdego tyle razy, ile pokazuje zwój.",
-    "Coloque os quatro símbolos e toque em cada um tantas vezes quanto o pergaminho mostra.",
-    "Вставьте четыре символа, затем нажмите на каждый столько раз, сколько показывает свиток.",
-    "Pon los cuatro símbolos y toca cada uno tantas veces como muestra el pergamino.",
-    "Sätt i de fyra symbolerna och tryck sedan på var och en så många gånger som rullen visar.",
-    "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun.",
-    "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra."]
+    "Put the four symbols in, then tap each as many times as the scroll shows. The scroll lies in the moon chest of {room}: the mirror shows its code.",
+    "ضع الرموز الأربعة، ثم المس كل رمز بعدد المرات التي تبيّنها اللفافة. اللفافة في صندوق القمر في {room}: المرآة تُظهر رمزه.",
+    "Sæt de fire symboler i, og tryk så på hvert så mange gange, som rullen viser. Rullen ligger i månekisten i {room}: spejlet viser dens kode.",
+    "Posez les quatre symboles, puis touchez chacun autant de fois que le montre le parchemin. Il est dans le coffre à la lune de {room} : le miroir montre son code.",
+    "Setze die vier Symbole ein, dann tippe jedes so oft an, wie die Schriftrolle zeigt. Sie liegt in der Mondtruhe in {room}: der Spiegel zeigt ihren Code.",
+    "Βάλε τα τέσσερα σύμβολα, μετά πάτα το καθένα όσες φορές δείχνει ο πάπυρος. Είναι στο σεντούκι του φεγγαριού στον {room}: ο καθρέφτης δείχνει τον κωδικό του.",
+    "Metti i quattro simboli, poi tocca ciascuno tante volte quante mostra la pergamena. È nel baule della luna di {room}: lo specchio mostra il suo codice.",
+    "4つの記号をはめ、巻物が示す回数だけそれぞれをタップしよう。巻物は{room}の月の箱の中。その暗号は鏡が見せる。",
+    "상징 네 개를 넣고, 두루마리가 보여 주는 횟수만큼 각각 누르세요. 두루마리는 {room}의 달 상자에 있어요. 그 암호는 거울이 보여 줘요.",
+    "Letakkan empat simbol, kemudian ketik setiap satu sebanyak yang ditunjukkan skrol. Skrol ada dalam peti bulan di {room}: cermin menunjukkan kodnya.",
+    "Włóż cztery symbole, potem dotknij każdego tyle razy, ile pokazuje zwój. Zwój leży w skrzyni z księżycem w {room}: lustro pokazuje jej kod.",
+    "Coloque os quatro símbolos e toque em cada um tantas vezes quanto o pergaminho mostra. Ele está no baú da lua de {room}: o espelho mostra o seu código.",
+    "Вставьте четыре символа, затем нажмите на каждый столько раз, сколько показывает свиток. Свиток в сундуке с луной ({room}): его код покажет зеркало.",
+    "Pon los cuatro símbolos y toca cada uno tantas veces como muestra el pergamino. Está en el cofre de la luna de {room}: el espejo muestra su código.",
+    "Sätt i de fyra symbolerna och tryck sedan på var och en så många gånger som rullen visar. Rullen ligger i månkistan i {room}: spegeln visar dess kod.",
+    "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun. Parşömen {room} içindeki ay sandığında: şifresini ayna gösterir.",
+    "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra. Cuộn giấy ở trong rương mặt trăng ở {room}: gương cho thấy mã của nó."]
 STONE_WORDS = [
     "Take the stone and keep it: both stones go on the firestick found in {room}.",
     "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار الموجودة في {room}.",
@@ -221,7 +221,7 @@ FIRESTICK_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 17 for f
 HINT_OVERRIDES = {
     hint_of("zoom4"): dict(kind="put_here", items=[2], target=("drop", 1), texts=LENS_WORDS),
     hint_of("zoom6"): dict(items=[2], texts=roomed(MOON_WORDS, "zoom4")),
-    hint_of("zoom7"): dict(texts=DOOR_WORDS),
+    hint_of("zoom7"): dict(texts=roomed(DOOR_WORDS, "zoom6")),
     hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
 }
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
@@ -378,11 +378,17 @@ symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 
   shape _ ellipse x=130 y=70 w=120 h=70 fill=#8A6F48 opacity=0.9 span=1..9 noinput
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
 # The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
+# The whole lever takes the pull, knob and shaft as its base: a player pulls it by its knob.
+symbol LeverPull frames=2 autoplay=no
+  shape _ rect x=0 y=0 w=60 h=164 fill=#F0D080 alpha=0.01
+  shape _ rect x=8 y=70 w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#5A5044 span=1..1 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#2E9C74 span=2..2 noinput
 symbol Puz31 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
   shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
   shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
-  place hit Two x=120 y=90 span=8..8
+  place hit LeverPull x=120 y=20 span=8..8
   shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
   shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
