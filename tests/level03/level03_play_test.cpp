@@ -45,6 +45,20 @@ TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
   EXPECT_NE(level()->views().strip.slotWithItem(42), 0);
 }
 
+// The lens stand shows the moon chest's code while its clip plays, then stands empty again and the
+// magnifier is back in the bag for another look; twice, as a player who missed the code drops again.
+TEST_F(Level03Test, TheMagnifierShowsItsCodeForAMomentAndComesBack) {
+  ASSERT_TRUE(give(2));
+  go("zoom4");
+  for (int look = 1; look <= 2; ++look) {
+    SCOPED_TRACE(look);
+    ASSERT_TRUE(run("settle\ndrag item:2 to ${L}.puz4\nframes 5\nexpect ${L}.puz4.clue seen yes\n"
+                    "expect item:2 seen no\nwait-until ${L}.puz4 frame 1 within 6000\nsettle\n"
+                    "expect ${L}.puz4.clue visible no\nexpect item:2 seen yes"));
+    EXPECT_TRUE(save().flag("i2_hit"));
+  }
+}
+
 // A board asleep till its scroll is opened lays out its pieces as they start and says what wakes
 // it, entered from its gate's close-up as a player comes to it; once the scroll is open, the words go.
 TEST_F(Level03Test, AnAsleepBoardShowsItsStartAndWhatWakesIt) {
