@@ -644,11 +644,12 @@ symbol Bird frames=10 autoplay=no
   place _ BirdShape x=0 y=0 sx=1.3 sy=1.3 noinput
 symbol Rays frames=10 autoplay=no shape=poly points=0,30;40,0;200,0;160,30 fill=#FFE080 alpha=0.45
 # The man at the cliff's edge: he takes the lever and lets the way on down (frame 10).
+# The robed figure; given the lever, the way on stands at his feet, clear of him.
 symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
   shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
-  button main7 x=0 y=50 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+  button main7 x=0 y=158 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 # The rope down the cliff the escape plays on.
 symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=76 y=0 w=8 h=40 fill=#A0693A noinput
