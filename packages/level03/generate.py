@@ -1086,7 +1086,8 @@ for z, row in ZOOMS.items():
         w(f"    place puz{z} Puz{z} x=220 y=110")
     lock = PUZZLES.get(z, {}).get("lock")
     if lock and lock["button"]:
-        w(f"    place {lock['button']} Lock x=620 y=200")
+        # Right of the chest: the wide chest of a long code reaches past x=620.
+        w(f"    place {lock['button']} Lock x={650 if z in LOCKS and LOCKS[z]['wheels'] > 6 else 620} y=200")
     if z in PRESSES:
         progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
         w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
