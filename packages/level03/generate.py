@@ -81,7 +81,8 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
-level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
+for rule in ("SlideWords", "StepWords"):
+    level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
 # magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
@@ -752,7 +753,8 @@ BOARD_ART = {
          []),
     62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
-         [[45, 40], [90, 40], [135, 40], [180, 40], [225, 40], [270, 40], [45, 85], [90, 85], [135, 85], [180, 85], [225, 85], [270, 85], [45, 130], [270, 130]],
+         # Spaced so that its grooves show between the places: the top row has none across.
+         [[20, 30], [70, 30], [120, 30], [170, 30], [220, 30], [270, 30], [20, 90], [70, 90], [120, 90], [170, 90], [220, 90], [270, 90], [20, 150], [270, 150]],
          ['  place n1 ArrowUp x=154 y=200 span=1..1', '  place n2 ArrowRight x=194 y=236 span=1..1', '  place n3 ArrowDown x=154 y=256 span=1..1', '  place n4 ArrowLeft x=114 y=236 span=1..1']),
     63: ('symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
@@ -802,7 +804,27 @@ def cell(n, size, frames):
 
 # The slide board whose places are joined otherwise than as a grid's neighbours: its grooves are
 # drawn, and its close-up says in words that a tile slides along one.
-GROOVED = {61}
+GROOVED = {61, 62}
+# The rule of each grooved board, in words under it: its caption key.
+RULES = {61: "SlideWords", 62: "StepWords"}
+STEP_WORDS = [
+    "Tap a ball, then an arrow: it moves one place along a groove, into an empty place.",
+    "اضغط كرة، ثم سهمًا: تتحرك مكانًا واحدًا على أخدود إلى مكان فارغ.",
+    "Tryk på en kugle og så på en pil: den flytter én plads langs en rille til en tom plads.",
+    "Touchez une bille, puis une flèche : elle avance d'une place le long d'une rainure, vers une place vide.",
+    "Tippe eine Kugel an, dann einen Pfeil: Sie rückt entlang einer Rille einen Platz weiter auf einen leeren Platz.",
+    "Πάτησε μια μπάλα και μετά ένα βέλος: κινείται μία θέση κατά μήκος ενός αυλακιού, σε άδεια θέση.",
+    "Tocca una pallina, poi una freccia: si sposta di un posto lungo una scanalatura, in un posto vuoto.",
+    "玉をタップし、次に矢印をタップ。溝に沿って空いた場所へ1マス進む。",
+    "공을 누른 뒤 화살표를 누르세요. 홈을 따라 빈자리로 한 칸 움직여요.",
+    "Ketik sebiji bola, kemudian anak panah: ia bergerak satu tempat di sepanjang alur, ke tempat kosong.",
+    "Dotknij kulki, a potem strzałki: przesunie się o jedno miejsce wzdłuż rowka na puste miejsce.",
+    "Toque numa bola e depois numa seta: ela anda um lugar ao longo de um sulco, para um lugar vazio.",
+    "Нажмите на шар, затем на стрелку: он сдвинется на одно место по желобку, на пустое место.",
+    "Toca una bola y luego una flecha: avanza un lugar por una ranura, hacia un lugar vacío.",
+    "Tryck på en kula och sedan på en pil: den flyttar en plats längs en ränna till en tom plats.",
+    "Bir topa, sonra bir oka dokun: bir oluk boyunca boş bir yere bir adım gider.",
+    "Chạm vào một viên bi, rồi vào mũi tên: nó đi một ô theo rãnh, vào chỗ trống."]
 
 
 def board(n):
@@ -815,7 +837,9 @@ def board(n):
     if n in GROOVED:
         # Which places a piece may go between: a groove joins them, under the pieces.
         half = dict((m, size) for m, _, size, _ in BOARD_LOOKS)[n] / 2
-        level_art.board_links(w, [(x + half, y + half) for x, y in cells], b["links"], extra=" span=1..1")
+        # A direction board's links are where each of its steps leads.
+        links = b.get("links") or [[c for c in steps if c] for steps in b["steps"]]
+        level_art.board_links(w, [(x + half, y + half) for x, y in cells], links, extra=" span=1..1")
     for c, (x, y) in zip(range(1, b["places"] + 1), cells):
         w(f"  place {b['cells']}{c} Cell{n} x={x} y={y} span=1..1")
     for line in buttons:
@@ -1067,7 +1091,7 @@ for z, row in ZOOMS.items():
         s = SKIPS[z]
         w(f"    place {s['clip']} Puz{z} x=160 y=70")
         if z in GROOVED:
-            w("    place rule SlideWords x=165 y=372 noinput")
+            w(f"    place rule {RULES[z]} x=165 y=372 noinput")
         if z in WAKES:
             w(f"    place asleep Wake{z} x=165 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
@@ -1146,6 +1170,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()},
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
