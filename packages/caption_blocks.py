@@ -265,6 +265,26 @@ def named_title(n, name):
     return [f"{number.format(n)}: {own}" for number, own in zip(LEVEL, name)]
 
 
+# The rule of a board whose tiles slide along grooves into its one empty place, in LANGUAGES'
+# order.
+SLIDE_WORDS = [
+    "Tap a tile joined to the empty place by a groove: it slides there.",
+    "اضغط بلاطة يصلها أخدود بالمكان الفارغ: فتنزلق إليه.",
+    "Tryk på en flise, som en rille forbinder med den tomme plads: den glider derhen.",
+    "Touchez une tuile reliée à la place vide par une rainure : elle y glisse.",
+    "Tippe eine Kachel an, die durch eine Rille mit dem leeren Platz verbunden ist: Sie gleitet dorthin.",
+    "Πάτησε ένα πλακίδιο που ενώνεται με την άδεια θέση με αυλάκι: γλιστράει εκεί.",
+    "Tocca una tessera collegata al posto vuoto da una scanalatura: scivola lì.",
+    "溝で空いた場所とつながったタイルをタップすると、そこへ滑る。",
+    "빈자리와 홈으로 이어진 타일을 누르면 그리로 미끄러져요.",
+    "Ketik jubin yang disambung ke tempat kosong oleh alur: ia menggelongsor ke situ.",
+    "Dotknij płytki połączonej rowkiem z pustym miejscem: przesunie się tam.",
+    "Toque num ladrilho ligado ao lugar vazio por um sulco: ele desliza para lá.",
+    "Нажмите на плитку, связанную желобком с пустым местом: она скользнёт туда.",
+    "Toca una ficha unida al lugar vacío por una ranura: se desliza allí.",
+    "Tryck på en platta som en ränna förbinder med den tomma platsen: den glider dit.",
+    "Boş yere oluklu bağlı bir karoya dokun: oraya kayar.",
+    "Chạm vào ô nối với chỗ trống bằng rãnh: nó sẽ trượt vào đó."]
 # The words of a trap's life panel (level_art.life_panel), in LANGUAGES' order: over the lives it
 # never runs out of, and over the player's coin balance.
 TRAP_LIVES = ["Lives", "الأرواح", "Liv", "Vies", "Leben", "Ζωές", "Vite", "ライフ", "생명", "Nyawa", "Życia", "Vidas",

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
+from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -138,24 +138,6 @@ TOKEN_WORDS = [
     "Tryck på en bricka och sedan på en tom plats som en ränna förbinder med den.",
     "Bir taşa, sonra ona oluklu bağlı boş bir yere dokun.",
     "Chạm vào một quân, rồi vào chỗ trống nối với nó bằng rãnh."]
-SLIDE_WORDS = [
-    "Tap a tile joined to the empty place by a groove: it slides there.",
-    "اضغط بلاطة يصلها أخدود بالمكان الفارغ: فتنزلق إليه.",
-    "Tryk på en flise, som en rille forbinder med den tomme plads: den glider derhen.",
-    "Touchez une tuile reliée à la place vide par une rainure : elle y glisse.",
-    "Tippe eine Kachel an, die durch eine Rille mit dem leeren Platz verbunden ist: Sie gleitet dorthin.",
-    "Πάτησε ένα πλακίδιο που ενώνεται με την άδεια θέση με αυλάκι: γλιστράει εκεί.",
-    "Tocca una tessera collegata al posto vuoto da una scanalatura: scivola lì.",
-    "溝で空いた場所とつながったタイルをタップすると、そこへ滑る。",
-    "빈자리와 홈으로 이어진 타일을 누르면 그리로 미끄러져요.",
-    "Ketik jubin yang disambung ke tempat kosong oleh alur: ia menggelongsor ke situ.",
-    "Dotknij płytki połączonej rowkiem z pustym miejscem: przesunie się tam.",
-    "Toque num ladrilho ligado ao lugar vazio por um sulco: ele desliza para lá.",
-    "Нажмите на плитку, связанную желобком с пустым местом: она скользнёт туда.",
-    "Toca una ficha unida al lugar vacío por una ranura: se desliza allí.",
-    "Tryck på en platta som en ränna förbinder med den tomma platsen: den glider dit.",
-    "Boş yere oluklu bağlı bir karoya dokun: oraya kayar.",
-    "Chạm vào ô nối với chỗ trống bằng rãnh: nó sẽ trượt vào đó."]
 # The spike grid's controls, under the walkway while it is to be crossed.
 SPIKE_CONTROLS = [
     "Tap the arrows to move the explorer. Pass under a spike only while its lamp is green.",

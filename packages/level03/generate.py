@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import SLIDE_WORDS, START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -81,6 +81,8 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
+for rule in ("SlideWords", "StepWords"):
+    level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
 # magnifier lies on it; the insect door takes its beetles, then the presses its scroll counts; the
@@ -122,23 +124,23 @@ MOON_WORDS = [
     "Büyüteci {room} içindeki aynaya bırak: bu şifreyi gösterir.",
     "Thả kính lúp lên gương ở {room}: gương hiện mã này."]
 DOOR_WORDS = [
-    "Put the four symbols in, then tap each as many times as the scroll shows.",
-    "ضع الرموز الأربعة، ثم المس كل رمز بعدد المرات التي يبيّنها اللفافة.",
-    "Sæt de fire symboler i, og tryk så på hvert så mange gange, som rullen viser.",
-    "Posez les quatre symboles, puis touchez chacun autant de fois que le montre le parchemin.",
-    "Setze die vier Symbole ein, dann tippe jedes so oft an, wie die Schriftrolle zeigt.",
-    "Βάλε τα τέσσερα σύμβολα, μετά πάτα το καθένα όσες φορές δείχνει ο πάπυρος.",
-    "Metti i quattro simboli, poi tocca ciascuno tante volte quante mostra la pergamena.",
-    "4つの記号をはめ、巻物が示す回数だけそれぞれをタップしよう。",
-    "상징 네 개를 넣고, 두루마리가 보여 주는 횟수만큼 각각 누르세요.",
-    "Letakkan empat simbol, kemudian ketik setiap satu sebanyak yang ditunjukkan skrol.",
-    "Włóż cztery symbole, potem dotknij każdego tyle razy, ile pokazuje zwój.",
-    "Coloque os quatro símbolos e toque em cada um tantas vezes quanto o pergaminho mostra.",
-    "Вставьте четыре символа, затем нажмите на каждый столько раз, сколько показывает свиток.",
-    "Pon los cuatro símbolos y toca cada uno tantas veces como muestra el pergamino.",
-    "Sätt i de fyra symbolerna och tryck sedan på var och en så många gånger som rullen visar.",
-    "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun.",
-    "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra."]
+    "Put the four symbols in, then tap each as many times as the scroll shows. The scroll lies in the moon chest of {room}: the mirror shows its code.",
+    "ضع الرموز الأربعة، ثم المس كل رمز بعدد المرات التي تبيّنها اللفافة. اللفافة في صندوق القمر في {room}: المرآة تُظهر رمزه.",
+    "Sæt de fire symboler i, og tryk så på hvert så mange gange, som rullen viser. Rullen ligger i månekisten i {room}: spejlet viser dens kode.",
+    "Posez les quatre symboles, puis touchez chacun autant de fois que le montre le parchemin. Il est dans le coffre à la lune de {room} : le miroir montre son code.",
+    "Setze die vier Symbole ein, dann tippe jedes so oft an, wie die Schriftrolle zeigt. Sie liegt in der Mondtruhe in {room}: der Spiegel zeigt ihren Code.",
+    "Βάλε τα τέσσερα σύμβολα, μετά πάτα το καθένα όσες φορές δείχνει ο πάπυρος. Είναι στο σεντούκι του φεγγαριού στον {room}: ο καθρέφτης δείχνει τον κωδικό του.",
+    "Metti i quattro simboli, poi tocca ciascuno tante volte quante mostra la pergamena. È nel baule della luna di {room}: lo specchio mostra il suo codice.",
+    "4つの記号をはめ、巻物が示す回数だけそれぞれをタップしよう。巻物は{room}の月の箱の中。その暗号は鏡が見せる。",
+    "상징 네 개를 넣고, 두루마리가 보여 주는 횟수만큼 각각 누르세요. 두루마리는 {room}의 달 상자에 있어요. 그 암호는 거울이 보여 줘요.",
+    "Letakkan empat simbol, kemudian ketik setiap satu sebanyak yang ditunjukkan skrol. Skrol ada dalam peti bulan di {room}: cermin menunjukkan kodnya.",
+    "Włóż cztery symbole, potem dotknij każdego tyle razy, ile pokazuje zwój. Zwój leży w skrzyni z księżycem w {room}: lustro pokazuje jej kod.",
+    "Coloque os quatro símbolos e toque em cada um tantas vezes quanto o pergaminho mostra. Ele está no baú da lua de {room}: o espelho mostra o seu código.",
+    "Вставьте четыре символа, затем нажмите на каждый столько раз, сколько показывает свиток. Свиток в сундуке с луной ({room}): его код покажет зеркало.",
+    "Pon los cuatro símbolos y toca cada uno tantas veces como muestra el pergamino. Está en el cofre de la luna de {room}: el espejo muestra su código.",
+    "Sätt i de fyra symbolerna och tryck sedan på var och en så många gånger som rullen visar. Rullen ligger i månkistan i {room}: spegeln visar dess kod.",
+    "Dört sembolü yerleştir, sonra her birine parşömenin gösterdiği kadar dokun. Parşömen {room} içindeki ay sandığında: şifresini ayna gösterir.",
+    "Đặt bốn biểu tượng vào, rồi chạm mỗi cái số lần mà cuộn giấy chỉ ra. Cuộn giấy ở trong rương mặt trăng ở {room}: gương cho thấy mã của nó."]
 STONE_WORDS = [
     "Take the stone and keep it: both stones go on the firestick found in {room}.",
     "خذ الحجر واحتفظ به: يوضع الحجران على عصا النار الموجودة في {room}.",
@@ -159,6 +161,46 @@ STONE_WORDS = [
     "Lấy hòn đá và giữ lại: cả hai hòn đá gắn vào que lửa tìm thấy ở {room}."]
 
 
+# A board asleep till its clue says what wakes it: the scroll of a room opened in the bag, or the
+# board's finished picture seen on a wall.
+SCROLL_WAKES = [
+    "This board sleeps until the scroll from {room} is opened: tap the scroll in the bag.",
+    "تنام هذه اللوحة حتى تُفتح اللفافة من {room}: المس اللفافة في الحقيبة.",
+    "Brættet sover, til rullen fra {room} er åbnet: tryk på rullen i tasken.",
+    "Ce plateau dort tant que le parchemin de {room} n'est pas ouvert : touchez le parchemin dans le sac.",
+    "Dieses Brett schläft, bis die Schriftrolle aus {room} geöffnet ist: Tippe die Rolle in der Tasche an.",
+    "Ο πίνακας κοιμάται μέχρι να ανοιχτεί ο πάπυρος από τον {room}: πάτα τον πάπυρο στην τσάντα.",
+    "Questa tavola dorme finché non apri la pergamena di {room}: tocca la pergamena nella borsa.",
+    "{room}の巻物を開くまでこの盤は眠っている。袋の巻物をタップしよう。",
+    "{room}의 두루마리를 펼치기 전까지 이 판은 잠들어 있어요. 가방의 두루마리를 누르세요.",
+    "Papan ini tidur sehingga skrol dari {room} dibuka: ketik skrol dalam beg.",
+    "Ta plansza śpi, dopóki nie otworzysz zwoju z {room}: dotknij zwoju w torbie.",
+    "Este tabuleiro dorme até o pergaminho de {room} ser aberto: toque no pergaminho na bolsa.",
+    "Поле спит, пока не открыт свиток ({room}): нажмите на свиток в сумке.",
+    "Este tablero duerme hasta que se abra el pergamino de {room}: toca el pergamino en la bolsa.",
+    "Brädet sover tills rullen från {room} är öppnad: tryck på rullen i väskan.",
+    "Bu tahta, {room} içindeki parşömen açılana dek uyur: çantadaki parşömene dokun.",
+    "Bảng này ngủ cho đến khi cuộn giấy ở {room} được mở: chạm vào cuộn giấy trong túi."]
+PICTURE_WAKES = [
+    "This board sleeps until its finished picture is seen in {room}.",
+    "تنام هذه اللوحة حتى تُرى صورتها المكتملة في {room}.",
+    "Brættet sover, til dets færdige billede er set i {room}.",
+    "Ce plateau dort tant que son image finie n'a pas été vue en {room}.",
+    "Dieses Brett schläft, bis sein fertiges Bild in {room} gesehen wurde.",
+    "Ο πίνακας κοιμάται μέχρι να δεις την τελική του εικόνα στον {room}.",
+    "Questa tavola dorme finché non vedi la sua immagine finita in {room}.",
+    "{room}で完成図を見るまでこの盤は眠っている。",
+    "{room}에서 완성 그림을 보기 전까지 이 판은 잠들어 있어요.",
+    "Papan ini tidur sehingga gambar siapnya dilihat di {room}.",
+    "Ta plansza śpi, dopóki nie zobaczysz jej gotowego obrazu w {room}.",
+    "Este tabuleiro dorme até ver a sua imagem final em {room}.",
+    "Поле спит, пока не увидена его готовая картинка ({room}).",
+    "Este tablero duerme hasta que veas su imagen terminada en {room}.",
+    "Brädet sover tills dess färdiga bild har setts i {room}.",
+    "Bu tahta, bitmiş resmi {room} içinde görülene dek uyur.",
+    "Bảng này ngủ cho đến khi thấy hình hoàn chỉnh của nó ở {room}."]
+
+
 def roomed(words, view):
     """`words` with the room of `view` written in, in each language."""
     from caption_blocks import ROOM
@@ -170,12 +212,17 @@ def hint_of(view):
     return level_art.number(SPEC.hint_buttons()[level_art.number(view, "zoom")], "mcHint_")
 
 
+# The sleeping boards (their close-up N: the words of what wakes it, with the close-up of its clue
+# written in): boards 63 and 66 the scrolls of zoom35 and zoom39, board 67 the wall of zoom27.
+WAKES = {63: roomed(SCROLL_WAKES, "zoom35"), 66: roomed(SCROLL_WAKES, "zoom39"), 67: roomed(PICTURE_WAKES, "zoom27")}
+for n in WAKES:
+    level_art.word_symbol(w, f"Wake{n}", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # The close-up whose clip gives the firestick the stones go on.
 FIRESTICK_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 17 for f, _ in held))
 HINT_OVERRIDES = {
     hint_of("zoom4"): dict(kind="put_here", items=[2], target=("drop", 1), texts=LENS_WORDS),
     hint_of("zoom6"): dict(items=[2], texts=roomed(MOON_WORDS, "zoom4")),
-    hint_of("zoom7"): dict(texts=DOOR_WORDS),
+    hint_of("zoom7"): dict(texts=roomed(DOOR_WORDS, "zoom6")),
     hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
 }
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
@@ -332,11 +379,17 @@ symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 
   shape _ ellipse x=130 y=70 w=120 h=70 fill=#8A6F48 opacity=0.9 span=1..9 noinput
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
 # The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
+# The whole lever takes the pull, knob and shaft as its base: a player pulls it by its knob.
+symbol LeverPull frames=2 autoplay=no
+  shape _ rect x=0 y=0 w=60 h=164 fill=#F0D080 alpha=0.01
+  shape _ rect x=8 y=70 w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#5A5044 span=1..1 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#2E9C74 span=2..2 noinput
 symbol Puz31 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
   shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
   shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
-  place hit Two x=120 y=90 span=8..8
+  place hit LeverPull x=120 y=20 span=8..8
   shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
   shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
@@ -592,11 +645,12 @@ symbol Bird frames=10 autoplay=no
   place _ BirdShape x=0 y=0 sx=1.3 sy=1.3 noinput
 symbol Rays frames=10 autoplay=no shape=poly points=0,30;40,0;200,0;160,30 fill=#FFE080 alpha=0.45
 # The man at the cliff's edge: he takes the lever and lets the way on down (frame 10).
+# The robed figure; given the lever, the way on stands at his feet, clear of him.
 symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
   shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
-  button main7 x=0 y=50 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+  button main7 x=0 y=158 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 # The rope down the cliff the escape plays on.
 symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=76 y=0 w=8 h=40 fill=#A0693A noinput
@@ -693,11 +747,14 @@ symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fil
 BOARD_ART = {
     61: ('symbol Puz61 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
-         [[80, 90], [125, 90], [170, 90], [215, 90], [80, 135], [125, 135], [170, 135]],
+         # Its links drawn without a crossing: place 4 inside the ring of 2, 3 and 6, the places 1,
+         # 5 and 7 each outside the side of that ring whose two ends it leads to.
+         [[150, 20], [80, 80], [220, 80], [150, 130], [40, 200], [150, 210], [260, 200]],
          []),
     62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
-         [[45, 40], [90, 40], [135, 40], [180, 40], [225, 40], [270, 40], [45, 85], [90, 85], [135, 85], [180, 85], [225, 85], [270, 85], [45, 130], [270, 130]],
+         # Spaced so that its grooves show between the places: the top row has none across.
+         [[20, 30], [70, 30], [120, 30], [170, 30], [220, 30], [270, 30], [20, 90], [70, 90], [120, 90], [170, 90], [220, 90], [270, 90], [20, 150], [270, 150]],
          ['  place n1 ArrowUp x=154 y=200 span=1..1', '  place n2 ArrowRight x=194 y=236 span=1..1', '  place n3 ArrowDown x=154 y=256 span=1..1', '  place n4 ArrowLeft x=114 y=236 span=1..1']),
     63: ('symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
          [],
@@ -745,6 +802,31 @@ def cell(n, size, frames):
         w(f"    shape _ {shape} fill={fill} shade={shade} line=#2B2116 linewidth=1 noinput")
 
 
+# The slide board whose places are joined otherwise than as a grid's neighbours: its grooves are
+# drawn, and its close-up says in words that a tile slides along one.
+GROOVED = {61, 62}
+# The rule of each grooved board, in words under it: its caption key.
+RULES = {61: "SlideWords", 62: "StepWords"}
+STEP_WORDS = [
+    "Tap a ball, then an arrow: it moves one place along a groove, into an empty place.",
+    "اضغط كرة، ثم سهمًا: تتحرك مكانًا واحدًا على أخدود إلى مكان فارغ.",
+    "Tryk på en kugle og så på en pil: den flytter én plads langs en rille til en tom plads.",
+    "Touchez une bille, puis une flèche : elle avance d'une place le long d'une rainure, vers une place vide.",
+    "Tippe eine Kugel an, dann einen Pfeil: Sie rückt entlang einer Rille einen Platz weiter auf einen leeren Platz.",
+    "Πάτησε μια μπάλα και μετά ένα βέλος: κινείται μία θέση κατά μήκος ενός αυλακιού, σε άδεια θέση.",
+    "Tocca una pallina, poi una freccia: si sposta di un posto lungo una scanalatura, in un posto vuoto.",
+    "玉をタップし、次に矢印をタップ。溝に沿って空いた場所へ1マス進む。",
+    "공을 누른 뒤 화살표를 누르세요. 홈을 따라 빈자리로 한 칸 움직여요.",
+    "Ketik sebiji bola, kemudian anak panah: ia bergerak satu tempat di sepanjang alur, ke tempat kosong.",
+    "Dotknij kulki, a potem strzałki: przesunie się o jedno miejsce wzdłuż rowka na puste miejsce.",
+    "Toque numa bola e depois numa seta: ela anda um lugar ao longo de um sulco, para um lugar vazio.",
+    "Нажмите на шар, затем на стрелку: он сдвинется на одно место по желобку, на пустое место.",
+    "Toca una bola y luego una flecha: avanza un lugar por una ranura, hacia un lugar vacío.",
+    "Tryck på en kula och sedan på en pil: den flyttar en plats längs en ränna till en tom plats.",
+    "Bir topa, sonra bir oka dokun: bir oluk boyunca boş bir yere bir adım gider.",
+    "Chạm vào một viên bi, rồi vào mũi tên: nó đi một ô theo rãnh, vào chỗ trống."]
+
+
 def board(n):
     head, under, cells, buttons = BOARD_ART[n]
     b = SPEC.board(n)
@@ -752,6 +834,12 @@ def board(n):
     w(head)
     for line in under:
         w(line)
+    if n in GROOVED:
+        # Which places a piece may go between: a groove joins them, under the pieces.
+        half = dict((m, size) for m, _, size, _ in BOARD_LOOKS)[n] / 2
+        # A direction board's links are where each of its steps leads.
+        links = b.get("links") or [[c for c in steps if c] for steps in b["steps"]]
+        level_art.board_links(w, [(x + half, y + half) for x, y in cells], links, extra=" span=1..1")
     for c, (x, y) in zip(range(1, b["places"] + 1), cells):
         w(f"  place {b['cells']}{c} Cell{n} x={x} y={y} span=1..1")
     for line in buttons:
@@ -1002,6 +1090,10 @@ for z, row in ZOOMS.items():
     if z in SKIPS:
         s = SKIPS[z]
         w(f"    place {s['clip']} Puz{z} x=160 y=70")
+        if z in GROOVED:
+            w(f"    place rule {RULES[z]} x=165 y=372 noinput")
+        if z in WAKES:
+            w(f"    place asleep Wake{z} x=165 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
@@ -1018,7 +1110,8 @@ for z, row in ZOOMS.items():
         w(f"    place puz{z} Puz{z} x=220 y=110")
     lock = PUZZLES.get(z, {}).get("lock")
     if lock and lock["button"]:
-        w(f"    place {lock['button']} Lock x=620 y=200")
+        # Right of the chest: the wide chest of a long code reaches past x=620.
+        w(f"    place {lock['button']} Lock x={650 if z in LOCKS and LOCKS[z]['wheels'] > 6 else 620} y=200")
     if z in PRESSES:
         progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
         w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
@@ -1077,6 +1170,6 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()},
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

@@ -45,6 +45,31 @@ TEST_F(Level03Test, DropsAreRefusedOnTheWrongLabelItemGuardWaitOrSpot) {
   EXPECT_NE(level()->views().strip.slotWithItem(42), 0);
 }
 
+// The lens stand shows the moon chest's code while its clip plays, then stands empty again and the
+// magnifier is back in the bag for another look; twice, as a player who missed the code drops again.
+TEST_F(Level03Test, TheMagnifierShowsItsCodeForAMomentAndComesBack) {
+  ASSERT_TRUE(give(2));
+  go("zoom4");
+  for (int look = 1; look <= 2; ++look) {
+    SCOPED_TRACE(look);
+    ASSERT_TRUE(run("settle\ndrag item:2 to ${L}.puz4\nframes 5\nexpect ${L}.puz4.clue seen yes\n"
+                    "expect item:2 seen no\nwait-until ${L}.puz4 frame 1 within 6000\nsettle\n"
+                    "expect ${L}.puz4.clue visible no\nexpect item:2 seen yes"));
+    EXPECT_TRUE(save().flag("i2_hit"));
+  }
+}
+
+// A board asleep till its scroll is opened lays out its pieces as they start and says what wakes
+// it, entered from its gate's close-up as a player comes to it; once the scroll is open, the words go.
+TEST_F(Level03Test, AnAsleepBoardShowsItsStartAndWhatWakesIt) {
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L} label zoom63\nexpect ${L}.asleep seen yes\n"
+                  "expect ${L}.puz63.q2 frame 2\nexpect ${L}.puz63.q13 frame 5\nexpect ${L}.puz63.q17 frame 4"));
+  save().set("puzzlesolved37");
+  go("main5");
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L}.asleep visible no\nexpect ${L}.puz63.q2 frame 2"));
+}
+
 TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {
   for (int star : {15, 13, 12, 14}) ASSERT_TRUE(give(star));
   go("zoom18");
@@ -120,7 +145,9 @@ TEST_F(Level03Test, Board61ChallengeIsLostOnTheFourteenthMove) {
   for (int i = 0; i < 13; ++i)
     wasted += std::string("tap ${L}.puz61.") + (i % 2 ? "q7" : "q3") + "\nsettle\n";
   ASSERT_TRUE(run(wasted + "expect ${L}.chtimeText text \"0\""));
-  ASSERT_TRUE(run("tap ${L}.puz61.q7\nsettle\ntap ${L}.reset_btn\nsettle\nexpect ${L}.puz61.q7 frame 7"));
+  // The 14th loses it: the panel saying so stands over the board's right until it is closed.
+  ASSERT_TRUE(run("tap ${L}.puz61.q7\nsettle\nexpect ${L}.out_time visible yes\ntap ${L}.out_time.close_btn\n"
+                  "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz61.q7 frame 7"));
   ASSERT_TRUE(
       run("include level03/puz61.solution.walk\nwait-until ${L} label zoom21 within 5000\nsettle\n"
           "expect save 02-cryptworkle.conf tcoin 25"));

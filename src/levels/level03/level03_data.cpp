@@ -256,8 +256,12 @@ std::vector<engine::ViewRow> viewRows() {
     zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
-  for (const auto& skip : skipRows())
-    rows.push_back({.label = skip.view, .kind = ViewKind::Zoom, .back = skip.back});
+  for (const auto& skip : skipRows()) {
+    engine::ViewRow row{.label = skip.view, .kind = ViewKind::Zoom, .back = skip.back};
+    // A board asleep till its clue says beside it what wakes it, for as long as it sleeps.
+    if (*skip.dormantUntil) row.hideWhen.push_back({"asleep", skip.dormantUntil});
+    rows.push_back(std::move(row));
+  }
   return rows;
 }
 
@@ -646,6 +650,10 @@ void addSkippables(engine::LevelSpec& spec) {
       return pz::rig(api, pz::swapView, boardStyle(60 + k), b.start, b.goal);
     };
   }
+  // Asleep, a board still lays out its pieces as they start, not every cell on its first piece.
+  spec.skippable(3).dormantLayout = slideBoard63().start;
+  spec.skippable(6).dormantLayout = ringBoard66().start;
+  spec.skippable(7).dormantLayout = swapBoard67().start;
   // The direction board, the swaps and the rings hand over at once.
   for (int k : {2, 4, 6, 7}) spec.skippable(k).winDelayMs = 0;
 }
