@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 18's art: the eye crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -48,6 +49,11 @@ PART = {z: part for zooms in PIECES.values()
 IN_PLACE = {z: text for zooms in PIECES.values()
             for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The stars share one icon though each fits one place only: each carries a mark of its own, in
+# the bag, on its hint cards and in the hole or hollow that takes it.
+STARS = [f for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconStar"]
+ITEM_MARKS = level_art.own_marks(STARS)
+item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
@@ -73,7 +79,8 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
+                                             marks=ITEM_MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -130,11 +137,14 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 # Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
 # opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
-def holes(k, x, dx, y, span):
-    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden."""
+def holes(k, x, dx, y, span, items=()):
+    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden.
+    A hole whose item (`items`, in socket order) has a mark of its own shows that mark."""
     for i in range(k):
         w(f"  shape _ ellipse x={x + dx * i} y={y} w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
           f"span={span}")
+        if i < len(items) and items[i] in ITEM_MARKS:
+            ITEM_MARKS[items[i]](w, x + dx * i + 10, y + 10, 24, "  ", f" span={span}")
 
 
 for n, k in SOCKETS.items():
@@ -143,7 +153,7 @@ for n, k in SOCKETS.items():
 
     def body(n=n, k=k):
         # The items set in stay in their holes once the board opens.
-        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10")
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10", SOCKET_ITEMS[n])
         level_art.item_socket_row(w, SOCKET_ITEMS[n], span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -151,7 +161,7 @@ for n, k in SOCKETS.items():
 # Drop targets: waiting on frame 1, played from "a1", done on the last.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item)
+        level_art.drop_slot(w, item, mark=ITEM_MARKS.get(item))
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -188,7 +198,7 @@ w()
 # and buttons are set in the mural that holds them, the code on a dark band to read against it.
 w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
 # The holes stand right of the mural's sun.
-holes(4, 150, 50, 40, "1..4")
+holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
 level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 # The buttons in a row under the lamps, their numbers clear above the code's band.
