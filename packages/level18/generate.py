@@ -196,6 +196,7 @@ w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
 # and buttons are set in the mural that holds them, the code on a dark band to read against it.
+w("symbol LampRule languages tag=Word autoplay=no shape=rect w=400 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
 # The holes stand right of the mural's sun.
 holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
@@ -203,6 +204,8 @@ level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 # The buttons in a row under the lamps, their numbers clear above the code's band.
 level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
+# Until lock 47 is open the panel says what its lamps are: a count to read, the code of a chest.
+w("  place rule LampRule x=10 y=176 noinput span=5..9")
 w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
 w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
 w()
@@ -591,6 +594,23 @@ LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا ال�
              "Este objeto solo se mira: no se coloca en ningún sitio.",
              "Den här saken tittar man bara på: den placeras ingenstans.", "Bu eşyaya yalnızca bakılır: hiçbir yere konmaz.",
              "Vật này chỉ để xem: không đặt vào đâu cả."]
+LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.",
+             "عُدّ المصابيح التي يضيئها كل زر: إنها رمز صندوق في الغرفة 5.",
+             "Tæl lamperne, som hver knap tænder: koden til en kiste i Rum 5.",
+             "Comptez les lampes que chaque bouton allume : le code d'un coffre de la Salle 5.",
+             "Zähle die Lampen, die jeder Knopf entzündet: der Code einer Truhe in Raum 5.",
+             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
+             "Conta le lampade che ogni pulsante accende: il codice di un baule nella Sala 5.",
+             "各ボタンがともすランプを数えよう：部屋 5 の箱の番号。",
+             "각 버튼이 켜는 등불을 세어 보세요: 방 5 상자의 번호입니다.",
+             "Kira lampu yang dinyalakan setiap butang: kod sebuah peti di Bilik 5.",
+             "Policz lampy, które zapala każdy przycisk: to kod skrzyni w Sali 5.",
+             "Conte as lâmpadas que cada botão acende: o código de um baú na Sala 5.",
+             "Сосчитайте лампы, что зажигает каждая кнопка: это код сундука в Зале 5.",
+             "Cuenta las lámparas que enciende cada botón: el código de un cofre de la Sala 5.",
+             "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
+             "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
+             "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -608,4 +628,4 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, "UnarmedSign": UNARMED,
-                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY})))
+                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE})))
