@@ -68,7 +68,9 @@ level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # Under a panel that waits for its clue, while it waits (the engine shows `puzz<N>_unarmed` as
 # long): faded alone, it read as locked away for good.
-w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# The panels that wait for a clue before they take a code or presses.
+WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items())
+           if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 # On an item's own view: pressed to be dragged, such an item opens here instead, which must not
 # read as the answer of the place it was meant for.
 w("symbol LookOnly languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -79,8 +81,27 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
+# A panel that waits for its clue says where the clue is, as its hint card does once it is known.
+CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES, every_room=True)
+
+
+def unarmed_sign(z):
+    """(sign symbol, caption kind, room) of close-up z's not-ready sign, or the plain sign."""
+    card = CARDS.get(HINTS.get(z))
+    kind = {"clue": "clue", "order": "clue", "item": "item"}.get(card.kind) if card else None
+    if kind and isinstance(card.room, int):
+        return f"Unarmed{kind.title()}{card.room}", kind, card.room
+    return "UnarmedSign", None, None
+
+
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
                                              marks=ITEM_MARKS)
+UNARMED_SIGNS = sorted({unarmed_sign(z) for z in WAITING if unarmed_sign(z)[1]})
+PLAIN_UNARMED = any(unarmed_sign(z)[0] == "UnarmedSign" for z in WAITING)
+if PLAIN_UNARMED:
+    w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+for sym, _, _ in UNARMED_SIGNS:
+    w(f"symbol {sym} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -482,9 +503,6 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
-# The panels that wait for a clue before they take a code or presses.
-WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items())
-           if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 GOAL_PLATES = {63: (12, 110), 25: (330, 130)}
 # zoom46's panel stands left of the others, wider: its mural holds it where it stands.
 PANEL_46 = (170, 110, 420, 220)
@@ -515,7 +533,7 @@ for z in range(1, 84):
     if z in LOCKS:
         w("    place lockword LockWord x=580 y=324 noinput")
     if z in WAITING:
-        w(f"    place puzz{z}_unarmed UnarmedSign x=250 y=338 noinput")
+        w(f"    place puzz{z}_unarmed {unarmed_sign(z)[0]} x=214 y=338 noinput")
     if z in GOAL_PLATES:
         # Board 63's goal: on its close-up, asleep or awake, and in the window whose sight wakes it.
         w(f"    place goal{'' if z == 63 else 63} Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
@@ -562,7 +580,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
-from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, unarmed_words, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -627,5 +645,6 @@ NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La cry
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
-                                    "LifePanel.tryagain": AGAIN, "UnarmedSign": UNARMED,
-                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE})))
+                                    "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
+                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))
