@@ -196,6 +196,8 @@ for n in SPEC.click_opens():
         w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
         if n in SHARE57:
             level_art.clue_text(w, SHARE57[n], 10, 95)
+            # The mark its two fellow pieces and lock 57 carry too.
+            level_art.split_mark(w, 96, 64, 24, indent="  ", suffix=" on=10")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -418,6 +420,8 @@ for k, text in PAPERS.items():
       "line=#9C7F55 linewidth=2")
     level_art.folded_sheet(w, 9)
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if k == 9:
+        level_art.split_mark(w, 20, 20, 30, indent="  ", suffix=" on=10")
 # The Book: its first opening comes to rest at "a2" with lock 50's clue, its second at "a3", the last
 # frame, whose opening wakes the board of zoom83.
 BOOK50 = SPEC.answer_of("puzz50")
@@ -532,6 +536,9 @@ for z in range(1, 84):
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in LOCKS:
         w("    place lockword LockWord x=580 y=324 noinput")
+    if z == 57:
+        # The lock whose code lies in three marked pieces wears their mark.
+        level_art.split_mark(w, 610, 200, 30)
     if z in WAITING:
         w(f"    place puzz{z}_unarmed {unarmed_sign(z)[0]} x=214 y=338 noinput")
     if z in GOAL_PLATES:
