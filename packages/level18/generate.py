@@ -507,7 +507,7 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
-GOAL_PLATES = {63: (12, 110), 25: (330, 130)}
+GOAL_PLATES = {63: (6, 110), 25: (330, 130)}
 # zoom46's panel stands left of the others, wider: its mural holds it where it stands.
 PANEL_46 = (170, 110, 420, 220)
 for z in range(1, 84):
@@ -560,7 +560,7 @@ for i in range(1, 12):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
 level_art.paintings(w)
 
 
