@@ -354,8 +354,13 @@ ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
 for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
     w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
+    # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
+    # so the way is seen opening.
+    w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
     w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
       "noinput span=1..11")
+    for f in range(3, 12):
+        w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
     if to:
         w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
     else:
