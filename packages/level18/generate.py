@@ -420,10 +420,16 @@ PAPERS[9] = third57(2)
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
 level_art.folded_sheet(w, 9)
+# The item each view opens: a statue or a key is shown as itself until it opens, not as a letter.
+VIEW_ITEM = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["examine"]}
 for k, text in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
       "line=#9C7F55 linewidth=2")
-    level_art.folded_sheet(w, 9)
+    if ICON[CAP[VIEW_ITEM[k]]] in ("StIconScroll", "StIconPaper"):
+        level_art.folded_sheet(w, 9)
+    else:
+        w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#4A4136 shade=#2E2820 noinput span=1..9")
+        w(f"  place _ Item frame={VIEW_ITEM[k]} stop x=104 y=54 sx=2 sy=2 noinput span=1..9")
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
     if k == 9:
         level_art.split_mark(w, 20, 20, 30, indent="  ", suffix=" on=10")
