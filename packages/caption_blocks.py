@@ -626,6 +626,34 @@ def hint_words(kind, room=None):
     return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(HINT_WORDS[kind], ROOM, ROOM_JOIN)]
 
 
+# A lock or pad not ready yet, saying where its clue is: in a room ("clue"), or in the view of an
+# item found in a room ("item"); {room} as hint_words writes it.
+UNARMED_WORDS = {
+    "clue": ["Not ready: its clue is in {room}.", "غير جاهز: دليله في {room}.", "Ikke klar: ledetråden er i {room}.",
+             "Pas prêt : son indice se trouve ici : {room}.", "Noch nicht bereit: der Hinweis ist in {room}.",
+             "Δεν είναι έτοιμο: το στοιχείο του είναι εδώ: {room}.", "Non è pronto: l'indizio è qui: {room}.",
+             "まだ使えない：手がかりは {room} に。", "아직 안 됩니다: 단서는 {room}에 있어요.",
+             "Belum sedia: petunjuknya di {room}.", "Jeszcze nie: wskazówka jest w: {room}.",
+             "Ainda não: a pista está em: {room}.", "Пока нельзя: подсказка здесь: {room}.",
+             "Aún no: su pista está en: {room}.", "Inte redo: ledtråden finns i {room}.",
+             "Henüz değil: ipucu şurada: {room}.", "Chưa được: manh mối ở {room}."],
+    "item": ["Not ready: look at an item from {room}.", "غير جاهز: انظر إلى غرض من {room}.",
+             "Ikke klar: se på en ting fra {room}.", "Pas prêt : regardez un objet de {room}.",
+             "Noch nicht bereit: sieh dir ein Ding aus {room} an.", "Δεν είναι έτοιμο: κοίτα ένα αντικείμενο από: {room}.",
+             "Non è pronto: guarda un oggetto da {room}.", "まだ使えない：{room}の物を見よう。",
+             "아직 안 됩니다: {room}의 물건을 살펴보세요.", "Belum sedia: lihat barang dari {room}.",
+             "Jeszcze nie: obejrzyj przedmiot z miejsca: {room}.", "Ainda não: olhe um item de: {room}.",
+             "Пока нельзя: осмотрите предмет отсюда: {room}.", "Aún no: mira un objeto de: {room}.",
+             "Inte redo: titta på en sak från {room}.", "Henüz değil: şuradan bir eşyaya bak: {room}.",
+             "Chưa được: hãy xem một vật từ {room}."],
+}
+
+
+def unarmed_words(kind, room):
+    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room written in."""
+    return [t.format(room=r.format(room)) for t, r in zip(UNARMED_WORDS[kind], ROOM)]
+
+
 def without_hint_panel(kept):
     """`kept` (key -> lines, or (key, lines) pairs) without the hint panel's captions: its one shared
     caption, whose entry for the panel's instance would win over the cards' own words, and the

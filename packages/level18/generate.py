@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 18's art: the eye crypt."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -48,6 +49,11 @@ PART = {z: part for zooms in PIECES.values()
 IN_PLACE = {z: text for zooms in PIECES.values()
             for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
+# The stars share one icon though each fits one place only: each carries a mark of its own, in
+# the bag, on its hint cards and in the hole or hollow that takes it.
+STARS = [f for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconStar"]
+ITEM_MARKS = level_art.own_marks(STARS)
+item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
@@ -62,7 +68,9 @@ level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # Under a panel that waits for its clue, while it waits (the engine shows `puzz<N>_unarmed` as
 # long): faded alone, it read as locked away for good.
-w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# The panels that wait for a clue before they take a code or presses.
+WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items())
+           if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 # On an item's own view: pressed to be dragged, such an item opens here instead, which must not
 # read as the answer of the place it was meant for.
 w("symbol LookOnly languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -73,7 +81,27 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True)
+# A panel that waits for its clue says where the clue is, as its hint card does once it is known.
+CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES, every_room=True)
+
+
+def unarmed_sign(z):
+    """(sign symbol, caption kind, room) of close-up z's not-ready sign, or the plain sign."""
+    card = CARDS.get(HINTS.get(z))
+    kind = {"clue": "clue", "order": "clue", "item": "item"}.get(card.kind) if card else None
+    if kind and isinstance(card.room, int):
+        return f"Unarmed{kind.title()}{card.room}", kind, card.room
+    return "UnarmedSign", None, None
+
+
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
+                                             marks=ITEM_MARKS)
+UNARMED_SIGNS = sorted({unarmed_sign(z) for z in WAITING if unarmed_sign(z)[1]})
+PLAIN_UNARMED = any(unarmed_sign(z)[0] == "UnarmedSign" for z in WAITING)
+if PLAIN_UNARMED:
+    w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+for sym, _, _ in UNARMED_SIGNS:
+    w(f"symbol {sym} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -130,11 +158,14 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 # Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
 # opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
-def holes(k, x, dx, y, span):
-    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden."""
+def holes(k, x, dx, y, span, items=()):
+    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden.
+    A hole whose item (`items`, in socket order) has a mark of its own shows that mark."""
     for i in range(k):
         w(f"  shape _ ellipse x={x + dx * i} y={y} w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
           f"span={span}")
+        if i < len(items) and items[i] in ITEM_MARKS:
+            ITEM_MARKS[items[i]](w, x + dx * i + 10, y + 10, 24, "  ", f" span={span}")
 
 
 for n, k in SOCKETS.items():
@@ -143,7 +174,7 @@ for n, k in SOCKETS.items():
 
     def body(n=n, k=k):
         # The items set in stay in their holes once the board opens.
-        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10")
+        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10", SOCKET_ITEMS[n])
         level_art.item_socket_row(w, SOCKET_ITEMS[n], span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -151,7 +182,7 @@ for n, k in SOCKETS.items():
 # Drop targets: waiting on frame 1, played from "a1", done on the last.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item)
+        level_art.drop_slot(w, item, mark=ITEM_MARKS.get(item))
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -165,6 +196,8 @@ for n in SPEC.click_opens():
         w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
         if n in SHARE57:
             level_art.clue_text(w, SHARE57[n], 10, 95)
+            # The mark its two fellow pieces and lock 57 carry too.
+            level_art.split_mark(w, 96, 64, 24, indent="  ", suffix=" on=10")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -186,13 +219,16 @@ w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
 # and buttons are set in the mural that holds them, the code on a dark band to read against it.
+w("symbol LampRule languages tag=Word autoplay=no shape=rect w=400 h=40 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
 # The holes stand right of the mural's sun.
-holes(4, 150, 50, 40, "1..4")
+holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
 level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
 w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
 # The buttons in a row under the lamps, their numbers clear above the code's band.
 level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
+# Until lock 47 is open the panel says what its lamps are: a count to read, the code of a chest.
+w("  place rule LampRule x=10 y=176 noinput span=5..9")
 w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
 w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
 w()
@@ -318,8 +354,13 @@ ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
 for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
     w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
+    # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
+    # so the way is seen opening.
+    w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
     w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
       "noinput span=1..11")
+    for f in range(3, 12):
+        w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
     if to:
         w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
     else:
@@ -379,11 +420,19 @@ PAPERS[9] = third57(2)
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
 level_art.folded_sheet(w, 9)
+# The item each view opens: a statue or a key is shown as itself until it opens, not as a letter.
+VIEW_ITEM = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["examine"]}
 for k, text in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
       "line=#9C7F55 linewidth=2")
-    level_art.folded_sheet(w, 9)
+    if ICON[CAP[VIEW_ITEM[k]]] in ("StIconScroll", "StIconPaper"):
+        level_art.folded_sheet(w, 9)
+    else:
+        w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#4A4136 shade=#2E2820 noinput span=1..9")
+        w(f"  place _ Item frame={VIEW_ITEM[k]} stop x=104 y=54 sx=2 sy=2 noinput span=1..9")
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if k == 9:
+        level_art.split_mark(w, 20, 20, 30, indent="  ", suffix=" on=10")
 # The Book: its first opening comes to rest at "a2" with lock 50's clue, its second at "a3", the last
 # frame, whose opening wakes the board of zoom83.
 BOOK50 = SPEC.answer_of("puzz50")
@@ -469,10 +518,7 @@ for s in range(1, 13):
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
-# The panels that wait for a clue before they take a code or presses.
-WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items())
-           if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
-GOAL_PLATES = {63: (12, 110), 25: (330, 130)}
+GOAL_PLATES = {63: (6, 110), 25: (330, 130)}
 # zoom46's panel stands left of the others, wider: its mural holds it where it stands.
 PANEL_46 = (170, 110, 420, 220)
 for z in range(1, 84):
@@ -501,8 +547,11 @@ for z in range(1, 84):
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in LOCKS:
         w("    place lockword LockWord x=580 y=324 noinput")
+    if z == 57:
+        # The lock whose code lies in three marked pieces wears their mark.
+        level_art.split_mark(w, 610, 200, 30)
     if z in WAITING:
-        w(f"    place puzz{z}_unarmed UnarmedSign x=250 y=338 noinput")
+        w(f"    place puzz{z}_unarmed {unarmed_sign(z)[0]} x=214 y=338 noinput")
     if z in GOAL_PLATES:
         # Board 63's goal: on its close-up, asleep or awake, and in the window whose sight wakes it.
         w(f"    place goal{'' if z == 63 else 63} Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
@@ -522,7 +571,7 @@ for i in range(1, 12):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
 level_art.paintings(w)
 
 
@@ -549,7 +598,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
-from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, unarmed_words, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -581,6 +630,23 @@ LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا ال�
              "Este objeto solo se mira: no se coloca en ningún sitio.",
              "Den här saken tittar man bara på: den placeras ingenstans.", "Bu eşyaya yalnızca bakılır: hiçbir yere konmaz.",
              "Vật này chỉ để xem: không đặt vào đâu cả."]
+LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.",
+             "عُدّ المصابيح التي يضيئها كل زر: إنها رمز صندوق في الغرفة 5.",
+             "Tæl lamperne, som hver knap tænder: koden til en kiste i Rum 5.",
+             "Comptez les lampes que chaque bouton allume : le code d'un coffre de la Salle 5.",
+             "Zähle die Lampen, die jeder Knopf entzündet: der Code einer Truhe in Raum 5.",
+             "Μέτρα τις λάμπες που ανάβει κάθε κουμπί: ο κωδικός ενός σεντουκιού στον Χώρο 5.",
+             "Conta le lampade che ogni pulsante accende: il codice di un baule nella Sala 5.",
+             "各ボタンがともすランプを数えよう：部屋 5 の箱の番号。",
+             "각 버튼이 켜는 등불을 세어 보세요: 방 5 상자의 번호입니다.",
+             "Kira lampu yang dinyalakan setiap butang: kod sebuah peti di Bilik 5.",
+             "Policz lampy, które zapala każdy przycisk: to kod skrzyni w Sali 5.",
+             "Conte as lâmpadas que cada botão acende: o código de um baú na Sala 5.",
+             "Сосчитайте лампы, что зажигает каждая кнопка: это код сундука в Зале 5.",
+             "Cuenta las lámparas que enciende cada botón: el código de un cofre de la Sala 5.",
+             "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
+             "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
+             "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -597,5 +663,6 @@ NAME = ["The Crypt of the Eye", "سرداب العين", "Øjets krypt", "La cry
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
-                                    "LifePanel.tryagain": AGAIN, "UnarmedSign": UNARMED,
-                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY})))
+                                    "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
+                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))

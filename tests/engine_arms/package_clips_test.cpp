@@ -20,6 +20,12 @@ TEST_F(ArmsTest, HintButtonShowsItsPanelFrameInTheCurrentLanguageForFree) {
   EXPECT_EQ(root->coins, coins);
   ASSERT_TRUE(tap("mcHintContainer"));
   EXPECT_FALSE(visible("mcHintContainer"));
+  // Left open, the hint goes with its view: the next view (back in the scene) shows none.
+  ASSERT_TRUE(tap("mcHint_03"));
+  go("main1");
+  EXPECT_FALSE(visible("mcHintContainer"));
+  go("zoom7");
+  EXPECT_FALSE(visible("mcHintContainer"));
 
   // The words follow the language at the moment of the press; another button switches the hint.
   root->language = "german";

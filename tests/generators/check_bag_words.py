@@ -2,7 +2,8 @@
 """Holds the instructions' line on the bag (caption_blocks.bag_words) to what the bag does: it
 names each kind of item the examine table opens, once and in the table's order, in every
 language, and refuses a table it cannot word truly: an item that opens with no kind, or a kind
-given for a caption that opens nothing.
+given for a caption that opens nothing. Beside it, the sign of a panel not ready yet
+(caption_blocks.unarmed_words) names its clue's room in every language, as the room's way names it.
 
     check_bag_words.py REPO"""
 import sys
@@ -37,6 +38,12 @@ def body(_level_art, check):
         except ValueError:
             refused = True
         check(f"refused: {what}", refused)
+
+    for kind in cb.UNARMED_WORDS:
+        texts = cb.unarmed_words(kind, 7)
+        check(f"a not-ready sign ({kind}) names the room in every language, as its ways do",
+              len(texts) == n and all(r.format(7) in t and "{" not in t for t, r in zip(texts, cb.ROOM)))
+        check(f"a not-ready sign ({kind}) changes with the room", texts != cb.unarmed_words(kind, 3))
 
 
 if __name__ == "__main__":

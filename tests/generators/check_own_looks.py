@@ -58,6 +58,16 @@ def checks(level_art, check):
     check("the other items' frames draw no mark",
           not any(line.startswith("shape _ rect") for f in (1, 3) for line in drawn[f]))
 
+    # A drop target marked for its item shows the mark in its empty hollow only, under the item.
+    slot = []
+    level_art.drop_slot(slot.append, 2, mark=lambda w, x, y, size, indent, suffix: w(f"{indent}{mark.format(x, y)}{suffix}"))
+    marked = [line for line in slot if line.strip().startswith("shape _ rect")]
+    check("a marked drop target draws its mark in the hollow until filled",
+          len(marked) == 1 and marked[0].endswith("span=1..1"))
+    plain = []
+    level_art.drop_slot(plain.append, 2)
+    check("an unmarked drop target draws no mark", not any("shape _ rect" in line for line in plain))
+
     card = level_art.HintCard("goal", 1, target=("board", 0))
     for toggle in (None, "GoalLamp"):
         out = []

@@ -165,30 +165,32 @@ TEST_F(Level18Machines, ThePollEndsWithItsSceneAndWithTheLevel) {
   rt.advanceMs(1000);
 }
 
-TEST_F(Level18Machines, EachLampPressDarkensItsOwnLampsAndOnlyTheFourthIsTheClue) {
+TEST_F(Level18Machines, EachLampPressLightsItsCountTillTheNextAndOnlyTheFourthIsTheClue) {
   level().sharedobj.set("i34_hit1");
   go("zoom46");
   rt.advanceFrames(2);
-  auto lit = [&](int l) {
-    auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puzz46.l" + std::to_string(l)));
-    return c && c->currentFrame() == 2;
+  auto litCount = [&] {
+    int n = 0;
+    for (int l = 1; l <= 8; ++l) {
+      auto c = std::dynamic_pointer_cast<platform::Clip>(tl().findQuiet("puzz46.l" + std::to_string(l)));
+      n += c && c->currentFrame() == 2;
+    }
+    return n;
   };
   EXPECT_FALSE(visible("mcHint_25")) << "the sockets are filled: the panel's hint goes";
-  for (int b : {1, 2, 3}) {
+  EXPECT_EQ(litCount(), 0);
+  // Each button's count stays lit long after its press (a player reads it at leisure), and the
+  // next press shows its own count alone, fewer lamps too.
+  const std::map<int, int> count = {{1, 5}, {2, 8}, {3, 7}};
+  for (int b : {2, 1, 3}) {
     ASSERT_TRUE(tap("puzz46.b" + std::to_string(b)));
-    rt.advanceMs(700);
+    rt.advanceMs(5000);
+    EXPECT_EQ(litCount(), count.at(b)) << "b" << b;
   }
   EXPECT_FALSE(level().sharedobj.flag("puzzlesolved46"));
-  // Button 2 lights eight lamps; button 4, 300 ms later, three of them again: those go dark with
-  // button 2's timer, 600 ms after its press.
-  ASSERT_TRUE(tap("puzz46.b2"));
-  EXPECT_TRUE(lit(8));
-  rt.advanceMs(300);
   ASSERT_TRUE(tap("puzz46.b4"));
   EXPECT_TRUE(level().sharedobj.flag("puzzlesolved46"));
-  rt.advanceMs(320);
-  EXPECT_FALSE(lit(1));
-  EXPECT_FALSE(lit(8));
+  EXPECT_EQ(litCount(), 3);
   EXPECT_FALSE(locked()) << "input stays on";
 }
 
@@ -207,8 +209,8 @@ TEST_F(Level18Machines, TheFourLampsOfZoom71AreTheClueOfLock72) {
     for (int l = 1; l <= 12; ++l)
       EXPECT_EQ(frame(l), l == lamp.at(b) ? 2 : 1)
           << "b" << b << " lights l" << lamp.at(b) << " alone; l" << l;
-    rt.advanceMs(520);
-    EXPECT_EQ(frame(lamp.at(b)), 1) << "a lamp lights for 500 ms";
+    rt.advanceMs(3000);
+    EXPECT_EQ(frame(lamp.at(b)), 2) << "a lamp stays lit till the next press";
     EXPECT_EQ(level().sharedobj.flag("open7"), b == 2) << "b" << b;
   }
   // The marks live in memory only.

@@ -17,6 +17,7 @@
 #include "engine/arms/jump_chain.h"
 #include "engine/arms/language_rows.h"
 #include "engine/arms/leave_guard.h"
+#include "engine/arms/package_clips.h"
 #include "engine/arms/platform_gap.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/arms/skip_panel.h"
@@ -49,6 +50,8 @@ class Arms {
   // Every arrival of the timeline at a label: panels shown on another label are hidden.
   void arrived(const std::string& label) {
     ++arrivals_;
+    // A hint belongs to the view it was asked on: left up, it would cover the next one.
+    hideHint(api_);
     guard.arrived(label);
     skip.arrived(label);
     heroes.arrived();

@@ -15,8 +15,6 @@ constexpr int LAND_MS = 500;
 constexpr int UNLOCK_MS = 700;
 constexpr int SHORT_JUMP_MS = 600;
 constexpr int PASS_MS = 500;
-constexpr int LAMP46_MS = 600;
-constexpr int LAMP71_MS = 500;
 // The lamps each button of zoom46 lights: the counts are the code of lock 47.
 constexpr int LAMPS46[4] = {5, 8, 7, 3};
 // The one lamp of zoom71's twelve that each of its buttons lights; the other eight stay dark.
@@ -26,12 +24,11 @@ std::string stone(int k) {
   return n("trap1.s", k, ".ss");
 }
 
-// Both lamp panels light a lamp for a while and then darken it: back to its dark frame 1.
-void lightFor(engine::Agamecontainer& game, const std::string& lamp, int ms) {
-  engine::showFrame(game.needClip(lamp), 2);
-  game.later(ms, lamp, [](platform::DisplayObject& obj) {
-    if (auto* c = dynamic_cast<platform::Clip*>(&obj)) engine::showFrame(*c, 1);
-  });
+// Both lamp panels: a press lights its own lamps and darkens the others, and they stay so until the
+// next press, so a player who looks up after pressing still reads what it lit.
+void lightOnly(engine::Agamecontainer& game, const std::string& panel, int lamps, const std::function<bool(int)>& on) {
+  for (int l = 1; l <= lamps; ++l)
+    if (auto lamp = game.needClip(n(panel + ".l", l))) engine::showFrame(*lamp, on(l) ? 2 : 1);
 }
 
 // A lamp panel l1..l<lamps>, b1..b4 in its clip: every lamp dark, and on the close-up itself (a
@@ -173,23 +170,19 @@ void Agamecontainer18::tskipfun2() {
 
 void Agamecontainer18::strt(int button) {
   const int lit = LAMPS46[button - 1];
-  // Each press darkens its own lamps, also those a later press lit again.
-  for (int l = 1; l <= lit; ++l) lightFor(*this, n("puzz46.l", l), LAMP46_MS);
+  lightOnly(*this, "puzz46", 8, [lit](int l) { return l <= lit; });
   if (button == 4) sharedobj.set("puzzlesolved46");
-  // While they burn the panel gives its count in the place of its button in the code (read as
-  // `shows=` is), "" once dark.
+  // The panel gives its count in the place of its button in the code (read as `shows=` is).
   std::string part(std::size(LAMPS46), '.');
   part[size_t(button - 1)] = char('0' + lit);
   if (auto panel = need("puzz46")) panel->setShows(part);
-  later(LAMP46_MS, "puzz46", [part](platform::DisplayObject& panel) {
-    if (panel.shows() == part) panel.setShows("");
-  });
 }
 
 // ---------------------------------------------------------------- zoom71's lamps
 
 void Agamecontainer18::lt(int button) {
-  lightFor(*this, n("puzz71.l", LAMPS71[button - 1]), LAMP71_MS);
+  const int lamp = LAMPS71[button - 1];
+  lightOnly(*this, "puzz71", 12, [lamp](int l) { return l == lamp; });
   var_[button - 1] = true;
   if (var_[0] && var_[1] && var_[2] && var_[3]) sharedobj.set("open7");
 }

@@ -189,6 +189,8 @@ void addSkippables(engine::LevelSpec& spec) {
   // The two swap boards: a pick exchanges only with a neighbour.
   pz::BoardStyle swap = select;
   swap.startDelayMs = 200;
+  // A refused pair goes dark at once: left lit, it read as a pair chosen and waiting to move.
+  swap.refusedGlows = false;
   auto swapRig = [swap](const pz::LinkedLayout& l) {
     return [swap, l](engine::LevelApi& api) {
       return pz::rig(api, pz::swapView, swap, l.start, l.goal, l.links,
