@@ -352,7 +352,14 @@ def clue_text(w, clue, on, y=40):
     """The answer a clue clip shows once open (frame `on`, or the frames "A..B" of a clip that shows
     it only while it plays): signs and numbers only."""
     at = f"span={on}" if isinstance(on, str) else f"on={on}"
-    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{clue}\"")
+    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{signs_apart(clue)}\"")
+
+
+def signs_apart(code):
+    """A code of signs split by spaces as a plate writes it: where a sign has more than one digit, a
+    dot between the signs, so that "2 4 7 9 12" does not read as ending in a 1 and a 2."""
+    signs = code.split()
+    return " \u00b7 ".join(signs) if any(len(t) > 1 and t.isdigit() for t in signs) else code
 
 
 def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):
@@ -2039,6 +2046,24 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
                 given[spot] = sign
         n += len(ats)
     return given
+
+
+def pair_sign(spot, sign, sym, at, size=None):
+    """A lock's and its clue's shared `sign` on the object `sym` of hot-spot `spot` placed at `at`
+    (size `size`, room_size's by default), on its face and larger than room_signs' marks, so that
+    a code is tried on the lock whose sign its clue bears."""
+    sw, sh = size or room_size(sym)
+    fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
+    d = max(12, round(min(sw, sh) * at[2] * 0.3))
+    x, y = room_on(at, (sw, sh), d, d, fx, fy)
+    room_sign(painter(spot), sign, x, y, d)
+
+
+def sign_plate(w, sign, x=120, y=96):
+    """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
+    the lock and on its clue."""
+    w(f"    shape _ rect x={x} y={y} w=84 h=84 {PANEL} noinput")
+    room_sign(w, sign, x + 12, y + 12, 60)
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.
