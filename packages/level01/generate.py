@@ -360,9 +360,13 @@ HINT_OVERRIDES.update({
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True)
+# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box):
+# every one carries a mark of its own, in the bag, on its hint card and in the hollow that takes it.
+MARKS = level_art.own_marks([i for i, c in enumerate(CAPS) if c == "Symbol"])
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True,
+                                             marks=MARKS)
 HINT_PICS(w)
-frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
+frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
 w("symbol Column autoplay=no")
@@ -529,6 +533,8 @@ def socket_row(n, until):
         w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
         # The item that fits, faint in its hollow until it is set there.
         w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput span=1..{until}")
+        if item in MARKS:
+            MARKS[item](w, x0 + 45 * i + 8, 48, 20, "  ", f" span=1..{until}")
         w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
@@ -625,6 +631,9 @@ def clip_symbol(n, face=PANEL, name=""):
             if not name:
                 # The item that fits, faint in the hollow until it is given.
                 w(f"  place _ {ICON[CAPS[item]]} x=130 y=80 alpha=0.5 noinput span=1..1")
+            if item in MARKS:
+                # The mark of the one item it takes, large in the hollow until that item is in.
+                MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
