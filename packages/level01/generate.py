@@ -38,9 +38,10 @@ PAPER_ORDER = {v: ORDER_OF[SPEC["puzzles"][f"in{v}"]["solved"]] for v in SPEC.vi
 DIAL15 = "3 1 4 5".split()
 CODES.update({z: " ".join(d if j == i else "-" for j in range(len(DIAL15)))
               for i, (z, d) in enumerate(zip((13, 14, 20, 21), DIAL15))})
-# Room 4's two code locks both take a code shown in room 3: each lock and its clue bear a sign of
-# their own, in the room and up close (signs room_signs gives no other object).
-PAIR_SIGN = {19: "fish", 12: "fish", 23: "bird", 15: "bird"}
+# Room 4's two code locks both take a code shown in room 3, and room 8's four-wheel and six-wheel
+# locks both a code shown in room 8: each lock and its clue bear a sign of their own, in the room
+# and up close (signs room_signs gives no other object).
+PAIR_SIGN = {19: "fish", 12: "fish", 23: "bird", 15: "bird", 51: "cup", 50: "cup", 55: "peaks", 54: "peaks"}
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
