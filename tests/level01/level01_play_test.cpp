@@ -93,6 +93,7 @@ tap game1.gameMc.n5
 tap game1.gameMc.n7
 wait-until game1.gameMc.i6 frame 1 within 2000
 expect game1.gameMc.mx5 visible no
+expect game1.gameMc.stonewords visible no
 tap game1.gameMc.md1.mdh1
 wait-until game1.gameMc label main6 within 2000
 )"));
@@ -122,6 +123,7 @@ expect game1.gameMc label main6
   ASSERT_TRUE(run(R"(
 expect game1.gameMc label main5
 expect game1.gameMc.mx5 visible no
+expect game1.gameMc.stonewords visible no
 expect game1.gameMc.tskip1 visible no
 expect game1.gameMc.man1 visible no
 expect game1.gameMc.n7 frame 2

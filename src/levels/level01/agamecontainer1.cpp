@@ -254,6 +254,7 @@ void Agamecontainer1::standAcross() {
   showNeeded("man1", false);
   showNeeded("mx5", false);
   showNeeded("tskip1", false);
+  showNeeded("stonewords", false);
 }
 
 void Agamecontainer1::flrtrap_fun() {
@@ -280,6 +281,7 @@ void Agamecontainer1::bladeTest(int blade, int at) {
   if (blade == 6 && at == 3 && stonesLive_ && stones_.board && stones_.board->solved()) {
     sharedobj.set("i40_hit");
     showNeeded("mx5", false);
+    showNeeded("stonewords", false);
     stonesLive_ = false;
     stones_.view->disarm();
   }
