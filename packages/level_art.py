@@ -3865,12 +3865,14 @@ class HintCard:
     each, as its clue views show them), `keys` ((rows, columns, keys pressed in order): a pad
     drawn with its order), `texts` (the card's own 17 texts) and `board` ((symbol, width, height):
     a board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
-    board of another shape than a grid is known on the card)."""
+    board of another shape than a grid is known on the card) and `sign` (the sign a lock shares
+    with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
+    of a room's codes to look for)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None):
+                 texts=None, board=None, sign=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
-        self.plates, self.keys, self.texts, self.board = list(plates), keys, texts, board
+        self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
 
     def words(self):
         import caption_blocks
@@ -4169,6 +4171,11 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
         _card_target(w, t, 170, 25)
+        if card.sign:
+            # The pair's sign on the clue's corner and on the lock's, as both bear it in the room.
+            for x in (78, 252):
+                w(f"    shape _ rect x={x} y=10 w=40 h=40 {PANEL} noinput")
+                room_sign(w, card.sign, x + 6, 16, 28)
     elif kind == "item":
         _card_items(w, card.items, icon, 30, 41)
         _card_lens(w, 26, 37)

@@ -359,6 +359,9 @@ HINT_OVERRIDES.update({
     **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): dict(texts=PAPER_HINT) for z in (7, 41)},
     # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
+    # The locks paired with their clue by a sign: their cards bear it.
+    **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): {**HINT_OVERRIDES.get(
+        level_art.number(SPEC.hint_buttons()[z], "mcHint_"), {}), "sign": PAIR_SIGN[z]} for z in (19, 23, 51, 55)},
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
 # The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box):
