@@ -973,7 +973,7 @@ def trap_blades():
     w("    place mn5 Water x=90 y=320")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     # On the side wall over the ledge, clear of the bottom bar.
-    w("    place tskip1 LangButton x=14 y=236")
+    w("    place tskip1 LangButton x=4 y=236")
 
 
 def fires():
