@@ -787,8 +787,8 @@ for y in (14, 40):
     w(f"  shape _ rect x=0 y={y} w=60 h=3 fill=#5A5A5A noinput")
 level_art.word_symbol(w, "StoneWords", 500, 30, "radius=6 fill=#2B2116 alpha=0.75")
 # The flooded pit over the stones, with what raises them in the place of the stones' own words.
-level_art.word_symbol(w, "FloodWords", 500, 30, "radius=6 fill=#2B2116 alpha=0.75")
-w("symbol Water autoplay=no shape=rect w=540 h=100 fill=#000000 alpha=0")
+level_art.word_symbol(w, "FloodWords", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
+w("symbol Water autoplay=no shape=rect w=540 h=110 fill=#000000 alpha=0")
 w("  shape _ rect x=0 y=0 w=540 h=54 radius=10 fill=#2E5A6A shade=#1A2E3A noinput")
 w("  shape _ rect x=54 y=14 w=180 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=288 y=34 w=198 h=2 fill=#8CC0D0 alpha=0.6 noinput")
