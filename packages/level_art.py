@@ -352,7 +352,14 @@ def clue_text(w, clue, on, y=40):
     """The answer a clue clip shows once open (frame `on`, or the frames "A..B" of a clip that shows
     it only while it plays): signs and numbers only."""
     at = f"span={on}" if isinstance(on, str) else f"on={on}"
-    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{clue}\"")
+    w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{signs_apart(clue)}\"")
+
+
+def signs_apart(code):
+    """A code of signs split by spaces as a plate writes it: where a sign has more than one digit, a
+    dot between the signs, so that "2 4 7 9 12" does not read as ending in a 1 and a 2."""
+    signs = code.split()
+    return " \u00b7 ".join(signs) if any(len(t) > 1 and t.isdigit() for t in signs) else code
 
 
 def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):
@@ -2071,6 +2078,24 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
                 given[spot] = sign
         n += len(ats)
     return given
+
+
+def pair_sign(spot, sign, sym, at, size=None):
+    """A lock's and its clue's shared `sign` on the object `sym` of hot-spot `spot` placed at `at`
+    (size `size`, room_size's by default), on its face and larger than room_signs' marks, so that
+    a code is tried on the lock whose sign its clue bears."""
+    sw, sh = size or room_size(sym)
+    fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
+    d = max(12, round(min(sw, sh) * at[2] * 0.3))
+    x, y = room_on(at, (sw, sh), d, d, fx, fy)
+    room_sign(painter(spot), sign, x, y, d)
+
+
+def sign_plate(w, sign, x=120, y=96):
+    """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
+    the lock and on its clue."""
+    w(f"    shape _ rect x={x} y={y} w=84 h=84 {PANEL} noinput")
+    room_sign(w, sign, x + 12, y + 12, 60)
 
 
 # More objects a hot-spot can be drawn as, so that a room's lock boxes and cupboards differ.
@@ -3872,12 +3897,14 @@ class HintCard:
     each, as its clue views show them), `keys` ((rows, columns, keys pressed in order): a pad
     drawn with its order), `texts` (the card's own 17 texts) and `board` ((symbol, width, height):
     a board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
-    board of another shape than a grid is known on the card)."""
+    board of another shape than a grid is known on the card) and `sign` (the sign a lock shares
+    with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
+    of a room's codes to look for)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None):
+                 texts=None, board=None, sign=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
-        self.plates, self.keys, self.texts, self.board = list(plates), keys, texts, board
+        self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
 
     def words(self):
         import caption_blocks
@@ -4217,6 +4244,11 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
         _card_target(w, t, 170, 25)
+        if card.sign:
+            # The pair's sign on the clue's corner and on the lock's, as both bear it in the room.
+            for x in (78, 252):
+                w(f"    shape _ rect x={x} y=10 w=40 h=40 {PANEL} noinput")
+                room_sign(w, card.sign, x + 6, 16, 28)
     elif kind == "item":
         _card_items(w, card.items, icon, 30, 41)
         _card_lens(w, 26, 37)

@@ -38,6 +38,10 @@ PAPER_ORDER = {v: ORDER_OF[SPEC["puzzles"][f"in{v}"]["solved"]] for v in SPEC.vi
 DIAL15 = "3 1 4 5".split()
 CODES.update({z: " ".join(d if j == i else "-" for j in range(len(DIAL15)))
               for i, (z, d) in enumerate(zip((13, 14, 20, 21), DIAL15))})
+# Room 4's two code locks both take a code shown in room 3, and room 8's four-wheel and six-wheel
+# locks both a code shown in room 8: each lock and its clue bear a sign of their own, in the room
+# and up close (signs room_signs gives no other object).
+PAIR_SIGN = {19: "fish", 12: "fish", 23: "bird", 15: "bird", 51: "cup", 50: "cup", 55: "peaks", 54: "peaks"}
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -93,7 +97,8 @@ level_art.title_word(w)
 # The rules of the boards, the traps and the display, in words, on dark plates.
 PLATE = "radius=6 fill=#2B2116 alpha=0.75"
 for sym, ww, wh in (("TokenWords", 330, 44), ("SlideWords", 330, 44), ("SpikeControls", 520, 40),
-                    ("DisplayWords", 330, 40), ("NoteWords", 330, 44)):
+                    ("DisplayWords", 330, 40), ("NoteWords", 330, 44), ("GoalWords", 330, 44),
+                    ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[19], "mcHint_"):
@@ -138,6 +143,44 @@ TOKEN_WORDS = [
     "Tryck på en bricka och sedan på en tom plats som en ränna förbinder med den.",
     "Bir taşa, sonra ona oluklu bağlı boş bir yere dokun.",
     "Chạm vào một quân, rồi vào chỗ trống nối với nó bằng rãnh."]
+# The boards whose goal shows behind the switch beside them: what the switch does.
+GOAL_WORDS = [
+    "The switch at the right shows the goal: make the board look like it.",
+    "المفتاح على اليمين يُظهر الهدف: اجعل اللوحة تبدو مثله.",
+    "Kontakten til højre viser målet: få brættet til at ligne det.",
+    "L'interrupteur à droite montre le but : faites que le plateau lui ressemble.",
+    "Der Schalter rechts zeigt das Ziel: Bring das Brett in diese Form.",
+    "Ο διακόπτης δεξιά δείχνει τον στόχο: κάνε τον πίνακα να του μοιάζει.",
+    "L'interruttore a destra mostra l'obiettivo: fai in modo che il tabellone gli somigli.",
+    "右のスイッチで目標が見える。盤をその通りにしよう。",
+    "오른쪽 스위치가 목표를 보여줘요. 판을 그와 같게 만드세요.",
+    "Sakelar di kanan menunjukkan tujuannya: buat papan tampak seperti itu.",
+    "Przełącznik po prawej pokazuje cel: ułóż planszę tak samo.",
+    "O interruptor à direita mostra o objetivo: deixe o tabuleiro igual a ele.",
+    "Переключатель справа показывает цель: сделайте поле таким же.",
+    "El interruptor de la derecha muestra el objetivo: haz que el tablero se le parezca.",
+    "Brytaren till höger visar målet: få brädet att se ut så.",
+    "Sağdaki düğme hedefi gösterir: tahtayı ona benzet.",
+    "Công tắc bên phải cho thấy mục tiêu: hãy làm bàn cờ giống như vậy."]
+# What a press does on a board whose shapes turn round its buttons.
+TURN_WORDS = [
+    "Tap a button: the shapes round it each move one place on.",
+    "اضغط زرًا: تنتقل الأشكال حوله مكانًا واحدًا.",
+    "Tryk på en knap: figurerne rundt om den rykker hver én plads videre.",
+    "Touchez un bouton : les formes autour avancent chacune d'une place.",
+    "Tippe einen Knopf an: Die Formen um ihn rücken je einen Platz weiter.",
+    "Πάτησε ένα κουμπί: τα σχήματα γύρω του προχωρούν μία θέση.",
+    "Tocca un pulsante: le forme intorno avanzano di un posto.",
+    "ボタンをタップすると、周りの形が一つずつ隣へ動く。",
+    "버튼을 누르면 둘레의 모양이 한 칸씩 옮겨가요.",
+    "Ketik sebuah tombol: bentuk di sekitarnya masing-masing bergeser satu tempat.",
+    "Dotknij przycisku: kształty wokół niego przesuwają się o jedno miejsce.",
+    "Toque num botão: as formas à volta avançam cada uma um lugar.",
+    "Нажмите кнопку: фигуры вокруг неё сдвинутся на одно место.",
+    "Toca un botón: las formas a su alrededor avanzan un lugar cada una.",
+    "Tryck på en knapp: formerna runt den flyttar var sin plats vidare.",
+    "Bir düğmeye dokun: çevresindeki şekiller birer yer ilerler.",
+    "Chạm một nút: các hình quanh nó mỗi hình dời đi một chỗ."]
 # The spike grid's controls, under the walkway while it is to be crossed.
 SPIKE_CONTROLS = [
     "Tap the arrows to move the explorer. Pass under a spike only while its lamp is green.",
@@ -176,6 +219,25 @@ STONE_WORDS = [
     "Tryck på en sten bredvid upptäckaren för att kliva på den medan dess klinglampa är grön.",
     "Üstüne basmak için kâşifin yanındaki bir taşa, bıçağının lambası yeşilken dokun.",
     "Chạm vào hòn đá cạnh nhà thám hiểm để bước lên, khi đèn lưỡi dao của nó xanh."]
+# main5's flooded pit: what raises the stones out of it.
+FLOOD_WORDS = [
+    "The stones lie under water: three gems in this room's box and its lever raise them.",
+    "الحجارة تحت الماء: ثلاث جواهر في صندوق هذه الغرفة ورافعته ترفعها.",
+    "Stenene ligger under vand: tre ædelsten i rummets kasse og dens håndtag hæver dem.",
+    "Les pierres sont sous l'eau : trois gemmes dans la boîte de cette salle et son levier les lèvent.",
+    "Die Steine liegen unter Wasser: drei Edelsteine in der Kiste dieses Raums und ihr Hebel heben sie.",
+    "Οι πέτρες είναι κάτω από το νερό: τρία πετράδια στο κουτί του δωματίου και ο μοχλός του τις σηκώνουν.",
+    "Le pietre sono sott'acqua: tre gemme nella scatola di questa stanza e la sua leva le sollevano.",
+    "石は水の下。この部屋の箱に宝石を三つ入れ、そのレバーを引けば石が上がる。",
+    "돌은 물속에 있어요. 이 방 상자에 보석 세 개를 넣고 레버를 당기면 올라와요.",
+    "Batu-batu ada di bawah air: tiga permata di kotak ruangan ini dan tuasnya mengangkatnya.",
+    "Kamienie są pod wodą: trzy klejnoty w skrzynce tej komnaty i jej dźwignia je podnoszą.",
+    "As pedras estão debaixo de água: três gemas na caixa desta sala e a sua alavanca erguem-nas.",
+    "Камни под водой: три самоцвета в ящике этой комнаты и его рычаг поднимут их.",
+    "Las piedras están bajo el agua: tres gemas en la caja de esta sala y su palanca las levantan.",
+    "Stenarna ligger under vatten: tre ädelstenar i rummets låda och dess spak lyfter dem.",
+    "Taşlar su altında: bu odadaki kutuya üç mücevher ve kutunun kolu onları kaldırır.",
+    "Những hòn đá nằm dưới nước: ba viên ngọc trong hộp của phòng này và cần gạt của nó nâng chúng lên."]
 # zoom63's display: what its buttons do.
 DISPLAY_WORDS = [
     "Press a button: it wakes the chest's code lock in this room.",
@@ -279,11 +341,18 @@ HINT_OVERRIDES.update({
     **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): dict(texts=PAPER_HINT) for z in (7, 41)},
     # The display of zoom63 and the chest of zoom35: the chest's lock wakes once a button of the
     # display is pressed and the picture of zoom30 seen, which the level's code ties.
+    # The locks paired with their clue by a sign: their cards bear it.
+    **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): {**HINT_OVERRIDES.get(
+        level_art.number(SPEC.hint_buttons()[z], "mcHint_"), {}), "sign": PAIR_SIGN[z]} for z in (19, 23, 51, 55)},
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES)
+# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box):
+# every one carries a mark of its own, in the bag, on its hint card and in the hollow that takes it.
+MARKS = level_art.own_marks([i for i, c in enumerate(CAPS) if c == "Symbol"])
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True,
+                                             marks=MARKS)
 HINT_PICS(w)
-frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS)
+frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
 w("symbol Column autoplay=no")
@@ -323,7 +392,7 @@ def numbered(name, n, look, dw):
 numbered("Dial5", 5, "shape=ellipse w=50 h=50 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 50)
 numbered("Dial8", 8, "shape=rect w=44 h=50 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2", 44)
 numbered("Wheel", 7, "shape=rect w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2", 44)
-level_art.lock_handle(w)
+level_art.lock_button(w, "Lock")
 
 
 def presses(t):
@@ -450,6 +519,8 @@ def socket_row(n, until):
         w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
         # The item that fits, faint in its hollow until it is set there.
         w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput span=1..{until}")
+        if item in MARKS:
+            MARKS[item](w, x0 + 45 * i + 8, 48, 20, "  ", f" span=1..{until}")
         w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
         w(f"  place _ Socket{item} x={x0 + 45 * i} y=40 noinput span={until + 1}..10")
 
@@ -546,6 +617,9 @@ def clip_symbol(n, face=PANEL, name=""):
             if not name:
                 # The item that fits, faint in the hollow until it is given.
                 w(f"  place _ {ICON[CAPS[item]]} x=130 y=80 alpha=0.5 noinput span=1..1")
+            if item in MARKS:
+                # The mark of the one item it takes, large in the hollow until that item is in.
+                MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
     if n in OPEN_CLUES and not name:
         # Below the filled sockets, above a drop's hollow.
         level_art.clue_text(w, OPEN_CLUES[n], 10, {"Sock": 100, "Steps": 100, "Drop": 30}.get(k, 60))
@@ -685,22 +759,30 @@ w("# What lies over the traps' ways until they open: a fallen slab, a portcullis
 w("# the explorer waiting on the ledge.")
 w("symbol Slab autoplay=no shape=rect w=60 h=60 radius=4 fill=#A08860 shade=#5A4630 line=#2E2820 linewidth=2")
 w("  shape _ poly x=10 y=8 points=0,0;14,18;8,30;22,50 fill=#000000 alpha=0 line=#3A2E22 linewidth=1 noinput")
+w("# The seal that shows the spikes are passed, where the far slab lay.")
+w("symbol SpikeDone autoplay=no shape=ellipse w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3")
+w("  shape _ poly x=10 y=12 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput")
 w("symbol Portcullis autoplay=no shape=rect w=60 h=60 fill=#15110D alpha=0.55")
 for x in range(4, 60, 13):
     w(f"  shape _ rect x={x} y=0 w=4 h=60 fill=#5A5A5A shade=#2E2E2E noinput")
 for y in (14, 40):
     w(f"  shape _ rect x=0 y={y} w=60 h=3 fill=#5A5A5A noinput")
-w("symbol Water autoplay=no shape=rect w=60 h=60 radius=10 fill=#2E5A6A shade=#1A2E3A")
-w("  shape _ rect x=6 y=16 w=20 h=2 fill=#8CC0D0 alpha=0.6 noinput")
-w("  shape _ rect x=32 y=38 w=22 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 level_art.word_symbol(w, "StoneWords", 500, 30, "radius=6 fill=#2B2116 alpha=0.75")
+# The flooded pit over the stones, with what raises them in the place of the stones' own words.
+level_art.word_symbol(w, "FloodWords", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
+w("symbol Water autoplay=no shape=rect w=540 h=110 fill=#000000 alpha=0")
+w("  shape _ rect x=0 y=0 w=540 h=54 radius=10 fill=#2E5A6A shade=#1A2E3A noinput")
+w("  shape _ rect x=54 y=14 w=180 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+w("  shape _ rect x=288 y=34 w=198 h=2 fill=#8CC0D0 alpha=0.6 noinput")
+w("  place _ FloodWords x=30 y=69 noinput")
 w("symbol Explorer autoplay=no")
 level_art.explorer(w, 10, 16, indent="  ")
 w()
-w("# A stepping stone: frame 1 steady, frame 2 sinking.")
+w("# A stepping stone: frame 1 empty, frame 2 the explorer standing on it.")
 w("symbol Stone frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=6 y=6 w=48 h=28 fill=#2E4A5A alpha=0.6 noinput")
+level_art.explorer(w, 10, -6)
 w("  place hit1 HitBox x=10 y=0")
 w()
 # A blade swinging down on its arm from the ceiling and back.
@@ -839,8 +921,7 @@ def trap_spikes():
         w(f"    text _ x={56 + 75 * k} y=270 w=68 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
-    # Up, right, down, left: each button's arrow is drawn on it, since the slab mx2 lies over
-    # them until item 6 is taken and hides them whole.
+    # Up, right, down, left: each button's arrow is drawn on it.
     arrows = ["25,8;40,32;10,32", "16,6;38,20;16,34", "10,8;40,8;25,32", "34,6;12,20;34,34"]
     for k, points in enumerate(arrows):
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
@@ -848,8 +929,11 @@ def trap_spikes():
     w("    place ghint SpikeCard x=560 y=300")
     # The controls in words, under the arrows, gone with them once the trap is passed.
     w("    place spikewords SpikeControls x=60 y=350 noinput")
-    w("    place mx2 Slab x=290 y=290 sx=4.2 sy=1")
-    w("    place mas1 Slab x=305 y=45 sx=1.35 sy=1.35")
+    # The fallen slabs lie on the floor at the walkway's ends, clear of the arrows and the spikes,
+    # which work from arrival on: mx2 under the niche it goes with, mas1 at the far end.
+    w("    place mx2 Slab x=0 y=292 sx=0.8 sy=0.8 noinput")
+    w("    place mas1 Slab x=652 y=296 noinput")
+    w("    place spikedone SpikeDone x=654 y=298 noinput hidden")
     w("    place txt LifePanel x=270 y=100 hidden")
     w("    place tskip1 LangButton x=600 y=360")
 
@@ -865,11 +949,13 @@ def trap_blades():
         w(f"    place n{k + 1} Stone x={100 + 75 * k} y=330")
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
-    w("    place mn5 Water x=90 y=320 sx=9 sy=0.9")
-    # Under the pit, what the stones ask: a step while the blade over the next stone is up.
-    w("    place _ StoneWords x=120 y=389 noinput")
+    # Under the pit, what the stones ask once risen: a step while the blade over the next stone
+    # is up; the water's own words stand there till then.
+    w("    place stonewords StoneWords x=120 y=389 noinput")
+    w("    place mn5 Water x=90 y=320")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
-    w("    place tskip1 LangButton x=300 y=420")
+    # On the side wall over the ledge, clear of the bottom bar.
+    w("    place tskip1 LangButton x=4 y=236")
 
 
 def fires():
@@ -900,7 +986,10 @@ for s, spots in SPOTS.items():
     for z in spots:
         level_art.room_spot(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200)
-    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots])
+    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots if z not in PAIR_SIGN])
+    for z in spots:
+        if z in PAIR_SIGN:
+            level_art.pair_sign(f"zoom{z}", PAIR_SIGN[z], LOOKS[z], at[f"zoom{z}"])
     # The ways name the room they lead to: back at the left, on at the right.
     if s > 1:
         level_art.button(w, f"main{s - 1}", 20, 420, 90, 50, "back", "", BTN)
@@ -966,6 +1055,8 @@ for z, row in ZOOMS.items():
             if LOOKS[z] == "SpotCabinet" and row["pickUps"]:
                 open_cupboard(at)
     button("downbtn2", 20, 400, 60, 50, "Back")
+    if z in PAIR_SIGN:
+        level_art.sign_plate(w, PAIR_SIGN[z])
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
     if c:
@@ -978,7 +1069,7 @@ for z, row in ZOOMS.items():
         if z in CODES:
             # The signs are cut in a plate set on the object, clear of its carving.
             w("    shape _ rect x=290 y=196 w=220 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
-            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{CODES[z]}\"")
+            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{level_art.signs_apart(CODES[z])}\"")
             if z in SPLIT:
                 # The mark of the disc these digits set, beside each of them.
                 level_art.split_mark(w, 244, 198, 42)
@@ -995,9 +1086,13 @@ for z, row in ZOOMS.items():
         if s["hintButton"]:
             w(f"    place {s['hintButton']} Hint x=620 y=320")
         # What a tap does on the boards whose pieces move along grooves.
-        rule = {"token": ("TokenWords", 362), "slide": ("SlideWords", 314)}.get(s["board"]["kind"])
+        rule = {"token": ("TokenWords", 362), "slide": ("SlideWords", 314),
+                "turn": ("TurnWords", 332)}.get(s["board"]["kind"])
         if rule:
             w(f"    place rule {rule[0]} x=185 y={rule[1]} noinput")
+        if s["clueToggle"]:
+            # The goal hides behind the switch: the words say so, under the board's own rule.
+            w("    place goalwords GoalWords x=185 y=380 noinput")
         if any(t["path"] == "notes" for t in row["hideWhen"]):
             # Asleep, the board says in its rule's place what wakes it.
             w(f"    place notewords NoteWords x=185 y={rule[1] if rule else 314} noinput")
@@ -1067,5 +1162,5 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

@@ -867,21 +867,6 @@ def cubby(z, i, cell):
                         round(cy + ch - 6 - ph * k), k)
 
 
-def pair_sign(spot, sym, at):
-    """The sign of PAIR_SIGN on the object of `spot` placed at `at`, on its face."""
-    sw, sh = SIZE[sym]
-    fx, fy = level_art.ROOM_FACE.get(sym, (0.5, 0.5))
-    d = max(12, round(min(sw, sh) * at[2] * 0.3))
-    x, y = level_art.room_on(at, (sw, sh), d, d, fx, fy)
-    level_art.room_sign(level_art.painter(spot), PAIR_SIGN[int(spot[4:])], x, y, d)
-
-
-def sign_plate(z):
-    """A close-up's plate with its lock's sign, beside the object: the same on the lock and its clue."""
-    w(f"    shape _ rect x=120 y=96 w=84 h=84 {PANEL} noinput")
-    level_art.room_sign(w, PAIR_SIGN[z], 132, 108, 60)
-
-
 # zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
 SPLIT35 = {30: slice(0, 3), 31: slice(3, None)}
 
@@ -988,7 +973,7 @@ for s in range(1, 13):
     level_art.room_signs(w, [p for p in placed if int(p[2][4:]) not in PAIR_SIGN])
     for p_sym, p_at, p_spot in placed:
         if int(p_spot[4:]) in PAIR_SIGN:
-            pair_sign(p_spot, p_sym, p_at)
+            level_art.pair_sign(p_spot, PAIR_SIGN[int(p_spot[4:])], p_sym, p_at, SIZE[p_sym])
     for name, sym, size, where in extra:
         x, y, k = extra_at(name, sym, size, where, at)
         z = int(name[3:]) if name[3:].isdigit() else 0
@@ -1090,7 +1075,7 @@ for z in range(1, 96):
     else:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in PAIR_SIGN:
-        sign_plate(z)
+        level_art.sign_plate(w, PAIR_SIGN[z])
     if z == 35:
         # The mark its split code's tablets carry.
         level_art.split_mark(w, 140, 196, 44)

@@ -93,12 +93,47 @@ tap game1.gameMc.n5
 tap game1.gameMc.n7
 wait-until game1.gameMc.i6 frame 1 within 2000
 expect game1.gameMc.mx5 visible no
+expect game1.gameMc.stonewords visible no
 tap game1.gameMc.md1.mdh1
 wait-until game1.gameMc label main6 within 2000
 )"));
   EXPECT_TRUE(save().flag("i39_hit"));
+  EXPECT_TRUE(save().flag("i40_hit"));
   go("main5");
   EXPECT_TRUE(run("expect game1.gameMc label main6"));
+}
+
+// A stone trap crossed or skipped stays crossed: back in its room the man waits on the far stone,
+// the stones keep still and the door leads on; the stones' words wait for the stones to rise.
+TEST_F(Level01Test, ACrossedOrSkippedStoneTrapStaysCrossed) {
+  go("main5");
+  ASSERT_TRUE(run("expect game1.gameMc.mn5 visible yes\nexpect game1.gameMc.stonewords visible no"));
+  save().set("liver1");
+  save().setCount("gtrapcount2", 3);
+  go("main4");
+  go("main5");
+  ASSERT_TRUE(run(R"(
+expect game1.gameMc.stonewords visible yes
+expect game1.gameMc.tskip1 visible yes
+tap game1.gameMc.tskip1
+expect game1.gameMc label main6
+)"));
+  EXPECT_TRUE(save().flag("i40_hit"));
+  go("main5");
+  ASSERT_TRUE(run(R"(
+expect game1.gameMc label main5
+expect game1.gameMc.mx5 visible no
+expect game1.gameMc.stonewords visible no
+expect game1.gameMc.tskip1 visible no
+expect game1.gameMc.man1 visible no
+expect game1.gameMc.n7 frame 2
+tap game1.gameMc.n1
+expect game1.gameMc.n7 frame 2
+expect game1.gameMc.n1 frame 1
+tap game1.gameMc.md1.mdh1
+wait-until game1.gameMc label main6 within 2000
+)"));
+  EXPECT_EQ(save().count("gtrapcount2", 0), 3);
 }
 
 TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {

@@ -132,11 +132,19 @@ TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   save().set("obj_taken6");
   save().setCount("gtrapcount1", 3);
   go("main2");
+  // Struck once more, the failure panel up: the skip ends the trap, panel and all, and says so.
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.mas1 visible yes
+expect game1.gameMc.spikedone visible no
+wait-until game1.gameMc.i1.mc1 frame 8 within 2000
+tap game1.gameMc.n4
+wait 600
+expect game1.gameMc.txt visible yes
 expect game1.gameMc.tskip1 visible yes
 tap game1.gameMc.tskip1
 expect game1.gameMc.mas1 visible no
+expect game1.gameMc.txt visible no
+expect game1.gameMc.spikedone visible yes
 tap game1.gameMc.zoom10
 expect game1.gameMc label zoom10
 )"));

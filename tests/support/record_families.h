@@ -118,7 +118,7 @@ inline std::optional<LevelRecord> levelRecord(int level) {
   switch (level) {
     case 1:
       return LevelRecord{
-          {some("puzzlesolved", {{1, 75}, {81, 81}}), span("obj_taken", 1, 55), span("i", 1, 39, "_hit"),
+          {some("puzzlesolved", {{1, 75}, {81, 81}}), span("obj_taken", 1, 55), span("i", 1, 40, "_hit"),
            some("i", {{6, 6}, {8, 8}, {13, 13}, {21, 21}, {23, 23}, {34, 34}}, "_hit1"), span("st_hit", 1, 4),
            span("ss_hit", 1, 2), span("sr_hit", 1, 3), span("su_hit", 1, 3), span("sv_hit", 1, 3),
            span("sx_hit", 1, 6), span("sw_hit", 1, 2), span("sm_hit", 1, 2), span("sk_hit", 1, 2),

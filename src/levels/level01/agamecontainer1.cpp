@@ -144,6 +144,7 @@ void Agamecontainer1::startfun() {
   spikes_.view->attach(shared(timeline()), !passed);
   if (passed)
     for (int a = 1; a <= 4; ++a) showNeeded(n("n", a), false);
+  showNeeded("spikedone", passed);
 }
 
 // Spike `spike` strikes the man on cell `cell` (his `man` child, or the whole cell).
@@ -212,6 +213,9 @@ void Agamecontainer1::passSpikes(bool atSixth) {
   // go with a pass at the sixth spike only.
   showNeeded("mas1", false);
   showNeeded("spikewords", false);
+  // A pass ends the trap: its failure panel goes and the seal by the far slab says so.
+  showNeeded("txt", false);
+  showNeeded("spikedone", true);
   if (atSixth) {
     showNeeded("tskip1", false);
     showNeeded("ghint", false);
@@ -228,11 +232,29 @@ void Agamecontainer1::main5Handler() {
       blade->bindFrame(n("a", j), KEY, [this, k, j](platform::Clip&) { bladeTest(k, j); });
   }
   arms().traps.enter("gtrapcount2");
+  // The stones' words ask for stones only once they have risen; the water says what raises them.
+  showNeeded("stonewords", sharedobj.flag("liver1"));
   // The try button also puts the man back on the ledge.
   engine::arms::armButton(*this, engine::arms::childAt(*this, "txt2.txt3"), "click", KEY,
                           [this] { flrtrap_fun(); });
   flrtrap_fun();
+  if (sharedobj.flag("i40_hit")) standAcross();
   LanguageFun();
+}
+
+// A trap crossed or skipped stays crossed: the man waits on the far stone, the stones keep still,
+// the portcullis is up and the door takes its tap.
+void Agamecontainer1::standAcross() {
+  stonesLive_ = false;
+  if (auto* w = dynamic_cast<engine::puzzles::Walker*>(stones_.board.get())) w->place(7);
+  if (stones_.view) {
+    stones_.view->disarm();
+    stones_.view->show();
+  }
+  showNeeded("man1", false);
+  showNeeded("mx5", false);
+  showNeeded("tskip1", false);
+  showNeeded("stonewords", false);
 }
 
 void Agamecontainer1::flrtrap_fun() {
@@ -257,7 +279,9 @@ void Agamecontainer1::bladeTest(int blade, int at) {
     arms().traps.fail("gtrapcount2");
   }
   if (blade == 6 && at == 3 && stonesLive_ && stones_.board && stones_.board->solved()) {
+    sharedobj.set("i40_hit");
     showNeeded("mx5", false);
+    showNeeded("stonewords", false);
     stonesLive_ = false;
     stones_.view->disarm();
   }

@@ -50,6 +50,7 @@ class Agamecontainer1 : public engine::Agamecontainer {
   void main5Handler();
   void flrtrap_fun();
   void bladeTest(int blade, int at);
+  void standAcross();
 
   engine::puzzles::DirectionBoard* spikeBoard() const {
     return dynamic_cast<engine::puzzles::DirectionBoard*>(spikes_.board.get());

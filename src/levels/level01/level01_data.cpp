@@ -570,7 +570,8 @@ engine::LevelSpec levelSpec() {
                         .failures = "gtrapcount2",
                         .panel = "txt2",
                         .tryButton = "txt3",
-                        .translated = {"Rlife", "txt3", "trapouttxt"}});
+                        .translated = {"Rlife", "txt3", "trapouttxt"},
+                        .passed = "i40_hit"});
   // The clue card of main2 shows its text on its second page.
   spec.languageRows = {{"main2", {"ghint.clu", "ghint", 2}}};
 
