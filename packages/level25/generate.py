@@ -322,11 +322,18 @@ def polar(k, radius, cx, cy, along=0.0):
             round(cy + radius * math.sin(a) + along * math.cos(a)))
 
 
+GOAL65 = [3, 1, 2, 4, 5]
 w("symbol Disc frames=5 autoplay=no shape=ellipse w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3")
 # Turn position F puts group g in front of stack (g - F + 1) mod 5: the groups turn with the frames.
+# Each socket sits in a rim of its group's colour, so a turn is seen on an empty disc and each
+# part says what it takes.
 for f in range(1, 6):
     w(f"  frame {f}")
     w("    shape _ ellipse x=110 y=110 w=20 h=20 fill=#D8AE48 noinput")
+    for g, kind in enumerate(GOAL65):
+        for q in range(3):
+            x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
+            w(f"    shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
 for g in range(5):
     for q in range(3):
         s_ = 16 + 3 * g + q
@@ -337,13 +344,13 @@ for g in range(5):
 # The stone disc's goal, shown by its goal button: the disc with each group of three in its own
 # kind (groups 1..5 take kinds 3, 1, 2, 4, 5), drawn as the board draws it at its first turn, over
 # the board while pressed, with the board's rule in words under it.
-GOAL65 = [3, 1, 2, 4, 5]
 w(f"symbol Goal65 autoplay=no shape=rect w=300 h=340 {level_art.GOAL_LOOK}")
 w("  shape _ ellipse x=30 y=8 w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3 noinput")
 w("  shape _ ellipse x=140 y=118 w=20 h=20 fill=#D8AE48 noinput")
 for g, kind in enumerate(GOAL65):
     for q in range(3):
         x, y = polar(g, 88, 150, 128, 40 * (q - 1))
+        w(f"  shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
         w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
@@ -907,38 +914,38 @@ own["RuleWords66"] = [
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
-    "Tap a stone of the outer ring: it moves onto the part of the disc it faces, and stays. "
-    "\u21bb turns the disc. Fill each part with three stones of one kind, as above.",
-    "انقر حجرًا من الحلقة الخارجية: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
-    "املأ كل جزء بثلاثة أحجار من نوع واحد، كما في الأعلى.",
-    "Tryk på en sten i den ydre ring: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21bb drejer skiven. Fyld hver del med tre sten af én slags, som ovenfor.",
-    "Touchez une pierre de l'anneau extérieur : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21bb tourne le disque. Remplissez chaque part de trois pierres d'une sorte, comme ci-dessus.",
-    "Tippe einen Stein des äußeren Rings an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen einer Art, wie oben.",
-    "Πάτα μια πέτρα του έξω κύκλου: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες ενός είδους, όπως πάνω.",
-    "Tocca una pietra dell'anello esterno: va sulla parte del disco di fronte e resta. "
-    "\u21bb gira il disco. Riempi ogni parte con tre pietre di un tipo, come sopra.",
-    "外側の石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
-    "上の図のように、各区画を同じ種類の石3つでうめよう。",
-    "바깥 고리의 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
-    "위 그림처럼 각 칸을 같은 종류의 돌 세 개로 채우세요.",
-    "Ketik batu di gelang luar: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sejenis, seperti di atas.",
-    "Dotknij kamienia z zewnętrznego pierścienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami jednego rodzaju, jak wyżej.",
-    "Toque numa pedra do anel externo: ela vai para a parte do disco à sua frente e fica. "
-    "\u21bb gira o disco. Encha cada parte com três pedras de um tipo, como acima.",
-    "Нажмите камень внешнего кольца: он перейдёт на часть диска напротив и останется. "
-    "\u21bb вращает диск. Заполните каждую часть тремя камнями одного вида, как выше.",
-    "Toca una piedra del anillo exterior: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21bb gira el disco. Llena cada parte con tres piedras de un tipo, como arriba.",
-    "Tryck på en sten i den yttre ringen: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21bb vrider skivan. Fyll varje del med tre stenar av ett slag, som ovan.",
-    "Dış halkadaki bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21bb diski döndürür. Her bölümü yukarıdaki gibi tek türden üç taşla doldur.",
-    "Chạm một viên đá ở vòng ngoài: nó sang phần đĩa đối diện và ở lại. "
-    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng loại, như hình trên."]
+    "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
+    "\u21bb turns the disc. Fill each part with three stones of its rim's colour.",
+    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
+    "املأ كل جزء بثلاثة أحجار بلون إطاره.",
+    "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
+    "\u21bb drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
+    "\u21bb tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
+    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
+    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
+    "\u21bb gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
+    "各区画を、ふちと同じ色の石3つでうめよう。",
+    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
+    "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
+    "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
+    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
+    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
+    "\u21bb gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
+    "\u21bb вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
+    "\u21bb gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
+    "\u21bb vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
+    "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
+    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -213,38 +213,55 @@ void Agamecontainer25::layOut65(platform::Clip&) {
     armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
   if (auto cir = needClip("puz65.cir")) cir->stop();
-  // The disc turns one group on.
+  // The disc turns one group on; what can move then changes with it.
   armButton(*this, need("puz65.b1"), "click", KEY, [this] {
     if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
+    showMovable65();
   });
+  showMovable65();
 }
 
-void Agamecontainer25::tap65(int i) {
+int Agamecontainer25::slotFor65(int i) {
   auto frameOf = [this](int k) {
     auto c = engine::arms::clipAt(*this, stonePath(k));
     return c ? c->currentFrame() : EMPTY65;
   };
-  auto cir = needClip("puz65.cir");
-  if (i <= 15 && cir && frameOf(i) != EMPTY65) {
-    const int stack = (i - 1) / 3, pos = (i - 1) % 3;
-    const int group = (stack + cir->currentFrame() - 1) % 5;
-    auto slot = [group](int q) { return 16 + 3 * group + q; };
-    bool free = true;
-    for (int q = 0; q < 3; ++q) {
-      if (q < pos && frameOf(slot(q)) == EMPTY65) free = false;            // the group fills in order
-      if (q >= pos && frameOf(slot(q)) != EMPTY65) free = false;           // the slot is empty
-      if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) free = false;  // the stack empties in order
-    }
-    if (free) {
-      showFrame(needClip(stonePath(slot(pos))), frameOf(i));
-      showFrame(needClip(stonePath(i)), EMPTY65);
-    }
+  auto cir = engine::arms::clipAt(*this, "puz65.cir");
+  if (i < 1 || i > 15 || !cir || frameOf(i) == EMPTY65) return 0;
+  const int stack = (i - 1) / 3, pos = (i - 1) % 3;
+  const int group = (stack + cir->currentFrame() - 1) % 5;
+  auto slot = [group](int q) { return 16 + 3 * group + q; };
+  for (int q = 0; q < 3; ++q) {
+    if (q < pos && frameOf(slot(q)) == EMPTY65) return 0;            // the group fills in order
+    if (q >= pos && frameOf(slot(q)) != EMPTY65) return 0;           // the slot is empty
+    if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) return 0;  // the stack empties in order
   }
+  return slot(pos);
+}
+
+void Agamecontainer25::showMovable65() {
+  // The stones a tap would move now glow, so the order the rule keeps is seen, not guessed.
+  for (int i = 1; i <= 15; ++i) {
+    auto stone = engine::arms::clipAt(*this, stonePath(i));
+    if (!stone) continue;
+    stone->glows().clear();
+    if (slotFor65(i)) stone->glows().push_back(engine::puzzles::glowOf(0xF2C46A, 1, 10, 2));
+  }
+}
+
+void Agamecontainer25::tap65(int i) {
+  if (const int to = slotFor65(i)) {
+    showFrame(needClip(stonePath(to)), needClip(stonePath(i))->currentFrame());
+    showFrame(needClip(stonePath(i)), EMPTY65);
+  }
+  showMovable65();
   // Every tap of a stone or socket counts while the challenge runs, moved or not.
   challenges().countMove();
   for (int g = 0; g < 5; ++g)
-    for (int q = 0; q < 3; ++q)
-      if (frameOf(16 + 3 * g + q) != GROUP_KIND65[g]) return;
+    for (int q = 0; q < 3; ++q) {
+      auto c = engine::arms::clipAt(*this, stonePath(16 + 3 * g + q));
+      if (!c || c->currentFrame() != GROUP_KIND65[g]) return;
+    }
   // Solved: the board takes no more taps, so the win is reported once.
   for (int k = 1; k <= 30; ++k) engine::disarmButton(need(stonePath(k)), "click", KEY);
   engine::disarmButton(need("puz65.b1"), "click", KEY);

@@ -34,6 +34,10 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // The stone disc of zoom65.
   void layOut65(platform::Clip& puz);
   void tap65(int stone);
+  // The socket stack stone `stone` would move to now (0: the rule holds it), and the glow on each
+  // stone that would move.
+  int slotFor65(int stone);
+  void showMovable65();
 
   // The scorpion of main5.
   void main5Handler();
