@@ -135,6 +135,7 @@ level_art.spot_symbols(w, SPOTS)
 # What room 1's four-wheel locks wait for, and what the coins' view is, in words under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "CoinWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 
@@ -469,9 +470,17 @@ w()
 
 # The scorpion of main5: its button (home on 1, away on 2), three irons set on frame 10, three
 # handles in their loop, the figure in four stances.
+# Drawn as a scorpion that reads as one (claws, legs, a tail curled over with its sting), lit
+# against the dark floor, for a player has to see it is what to tap.
 w("symbol Scorpion frames=2 autoplay=no shape=rect w=70 h=40 fill=#141821 alpha=0.01")
-w("  shape _ ellipse x=10 y=10 w=50 h=24 fill=#2B2116 shade=#141821 noinput on=1")
-w("  shape _ poly x=50 y=0 points=0,14;10,0;16,6 fill=#2B2116 noinput on=1")
+SCORP = "fill=#B0602C shade=#6A3414 line=#F0C080 linewidth=1 noinput on=1"
+for lx in (22, 30, 38):
+    w(f"  shape _ rect x={lx} y=30 w=3 h=9 fill=#6A3414 noinput on=1")
+w(f"  shape _ ellipse x=16 y=18 w=32 h=16 {SCORP}")
+w(f"  shape _ ellipse x=4 y=14 w=12 h=10 {SCORP}")
+w(f"  shape _ ellipse x=4 y=28 w=12 h=10 {SCORP}")
+w(f"  shape _ poly x=44 y=2 points=0,20;8,4;18,0;24,6;20,10;14,6;10,12;6,22 {SCORP}")
+w("  shape _ poly x=62 y=6 points=0,0;6,4;0,8 fill=#F0C080 noinput on=1")
 w("symbol Iron frames=10 autoplay=no shape=rect w=14 h=40 radius=3 fill=#8C8A9C shade=#5A5670")
 w("  shape _ rect x=0 y=30 w=14 h=10 fill=#D8AE48 noinput on=10")
 w("symbol Handle frames=60 autoplay=yes")
@@ -663,6 +672,8 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
             w(f"    place iron{k} Iron x={120 + 30 * k} y=250 noinput")
             w(f"    place handle{k} Handle x={124 + 30 * k} y=210 noinput")
         w("    place man Figure x=560 y=200 noinput")
+        # The scorpion's one control, in words on the wall above it.
+        w("    place _ ScorpWords x=540 y=124 noinput")
     if s == 6:
         # The sanctum's antechamber holds nothing to open: its banners, a star mosaic on the back
         # wall, jars at its foot, crystals and a rug, so the room reads as a room of the sanctum.
@@ -912,6 +923,25 @@ own["RuleWords66"] = [
     "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
     "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
+# What the scorpion of main5 does when tapped.
+own["ScorpWords"] = [
+    "Tap the scorpion: it leaves for a moment, and the pedestals open while it is away.",
+    "انقر العقرب: يبتعد لحظة، وتنفتح القواعد ما دام غائبًا.",
+    "Tryk på skorpionen: den går væk et øjeblik, og soklerne åbner, mens den er væk.",
+    "Touchez le scorpion : il s'éloigne un instant, et les socles s'ouvrent pendant son absence.",
+    "Tippe den Skorpion an: Er geht kurz weg, und die Sockel öffnen sich, solange er fort ist.",
+    "Πάτα τον σκορπιό: φεύγει για λίγο, και τα βάθρα ανοίγουν όσο λείπει.",
+    "Tocca lo scorpione: si allontana un momento e i piedistalli si aprono finché è via.",
+    "サソリを押すと少しのあいだ離れ、そのあいだ台座が開く。",
+    "전갈을 누르면 잠시 떠나고, 그동안 받침대가 열려요.",
+    "Ketik kala jengking: ia pergi sebentar, dan alas terbuka selagi ia tiada.",
+    "Dotknij skorpiona: odejdzie na chwilę, a cokoły otworzą się, póki go nie ma.",
+    "Toque no escorpião: ele sai por um momento e os pedestais abrem enquanto está fora.",
+    "Нажмите на скорпиона: он ненадолго уйдёт, и пока его нет, постаменты открыты.",
+    "Toca el escorpión: se aparta un momento y los pedestales se abren mientras no está.",
+    "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
+    "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
+    "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
