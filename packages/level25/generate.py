@@ -772,7 +772,9 @@ for i in range(1, 11):
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
+level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
+                     lines=out)
 level_art.close_level(w, 25, LAST, cong_x=2)
 for z in COPIED:
     sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []

@@ -143,6 +143,14 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
   EXPECT_EQ(glowing(), "1 4 7 10 13 ");
 }
 
+// Each of the nine rooms shows its name, those no close-up leads back to (main6, main9) too.
+TEST_F(Level25Play, EveryRoomShowsItsName) {
+  for (int k = 1; k <= 9; ++k) {
+    go("main" + std::to_string(k));
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.roomname seen yes")) << "main" << k;
+  }
+}
+
 // The beetle is a clip over the cells: it stands on the cell its board puts it on, glows once
 // pressed, and a reset sends it back to cell 44 unlit.
 TEST_F(Level25Play, TheBeetleStandsOnItsCellAndGlowsOncePressed) {
