@@ -357,10 +357,7 @@ w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 TOGGLE_AT = (660, 340)
-# The goal lies over the board and stays until the toggle is tapped again: it takes taps as part
-# of the toggle, so a tap on it gives the board back rather than falling through to a stone (a move
-# spent under the move challenge).
-goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2")
+goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
 # on a stone of its own.
 w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")

@@ -141,9 +141,9 @@ TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
   ASSERT_TRUE(run("tap game1.gameMc.puz65.s6\nexpect game1.gameMc.puz65.s6 frame 1\n"
                   "tap game1.gameMc.reset_btn\nsettle\nexpect game1.gameMc.puz65.s1 frame 1"));
   EXPECT_EQ(glowing(), "1 4 7 10 13 ");
-  // The goal over the board takes a tap as the toggle's own: the board comes back, no stone moves.
+  // A tap on a stone under the goal puts the goal away: the board comes back, no stone moves.
   ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2\n"
-                  "expect game1.gameMc.puz65.s1 tappable no\ntap game1.gameMc.hint.goal\n"
+                  "tap game1.gameMc.puz65.s1\n"
                   "expect game1.gameMc.hint frame 1\nexpect game1.gameMc.puz65.s1 frame 1"));
 }
 

@@ -250,6 +250,12 @@ void Agamecontainer25::showMovable65() {
 }
 
 void Agamecontainer25::tap65(int i) {
+  // The goal stays over the board until its toggle is tapped again: a tap meant to put it away
+  // gives the board back, rather than moving the stone under it and spending a move.
+  if (auto goal = engine::arms::clipAt(*this, "hint"); goal && goal->currentFrame() == 2) {
+    showFrame(goal, 1);
+    return;
+  }
   if (const int to = slotFor65(i)) {
     showFrame(needClip(stonePath(to)), needClip(stonePath(i))->currentFrame());
     showFrame(needClip(stonePath(i)), EMPTY65);
