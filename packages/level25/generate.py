@@ -93,7 +93,10 @@ def goal_button(name, goal=""):
 
 
 goal_button("Toggle")
-BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340)}
+# Each board's card draws that board, not the kit's stand-in grid of tiles, which reads as a board of
+# its own.
+BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340), 67: ("Puz67", 420, 260), 68: ("Puz68", 320, 210),
+               69: ("Puz69", 420, 220)}
 HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
 # Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
 # with the enter button): no clue in the level shows it, so the dial's hint card carries it.
