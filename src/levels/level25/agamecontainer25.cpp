@@ -135,6 +135,10 @@ Agamecontainer25::Agamecontainer25() {
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
+  // A panel's bar stands full once it opens, however much of it its presses had filled (room 4's
+  // four presses fill half of the bar room 3's eight fill).
+  for (const char* panel : {"puz12", "puz27"})
+    if (auto& taps = spec.puzzle(panel).taps) taps->onSolved = [this] { fillBar(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
@@ -196,11 +200,16 @@ void Agamecontainer25::dialEnter() {
     dial_[k] = true;
     if (auto load = needClip("loadMc")) showFrame(load, int(k + 1) * 10);
     if (k + 1 == DIAL_CODE.size()) {
+      fillBar();
       sharedobj.set("puzzlesolved22");
       p22->playFrom(3);
     }
     return;
   }
+}
+
+void Agamecontainer25::fillBar() {
+  if (auto load = needClip("loadMc")) showFrame(load, load->totalFrames());
 }
 
 // ---------------------------------------------------------------- the stone disc
