@@ -155,6 +155,22 @@ TEST_F(Level25Play, EveryRoomShowsItsName) {
   }
 }
 
+// The doors of main1 and main4 that carry the player on stand open in the moment before the move.
+TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
+  const struct {
+    const char *scene, *door, *when, *next;
+  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2"}, {"main4", "d2", "puzzlesolved63", "main5"}};
+  for (const auto& r : rows) {
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    save().set(r.when);
+    go(r.scene);
+    EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
+    ASSERT_TRUE(run("wait 400\nsettle"));
+    EXPECT_EQ(label(), r.next);
+  }
+}
+
 // The beetle is a clip over the cells: it stands on the cell its board puts it on, glows once
 // pressed, and a reset sends it back to cell 44 unlit.
 TEST_F(Level25Play, TheBeetleStandsOnItsCellAndGlowsOncePressed) {

@@ -43,6 +43,9 @@ void doorStart(Step& step, const std::string& scene, const std::string& when, co
   auto& save = step.api.save();
   if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
   save.set(flag);
+  // The door stands open for the moment before the move, so the player sees where the way went.
+  step.clip.goTo(step.clip.totalFrames());
+  step.clip.stop();
   step.api.goToLater(DOOR_MS, to);
 }
 
