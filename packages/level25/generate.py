@@ -668,12 +668,14 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
                            lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
                            shadows="none", own=gate_round, copies_give=True)
     if s == 5:
-        w("    place ms5 Nest x=300 y=380 noinput")
+        # The balls' nest on the free floor at the right, off the pedestals' faces.
+        w("    place ms5 Nest x=615 y=340 noinput")
         w("    place scor_button Scorpion x=620 y=250")
         w("    place soundscorp Mark x=650 y=226 noinput")
+        # The irons and their handles on the left wall, clear of the exit slide's machine.
         for k in range(1, 4):
-            w(f"    place iron{k} Iron x={120 + 30 * k} y=250 noinput")
-            w(f"    place handle{k} Handle x={124 + 30 * k} y=210 noinput")
+            w(f"    place iron{k} Iron x={40 + 30 * k} y=250 noinput")
+            w(f"    place handle{k} Handle x={44 + 30 * k} y=210 noinput")
         w("    place man Figure x=560 y=200 noinput")
         # The scorpion's one control, in words on the wall above it.
         w("    place _ ScorpWords x=540 y=124 noinput")
