@@ -93,7 +93,10 @@ def goal_button(name, goal=""):
 
 
 goal_button("Toggle")
-BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340)}
+# Each board's card draws that board, not the kit's stand-in grid of tiles, which reads as a board of
+# its own.
+BOARD_CARDS = {65: ("Disc", 240, 240), 66: ("Puz66", 340, 340), 67: ("Puz67", 420, 260), 68: ("Puz68", 320, 210),
+               69: ("Puz69", 420, 220)}
 HINT_OVERRIDES = {level_art.number(HINTS[z], "mcHint_"): dict(board=b) for z, b in BOARD_CARDS.items()}
 # Zoom22's dial opens on its order alone (the positions the controller accepts in turn, each set
 # with the enter button): no clue in the level shows it, so the dial's hint card carries it.
@@ -135,6 +138,7 @@ level_art.spot_symbols(w, SPOTS)
 # What room 1's four-wheel locks wait for, and what the coins' view is, in words under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "CoinWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 
@@ -322,11 +326,18 @@ def polar(k, radius, cx, cy, along=0.0):
             round(cy + radius * math.sin(a) + along * math.cos(a)))
 
 
+GOAL65 = [3, 1, 2, 4, 5]
 w("symbol Disc frames=5 autoplay=no shape=ellipse w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3")
 # Turn position F puts group g in front of stack (g - F + 1) mod 5: the groups turn with the frames.
+# Each socket sits in a rim of its group's colour, so a turn is seen on an empty disc and each
+# part says what it takes.
 for f in range(1, 6):
     w(f"  frame {f}")
     w("    shape _ ellipse x=110 y=110 w=20 h=20 fill=#D8AE48 noinput")
+    for g, kind in enumerate(GOAL65):
+        for q in range(3):
+            x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
+            w(f"    shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
 for g in range(5):
     for q in range(3):
         s_ = 16 + 3 * g + q
@@ -337,13 +348,13 @@ for g in range(5):
 # The stone disc's goal, shown by its goal button: the disc with each group of three in its own
 # kind (groups 1..5 take kinds 3, 1, 2, 4, 5), drawn as the board draws it at its first turn, over
 # the board while pressed, with the board's rule in words under it.
-GOAL65 = [3, 1, 2, 4, 5]
 w(f"symbol Goal65 autoplay=no shape=rect w=300 h=340 {level_art.GOAL_LOOK}")
 w("  shape _ ellipse x=30 y=8 w=240 h=240 fill=#34304A line=#D8AE48 linewidth=3 noinput")
 w("  shape _ ellipse x=140 y=118 w=20 h=20 fill=#D8AE48 noinput")
 for g, kind in enumerate(GOAL65):
     for q in range(3):
         x, y = polar(g, 88, 150, 128, 40 * (q - 1))
+        w(f"  shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
         w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
@@ -462,9 +473,17 @@ w()
 
 # The scorpion of main5: its button (home on 1, away on 2), three irons set on frame 10, three
 # handles in their loop, the figure in four stances.
+# Drawn as a scorpion that reads as one (claws, legs, a tail curled over with its sting), lit
+# against the dark floor, for a player has to see it is what to tap.
 w("symbol Scorpion frames=2 autoplay=no shape=rect w=70 h=40 fill=#141821 alpha=0.01")
-w("  shape _ ellipse x=10 y=10 w=50 h=24 fill=#2B2116 shade=#141821 noinput on=1")
-w("  shape _ poly x=50 y=0 points=0,14;10,0;16,6 fill=#2B2116 noinput on=1")
+SCORP = "fill=#B0602C shade=#6A3414 line=#F0C080 linewidth=1 noinput on=1"
+for lx in (22, 30, 38):
+    w(f"  shape _ rect x={lx} y=30 w=3 h=9 fill=#6A3414 noinput on=1")
+w(f"  shape _ ellipse x=16 y=18 w=32 h=16 {SCORP}")
+w(f"  shape _ ellipse x=4 y=14 w=12 h=10 {SCORP}")
+w(f"  shape _ ellipse x=4 y=28 w=12 h=10 {SCORP}")
+w(f"  shape _ poly x=44 y=2 points=0,20;8,4;18,0;24,6;20,10;14,6;10,12;6,22 {SCORP}")
+w("  shape _ poly x=62 y=6 points=0,0;6,4;0,8 fill=#F0C080 noinput on=1")
 w("symbol Iron frames=10 autoplay=no shape=rect w=14 h=40 radius=3 fill=#8C8A9C shade=#5A5670")
 w("  shape _ rect x=0 y=30 w=14 h=10 fill=#D8AE48 noinput on=10")
 w("symbol Handle frames=60 autoplay=yes")
@@ -649,13 +668,17 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
                            lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
                            shadows="none", own=gate_round, copies_give=True)
     if s == 5:
-        w("    place ms5 Nest x=300 y=380 noinput")
+        # The balls' nest on the free floor at the right, off the pedestals' faces.
+        w("    place ms5 Nest x=615 y=340 noinput")
         w("    place scor_button Scorpion x=620 y=250")
         w("    place soundscorp Mark x=650 y=226 noinput")
+        # The irons and their handles on the left wall, clear of the exit slide's machine.
         for k in range(1, 4):
-            w(f"    place iron{k} Iron x={120 + 30 * k} y=250 noinput")
-            w(f"    place handle{k} Handle x={124 + 30 * k} y=210 noinput")
+            w(f"    place iron{k} Iron x={40 + 30 * k} y=250 noinput")
+            w(f"    place handle{k} Handle x={44 + 30 * k} y=210 noinput")
         w("    place man Figure x=560 y=200 noinput")
+        # The scorpion's one control, in words on the wall above it.
+        w("    place _ ScorpWords x=540 y=124 noinput")
     if s == 6:
         # The sanctum's antechamber holds nothing to open: its banners, a star mosaic on the back
         # wall, jars at its foot, crystals and a rug, so the room reads as a room of the sanctum.
@@ -754,7 +777,9 @@ for i in range(1, 11):
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
+level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
+                     lines=out)
 level_art.close_level(w, 25, LAST, cong_x=2)
 for z in COPIED:
     sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []
@@ -905,40 +930,59 @@ own["RuleWords66"] = [
     "Tryck på en bit, sedan på en fri plats som en linje förbinder: den flyttar dit. Flytta varje bit till sin plats i målet.",
     "Bir parçaya, sonra çizgiyle bağlı boş bir yere dokun: oraya geçer. Her parçayı hedefteki yerine götür.",
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
+# What the scorpion of main5 does when tapped.
+own["ScorpWords"] = [
+    "Tap the scorpion: it leaves for a moment, and the pedestals open while it is away.",
+    "انقر العقرب: يبتعد لحظة، وتنفتح القواعد ما دام غائبًا.",
+    "Tryk på skorpionen: den går væk et øjeblik, og soklerne åbner, mens den er væk.",
+    "Touchez le scorpion : il s'éloigne un instant, et les socles s'ouvrent pendant son absence.",
+    "Tippe den Skorpion an: Er geht kurz weg, und die Sockel öffnen sich, solange er fort ist.",
+    "Πάτα τον σκορπιό: φεύγει για λίγο, και τα βάθρα ανοίγουν όσο λείπει.",
+    "Tocca lo scorpione: si allontana un momento e i piedistalli si aprono finché è via.",
+    "サソリを押すと少しのあいだ離れ、そのあいだ台座が開く。",
+    "전갈을 누르면 잠시 떠나고, 그동안 받침대가 열려요.",
+    "Ketik kala jengking: ia pergi sebentar, dan alas terbuka selagi ia tiada.",
+    "Dotknij skorpiona: odejdzie na chwilę, a cokoły otworzą się, póki go nie ma.",
+    "Toque no escorpião: ele sai por um momento e os pedestais abrem enquanto está fora.",
+    "Нажмите на скорпиона: он ненадолго уйдёт, и пока его нет, постаменты открыты.",
+    "Toca el escorpión: se aparta un momento y los pedestales se abren mientras no está.",
+    "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
+    "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
+    "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
-    "Tap a stone of the outer ring: it moves onto the part of the disc it faces, and stays. "
-    "\u21bb turns the disc. Fill each part with three stones of one kind, as above.",
-    "انقر حجرًا من الحلقة الخارجية: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
-    "املأ كل جزء بثلاثة أحجار من نوع واحد، كما في الأعلى.",
-    "Tryk på en sten i den ydre ring: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21bb drejer skiven. Fyld hver del med tre sten af én slags, som ovenfor.",
-    "Touchez une pierre de l'anneau extérieur : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21bb tourne le disque. Remplissez chaque part de trois pierres d'une sorte, comme ci-dessus.",
-    "Tippe einen Stein des äußeren Rings an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen einer Art, wie oben.",
-    "Πάτα μια πέτρα του έξω κύκλου: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες ενός είδους, όπως πάνω.",
-    "Tocca una pietra dell'anello esterno: va sulla parte del disco di fronte e resta. "
-    "\u21bb gira il disco. Riempi ogni parte con tre pietre di un tipo, come sopra.",
-    "外側の石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
-    "上の図のように、各区画を同じ種類の石3つでうめよう。",
-    "바깥 고리의 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
-    "위 그림처럼 각 칸을 같은 종류의 돌 세 개로 채우세요.",
-    "Ketik batu di gelang luar: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sejenis, seperti di atas.",
-    "Dotknij kamienia z zewnętrznego pierścienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami jednego rodzaju, jak wyżej.",
-    "Toque numa pedra do anel externo: ela vai para a parte do disco à sua frente e fica. "
-    "\u21bb gira o disco. Encha cada parte com três pedras de um tipo, como acima.",
-    "Нажмите камень внешнего кольца: он перейдёт на часть диска напротив и останется. "
-    "\u21bb вращает диск. Заполните каждую часть тремя камнями одного вида, как выше.",
-    "Toca una piedra del anillo exterior: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21bb gira el disco. Llena cada parte con tres piedras de un tipo, como arriba.",
-    "Tryck på en sten i den yttre ringen: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21bb vrider skivan. Fyll varje del med tre stenar av ett slag, som ovan.",
-    "Dış halkadaki bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21bb diski döndürür. Her bölümü yukarıdaki gibi tek türden üç taşla doldur.",
-    "Chạm một viên đá ở vòng ngoài: nó sang phần đĩa đối diện và ở lại. "
-    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng loại, như hình trên."]
+    "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
+    "\u21bb turns the disc. Fill each part with three stones of its rim's colour.",
+    "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
+    "املأ كل جزء بثلاثة أحجار بلون إطاره.",
+    "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
+    "\u21bb drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
+    "\u21bb tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
+    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
+    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
+    "\u21bb gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
+    "各区画を、ふちと同じ色の石3つでうめよう。",
+    "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
+    "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
+    "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
+    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
+    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
+    "\u21bb gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
+    "\u21bb вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
+    "\u21bb gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
+    "\u21bb vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
+    "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
+    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

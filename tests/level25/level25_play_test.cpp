@@ -113,6 +113,64 @@ settle
   EXPECT_EQ(level()->challenges().chtimeCount, 0);
 }
 
+// The stone disc as a player meets it: every stone is seen at its middle, a tap there moves it,
+// and the stones a tap would move glow, the first of each three only until it has gone.
+TEST_F(Level25Play, TheDiscsStonesAreSeenAndTheOnesThatWouldMoveGlow) {
+  go("zoom65");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  std::string seen;
+  for (int i = 1; i <= 30; ++i)
+    seen += "expect game1.gameMc.puz65." + std::string(i > 15 ? "cir." : "") + "s" + std::to_string(i) + " seen yes\n";
+  ASSERT_TRUE(run(seen));
+  auto glowing = [&] {
+    std::string out;
+    for (int i = 1; i <= 15; ++i) {
+      auto s = level()->timeline().findQuiet("puz65.s" + std::to_string(i));
+      if (s && !s->glows().empty()) out += std::to_string(i) + " ";
+    }
+    return out;
+  };
+  EXPECT_EQ(glowing(), "1 4 7 10 13 ");
+  // A turn keeps the same stones free while the disc is empty.
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.b1\nexpect game1.gameMc.puz65.cir frame 2"));
+  EXPECT_EQ(glowing(), "1 4 7 10 13 ");
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.s1\nexpect game1.gameMc.puz65.s1 frame 6\n"
+                  "expect game1.gameMc.puz65.cir.s19 frame 1"));
+  EXPECT_EQ(glowing(), "2 4 7 10 13 ");
+  // A held stone changes nothing; the reset brings the first stones back, lit.
+  ASSERT_TRUE(run("tap game1.gameMc.puz65.s6\nexpect game1.gameMc.puz65.s6 frame 1\n"
+                  "tap game1.gameMc.reset_btn\nsettle\nexpect game1.gameMc.puz65.s1 frame 1"));
+  EXPECT_EQ(glowing(), "1 4 7 10 13 ");
+  // A tap on a stone under the goal puts the goal away: the board comes back, no stone moves.
+  ASSERT_TRUE(run("tap game1.gameMc.hint\nexpect game1.gameMc.hint frame 2\n"
+                  "tap game1.gameMc.puz65.s1\n"
+                  "expect game1.gameMc.hint frame 1\nexpect game1.gameMc.puz65.s1 frame 1"));
+}
+
+// Each of the nine rooms shows its name, those no close-up leads back to (main6, main9) too.
+TEST_F(Level25Play, EveryRoomShowsItsName) {
+  for (int k = 1; k <= 9; ++k) {
+    go("main" + std::to_string(k));
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.roomname seen yes")) << "main" << k;
+  }
+}
+
+// The doors of main1 and main4 that carry the player on stand open in the moment before the move.
+TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
+  const struct {
+    const char *scene, *door, *when, *next;
+  } rows[] = {{"main1", "d1", "puzzlesolved4", "main2"}, {"main4", "d2", "puzzlesolved63", "main5"}};
+  for (const auto& r : rows) {
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    save().set(r.when);
+    go(r.scene);
+    EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
+    ASSERT_TRUE(run("wait 400\nsettle"));
+    EXPECT_EQ(label(), r.next);
+  }
+}
+
 // The beetle is a clip over the cells: it stands on the cell its board puts it on, glows once
 // pressed, and a reset sends it back to cell 44 unlit.
 TEST_F(Level25Play, TheBeetleStandsOnItsCellAndGlowsOncePressed) {

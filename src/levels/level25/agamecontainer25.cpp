@@ -43,6 +43,9 @@ void doorStart(Step& step, const std::string& scene, const std::string& when, co
   auto& save = step.api.save();
   if (step.api.timeline().currentLabel() != scene || !save.flag(when)) return;
   save.set(flag);
+  // The door stands open for the moment before the move, so the player sees where the way went.
+  step.clip.goTo(step.clip.totalFrames());
+  step.clip.stop();
   step.api.goToLater(DOOR_MS, to);
 }
 
@@ -135,6 +138,10 @@ Agamecontainer25::Agamecontainer25() {
   spec.handler("main11") = [this] { Homeclickfun(); };
   spec.handler("main5") = [this] { main5Handler(); };
   spec.handler("main10") = [this] { main10Handler(); };
+  // A panel's bar stands full once it opens, however much of it its presses had filled (room 4's
+  // four presses fill half of the bar room 3's eight fill).
+  for (const char* panel : {"puz12", "puz27"})
+    if (auto& taps = spec.puzzle(panel).taps) taps->onSolved = [this] { fillBar(); };
   spec.skippable(2).setup = [this](platform::Clip& puz) { layOut65(puz); };
   // The beetle is a clip of its own over the cells: it stands on the board's beetle cell, and glows
   // once pressed.
@@ -196,11 +203,16 @@ void Agamecontainer25::dialEnter() {
     dial_[k] = true;
     if (auto load = needClip("loadMc")) showFrame(load, int(k + 1) * 10);
     if (k + 1 == DIAL_CODE.size()) {
+      fillBar();
       sharedobj.set("puzzlesolved22");
       p22->playFrom(3);
     }
     return;
   }
+}
+
+void Agamecontainer25::fillBar() {
+  if (auto load = needClip("loadMc")) showFrame(load, load->totalFrames());
 }
 
 // ---------------------------------------------------------------- the stone disc
@@ -213,38 +225,61 @@ void Agamecontainer25::layOut65(platform::Clip&) {
     armButton(*this, stone, "click", KEY, [this, i] { tap65(i); });
   }
   if (auto cir = needClip("puz65.cir")) cir->stop();
-  // The disc turns one group on.
+  // The disc turns one group on; what can move then changes with it.
   armButton(*this, need("puz65.b1"), "click", KEY, [this] {
     if (auto cir = needClip("puz65.cir")) showFrame(cir, cir->currentFrame() % 5 + 1);
+    showMovable65();
   });
+  showMovable65();
 }
 
-void Agamecontainer25::tap65(int i) {
+int Agamecontainer25::slotFor65(int i) {
   auto frameOf = [this](int k) {
     auto c = engine::arms::clipAt(*this, stonePath(k));
     return c ? c->currentFrame() : EMPTY65;
   };
-  auto cir = needClip("puz65.cir");
-  if (i <= 15 && cir && frameOf(i) != EMPTY65) {
-    const int stack = (i - 1) / 3, pos = (i - 1) % 3;
-    const int group = (stack + cir->currentFrame() - 1) % 5;
-    auto slot = [group](int q) { return 16 + 3 * group + q; };
-    bool free = true;
-    for (int q = 0; q < 3; ++q) {
-      if (q < pos && frameOf(slot(q)) == EMPTY65) free = false;            // the group fills in order
-      if (q >= pos && frameOf(slot(q)) != EMPTY65) free = false;           // the slot is empty
-      if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) free = false;  // the stack empties in order
-    }
-    if (free) {
-      showFrame(needClip(stonePath(slot(pos))), frameOf(i));
-      showFrame(needClip(stonePath(i)), EMPTY65);
-    }
+  auto cir = engine::arms::clipAt(*this, "puz65.cir");
+  if (i < 1 || i > 15 || !cir || frameOf(i) == EMPTY65) return 0;
+  const int stack = (i - 1) / 3, pos = (i - 1) % 3;
+  const int group = (stack + cir->currentFrame() - 1) % 5;
+  auto slot = [group](int q) { return 16 + 3 * group + q; };
+  for (int q = 0; q < 3; ++q) {
+    if (q < pos && frameOf(slot(q)) == EMPTY65) return 0;            // the group fills in order
+    if (q >= pos && frameOf(slot(q)) != EMPTY65) return 0;           // the slot is empty
+    if (q < pos && frameOf(3 * stack + q + 1) != EMPTY65) return 0;  // the stack empties in order
   }
+  return slot(pos);
+}
+
+void Agamecontainer25::showMovable65() {
+  // The stones a tap would move now glow, so the order the rule keeps is seen, not guessed.
+  for (int i = 1; i <= 15; ++i) {
+    auto stone = engine::arms::clipAt(*this, stonePath(i));
+    if (!stone) continue;
+    stone->glows().clear();
+    if (slotFor65(i)) stone->glows().push_back(engine::puzzles::glowOf(0xF2C46A, 1, 10, 2));
+  }
+}
+
+void Agamecontainer25::tap65(int i) {
+  // The goal stays over the board until its toggle is tapped again: a tap meant to put it away
+  // gives the board back, rather than moving the stone under it and spending a move.
+  if (auto goal = engine::arms::clipAt(*this, "hint"); goal && goal->currentFrame() == 2) {
+    showFrame(goal, 1);
+    return;
+  }
+  if (const int to = slotFor65(i)) {
+    showFrame(needClip(stonePath(to)), needClip(stonePath(i))->currentFrame());
+    showFrame(needClip(stonePath(i)), EMPTY65);
+  }
+  showMovable65();
   // Every tap of a stone or socket counts while the challenge runs, moved or not.
   challenges().countMove();
   for (int g = 0; g < 5; ++g)
-    for (int q = 0; q < 3; ++q)
-      if (frameOf(16 + 3 * g + q) != GROUP_KIND65[g]) return;
+    for (int q = 0; q < 3; ++q) {
+      auto c = engine::arms::clipAt(*this, stonePath(16 + 3 * g + q));
+      if (!c || c->currentFrame() != GROUP_KIND65[g]) return;
+    }
   // Solved: the board takes no more taps, so the win is reported once.
   for (int k = 1; k <= 30; ++k) engine::disarmButton(need(stonePath(k)), "click", KEY);
   engine::disarmButton(need("puz65.b1"), "click", KEY);

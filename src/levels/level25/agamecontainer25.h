@@ -30,10 +30,16 @@ class Agamecontainer25 : public engine::Agamecontainer {
   // zoom22 at "a2": the dial r1 with its button b1 and enter button z1.
   void puz22a2(Step& step);
   void dialEnter();
+  // The progress bar of the close-up shown full: its panel has opened.
+  void fillBar();
 
   // The stone disc of zoom65.
   void layOut65(platform::Clip& puz);
   void tap65(int stone);
+  // The socket stack stone `stone` would move to now (0: the rule holds it), and the glow on each
+  // stone that would move.
+  int slotFor65(int stone);
+  void showMovable65();
 
   // The scorpion of main5.
   void main5Handler();
