@@ -892,11 +892,19 @@ def press_pips_width(presses):
 
 def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
-    on the frames `danger` spans (first, last), when a step there is struck, green on all the
-    others, when it is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
-    first, last = danger
-    safe = ([f"1..{first - 1}"] if first > 1 else []) + ([f"{last + 1}..{frames}"] if last < frames else [])
-    for look, spans in (("fill=#B23A3A shade=#6A1E1E", [f"{first}..{last}"]), ("fill=#3FC08E shade=#1E6A4E", safe)):
+    on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
+    strikes more than once a loop), when a step there is struck, green on all the others, when it
+    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
+    windows = sorted([danger] if isinstance(danger[0], int) else danger)
+    red, safe, start = [], [], 1
+    for first, last in windows:
+        red.append(f"{first}..{last}")
+        if first > start:
+            safe.append(f"{start}..{first - 1}")
+        start = max(start, last + 1)
+    if start <= frames:
+        safe.append(f"{start}..{frames}")
+    for look, spans in (("fill=#B23A3A shade=#6A1E1E", red), ("fill=#3FC08E shade=#1E6A4E", safe)):
         for span in spans:
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 
