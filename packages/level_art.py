@@ -300,6 +300,22 @@ def answer(p):
     return " ".join(re.findall(r"\d+", p["taps"]["answer"]))
 
 
+def readable_code(code):
+    """A spaced code ("1 1 1 1 2 2", "2 3 13 15") as a player reads it off a paper: a run of three
+    or more presses of one number written as its count ("1\u00d74"), the groups set two spaces apart,
+    so that a run need not be counted and a two-digit number does not run into its neighbours."""
+    runs = []
+    for n in code.split():
+        if runs and runs[-1][0] == n:
+            runs[-1][1] += 1
+        else:
+            runs.append([n, 1])
+    groups = []
+    for n, count in runs:
+        groups += [f"{n}\u00d7{count}"] if count >= 3 else [n] * count
+    return "  ".join(groups)
+
+
 def writer(caps, icons):
     """A generator's package as it is written: its lines, the writer `w` of one line (an empty one
     by default) and `item_frames` bound to the level's strip captions and icons."""
