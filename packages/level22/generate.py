@@ -45,7 +45,8 @@ for p in PUZ.values():
     m = p["lock"] or p["taps"]
     for view, flags in VIEW_SETS.items():
         if m and m["clue"] in flags:
-            ITEM_CLUES[view] = level_art.answer(p)
+            # A press code on a paper is long: its runs counted, its presses set apart.
+            ITEM_CLUES[view] = level_art.readable_code(level_art.answer(p)) if p["taps"] else level_art.answer(p)
             ITEM_LOCK[view] = level_art.number(p["view"], "zoom")
 # The mask's paper (iner7) opens half of lock 52's clue, zoom51's sight the other half (the
 # description's own code joins them): it shows the code whose clue it completes, and whose it is.
@@ -72,6 +73,14 @@ OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items
 # A look of its own for every such item, across all the sets, so no item seems to fit a socket of
 # another set: a shape (in turn) in a colour of its own.
 OWN_ITEMS = [item for items in OWN.values() for item in items]
+# Items dropped on a target of their own (no socket set) that look like another item dropped
+# elsewhere: marked too, and their hollow shows the mark, or two alike tokens from one room read as
+# fitting either box.
+SINGLE = {n: items for n, items in DROPS.items() if n and n not in SOCKETS}
+DROPPED = [item for items in DROPS.values() for item in items] + [
+    item for t in SPEC.sockets().values() for item in t["items"] + [i for s in t["sockets"] for i in s["items"]]]
+OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
+                     if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
 ITEM_MARKS = level_art.own_marks(OWN_ITEMS)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
@@ -147,6 +156,8 @@ for n in sorted(STEPPED):
         else:
             for i, item in enumerate(DROPS.get(n, [])):
                 w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
+                if item in ITEM_MARKS:
+                    ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
                 w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
         if n in SWITCHED:
             w("  place sw Switch x=220 y=90 noinput span=10..19")
@@ -183,6 +194,9 @@ for n, items in DROPS.items():
             # main10 shows the ladder's place as the clip itself: a stone block, as its hot-spot is.
             w("  place _ SpotBlock x=0 y=0 sx=4.286 sy=3.667 noinput")
         level_art.drop_slot(w, item)
+        if item in ITEM_MARKS:
+            # The item's own mark in the hollow until the item covers it.
+            ITEM_MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
         clue_text(n, 10)
         rewards(n, 10)
         way_in(n, 10)
@@ -334,11 +348,21 @@ def run_x(k, f):
 
 w("symbol Runner autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+# The arrow that moves the runner on, by step (the other does nothing; the last step takes either),
+# drawn over his head while he waits for it, as the buttons draw it.
+RIGHT_ARROW = {1: "\u25bc", 2: "\u25b2", 3: "\u25bc", 4: "\u25b2", 5: "\u25bc", 6: "\u25b2\u25bc"}
+ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
     w(f"  place body Runner x={STEP_X[k - 1]} y={BODY_Y} noinput")
     w(f"    key 1 x={STEP_X[k - 1]}")
     w(f"    key {RUN_FRAMES[k]} x={STEP_X[k]}")
+    arrows = RIGHT_ARROW.get(k, "")
+    for i, a in enumerate(arrows):
+        # Within the runner's width, above the raised hazards' reach, so the hazard tests see the
+        # runner's box as before.
+        x, y = STEP_X[k - 1] + 4, 252 - 18 * (len(arrows) - 1 - i)
+        w(f"  shape _ poly x={x} y={y} points={ARROW_PTS[a]} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput span=1..1")
 w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
@@ -352,6 +376,9 @@ for step, (kind, i, windows) in HAZARDS.items():
     clip = "Swing" if kind == "b" else "Loop"
     # The chains and rings swing by themselves; the trap only reads their frames.
     w(f"symbol {clip}{i} frames={HAZARD_FRAMES}")
+    # A lamp on the wall over the hazard's stretch keeps its time: green while it is up, red while
+    # it is down and strikes.
+    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES)
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -384,8 +411,8 @@ w("  place c3 StillRing x=520 y=60 noinput")
 w("  place c4 StillRing x=600 y=60 noinput")
 w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
-w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
+w(f"  button n1 x=40 y=384 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+w(f"  button n2 x=150 y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
 # What the two buttons do, drawn and worded beside them: a runner stepping on under a raised chain.
 # It ends above the item-name plate at the stage's foot.
 w("  shape _ rect x=250 y=372 w=300 h=64 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
@@ -408,12 +435,16 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+# Till the lion is whole its empty places read as a drop spot: it says under them that it shows its
+# code once all three pieces are held.
+level_art.word_symbol(w, "LionWords", 300, 50, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     # The place of each piece, shown empty until it is taken: the lion holds three.
     w(f"  shape _ ellipse x={18 + 60 * (k - 1)} y=78 w=50 h=50 fill=#5A3E14 line=#2B2116 linewidth=2 noinput")
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
 w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
+w("  place _ LionWords x=-40 y=208 noinput span=1..1")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -635,23 +666,41 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
 # What the chain trap's two arrow buttons do (the plate beside them).
 CHAIN_WORDS = [
-    "At each step one arrow moves the runner on, the other does nothing. Pass each chain while it is up.",
-    "في كل خطوة يحرّك سهم واحد العدّاء إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة وهي مرفوعة.",
-    "Ved hvert trin flytter den ene pil løberen frem, den anden gør intet. Passér hver kæde, mens den er oppe.",
-    "À chaque pas, une flèche fait avancer le coureur, l'autre ne fait rien. Passez chaque chaîne quand elle est levée.",
-    "Bei jedem Schritt bringt ein Pfeil den Läufer weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange sie oben ist.",
-    "Σε κάθε βήμα ένα βέλος πάει τον δρομέα μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο είναι πάνω.",
-    "A ogni passo una freccia fa avanzare il corridore, l'altra non fa nulla. Passa ogni catena quando è alzata.",
-    "各段で片方の矢印は走者を進め、もう片方は何もしない。鎖が上がっている間に通り抜けよう。",
-    "단마다 화살표 하나는 달리는 사람을 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 사슬이 올라가 있을 때 지나가세요.",
-    "Pada setiap langkah satu anak panah menggerakkan pelari, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika ia terangkat.",
-    "Na każdym kroku jedna strzałka przesuwa biegacza, druga nic nie robi. Mijaj każdy łańcuch, gdy jest w górze.",
-    "Em cada passo uma seta faz o corredor avançar, a outra não faz nada. Passe cada corrente enquanto está em cima.",
-    "На каждом шаге одна стрелка двигает бегуна вперёд, другая ничего не делает. Проходите цепь, пока она поднята.",
-    "En cada paso una flecha hace avanzar al corredor y la otra no hace nada. Pasa cada cadena mientras está arriba.",
-    "Vid varje steg flyttar en pil löparen framåt, den andra gör ingenting. Passera varje kedja medan den är uppe.",
-    "Her adımda bir ok koşucuyu ilerletir, öteki hiçbir şey yapmaz. Her zinciri yukarıdayken geç.",
-    "Ở mỗi bước, một mũi tên đưa người chạy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi nó đang nâng lên."]
+    "The arrow over the runner moves him on; the other does nothing. Pass each chain while its lamp is green.",
+    "السهم فوق العدّاء يحرّكه إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة ومصباحها أخضر.",
+    "Pilen over løberen flytter ham frem, den anden gør intet. Passér hver kæde, mens dens lampe er grøn.",
+    "La flèche au-dessus du coureur le fait avancer, l'autre ne fait rien. Passez chaque chaîne quand sa lampe est verte.",
+    "Der Pfeil über dem Läufer bringt ihn weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange ihre Lampe grün ist.",
+    "Το βέλος πάνω από τον δρομέα τον πάει μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο η λάμπα της είναι πράσινη.",
+    "La freccia sopra il corridore lo fa avanzare, l'altra non fa nulla. Passa ogni catena quando la sua lampada è verde.",
+    "走者の上の矢印で前に進み、もう片方は何もしない。ランプが緑の間に鎖を通り抜けよう。",
+    "달리는 사람 위의 화살표가 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 등이 초록일 때 사슬을 지나가세요.",
+    "Anak panah di atas pelari menggerakkannya, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika lampunya hijau.",
+    "Strzałka nad biegaczem przesuwa go dalej, druga nic nie robi. Mijaj każdy łańcuch, gdy jego lampka jest zielona.",
+    "A seta sobre o corredor o faz avançar, a outra não faz nada. Passe cada corrente enquanto a sua lâmpada está verde.",
+    "Стрелка над бегуном двигает его вперёд, другая ничего не делает. Проходите цепь, пока её лампа зелёная.",
+    "La flecha sobre el corredor lo hace avanzar y la otra no hace nada. Pasa cada cadena mientras su lámpara está verde.",
+    "Pilen över löparen flyttar honom framåt, den andra gör ingenting. Passera varje kedja medan dess lampa är grön.",
+    "Koşucunun üstündeki ok onu ilerletir, öteki hiçbir şey yapmaz. Her zinciri lambası yeşilken geç.",
+    "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
+LION_WORDS = [
+    "Its code shows once you hold all three pieces.",
+    "يظهر رمزه حين تحمل القطع الثلاث كلها.",
+    "Koden vises, når du har alle tre brikker.",
+    "Son code apparaît quand vous avez les trois pièces.",
+    "Sein Code erscheint, sobald du alle drei Teile hast.",
+    "Ο κωδικός του φαίνεται μόλις έχεις και τα τρία κομμάτια.",
+    "Il suo codice appare quando hai tutti e tre i pezzi.",
+    "三つのかけらをすべて持つとコードが現れる。",
+    "세 조각을 모두 가지면 코드가 나타나요.",
+    "Kodnya muncul apabila anda memegang ketiga-tiga kepingan.",
+    "Kod pojawi się, gdy będziesz mieć wszystkie trzy elementy.",
+    "O código aparece quando você tiver as três peças.",
+    "Код появится, когда у вас будут все три части.",
+    "Su código aparece cuando tienes las tres piezas.",
+    "Koden syns när du har alla tre bitarna.",
+    "Üç parçanın hepsi sende olunca kodu görünür.",
+    "Mã hiện ra khi bạn có đủ cả ba mảnh."]
 # The boards' rules: what a move does, and where the goal is shown (the goal button).
 DISC_RULE = [
     "Tap a disc to give it its next colour. Goal: the colours the goal button shows.",
@@ -734,6 +783,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))
