@@ -301,19 +301,17 @@ def answer(p):
 
 
 def readable_code(code):
-    """A spaced code ("1 1 1 1 2 2", "2 3 13 15") as a player reads it off a paper: a run of three
-    or more presses of one number written as its count ("1\u00d74"), the groups set two spaces apart,
-    so that a run need not be counted and a two-digit number does not run into its neighbours."""
+    """A spaced code ("1 1 1 1 2 2", "2 3 13 15") as a player reads it off a paper: the runs of one
+    number kept together, a run of four or more written as its count ("1\u00d74"), and each run set
+    apart from the next by a dot ("1\u00d74 \u00b7 2 2"), so that no run needs counting and a two-digit
+    number does not run into its neighbours (a paper's spaces are narrow)."""
     runs = []
     for n in code.split():
         if runs and runs[-1][0] == n:
-            runs[-1][1] += 1
+            runs[-1].append(n)
         else:
-            runs.append([n, 1])
-    groups = []
-    for n, count in runs:
-        groups += [f"{n}\u00d7{count}"] if count >= 3 else [n] * count
-    return "  ".join(groups)
+            runs.append([n])
+    return " \u00b7 ".join(f"{run[0]}\u00d7{len(run)}" if len(run) >= 4 else " ".join(run) for run in runs)
 
 
 def writer(caps, icons):

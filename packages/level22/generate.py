@@ -45,7 +45,7 @@ for p in PUZ.values():
     m = p["lock"] or p["taps"]
     for view, flags in VIEW_SETS.items():
         if m and m["clue"] in flags:
-            # A press code on a paper is long: its runs counted, its presses set apart.
+            # A press code on a paper is long: its runs set apart, so none is miscounted.
             ITEM_CLUES[view] = level_art.readable_code(level_art.answer(p)) if p["taps"] else level_art.answer(p)
             ITEM_LOCK[view] = level_art.number(p["view"], "zoom")
 # The mask's paper (iner7) opens half of lock 52's clue, zoom51's sight the other half (the
@@ -110,8 +110,47 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+# The rack's key lies behind room 9's grate, which stays shut till that room's block board is
+# solved: its card says so, or the grate reads as empty and the card as wrong.
+GRATE_KEY = [
+    "Put this key in the rack. It lies behind Room 9's grate, which opens once Room 9's block board is solved.",
+    "ضع هذا المفتاح في الرف. إنه خلف شبكة الغرفة 9، وتنفتح حين تُحلّ لوحة الكتل في الغرفة 9.",
+    "Sæt nøglen i stativet. Den ligger bag gitteret i rum 9, som åbner, når klodsbrættet i rum 9 er løst.",
+    "Mettez cette clé sur le râtelier. Elle est derrière la grille de la salle 9, qui s'ouvre une fois le plateau de blocs de la salle 9 résolu.",
+    "Steck diesen Schlüssel in das Gestell. Er liegt hinter dem Gitter in Raum 9, das aufgeht, sobald das Blockbrett in Raum 9 gelöst ist.",
+    "Βάλε αυτό το κλειδί στη θήκη. Βρίσκεται πίσω από τη σχάρα του δωματίου 9, που ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια του δωματίου 9.",
+    "Metti questa chiave nella rastrelliera. È dietro la grata della stanza 9, che si apre quando il tavoliere dei blocchi della stanza 9 è risolto.",
+    "この鍵を棚に掛けよう。鍵は部屋9の格子の奥にあり、部屋9のブロック盤を解くと格子が開く。",
+    "이 열쇠를 걸이에 넣으세요. 열쇠는 9번 방 창살 뒤에 있고, 9번 방의 블록 판을 풀면 창살이 열려요.",
+    "Letakkan kunci ini di rak. Ia di sebalik jeriji Bilik 9, yang terbuka apabila papan blok Bilik 9 diselesaikan.",
+    "Włóż ten klucz do stojaka. Leży za kratą w pokoju 9, która otwiera się po rozwiązaniu planszy z klockami w pokoju 9.",
+    "Coloque esta chave no suporte. Ela está atrás da grade da sala 9, que abre quando o tabuleiro de blocos da sala 9 é resolvido.",
+    "Вставьте этот ключ в стойку. Он лежит за решёткой комнаты 9, которая откроется, когда доска с брусками в комнате 9 будет решена.",
+    "Pon esta llave en el soporte. Está tras la reja de la sala 9, que se abre cuando se resuelve el tablero de bloques de la sala 9.",
+    "Sätt nyckeln i stället. Den ligger bakom gallret i rum 9, som öppnas när blockbrädet i rum 9 är löst.",
+    "Bu anahtarı rafa tak. Anahtar 9. odanın ızgarasının ardında; ızgara 9. odadaki blok tahtası çözülünce açılır.",
+    "Đặt chìa khóa này vào giá. Nó nằm sau song sắt của Phòng 9, song sắt mở khi bàn khối của Phòng 9 được giải."]
+GRATE_WORDS = [
+    "Opens once this room's block board is solved.",
+    "تنفتح حين تُحلّ لوحة الكتل في هذه الغرفة.",
+    "Åbner, når klodsbrættet i dette rum er løst.",
+    "S'ouvre une fois le plateau de blocs de cette salle résolu.",
+    "Geht auf, sobald das Blockbrett dieses Raums gelöst ist.",
+    "Ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια αυτού του δωματίου.",
+    "Si apre quando il tavoliere dei blocchi di questa stanza è risolto.",
+    "この部屋のブロック盤を解くと開く。",
+    "이 방의 블록 판을 풀면 열려요.",
+    "Terbuka apabila papan blok bilik ini diselesaikan.",
+    "Otwiera się po rozwiązaniu planszy z klockami w tym pokoju.",
+    "Abre quando o tabuleiro de blocos desta sala é resolvido.",
+    "Откроется, когда доска с брусками в этой комнате будет решена.",
+    "Se abre cuando se resuelve el tablero de bloques de esta sala.",
+    "Öppnas när blockbrädet i det här rummet är löst.",
+    "Bu odadaki blok tahtası çözülünce açılır.",
+    "Mở ra khi bàn khối của phòng này được giải."]
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
-                                             every_room=True)
+                                             every_room=True,
+                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -213,6 +252,8 @@ for n, target in GATES.items():
 
     def body(n=n, target=target):
         level_art.gate_lid(w, target)
+        if n == 69:
+            w("  place _ GrateWords x=40 y=176 noinput span=1..9")
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -394,6 +435,7 @@ w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
+level_art.word_symbol(w, "GrateWords", 220, 40, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
 for sym in sorted(set(RULE_OF.values())):
@@ -434,17 +476,19 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     level_art.folded_sheet(w, 9)
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
-        w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
-# Till the lion is whole its empty places read as a drop spot: it says under them that it shows its
+        # A long press code, its runs set apart, takes the paper's width in a smaller hand.
+        size = 20 if len(text) <= 24 else 17
+        w(f"  text clue x=10 y=70 w=280 h=60 size={size} bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+# Till the lion is whole its empty places read as a drop spot: it says below them that it shows its
 # code once all three pieces are held.
-level_art.word_symbol(w, "LionWords", 300, 50, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "LionWords", 200, 56, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     # The place of each piece, shown empty until it is taken: the lion holds three.
     w(f"  shape _ ellipse x={18 + 60 * (k - 1)} y=78 w=50 h=50 fill=#5A3E14 line=#2B2116 linewidth=2 noinput")
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
 w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
-w("  place _ LionWords x=-40 y=208 noinput span=1..1")
+w("  place _ LionWords x=10 y=136 noinput span=1..1")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -783,6 +827,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))
