@@ -481,14 +481,14 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
         w(f"  text clue x=10 y=70 w=280 h=60 size={size} bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 # Till the lion is whole its empty places read as a drop spot: it says below them that it shows its
 # code once all three pieces are held.
-level_art.word_symbol(w, "LionWords", 200, 56, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "LionWords", 210, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     # The place of each piece, shown empty until it is taken: the lion holds three.
     w(f"  shape _ ellipse x={18 + 60 * (k - 1)} y=78 w=50 h=50 fill=#5A3E14 line=#2B2116 linewidth=2 noinput")
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
 w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
-w("  place _ LionWords x=10 y=136 noinput span=1..1")
+w("  place _ LionWords x=5 y=134 noinput span=1..1")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -525,27 +525,65 @@ def spot(z, x, y):
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
 
 
-def lock_badge(lock, x, y, indent="    "):
-    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
-    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
-    far from it must (the chests look alike)."""
+def found_in(item):
+    """The close-up an item is picked up on (lying there, or a clip's reward there)."""
+    for z, lying in LYING.items():
+        if any(f == item for _, f in lying):
+            return z
+    return next((z for z, (items, _) in REWARDS.items() if item in items), None)
+
+
+def badge_plate(x, y, room, indent="    "):
+    """The dark plate a badge draws its picture on, at (x, y), `room` named at its right; the
+    picture's box (x, y, w, h) within it."""
     word, ww, wh = level_art.ROOM_WORD
     bw, bh = 84 + ww, 64
     w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 "
       "noinput")
-    sym = DRAWN_AS.get(lock) or SPOT.get(lock, WINDOW)[0]
+    if room:
+        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
+    return x + 6, y, 72, bh
+
+
+def badge_object(z, box, indent="    "):
+    """Close-up z's object drawn small in a badge's picture box."""
+    x, y, bw, bh = box
+    sym = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
     sw, sh = level_art.room_size(sym)
-    k = level_art.room_fit(sw, sh, 72, bh - 12, 4.0)
-    ox, oy = round(x + 6 + (72 - sw * k) / 2), round(y + (bh - sh * k) / 2)
-    w(f"{indent}place _ {sym} x={ox} y={oy} sx={k:.3f} sy={k:.3f} noinput")
+    k = level_art.room_fit(sw, sh, bw, bh - 12, 4.0)
+    w(f"{indent}place _ {sym} x={round(x + (bw - sw * k) / 2)} y={round(y + (bh - sh * k) / 2)} "
+      f"sx={k:.3f} sy={k:.3f} noinput")
+
+
+def code_source(lock, x, y, indent="    "):
+    """On a lock whose code lies elsewhere, where that code is: the clue's object, or the item that
+    opens to show it, drawn small on a plate with its room named. A chest dimmed till its clue is
+    seen says so what it waits for."""
+    views = [z for z, n in CLUE_LOCK.items() if n == lock] + [v for v, n in ITEM_LOCK.items() if n == lock]
+    if not views:
+        return
+    v = views[0]
+    if isinstance(v, str):
+        item = next(e["item"] for e in SPEC["examine"] if e["view"] == v)
+        at = found_in(item)
+        bx, by, _, _ = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{at}") if at else None, indent)
+        w(f"{indent}place _ Item frame={item} stop x={bx + 8} y={by + 7} noinput")
+    else:
+        badge_object(v, badge_plate(x, y, level_art.room_of(SPEC, f"zoom{v}"), indent), indent)
+
+
+def lock_badge(lock, x, y, indent="    "):
+    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
+    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
+    far from it must (the chests look alike)."""
+    box = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{lock}"), indent)
+    badge_object(lock, box, indent)
+    bh = box[3]
     wheels = len(LOCKS.get(lock, ()))
     x0 = x + 42 - (wheels * 12) // 2
     for i in range(wheels):
         w(f"{indent}shape _ rect x={x0 + 12 * i + 1} y={y + bh // 2 - 8} w=10 h=16 radius=2 fill=#D8AE48 "
           "line=#4A2E18 linewidth=1 noinput")
-    room = level_art.room_of(SPEC, f"zoom{lock}")
-    if room:
-        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
 
 
 def scene_spots(s):
@@ -664,6 +702,8 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
+        code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
@@ -729,7 +769,7 @@ CHAIN_WORDS = [
     "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
 LION_WORDS = [
     "Its code shows once you hold all three pieces.",
-    "يظهر رمزه حين تحمل القطع الثلاث كلها.",
+    "يظهر رمزه حين تجمع القطع الثلاث.",
     "Koden vises, når du har alle tre brikker.",
     "Son code apparaît quand vous avez les trois pièces.",
     "Sein Code erscheint, sobald du alle drei Teile hast.",
@@ -737,7 +777,7 @@ LION_WORDS = [
     "Il suo codice appare quando hai tutti e tre i pezzi.",
     "三つのかけらをすべて持つとコードが現れる。",
     "세 조각을 모두 가지면 코드가 나타나요.",
-    "Kodnya muncul apabila anda memegang ketiga-tiga kepingan.",
+    "Kodnya muncul apabila ketiga-tiga kepingan ada.",
     "Kod pojawi się, gdy będziesz mieć wszystkie trzy elementy.",
     "O código aparece quando você tiver as três peças.",
     "Код появится, когда у вас будут все три части.",
