@@ -300,6 +300,20 @@ def answer(p):
     return " ".join(re.findall(r"\d+", p["taps"]["answer"]))
 
 
+def readable_code(code):
+    """A spaced code ("1 1 1 1 2 2", "2 3 13 15") as a player reads it off a paper: the runs of one
+    number kept together, a run of four or more written as its count ("1\u00d74"), and each run set
+    apart from the next by a dot ("1\u00d74 \u00b7 2 2"), so that no run needs counting and a two-digit
+    number does not run into its neighbours (a paper's spaces are narrow)."""
+    runs = []
+    for n in code.split():
+        if runs and runs[-1][0] == n:
+            runs[-1].append(n)
+        else:
+            runs.append([n])
+    return " \u00b7 ".join(f"{run[0]}\u00d7{len(run)}" if len(run) >= 4 else " ".join(run) for run in runs)
+
+
 def writer(caps, icons):
     """A generator's package as it is written: its lines, the writer `w` of one line (an empty one
     by default) and `item_frames` bound to the level's strip captions and icons."""
@@ -931,11 +945,19 @@ def press_pips_width(presses):
 
 def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
-    on the frames `danger` spans (first, last), when a step there is struck, green on all the
-    others, when it is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
-    first, last = danger
-    safe = ([f"1..{first - 1}"] if first > 1 else []) + ([f"{last + 1}..{frames}"] if last < frames else [])
-    for look, spans in (("fill=#B23A3A shade=#6A1E1E", [f"{first}..{last}"]), ("fill=#3FC08E shade=#1E6A4E", safe)):
+    on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
+    strikes more than once a loop), when a step there is struck, green on all the others, when it
+    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
+    windows = sorted([danger] if isinstance(danger[0], int) else danger)
+    red, safe, start = [], [], 1
+    for first, last in windows:
+        red.append(f"{first}..{last}")
+        if first > start:
+            safe.append(f"{start}..{first - 1}")
+        start = max(start, last + 1)
+    if start <= frames:
+        safe.append(f"{start}..{frames}")
+    for look, spans in (("fill=#B23A3A shade=#6A1E1E", red), ("fill=#3FC08E shade=#1E6A4E", safe)):
         for span in spans:
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 

@@ -45,7 +45,8 @@ for p in PUZ.values():
     m = p["lock"] or p["taps"]
     for view, flags in VIEW_SETS.items():
         if m and m["clue"] in flags:
-            ITEM_CLUES[view] = level_art.answer(p)
+            # A press code on a paper is long: its runs set apart, so none is miscounted.
+            ITEM_CLUES[view] = level_art.readable_code(level_art.answer(p)) if p["taps"] else level_art.answer(p)
             ITEM_LOCK[view] = level_art.number(p["view"], "zoom")
 # The mask's paper (iner7) opens half of lock 52's clue, zoom51's sight the other half (the
 # description's own code joins them): it shows the code whose clue it completes, and whose it is.
@@ -72,6 +73,14 @@ OWN = {n: [s["items"][0] for s in t["sockets"]] for n, t in SPEC.sockets().items
 # A look of its own for every such item, across all the sets, so no item seems to fit a socket of
 # another set: a shape (in turn) in a colour of its own.
 OWN_ITEMS = [item for items in OWN.values() for item in items]
+# Items dropped on a target of their own (no socket set) that look like another item dropped
+# elsewhere: marked too, and their hollow shows the mark, or two alike tokens from one room read as
+# fitting either box.
+SINGLE = {n: items for n, items in DROPS.items() if n and n not in SOCKETS}
+DROPPED = [item for items in DROPS.values() for item in items] + [
+    item for t in SPEC.sockets().values() for item in t["items"] + [i for s in t["sockets"] for i in s["items"]]]
+OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
+                     if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
 ITEM_MARKS = level_art.own_marks(OWN_ITEMS)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
@@ -101,8 +110,47 @@ w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#C9A04A noinput")
 w("  shape _ rect x=16 y=30 w=12 h=6 fill=#4A4136 noinput")
 w("  frame 2")
 w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+# The rack's key lies behind room 9's grate, which stays shut till that room's block board is
+# solved: its card says so, or the grate reads as empty and the card as wrong.
+GRATE_KEY = [
+    "Put this key in the rack. It lies behind Room 9's grate, which opens once Room 9's block board is solved.",
+    "ضع هذا المفتاح في الرف. إنه خلف شبكة الغرفة 9، وتنفتح حين تُحلّ لوحة الكتل في الغرفة 9.",
+    "Sæt nøglen i stativet. Den ligger bag gitteret i rum 9, som åbner, når klodsbrættet i rum 9 er løst.",
+    "Mettez cette clé sur le râtelier. Elle est derrière la grille de la salle 9, qui s'ouvre une fois le plateau de blocs de la salle 9 résolu.",
+    "Steck diesen Schlüssel in das Gestell. Er liegt hinter dem Gitter in Raum 9, das aufgeht, sobald das Blockbrett in Raum 9 gelöst ist.",
+    "Βάλε αυτό το κλειδί στη θήκη. Βρίσκεται πίσω από τη σχάρα του δωματίου 9, που ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια του δωματίου 9.",
+    "Metti questa chiave nella rastrelliera. È dietro la grata della stanza 9, che si apre quando il tavoliere dei blocchi della stanza 9 è risolto.",
+    "この鍵を棚に掛けよう。鍵は部屋9の格子の奥にあり、部屋9のブロック盤を解くと格子が開く。",
+    "이 열쇠를 걸이에 넣으세요. 열쇠는 9번 방 창살 뒤에 있고, 9번 방의 블록 판을 풀면 창살이 열려요.",
+    "Letakkan kunci ini di rak. Ia di sebalik jeriji Bilik 9, yang terbuka apabila papan blok Bilik 9 diselesaikan.",
+    "Włóż ten klucz do stojaka. Leży za kratą w pokoju 9, która otwiera się po rozwiązaniu planszy z klockami w pokoju 9.",
+    "Coloque esta chave no suporte. Ela está atrás da grade da sala 9, que abre quando o tabuleiro de blocos da sala 9 é resolvido.",
+    "Вставьте этот ключ в стойку. Он лежит за решёткой комнаты 9, которая откроется, когда доска с брусками в комнате 9 будет решена.",
+    "Pon esta llave en el soporte. Está tras la reja de la sala 9, que se abre cuando se resuelve el tablero de bloques de la sala 9.",
+    "Sätt nyckeln i stället. Den ligger bakom gallret i rum 9, som öppnas när blockbrädet i rum 9 är löst.",
+    "Bu anahtarı rafa tak. Anahtar 9. odanın ızgarasının ardında; ızgara 9. odadaki blok tahtası çözülünce açılır.",
+    "Đặt chìa khóa này vào giá. Nó nằm sau song sắt của Phòng 9, song sắt mở khi bàn khối của Phòng 9 được giải."]
+GRATE_WORDS = [
+    "Opens once this room's block board is solved.",
+    "تنفتح حين تُحلّ لوحة الكتل في هذه الغرفة.",
+    "Åbner, når klodsbrættet i dette rum er løst.",
+    "S'ouvre une fois le plateau de blocs de cette salle résolu.",
+    "Geht auf, sobald das Blockbrett dieses Raums gelöst ist.",
+    "Ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια αυτού του δωματίου.",
+    "Si apre quando il tavoliere dei blocchi di questa stanza è risolto.",
+    "この部屋のブロック盤を解くと開く。",
+    "이 방의 블록 판을 풀면 열려요.",
+    "Terbuka apabila papan blok bilik ini diselesaikan.",
+    "Otwiera się po rozwiązaniu planszy z klockami w tym pokoju.",
+    "Abre quando o tabuleiro de blocos desta sala é resolvido.",
+    "Откроется, когда доска с брусками в этой комнате будет решена.",
+    "Se abre cuando se resuelve el tablero de bloques de esta sala.",
+    "Öppnas när blockbrädet i det här rummet är löst.",
+    "Bu odadaki blok tahtası çözülünce açılır.",
+    "Mở ra khi bàn khối của phòng này được giải."]
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
-                                             every_room=True)
+                                             every_room=True,
+                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -147,6 +195,8 @@ for n in sorted(STEPPED):
         else:
             for i, item in enumerate(DROPS.get(n, [])):
                 w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
+                if item in ITEM_MARKS:
+                    ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
                 w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
         if n in SWITCHED:
             w("  place sw Switch x=220 y=90 noinput span=10..19")
@@ -183,6 +233,9 @@ for n, items in DROPS.items():
             # main10 shows the ladder's place as the clip itself: a stone block, as its hot-spot is.
             w("  place _ SpotBlock x=0 y=0 sx=4.286 sy=3.667 noinput")
         level_art.drop_slot(w, item)
+        if item in ITEM_MARKS:
+            # The item's own mark in the hollow until the item covers it.
+            ITEM_MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
         clue_text(n, 10)
         rewards(n, 10)
         way_in(n, 10)
@@ -199,6 +252,8 @@ for n, target in GATES.items():
 
     def body(n=n, target=target):
         level_art.gate_lid(w, target)
+        if n == 69:
+            w("  place _ GrateWords x=40 y=176 noinput span=1..9")
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -334,11 +389,21 @@ def run_x(k, f):
 
 w("symbol Runner autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
+# The arrow that moves the runner on, by step (the other does nothing; the last step takes either),
+# drawn over his head while he waits for it, as the buttons draw it.
+RIGHT_ARROW = {1: "\u25bc", 2: "\u25b2", 3: "\u25bc", 4: "\u25b2", 5: "\u25bc", 6: "\u25b2\u25bc"}
+ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
     w(f"  place body Runner x={STEP_X[k - 1]} y={BODY_Y} noinput")
     w(f"    key 1 x={STEP_X[k - 1]}")
     w(f"    key {RUN_FRAMES[k]} x={STEP_X[k]}")
+    arrows = RIGHT_ARROW.get(k, "")
+    for i, a in enumerate(arrows):
+        # Within the runner's width, above the raised hazards' reach, so the hazard tests see the
+        # runner's box as before.
+        x, y = STEP_X[k - 1] + 4, 252 - 18 * (len(arrows) - 1 - i)
+        w(f"  shape _ poly x={x} y={y} points={ARROW_PTS[a]} fill=#FFF4D8 line=#2B2116 linewidth=2 noinput span=1..1")
 w("symbol Hit autoplay=no shape=rect w=10 h=60 fill=#2E9C74 alpha=0.01")
 for step, (kind, i, windows) in HAZARDS.items():
     # The hit area spans the stretch from where the run's window begins to the stand it ends on.
@@ -352,6 +417,9 @@ for step, (kind, i, windows) in HAZARDS.items():
     clip = "Swing" if kind == "b" else "Loop"
     # The chains and rings swing by themselves; the trap only reads their frames.
     w(f"symbol {clip}{i} frames={HAZARD_FRAMES}")
+    # A lamp on the wall over the hazard's stretch keeps its time: green while it is up, red while
+    # it is down and strikes.
+    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES)
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -367,6 +435,7 @@ w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
+level_art.word_symbol(w, "GrateWords", 220, 40, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
 for sym in sorted(set(RULE_OF.values())):
@@ -384,8 +453,8 @@ w("  place c3 StillRing x=520 y=60 noinput")
 w("  place c4 StillRing x=600 y=60 noinput")
 w(f"  place door TrapDoor x={STEP_X[7] - 18} y=230")
 w(f"  place man2 Beyond x={STEP_X[7] + 18} y=300")
-w(f"  button n1 x=40 y=400 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-w(f"  button n2 x=150 y=400 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
+w(f"  button n1 x=40 y=384 w=90 h=44 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+w(f"  button n2 x=150 y=384 w=90 h=44 {BTN} label=\"\u25bc\" colour=#FFF4D8")
 # What the two buttons do, drawn and worded beside them: a runner stepping on under a raised chain.
 # It ends above the item-name plate at the stage's foot.
 w("  shape _ rect x=250 y=372 w=300 h=64 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
@@ -407,13 +476,19 @@ for k in (2, 4, 5, 6, 7, 8, 9, 10):
     level_art.folded_sheet(w, 9)
     text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
-        w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+        # A long press code, its runs set apart, takes the paper's width in a smaller hand.
+        size = 20 if len(text) <= 24 else 17
+        w(f"  text clue x=10 y=70 w=280 h=60 size={size} bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+# Till the lion is whole its empty places read as a drop spot: it says below them that it shows its
+# code once all three pieces are held.
+level_art.word_symbol(w, "LionWords", 210, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Lion frames=2 autoplay=no shape=ellipse w=220 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for k in range(1, 4):
     # The place of each piece, shown empty until it is taken: the lion holds three.
     w(f"  shape _ ellipse x={18 + 60 * (k - 1)} y=78 w=50 h=50 fill=#5A3E14 line=#2B2116 linewidth=2 noinput")
     w(f"  place s{k} Item frame={14 + k} stop x={20 + 60 * (k - 1)} y=80 noinput")
 w(f"  text clue x=30 y=130 w=160 h=40 size=20 bold align=center colour=#2B2116 noinput on=2 \"{ITEM_CLUES['iner3']}\"")
+w("  place _ LionWords x=5 y=134 noinput span=1..1")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
@@ -450,27 +525,65 @@ def spot(z, x, y):
 DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
 
 
-def lock_badge(lock, x, y, indent="    "):
-    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
-    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
-    far from it must (the chests look alike)."""
+def found_in(item):
+    """The close-up an item is picked up on (lying there, or a clip's reward there)."""
+    for z, lying in LYING.items():
+        if any(f == item for _, f in lying):
+            return z
+    return next((z for z, (items, _) in REWARDS.items() if item in items), None)
+
+
+def badge_plate(x, y, room, indent="    "):
+    """The dark plate a badge draws its picture on, at (x, y), `room` named at its right; the
+    picture's box (x, y, w, h) within it."""
     word, ww, wh = level_art.ROOM_WORD
     bw, bh = 84 + ww, 64
     w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 "
       "noinput")
-    sym = DRAWN_AS.get(lock) or SPOT.get(lock, WINDOW)[0]
+    if room:
+        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
+    return x + 6, y, 72, bh
+
+
+def badge_object(z, box, indent="    "):
+    """Close-up z's object drawn small in a badge's picture box."""
+    x, y, bw, bh = box
+    sym = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
     sw, sh = level_art.room_size(sym)
-    k = level_art.room_fit(sw, sh, 72, bh - 12, 4.0)
-    ox, oy = round(x + 6 + (72 - sw * k) / 2), round(y + (bh - sh * k) / 2)
-    w(f"{indent}place _ {sym} x={ox} y={oy} sx={k:.3f} sy={k:.3f} noinput")
+    k = level_art.room_fit(sw, sh, bw, bh - 12, 4.0)
+    w(f"{indent}place _ {sym} x={round(x + (bw - sw * k) / 2)} y={round(y + (bh - sh * k) / 2)} "
+      f"sx={k:.3f} sy={k:.3f} noinput")
+
+
+def code_source(lock, x, y, indent="    "):
+    """On a lock whose code lies elsewhere, where that code is: the clue's object, or the item that
+    opens to show it, drawn small on a plate with its room named. A chest dimmed till its clue is
+    seen says so what it waits for."""
+    views = [z for z, n in CLUE_LOCK.items() if n == lock] + [v for v, n in ITEM_LOCK.items() if n == lock]
+    if not views:
+        return
+    v = views[0]
+    if isinstance(v, str):
+        item = next(e["item"] for e in SPEC["examine"] if e["view"] == v)
+        at = found_in(item)
+        bx, by, _, _ = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{at}") if at else None, indent)
+        w(f"{indent}place _ Item frame={item} stop x={bx + 8} y={by + 7} noinput")
+    else:
+        badge_object(v, badge_plate(x, y, level_art.room_of(SPEC, f"zoom{v}"), indent), indent)
+
+
+def lock_badge(lock, x, y, indent="    "):
+    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
+    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
+    far from it must (the chests look alike)."""
+    box = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{lock}"), indent)
+    badge_object(lock, box, indent)
+    bh = box[3]
     wheels = len(LOCKS.get(lock, ()))
     x0 = x + 42 - (wheels * 12) // 2
     for i in range(wheels):
         w(f"{indent}shape _ rect x={x0 + 12 * i + 1} y={y + bh // 2 - 8} w=10 h=16 radius=2 fill=#D8AE48 "
           "line=#4A2E18 linewidth=1 noinput")
-    room = level_art.room_of(SPEC, f"zoom{lock}")
-    if room:
-        w(f"{indent}place _ {word.format(room)} x={x + 80} y={y + (bh - wh) // 2} noinput")
 
 
 def scene_spots(s):
@@ -589,6 +702,8 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
+        code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
@@ -635,23 +750,41 @@ HIT = ["A chain knocked you back.", "أعادتك سلسلة إلى الوراء
        "En kedja slog dig tillbaka.", "Bir zincir seni geri savurdu.", "Một sợi xích hất bạn lùi lại."]
 # What the chain trap's two arrow buttons do (the plate beside them).
 CHAIN_WORDS = [
-    "At each step one arrow moves the runner on, the other does nothing. Pass each chain while it is up.",
-    "في كل خطوة يحرّك سهم واحد العدّاء إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة وهي مرفوعة.",
-    "Ved hvert trin flytter den ene pil løberen frem, den anden gør intet. Passér hver kæde, mens den er oppe.",
-    "À chaque pas, une flèche fait avancer le coureur, l'autre ne fait rien. Passez chaque chaîne quand elle est levée.",
-    "Bei jedem Schritt bringt ein Pfeil den Läufer weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange sie oben ist.",
-    "Σε κάθε βήμα ένα βέλος πάει τον δρομέα μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο είναι πάνω.",
-    "A ogni passo una freccia fa avanzare il corridore, l'altra non fa nulla. Passa ogni catena quando è alzata.",
-    "各段で片方の矢印は走者を進め、もう片方は何もしない。鎖が上がっている間に通り抜けよう。",
-    "단마다 화살표 하나는 달리는 사람을 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 사슬이 올라가 있을 때 지나가세요.",
-    "Pada setiap langkah satu anak panah menggerakkan pelari, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika ia terangkat.",
-    "Na każdym kroku jedna strzałka przesuwa biegacza, druga nic nie robi. Mijaj każdy łańcuch, gdy jest w górze.",
-    "Em cada passo uma seta faz o corredor avançar, a outra não faz nada. Passe cada corrente enquanto está em cima.",
-    "На каждом шаге одна стрелка двигает бегуна вперёд, другая ничего не делает. Проходите цепь, пока она поднята.",
-    "En cada paso una flecha hace avanzar al corredor y la otra no hace nada. Pasa cada cadena mientras está arriba.",
-    "Vid varje steg flyttar en pil löparen framåt, den andra gör ingenting. Passera varje kedja medan den är uppe.",
-    "Her adımda bir ok koşucuyu ilerletir, öteki hiçbir şey yapmaz. Her zinciri yukarıdayken geç.",
-    "Ở mỗi bước, một mũi tên đưa người chạy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi nó đang nâng lên."]
+    "The arrow over the runner moves him on; the other does nothing. Pass each chain while its lamp is green.",
+    "السهم فوق العدّاء يحرّكه إلى الأمام، والآخر لا يفعل شيئًا. اعبر كل سلسلة ومصباحها أخضر.",
+    "Pilen over løberen flytter ham frem, den anden gør intet. Passér hver kæde, mens dens lampe er grøn.",
+    "La flèche au-dessus du coureur le fait avancer, l'autre ne fait rien. Passez chaque chaîne quand sa lampe est verte.",
+    "Der Pfeil über dem Läufer bringt ihn weiter, der andere tut nichts. Lauf unter jeder Kette durch, solange ihre Lampe grün ist.",
+    "Το βέλος πάνω από τον δρομέα τον πάει μπροστά, το άλλο δεν κάνει τίποτα. Πέρνα κάθε αλυσίδα όσο η λάμπα της είναι πράσινη.",
+    "La freccia sopra il corridore lo fa avanzare, l'altra non fa nulla. Passa ogni catena quando la sua lampada è verde.",
+    "走者の上の矢印で前に進み、もう片方は何もしない。ランプが緑の間に鎖を通り抜けよう。",
+    "달리는 사람 위의 화살표가 앞으로 보내고, 다른 하나는 아무것도 하지 않아요. 등이 초록일 때 사슬을 지나가세요.",
+    "Anak panah di atas pelari menggerakkannya, yang lain tidak berbuat apa-apa. Lalu setiap rantai ketika lampunya hijau.",
+    "Strzałka nad biegaczem przesuwa go dalej, druga nic nie robi. Mijaj każdy łańcuch, gdy jego lampka jest zielona.",
+    "A seta sobre o corredor o faz avançar, a outra não faz nada. Passe cada corrente enquanto a sua lâmpada está verde.",
+    "Стрелка над бегуном двигает его вперёд, другая ничего не делает. Проходите цепь, пока её лампа зелёная.",
+    "La flecha sobre el corredor lo hace avanzar y la otra no hace nada. Pasa cada cadena mientras su lámpara está verde.",
+    "Pilen över löparen flyttar honom framåt, den andra gör ingenting. Passera varje kedja medan dess lampa är grön.",
+    "Koşucunun üstündeki ok onu ilerletir, öteki hiçbir şey yapmaz. Her zinciri lambası yeşilken geç.",
+    "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
+LION_WORDS = [
+    "Its code shows once you hold all three pieces.",
+    "يظهر رمزه حين تجمع القطع الثلاث.",
+    "Koden vises, når du har alle tre brikker.",
+    "Son code apparaît quand vous avez les trois pièces.",
+    "Sein Code erscheint, sobald du alle drei Teile hast.",
+    "Ο κωδικός του φαίνεται μόλις έχεις και τα τρία κομμάτια.",
+    "Il suo codice appare quando hai tutti e tre i pezzi.",
+    "三つのかけらをすべて持つとコードが現れる。",
+    "세 조각을 모두 가지면 코드가 나타나요.",
+    "Kodnya muncul apabila ketiga-tiga kepingan ada.",
+    "Kod pojawi się, gdy będziesz mieć wszystkie trzy elementy.",
+    "O código aparece quando você tiver as três peças.",
+    "Код появится, когда у вас будут все три части.",
+    "Su código aparece cuando tienes las tres piezas.",
+    "Koden syns när du har alla tre bitarna.",
+    "Üç parçanın hepsi sende olunca kodu görünür.",
+    "Mã hiện ra khi bạn có đủ cả ba mảnh."]
 # The boards' rules: what a move does, and where the goal is shown (the goal button).
 DISC_RULE = [
     "Tap a disc to give it its next colour. Goal: the colours the goal button shows.",
@@ -734,6 +867,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))

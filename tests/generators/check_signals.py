@@ -70,13 +70,15 @@ def checks(level_art, check):
         order = sorted(range(rows * cols), key=lambda i: (cells[i][1], cells[i][0]))
         check(f"{what}: places laid row by row", order == list(range(rows * cols)))
 
-    for danger, frames in (((5, 13), 30), ((1, 4), 20), ((10, 30), 30), ((1, 30), 30)):
+    for danger, frames in (((5, 13), 30), ((1, 4), 20), ((10, 30), 30), ((1, 30), 30),
+                           ([(1, 10), (70, 75), (150, 160)], 300), ([(50, 80), (176, 200)], 300)):
         out = []
         level_art.trap_lamp(out.append, 0, 0, danger, frames)
         what = f"trap_lamp {danger} of {frames}"
+        windows = [danger] if isinstance(danger, tuple) else danger
         check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, frames + 1)))
         check(f"{what}: red exactly on the frames it strikes", all(
-            ("#B23A3A" in on(out, f)[0]) == (danger[0] <= f <= danger[1]) for f in range(1, frames + 1)))
+            ("#B23A3A" in on(out, f)[0]) == any(a <= f <= b for a, b in windows) for f in range(1, frames + 1)))
 
 
 if __name__ == "__main__":

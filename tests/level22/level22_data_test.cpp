@@ -103,9 +103,24 @@ TEST(Level22Data, TheCluesInTheArtAnswerTheLocksAndPanels) {
       EXPECT_EQ(clueShown(*pkg, l.lock.cluestr), testsupport::spaced(l.lock.ansarr)) << "lock " << l.n;
     }
   }
-  // A panel's answer names its buttons ("q6q3q2"); its clue gives their numbers.
+  // A panel's answer names its buttons ("q6q3q2"); its clue gives their numbers, the runs of one
+  // number set apart by dots and the long ones counted ("1\u00d74 \u00b7 2"), read back press by press.
+  const auto read = [](const std::string& s) {
+    std::string out;
+    for (std::string::size_type at = 0; at < s.size();) {
+      auto end = s.find(' ', at);
+      if (end == std::string::npos) end = s.size();
+      const std::string word = s.substr(at, end - at);
+      at = end + 1;
+      if (word == "\u00b7") continue;
+      const auto times = word.find("\u00d7");
+      const int count = times == std::string::npos ? 1 : std::stoi(word.substr(times + 2));
+      for (int i = 0; i < count; ++i) out += (out.empty() ? "" : " ") + word.substr(0, times);
+    }
+    return out;
+  };
   for (const auto& t : l22::tapRows()) {
-    EXPECT_EQ(clueShown(*pkg, t.seq.clue), testsupport::spaced(testsupport::tapButtons(t.seq.strs)))
+    EXPECT_EQ(read(clueShown(*pkg, t.seq.clue)), testsupport::spaced(testsupport::tapButtons(t.seq.strs)))
         << "panel " << t.n;
   }
 }
