@@ -15,7 +15,7 @@ NITEMS = len(CAPS) - 1
 WORD = {"SealPiece": "Seal", "CluePaper": "Clue", "OilFlask": "Oil", "Gear": "Gear", "Note": "Note",
         "Crank": "Crank"}
 ICON = {"Seal": "StIconStone", "Clue": "StIconScroll", "Oil": "StIconFlask", "Gear": "StIconWheel",
-        "Note": "StIconScroll", "Crank": "StIconTool"}
+        "Note": "StIconScroll", "Crank": "StIconCrank"}
 PUZZLES, TARGETS = SPEC.puzzles(), SPEC.sockets()
 # The seal's four stones share one icon and each fits one socket only: each carries a mark of its
 # own (a shape on a disc of its colour), and its socket bears the same mark, faint, until it is in.
@@ -61,14 +61,34 @@ w("#                  zoom10 turning rings (timed)")
 w("#   main3 vault:   zoom6 winch, zoom11 swap board, zoom7 door seal; exitDoor leads to the end")
 w("# Items: 1-3 and 9 seal pieces, 4 clue paper, 5 oil flask, 6 gear, 7 note, 8 crank.")
 w("package Cryptwork2 level=2 root=LevelTop")
-w("use StIconStone StIconScroll StIconWheel StIconTool StIconFlask StIconCoin " + " ".join(level_art.USED_WORDS))
+w("use StIconStone StIconScroll StIconWheel StIconCrank StIconFlask StIconCoin " + " ".join(level_art.USED_WORDS))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=176 ms=2000 volume=0.3"]:
     w("sound " + s)
 w()
 level_art.screen_symbols(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None, marks=MARKS)
+# The lock's card: its paper is found shut, and shows the code only once opened.
+OPEN_PAPER = ["Open the clue paper: tap its seal, and it shows the code.",
+              "افتح ورقة الدليل: اضغط على ختمها فتُظهر الرمز.",
+              "Åbn ledetrådspapiret: tryk på seglet, så viser det koden.",
+              "Ouvrez le papier-indice : touchez son sceau, il montre le code.",
+              "Öffne den Hinweiszettel: tippe auf sein Siegel, dann zeigt er den Code.",
+              "Άνοιξε το χαρτί του στοιχείου: πάτα τη σφραγίδα και δείχνει τον κωδικό.",
+              "Apri il foglio dell'indizio: tocca il sigillo e mostra il codice.",
+              "手がかりの紙を開こう：封をタップすると暗号が見える。",
+              "단서 종이를 펼치세요: 봉인을 누르면 암호가 보입니다.",
+              "Buka kertas petunjuk: ketik meterainya, dan ia menunjukkan kod.",
+              "Otwórz kartkę ze wskazówką: dotknij pieczęci, a pokaże kod.",
+              "Abra o papel da pista: toque no selo e ele mostra o código.",
+              "Разверните бумагу с подсказкой: нажмите на печать, и она покажет код.",
+              "Abre el papel de la pista: toca su sello y mostrará el código.",
+              "Öppna ledtrådspappret: tryck på sigillet, så visar det koden.",
+              "İpucu kâğıdını aç: mührüne dokun, şifreyi gösterir.",
+              "Mở tờ giấy manh mối: chạm vào dấu niêm phong, nó sẽ hiện mã."]
+LOCK_HINT = level_art.number(SPEC.hint_buttons()[2], "mcHint_")
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None, marks=MARKS,
+                                             overrides={LOCK_HINT: dict(texts=OPEN_PAPER)})
 HINT_PICS(w)
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
@@ -105,6 +125,11 @@ for f in range(1, 8):
     w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
 level_art.lock_handle(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
+# Under a panel that takes nothing yet, while it waits (the engine shows `<clip>_unarmed` as long,
+# and the view row the seal's): what wakes it, so a refused press never reads as a wrong code.
+w("symbol LockAsleep languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol StonesAsleep languages autoplay=no shape=rect w=320 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol SealAsleep languages autoplay=no shape=rect w=290 h=28 radius=6 fill=#2B2116 alpha=0.85")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()
 w("# The two pages of the note: the navigator turns them.")
@@ -126,6 +151,8 @@ w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=
   "line=#6A5336 linewidth=2")
 w("  shape _ rect x=20 y=24 w=200 h=2 fill=#A08A60 noinput")
 w("  shape _ rect x=20 y=130 w=200 h=2 fill=#A08A60 noinput")
+# Shut, it shows that a tap opens it: a bare sheet read as a blank paper.
+level_art.sealed_paper(w, 240, 160)
 w("  text code x=40 y=60 w=160 h=36 size=26 colour=#2B2116 align=center bold noinput on=10 "
   f"\"{level_art.answer(PUZZLES[2])}\"")
 w()
@@ -190,6 +217,12 @@ for i in range(WHEELS):
     x, y = centred(2, (i - (WHEELS - 1) / 2) * min(0.28, 1.0 / WHEELS), PANEL_MID, 44)
     w(f"  place q{i + 1} Wheel x={x} y={y - 3} span=1..1")
 rewards(2, z=1.5)
+# The hall's copy of the lock: its drums bare, since only the close-up's turn (a copy that showed
+# digits showed the first ones for good, whatever the lock was set to).
+clip_head("Lock2Copy", 2)
+for i in range(WHEELS):
+    x, y = centred(2, (i - (WHEELS - 1) / 2) * min(0.28, 1.0 / WHEELS), PANEL_MID, 44)
+    w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput")
 w()
 w("# The stiff lever: upright and rusted in its slot until oiled, then thrown down (the rendered")
 w("# layer, from frame 2 on), the gear it held free at its foot.")
@@ -227,11 +260,21 @@ def winch(view):
     cx, cy = face(6, *GEAR)
     arm, knob = metres(6, 0.06), metres(6, 0.1)
     drop = metres(6, 0.3)
-    for span, faint in (("2..2", " opacity=0.35"), ("3..10", "")):
-        w(f"  shape _ rect x={cx - arm / 2:.1f} y={cy:.1f} w={arm:.1f} h={drop:.1f} radius=3 fill=#8C8170 "
-          f"shade=#4A4136{faint} noinput span={span}")
-        w(f"  shape _ ellipse x={cx - knob / 2:.1f} y={cy + drop - knob / 2:.1f} w={knob:.1f} h={knob:.1f} fill=#7A4C28 "
-          f"line=#2E1C0E linewidth=2{faint} noinput span={span}")
+    # Waited for, faint, hanging down (frame 2); put on, it turns the axle twice round while the
+    # winch winds (frames 3 to 10), so the drop is seen doing its work, and rests hanging down.
+    turns = [(2, 0.0, " opacity=0.35")] + [(f, 720.0 * (f - 3) / 7, "") for f in range(3, 11)]
+    for f, angle, faint in turns:
+        a = math.radians(angle)
+        # The arm's four corners, turned about the axle; then the knob at its end.
+        corners = [(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a))
+                   for x, y in ((-arm / 2, 0), (arm / 2, 0), (arm / 2, drop), (-arm / 2, drop))]
+        x0, y0 = min(c[0] for c in corners), min(c[1] for c in corners)
+        points = ";".join(f"{x - x0:.1f},{y - y0:.1f}" for x, y in corners)
+        w(f"  shape _ poly x={cx + x0:.1f} y={cy + y0:.1f} points={points} fill=#8C8170 shade=#4A4136{faint} "
+          f"noinput span={f}..{f}")
+        kx, ky = cx - drop * math.sin(a), cy + drop * math.cos(a)
+        w(f"  shape _ ellipse x={kx - knob / 2:.1f} y={ky - knob / 2:.1f} w={knob:.1f} h={knob:.1f} fill=#7A4C28 "
+          f"line=#2E1C0E linewidth=2{faint} noinput span={f}..{f}")
 
 
 winch("zoom6")
@@ -387,6 +430,7 @@ w("  frame game")
 # gave them), and the copies of the close-ups' clips on their objects.
 PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
            10: "Board10", 11: "Board11"}
+SCENE_SYM = {2: "Lock2Copy"}
 # The ways between the rooms, each on its rendered doorway.
 WAYS = {1: [("main2", "WordOn")], 2: [("main1", "WordBack"), ("main3", "WordOn")], 3: [("main2", "WordBack")]}
 # The piece board shows its pieces on the hall's panel too.
@@ -416,7 +460,11 @@ for room in plan.level_plan(SPEC.d):
         w(f"    place {path} Item frame={f} stop x={x + bw // 2 - 22} y={y + bh + 4} hidden")
     for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
         x, y, k, _ = level_art.render_clip_at(places[f"zoom{n}"])
-        w(f"    place puz{n} {PUZ_SYM[n]} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+        w(f"    place puz{n} {SCENE_SYM.get(n, PUZ_SYM[n])} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    if s == 3:
+        # While the seal's hot-spot is hidden (the engine shows its `_spent` mark as long), a tap on
+        # it does nothing: the sign, over the seal's copy, says what wakes it.
+        w("    place zoom7_spent SealAsleep x=290 y=284 noinput hidden")
 # The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
 # machine, the hint, and the controls of the skippable boards and the challenges.
 CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}
@@ -440,6 +488,9 @@ for z, row in ZOOMS.items():
     if lock and lock["button"]:
         # Under the panel, on its sill: beside it stands the hall's lever.
         w(f"    place {lock['button']} Lock x=370 y=398")
+        w(f"    place puz{z}_unarmed LockAsleep x=250 y=352 noinput")
+    if PUZZLES.get(z, {}).get("taps"):
+        w(f"    place puz{z}_unarmed StonesAsleep x=240 y=400 noinput")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
     if z in SKIPS:
@@ -448,12 +499,13 @@ for z, row in ZOOMS.items():
         w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=611 y=180")
     if z in CHALLENGES:
         level_art.challenge_parts(w, "Offer", (200, 150), (330, 48), "h=24 size=16 colour=#F2A33A align=center bold")
-# The item views: the clue paper and the note over the hall, dimmed, each closed by its button.
+# The item views, each closed by its button: over a plain dark ground, since they open in every room
+# and the hall behind them showed in the library and the vault too.
 VIEW_SYM = {"iner1": ("in1", "Paper", 150), "iner2": ("in2", "NotePages", 120)}
 for e in SPEC["examine"]:
     clip, sym, y = VIEW_SYM[e["view"]]
     w(f"  frame {e['view']}")
-    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#0B0E14 alpha=0.6 noinput")
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
     button("closeBtn", 640, 50, 80, 40, "Close")
     w(f"    place {clip} {sym} x=280 y={y}")
 # Each room's name on a plate of its own.
@@ -475,6 +527,52 @@ OWN = {
                          "Batu-batu berbicara", "Kamienie mówią", "As pedras falam", "Камни говорят",
                          "Las piedras hablan", "Stenarna talar", "Taşlar konuşur", "Những viên đá lên tiếng"],
 }
+# The story before play tells the start: the ending's line stood here.
+OWN["Movie.dia1"] = ["Find the four seal stones and open the vault door!",
+                     "اعثر على أحجار الختم الأربعة وافتح باب القبو!",
+                     "Find de fire seglsten og åbn hvælvingens dør!",
+                     "Trouvez les quatre pierres du sceau et ouvrez le caveau !",
+                     "Finde die vier Siegelsteine und öffne das Gewölbe!",
+                     "Βρες τις τέσσερις πέτρες της σφραγίδας και άνοιξε τον θόλο!",
+                     "Trova le quattro pietre del sigillo e apri la cripta!",
+                     "封印の石を四つ見つけ、地下室の扉を開けよう！",
+                     "봉인석 네 개를 찾아 금고 문을 여세요!",
+                     "Cari empat batu meterai dan buka pintu bilik kebal!",
+                     "Znajdź cztery kamienie pieczęci i otwórz kryptę!",
+                     "Encontre as quatro pedras do selo e abra a cripta!",
+                     "Найдите четыре камня печати и откройте хранилище!",
+                     "¡Encuentra las cuatro piedras del sello y abre la cripta!",
+                     "Hitta de fyra sigillstenarna och öppna valvet!",
+                     "Dört mühür taşını bul ve mahzeni aç!",
+                     "Hãy tìm bốn viên đá niêm phong và mở cửa hầm!"]
+OWN["LockAsleep"] = ["Locked: open the clue paper first.", "مقفل: افتح ورقة الدليل أولًا.",
+                     "Låst: åbn ledetrådspapiret først.", "Verrouillé : ouvrez d'abord le papier-indice.",
+                     "Gesperrt: öffne zuerst den Hinweiszettel.", "Κλειδωμένο: άνοιξε πρώτα το χαρτί.",
+                     "Bloccato: apri prima il foglio dell'indizio.", "ロック中：先に手がかりの紙を開こう。",
+                     "잠김: 먼저 단서 종이를 펼치세요.", "Berkunci: buka kertas petunjuk dahulu.",
+                     "Zablokowane: najpierw otwórz kartkę.", "Trancado: abra primeiro o papel da pista.",
+                     "Заперто: сначала разверните бумагу.", "Bloqueado: primero abre el papel de la pista.",
+                     "Låst: öppna ledtrådspappret först.", "Kilitli: önce ipucu kâğıdını aç.",
+                     "Đã khóa: hãy mở tờ giấy manh mối trước."]
+OWN["StonesAsleep"] = ["Asleep: read both pages of the note first.", "نائم: اقرأ صفحتي الملاحظة أولًا.",
+                       "Sover: læs først begge sider af sedlen.", "Endormi : lisez d'abord les deux pages de la note.",
+                       "Schläft: lies zuerst beide Seiten der Notiz.", "Κοιμάται: διάβασε πρώτα και τις δύο σελίδες.",
+                       "Dorme: leggi prima le due pagine del biglietto.", "眠っている：先にメモを2ページとも読もう。",
+                       "잠들어 있음: 먼저 쪽지 두 쪽을 읽으세요.", "Tidur: baca kedua-dua halaman nota dahulu.",
+                       "Uśpione: najpierw przeczytaj obie strony notatki.",
+                       "Adormecido: leia primeiro as duas páginas do bilhete.",
+                       "Спит: сначала прочтите обе страницы записки.", "Dormido: primero lee las dos páginas de la nota.",
+                       "Sover: läs först lappens båda sidor.", "Uyuyor: önce notun iki sayfasını da oku.",
+                       "Đang ngủ: hãy đọc cả hai trang ghi chú trước."]
+OWN["SealAsleep"] = ["The seal wakes once the window board is solved.", "يستيقظ الختم عند حلّ لوحة النافذة.",
+                     "Seglet vågner, når vinduets tavle er løst.", "Le sceau s'éveille quand la fenêtre est résolue.",
+                     "Das Siegel erwacht, wenn die Fenstertafel gelöst ist.",
+                     "Η σφραγίδα ξυπνά όταν λυθεί το παράθυρο.", "Il sigillo si sveglia quando la finestra è risolta.",
+                     "窓の盤を解くと封印が目覚める。", "창문 판을 풀면 봉인이 깨어납니다.",
+                     "Meterai bangun apabila papan tingkap selesai.", "Pieczęć budzi się po rozwiązaniu okna.",
+                     "O selo desperta quando a janela é resolvida.", "Печать проснётся, когда окно будет решено.",
+                     "El sello despierta al resolver la ventana.", "Sigillet vaknar när fönstertavlan är löst.",
+                     "Pencere tahtası çözülünce mühür uyanır.", "Dấu niêm phong thức dậy khi bảng cửa sổ được giải."]
 OWN["Level2.backbtn"] = START
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), OWN)))
 # The renders the views and layers show, last, so that the art's text reads first.

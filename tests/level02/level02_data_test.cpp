@@ -25,7 +25,7 @@ using namespace levels::level02;
 TEST(Level02Data, EveryBoardIsSolvedByItsRecordedWay) {
   {
     auto d = pieceBoard8();
-    engine::puzzles::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame);
+    engine::puzzles::TokenBoard b(d.start, d.goal, d.links, d.emptyFrame, pieceOptions8());
     EXPECT_FALSE(b.solved());
     for (int c : d.solution) b.click(c);
     EXPECT_TRUE(b.solved());

@@ -164,9 +164,14 @@ TokenBoardData pieceBoard8() {
           {2, 3, 1, 3},
           {{2}, {1, 3, 4}, {2}, {2}},
           3,
-          // A selected piece that is pressed again is dropped, so each change of piece takes two
-          // presses on it.
-          {1, 2, 4, 3, 3, 2, 1, 4, 4, 2, 3}};
+          // The moved piece stays selected; a press on the other piece takes it up at once.
+          {1, 2, 4, 3, 2, 1, 4, 2, 3}};
+}
+
+engine::puzzles::TokenBoard::Options pieceOptions8() {
+  // A press on the selected piece keeps it and one on the other piece switches to it: dropping
+  // the selection instead read as a refused press.
+  return {.keepAfterMove = true, .switchOnOtherPiece = true, .samePieceKeeps = true, .highlightTrail = false};
 }
 
 TokenBoardData tileBoard9() {
@@ -215,7 +220,7 @@ void addSkippables(engine::LevelSpec& spec) {
   using engine::LevelApi;
   spec.addSkippable(1, "zoom8", "puz8", "puzzlesolved8", "main1", 1).board = [](LevelApi& api) {
     auto b = pieceBoard8();
-    return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame);
+    return pz::rig(api, pz::tokenView, boardStyle(8), b.start, b.goal, b.links, b.emptyFrame, pieceOptions8());
   };
   auto& tiles = spec.addSkippable(2, "zoom9", "puz9", "puzzlesolved9", "main2", 2);
   tiles.hideControlsOnConfirm = true;
@@ -266,6 +271,8 @@ engine::LevelSpec levelSpec() {
   intro.story.cues = {{{2}, {"dia1"}}};
   intro.story.next = "game";
   spec.stories.push_back(intro);
+  // The signs of what the stones, the lock and the seal wait for, in the player's language.
+  spec.language = {{"zoom2", {"puz2_unarmed"}}, {"zoom5", {"puz5_unarmed"}}, {"main3", {"zoom7_spent"}}};
   return spec;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/level_description.h"
 #include "engine/puzzles/board.h"
 #include "engine/puzzles/board_view.h"
+#include "engine/puzzles/token_board.h"
 #include "engine/views/view_tables.h"
 
 namespace levels::level02 {
@@ -68,6 +69,7 @@ struct SwapBoardData {
 // How each board shows its moves (puz8 to puz11).
 engine::puzzles::BoardStyle boardStyle(int puzzle);
 TokenBoardData pieceBoard8();
+engine::puzzles::TokenBoard::Options pieceOptions8();
 TokenBoardData tileBoard9();
 RotationBoardData ringBoard10();
 SwapBoardData swapBoard11();
