@@ -1228,6 +1228,9 @@ SPOT_ART = {
         "shape _ rect x=60 y=40 w=8 h=18 fill=#B23A3A"]),
     "SpotCrack": (70, 80, "rect radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2", [
         "shape _ poly x=14 y=0 points=12,0;22,0;16,20;30,34;16,52;24,80;8,80;12,54;0,36;10,20 fill=#1E1A15"]),
+    # A crack and nothing in it: no gap wide enough to read as a hollow that takes something.
+    "SpotHairline": (70, 80, "rect radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2", [
+        "shape _ poly x=14 y=0 points=16,0;20,0;18,18;30,34;20,52;26,80;22,80;16,52;24,34;14,18 fill=#1E1A15"]),
     "SpotPad": (90, 64, f"rect radius=6 {STONE}", [
         f"shape _ ellipse x={12 + 24 * (i % 3)} y={10 + 24 * (i // 3)} w=18 h=18 "
         "fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1" for i in range(6)]),
@@ -1248,6 +1251,11 @@ SPOT_ART = {
         "shape _ rect x=4 y=40 w=92 h=8 fill=#7A4C28 shade=#4A2E18",
         "shape _ rect x=14 y=48 w=6 h=10 fill=#4A2E18", "shape _ rect x=80 y=48 w=6 h=10 fill=#4A2E18",
         "shape _ rect x=20 y=18 w=16 h=22 radius=2 fill=#9A6A2C", "shape _ ellipse x=60 y=22 w=18 h=18 fill=#A0947F"]),
+    # A bare shelf for a level whose shelves hold only what can be taken: no jar or stone to be
+    # mistaken for an item.
+    "SpotLedge": (100, 60, "rect radius=4 fill=#5A5044 shade=#4A4136 line=#3A332A linewidth=2", [
+        "shape _ rect x=4 y=40 w=92 h=8 fill=#7A4C28 shade=#4A2E18",
+        "shape _ rect x=14 y=48 w=6 h=10 fill=#4A2E18", "shape _ rect x=80 y=48 w=6 h=10 fill=#4A2E18"]),
     "SpotDisc": (70, 70, "ellipse fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", [
         "shape _ ellipse x=17 y=17 w=36 h=36 fill=#F2A33A line=#9A6A2C linewidth=2"]),
     "SpotTornEdge": (70, 56, "poly points=0,0;70,0;70,40;58,48;46,42;34,54;20,46;8,56;0,50 fill=#E9DCB5 "
@@ -1275,6 +1283,26 @@ SPOT_ART = {
     "SpotCards": (100, 56, "rect radius=6 fill=#2E6A4A shade=#1E4A34 line=#D8AE48 linewidth=2", [
         f"shape _ rect x={10 + 22 * i} y=12 w=16 h=24 radius=2 fill=#E9DCB5" for i in range(4)]),
 }
+
+
+def lid_opens(w, box, span="1..1", indent="  "):
+    """A chest or casket that opens at a press, shown so before it is pressed: its catch drawn
+    without a keyhole and a bright arrow lifting its lid, on the style's StChest drawn at `box`
+    (x, y, w, h). Without them a closed casket reads as one that waits for a key."""
+    x, y, bw, bh = box
+    fx = lambda f: round(x + bw * f)  # noqa: E731
+    fy = lambda f: round(y + bh * f)  # noqa: E731
+    # The catch: the lock plate covered by a plain one, its hasp turned up and free.
+    w(f"{indent}shape _ rect x={fx(0.40)} y={fy(0.30)} w={fx(0.60) - fx(0.40)} h={fy(0.60) - fy(0.30)} radius=3 "
+      f"fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=1 noinput span={span}")
+    w(f"{indent}shape _ rect x={fx(0.46)} y={fy(0.26)} w={fx(0.54) - fx(0.46)} h={fy(0.34) - fy(0.26)} radius=2 "
+      f"fill=#F0D080 line=#5A3E14 linewidth=1 noinput span={span}")
+    # The arrow on the lid, pointing up: the lid lifts.
+    aw, ah = fx(0.64) - fx(0.36), fy(0.26) - fy(0.0)
+    pts = ";".join(f"{round(aw * px)},{round(ah * py)}" for px, py in
+                   ((0.5, 0), (1, 0.5), (0.68, 0.5), (0.68, 1), (0.32, 1), (0.32, 0.5), (0, 0.5)))
+    w(f"{indent}shape _ poly x={fx(0.36)} y={fy(0.0)} points={pts} fill=#F4E6C0 line=#2B2116 linewidth=2 "
+      f"noinput span={span}")
 
 
 def spot_symbols(w, names):
@@ -1695,9 +1723,9 @@ def room_on(at, size, part_w, part_h, fx=0.5, fy=0.5):
 # Where the style's and the shared hot-spots' objects stand in a room, and their sizes.
 ROOM_KIND_OF = {"StPanel": "hung", "StNiche": "hung", "StChest": "stand", "StDoor": "tall", "StPedestal": "stand",
                 "StLever": "stand", "StDoorway": "tall",
-                "SpotCarving": "hung", "SpotMural": "hung", "SpotCrack": "hung", "SpotPad": "hung",
+                "SpotCarving": "hung", "SpotMural": "hung", "SpotCrack": "hung", "SpotHairline": "hung", "SpotPad": "hung",
                 "SpotSlots": "hung", "SpotUrn": "stand", "SpotStatue": "tall", "SpotBoard": "hung",
-                "SpotTablet": "hung", "SpotShelf": "hung", "SpotDisc": "hung", "SpotTornEdge": "hung",
+                "SpotTablet": "hung", "SpotShelf": "hung", "SpotLedge": "hung", "SpotDisc": "hung", "SpotTornEdge": "hung",
                 "SpotWindow": "hung", "SpotPlanter": "front", "SpotTable": "front", "SpotRack": "stand",
                 "SpotAltar": "front", "SpotBlock": "front", "SpotLens": "stand", "SpotGate": "tall",
                 "SpotCards": "front"}

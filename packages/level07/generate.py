@@ -139,8 +139,8 @@ w("symbol Spent autoplay=no shape=ellipse w=26 h=26 fill=#2E9C74 shade=#1E6A4E l
 w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
-level_art.spot_symbols(w, ["SpotCrack", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
-                           "SpotBlock", "SpotAltar", "SpotShelf"])
+level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
+                           "SpotBlock", "SpotAltar", "SpotLedge"])
 w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  frame 2")
 w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
@@ -247,11 +247,13 @@ for n, (ans, r) in LOCKS.items():
     wf = max(ans) + 1
     def body(copy=False, k=k, r=r, wf=wf):
         if copy:
-            # The dials sit on the chest's front, small, inside its box.
+            # The dials sit on the chest's front, small, inside its box. They are set up close, where
+            # the code is tried: here they take no press, so a tap opens the close-up.
             x, y, bw, bh = BOX
             dx = min(36, (bw - 10) / k)
             sc = round(dx / 36, 2)
-            w(f"  place q1..q{k} Wheel{wf} x={round(x + (bw - dx * k) / 2)} y={y + bh // 3} dx={dx:g} sx={sc} sy={sc} span=1..1")
+            w(f"  place q1..q{k} Wheel{wf} x={round(x + (bw - dx * k) / 2)} y={y + bh // 3} dx={dx:g} sx={sc} sy={sc} "
+              "noinput span=1..1")
         else:
             x0 = 150 - (k * 36) // 2
             w(f"  place q1..q{k} Wheel{wf} x={x0} y=40 dx=36 span=1..1")
@@ -337,7 +339,9 @@ def p22(copy=False):
     rewards(REWARDS[22], 30)
 puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
 for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
-    puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (open_mark(10, 2), open_clue(n, 10, copy), rewards(r, 10)))
+    # Shut, a casket shows that it opens at a press: no keyhole, its lid lifting.
+    puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (level_art.lid_opens(w, tuple(BOX)), open_mark(10, 2),
+                                                                open_clue(n, 10, copy), rewards(r, 10)))
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
     w(f"  button hit x=110 y=130 w=80 h=50 label=\"\u2193\" {BTN} on=10")
@@ -497,7 +501,7 @@ w("  frame game")
 # takes the wall's places on both sides of the way on (a door stands in the middle of the back
 # wall); what stands goes on the floor. Sizes are the objects' own, at one scale a room.
 NATIVE = {"StPanel": (160, 120), "StChest": (120, 84), "StNiche": (90, 110), "StPedestal": (80, 100),
-          "StDoor": (100, 180), "SpotShelf": (100, 60), "SpotBlock": (70, 60), "SpotAltar": (110, 64),
+          "StDoor": (100, 180), "SpotLedge": (100, 60), "SpotBlock": (70, 60), "SpotAltar": (110, 64),
           "SpotCarving": (100, 64)}
 DOOR_KINDS = {"crypt door", "diamond door", "iron door", "exit gate"}
 FLOOR_KINDS = {"casket", "lock box", "lock chest", "altar", "statue", "pedestal", "floor stone", "seal stone"}
@@ -510,7 +514,8 @@ def look(z, what):
         return "StDoor"
     if z in COPY_BOX:
         return INNER[INNER_OF[PUZ_WHAT[z]]][0]
-    return {"wall shelf": "SpotShelf", "floor stone": "SpotBlock", "pedestal": "StPedestal",
+    # The shelves hold only what is taken from them: bare ledges.
+    return {"wall shelf": "SpotLedge", "floor stone": "SpotBlock", "pedestal": "StPedestal",
             "exit gate": "StDoor"}[what]
 
 def stand(z, what, sym, x, y, width, copies, shadow=False):
@@ -624,7 +629,7 @@ zooms = list(range(1, 59)) + list(range(61, 68))
 # crack of zoom1 and the torn edge of the clue paper.
 BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
         if z not in COPY_BOX and z not in GATE_SPOT and z not in CARVING_ZOOMS and WHAT_OF[z] not in DOOR_KINDS}
-BARE.update({66: "SpotCrack", 67: "SpotTornEdge"})
+BARE.update({66: "SpotHairline", 67: "SpotTornEdge"})
 for z in zooms:
     w(f"  frame zoom{z}")
     w(f"    place _ StPanel x=190 y=70 sx=2.6 sy=2.7 noinput")
@@ -652,7 +657,7 @@ for z in zooms:
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
     if z == 1:
-        w("    place zoom66 SpotCrack x=620 y=100")
+        w("    place zoom66 SpotHairline x=620 y=100")
     if z == 10:
         w("    place zoom61 SpotBoard x=620 y=100")
     if z == 55:

@@ -238,6 +238,22 @@ TEST(DirectionBoardModes, KeptSelectionAndLevelRules) {
   EXPECT_FALSE(b.press(1)) << "the start layout has no piece on cell 2";
   EXPECT_EQ(b.picked(), 3) << "the selection steps on into the free cell all the same";
 
+  // The picked piece's glow: put out by a move unless it lasts while the piece stays picked; an
+  // empty cell never glows.
+  for (bool lasting : {false, true}) {
+    DirectionBoard::Options glow;
+    glow.keepSelection = true;
+    glow.glowPicked = lasting;
+    DirectionBoard g({1, 9, 9, 9, 9, 9}, {9, 9, 1, 9, 9, 9}, GRID, 9, glow);
+    g.pick(1);
+    EXPECT_TRUE(g.glowing(1));
+    g.press(1);
+    EXPECT_EQ(g.glowing(2), lasting) << "the moved piece, still picked";
+    EXPECT_FALSE(g.glowing(1)) << "the cell it left";
+    g.reset();
+    EXPECT_FALSE(g.glowing(2)) << "a reset leaves the picked cell empty";
+  }
+
   DirectionBoard::Options rule;
   rule.target = [](const DirectionBoard& board, int cell, int d) {
     // Jumps two cells where the step table allows.

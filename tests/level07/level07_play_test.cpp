@@ -202,6 +202,26 @@ TEST_F(Level07Test, TheEightWheelLockIsInertBeforeItsClue) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz46.q1 frame 1"));
 }
 
+// A chest in the room: its dials are set up close, where the code is tried, so a tap on them opens
+// the close-up; until its clue is seen the room's copy looks as dim as the close-up's lock.
+TEST_F(Level07Test, TheRoomsChestsOpenTheirCloseUpAndLookUnarmedUntilTheirClue) {
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz5.q1 tappable no\ntap ${L}.zoom5\nexpect ${L} label zoom5"));
+  auto alpha = [&](const char* clip) { return level()->timeline().findQuiet(clip)->alpha(); };
+  const double shut = alpha("puz5");
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_DOUBLE_EQ(alpha("puz5"), shut) << "the room's copy, clue unseen";
+  save().set("puzzlesolved4");
+  go("zoom5");
+  ASSERT_TRUE(run("settle"));
+  const double armed = alpha("puz5");
+  EXPECT_GT(armed, shut);
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_DOUBLE_EQ(alpha("puz5"), armed) << "the room's copy, clue seen";
+}
+
 // The diamond taken from the box, the empty box leaves the strip when the view closes, and at the
 // next start of play when the player quit inside the view.
 TEST_F(Level07Test, TheEmptyBoxLeavesTheStripOnCloseAndAfterAQuitInsideItsView) {

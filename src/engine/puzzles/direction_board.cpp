@@ -61,6 +61,7 @@ bool DirectionBoard::pick(int cell) {
 }
 
 bool DirectionBoard::glowing(int cell) const {
+  if (options_.glowPicked && cell != 0 && cell == picked_ && !empty(cell)) return true;
   return std::find(glow_.begin(), glow_.end(), cell) != glow_.end();
 }
 

@@ -31,6 +31,9 @@ class DirectionBoard : public Board {
     // The selection survives a press on an empty cell and a reset (boards that keep steering the
     // last picked cell number).
     bool keepSelection = false;
+    // The picked piece glows for as long as it stays picked, moves included (by default a
+    // direction press puts the glow out though the piece stays picked, which reads as dropped).
+    bool glowPicked = false;
     // Every-token mode: the token frames in the order of each pass.
     std::vector<std::vector<int>> passes{};
     // Every-token mode: a token standing on its goal cell no longer moves.

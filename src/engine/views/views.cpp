@@ -155,17 +155,17 @@ void Views::bindMachines(const std::string& label) {
   arms_.bindView(label);
   challenges_.arrive();
   drops.showFilledSockets(label);
-  dimUnarmed(label);
+  dimUnarmed();
 }
 
-void Views::dimUnarmed(const std::string& label) {
+void Views::dimUnarmed() {
   // Faded, yet opaque enough that its plates still hold the texts drawn on them.
   static constexpr double UNARMED = 0.55;
   auto& tl = level_.timeline();
   for (const auto& [name, row] : arms_.puzzles.rows()) {
-    if (row.view != label) continue;
     const std::string& clue = arms::armingClue(row);
     if (clue.empty()) continue;
+    // The panel on its close-up, or its copy where a scene shows it: both wait alike.
     auto clip = tl.child(name);
     if (!clip) continue;
     // The art's sign beside the panel that says what it waits for, shown exactly while it waits:

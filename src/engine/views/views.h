@@ -78,9 +78,10 @@ class Views {
   // that stand on the view, and the sockets already filled.
   void bindMachines(const std::string& label);
   // The view's panels whose code or presses are refused until their clue is known stand dimmed
-  // until it is, so that a refused press never reads as a wrong code; the view's child
+  // until it is, so that a refused press never reads as a wrong code: on their close-up and on a
+  // scene that shows a copy of them alike. The view's child
   // `<clip>_unarmed`, where the art draws one, is shown exactly as long.
-  void dimUnarmed(const std::string& label);
+  void dimUnarmed();
   static constexpr const char* UNARMED_SIGN = "_unarmed";
   void bindState(const StateClip& s);
   void endViewScope();

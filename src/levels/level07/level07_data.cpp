@@ -116,7 +116,7 @@ const std::vector<EndRow>& endRows() {
 engine::puzzles::BoardStyle boardStyle(int puzzle) {
   engine::puzzles::BoardStyle s;
   switch (puzzle) {
-    case 61:  // instant steps; the picked piece glows
+    case 61:  // instant steps; the picked piece glows while it stays picked
       s.seconds = 0;
       s.lockInput = false;
       s.selectGlow = engine::puzzles::glowOf(0x66CCFF, 1, 20, 2);
@@ -473,7 +473,8 @@ void addSkippables(engine::LevelSpec& spec) {
     switch (r.n) {
       case 61:
         p.board = [](engine::LevelApi& api) {
-          return pz::rig(api, pz::directionView, boardStyle(61), directionBoard61(), {.keepSelection = true});
+          return pz::rig(api, pz::directionView, boardStyle(61), directionBoard61(),
+                         {.keepSelection = true, .glowPicked = true});
         };
         // A reset keeps the selected cell number and the armed arrows; a new showing starts afresh.
         p.resetInPlace = true;
