@@ -60,10 +60,18 @@ inline const std::map<std::pair<int, std::string>, std::string>& locksLeftShut()
   return known;
 }
 
+// A code's signs as read, without the spaces or the middle dots ("10 · 8 · 6 · 9") that set
+// them apart.
 inline std::string withoutSpaces(const std::string& s) {
+  static const std::string DOT = "\u00B7";
   std::string out;
-  for (char c : s)
-    if (!std::isspace(static_cast<unsigned char>(c))) out += c;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, DOT.size(), DOT) == 0) {
+      i += DOT.size() - 1;
+      continue;
+    }
+    if (!std::isspace(static_cast<unsigned char>(s[i]))) out += s[i];
+  }
   return out;
 }
 

@@ -155,10 +155,10 @@ void Views::bindMachines(const std::string& label) {
   arms_.bindView(label);
   challenges_.arrive();
   drops.showFilledSockets(label);
-  dimUnarmed();
+  dimUnarmed(label);
 }
 
-void Views::dimUnarmed() {
+void Views::dimUnarmed(const std::string& label) {
   // Faded, yet opaque enough that its plates still hold the texts drawn on them.
   static constexpr double UNARMED = 0.55;
   auto& tl = level_.timeline();
@@ -181,7 +181,10 @@ void Views::dimUnarmed() {
       continue;
     }
     showArmed(*clip, base * UNARMED, false);
-    // The clue may be found while the panel is in view (a paper on the same close-up).
+    // The clue may be found while the panel is in view (a paper on the same close-up). A scene's
+    // copy waits for the next arrival: its clue lies in another view, and a still scene keeps
+    // nothing due (the window sleeps).
+    if (row.view != label) continue;
     std::weak_ptr<platform::DisplayObject> weak = clip;
     whileShown(100, [this, weak, clue, base, showArmed] {
       auto c = weak.lock();

@@ -81,7 +81,7 @@ class Views {
   // until it is, so that a refused press never reads as a wrong code: on their close-up and on a
   // scene that shows a copy of them alike. The view's child
   // `<clip>_unarmed`, where the art draws one, is shown exactly as long.
-  void dimUnarmed();
+  void dimUnarmed(const std::string& label);
   static constexpr const char* UNARMED_SIGN = "_unarmed";
   void bindState(const StateClip& s);
   void endViewScope();
