@@ -39,6 +39,11 @@ start_display() {
   [ -s "$WORK/display" ] || { cat "$WORK/xvfb.log"; fail "Xvfb did not start"; }
   DISPLAY=":$(head -1 "$WORK/display")"
   export DISPLAY
+  # The number comes once the server listens; on a loaded machine its first connection may still
+  # be refused a moment (the game then finds no display at all): wait until one is taken.
+  for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  cat "$WORK/xvfb.log"
+  fail "Xvfb on $DISPLAY took no connection"
 }
 
 # start_server SERVER ROOT SETTINGS: the storage server on a free port serving ROOT; SETTINGS copied
