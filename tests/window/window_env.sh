@@ -32,15 +32,16 @@ fail() {
 # start_display: a display of its own, never the desktop's, and free whatever else runs.
 start_display() {
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  # -noreset: a server resets when its last client leaves, and refuses connections meanwhile; the
+  # window looked for (each look a client that leaves) must not turn the game's own away.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   PIDS+=($!)
   exec 3>&-
   for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || { cat "$WORK/xvfb.log"; fail "Xvfb did not start"; }
   DISPLAY=":$(head -1 "$WORK/display")"
   export DISPLAY
-  # The number comes once the server listens; on a loaded machine its first connection may still
-  # be refused a moment (the game then finds no display at all): wait until one is taken.
+  # The number comes once the server listens: wait until it takes a connection all the same.
   for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
   cat "$WORK/xvfb.log"
   fail "Xvfb on $DISPLAY took no connection"
