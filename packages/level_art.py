@@ -370,10 +370,9 @@ def clue_text(w, clue, on, y=40):
 
 
 def signs_apart(code):
-    """A code of signs split by spaces as a plate writes it: where a sign has more than one digit, a
-    dot between the signs, so that "2 4 7 9 12" does not read as ending in a 1 and a 2."""
-    signs = code.split()
-    return " \u00b7 ".join(signs) if any(len(t) > 1 and t.isdigit() for t in signs) else code
+    """A code of signs split by spaces as a plate writes it (`apart`, by dots), so that "2 4 7 9 12"
+    does not read as ending in a 1 and a 2."""
+    return apart(code, " \u00b7 ")
 
 
 def lock_wheels(w, k, prefix="q", wheel="Wheel", dx=40, extra="", opens=True, *, y=50, inset=3, span="1..1"):
@@ -2478,11 +2477,12 @@ def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
 CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alpha=0.9"}
 
 
-def apart(code):
-    """A code as a clue draws it: values of more than one sign kept apart by commas (the text
-    draws runs of spaces as one), so "11 10" never reads as one number; one-sign values as they are."""
+def apart(code, sep=", "):
+    """A code as a clue draws it: where a value has more than one sign, the values kept apart by
+    `sep` (the text draws runs of spaces as one), so "11 10" never reads as one number; a code of
+    one-sign values as it is."""
     signs = code.split()
-    return ", ".join(signs) if any(len(v) > 1 for v in signs) else code
+    return sep.join(signs) if any(len(v) > 1 for v in signs) else code
 
 
 def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):

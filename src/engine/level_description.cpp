@@ -42,6 +42,16 @@ std::function<void()>& LevelSpec::handler(const std::string& label) {
       .handler;
 }
 
+void LevelSpec::afterEachTranslatedView(const std::function<void()>& step) {
+  for (const auto& [label, clips] : language) {
+    auto& h = handler(label);
+    h = [own = std::move(h), step] {
+      if (own) own();
+      step();
+    };
+  }
+}
+
 arms::PuzzleClip& LevelSpec::puzzle(const std::string& clip) {
   return findKey(puzzles, clip, "puzzle clip");
 }

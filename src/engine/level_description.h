@@ -106,6 +106,9 @@ struct LevelSpec {
   ViewRow& view(const std::string& label);
   // The handler of a row or a bare label.
   std::function<void()>& handler(const std::string& label);
+  // Runs `step` after the handler of every label that has translated clips of its own (`language`),
+  // at each arrival: a level whose views draw words of their own puts them in the player's language.
+  void afterEachTranslatedView(const std::function<void()>& step);
   arms::PuzzleClip& puzzle(const std::string& clip);
   arms::GateZoom& gate(const std::string& clip);
   arms::SkippablePuzzle& skippable(int k);

@@ -28,6 +28,20 @@ engine::LevelSpec fixtureSpec() {
   return s;
 }
 
+TEST(LevelSpec, AStepAfterEachTranslatedViewRunsAfterItsOwnHandlerOnThoseViewsAlone) {
+  auto spec = fixtureSpec();
+  std::string ran;
+  spec.handler("iner1") = [&ran] { ran += "own "; };
+  spec.language = {{"iner1", {"txt"}}, {"zoom1", {"txt"}}};
+  spec.afterEachTranslatedView([&ran] { ran += "step "; });
+  spec.handler("iner1")();
+  EXPECT_EQ(ran, "own step ");
+  ran.clear();
+  spec.handler("zoom1")();
+  EXPECT_EQ(ran, "step ");
+  EXPECT_FALSE(spec.handler("main1"));
+}
+
 TEST_F(EngineTest, ALevelWithoutAClassPlaysFromItsDescription) {
   auto spec = fixtureSpec();
   int looks = 0;

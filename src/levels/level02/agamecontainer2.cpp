@@ -12,13 +12,7 @@ Agamecontainer2::Agamecontainer2() {
   auto spec = levelSpec();
   spec.handler("iner2") = [this] { iner2Handler(); };
   // The views' own signs are put in the player's language at every arrival.
-  for (const auto& [label, _] : spec.language) {
-    auto& handler = spec.handler(label);
-    handler = [this, own = std::move(handler)] {
-      if (own) own();
-      LanguageFun();
-    };
-  }
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 

@@ -73,13 +73,7 @@ Agamecontainer18::Agamecontainer18() {
     if (item == STICK_A || item == STICK_B) endOnBothSticks(*this);
   };
   // The close-ups' and item views' own words are put in the player's language at every arrival.
-  for (const auto& [label, _] : spec.language) {
-    auto& handler = spec.handler(label);
-    handler = [this, own = std::move(handler)] {
-      if (own) own();
-      LanguageFun();
-    };
-  }
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 
