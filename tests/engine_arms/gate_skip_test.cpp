@@ -182,6 +182,7 @@ TEST_P(DormantToggleTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
   EXPECT_FALSE(visible("mcVideo_01"));
   EXPECT_FALSE(visible("mcHint_34"));
   EXPECT_FALSE(visible("rule")) << "the rule's words speak of controls not shown";
+  EXPECT_TRUE(visible("puz65_unarmed")) << "the board says what it waits for";
   EXPECT_EQ(visible("hint"), toggleShown);
   if (toggleShown) {
     ASSERT_TRUE(tap("hint"));
@@ -195,6 +196,7 @@ TEST_P(DormantToggleTest, DormantPuzzleWakesOnTheFirstEntryAfterItsClue) {
   EXPECT_EQ(lvl.setups65, 1);
   EXPECT_TRUE(visible("skip_btn"));
   EXPECT_TRUE(visible("rule"));
+  EXPECT_FALSE(visible("puz65_unarmed"));
   EXPECT_TRUE(visible("hint"));
   ASSERT_TRUE(tap("hint"));
   EXPECT_EQ(frameOf("hint"), 2);

@@ -152,6 +152,9 @@ void SkipPanel::enter(int k) {
     showControls(*p, !dormant && !hide,
                  (hide && p->toggleHiddenWhenSolved) || (dormant && !p->toggleShownWhileDormant));
     setVisible(tl.child(RULE_NAME), !dormant);
+    // The art's sign of what a sleeping board waits for, shown exactly while it sleeps: its start
+    // layout alone, inert, reads as a board that does not work.
+    setVisible(tl.child(p->clip + UNARMED_SIGN), dormant);
   }
   if (languageFun) languageFun();
 }
