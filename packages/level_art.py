@@ -722,6 +722,17 @@ def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=Fals
             marks[f](w, icon_x + 25, icon_y + 26)
 
 
+
+def icon_clashes(caps, icons, marks=None):
+    """The groups of different items that would look alike in the bag: items whose captions differ
+    (case aside) drawn with one icon and the same mark of `marks` ({item: draw}, None for none).
+    Items of one caption are the same thing and may share. Each group is the sorted captions."""
+    seen = {}
+    for f in range(1, len(caps)):
+        look = (icons[caps[f]], (marks or {}).get(f))
+        seen.setdefault(look, set()).add(caps[f].casefold())
+    return sorted(sorted(c) for c in seen.values() if len(c) > 1)
+
 # The shared looks: a button of the style, a carved stone panel.
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
