@@ -10,7 +10,7 @@ import level_art  # noqa: E402
 SPEC, CAP, SCENE_OF = level_art.opening(13)
 ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
         "Frog": "StIconFrog", "Face": "StIconFace", "Scroll": "StIconScroll", "Diamond": "StIconGem",
-        "Mould": "StIconFace", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
+        "Mould": "StIconMould", "Beard": "StIconBeard", "hammer": "StIconHammer", "Knife": "StIconKnife",
         "Handle": "StIconLever", "handle": "StIconLever", "Wing": "StIconFeather", "Gem": "StIconStar",
         "Bucket": "StIconBucket", "Bucket with water": "StIconBucket", "Puzzlepiece": "StIconPuzzlepiece",
         "Brick": "StIconStone", "Key": "StIconKey", "Box": "StIconBox", "Lotion": "StIconFlask",
@@ -60,7 +60,27 @@ def carved_mark(w, x, y, size=16, indent="    ", suffix=""):
     w(f"{indent}place _ {ICON['Knife']} x={x} y={y} sx={size / 40:.2f} sy={size / 40:.2f} noinput{suffix}")
 
 
-MARKS = {CARVED: carved_mark}
+def broken_mark(w, x, y, size=16, indent="    ", suffix=""):
+    """The broken ladder's mark: a crack."""
+    w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+      f"linewidth=1 noinput{suffix}")
+    pts = ";".join(f"{round(px * size / 16)},{round(py * size / 16)}" for px, py in
+                   ((10, 0), (3, 9), (8, 9), (5, 16), (13, 6), (8, 6), (12, 0)))
+    w(f"{indent}shape _ poly x={x} y={y} points={pts} fill=#E04A3A noinput{suffix}")
+
+
+def water_mark(w, x, y, size=16, indent="    ", suffix=""):
+    """The filled bucket's mark: a drop of water."""
+    w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+      f"linewidth=1 noinput{suffix}")
+    w(f"{indent}shape _ poly x={x} y={y} points={size // 2},0;{size - 2},{size * 2 // 3};{size // 2},{size};"
+      f"2,{size * 2 // 3} fill=#7FD8F0 noinput{suffix}")
+
+
+# Items that share an icon with a different item carry a mark of their own (the carved stick, the
+# broken ladder, the filled bucket); the rest have icons of their own.
+MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark}
+assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
 item_frames = partial(item_frames, marks=MARKS)
 
 
@@ -140,23 +160,23 @@ level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # The ladder and the head main2 takes are both put together in item views: its card says where.
 MADE_IN_BAG = [
-    "Put the items shown here. Both are made in the bag: tap an item there to look at it.",
-    "ضع الأغراض الظاهرة هنا. كلاهما يُصنع في الحقيبة: المس غرضًا فيها لتنظر إليه.",
-    "Sæt de viste ting her. Begge laves i tasken: tryk på en ting der for at se den.",
-    "Posez ici les objets montrés. Les deux se fabriquent dans le sac : touchez-y un objet pour le regarder.",
-    "Lege die gezeigten Dinge hier ab. Beide entstehen in der Tasche: tippe dort ein Ding an, um es anzusehen.",
-    "Βάλε εδώ τα αντικείμενα που φαίνονται. Και τα δύο φτιάχνονται στην τσάντα: άγγιξε ένα αντικείμενο εκεί για να το δεις.",
-    "Metti qui gli oggetti mostrati. Entrambi si creano nella borsa: tocca lì un oggetto per guardarlo.",
-    "示された物をここに置こう。どちらもバッグの中で作る：バッグの物をタップして見よう。",
-    "보이는 물건을 여기에 놓으세요. 둘 다 가방에서 만듭니다: 가방의 물건을 눌러 살펴보세요.",
-    "Letakkan barang yang ditunjukkan di sini. Kedua-duanya dibuat dalam beg: sentuh barang di situ untuk melihatnya.",
-    "Połóż tu pokazane przedmioty. Oba powstają w torbie: dotknij tam przedmiotu, by go obejrzeć.",
-    "Coloque aqui os itens mostrados. Os dois são feitos na bolsa: toque num item lá para olhá-lo.",
-    "Положи сюда показанные предметы. Оба делаются в сумке: коснись предмета там, чтобы рассмотреть его.",
-    "Pon aquí los objetos mostrados. Ambos se hacen en la bolsa: toca allí un objeto para mirarlo.",
-    "Lägg de visade sakerna här. Båda görs i väskan: tryck på en sak där för att se den.",
-    "Gösterilen eşyaları buraya koy. İkisi de çantada yapılır: bakmak için oradaki bir eşyaya dokun.",
-    "Đặt các vật được chỉ vào đây. Cả hai được làm trong túi: chạm vào một vật ở đó để xem."]
+    "Both are made in the bag. Tap the mould there, drop the face and the beard in it. Tap the broken ladder, add the carved stick and two ropes.",
+    "كلاهما يُصنع في الحقيبة. المس القالب فيها وأسقط فيه الوجه واللحية. المس السلم المكسور وأضف العصا المنحوتة والحبلين.",
+    "Begge laves i tasken. Tryk på formen der, læg ansigtet og skægget i den. Tryk på den knækkede stige, tilføj den snittede pind og to reb.",
+    "Les deux se font dans le sac. Touchez-y le moule, déposez-y le visage et la barbe. Touchez l'échelle cassée, ajoutez le bâton taillé et deux cordes.",
+    "Beide entstehen in der Tasche. Tippe dort die Form an, lege Gesicht und Bart hinein. Tippe die kaputte Leiter an, füge den geschnitzten Stock und zwei Seile hinzu.",
+    "Και τα δύο φτιάχνονται στην τσάντα. Άγγιξε εκεί το καλούπι, ρίξε μέσα το πρόσωπο και τη γενειάδα. Άγγιξε τη σπασμένη σκάλα, πρόσθεσε το σκαλισμένο ραβδί και δύο σχοινιά.",
+    "Entrambi si creano nella borsa. Tocca lì lo stampo, mettici il volto e la barba. Tocca la scala rotta, aggiungi il bastone intagliato e due corde.",
+    "どちらもバッグの中で作る。型をタップして顔とひげを入れよう。壊れたはしごをタップして、削った棒とロープ2本を加えよう。",
+    "둘 다 가방에서 만듭니다. 틀을 눌러 얼굴과 수염을 넣으세요. 부러진 사다리를 눌러 깎은 막대와 밧줄 두 개를 더하세요.",
+    "Kedua-duanya dibuat dalam beg. Sentuh acuan di situ, masukkan wajah dan janggut. Sentuh tangga patah, tambah kayu ukir dan dua tali.",
+    "Oba powstają w torbie. Dotknij tam formy, wrzuć do niej twarz i brodę. Dotknij złamanej drabiny, dodaj rzeźbiony kij i dwie liny.",
+    "Os dois são feitos na bolsa. Toque no molde lá, ponha nele o rosto e a barba. Toque na escada quebrada, junte o bastão entalhado e duas cordas.",
+    "Оба делаются в сумке. Коснись там формы, положи в неё лицо и бороду. Коснись сломанной лестницы, добавь резную палку и две верёвки.",
+    "Ambos se hacen en la bolsa. Toca allí el molde, pon en él la cara y la barba. Toca la escalera rota, añade el palo tallado y dos cuerdas.",
+    "Båda görs i väskan. Tryck på formen där, lägg ansiktet och skägget i den. Tryck på den trasiga stegen, lägg till den täljda pinnen och två rep.",
+    "İkisi de çantada yapılır. Oradaki kalıba dokun, içine yüzü ve sakalı bırak. Kırık merdivene dokun, oyulmuş sopayı ve iki ipi ekle.",
+    "Cả hai được làm trong túi. Chạm vào khuôn ở đó, thả mặt và râu vào. Chạm vào thang gãy, thêm gậy đã khắc và hai sợi dây."]
 # The shuttle board's goal, for its card: the five pieces moved from the left column to the right,
 # in their order.
 w("symbol Goal61 autoplay=no shape=rect w=130 h=236 radius=8 fill=#6B6152 line=#2E2820 linewidth=2")
@@ -194,6 +214,43 @@ RULE_SIZE = {"ShuttleWords": (240, 96), "SlideWords": (320, 44), "DragWords": (3
              "FrogWords": (540, 40)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
+# A lock or panel whose code waits for its clue is dimmed by the engine until the clue is seen; a
+# sign under it (`puz<N>_unarmed`, shown exactly as long) says where the clue lies: a close-up's
+# room, or the room an item that holds it comes from. The drag board of zoom62 sleeps the same way
+# until the scroll of iner3 is opened.
+EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
+MADE_FROM = {57: 42}   # the scroll the box holds, opened in the bag
+
+
+def item_room(f):
+    """The room item f is found in: where it lies, the close-up whose clip gives it, or the room
+    of the item it is made from."""
+    f = MADE_FROM.get(f, f)
+    z = next((z for z, g in LYING.items() if g == f), None) or next(z for z, gs in REWARDS.items() if f in gs)
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+def waits_for(clue):
+    """(caption kind, room) of the sign under a panel waiting for flag `clue`."""
+    if clue.startswith("inervar"):
+        return "item", item_room(EXAMINED[f"iner{clue[7:]}"])
+    z = 30 if clue == "num35_corrected" else level_art.number(clue, "puzzlesolved")
+    return "clue", level_art.room_of(SPEC, f"zoom{z}")
+
+
+WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
+WAITING[62] = ("item", item_room(EXAMINED["iner3"]))
+UNARMED = sorted(set(WAITING.values()))
+
+
+def unarmed_sign(z):
+    sort, room = WAITING[z]
+    return f"Unarmed{sort.title()}{room}"
+
+
+for sort, room in UNARMED:
+    w(f"symbol Unarmed{sort.title()}{room} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 "
+      "alpha=0.85")
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
@@ -691,7 +748,8 @@ def clue_scroll(sym, text, lock=None):
     """A paper that opens on a press onto `text`; the code of a lock shows under that lock's sign."""
     w(f"symbol {sym} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 {PAPER}")
     level_art.folded_sheet(w, 9)
-    w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
+    if text:
+        w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
     if lock:
         level_art.room_sign(lambda line: w(line + " on=10"), PAIR_SIGN[lock], 126, 26, 48, indent="  ")
 
@@ -700,7 +758,10 @@ def taps_order(n):
     return " ".join(b for b in TAPS[n]["answer"].split("n") if b)
 
 
-clue_scroll("Scroll3", "\u25b2 \u25b6 \u25bc \u25c0")
+# The scroll that wakes zoom62's drag board holds the board's plan: its goal, drawn as the board's
+# card draws it (signs here read as a code for some lock).
+clue_scroll("Scroll3", None)
+w("  place _ Goal62 x=96 y=46 sx=0.5 sy=0.5 noinput on=10")
 clue_scroll("Tick6", taps_order(52))
 clue_scroll("Direction7", code(76), 76)
 clue_scroll("Arrow8", taps_order(73))
@@ -719,7 +780,8 @@ w("symbol Box5 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E
 w("  place _ StIconBox x=110 y=40 sx=2 sy=2 noinput span=1..9")
 w("  place mc Item frame=57 stop x=127 y=120 on=10")
 w("symbol Head4 frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
-w("  place _ StIconFace x=130 y=30 noinput span=1..9")
+# The mould itself, large, above the hollows its two parts go in.
+w(f"  place _ {ICON['Mould']} x=126 y=22 sx=1.2 sy=1.2 noinput span=1..9")
 w(f"  shape _ ellipse x=80 y=80 w=46 h=46 {HOLE} noinput")
 w(f"  shape _ ellipse x=170 y=80 w=46 h=46 {HOLE} noinput")
 w(f"  place _ {ICON['Face']} x=83 y=83 alpha=0.3 noinput")
@@ -953,6 +1015,9 @@ for s in range(1, 13):
         at[f"zoom{z}"] = level_art.room_at_least(at[f"zoom{z}"], SIZE[sym])
         level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
+    # The copies over every object of the room: an opened chest's lid, raised above its box, stands
+    # in front of what is behind it rather than under it.
+    for z in zooms:
         copy_on(z, at[f"zoom{z}"])
     placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
     if s == 1:
@@ -1048,6 +1113,8 @@ for z in range(1, 96):
             w(f"    place rule {sym} x={x} y={y} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
+        if z in WAITING:
+            w(f"    place puz{z}_unarmed {unarmed_sign(z)} x=200 y=336 noinput")
     elif k == "plain" and z == 78:
         # The cabinet stands open on main7's nooks, two by four on its shelves: each leads to its
         # own close-up.
@@ -1083,6 +1150,8 @@ for z in range(1, 96):
         w("    place lock1 LockButton x=600 y=260")
     if k == "taps":
         w("    place loadMc Progress x=300 y=350")
+    if z in WAITING and k != "skip":
+        w(f"    place puz{z}_unarmed {unarmed_sign(z)} x=220 y={376 if k == 'taps' else 338} noinput")
 INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scroll3"), 4: ("head4", "Head4"),
         5: ("box5", "Box5"), 6: ("tick6", "Tick6"), 7: ("direction7", "Direction7"), 8: ("arrow8", "Arrow8"),
         9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}
@@ -1194,23 +1263,25 @@ STORY.update(RULES)
 # Codes lie in the views of items, and items are put together there: the instructions say so.
 STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
 STORY["Level13.inst2"] = [
-    "Tap an item in the bag to look at it: some hold a clue, some take other items.",
-    "المس غرضًا في الحقيبة لتنظر إليه: في بعضها دليل، وبعضها يأخذ أغراضًا أخرى.",
-    "Tryk på en ting i tasken for at se den: nogle gemmer et spor, nogle tager andre ting.",
-    "Touchez un objet du sac pour le regarder : certains cachent un indice, d'autres reçoivent d'autres objets.",
-    "Tippe ein Ding in der Tasche an, um es anzusehen: manche bergen einen Hinweis, manche nehmen andere Dinge auf.",
-    "Άγγιξε ένα αντικείμενο στην τσάντα για να το δεις: κάποια κρύβουν στοιχείο, κάποια δέχονται άλλα αντικείμενα.",
-    "Tocca un oggetto nella borsa per guardarlo: alcuni nascondono un indizio, altri accolgono altri oggetti.",
-    "バッグの物をタップして見よう：手がかりを持つ物も、他の物をはめる物もある。",
-    "가방의 물건을 눌러 살펴보세요: 단서가 있는 것도, 다른 물건을 넣는 것도 있습니다.",
-    "Sentuh barang dalam beg untuk melihatnya: ada yang menyimpan petunjuk, ada yang menerima barang lain.",
-    "Dotknij przedmiotu w torbie, by go obejrzeć: niektóre kryją wskazówkę, inne przyjmują inne przedmioty.",
-    "Toque num item da bolsa para olhá-lo: alguns guardam uma pista, outros recebem outros itens.",
-    "Коснись предмета в сумке, чтобы рассмотреть его: в одних подсказка, в другие вкладываются предметы.",
-    "Toca un objeto de la bolsa para mirarlo: algunos guardan una pista, otros reciben otros objetos.",
-    "Tryck på en sak i väskan för att se den: vissa gömmer en ledtråd, vissa tar emot andra saker.",
-    "Bakmak için çantadaki bir eşyaya dokun: bazıları ipucu saklar, bazılarına başka eşyalar konur.",
-    "Chạm vào một vật trong túi để xem: có vật chứa manh mối, có vật nhận vật khác."]
+    "Tap an item in the bag to look at it: the scrolls hold clues; the mould, the broken ladder, the stick and the box take other items.",
+    "المس غرضًا في الحقيبة لتنظر إليه: في اللفائف أدلة؛ والقالب والسلم المكسور والعصا والصندوق تأخذ أغراضًا أخرى.",
+    "Tryk på en ting i tasken for at se den: rullerne gemmer spor; formen, den knækkede stige, pinden og æsken tager andre ting.",
+    "Touchez un objet du sac pour le regarder : les parchemins cachent des indices ; le moule, l'échelle cassée, le bâton et la boîte reçoivent d'autres objets.",
+    "Tippe ein Ding in der Tasche an, um es anzusehen: die Schriftrollen bergen Hinweise; Form, kaputte Leiter, Stock und Kiste nehmen andere Dinge auf.",
+    "Άγγιξε ένα αντικείμενο στην τσάντα για να το δεις: οι πάπυροι κρύβουν στοιχεία· το καλούπι, η σπασμένη σκάλα, το ραβδί και το κουτί δέχονται άλλα αντικείμενα.",
+    "Tocca un oggetto nella borsa per guardarlo: le pergamene nascondono indizi; lo stampo, la scala rotta, il bastone e la scatola accolgono altri oggetti.",
+    "バッグの物をタップして見よう：巻物には手がかり、型・壊れたはしご・棒・箱には他の物をはめる。",
+    "가방의 물건을 눌러 살펴보세요: 두루마리에는 단서가, 틀·부러진 사다리·막대·상자에는 다른 물건을 넣습니다.",
+    "Sentuh barang dalam beg untuk melihatnya: skrol menyimpan petunjuk; acuan, tangga patah, kayu dan kotak menerima barang lain.",
+    "Dotknij przedmiotu w torbie, by go obejrzeć: zwoje kryją wskazówki; forma, złamana drabina, kij i pudełko przyjmują inne przedmioty.",
+    "Toque num item da bolsa para olhá-lo: os pergaminhos guardam pistas; o molde, a escada quebrada, o bastão e a caixa recebem outros itens.",
+    "Коснись предмета в сумке, чтобы рассмотреть его: в свитках подсказки; в форму, сломанную лестницу, палку и коробку вкладываются предметы.",
+    "Toca un objeto de la bolsa para mirarlo: los pergaminos guardan pistas; el molde, la escalera rota, el palo y la caja reciben otros objetos.",
+    "Tryck på en sak i väskan för att se den: rullarna gömmer ledtrådar; formen, den trasiga stegen, pinnen och lådan tar emot andra saker.",
+    "Bakmak için çantadaki bir eşyaya dokun: parşömenler ipucu saklar; kalıba, kırık merdivene, sopaya ve kutuya başka eşyalar konur.",
+    "Chạm vào một vật trong túi để xem: cuộn giấy chứa manh mối; khuôn, thang gãy, gậy và hộp nhận vật khác."]
+for sort, room in UNARMED:
+    STORY[f"Unarmed{sort.title()}{room}"] = caption_blocks.unarmed_words(sort, room)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/drag_view.h"
@@ -568,6 +569,13 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
+  // The signs under the panels still waiting for their clue, and under the drag board asleep until
+  // its scroll, in the player's language.
+  std::map<std::string, std::vector<std::string>> signs;
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!engine::arms::armingClue(clip).empty()) signs[clip.view].push_back(name + "_unarmed");
+  signs["zoom62"].push_back("puz62_unarmed");
+  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
 
   // The intro: no skip; at frame 26 its subtitle and the doubled English voice.
   auto intro = introStory("pr13start", {{{26}, {"dia1"}, true}});
