@@ -21,6 +21,8 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   spec.handler("main8") = [this] { main8Handler(); };
   spec.trap("gtrapcount1").onSkip = [this] { pass(); };
   spec.skippable(1).setup = [this](platform::Clip& puzzle) { setUp61(puzzle); };
+  // The signs of the panels waiting for their clue are put in the player's language at every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 
