@@ -1026,9 +1026,16 @@ def lock_handle(w, sym="Lock", labels=""):
     w("    shape _ rect x=4 y=4 w=52 h=4 fill=#3FC08E noinput")
 
 
-# The completion panel stands at the stage's left so that the level bonus the application offers
-# on even levels (its package's levelBonus, at the right) covers none of it.
+# The completion panel stands at the stage's left where the application may open a panel at the
+# right beside it: the level bonus on even levels (its package's levelBonus), the rating prompt on
+# the fifth levels the shell asks it on (not those of three); elsewhere in the stage's middle.
 CONG_X = 10
+CONG_W = 420
+
+
+def cong_x(level):
+    """Where level `level`'s completion panel stands across the stage."""
+    return CONG_X if level % 2 == 0 or (level % 5 == 0 and level % 3 != 0) else (800 - CONG_W) // 2
 
 
 def close_plain(w, level, last, strip_y, strip_x=735):
@@ -1037,7 +1044,7 @@ def close_plain(w, level, last, strip_y, strip_x=735):
     ending left of the scroll rail; the flight parked off stage), and the two containers the shell
     places the level through."""
     w("  frame cong")
-    w(f"    place congUI Holder x={CONG_X} y=80")
+    w(f"    place congUI Holder x={cong_x(level)} y=80")
     w(f"  span game..{last}")
     w(f"    place mcContent Strip x={strip_x} y={strip_y}")
     w("    place mcGamePlayUiContainer Holder x=0 y=0")
@@ -1188,9 +1195,10 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 
 
-def close_level(w, level, last, *strip, flyer="", cong_x=CONG_X):
-    """The end of the level's symbol (play_span up to frame `last`) and its containers."""
-    play_span(w, last, *strip, flyer=flyer, cong_x=cong_x)
+def close_level(w, level, last, *strip, flyer="", panel_x=None):
+    """The end of the level's symbol (play_span up to frame `last`) and its containers; the
+    completion panel stands at `panel_x`, by default where `cong_x` puts the level's."""
+    play_span(w, last, *strip, flyer=flyer, cong_x=cong_x(level) if panel_x is None else panel_x)
     w()
     containers(w, level)
 

@@ -1166,8 +1166,7 @@ for i in range(1, 14):
         w(f"    place mcHint_{INER_HINTS[i]:02d} Hint x=640 y=100")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
-# The completion panel in the stage's middle: this level is offered no bonus beside it.
-level_art.close_level(w, 13, LAST, cong_x=(800 - 420) // 2)
+level_art.close_level(w, 13, LAST)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)

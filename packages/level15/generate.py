@@ -739,7 +739,7 @@ for i in range(1, 9):
                 w(f"    place _ Piece81 x={230 + 170 * b + 24 * j} y=210 frame={p} stop noinput")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
-level_art.play_span(w, LAST)
+level_art.play_span(w, LAST, cong_x=level_art.cong_x(15))
 w()
 # The clue toggles of the skippable puzzles: frame 2 shows what solves the board; zoom64's shows the
 # kit's plate of its goal (level_art.board_goals), over the board, which leaves it no room beside.

@@ -780,7 +780,7 @@ for i in range(1, 11):
 # main6 and main9 hold no close-up, yet a way leads there: they are rooms the player stands in too.
 level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
                      lines=out)
-level_art.close_level(w, 25, LAST, cong_x=2)
+level_art.close_level(w, 25, LAST, panel_x=2)
 for z in COPIED:
     sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []
     level_art.scene_copy(w, out, f"Puz{z}", level_art.room_size(SPOT[f"zoom{z}"]), SPOT[f"zoom{z}"],
