@@ -973,6 +973,9 @@ w("  place room Near x=0 y=0 noinput span=start..cong")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
+# Beside the line naming the items that open at a tap, the bag's picture of one.
+w("    shape _ rect x=688 y=156 w=44 h=44 radius=6 fill=#2B2116 line=#6A5336 linewidth=1 noinput")
+w(f"    place _ {ICON['CluePaper']} x=690 y=158 sx=0.8 sy=0.8 noinput")
 w("  frame game")
 
 def trap_spikes():
