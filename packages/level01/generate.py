@@ -97,7 +97,7 @@ level_art.title_word(w)
 # The rules of the boards, the traps and the display, in words, on dark plates.
 PLATE = "radius=6 fill=#2B2116 alpha=0.75"
 for sym, ww, wh in (("TokenWords", 430, 66), ("SlideWords", 330, 44), ("SpikeControls", 470, 40),
-                    ("DialWords", 360, 56), ("DialAsleep", 280, 44), ("TallyWords", 360, 40),
+                    ("BoardOpens", 280, 40), ("DialWords", 360, 56), ("DialAsleep", 280, 44), ("TallyWords", 360, 40),
                     ("DisplayWords", 360, 50), ("NoteWords", 330, 44), ("GoalWords", 330, 44),
                     ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
@@ -354,6 +354,25 @@ TALLY_WORDS = [
     "En räkning, inte knappar: en ring försvinner och en eld slocknar för varje sak rummet ger.",
     "Bunlar düğme değil, sayaç: bu odanın verdiği her şey için bir halka kaybolur, bir ateş söner.",
     "Đây là bảng đếm, không phải nút: mỗi thứ căn phòng này trao, một vòng biến mất và một ngọn lửa tắt."]
+# zoom44's cabinet, shut until this room's board is solved: what opens it.
+BOARD_OPENS = [
+    "Shut: solving this room's board opens it.",
+    "مغلق: حلّ لوحة هذه الغرفة يفتحه.",
+    "Lukket: løs brættet i dette rum for at åbne det.",
+    "Fermé : résoudre le plateau de cette salle l'ouvre.",
+    "Zu: Das Lösen des Bretts in diesem Raum öffnet es.",
+    "Κλειστό: ανοίγει όταν λύσεις τον πίνακα του δωματίου.",
+    "Chiuso: risolvere la tavola di questa stanza lo apre.",
+    "閉まっている：この部屋の盤を解くと開く。",
+    "닫혀 있어요: 이 방의 판을 풀면 열려요.",
+    "Tertutup: selesaikan papan bilik ini untuk membukanya.",
+    "Zamknięte: otwiera się po ułożeniu planszy w tej komnacie.",
+    "Fechado: resolver o tabuleiro desta sala abre-o.",
+    "Закрыто: откроется, когда решите поле в этой комнате.",
+    "Cerrado: resolver el tablero de esta sala lo abre.",
+    "Stängt: lös brädet i det här rummet så öppnas det.",
+    "Kapalı: bu odadaki tahtayı çözünce açılır.",
+    "Đang đóng: giải bàn cờ trong phòng này để mở nó."]
 # zoom15's disc: how a digit goes in, and, while it sleeps, what wakes it (beside the plates' mark).
 DIAL_WORDS = [
     "\u21bb turns the disc to the next digit, \u2713 sets the digit it shows: a lamp lights for each right digit, in order.",
@@ -545,7 +564,8 @@ level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C
 
 # ---- The close-ups' clips, by kind: what each holds comes from its row (sockets, wheels, buttons,
 # the items it hands out at its end).
-OWN_KIND = {15: "Dials"}   # the dial panel its own code arms
+OWN_KIND = {15: "Dials"}
+BOARD_SOLVED = {s["solved"] for s in SPEC["skippable"]}   # the dial panel its own code arms
 STEPS = {22: ("a1:1,a2:3,a3:6,a4:10", 3), 29: ("a1:1,a2:5,a3:10", 4), 40: ("a1:1,a2:5,a3:10", 4)}
 TAP_ROWS = {6: (6, 10, 10, 50, 48), 7: (4, 40, 60, 0, 60), 41: (4, 10, 40, 60, 48)}   # per row, x, y, dy, dx
 ORDER = ["Gate", "Sock", "Steps", "Drop", "Give", "Taps", "Dials", "Lock", "Dial"]
@@ -668,8 +688,13 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0")
         if not name:
             w("  shape opening rect x=20 y=20 w=260 h=180 radius=8 fill=#2B1A0E shade=#150D06 noinput on=10")
+            if p.get("solved") in BOARD_SOLVED:
+                # Shut till a board of its room is solved: it says so while shut.
+                w("  place _ BoardOpens x=10 y=172 noinput span=1..9")
     else:
-        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+        # A drop's hollow is cut in its object's own face, which shows round it (no plate over it).
+        look = "fill=#000000 alpha=0" if k == "Drop" else face
+        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {look}")
         if k == "Drop":
             # The hollow the item goes in, the item set in it once given.
             item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
@@ -1248,5 +1273,5 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))
