@@ -3865,14 +3865,19 @@ def _symbol_box(out, sym, child=""):
     return x0, y0, max(b[0] + b[2] for b in boxes) - x0, max(b[1] + b[3] for b in boxes) - y0
 
 
-def refusal_signs(out, spec, level):
+def refusal_signs(out, spec, level, locks=False):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
     item that no target takes then says so where it was let go, instead of only flying home,
-    which reads as a drop that missed."""
+    which reads as a drop that missed. With `locks`, every code lock opened by a lock button
+    gets one as well over its clip on its close-up, which the engine shows at a press of the
+    button that does not open it: a wrong code says so."""
     rows = [(d["view"], d["target"], d.get("hitChild", "")) for d in spec["drops"]] + \
         [(t["view"], t["target"], t.get("hitChild", "")) for t in spec["sockets"]]
+    if locks:
+        rows += [(p["view"], name, "") for name, p in spec["puzzles"].items()
+                 if (p.get("lock") or {}).get("button")]
     targets = {(v, tg): hit for v, tg, hit in rows}
     frame, signed = None, set()
     for i, line in enumerate(out):

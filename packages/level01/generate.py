@@ -96,8 +96,9 @@ level_art.screen_symbols(w)
 level_art.title_word(w)
 # The rules of the boards, the traps and the display, in words, on dark plates.
 PLATE = "radius=6 fill=#2B2116 alpha=0.75"
-for sym, ww, wh in (("TokenWords", 330, 44), ("SlideWords", 330, 44), ("SpikeControls", 520, 40),
-                    ("DisplayWords", 330, 40), ("NoteWords", 330, 44), ("GoalWords", 330, 44),
+for sym, ww, wh in (("TokenWords", 430, 66), ("SlideWords", 330, 44), ("SpikeControls", 470, 40),
+                    ("BoardOpens", 280, 40), ("DialWords", 360, 56), ("DialAsleep", 280, 44), ("TallyWords", 360, 40),
+                    ("DisplayWords", 360, 50), ("NoteWords", 330, 44), ("GoalWords", 330, 44),
                     ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
@@ -126,23 +127,23 @@ DISC_WORDS = [
     "Bốn tấm bảng có dấu này cho mã số, mỗi tấm một chữ số, theo thứ tự."]
 # What the press boards ask: a piece moves along a groove into an empty place.
 TOKEN_WORDS = [
-    "Tap a piece, then an empty place joined to it by a groove.",
-    "اضغط قطعة، ثم مكانًا فارغًا يصله بها أخدود.",
-    "Tryk på en brik og derefter på en tom plads, som en rille forbinder med den.",
-    "Touchez une pièce, puis une place vide reliée à elle par une rainure.",
-    "Tippe eine Figur an, dann einen leeren Platz, der durch eine Rille mit ihr verbunden ist.",
-    "Πάτησε ένα κομμάτι και μετά μια άδεια θέση που ενώνεται μαζί του με αυλάκι.",
-    "Tocca un pezzo, poi un posto vuoto collegato a esso da una scanalatura.",
-    "駒をタップし、次に溝でつながった空いた場所をタップ。",
-    "말을 누른 뒤, 홈으로 이어진 빈자리를 누르세요.",
-    "Ketik satu kepingan, kemudian tempat kosong yang disambung kepadanya oleh alur.",
-    "Dotknij pionka, a potem pustego miejsca połączonego z nim rowkiem.",
-    "Toque numa peça e depois num lugar vazio ligado a ela por um sulco.",
-    "Нажмите на фишку, затем на пустое место, связанное с ней желобком.",
-    "Toca una pieza y luego un lugar vacío unido a ella por una ranura.",
-    "Tryck på en bricka och sedan på en tom plats som en ränna förbinder med den.",
-    "Bir taşa, sonra ona oluklu bağlı boş bir yere dokun.",
-    "Chạm vào một quân, rồi vào chỗ trống nối với nó bằng rãnh."]
+    "Tap a piece, then an empty place joined to it by a groove; the piece stays picked. A tap on another piece only drops it: tap that piece again.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصله بها أخدود؛ تبقى القطعة مختارة. ضغط قطعة أخرى يلغي الاختيار فقط: اضغطها مرة أخرى.",
+    "Tryk på en brik og derefter på en tom plads, som en rille forbinder med den; brikken forbliver valgt. Et tryk på en anden brik fravælger den blot: tryk på den igen.",
+    "Touchez une pièce, puis une place vide reliée à elle par une rainure ; la pièce reste choisie. Toucher une autre pièce la lâche seulement : touchez-la encore.",
+    "Tippe eine Figur an, dann einen leeren Platz, der durch eine Rille mit ihr verbunden ist; die Figur bleibt gewählt. Ein Tipp auf eine andere Figur hebt sie nur auf: Tippe diese noch einmal an.",
+    "Πάτησε ένα κομμάτι και μετά μια άδεια θέση που ενώνεται μαζί του με αυλάκι· το κομμάτι μένει επιλεγμένο. Ένα πάτημα σε άλλο κομμάτι απλώς το αφήνει: πάτησέ το ξανά.",
+    "Tocca un pezzo, poi un posto vuoto collegato a esso da una scanalatura; il pezzo resta scelto. Toccare un altro pezzo lo lascia solo: toccalo di nuovo.",
+    "駒をタップし、次に溝でつながった空いた場所をタップ。駒は選ばれたまま。別の駒をタップすると選択が外れるだけなので、もう一度タップ。",
+    "말을 누른 뒤, 홈으로 이어진 빈자리를 누르세요. 말은 계속 골라져 있어요. 다른 말을 누르면 선택만 풀려요. 그 말을 한 번 더 누르세요.",
+    "Ketik satu kepingan, kemudian tempat kosong yang disambung kepadanya oleh alur; kepingan kekal dipilih. Ketik kepingan lain hanya melepaskannya: ketik kepingan itu sekali lagi.",
+    "Dotknij pionka, a potem pustego miejsca połączonego z nim rowkiem; pionek zostaje wybrany. Dotknięcie innego pionka tylko go odznacza: dotknij tamtego jeszcze raz.",
+    "Toque numa peça e depois num lugar vazio ligado a ela por um sulco; a peça fica escolhida. Tocar noutra peça só a larga: toque nessa outra vez.",
+    "Нажмите на фишку, затем на пустое место, связанное с ней желобком; фишка остаётся выбранной. Нажатие на другую фишку лишь снимает выбор: нажмите на неё ещё раз.",
+    "Toca una pieza y luego un lugar vacío unido a ella por una ranura; la pieza sigue elegida. Tocar otra pieza solo la suelta: tócala otra vez.",
+    "Tryck på en bricka och sedan på en tom plats som en ränna förbinder med den; brickan förblir vald. Ett tryck på en annan bricka släpper den bara: tryck på den igen.",
+    "Bir taşa, sonra ona oluklu bağlı boş bir yere dokun; taş seçili kalır. Başka bir taşa dokunmak yalnızca seçimi bırakır: o taşa bir daha dokun.",
+    "Chạm vào một quân, rồi vào chỗ trống nối với nó bằng rãnh; quân vẫn được chọn. Chạm quân khác chỉ bỏ chọn: hãy chạm quân đó lần nữa."]
 # The boards whose goal shows behind the switch beside them: what the switch does.
 GOAL_WORDS = [
     "The switch at the right shows the goal: make the board look like it.",
@@ -183,42 +184,42 @@ TURN_WORDS = [
     "Chạm một nút: các hình quanh nó mỗi hình dời đi một chỗ."]
 # The spike grid's controls, under the walkway while it is to be crossed.
 SPIKE_CONTROLS = [
-    "Tap the arrows to move the explorer. Pass under a spike only while its lamp is green.",
-    "اضغط الأسهم لتحريك المستكشف. لا تمرّ تحت شوكة إلا ومصباحها أخضر.",
-    "Tryk på pilene for at flytte opdageren. Gå kun under en pig, mens dens lampe er grøn.",
-    "Touchez les flèches pour déplacer l'explorateur. Ne passez sous une pointe que si sa lampe est verte.",
-    "Tippe die Pfeile an, um den Forscher zu bewegen. Geh nur unter einer Spitze durch, solange ihre Lampe grün ist.",
-    "Πάτησε τα βέλη για να κινήσεις τον εξερευνητή. Πέρνα κάτω από αιχμή μόνο όσο η λάμπα της είναι πράσινη.",
-    "Tocca le frecce per muovere l'esploratore. Passa sotto una punta solo se la sua lampada è verde.",
-    "矢印をタップして探検家を動かす。とげの下はランプが緑の間だけ通ろう。",
-    "화살표를 눌러 탐험가를 움직이세요. 가시 아래는 등이 초록일 때만 지나가세요.",
-    "Ketik anak panah untuk menggerakkan penjelajah. Lalu di bawah pancang hanya ketika lampunya hijau.",
-    "Dotykaj strzałek, by poruszać odkrywcą. Przechodź pod kolcem tylko, gdy jego lampka jest zielona.",
-    "Toque nas setas para mover o explorador. Passe sob um espigão só enquanto a sua lâmpada está verde.",
-    "Нажимайте стрелки, чтобы двигать исследователя. Проходите под шипом, только пока его лампа зелёная.",
-    "Toca las flechas para mover al explorador. Pasa bajo un pincho solo mientras su lámpara esté verde.",
-    "Tryck på pilarna för att flytta upptäckaren. Gå bara under en pigg medan dess lampa är grön.",
-    "Kâşifi hareket ettirmek için oklara dokun. Bir dikenin altından yalnızca lambası yeşilken geç.",
-    "Chạm mũi tên để di chuyển nhà thám hiểm. Chỉ đi dưới gai khi đèn của nó xanh."]
+    "Tap the arrows to move the explorer. Never stand under a spike while its lamp is red.",
+    "اضغط الأسهم لتحريك المستكشف. لا تقف أبدًا تحت شوكة ومصباحها أحمر.",
+    "Tryk på pilene for at flytte opdageren. Stå aldrig under en pig, mens dens lampe er rød.",
+    "Touchez les flèches pour déplacer l'explorateur. Ne restez jamais sous une pointe dont la lampe est rouge.",
+    "Tippe die Pfeile an, um den Forscher zu bewegen. Steh nie unter einer Spitze, solange ihre Lampe rot ist.",
+    "Πάτησε τα βέλη για να κινήσεις τον εξερευνητή. Μη στέκεσαι ποτέ κάτω από αιχμή όσο η λάμπα της είναι κόκκινη.",
+    "Tocca le frecce per muovere l'esploratore. Non stare mai sotto una punta mentre la sua lampada è rossa.",
+    "矢印をタップして探検家を動かす。ランプが赤い間は、とげの下に立たないこと。",
+    "화살표를 눌러 탐험가를 움직이세요. 등이 빨간 동안에는 가시 아래에 서 있지 마세요.",
+    "Ketik anak panah untuk menggerakkan penjelajah. Jangan berdiri di bawah pancang semasa lampunya merah.",
+    "Dotykaj strzałek, by poruszać odkrywcą. Nigdy nie stój pod kolcem, gdy jego lampka jest czerwona.",
+    "Toque nas setas para mover o explorador. Nunca fique sob um espigão enquanto a sua lâmpada está vermelha.",
+    "Нажимайте стрелки, чтобы двигать исследователя. Не стойте под шипом, пока его лампа красная.",
+    "Toca las flechas para mover al explorador. Nunca te quedes bajo un pincho mientras su lámpara esté roja.",
+    "Tryck på pilarna för att flytta upptäckaren. Stå aldrig under en pigg medan dess lampa är röd.",
+    "Kâşifi hareket ettirmek için oklara dokun. Lambası kırmızıyken asla bir dikenin altında durma.",
+    "Chạm mũi tên để di chuyển nhà thám hiểm. Đừng bao giờ đứng dưới gai khi đèn của nó đỏ."]
 # What main5's stepping stones ask of the player.
 STONE_WORDS = [
-    "Tap a stone next to the explorer to step on it, while the lamp of its blade is green.",
-    "اضغط حجرًا بجانب المستكشف لتخطو عليه، ومصباح شفرته أخضر.",
-    "Tryk på en sten ved siden af opdageren for at træde på den, mens dens klinges lampe er grøn.",
-    "Touchez une pierre voisine de l'explorateur pour y marcher, quand la lampe de sa lame est verte.",
-    "Tippe einen Stein neben dem Forscher an, um ihn zu betreten, solange die Lampe seiner Klinge grün ist.",
-    "Πάτησε μια πέτρα δίπλα στον εξερευνητή για να πατήσει πάνω της, όσο η λάμπα της λεπίδας της είναι πράσινη.",
-    "Tocca una pietra accanto all'esploratore per salirci, quando la lampada della sua lama è verde.",
-    "探検家の隣の石をタップして乗ろう。その刃のランプが緑の間に。",
-    "탐험가 옆의 돌을 눌러 올라서세요. 그 칼날의 등이 초록일 때요.",
-    "Ketik batu di sebelah penjelajah untuk memijaknya, ketika lampu bilahnya hijau.",
-    "Dotknij kamienia obok odkrywcy, by na niego wejść, gdy lampka jego ostrza jest zielona.",
-    "Toque numa pedra ao lado do explorador para pisá-la, enquanto a lâmpada da sua lâmina está verde.",
-    "Нажмите на камень рядом с исследователем, чтобы шагнуть на него, пока лампа его лезвия зелёная.",
-    "Toca una piedra junto al explorador para pisarla, mientras la lámpara de su cuchilla esté verde.",
-    "Tryck på en sten bredvid upptäckaren för att kliva på den medan dess klinglampa är grön.",
-    "Üstüne basmak için kâşifin yanındaki bir taşa, bıçağının lambası yeşilken dokun.",
-    "Chạm vào hòn đá cạnh nhà thám hiểm để bước lên, khi đèn lưỡi dao của nó xanh."]
+    "Tap stone 1, then a stone whose number is under his stone: any other sends him back ashore. While the lamps are red, the blades strike their stones.",
+    "اضغط الحجر 1، ثم حجرًا رقمه تحت حجره: أي حجر آخر يعيده إلى الشاطئ. ما دامت المصابيح حمراء تضرب الشفرات حجارتها.",
+    "Tryk på sten 1, så på en sten, hvis nummer står under hans sten: enhver anden sender ham i land. Mens lamperne er røde, slår klingerne ned på deres sten.",
+    "Touchez la pierre 1, puis une pierre dont le numéro est sous la sienne : toute autre le renvoie au bord. Lampes rouges : les lames frappent leurs pierres.",
+    "Tippe Stein 1 an, dann einen Stein, dessen Nummer unter seinem Stein steht: Jeder andere schickt ihn ans Ufer. Solange die Lampen rot sind, schlagen die Klingen auf ihre Steine.",
+    "Πάτησε την πέτρα 1, μετά μια πέτρα με αριθμό κάτω από την πέτρα του: κάθε άλλη τον γυρίζει στην όχθη. Όσο οι λάμπες είναι κόκκινες, οι λεπίδες χτυπούν τις πέτρες τους.",
+    "Tocca la pietra 1, poi una pietra il cui numero è sotto la sua: ogni altra lo rimanda a riva. Con le lampade rosse le lame colpiscono le loro pietre.",
+    "石1をタップし、次は探検家の石の下に番号がある石へ。ほかの石では岸に戻る。ランプが赤い間、刃がその石を打つ。",
+    "돌 1을 누른 뒤, 탐험가가 선 돌 아래 번호가 적힌 돌을 누르세요. 다른 돌은 물가로 되돌려요. 등이 빨간 동안 칼날이 제 돌을 내리쳐요.",
+    "Ketik batu 1, kemudian batu yang nombornya di bawah batunya: batu lain menghantarnya ke tebing. Semasa lampu merah, bilah memukul batunya.",
+    "Dotknij kamienia 1, potem kamienia, którego numer jest pod jego kamieniem: każdy inny odsyła go na brzeg. Gdy lampki są czerwone, ostrza uderzają w swoje kamienie.",
+    "Toque na pedra 1 e depois numa pedra cujo número está sob a pedra dele: qualquer outra o manda para a margem. Com as lâmpadas vermelhas, as lâminas batem nas suas pedras.",
+    "Нажмите камень 1, затем камень, чей номер под его камнем: любой другой вернёт его на берег. Пока лампы красные, лезвия бьют по своим камням.",
+    "Toca la piedra 1 y luego una piedra cuyo número está bajo la suya: cualquier otra lo devuelve a la orilla. Con las lámparas rojas, las cuchillas golpean sus piedras.",
+    "Tryck på sten 1, sedan på en sten vars nummer står under hans sten: alla andra skickar honom i land. Medan lamporna är röda slår klingorna ner på sina stenar.",
+    "Önce 1. taşa, sonra numarası onun taşının altında yazan bir taşa dokun: başka taş onu kıyıya gönderir. Lambalar kırmızıyken bıçaklar taşlarına iner.",
+    "Chạm đá 1, rồi chạm hòn đá có số ghi dưới hòn đá của anh ấy: đá khác đưa anh ấy về bờ. Khi đèn đỏ, lưỡi dao chém xuống đá của nó."]
 # main5's flooded pit: what raises the stones out of it.
 FLOOD_WORDS = [
     "The stones lie under water: three gems in this room's box and its lever raise them.",
@@ -240,23 +241,23 @@ FLOOD_WORDS = [
     "Những hòn đá nằm dưới nước: ba viên ngọc trong hộp của phòng này và cần gạt của nó nâng chúng lên."]
 # zoom63's display: what its buttons do.
 DISPLAY_WORDS = [
-    "Press a button: it wakes the chest's code lock in this room.",
-    "اضغط زرًا: فيوقظ قفل الرمز في صندوق هذه الغرفة.",
-    "Tryk på en knap: den vækker kistens kodelås i dette rum.",
-    "Appuyez sur un bouton : il réveille la serrure à code du coffre de cette salle.",
-    "Drück einen Knopf: Er weckt das Zahlenschloss der Truhe in diesem Raum.",
-    "Πάτησε ένα κουμπί: ξυπνά την κλειδαριά με κωδικό του σεντουκιού σε αυτό το δωμάτιο.",
-    "Premi un pulsante: risveglia la serratura a codice del forziere in questa stanza.",
-    "ボタンを押すと、この部屋の箱の暗号錠が目覚める。",
-    "버튼을 누르면 이 방 상자의 번호 자물쇠가 깨어나요.",
-    "Tekan satu butang: ia menghidupkan kunci kod peti di bilik ini.",
-    "Naciśnij przycisk: budzi zamek szyfrowy skrzyni w tej komnacie.",
-    "Carregue num botão: ele desperta o cadeado de código do baú desta sala.",
-    "Нажмите кнопку: она будит кодовый замок сундука в этой комнате.",
-    "Pulsa un botón: despierta la cerradura de código del cofre de esta sala.",
-    "Tryck på en knapp: den väcker kistans kodlås i det här rummet.",
-    "Bir düğmeye bas: bu odadaki sandığın şifreli kilidini uyandırır.",
-    "Nhấn một nút: nó đánh thức khóa mã của rương trong phòng này."]
+    "Press any button to wake the wooden chest's code lock; its code is on this room's picture.",
+    "اضغط أي زر لتوقظ قفل الرمز في الصندوق الخشبي؛ رمزه على لوحة هذه الغرفة.",
+    "Tryk på en knap for at vække trækistens kodelås; koden står på rummets billede.",
+    "Appuyez sur un bouton pour réveiller la serrure du coffre en bois ; son code est sur le tableau de la salle.",
+    "Drück einen Knopf, um das Zahlenschloss der Holztruhe zu wecken; der Code steht auf dem Bild im Raum.",
+    "Πάτησε ένα κουμπί για να ξυπνήσεις την κλειδαριά του ξύλινου σεντουκιού· ο κωδικός είναι στον πίνακα.",
+    "Premi un pulsante per svegliare la serratura del forziere di legno; il codice è sul quadro della stanza.",
+    "ボタンを押すと木の箱の暗号錠が目覚める。暗号はこの部屋の絵にある。",
+    "버튼을 누르면 나무 상자의 번호 자물쇠가 깨어나요. 번호는 이 방의 그림에 있어요.",
+    "Tekan mana-mana butang untuk menghidupkan kunci kod peti kayu; kodnya pada gambar bilik ini.",
+    "Naciśnij przycisk, by obudzić zamek szyfrowy drewnianej skrzyni; szyfr jest na obrazie w komnacie.",
+    "Carregue num botão para despertar o cadeado do baú de madeira; o código está no quadro da sala.",
+    "Нажмите кнопку, чтобы разбудить кодовый замок деревянного сундука; код — на картине в комнате.",
+    "Pulsa un botón para despertar la cerradura del cofre de madera; su código está en el cuadro de la sala.",
+    "Tryck på en knapp för att väcka träkistans kodlås; koden finns på rummets bild.",
+    "Ahşap sandığın şifreli kilidini uyandırmak için bir düğmeye bas; şifre bu odanın resminde.",
+    "Nhấn một nút để đánh thức khóa mã của rương gỗ; mã nằm trên bức tranh của phòng này."]
 # The hint of zoom63: what it is for and where the code lies.
 DISPLAY_HINT = [
     "Press any button here: it wakes the chest's lock. Its code is on the picture in this room.",
@@ -334,6 +335,81 @@ PAPER_HINT = [
     "Tryck på saken i väskan för att se den och sedan på det förseglade pappret: ordningen står där.",
     "Çantadaki bu eşyaya dokunup bak, sonra mühürlü kâğıdına dokun: sıra içinde.",
     "Chạm vào vật này trong túi để xem, rồi chạm tờ giấy niêm phong: thứ tự nằm bên trong."]
+# main7's rings and fires: what they count, so that no one takes them for buttons.
+TALLY_WORDS = [
+    "A tally, not buttons: a ring clears and a fire goes out for each thing this room gives up.",
+    "عدّاد لا أزرار: تختفي حلقة وتنطفئ نار مع كل شيء تعطيه هذه الغرفة.",
+    "En optælling, ikke knapper: en ring forsvinder og en ild slukker for hver ting, rummet giver.",
+    "Un décompte, pas des boutons : un anneau s'efface et un feu s'éteint pour chaque chose que donne cette salle.",
+    "Eine Zählung, keine Knöpfe: Für jedes Ding, das dieser Raum hergibt, verschwindet ein Ring und erlischt ein Feuer.",
+    "Μετρητής, όχι κουμπιά: ένας κύκλος σβήνει και μια φωτιά χάνεται για κάθε πράγμα που δίνει το δωμάτιο.",
+    "Un conteggio, non pulsanti: un anello sparisce e un fuoco si spegne per ogni cosa che la stanza cede.",
+    "ボタンではなく数え札：この部屋で何かを得るたびに、輪が一つ消え、火が一つ消える。",
+    "버튼이 아니라 셈판이에요. 이 방에서 무언가를 얻을 때마다 고리 하나와 불 하나가 꺼져요.",
+    "Pengiraan, bukan butang: satu gelang hilang dan satu api padam bagi setiap benda yang diberi bilik ini.",
+    "To licznik, nie przyciski: za każdą rzecz, którą da ta komnata, znika pierścień i gaśnie ogień.",
+    "Uma contagem, não botões: um anel some e um fogo apaga-se por cada coisa que esta sala dá.",
+    "Это счёт, а не кнопки: за каждую вещь из этой комнаты исчезает кольцо и гаснет огонь.",
+    "Un recuento, no botones: un anillo desaparece y un fuego se apaga por cada cosa que da esta sala.",
+    "En räkning, inte knappar: en ring försvinner och en eld slocknar för varje sak rummet ger.",
+    "Bunlar düğme değil, sayaç: bu odanın verdiği her şey için bir halka kaybolur, bir ateş söner.",
+    "Đây là bảng đếm, không phải nút: mỗi thứ căn phòng này trao, một vòng biến mất và một ngọn lửa tắt."]
+# zoom44's cabinet, shut until this room's board is solved: what opens it.
+BOARD_OPENS = [
+    "Shut: solving this room's board opens it.",
+    "مغلق: حلّ لوحة هذه الغرفة يفتحه.",
+    "Lukket: løs brættet i dette rum for at åbne det.",
+    "Fermé : résoudre le plateau de cette salle l'ouvre.",
+    "Zu: Das Lösen des Bretts in diesem Raum öffnet es.",
+    "Κλειστό: ανοίγει όταν λύσεις τον πίνακα του δωματίου.",
+    "Chiuso: risolvere la tavola di questa stanza lo apre.",
+    "閉まっている：この部屋の盤を解くと開く。",
+    "닫혀 있어요: 이 방의 판을 풀면 열려요.",
+    "Tertutup: selesaikan papan bilik ini untuk membukanya.",
+    "Zamknięte: otwiera się po ułożeniu planszy w tej komnacie.",
+    "Fechado: resolver o tabuleiro desta sala abre-o.",
+    "Закрыто: откроется, когда решите поле в этой комнате.",
+    "Cerrado: resolver el tablero de esta sala lo abre.",
+    "Stängt: lös brädet i det här rummet så öppnas det.",
+    "Kapalı: bu odadaki tahtayı çözünce açılır.",
+    "Đang đóng: giải bàn cờ trong phòng này để mở nó."]
+# zoom15's disc: how a digit goes in, and, while it sleeps, what wakes it (beside the plates' mark).
+DIAL_WORDS = [
+    "\u21bb turns the disc to the next digit, \u2713 sets the digit it shows: a lamp lights for each right digit, in order.",
+    "\u21bb يدير القرص إلى الرقم التالي، و\u2713 يثبّت الرقم الظاهر: يضيء مصباح لكل رقم صحيح، بالترتيب.",
+    "\u21bb drejer skiven til næste ciffer, \u2713 sætter det viste ciffer: en lampe lyser for hvert rigtigt ciffer, i rækkefølge.",
+    "\u21bb tourne le disque au chiffre suivant, \u2713 valide le chiffre affiché : une lampe s'allume pour chaque bon chiffre, dans l'ordre.",
+    "\u21bb dreht die Scheibe zur nächsten Ziffer, \u2713 setzt die gezeigte Ziffer: Für jede richtige Ziffer leuchtet eine Lampe, der Reihe nach.",
+    "Το \u21bb γυρίζει τον δίσκο στο επόμενο ψηφίο, το \u2713 ορίζει το ψηφίο που δείχνει: μια λάμπα ανάβει για κάθε σωστό ψηφίο, με τη σειρά.",
+    "\u21bb gira il disco alla cifra seguente, \u2713 fissa la cifra mostrata: una lampada si accende per ogni cifra giusta, in ordine.",
+    "\u21bbで円盤が次の数字へ回り、\u2713で見えている数字を入れる。正しい数字ごとに、順にランプがともる。",
+    "\u21bb는 원판을 다음 숫자로 돌리고, \u2713는 보이는 숫자를 넣어요. 맞는 숫자마다 차례로 등이 켜져요.",
+    "\u21bb memutar cakera ke digit seterusnya, \u2713 menetapkan digit yang ditunjukkan: lampu menyala bagi setiap digit betul, mengikut urutan.",
+    "\u21bb obraca tarczę na następną cyfrę, \u2713 ustawia widoczną cyfrę: za każdą dobrą cyfrę zapala się lampka, po kolei.",
+    "\u21bb roda o disco para o dígito seguinte, \u2713 fixa o dígito mostrado: acende-se uma lâmpada por cada dígito certo, pela ordem.",
+    "\u21bb поворачивает диск на следующую цифру, \u2713 ставит показанную цифру: за каждую верную цифру по порядку загорается лампа.",
+    "\u21bb gira el disco a la cifra siguiente, \u2713 fija la cifra que muestra: se enciende una lámpara por cada cifra correcta, en orden.",
+    "\u21bb vrider skivan till nästa siffra, \u2713 sätter den visade siffran: en lampa tänds för varje rätt siffra, i ordning.",
+    "\u21bb diski sonraki rakama çevirir, \u2713 görünen rakamı girer: her doğru rakam için sırayla bir lamba yanar.",
+    "\u21bb xoay đĩa sang chữ số kế tiếp, \u2713 đặt chữ số đang hiện: mỗi chữ số đúng, theo thứ tự, một đèn sáng."]
+DIAL_ASLEEP = [
+    "Locked: it wakes once the four plates with this mark are seen.",
+    "مقفل: يستيقظ بعد رؤية الألواح الأربعة التي تحمل هذه العلامة.",
+    "Låst: den vågner, når de fire plader med dette mærke er set.",
+    "Verrouillé : il s'éveille dès que les quatre plaques portant cette marque ont été vues.",
+    "Gesperrt: Sie erwacht, sobald die vier Tafeln mit diesem Zeichen gesehen sind.",
+    "Κλειδωμένο: ξυπνά μόλις δεις τις τέσσερις πλάκες με αυτό το σημάδι.",
+    "Bloccato: si sveglia dopo aver visto le quattro placche con questo segno.",
+    "施錠中：この印のある4枚の板を見ると目覚める。",
+    "잠김: 이 표시가 있는 판 네 개를 보면 깨어나요.",
+    "Berkunci: ia hidup setelah empat plat bertanda ini dilihat.",
+    "Zablokowane: budzi się, gdy zobaczysz cztery tabliczki z tym znakiem.",
+    "Bloqueado: desperta depois de ver as quatro placas com esta marca.",
+    "Заперто: проснётся, когда вы увидите четыре таблички с этим знаком.",
+    "Bloqueado: despierta cuando hayas visto las cuatro placas con esta marca.",
+    "Låst: den vaknar när du har sett de fyra plattorna med det här märket.",
+    "Kilitli: bu işaretli dört levhayı görünce uyanır.",
+    "Đã khóa: nó thức dậy khi đã thấy bốn tấm bảng có dấu này."]
 PAD6 = [int(k) for k in re.findall(r"\d+", SPEC["puzzles"]["puz6"]["taps"]["answer"])]
 HINT_OVERRIDES.update({
     level_art.number(SPEC.hint_buttons()[15], "mcHint_"): dict(plates=[CODES[z] for z in SPLIT], texts=DISC_WORDS),
@@ -488,7 +564,8 @@ level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C
 
 # ---- The close-ups' clips, by kind: what each holds comes from its row (sockets, wheels, buttons,
 # the items it hands out at its end).
-OWN_KIND = {15: "Dials"}   # the dial panel its own code arms
+OWN_KIND = {15: "Dials"}
+BOARD_SOLVED = {s["solved"] for s in SPEC["skippable"]}   # the dial panel its own code arms
 STEPS = {22: ("a1:1,a2:3,a3:6,a4:10", 3), 29: ("a1:1,a2:5,a3:10", 4), 40: ("a1:1,a2:5,a3:10", 4)}
 TAP_ROWS = {6: (6, 10, 10, 50, 48), 7: (4, 40, 60, 0, 60), 41: (4, 10, 40, 60, 48)}   # per row, x, y, dy, dx
 ORDER = ["Gate", "Sock", "Steps", "Drop", "Give", "Taps", "Dials", "Lock", "Dial"]
@@ -535,6 +612,12 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol Gate{n}{name} frames={20 if staged else 10}{labels} autoplay=no shape=rect w=300 h=220 {face}")
         if staged:
             w("  place hit1 Two x=120 y=80 span=10..20")
+        if name and p["opened"]:
+            # On its room's object, open: a dark way in, its bars drawn up out of sight.
+            last = 20 if staged else 10
+            w(f"  shape _ rect x=0 y=0 w=300 h=220 radius=8 fill=#15110D shade=#2B2116 noinput span=10..{last}")
+            for bx in range(30, 280, 48):
+                w(f"  shape _ rect x={bx} y=0 w=12 h=20 fill=#5A5A5A noinput span=10..{last}")
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
@@ -595,9 +678,6 @@ def clip_symbol(n, face=PANEL, name=""):
         lock = p["lock"]
         w(f"symbol Lock{n}{name} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 {face}")
         w(f"  place {lock['prefix']}1..{lock['prefix']}{lock['wheels']} Wheel x=10 y=30 dx=48 span=1..1")
-        if n == 23:
-            # Its code is the one the disc of zoom15 shows once set: it bears the disc's mark.
-            level_art.split_mark(w, 220, 26, 60, indent="  ", suffix=" span=1..1")
     elif k == "Dial":
         w(f"symbol Dial{n}{name} frames=2 autoplay=no shape=rect w=300 h=220 {face}")
         w("  place d1 Dial5 x=20 y=20")
@@ -608,8 +688,13 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0")
         if not name:
             w("  shape opening rect x=20 y=20 w=260 h=180 radius=8 fill=#2B1A0E shade=#150D06 noinput on=10")
+            if p.get("solved") in BOARD_SOLVED:
+                # Shut till a board of its room is solved: it says so while shut.
+                w("  place _ BoardOpens x=10 y=172 noinput span=1..9")
     else:
-        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
+        # A drop's hollow is cut in its object's own face, which shows round it (no plate over it).
+        look = "fill=#000000 alpha=0" if k == "Drop" else face
+        w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {look}")
         if k == "Drop":
             # The hollow the item goes in, the item set in it once given.
             item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
@@ -728,7 +813,7 @@ w("symbol SpikeCard frames=2 autoplay=no shape=rect w=50 h=40 fill=#000000 alpha
 w("  shape _ rect x=0 y=0 w=50 h=40 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  text _ x=0 y=6 w=50 h=28 size=22 bold align=center colour=#2B2116 noinput \"?\"")
 w("  frame 2")
-w("    shape _ rect x=-440 y=44 w=470 h=92 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 noinput")
+w("    shape _ rect x=-440 y=44 w=470 h=92 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2")
 w("    shape _ rect x=-430 y=54 w=56 h=56 radius=4 fill=#B59466 shade=#6A5336 line=#3A2E22 linewidth=2 noinput")
 w("    text _ x=-428 y=56 w=16 h=14 size=11 bold colour=#3A2E22 noinput \"1\"")
 w(f"    text _ x=-440 y=112 w=76 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{ARROW_SIGNS[1]}3 {ARROW_SIGNS[3]}2\"")
@@ -759,22 +844,31 @@ w("# What lies over the traps' ways until they open: a fallen slab, a portcullis
 w("# the explorer waiting on the ledge.")
 w("symbol Slab autoplay=no shape=rect w=60 h=60 radius=4 fill=#A08860 shade=#5A4630 line=#2E2820 linewidth=2")
 w("  shape _ poly x=10 y=8 points=0,0;14,18;8,30;22,50 fill=#000000 alpha=0 line=#3A2E22 linewidth=1 noinput")
-w("# The seal that shows the spikes are passed, where the far slab lay.")
-w("symbol SpikeDone autoplay=no shape=ellipse w=56 h=56 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3")
-w("  shape _ poly x=10 y=12 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput")
+w("# The tick painted on the far slab once the spikes are passed: a mark, flat, no button.")
+w("symbol SpikeDone autoplay=no")
+w("  shape _ poly x=0 y=0 points=0,8;4,5;7,9;14,0;18,3;7,16 fill=#3FC08E line=#1E6A4E linewidth=1 noinput")
 w("symbol Portcullis autoplay=no shape=rect w=60 h=60 fill=#15110D alpha=0.55")
 for x in range(4, 60, 13):
     w(f"  shape _ rect x={x} y=0 w=4 h=60 fill=#5A5A5A shade=#2E2E2E noinput")
 for y in (14, 40):
     w(f"  shape _ rect x=0 y={y} w=60 h=3 fill=#5A5A5A noinput")
-level_art.word_symbol(w, "StoneWords", 500, 30, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "StoneWords", 520, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # The flooded pit over the stones, with what raises them in the place of the stones' own words.
 level_art.word_symbol(w, "FloodWords", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Water autoplay=no shape=rect w=540 h=110 fill=#000000 alpha=0")
-w("  shape _ rect x=0 y=0 w=540 h=54 radius=10 fill=#2E5A6A shade=#1A2E3A noinput")
+w("  shape _ rect x=0 y=0 w=540 h=68 radius=10 fill=#2E5A6A shade=#1A2E3A noinput")
 w("  shape _ rect x=54 y=14 w=180 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=288 y=34 w=198 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  place _ FloodWords x=30 y=69 noinput")
+# Each stone's number, and under it the stones a step from it reaches (the trap's own table, not
+# the row the stones are drawn in); under the ledge, the stone the first step takes. Shown once
+# the stones have risen, with the stones' words.
+w("symbol StoneMarks autoplay=no")
+for k, to in enumerate(SPEC["art"]["stoneLinks"]):
+    w(f"  text _ x={142 + 75 * k} y=342 w=16 h=16 size=13 bold align=center colour=#2B2116 noinput \"{k + 1}\"")
+    w(f"  text _ x={100 + 75 * k} y=371 w=60 h=16 size=12 bold align=center colour=#F4E6C0 noinput "
+      f"\"\u2192{' '.join(str(int(t)) for t in to)}\"")
+w("  text _ x=14 y=371 w=60 h=16 size=12 bold align=center colour=#F4E6C0 noinput \"\u21921\"")
 w("symbol Explorer autoplay=no")
 level_art.explorer(w, 10, 16, indent="  ")
 w()
@@ -786,7 +880,7 @@ level_art.explorer(w, 10, -6)
 w("  place hit1 HitBox x=10 y=0")
 w()
 # A blade swinging down on its arm from the ceiling and back.
-w("symbol Blade frames=30 labels=a1:10,a2:20,a3:30 frametext=none shape=rect w=10 h=50 fill=#000000 alpha=0")
+w("symbol Blade frames=75 labels=a1:10,a2:40,a3:75 frametext=none shape=rect w=10 h=50 fill=#000000 alpha=0")
 w("  shape arm rect x=3 y=-240 w=4 h=200 fill=#4A4136 noinput")
 w("    key 7 y=-140")
 w("    key 13 y=-240")
@@ -798,7 +892,7 @@ w("  place hit2 HitBox x=-5 y=-200")
 w("  place hit3 HitBox x=-5 y=-200")
 # High on its arm, over it, the blade's lamp: red from a few frames before it swings down until it
 # is up again, green while the stone under it is safe.
-level_art.trap_lamp(w, -3, -80, danger=(3, 12), frames=30)
+level_art.trap_lamp(w, -3, -80, danger=(3, 12), frames=75)
 w()
 w("# Doors: frames 1-9 shut, frame 10 open.")
 w("symbol Door5 frames=10 labels=a2:10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
@@ -821,8 +915,10 @@ w("  shape foot rect x=24 y=64 w=12 h=16 fill=#3A2E22 noinput")
 w("  shape flame poly x=12 y=4 points=18,0;36,40;0,40 fill=#F2A33A shade=#C0392B noinput span=1..9")
 w("  shape core poly x=22 y=22 points=8,0;16,22;0,22 fill=#FFE08A noinput span=1..9")
 w("  shape ash rect x=14 y=38 w=32 h=6 radius=3 fill=#4A4136 noinput on=10")
-w("symbol Mark autoplay=no shape=rect w=60 h=60 radius=6 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
-w("  shape _ ellipse x=18 y=18 w=24 h=24 fill=#000000 alpha=0 line=#2E2820 linewidth=3 noinput")
+# A ring cut in the wall's stone (flat, no raised face: it is no button).
+w("symbol Mark autoplay=no shape=ellipse w=60 h=60 fill=#000000 alpha=0")
+w("  shape _ ellipse x=10 y=10 w=40 h=40 fill=#000000 alpha=0 line=#3A2E22 linewidth=5 noinput")
+w("  shape _ ellipse x=12 y=12 w=36 h=36 fill=#000000 alpha=0 line=#D2B688 linewidth=1 noinput")
 w()
 w("symbol Voice frames=80 autoplay=no frametext=none")
 w("  sound-at 2 voice stream")
@@ -902,6 +998,9 @@ w("  place room Near x=0 y=0 noinput span=start..cong")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
+# Beside the line naming the items that open at a tap, the bag's picture of one.
+w("    shape _ rect x=688 y=156 w=44 h=44 radius=6 fill=#2B2116 line=#6A5336 linewidth=1 noinput")
+w(f"    place _ {ICON['CluePaper']} x=690 y=158 sx=0.8 sy=0.8 noinput")
 w("  frame game")
 
 def trap_spikes():
@@ -922,18 +1021,17 @@ def trap_spikes():
     for k in range(6):
         w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
     # Up, right, down, left: each button's arrow is drawn on it.
-    arrows = ["25,8;40,32;10,32", "16,6;38,20;16,34", "10,8;40,8;25,32", "34,6;12,20;34,34"]
-    for k, points in enumerate(arrows):
-        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, "", "size=11 ")
-        w(f"    shape _ poly x={300 + 60 * k} y=300 points={points} fill=#FFF4D8 noinput")
+    for k, sign in enumerate(ARROW_SIGNS):
+        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, sign, "size=24 ")
+    # The controls in words, under the arrows, gone with them once the trap is passed; the clue
+    # card's open plate lies over them.
+    w("    place spikewords SpikeControls x=120 y=350 noinput")
     w("    place ghint SpikeCard x=560 y=300")
-    # The controls in words, under the arrows, gone with them once the trap is passed.
-    w("    place spikewords SpikeControls x=60 y=350 noinput")
     # The fallen slabs lie on the floor at the walkway's ends, clear of the arrows and the spikes,
     # which work from arrival on: mx2 under the niche it goes with, mas1 at the far end.
     w("    place mx2 Slab x=0 y=292 sx=0.8 sy=0.8 noinput")
     w("    place mas1 Slab x=652 y=296 noinput")
-    w("    place spikedone SpikeDone x=654 y=298 noinput hidden")
+    w("    place spikedone SpikeDone x=696 y=204 noinput hidden")
     w("    place txt LifePanel x=270 y=100 hidden")
     w("    place tskip1 LangButton x=600 y=360")
 
@@ -941,12 +1039,13 @@ def trap_spikes():
 def trap_blades():
     """The stepping stones of main5 under their blades, and the door they lead to."""
     w("    place man1 Explorer x=20 y=300")
-    w(f"    place {DOOR['main5']} Door5 x=650 y=110")
-    w("    place mx5 Portcullis x=645 y=105 sx=2.5 sy=3.2")
+    w(f"    place {DOOR['main5']} Door5 x=588 y=110")
+    w("    place mx5 Portcullis x=586 y=105 sx=2.35 sy=3.2")
     # The stones stand in a flooded pit under the blades.
     w("    shape _ rect x=84 y=312 w=556 h=76 radius=24 fill=#1E3A48 shade=#0E1E26 noinput")
     for k in range(7):
         w(f"    place n{k + 1} Stone x={100 + 75 * k} y=330")
+    w("    place stonemarks StoneMarks x=0 y=0 noinput")
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     # Under the pit, what the stones ask once risen: a step while the blade over the next stone
@@ -961,10 +1060,12 @@ def trap_blades():
 def fires():
     """The seven marks of main7 and the six fires between them, in a row across the middle of the
     back wall, clear of the strip and of zoom49's pedestal at the right."""
+    # The rings are state clips, no hot-spots: carved in the wall, they take no tap.
     for k in range(7):
-        level_art.room_spot(w, f"z{k + 1}", "Mark", (198 + 50 * k, 160, 0.6), size=(60, 60))
+        w(f"    place z{k + 1} Mark x={198 + 50 * k} y=160 sx=0.6 sy=0.6 noinput")
     for k in range(6):
-        w(f"    place fir{k + 1} Brazier x={210 + 50 * k} y=214 sx=0.45 sy=0.45")
+        w(f"    place fir{k + 1} Brazier x={210 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
+    w("    place tallywords TallyWords x=190 y=256 noinput")
 
 
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
@@ -1004,7 +1105,7 @@ for s, spots in SPOTS.items():
             x, y = level_art.room_on(at[f"zoom{z}"], level_art.room_size(LOOKS[z]), 30, 30, 0.5, 0.62)
             w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 9:
-        w(f"    place {DOOR[label]} Door9 x=600 y=130")
+        w(f"    place {DOOR[label]} Door9 x=570 y=130")
     copies = [c for c in sorted(CLIPS) if SCENE.get(c if c != 57 else 56) == s and c not in SKIPS]
     for c in copies:
         # The clip's state shows on its object's face, small, taking no press of its own.
@@ -1055,15 +1156,25 @@ for z, row in ZOOMS.items():
             if LOOKS[z] == "SpotCabinet" and row["pickUps"]:
                 open_cupboard(at)
     button("downbtn2", 20, 400, 60, 50, "Back")
+    if c in GATES:
+        # The door a board opens names its room, so a jump here after the board says where it is.
+        w(f"    place _ {level_art.ROOM_WORD[0].format(SCENE[z])} x=20 y=60 noinput")
     if z in PAIR_SIGN:
         level_art.sign_plate(w, PAIR_SIGN[z])
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
     if c:
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
+    if c == 15:
+        # How a digit goes in, under the disc; while it sleeps, what wakes it, by the plates' mark.
+        w("    place _ DialWords x=220 y=352 noinput")
+        w("    place puz15_unarmed DialAsleep x=250 y=84 noinput")
+        # A digit set that is not the next one shows the refusal sign (the locks' own).
+        d = level_art.REFUSED_D
+        w(f"    place puz15_refused {level_art.REFUSED_SIGN} x={x + 150 - d // 2} y={y + 110 - d // 2} hidden noinput")
     if c and kind_of(c) == "Dial":
         # The display's rule: any of its buttons wakes the chest lock of its room.
-        w("    place _ DisplayWords x=235 y=396 noinput")
+        w("    place _ DisplayWords x=220 y=388 noinput")
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.
         if z in CODES:
@@ -1089,7 +1200,7 @@ for z, row in ZOOMS.items():
         rule = {"token": ("TokenWords", 362), "slide": ("SlideWords", 314),
                 "turn": ("TurnWords", 332)}.get(s["board"]["kind"])
         if rule:
-            w(f"    place rule {rule[0]} x=185 y={rule[1]} noinput")
+            w(f"    place rule {rule[0]} x={170 if rule[0] == 'TokenWords' else 185} y={rule[1]} noinput")
         if s["clueToggle"]:
             # The goal hides behind the switch: the words say so, under the board's own rule.
             w("    place goalwords GoalWords x=185 y=380 noinput")
@@ -1134,7 +1245,7 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 1)
+level_art.refusal_signs(out, SPEC, 1, locks=True)
 level_art.package_end(w, out)
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
@@ -1143,24 +1254,24 @@ NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstensh
         "Kumtaşı Salonları", "Những sảnh sa thạch"]
 # What main2's clue card says of its arrows.
 SPIKE_WORDS = [
-    "Under each slab: where each arrow takes the explorer. Step on while the spikes are up.",
-    "تحت كل بلاطة: إلى أين يأخذ كل سهم المستكشف. تقدّم والأشواك مرفوعة.",
-    "Under hver flise: hvor hver pil fører opdageren hen. Gå videre, mens piggene er oppe.",
-    "Sous chaque dalle : où chaque flèche mène l'explorateur. Avancez quand les pointes sont levées.",
-    "Unter jeder Platte: wohin jeder Pfeil den Forscher führt. Geh weiter, solange die Spitzen oben sind.",
-    "Κάτω από κάθε πλάκα: πού πάει κάθε βέλος τον εξερευνητή. Προχώρα όσο οι αιχμές είναι πάνω.",
-    "Sotto ogni lastra: dove ogni freccia porta l'esploratore. Avanza quando le punte sono alzate.",
-    "各石板の下に、各矢印で探検家が進む先がある。とげが上がっている間に進もう。",
-    "발판 아래마다 화살표가 탐험가를 데려갈 곳이 있어요. 가시가 올라가 있을 때 나아가세요.",
-    "Di bawah setiap papak: ke mana setiap anak panah membawa penjelajah. Maju ketika pancang terangkat.",
-    "Pod każdą płytą: dokąd każda strzałka prowadzi odkrywcę. Idź, gdy kolce są w górze.",
-    "Sob cada laje: para onde cada seta leva o explorador. Avance enquanto os espigões estão em cima.",
-    "Под каждой плитой: куда ведёт исследователя каждая стрелка. Идите, пока шипы подняты.",
-    "Bajo cada losa: adónde lleva cada flecha al explorador. Avanza mientras los pinchos están arriba.",
-    "Under varje platta: vart varje pil för upptäckaren. Gå vidare medan piggarna är uppe.",
-    "Her taşın altında: her okun kâşifi nereye götürdüğü. Dikenler yukarıdayken ilerle.",
-    "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Hãy đi khi gai đang nâng lên."]
+    "Under each slab: where each arrow takes the explorer. A red lamp: its spike is coming down.",
+    "تحت كل بلاطة: إلى أين يأخذ كل سهم المستكشف. مصباح أحمر: شوكته تنزل.",
+    "Under hver flise: hvor hver pil fører opdageren hen. En rød lampe: dens pig kommer ned.",
+    "Sous chaque dalle : où chaque flèche mène l'explorateur. Une lampe rouge : sa pointe descend.",
+    "Unter jeder Platte: wohin jeder Pfeil den Forscher führt. Eine rote Lampe: Ihre Spitze kommt herab.",
+    "Κάτω από κάθε πλάκα: πού πάει κάθε βέλος τον εξερευνητή. Κόκκινη λάμπα: η αιχμή της κατεβαίνει.",
+    "Sotto ogni lastra: dove ogni freccia porta l'esploratore. Lampada rossa: la sua punta sta scendendo.",
+    "各石板の下に、各矢印で探検家が進む先がある。赤いランプ：そのとげが下りてくる。",
+    "발판 아래마다 화살표가 탐험가를 데려갈 곳이 있어요. 빨간 등: 그 가시가 내려와요.",
+    "Di bawah setiap papak: ke mana setiap anak panah membawa penjelajah. Lampu merah: pancangnya sedang turun.",
+    "Pod każdą płytą: dokąd każda strzałka prowadzi odkrywcę. Czerwona lampka: jej kolec opada.",
+    "Sob cada laje: para onde cada seta leva o explorador. Lâmpada vermelha: o seu espigão está a descer.",
+    "Под каждой плитой: куда ведёт исследователя каждая стрелка. Красная лампа: её шип опускается.",
+    "Bajo cada losa: adónde lleva cada flecha al explorador. Lámpara roja: su pincho está bajando.",
+    "Under varje platta: vart varje pil för upptäckaren. En röd lampa: dess pigg är på väg ner.",
+    "Her taşın altında: her okun kâşifi nereye götürdüğü. Kırmızı lamba: dikeni iniyor.",
+    "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

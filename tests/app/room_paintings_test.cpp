@@ -28,9 +28,10 @@ namespace {
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
 // through main1's passage shows only once both bones are in, and main7's swirls go as their items
 // are taken and as zoom40 is solved; level 25's five marks of main7 go as their items are set in,
-// and main5's nest with its last item.
+// and main5's nest with its last item; level 1's rings of main7, a tally, clear as their items are
+// taken.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
-    {1, {"ghint", "mas1", "mn5", "spikewords"}},
+    {1, {"ghint", "mas1", "mn5", "spikewords", "z1", "z2", "z3", "z4", "z5", "z6", "z7"}},
     {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},

@@ -182,6 +182,27 @@ TEST(CodeLockRow, ShortRowsShowTheirHintWhileARightAnswerWouldOpen) {
   EXPECT_EQ(engine::arms::tapsRow(22, "s22", 4, "q1q2", "in4", 15, "h", {}, {16}).hintWhen, "!s22&in4");
 }
 
+// A press on the lock button that opens nothing shows the lock's refusal sign for a moment, once
+// its clue is known; before, the dimmed lock says it waits, and a right code opens without it.
+TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
+  play();
+  go("zoom23");
+  auto tapFn = [this](const std::string& p) { return tap(p); };
+  enterCode("puz23", {3, 1, 4, 3}, tapFn);
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_FALSE(visible("puz23_refused")) << "a lock waiting for its clue refuses no code";
+  save().set("i22_hit");
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_TRUE(visible("puz23_refused"));
+  rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS + 100);
+  EXPECT_FALSE(visible("puz23_refused"));
+  // On round from 3 to 2 (the wheel cycles through 9 digits): the right code, 3 1 4 2.
+  for (int i = 0; i < 8; ++i) ASSERT_TRUE(tap("puz23.q4"));
+  ASSERT_TRUE(tap("lock1"));
+  EXPECT_TRUE(save().flag("puzzlesolved23"));
+  EXPECT_FALSE(visible("puz23_refused"));
+}
+
 TEST_F(ArmsTest, WheelCyclesThroughAllButItsLastFrameWithAClick) {
   play();
   go("zoom23");

@@ -184,6 +184,17 @@ def checks(level_art, check):
           text.index("symbol Level9 autoplay=no"))
     check("each sign right after its target", all(text[text.index(f"    {sign}") - 1].strip().startswith(
         f"place {sign.split()[1][:-len('_refused')]} ") for sign in signs))
+    # With locks: a code lock with a lock button is signed on its close-up, one without is not.
+    out = ["symbol Box autoplay=no shape=rect w=100 h=60", "symbol Level9 autoplay=no", "  frame zoom3",
+           "    place puz3 Box x=100 y=100", "  frame zoom4", "    place puz4 Box x=100 y=100"]
+    spec = {"drops": [], "sockets": [], "puzzles": {"puz3": {"view": "zoom3", "lock": {"button": "lock1"}},
+                                                    "puz4": {"view": "zoom4", "lock": {"button": ""}}}}
+    level_art.refusal_signs(out, spec, 9)
+    check("no lock signed unasked", not any("_refused" in ln for ln in out))
+    level_art.refusal_signs(out, spec, 9, locks=True)
+    check("a lock with a button signed, over its middle", [ln.strip() for ln in "\n".join(out).split("\n")
+                                                            if "_refused" in ln] == [
+        f"place puz3_refused {level_art.REFUSED_SIGN} x={150 - d // 2} y={130 - d // 2} hidden noinput"])
     # A clip built of parts, with no box of its own, takes the sign over the parts it draws on
     # every frame (not what it shows on some); a drop that must land on a part of the clip, over
     # that part.

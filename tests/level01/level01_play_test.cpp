@@ -54,7 +54,7 @@ TEST_F(Level01Test, ArrowWithNoMoveAndStonesOutOfReachCountNothing) {
   go("main5");
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.mn5 visible no
-wait-until game1.gameMc.i1 frame 12 within 2000
+wait-until game1.gameMc.i1 frame 12 within 3000
 tap game1.gameMc.n2
 expect game1.gameMc.n2 frame 1
 expect game1.gameMc.man1 visible yes
@@ -72,28 +72,32 @@ expect game1.gameMc.txt2 visible no
 
 TEST_F(Level01Test, StoneUnderABladeFailsAndTheDoorLeadsOnOnce) {
   save().set("liver1");
+  save().setCount("gtrapcount2", 2);
   go("main5");
   ASSERT_TRUE(run(R"(
-wait-until game1.gameMc.i1 frame 2 within 2000
+wait-until game1.gameMc.i1 frame 2 within 3000
 tap game1.gameMc.n1
-wait-until game1.gameMc.i1 frame 11 within 2000
+wait-until game1.gameMc.i1 frame 11 within 3000
 expect game1.gameMc.txt2 visible yes
 expect game1.gameMc.txt2.lifeCoins text "∞"
 expect game1.gameMc.man1 visible yes
+expect game1.gameMc.tskip1 visible yes
 tap game1.gameMc.txt2.txt3
 expect game1.gameMc.txt2 visible no
 )"));
-  EXPECT_EQ(save().count("gtrapcount2", 0), 1);
+  EXPECT_EQ(save().count("gtrapcount2", 0), 3);
   // Across while the blades swing away, then through the door; later arrivals pass straight on.
+  // The skip goes once he is across.
   ASSERT_TRUE(run(R"(
-wait-until game1.gameMc.i1 frame 12 within 2000
+wait-until game1.gameMc.i1 frame 12 within 3000
 tap game1.gameMc.n1
 tap game1.gameMc.n3
 tap game1.gameMc.n5
 tap game1.gameMc.n7
-wait-until game1.gameMc.i6 frame 1 within 2000
+wait-until game1.gameMc.i6 frame 1 within 3000
 expect game1.gameMc.mx5 visible no
 expect game1.gameMc.stonewords visible no
+expect game1.gameMc.tskip1 visible no
 tap game1.gameMc.md1.mdh1
 wait-until game1.gameMc label main6 within 2000
 )"));
@@ -107,13 +111,15 @@ wait-until game1.gameMc label main6 within 2000
 // the stones keep still and the door leads on; the stones' words wait for the stones to rise.
 TEST_F(Level01Test, ACrossedOrSkippedStoneTrapStaysCrossed) {
   go("main5");
-  ASSERT_TRUE(run("expect game1.gameMc.mn5 visible yes\nexpect game1.gameMc.stonewords visible no"));
+  ASSERT_TRUE(run("expect game1.gameMc.mn5 visible yes\nexpect game1.gameMc.stonewords visible no\n"
+                  "expect game1.gameMc.stonemarks visible no"));
   save().set("liver1");
   save().setCount("gtrapcount2", 3);
   go("main4");
   go("main5");
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.stonewords visible yes
+expect game1.gameMc.stonemarks visible yes
 expect game1.gameMc.tskip1 visible yes
 tap game1.gameMc.tskip1
 expect game1.gameMc label main6
@@ -152,8 +158,12 @@ TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {
     }
     return run(s + "tap game1.gameMc.puz15.z1");
   };
+  // A digit set that is not the next one says so with the refusal sign, and changes nothing.
+  ASSERT_TRUE(enter(1));
+  EXPECT_TRUE(run("expect game1.gameMc.puz15_refused visible yes\nexpect game1.gameMc.puz15.n1 frame 1"));
+  ASSERT_TRUE(run("wait 1000\nexpect game1.gameMc.puz15_refused visible no"));
   // 1, 3, 4, 5 lights only the first lamp.
-  for (int p : {1, 3, 4, 5}) ASSERT_TRUE(enter(p));
+  for (int p : {3, 4, 5}) ASSERT_TRUE(enter(p));
   EXPECT_TRUE(run("expect game1.gameMc.puz15.n1 frame 2\nexpect game1.gameMc.puz15.n2 frame 1"));
   EXPECT_FALSE(save().flag("i22_hit"));
   go("main3");

@@ -79,6 +79,7 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string
       auto* clip = b ? b->asClip() : nullptr;
       if (clip && clip->currentFrame() != 1) return;
       tryOpen(lock);
+      refuseWrong(lock);
     });
   }
 }
@@ -121,7 +122,10 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
       if (auto wh = weakWheel.lock()) turnDial(armed, *wh);
     });
   }
-  if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] { tryOpen(armed); });
+  if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] {
+    tryOpen(armed);
+    refuseWrong(armed);
+  });
 }
 
 void CodeLocks::remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock) {
@@ -176,6 +180,23 @@ bool CodeLocks::rightCode(const Armed& lock) const {
     if (!clip || clip->currentFrame() != lock.ansarr[w - 1]) return false;
   }
   return true;
+}
+
+void CodeLocks::refuseWrong(const std::shared_ptr<Armed>& lock) {
+  if (lock->opened) return;
+  // A lock still waiting for its clue stands dimmed: that press says nothing of the code.
+  if (!lock->cluestr.empty() && !api_.save().flag(lock->cluestr)) return;
+  if (auto mc = lock->mc.lock()) showRefused(api_, mc->name());
+}
+
+void showRefused(LevelApi& api, const std::string& clip) {
+  auto sign = api.timeline().findQuiet(clip + CodeLocks::REFUSED_SIGN);
+  if (!sign || sign->visible()) return;
+  sign->setVisible(true);
+  std::weak_ptr<platform::DisplayObject> weak = sign;
+  api.later(CodeLocks::REFUSED_MS, "", [weak](platform::DisplayObject&) {
+    if (auto s = weak.lock()) s->setVisible(false);
+  });
 }
 
 void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {

@@ -53,6 +53,9 @@ class CodeLocks {
   };
   const std::map<std::string, ArmedLock>& armedLocks() const { return armedLocks_; }
 
+  static constexpr const char* REFUSED_SIGN = "_refused";
+  static constexpr int REFUSED_MS = 900;
+
   // Level option: a lock without a button tests its code after every wheel turn (on) or only
   // ever through a lock button (off).
   bool testWithoutButton = true;
@@ -73,9 +76,16 @@ class CodeLocks {
   bool rightCode(const Armed& lock) const;
   // `checkfun_opennull` and `checkfun_open`.
   void tryOpen(const std::shared_ptr<Armed>& lock);
+  // A press on the lock button that did not open it shows the timeline's child
+  // `<puzzle clip>_refused`, where the art draws one, for REFUSED_MS: a wrong code says so.
+  void refuseWrong(const std::shared_ptr<Armed>& lock);
   LevelApi& api_;
   std::map<std::string, ArmedLock> armedLocks_;
 };
+
+// Shows the timeline's child `<clip>_refused`, where the art draws one, for REFUSED_MS: an entry
+// a lock or panel of `clip` did not take says so.
+void showRefused(LevelApi& api, const std::string& clip);
 
 // `Click_Movefun`: one press locks input, sounds, sets and saves the flag, and plays the clip from
 // `label`. The clip's own frame behaviours release the input lock.

@@ -76,6 +76,9 @@ void Agamecontainer1::dials15(Step& step) {
         sharedobj.set("i22_hit");
         c->playFrom(2);
       }
+    } else if (sharedobj.flag("i21_hit")) {
+      // Not the next digit: nothing changes, but the panel says it took nothing.
+      engine::arms::showRefused(*this, c->name());
     }
   });
 }
@@ -234,6 +237,7 @@ void Agamecontainer1::main5Handler() {
   arms().traps.enter("gtrapcount2");
   // The stones' words ask for stones only once they have risen; the water says what raises them.
   showNeeded("stonewords", sharedobj.flag("liver1"));
+  showNeeded("stonemarks", sharedobj.flag("liver1"));
   // The try button also puts the man back on the ledge.
   engine::arms::armButton(*this, engine::arms::childAt(*this, "txt2.txt3"), "click", KEY,
                           [this] { flrtrap_fun(); });
@@ -282,6 +286,9 @@ void Agamecontainer1::bladeTest(int blade, int at) {
     sharedobj.set("i40_hit");
     showNeeded("mx5", false);
     showNeeded("stonewords", false);
+    // Across, the door leads on: a skip of the crossed trap is no longer offered.
+    showNeeded("tskip1", false);
+    showNeeded("txt2", false);
     stonesLive_ = false;
     stones_.view->disarm();
   }

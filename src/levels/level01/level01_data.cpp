@@ -563,6 +563,10 @@ engine::LevelSpec levelSpec() {
   // The slabs each arrow of main2 leads to, which the art writes under every slab.
   for (const auto& to : spikeGrid().steps)
     spec.art["spikeSteps"].push_back(std::vector<double>(to.begin(), to.end()));
+  // The stones each stone of main5 leads to, which the art writes under every stone: the way
+  // across is not simply the next stone along.
+  for (const auto& to : steppingStones().links)
+    spec.art["stoneLinks"].push_back(std::vector<double>(to.begin(), to.end()));
   // The spike grid of main2 and the stepping stones of main5 (their passes are the level's code).
   spec.traps.push_back({.view = "main2", .passed = "i29_hit"});
   spec.traps.push_back({.view = "main5",
