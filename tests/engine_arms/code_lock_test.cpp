@@ -61,6 +61,10 @@ TEST_P(LockCases, OpensExactlyWhenCodeAndClueHold) {
   EXPECT_EQ(frameOf(c.lock) > 1, c.opens);
   if (button) {
     EXPECT_EQ(frameOf("lock1"), c.opens ? 2 : 1);
+    // A press that leaves the lock shut says so for a moment; an opening takes the sign away.
+    EXPECT_EQ(visible("lock1_refused"), !c.opens);
+    rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS + 100);
+    EXPECT_FALSE(visible("lock1_refused"));
   }
   if (c.opens) {
     EXPECT_EQ(played("slide"), 1);

@@ -78,7 +78,7 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, int num, const std::string
       auto b = lock->button.lock();
       auto* clip = b ? b->asClip() : nullptr;
       if (clip && clip->currentFrame() != 1) return;
-      tryOpen(lock);
+      if (!tryOpen(lock)) showRefused(*lock);
     });
   }
 }
@@ -121,7 +121,10 @@ void CodeLocks::openLock(const platform::ClipPtr& mc, const CodeLock& lock) {
       if (auto wh = weakWheel.lock()) turnDial(armed, *wh);
     });
   }
-  if (button) armButton(api_, button, "press", BUTTON_KEY, [this, armed] { tryOpen(armed); });
+  if (button)
+    armButton(api_, button, "press", BUTTON_KEY, [this, armed] {
+      if (!tryOpen(armed)) showRefused(*armed);
+    });
 }
 
 void CodeLocks::remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock) {
@@ -178,13 +181,33 @@ bool CodeLocks::rightCode(const Armed& lock) const {
   return true;
 }
 
-void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
-  if (lock->opened || !rightCode(*lock)) return;
+// The sign beside a lock button that a press did not open the lock: `<button>_refused`, shown for a
+// moment where the art draws one, so a wrong code (or one tried before its clue) reads as refused.
+platform::DisplayPtr CodeLocks::refusedSign(const Armed& lock) {
+  auto b = lock.button.lock();
+  auto* parent = b ? b->parent() : nullptr;
+  return parent ? parent->child(b->name() + REFUSED_SIGN) : nullptr;
+}
+
+void CodeLocks::showRefused(const Armed& lock) {
+  auto sign = refusedSign(lock);
+  if (!sign || lock.opened) return;
+  sign->setVisible(true);
+  std::weak_ptr<platform::DisplayObject> weak = sign;
+  api_.later(REFUSED_MS, "", [weak](platform::DisplayObject&) {
+    if (auto s = weak.lock()) s->setVisible(false);
+  });
+}
+
+bool CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
+  if (lock->opened) return true;
+  if (!rightCode(*lock)) return false;
   // The clue is read at every test, so a right code entered early opens at the first test after it.
-  if (!lock->cluestr.empty() && !api_.save().flag(lock->cluestr)) return;
+  if (!lock->cluestr.empty() && !api_.save().flag(lock->cluestr)) return false;
   auto mc = lock->mc.lock();
-  if (!mc) return;
+  if (!mc) return false;
   lock->opened = true;
+  if (auto sign = refusedSign(*lock)) sign->setVisible(false);
   const bool dial = !lock->dials.empty();
   for (int w = 1; w <= lock->num; ++w) {
     if (dial) {
@@ -205,6 +228,7 @@ void CodeLocks::tryOpen(const std::shared_ptr<Armed>& lock) {
   } else {
     mc->playFrom(lock->curLabel);
   }
+  return true;
 }
 
 void Click_Movefun(LevelApi& api, const platform::ClipPtr& clip, const std::string& key,

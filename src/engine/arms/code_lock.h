@@ -66,13 +66,19 @@ class CodeLocks {
   };
   std::vector<Entry> entries() const;
 
+  // A lock button's press that leaves its lock shut shows the art's `<button>_refused` this long.
+  static constexpr const char* REFUSED_SIGN = "_refused";
+  static constexpr int REFUSED_MS = 900;
+
  private:
   void remember(const std::shared_ptr<Armed>& state, const platform::ClipPtr& mc, CodeLock lock);
   void clk_fun(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   void turnDial(const std::shared_ptr<Armed>& lock, platform::Clip& wheel);
   bool rightCode(const Armed& lock) const;
-  // `checkfun_opennull` and `checkfun_open`.
-  void tryOpen(const std::shared_ptr<Armed>& lock);
+  // `checkfun_opennull` and `checkfun_open`: true when the lock is open after it.
+  bool tryOpen(const std::shared_ptr<Armed>& lock);
+  platform::DisplayPtr refusedSign(const Armed& lock);
+  void showRefused(const Armed& lock);
   LevelApi& api_;
   std::map<std::string, ArmedLock> armedLocks_;
 };
