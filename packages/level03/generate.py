@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import SLIDE_WORDS, START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -297,11 +297,52 @@ def goal_size(n, k):
 # The boards whose goal picture is shown in a room (a scroll's, a wall's): their cards draw that
 # picture and send the player to it.
 GOAL_SHOWN = {66: ("zoom39", 0.5), 67: ("zoom27", 0.6)}
+# The crows of room 5 and the robed man of room 6 answer no tap: their cards say what they wait for.
+CROW_WORDS = [
+    "The crows fear fire: drop the lit torch on them. Light the firestick with the two stones first.",
+    "الغربان تخاف النار: أسقط الشعلة المشتعلة عليها. أشعل عصا النار بالحجرين أولًا.",
+    "Kragerne frygter ild: slip den tændte fakkel på dem. Tænd først ildpinden med de to sten.",
+    "Les corbeaux craignent le feu : lâchez la torche allumée sur eux. Allumez d'abord le bâton à feu avec les deux pierres.",
+    "Die Krähen fürchten Feuer: Lass die brennende Fackel auf sie fallen. Zünde zuerst den Feuerstab mit den zwei Steinen an.",
+    "Τα κοράκια φοβούνται τη φωτιά: ρίξε πάνω τους τον αναμμένο πυρσό. Άναψε πρώτα το ραβδί φωτιάς με τις δύο πέτρες.",
+    "I corvi temono il fuoco: lascia cadere su di loro la torcia accesa. Prima accendi il bastone del fuoco con le due pietre.",
+    "カラスは火をこわがる。火のついたたいまつをカラスに落とそう。先に2つの石で火起こし棒に火をつけよう。",
+    "까마귀는 불을 무서워해요. 불 붙은 횃불을 까마귀에게 놓으세요. 먼저 두 돌로 불 막대에 불을 붙이세요.",
+    "Burung gagak takut api: jatuhkan obor yang menyala pada mereka. Nyalakan kayu api dengan dua batu dahulu.",
+    "Wrony boją się ognia: upuść na nie zapaloną pochodnię. Najpierw zapal kij ognia dwoma kamieniami.",
+    "Os corvos temem o fogo: solte a tocha acesa sobre eles. Acenda primeiro o bastão de fogo com as duas pedras.",
+    "Вороны боятся огня: бросьте на них горящий факел. Сначала зажгите огненную палку двумя камнями.",
+    "Los cuervos temen el fuego: suelta la antorcha encendida sobre ellos. Enciende antes el palo de fuego con las dos piedras.",
+    "Kråkorna är rädda för eld: släpp den tända facklan på dem. Tänd först eldpinnen med de två stenarna.",
+    "Kargalar ateşten korkar: yanan meşaleyi üzerlerine bırak. Önce ateş çubuğunu iki taşla yak.",
+    "Bầy quạ sợ lửa: thả ngọn đuốc đang cháy lên chúng. Trước hết hãy châm que lửa bằng hai hòn đá."]
+MAN_WORDS = [
+    "The robed man waits for a lever: drop it on him and he lets you on. It lies behind a shrine of {room}.",
+    "الرجل ذو الرداء ينتظر رافعة: أسقطها عليه فيدعك تمضي. إنها خلف مزار في {room}.",
+    "Manden i kappen venter på et håndtag: slip det på ham, så lukker han dig videre. Det ligger bag en helligdom i {room}.",
+    "L'homme en robe attend un levier : lâchez-le sur lui et il vous laisse passer. Il est derrière un sanctuaire ici : {room}.",
+    "Der Mann im Gewand wartet auf einen Hebel: Lass ihn auf ihn fallen, dann lässt er dich weiter. Er liegt hinter einem Schrein in {room}.",
+    "Ο άντρας με τον χιτώνα περιμένει έναν μοχλό: ρίξ' τον πάνω του και σε αφήνει να περάσεις. Είναι πίσω από ένα ιερό εδώ: {room}.",
+    "L'uomo con la tunica aspetta una leva: lasciala su di lui e ti fa passare. È dietro un santuario qui: {room}.",
+    "ローブの男はレバーを待っている。男にレバーを落とすと先へ通してくれる。レバーは{room}のほこらの奥にある。",
+    "로브를 입은 남자는 레버를 기다려요. 남자에게 레버를 놓으면 지나가게 해 줘요. 레버는 {room}의 사당 안에 있어요.",
+    "Lelaki berjubah menunggu tuil: jatuhkan padanya dan dia membenarkan anda lalu. Ia di sebalik kuil kecil di {room}.",
+    "Mężczyzna w szacie czeka na dźwignię: upuść ją na niego, a przepuści cię dalej. Leży za kapliczką tu: {room}.",
+    "O homem de manto espera uma alavanca: solte-a sobre ele e ele deixa-o passar. Está atrás de um santuário em: {room}.",
+    "Человек в балахоне ждёт рычаг: бросьте его на него, и он пропустит дальше. Рычаг за святилищем здесь: {room}.",
+    "El hombre de la túnica espera una palanca: suéltala sobre él y te deja pasar. Está tras un santuario en: {room}.",
+    "Mannen i kåpan väntar på en spak: släpp den på honom så släpper han förbi dig. Den ligger bakom en helgedom i {room}.",
+    "Cüppeli adam bir kol bekliyor: kolu üzerine bırak, seni geçirir. Kol şuradaki bir türbenin ardında: {room}.",
+    "Người mặc áo choàng chờ một cần gạt: thả nó lên ông ấy và ông sẽ cho bạn đi tiếp. Nó nằm sau một miếu ở {room}."]
+# The close-up whose gate gives the man's lever.
+LEVER_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 28 for f, _ in held))
 HINT_OVERRIDES = {
     hint_of("zoom4"): dict(kind="put_here", items=[2], target=("drop", 1), texts=LENS_WORDS),
     hint_of("zoom6"): dict(items=[2], texts=roomed(MOON_WORDS, "zoom4")),
     hint_of("zoom7"): dict(texts=roomed(DOOR_WORDS, "zoom6")),
     hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
+    37: dict(texts=CROW_WORDS),
+    38: dict(texts=roomed(MAN_WORDS, LEVER_AT)),
     **{hint_of(f"zoom{n}"): dict(board=(f"Goal{n}", *goal_size(n, k)), texts=roomed(GOAL_SEEN, at))
        for n, (at, k) in GOAL_SHOWN.items()},
 }
@@ -1172,7 +1213,7 @@ for s, spots in SPOTS.items():
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80
-    place promoskip LangButton x=660 y=420
+    place promoskip LangButton x=600 y=420
   frame main9
   frame main11
   frame main12""")
@@ -1304,6 +1345,9 @@ NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple d
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
+# The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
+BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
+       "firestick": "firestick"}
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

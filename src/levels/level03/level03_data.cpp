@@ -1,6 +1,7 @@
 #include "levels/level03/level03_data.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "engine/agamecontainer.h"
@@ -695,6 +696,13 @@ engine::LevelSpec levelSpec() {
   addScenes(spec);
   addGates(spec);
   addSkippables(spec);
+  // The signs under the locks and panels still waiting for their clue, in the player's language;
+  // the beetle door and the zoom26 panel, armed by the level's own code, carry none.
+  std::map<std::string, std::vector<std::string>> signs;
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!engine::arms::armingClue(clip).empty() && name != "puz7" && name != "puz26")
+      signs[clip.view].push_back(name + "_unarmed");
+  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
 
