@@ -994,7 +994,7 @@ def board(n):
         w(line)
     if n in GROOVED:
         # Which places a piece may go between: a groove joins them, under the pieces.
-        half = dict((m, size) for m, _, size, _ in BOARD_LOOKS)[n] / 2
+        half = BOARD_CELL_SIZE[n] / 2
         # A direction board's links are where each of its steps leads.
         links = b.get("links") or [[c for c in steps if c] for steps in b["steps"]]
         level_art.board_links(w, [(x + half, y + half) for x, y in cells], links, extra=" span=1..1")
