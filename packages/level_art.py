@@ -4091,6 +4091,45 @@ def hint_cards(spec, overrides=None, every_room=True):
     return out
 
 
+def unarmed_waits(spec, cards=None):
+    """{view: (sort, room)} of every lock and pad the tables give a clue flag: where the sign under
+    it, shown while it is not yet armed, sends the player (caption_blocks.unarmed_words' "clue" with
+    the clue's room, or "item" with the room the item holding it is found in), as its hint card
+    would say; `cards` (hint_cards with the level's overrides) tell it for the views they stand on.
+    A lock whose clue the tables cannot place, or place in one room, is left out, so no sign names
+    a wrong room."""
+    flags = _flag_places(spec)
+    machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
+    mine = {c.view: c for c in (cards or {}).values() if c.view}
+    out = {}
+    for view, p in machines.items():
+        if not (p["lock"] or p["taps"])["clue"]:
+            continue
+        card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
+        rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
+        if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
+            out[view] = ("clue", rooms[0])
+        elif card.kind == "item" and card.items and _item_room(spec, card.items[0]):
+            out[view] = ("item", _item_room(spec, card.items[0]))
+    return out
+
+
+def unarmed_signs(w, waits, width=360):
+    """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
+    `width` wide, and their 17 texts each: {symbol: texts} for the caption table."""
+    import caption_blocks
+    texts = {}
+    for sort, room in sorted(set(waits.values())):
+        sym = unarmed_symbol(sort, room)
+        w(f"symbol {sym} languages autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        texts[sym] = caption_blocks.unarmed_words(sort, room)
+    return texts
+
+
+def unarmed_symbol(sort, room):
+    return f"Unarmed{sort.title()}{room}"
+
+
 def card_takes(spec, view):
     """(places, items) of what `view` takes: a place for every socket of its sets and every drop
     rule, and the items that may go there, the drops' first (an item put in before the sockets

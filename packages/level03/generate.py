@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import SLIDE_WORDS, START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
 
 SPEC = level_art.spec(3, clip="puz")
 CAPS = SPEC.captions()
@@ -81,7 +81,7 @@ symbol MoreGames frames=2 autoplay=no shape=rect w=60 h=30 radius=8 fill=#B07A2E
   shape _ rect x=25 y=9 w=10 h=12 radius=2 fill=#2E9C74 noinput
   shape _ rect x=38 y=9 w=10 h=12 radius=2 fill=#3C64B4 noinput
 symbol Holder autoplay=no""")
-for rule in ("SlideWords", "StepWords"):
+for rule in ("SlideWords", "StepWords", "SwapWords", "TurnWords", "NextWords"):
     level_art.word_symbol(w, rule, 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.title_word(w)
 # What the tables cannot tell the cards: the lens stand shows the moon chest's code only while the
@@ -219,15 +219,144 @@ for n in WAKES:
     level_art.word_symbol(w, f"Wake{n}", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # The close-up whose clip gives the firestick the stones go on.
 FIRESTICK_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 17 for f, _ in held))
+# The boards' art: each board's head, what lies under its cells, where its cells stand, and its
+# buttons; the cells are as many as the board has places.
+BOARD_ART = {
+    61: ('symbol Puz61 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         # Its links drawn without a crossing: place 4 inside the ring of 2, 3 and 6, the places 1,
+         # 5 and 7 each outside the side of that ring whose two ends it leads to.
+         [[150, 20], [80, 80], [220, 80], [150, 130], [40, 200], [150, 210], [260, 200]],
+         []),
+    62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         # Spaced so that its grooves show between the places: the top row has none across.
+         [[20, 30], [70, 30], [120, 30], [170, 30], [220, 30], [270, 30], [20, 90], [70, 90], [120, 90], [170, 90], [220, 90], [270, 90], [20, 150], [270, 150]],
+         ['  place n1 ArrowUp x=154 y=200 span=1..1', '  place n2 ArrowRight x=194 y=236 span=1..1', '  place n3 ArrowDown x=154 y=256 span=1..1', '  place n4 ArrowLeft x=114 y=236 span=1..1']),
+    63: ('symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[60, 40], [105, 40], [150, 40], [195, 40], [60, 85], [105, 85], [150, 85], [195, 85], [60, 130], [105, 130], [150, 130], [195, 130], [60, 175], [105, 175], [150, 175], [195, 175], [240, 130]],
+         []),
+    64: ('symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[80, 100], [125, 100], [170, 100], [215, 100], [80, 145], [125, 145], [170, 145], [215, 145]],
+         []),
+    65: ('symbol Puz65 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[60, 90], [100, 90], [140, 90], [180, 90], [220, 90], [260, 90], [60, 132], [100, 132], [140, 132], [180, 132], [220, 132], [260, 132], [60, 174], [100, 174], [140, 174], [180, 174], [220, 174], [260, 174]],
+         ['  place n1 ArrowDown x=62 y=222 span=1..1', '  place n2 ArrowDown x=262 y=222 span=1..1', '  place n3 ArrowLeft x=20 y=92 span=1..1', '  place n4 ArrowLeft x=20 y=134 span=1..1', '  place n5 ArrowLeft x=20 y=176 span=1..1', '  place n6 ArrowUp x=262 y=52 span=1..1', '  place n7 ArrowUp x=62 y=52 span=1..1', '  place n8 ArrowRight x=300 y=176 span=1..1', '  place n9 ArrowRight x=300 y=134 span=1..1', '  place n10 ArrowRight x=300 y=92 span=1..1']),
+    66: ('symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         ['  shape _ ellipse x=46 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=146 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=200 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=92 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=232 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1'],
+         [[33, 56], [48, 83], [80, 83], [95, 56], [80, 30], [48, 30], [95, 110], [80, 137], [95, 164], [126, 164], [142, 137], [126, 110], [142, 191], [126, 218], [142, 244], [172, 244], [188, 218], [172, 191], [142, 30], [126, 56], [142, 83], [172, 83], [188, 56], [172, 30], [188, 110], [172, 137], [188, 164], [219, 164], [234, 137], [219, 110], [234, 30], [219, 56], [234, 83], [266, 83], [281, 56], [266, 30]],
+         ['  place n1 Knob x=65 y=57 span=1..1', '  place n2 Knob x=112 y=84 span=1..1', '  place n3 Knob x=112 y=138 span=1..1', '  place n4 Knob x=158 y=165 span=1..1', '  place n5 Knob x=158 y=219 span=1..1', '  place n6 Knob x=158 y=111 span=1..1', '  place n7 Knob x=158 y=57 span=1..1', '  place n8 Knob x=204 y=138 span=1..1', '  place n9 Knob x=204 y=84 span=1..1', '  place n10 Knob x=251 y=57 span=1..1']),
+    67: ('symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
+         [],
+         [[80, 60], [125, 60], [170, 60], [215, 60], [80, 105], [125, 105], [170, 105], [215, 105], [80, 150], [125, 150], [170, 150], [215, 150], [80, 195], [125, 195], [170, 195], [215, 195]],
+         []),
+}
+# Each board's pieces: its look, their size and faces.
+BOARD_LOOKS = [
+    (61, "Board 61: six gems, frame 7 the empty hollow.", 40, "oR oG oB dY dW dR x"),
+    (62, "Board 62: four tokens, frame 5 an empty cell.", 40, "oR oG oB oY x"),
+    (63, "Board 63: tiles of four colours, frame 5 the empty cell.", 40, "sR sG sB sY x"),
+    (64, "Board 64: eight pieces, four colours in two forms.", 40, "oR oG oB oY dR dG dB dY"),
+    (65, "Board 65: tiles of four colours.", 36, "sR sG sB sY"),
+    (66, "Board 66: red and green stones among the pale ones.", 26, "oR oG oW"),
+    (67, "Board 67: sixteen pieces, four colours in four forms.", 40, "oR oG oB oY sR sG sB sY dR dG dB dY tR tG tB tY"),
+]
+BOARD_CELLS = {n: art[2] for n, art in BOARD_ART.items()}
+BOARD_CELL_SIZE = {n: size for n, _, size, _ in BOARD_LOOKS}
+GOAL_SEEN = [
+    "Make this picture, shown in {room}: it is the board's goal. Stuck? The video button shows how.",
+    "كوّن هذه الصورة المعروضة في {room}: إنها هدف اللوحة. عالق؟ زر الفيديو يريك الطريقة.",
+    "Lav dette billede, som ses i {room}: det er brættets mål. Kører du fast? Videoknappen viser hvordan.",
+    "Formez cette image, montrée ici : {room}. C'est le but du plateau. Bloqué ? Le bouton vidéo montre comment.",
+    "Lege dieses Bild, das in {room} zu sehen ist: Es ist das Ziel des Bretts. Festgefahren? Die Videotaste zeigt, wie.",
+    "Φτιάξε αυτή την εικόνα, που φαίνεται εδώ: {room}. Είναι ο στόχος του πίνακα. Κόλλησες; Το κουμπί βίντεο δείχνει πώς.",
+    "Componi questa immagine, mostrata qui: {room}. È l'obiettivo della tavola. Bloccato? Il pulsante video mostra come.",
+    "{room}で見られるこの絵を作ろう。これが盤の目標。困ったらビデオボタンで解き方が見られる。",
+    "{room}에 있는 이 그림을 만드세요. 판의 목표예요. 막히면 비디오 버튼이 방법을 보여 줘요.",
+    "Bentuk gambar ini, yang ditunjukkan di {room}: ia matlamat papan. Buntu? Butang video menunjukkan caranya.",
+    "Ułóż ten obraz, pokazany tu: {room}. To cel planszy. Utknąłeś? Przycisk wideo pokaże jak.",
+    "Forme esta imagem, mostrada em: {room}. É o objetivo do tabuleiro. Travou? O botão de vídeo mostra como.",
+    "Сложите эту картинку, она показана здесь: {room}. Это цель поля. Застряли? Кнопка видео покажет как.",
+    "Forma esta imagen, que se ve en: {room}. Es el objetivo del tablero. ¿Atascado? El botón de vídeo muestra cómo.",
+    "Lägg den här bilden, som visas i {room}: den är brädets mål. Fastnat? Videoknappen visar hur.",
+    "Şurada gösterilen bu resmi oluştur: {room}. Tahtanın hedefi bu. Takıldın mı? Video düğmesi nasıl yapılacağını gösterir.",
+    "Hãy ghép hình này, có ở {room}: đó là mục tiêu của bảng. Bí à? Nút video chỉ cách làm."]
+
+
+def goal_size(n, k):
+    """The width and height of board n's finished picture drawn `k` of its size (goal)."""
+    cells = BOARD_CELLS[n]
+    size = BOARD_CELL_SIZE[n]
+    return (round((max(x for x, _ in cells) - min(x for x, _ in cells) + size) * k),
+            round((max(y for _, y in cells) - min(y for _, y in cells) + size) * k))
+
+
+# The boards whose goal picture is shown in a room (a scroll's, a wall's): their cards draw that
+# picture and send the player to it.
+GOAL_SHOWN = {66: ("zoom39", 0.5), 67: ("zoom27", 0.6)}
+# The crows of room 5 and the robed man of room 6 answer no tap: their cards say what they wait for.
+CROW_WORDS = [
+    "The crows fear fire: drop the lit torch on them. Light the firestick with the two stones first.",
+    "الغربان تخاف النار: أسقط الشعلة المشتعلة عليها. أشعل عصا النار بالحجرين أولًا.",
+    "Kragerne frygter ild: slip den tændte fakkel på dem. Tænd først ildpinden med de to sten.",
+    "Les corbeaux craignent le feu : lâchez la torche allumée sur eux. Allumez d'abord le bâton à feu avec les deux pierres.",
+    "Die Krähen fürchten Feuer: Lass die brennende Fackel auf sie fallen. Zünde zuerst den Feuerstab mit den zwei Steinen an.",
+    "Τα κοράκια φοβούνται τη φωτιά: ρίξε πάνω τους τον αναμμένο πυρσό. Άναψε πρώτα το ραβδί φωτιάς με τις δύο πέτρες.",
+    "I corvi temono il fuoco: lascia cadere su di loro la torcia accesa. Prima accendi il bastone del fuoco con le due pietre.",
+    "カラスは火をこわがる。火のついたたいまつをカラスに落とそう。先に2つの石で火起こし棒に火をつけよう。",
+    "까마귀는 불을 무서워해요. 불 붙은 횃불을 까마귀에게 놓으세요. 먼저 두 돌로 불 막대에 불을 붙이세요.",
+    "Burung gagak takut api: jatuhkan obor yang menyala pada mereka. Nyalakan kayu api dengan dua batu dahulu.",
+    "Wrony boją się ognia: upuść na nie zapaloną pochodnię. Najpierw zapal kij ognia dwoma kamieniami.",
+    "Os corvos temem o fogo: solte a tocha acesa sobre eles. Acenda primeiro o bastão de fogo com as duas pedras.",
+    "Вороны боятся огня: бросьте на них горящий факел. Сначала зажгите огненную палку двумя камнями.",
+    "Los cuervos temen el fuego: suelta la antorcha encendida sobre ellos. Enciende antes el palo de fuego con las dos piedras.",
+    "Kråkorna är rädda för eld: släpp den tända facklan på dem. Tänd först eldpinnen med de två stenarna.",
+    "Kargalar ateşten korkar: yanan meşaleyi üzerlerine bırak. Önce ateş çubuğunu iki taşla yak.",
+    "Bầy quạ sợ lửa: thả ngọn đuốc đang cháy lên chúng. Trước hết hãy châm que lửa bằng hai hòn đá."]
+MAN_WORDS = [
+    "The robed man waits for a lever: drop it on him and he lets you on. It lies behind a shrine of {room}.",
+    "الرجل ذو الرداء ينتظر رافعة: أسقطها عليه فيدعك تمضي. إنها خلف مزار في {room}.",
+    "Manden i kappen venter på et håndtag: slip det på ham, så lukker han dig videre. Det ligger bag en helligdom i {room}.",
+    "L'homme en robe attend un levier : lâchez-le sur lui et il vous laisse passer. Il est derrière un sanctuaire ici : {room}.",
+    "Der Mann im Gewand wartet auf einen Hebel: Lass ihn auf ihn fallen, dann lässt er dich weiter. Er liegt hinter einem Schrein in {room}.",
+    "Ο άντρας με τον χιτώνα περιμένει έναν μοχλό: ρίξ' τον πάνω του και σε αφήνει να περάσεις. Είναι πίσω από ένα ιερό εδώ: {room}.",
+    "L'uomo con la tunica aspetta una leva: lasciala su di lui e ti fa passare. È dietro un santuario qui: {room}.",
+    "ローブの男はレバーを待っている。男にレバーを落とすと先へ通してくれる。レバーは{room}のほこらの奥にある。",
+    "로브를 입은 남자는 레버를 기다려요. 남자에게 레버를 놓으면 지나가게 해 줘요. 레버는 {room}의 사당 안에 있어요.",
+    "Lelaki berjubah menunggu tuil: jatuhkan padanya dan dia membenarkan anda lalu. Ia di sebalik kuil kecil di {room}.",
+    "Mężczyzna w szacie czeka na dźwignię: upuść ją na niego, a przepuści cię dalej. Leży za kapliczką tu: {room}.",
+    "O homem de manto espera uma alavanca: solte-a sobre ele e ele deixa-o passar. Está atrás de um santuário em: {room}.",
+    "Человек в балахоне ждёт рычаг: бросьте его на него, и он пропустит дальше. Рычаг за святилищем здесь: {room}.",
+    "El hombre de la túnica espera una palanca: suéltala sobre él y te deja pasar. Está tras un santuario en: {room}.",
+    "Mannen i kåpan väntar på en spak: släpp den på honom så släpper han förbi dig. Den ligger bakom en helgedom i {room}.",
+    "Cüppeli adam bir kol bekliyor: kolu üzerine bırak, seni geçirir. Kol şuradaki bir türbenin ardında: {room}.",
+    "Người mặc áo choàng chờ một cần gạt: thả nó lên ông ấy và ông sẽ cho bạn đi tiếp. Nó nằm sau một miếu ở {room}."]
+# The close-up whose gate gives the man's lever.
+LEVER_AT = next(f"zoom{z}" for z, held in HOLDS.items() if any(f == 28 for f, _ in held))
 HINT_OVERRIDES = {
     hint_of("zoom4"): dict(kind="put_here", items=[2], target=("drop", 1), texts=LENS_WORDS),
     hint_of("zoom6"): dict(items=[2], texts=roomed(MOON_WORDS, "zoom4")),
     hint_of("zoom7"): dict(texts=roomed(DOOR_WORDS, "zoom6")),
     hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
+    37: dict(texts=CROW_WORDS),
+    38: dict(texts=roomed(MAN_WORDS, LEVER_AT)),
+    **{hint_of(f"zoom{n}"): dict(board=(f"Goal{n}", *goal_size(n, k)), texts=roomed(GOAL_SEEN, at))
+       for n, (at, k) in GOAL_SHOWN.items()},
 }
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
                                              overrides=HINT_OVERRIDES)
 HINT_PICS(w)
+# A lock or panel waiting for its clue is dimmed by the engine; the sign under it, shown exactly as
+# long, says where the clue lies. The moon chest's code is in the lens of room 1, which the level's
+# own code shows while the magnifier lies on it.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+WAITS["zoom6"] = ("clue", level_art.room_of(SPEC, "zoom4"))
+# The nine-wheel chest's code is split over the two woods of room 7's niches, seen in the bag.
+WAITS["zoom42"] = ("item", level_art.room_of(SPEC, "zoom53"))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
 frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS)
@@ -334,6 +463,8 @@ symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 
   shape _ ellipse x=100 y=70 w=200 h=140 fill=#8A6F48 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=20 y=130 w=130 h=76 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ rect x=8 y=16 w=284 h=196 radius=6 fill=#2E2820 shade=#1E1A15 line=#3A332A linewidth=3 on=15 noinput
+  shape _ poly x=0 y=0 points=150,16;162,60;146,104;166,150;152,212;146,212;158,150;138,104;154,60;144,16 fill=#2E2820 span=8..14 noinput
+  place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 alpha=0.7 span=8..14 noinput
   shape _ poly x=0 y=0 points=140,16;292,16;292,124;256,104;220,132;196,86;168,70 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   place obj5 Item frame=5 stop x=20 y=150 on=15
@@ -424,6 +555,9 @@ for n, lock in LOCKS.items():
     w(f"  shape _ poly x=0 y=0 points=8,24;{width - 8},24;{width - 20},4;20,4 fill=#A0693A shade=#7A4C28 "
       "line=#2E1C0E linewidth=2 on=10 noinput")
     w(f"  place {lock['prefix']}1..{lock['prefix']}{k} Wheel{max(lock['answer']) + 1} x=20 y=40 dx=40 span=1..1")
+    # The digits its wheels turn through, so a wheel back at 1 reads as gone round.
+    w(f"  text range x=14 y=100 w={40 * k + 4} h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..1 "
+      f"\"↻ 1–{max(lock['answer'])}\"")
     if n in OPENED:
         w(f"  text clue x=20 y=60 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
     holds(n)
@@ -618,6 +752,7 @@ symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 f
   shape _ rect x=4 y=150 w=132 h=8 fill=#3A3A3A span=1..9 noinput
   shape _ rect x=56 y=86 w=28 h=36 radius=3 fill=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
   shape _ rect x=64 y=96 w=12 h=16 fill=#2E2820 span=1..9 noinput
+  place _ StIconLever x=50 y=40 alpha=0.6 span=1..9 noinput
   button main3 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 symbol Door2 frames=10 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
   shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
@@ -650,6 +785,8 @@ symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
   shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
+  place _ StIconLever x=46 y=40 noinput span=2..10
+  shape _ poly x=0 y=0 points=56,40;70,62;62,66;50,46 fill=#C89A6A shade=#8A5A3A noinput span=2..10
   button main7 x=0 y=158 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 # The rope down the cliff the escape plays on.
 symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
@@ -742,41 +879,6 @@ symbol Ending frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 fil
   place dialog2 Caption x=170 y=250
   place pr_snd Voice x=0 y=0
 """))
-# The boards' art: each board's head, what lies under its cells, where its cells stand, and its
-# buttons; the cells are as many as the board has places.
-BOARD_ART = {
-    61: ('symbol Puz61 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         # Its links drawn without a crossing: place 4 inside the ring of 2, 3 and 6, the places 1,
-         # 5 and 7 each outside the side of that ring whose two ends it leads to.
-         [[150, 20], [80, 80], [220, 80], [150, 130], [40, 200], [150, 210], [260, 200]],
-         []),
-    62: ('symbol Puz62 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         # Spaced so that its grooves show between the places: the top row has none across.
-         [[20, 30], [70, 30], [120, 30], [170, 30], [220, 30], [270, 30], [20, 90], [70, 90], [120, 90], [170, 90], [220, 90], [270, 90], [20, 150], [270, 150]],
-         ['  place n1 ArrowUp x=154 y=200 span=1..1', '  place n2 ArrowRight x=194 y=236 span=1..1', '  place n3 ArrowDown x=154 y=256 span=1..1', '  place n4 ArrowLeft x=114 y=236 span=1..1']),
-    63: ('symbol Puz63 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         [[60, 40], [105, 40], [150, 40], [195, 40], [60, 85], [105, 85], [150, 85], [195, 85], [60, 130], [105, 130], [150, 130], [195, 130], [60, 175], [105, 175], [150, 175], [195, 175], [240, 130]],
-         []),
-    64: ('symbol Puz64 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         [[80, 100], [125, 100], [170, 100], [215, 100], [80, 145], [125, 145], [170, 145], [215, 145]],
-         []),
-    65: ('symbol Puz65 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         [[60, 90], [100, 90], [140, 90], [180, 90], [220, 90], [260, 90], [60, 132], [100, 132], [140, 132], [180, 132], [220, 132], [260, 132], [60, 174], [100, 174], [140, 174], [180, 174], [220, 174], [260, 174]],
-         ['  place n1 ArrowDown x=62 y=222 span=1..1', '  place n2 ArrowDown x=262 y=222 span=1..1', '  place n3 ArrowLeft x=20 y=92 span=1..1', '  place n4 ArrowLeft x=20 y=134 span=1..1', '  place n5 ArrowLeft x=20 y=176 span=1..1', '  place n6 ArrowUp x=262 y=52 span=1..1', '  place n7 ArrowUp x=62 y=52 span=1..1', '  place n8 ArrowRight x=300 y=176 span=1..1', '  place n9 ArrowRight x=300 y=134 span=1..1', '  place n10 ArrowRight x=300 y=92 span=1..1']),
-    66: ('symbol Puz66 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         ['  shape _ ellipse x=46 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=92 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=146 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=200 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=92 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=139 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=119 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=186 y=65 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1', '  shape _ ellipse x=232 y=38 w=62 h=62 fill=#4A4136 alpha=0 line=#3A332A linewidth=3 span=1..1'],
-         [[33, 56], [48, 83], [80, 83], [95, 56], [80, 30], [48, 30], [95, 110], [80, 137], [95, 164], [126, 164], [142, 137], [126, 110], [142, 191], [126, 218], [142, 244], [172, 244], [188, 218], [172, 191], [142, 30], [126, 56], [142, 83], [172, 83], [188, 56], [172, 30], [188, 110], [172, 137], [188, 164], [219, 164], [234, 137], [219, 110], [234, 30], [219, 56], [234, 83], [266, 83], [281, 56], [266, 30]],
-         ['  place n1 Knob x=65 y=57 span=1..1', '  place n2 Knob x=112 y=84 span=1..1', '  place n3 Knob x=112 y=138 span=1..1', '  place n4 Knob x=158 y=165 span=1..1', '  place n5 Knob x=158 y=219 span=1..1', '  place n6 Knob x=158 y=111 span=1..1', '  place n7 Knob x=158 y=57 span=1..1', '  place n8 Knob x=204 y=138 span=1..1', '  place n9 Knob x=204 y=84 span=1..1', '  place n10 Knob x=251 y=57 span=1..1']),
-    67: ('symbol Puz67 frames=2 autoplay=no shape=rect w=340 h=300 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3',
-         [],
-         [[80, 60], [125, 60], [170, 60], [215, 60], [80, 105], [125, 105], [170, 105], [215, 105], [80, 150], [125, 150], [170, 150], [215, 150], [80, 195], [125, 195], [170, 195], [215, 195]],
-         []),
-}
 
 GEMS = {"R": ("#B23A3A", "#6A1E1E"), "G": ("#2E9C74", "#165A40"), "B": ("#3C64B4", "#1C2E5A"),
         "Y": ("#D8AE48", "#9A6A2C"), "W": ("#E9DCB5", "#9C7F55")}
@@ -805,8 +907,9 @@ def cell(n, size, frames):
 # The slide board whose places are joined otherwise than as a grid's neighbours: its grooves are
 # drawn, and its close-up says in words that a tile slides along one.
 GROOVED = {61, 62}
-# The rule of each grooved board, in words under it: its caption key.
-RULES = {61: "SlideWords", 62: "StepWords"}
+# The rule of each board, in words under it: its caption key (the grooved boards', the swap boards',
+# the ring board's and the grid slide's).
+RULES = {61: "SlideWords", 62: "StepWords", 63: "NextWords", 64: "SwapWords", 66: "TurnWords", 67: "SwapWords"}
 STEP_WORDS = [
     "Tap a ball, then an arrow: it moves one place along a groove, into an empty place.",
     "اضغط كرة، ثم سهمًا: تتحرك مكانًا واحدًا على أخدود إلى مكان فارغ.",
@@ -826,6 +929,61 @@ STEP_WORDS = [
     "Bir topa, sonra bir oka dokun: bir oluk boyunca boş bir yere bir adım gider.",
     "Chạm vào một viên bi, rồi vào mũi tên: nó đi một ô theo rãnh, vào chỗ trống."]
 
+# Level 3's own board rules, in the languages' order.
+SWAP_WORDS = [
+    "Tap two pieces: they change places. Make the goal picture.",
+    "اضغط قطعتين: تتبادلان مكانيهما. كوّن صورة الهدف.",
+    "Tryk på to brikker: de bytter plads. Lav målbilledet.",
+    "Touchez deux pièces : elles changent de place. Formez l'image du but.",
+    "Tippe zwei Teile an: Sie tauschen die Plätze. Lege das Zielbild.",
+    "Πάτησε δύο κομμάτια: αλλάζουν θέση. Φτιάξε την εικόνα του στόχου.",
+    "Tocca due pezzi: si scambiano di posto. Componi l'immagine obiettivo.",
+    "駒を2つタップすると入れ替わる。目標の絵を作ろう。",
+    "조각 두 개를 누르면 자리를 바꿔요. 목표 그림을 만드세요.",
+    "Ketik dua kepingan: ia bertukar tempat. Bentuk gambar matlamat.",
+    "Dotknij dwóch elementów: zamienią się miejscami. Ułóż obraz celu.",
+    "Toque em duas peças: elas trocam de lugar. Forme a imagem do objetivo.",
+    "Нажмите на две детали: они поменяются местами. Сложите целевую картинку.",
+    "Toca dos piezas: cambian de lugar. Forma la imagen objetivo.",
+    "Tryck på två bitar: de byter plats. Lägg målbilden.",
+    "İki parçaya dokun: yer değiştirirler. Hedef resmi oluştur.",
+    "Chạm vào hai mảnh: chúng đổi chỗ. Hãy ghép thành hình mục tiêu."]
+TURN_WORDS = [
+    "Tap a knob: the six stones round it move one place around it.",
+    "اضغط مقبضًا: تتحرك الحجارة الستة حوله مكانًا واحدًا.",
+    "Tryk på en knop: de seks sten omkring den flytter én plads rundt.",
+    "Touchez un bouton : les six pierres autour avancent d'une place.",
+    "Tippe einen Knauf an: Die sechs Steine um ihn rücken einen Platz weiter.",
+    "Πάτησε ένα πόμολο: οι έξι πέτρες γύρω του προχωρούν μία θέση.",
+    "Tocca un pomello: le sei pietre intorno avanzano di un posto.",
+    "つまみをタップすると、周りの6つの石が1つずつ回る。",
+    "손잡이를 누르면 둘레의 돌 여섯 개가 한 칸씩 돌아요.",
+    "Ketik tombol: enam batu di sekelilingnya beralih satu tempat.",
+    "Dotknij gałki: sześć kamieni wokół niej przesunie się o jedno miejsce.",
+    "Toque num botão: as seis pedras à volta andam um lugar.",
+    "Нажмите на ручку: шесть камней вокруг сдвинутся на одно место.",
+    "Toca un pomo: las seis piedras de alrededor avanzan un lugar.",
+    "Tryck på en knopp: de sex stenarna runt den flyttar en plats.",
+    "Bir topuza dokun: çevresindeki altı taş bir yer döner.",
+    "Chạm vào một núm: sáu viên đá quanh nó xoay đi một chỗ."]
+NEXT_WORDS = [
+    "Tap a tile next to the empty place: it slides into it.",
+    "اضغط بلاطة بجوار المكان الفارغ: تنزلق إليه.",
+    "Tryk på en flise ved siden af den tomme plads: den glider derhen.",
+    "Touchez une tuile à côté de la place vide : elle y glisse.",
+    "Tippe eine Kachel neben dem leeren Platz an: Sie gleitet hinein.",
+    "Πάτησε ένα πλακίδιο δίπλα στην άδεια θέση: γλιστράει εκεί.",
+    "Tocca una tessera accanto al posto vuoto: ci scivola dentro.",
+    "空いた場所の隣のタイルをタップすると、そこへ滑る。",
+    "빈자리 옆의 타일을 누르면 그리로 미끄러져요.",
+    "Ketik jubin di sebelah tempat kosong: ia menggelongsor ke situ.",
+    "Dotknij płytki obok pustego miejsca: wsunie się tam.",
+    "Toque num ladrilho ao lado do lugar vazio: ele desliza para lá.",
+    "Нажмите на плитку рядом с пустым местом: она скользнёт туда.",
+    "Toca una ficha junto al lugar vacío: se desliza allí.",
+    "Tryck på en platta bredvid den tomma platsen: den glider dit.",
+    "Boş yerin yanındaki bir karoya dokun: oraya kayar.",
+    "Chạm vào ô cạnh chỗ trống: nó trượt vào đó."]
 
 def board(n):
     head, under, cells, buttons = BOARD_ART[n]
@@ -836,7 +994,7 @@ def board(n):
         w(line)
     if n in GROOVED:
         # Which places a piece may go between: a groove joins them, under the pieces.
-        half = dict((m, size) for m, _, size, _ in BOARD_LOOKS)[n] / 2
+        half = BOARD_CELL_SIZE[n] / 2
         # A direction board's links are where each of its steps leads.
         links = b.get("links") or [[c for c in steps if c] for steps in b["steps"]]
         level_art.board_links(w, [(x + half, y + half) for x, y in cells], links, extra=" span=1..1")
@@ -875,15 +1033,6 @@ symbol Knob frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#9A6A2C shade=#5A3
   shape _ ellipse x=7 y=7 w=10 h=10 fill=#D8AE48 span=1..1 noinput
   shape _ ellipse x=7 y=7 w=10 h=10 fill=#FFE08A span=2..2 noinput""")
 # Each board: its pieces, then the board; then the clues that show three of them finished.
-BOARD_LOOKS = [
-    (61, "Board 61: six gems, frame 7 the empty hollow.", 40, "oR oG oB dY dW dR x"),
-    (62, "Board 62: four tokens, frame 5 an empty cell.", 40, "oR oG oB oY x"),
-    (63, "Board 63: tiles of four colours, frame 5 the empty cell.", 40, "sR sG sB sY x"),
-    (64, "Board 64: eight pieces, four colours in two forms.", 40, "oR oG oB oY dR dG dB dY"),
-    (65, "Board 65: tiles of four colours.", 36, "sR sG sB sY"),
-    (66, "Board 66: red and green stones among the pale ones.", 26, "oR oG oW"),
-    (67, "Board 67: sixteen pieces, four colours in four forms.", 40, "oR oG oB oY sR sG sB sY dR dG dB dY tR tG tB tY"),
-]
 for n, comment, size, frames in BOARD_LOOKS:
     w(f"# {comment}")
     cell(n, size, frames)
@@ -976,9 +1125,10 @@ lines("""\
 # moves there.
 BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
 MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
-          3: ["    place door2 Door2 x=580 y=150"], 5: ["    place birds BirdFlock x=15 y=45"],
+          3: ["    place door2 Door2 x=580 y=150"],
+          5: ["    place birds BirdFlock x=15 y=45", "    place mcHint_37 Hint x=660 y=410"],
           6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
-              "    place escape1 Escape x=380 y=372"]}
+              "    place escape1 Escape x=380 y=372", "    place mcHint_38 Hint x=660 y=410"]}
 SCENE = SPEC.scene_of()
 
 
@@ -1063,7 +1213,7 @@ for s, spots in SPOTS.items():
 lines("""\
   frame main8
     place eg_promo2 Ending x=150 y=80
-    place promoskip LangButton x=660 y=420
+    place promoskip LangButton x=600 y=420
   frame main9
   frame main11
   frame main12""")
@@ -1072,6 +1222,15 @@ lines("""\
 # controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
+# The four-stone pad of room 3 and the panel of room 4 that holds its order: one sign on both, and
+# the order drawn as the pad's stones (clue close-up: pad close-up).
+PRESS_CLUES = {28: 25}
+PAIR_SIGN = {}
+for clue_at, pad in PRESS_CLUES.items():
+    near = {SIGNED.get(f"zoom{n}") for n in ZOOMS if level_art.room_of(SPEC, f"zoom{n}") in
+            (level_art.room_of(SPEC, f"zoom{pad}"), level_art.room_of(SPEC, f"zoom{clue_at}"))}
+    sign = SIGNED.get(f"zoom{pad}") or next(g for g in level_art.ROOM_SIGNS if g not in near)
+    PAIR_SIGN.update({clue_at: sign, pad: sign})
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
@@ -1086,11 +1245,15 @@ for z, row in ZOOMS.items():
             level_art.holding_on_stand(w, OBJECT[z], box)
         else:
             level_art.room_holding(w, OBJECT[z], box, bare=True)
+        if f"zoom{z}" in WAITS:
+            # A dark ground under a panel faded till it is armed: it reads dim, never see-through to
+            # the object's straps and keyhole.
+            w(f"    shape _ rect x={box[0]} y={box[1]} w={box[2]} h={box[3]} radius=12 fill=#241B12 noinput")
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
         w(f"    place {s['clip']} Puz{z} x=160 y=70")
-        if z in GROOVED:
+        if z in RULES:
             w(f"    place rule {RULES[z]} x=165 y=372 noinput")
         if z in WAKES:
             w(f"    place asleep Wake{z} x=165 y=372 noinput")
@@ -1115,6 +1278,8 @@ for z, row in ZOOMS.items():
     if z in PRESSES:
         progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
         w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
+    if f"zoom{z}" in WAITS:
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=338 noinput")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=410")
     if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
@@ -1127,6 +1292,16 @@ for z, row in ZOOMS.items():
     if z in CLUES:
         w("    place _ StPanel x=240 y=140 sx=2 sy=1.3 noinput")
         w(f"    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput \"{CLUES[z]}\"")
+        if z in PRESS_CLUES:
+            # The order drawn as the pad's own numbered stones, one a press: a sequence to tap, not
+            # counts of anything.
+            digits = CLUES[z].replace(" ", "")
+            x0 = 400 - 15 * len(digits)
+            for i, d in enumerate(digits):
+                w(f"    place _ Two x={x0 + 30 * i} y=254 sx=0.64 sy=0.64 noinput")
+                w(f"    text _ x={x0 + 30 * i + 5} y=259 w=18 h=18 size=13 colour=#F4E6C0 align=center bold noinput \"{d}\"")
+    if z in PAIR_SIGN:
+        level_art.sign_plate(w, PAIR_SIGN[z], 50, 96)
     for p in row["pickUps"]:
         w(f"    place {p['path']} Item frame={p['item']} stop x=360 y=200")
 # The item views: each closed by its button below the play bar, with the clip it examines; the paper
@@ -1163,13 +1338,16 @@ if "zoom6" in SIGNED:
 level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={"Puz7Scene": (14, 128, 112, 112), "Puz31Scene": (14, 128, 112, 112)})
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 3)
+level_art.refusal_signs(out, SPEC, 3, locks=True)
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",
         "Ο ναός του γκρεμού", "Il tempio della rupe", "断崖の神殿", "절벽 신전", "Kuil Tebing", "Świątynia na urwisku",
         "O templo do penhasco", "Храм на утёсе", "El templo del acantilado", "Klipptemplet", "Uçurum Tapınağı",
         "Ngôi đền vách đá"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()},
+# The instructions say which items of the bag open at a tap: the scrolls and woods hold codes.
+BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece": "wood piece", "wood": "wood piece",
+       "firestick": "firestick"}
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))

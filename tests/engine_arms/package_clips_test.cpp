@@ -20,6 +20,12 @@ TEST_F(ArmsTest, HintButtonShowsItsPanelFrameInTheCurrentLanguageForFree) {
   EXPECT_EQ(root->coins, coins);
   ASSERT_TRUE(tap("mcHintContainer"));
   EXPECT_FALSE(visible("mcHintContainer"));
+  // A press beside the panel closes it as well; one on the button shows it and leaves it open.
+  ASSERT_TRUE(tap("mcHint_03"));
+  EXPECT_TRUE(visible("mcHintContainer"));
+  rt.input().pointerDown(790, 10);
+  rt.input().pointerUp(790, 10);
+  EXPECT_FALSE(visible("mcHintContainer"));
   // Left open, the hint goes with its view: the next view (back in the scene) shows none.
   ASSERT_TRUE(tap("mcHint_03"));
   go("main1");

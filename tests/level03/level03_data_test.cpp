@@ -193,7 +193,8 @@ TEST(Level03Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
     const std::string scene = backOf(g.view);
     edges.push_back({scene, g.view, g.clip, 0, "*"});
     edges.push_back({g.view, g.view, g.clip, 0, "*"});
-    edges.push_back({g.view, g.puzzle});
+    // The board's sign in the gate's leaf leads to it until the gate opens.
+    edges.push_back({g.view, g.puzzle, "", 0, std::string("!") + g.solved});
   }
   testsupport::addCloseUpEdges(edges, rows);
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");

@@ -13,6 +13,7 @@ namespace engine::arms {
 namespace {
 constexpr const char* ARM_KEY = "arms.packageclip";
 constexpr const char* HIDE_KEY = "arms.hint.hide";
+constexpr const char* OUTSIDE_KEY = "arms.hint.outside";
 constexpr const char* HINT_PANEL = "mcHintContainer";
 
 // Clip classes of the shipped packages and their kinds.
@@ -88,6 +89,18 @@ void armHint(platform::Clip& c) {
     // Every button adds the same hiding listener, so one press hides the panel once.
     panel->on(
         "press", HIDE_KEY, [api](platform::Event&) { hideHint(*api); }, api->owner());
+    // A press beside the open panel closes it too (and still reaches what it lands on), so a
+    // player who taps away from a hint is never left behind it; another hint button switches it.
+    api->runtime().stage().on(
+        "press", OUTSIDE_KEY,
+        [api](platform::Event& ev) {
+          auto open = api->timeline().child(HINT_PANEL);
+          if (!open || !open->visible()) return;
+          for (auto* o = ev.target; o; o = o->parent())
+            if (o == open.get() || numberAfter(o->name(), "mcHint_") >= 0) return;
+          hideHint(*api);
+        },
+        api->owner());
   }
   if (auto badge = asClipPtr(c.child("mcCoinCount"))) {
     badge->stop();

@@ -33,6 +33,9 @@ Agamecontainer3::Agamecontainer3() {
     armReward(step, CLUEPAPER);
   };
   spec.handler("iner4") = [this] { sharedobj.set("puzzlesolved31"); };
+  // The signs under the locks still waiting for their clue are put in the player's language at
+  // every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 

@@ -1,6 +1,7 @@
 #include "levels/level03/level03_data.h"
 
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "engine/agamecontainer.h"
@@ -229,6 +230,9 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom55", "obj39_taken&obj40_taken"), hide("zoom56", "puzzlesolved43")}}};
   auto rows = engine::sceneRows(9, hides);
   rows[1].hints = {{"mcHint_35", "!i16_hit"}};
+  // The crows of main5 and the robed man of main6 answer no tap: their cards say what they wait for.
+  rows[4].hints = {{"mcHint_37", "!i42_hit"}};
+  rows[5].hints = {{"mcHint_38", "!i28_hit"}};
   for (const char* label : {"main11", "main12"}) rows.push_back({.label = label, .kind = ViewKind::Scene});
   // Close-ups 1 to 56: viewing flags, lying items, hints while the clue is known (the insect
   // door's, which tells its beetles and then its presses, until it opens), lock buttons; a
@@ -252,6 +256,9 @@ std::vector<engine::ViewRow> viewRows() {
   // The niches' stones wait for a later room's firestick: their hint says so while they lie there.
   zooms[9].hints.push_back({"mcHint_36", "!obj10_taken"});
   zooms[10].hints.push_back({"mcHint_36", "!obj11_taken"});
+  // An opened gate's leaf holds no sign of its board any more.
+  for (const GateRow& g : gateRows())
+    zooms[size_t(std::atoi(g.view + 4) - 1)].hideWhen.push_back({g.puzzle, g.solved});
   for (const auto& tr : tapRows())
     zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
@@ -540,9 +547,9 @@ void addScenes(engine::LevelSpec& spec) {
   auto& puzzles = spec.puzzles;
   using engine::arms::puzzleClip;
   puzzles["door1"] = puzzleClip("main2", "i16_hit", "mcHint_35");
-  puzzles["birds"] = puzzleClip("main5", "i42_hit", "");
+  puzzles["birds"] = puzzleClip("main5", "i42_hit", "mcHint_37");
   puzzles["rays"] = puzzleClip("main6", "i28_hit", "");
-  puzzles["man"] = puzzleClip("main6", "i28_hit", "");
+  puzzles["man"] = puzzleClip("main6", "i28_hit", "mcHint_38");
 
   // The second door opens by itself once the zoom26 panel is solved.
   PuzzleClip& door2 = puzzles["door2"] = puzzleClip("main3", "puzzlesolved25", "");
@@ -689,6 +696,13 @@ engine::LevelSpec levelSpec() {
   addScenes(spec);
   addGates(spec);
   addSkippables(spec);
+  // The signs under the locks and panels still waiting for their clue, in the player's language;
+  // the beetle door and the zoom26 panel, armed by the level's own code, carry none.
+  std::map<std::string, std::vector<std::string>> signs;
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!engine::arms::armingClue(clip).empty() && name != "puz7" && name != "puz26")
+      signs[clip.view].push_back(name + "_unarmed");
+  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
 

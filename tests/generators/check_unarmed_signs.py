@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
+they promise, on a small description of its own: a lock whose clue a close-up of another room
+shows sends the player to that room, one whose clue is in an item's view to the room the item is
+found in; a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
+overrides its lock's sign; each sign's symbol is written once, with its 17 texts.
+
+    check_unarmed_signs.py REPO"""
+import sys
+
+import art_kit_check
+
+
+def view(back="", sets=(), picks=()):
+    return {"back": back, "sets": [{"flag": f, "when": ""} for f in sets], "hints": [],
+            "pickUps": [{"item": i, "path": f"obj{i}"} for i in picks]}
+
+
+def lock(at, clue):
+    return {"view": at, "lock": {"clue": clue, "wheels": 3, "answer": [1, 2, 3], "button": "lock1"}, "taps": None,
+            "clickOpen": "", "solved": f"{at}_open", "sets": "", "rewards": [], "hint": "", "stages": []}
+
+
+def description():
+    views = {"main1": view(), "main2": view(), "main3": view(),
+             "zoom1": view("main1"), "zoom2": view("main1"), "zoom3": view("main1"), "zoom4": view("main1"),
+             "zoom5": view("main2", sets=["seen5"], picks=[7]), "zoom6": view("main3", sets=["twice"]),
+             "zoom7": view("main2", sets=["twice"]), "iner3": view()}
+    puzzles = {"puz1": lock("zoom1", "seen5"), "puz2": lock("zoom2", "paper3"), "puz3": lock("zoom3", ""),
+               "puz4": lock("zoom4", "twice"),
+               "in3": {**lock("iner3", ""), "lock": None, "clickOpen": "paper3", "solved": "", "view": "iner3"}}
+    return {"views": views, "puzzles": puzzles, "gates": {}, "skippable": [], "sockets": [], "drops": [],
+            "examine": [{"view": "iner3", "item": 7}]}
+
+
+def checks(level_art, check):
+    spec = level_art.Spec(description(), "puz")
+    waits = level_art.unarmed_waits(spec)
+    check(f"a clue seen in another room's close-up names that room: {waits.get('zoom1')}",
+          waits.get("zoom1") == ("clue", 2))
+    check(f"a clue in an item's view names the room the item is found in: {waits.get('zoom2')}",
+          waits.get("zoom2") == ("item", 2))
+    check("a lock with no clue gets no sign", "zoom3" not in waits)
+    check("a clue shown in two rooms names neither", "zoom4" not in waits)
+    card = level_art.HintCard("clue", 3, view="zoom1")
+    check("a level's card for the lock decides its sign",
+          level_art.unarmed_waits(spec, {1: card}).get("zoom1") == ("clue", 3))
+    out = []
+    texts = level_art.unarmed_signs(out.append, {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2)})
+    symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]
+    check(f"one symbol per sign, translated: {symbols}",
+          sorted(symbols) == ["UnarmedClue2", "UnarmedItem2"] and all(" languages " in ln for ln in out))
+    check("each sign has its 17 texts with the room written in",
+          set(texts) == set(symbols) and all(len(t) == 17 and all("2" in x for x in t) for t in texts.values()))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_unarmed_signs", checks))
