@@ -640,9 +640,10 @@ def arrange(s):
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
-# main2-main3, main5-main6, main7-main8, main9-main10 by on and back.
+# main2-main3, main5-main6, main7-main8, main9-main10 by on and back. The halls a clip's way opens
+# into (main4 from main2, main9 from main7) lead back to where that way was taken.
 ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
-BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main8",
+BACKS = {2: "main1", 3: "main2", 4: "main2", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main7",
          10: "main9", 11: "main10"}
 for s in range(1, 12):
     w(f"  frame main{s}")

@@ -306,5 +306,17 @@ TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
   EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_38 visible no"));
 }
 
+// zoom93 hangs in main3 and, past the trap, in main4: its Back returns to the room it was opened
+// from, or a player from main4 lands behind the trap again.
+TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
+  for (const char* scene : {"main4", "main3", "main4"}) {
+    go(scene);
+    go("zoom93");
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93\ntap " + L + ".downbtn2\nsettle\nexpect " +
+                    L + " label " + scene))
+        << scene;
+  }
+}
+
 }  // namespace
 }  // namespace level22test
