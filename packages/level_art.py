@@ -953,22 +953,35 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
-def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
     strikes more than once a loop), when a step there is struck, green on all the others, when it
-    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
+    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time.
+    `ahead` (first, last): a step toward the hazard begun on frame f is under it from frame f+first
+    to f+last (the loop wrapping); the frames, not red, on which such a start would be struck are
+    amber, so that green means a step begun now gets past."""
     windows = sorted([danger] if isinstance(danger[0], int) else danger)
-    red, safe, start = [], [], 1
-    for first, last in windows:
-        red.append(f"{first}..{last}")
-        if first > start:
-            safe.append(f"{start}..{first - 1}")
-        start = max(start, last + 1)
-    if start <= frames:
-        safe.append(f"{start}..{frames}")
-    for look, spans in (("fill=#B23A3A shade=#6A1E1E", red), ("fill=#3FC08E shade=#1E6A4E", safe)):
-        for span in spans:
+
+    def strikes(f):
+        return any(a <= f <= b for a, b in windows)
+
+    def state(f):
+        if strikes(f):
+            return "red"
+        if ahead and any(strikes((f + o - 1) % frames + 1) for o in range(ahead[0], ahead[1] + 1)):
+            return "amber"
+        return "green"
+
+    looks = {"red": "fill=#B23A3A shade=#6A1E1E", "amber": "fill=#E8A33A shade=#8A5A18",
+             "green": "fill=#3FC08E shade=#1E6A4E"}
+    spans, start = {k: [] for k in looks}, 1
+    for f in range(1, frames + 1):
+        if f == frames or state(f + 1) != state(f):
+            spans[state(f)].append(f"{start}..{f}")
+            start = f + 1
+    for kind, look in looks.items():
+        for span in spans[kind]:
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 
 

@@ -396,8 +396,10 @@ ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
     w(f"  place body Runner x={STEP_X[k - 1]} y={BODY_Y} noinput")
-    w(f"    key 1 x={STEP_X[k - 1]}")
-    w(f"    key {RUN_FRAMES[k]} x={STEP_X[k]}")
+    # A key on every frame: keys hold till the next, so with two the runner would stand still
+    # for the whole run and jump at its end.
+    for f in range(1, RUN_FRAMES[k] + 1):
+        w(f"    key {f} x={run_x(k, f)}")
     arrows = RIGHT_ARROW.get(k, "")
     for i, a in enumerate(arrows):
         # Within the runner's width, above the raised hazards' reach, so the hazard tests see the
@@ -417,9 +419,12 @@ for step, (kind, i, windows) in HAZARDS.items():
     clip = "Swing" if kind == "b" else "Loop"
     # The chains and rings swing by themselves; the trap only reads their frames.
     w(f"symbol {clip}{i} frames={HAZARD_FRAMES}")
-    # A lamp on the wall over the hazard's stretch keeps its time: green while it is up, red while
-    # it is down and strikes.
-    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES)
+    # A lamp on the wall over the hazard's stretch keeps its time: red while it is down and
+    # strikes, amber while a step toward it begun now would meet it coming down (the run plays from
+    # its frame 2 at the press and is under the hazard from its window to its end, and a moment
+    # more while the player presses on), green else.
+    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES,
+                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10))
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -435,6 +440,7 @@ w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
+level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "GrateWords", 220, 40, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
@@ -463,6 +469,11 @@ w("  shape _ rect x=262 y=404 w=8 h=20 radius=3 fill=#B23A3A noinput")
 w("  shape _ ellipse x=261 y=395 w=10 h=10 fill=#E9DCB5 noinput")
 w("  shape _ poly x=276 y=408 points=0,3;12,3;12,0;20,6;12,12;12,9;0,9 fill=#D8AE48 noinput")
 w("  place _ ChainWords x=302 y=376 noinput")
+# What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
+w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
+    w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+w("  place _ LampWords x=276 y=166 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -768,6 +779,25 @@ CHAIN_WORDS = [
     "Pilen över löparen flyttar honom framåt, den andra gör ingenting. Passera varje kedja medan dess lampa är grön.",
     "Koşucunun üstündeki ok onu ilerletir, öteki hiçbir şey yapmaz. Her zinciri lambası yeşilken geç.",
     "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
+# The lamps' three colours, in the order their lamps stand beside the words.
+LAMP_WORDS = [
+    "Green: step on now. Amber: wait, it would fall on you on the way. Red: it strikes whoever is under it.",
+    "أخضر: تقدّم الآن. كهرماني: انتظر، ستسقط عليك في الطريق. أحمر: تضرب كل من تحتها.",
+    "Grøn: gå frem nu. Rav: vent, den ville ramme dig på vejen. Rød: den rammer den, der står under den.",
+    "Vert : avancez. Ambre : attendez, elle vous tomberait dessus en route. Rouge : elle frappe qui est dessous.",
+    "Grün: jetzt weiter. Gelb: warte, sie fiele unterwegs auf dich. Rot: sie trifft jeden darunter.",
+    "Πράσινο: προχώρα τώρα. Πορτοκαλί: περίμενε, θα σε χτυπούσε στον δρόμο. Κόκκινο: χτυπά όποιον είναι από κάτω.",
+    "Verde: avanza ora. Ambra: aspetta, ti cadrebbe addosso per strada. Rosso: colpisce chi c'è sotto.",
+    "緑：今進める。黄：待て、途中で落ちてくる。赤：下にいる者を打つ。",
+    "초록: 지금 가세요. 주황: 기다려요, 가는 길에 떨어져요. 빨강: 아래에 있는 사람을 쳐요.",
+    "Hijau: maju sekarang. Kuning: tunggu, ia akan jatuh kepada anda. Merah: ia memukul sesiapa di bawahnya.",
+    "Zielona: idź teraz. Bursztynowa: czekaj, spadnie na ciebie w drodze. Czerwona: uderza każdego pod nią.",
+    "Verde: avance agora. Âmbar: espere, cairia em você no caminho. Vermelho: atinge quem está embaixo.",
+    "Зелёный: иди сейчас. Жёлтый: жди, она упадёт на тебя в пути. Красный: бьёт всех, кто под ней.",
+    "Verde: avanza ya. Ámbar: espera, te caería encima por el camino. Rojo: golpea a quien esté debajo.",
+    "Grön: gå nu. Gul: vänta, den skulle falla på dig på vägen. Röd: den slår den som står under.",
+    "Yeşil: şimdi ilerle. Sarı: bekle, yolda üstüne düşer. Kırmızı: altındaki herkese çarpar.",
+    "Xanh: đi ngay. Vàng: chờ, nó sẽ rơi trúng bạn trên đường. Đỏ: nó đánh ai đứng bên dưới."]
 LION_WORDS = [
     "Its code shows once you hold all three pieces.",
     "يظهر رمزه حين تجمع القطع الثلاث.",
@@ -868,6 +898,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))

@@ -2,7 +2,8 @@
 """Holds the art kit's signs of what a press or a step does to what they promise: press_pips
 lights one pip per right press and no more, board_links joins every pair of linked places once,
 from centre to centre, group_map lights exactly the places of its group, row by row as the board
-lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes.
+lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes and, given
+the stretch a step takes, amber exactly where a step begun then would be struck.
 
     check_signals.py REPO"""
 import re
@@ -79,6 +80,14 @@ def checks(level_art, check):
         check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, frames + 1)))
         check(f"{what}: red exactly on the frames it strikes", all(
             ("#B23A3A" in on(out, f)[0]) == any(a <= f <= b for a, b in windows) for f in range(1, frames + 1)))
+    # A step under the hazard from 3 to 5 frames after it begins; the 30-frame loop wraps.
+    for danger, amber in (((10, 12), {5, 6, 7, 8, 9}), ((1, 2), {26, 27, 28, 29})):
+        out = []
+        level_art.trap_lamp(out.append, 0, 0, danger, 30, ahead=(3, 5))
+        what = f"trap_lamp {danger} ahead (3, 5)"
+        check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, 31)))
+        lit = {f for f in range(1, 31) if "#E8A33A" in on(out, f)[0]}
+        check(f"{what}: amber exactly where a step begun would be struck", lit == amber)
 
 
 if __name__ == "__main__":

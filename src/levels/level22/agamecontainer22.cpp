@@ -121,6 +121,8 @@ void Agamecontainer22::under2traps() {
 }
 
 void Agamecontainer22::clikfn(int side) {
+  // A press under the knock-back panel goes nowhere: the runner answers once the panel is closed.
+  if (auto panel = need(inTrap("txt1")); panel && panel->visible()) return;
   if (auto q1 = needClip(inTrap("q1"))) q1->stop();
   enablefalse();
   const int k = ++countg_;
