@@ -421,6 +421,25 @@ HINT_WORDS = {
         "Titta närmare på den visade saken: den bär koden.",
         "Gösterilen eşyaya yakından bak: şifre onda.",
         "Hãy xem kỹ vật trong hình: nó có mã số."],
+    # A lock whose code an item's view shows, the room that item is found in named.
+    "item_from": [
+        "Look closely at this item, found in {room}: it holds the code.",
+        "انظر عن قرب إلى هذا الغرض، وتجده في {room}: فيه الرمز.",
+        "Se nærmere på denne ting fra {room}: den har koden.",
+        "Regardez de près cet objet, trouvé ici : {room}. Il cache le code.",
+        "Sieh dir dieses Ding aus {room} genau an: es trägt den Code.",
+        "Κοίτα από κοντά αυτό το αντικείμενο από: {room}. Έχει τον κωδικό.",
+        "Guarda da vicino questo oggetto, trovato qui: {room}. Ha il codice.",
+        "{room}で見つかるこの物をよく見よう。暗号が書いてある。",
+        "{room}에서 찾는 이 물건을 자세히 보세요. 암호가 있어요.",
+        "Lihat dari dekat barang ini dari {room}: ia menyimpan kod.",
+        "Obejrzyj z bliska ten przedmiot z miejsca: {room}. Ma kod.",
+        "Olhe de perto este item, achado em: {room}. Ele tem o código.",
+        "Рассмотрите этот предмет, он отсюда: {room}. На нём код.",
+        "Mira de cerca este objeto, hallado en: {room}. Tiene el código.",
+        "Titta närmare på den här saken från {room}: den bär koden.",
+        "Şuradan bu eşyaya yakından bak: {room}. Şifre onda.",
+        "Hãy xem kỹ vật này, có ở {room}: nó có mã số."],
     # A lock or panel that opens on its code alone: the card's picture is the code (drawn apart
     # from the words, so a right-to-left line never turns its order round).
     "code": [

@@ -4063,11 +4063,12 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None, every_room=True):
+def hint_cards(spec, overrides=None, every_room=True, item_rooms=False):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
     every room its items come from (else the first item's, which sends a player to one room of
-    several)."""
+    several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
+    is found in ("item_from"), not the item alone."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     # A view may hold several socket sets (places opening in rounds) and drops beside them: its card
@@ -4082,7 +4083,7 @@ def hint_cards(spec, overrides=None, every_room=True):
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     for h, views in hint_places(spec).items():
         zooms = [v for v in views if v.startswith("zoom")] or views
-        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room)
+        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")
         for k, v in fields.items():
@@ -4122,7 +4123,7 @@ def _clue_places(spec, flag, z, flags):
     return places
 
 
-def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True):
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True, item_rooms=False):
     room = room_of(spec, z)
     if z in skips:
         return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
@@ -4142,7 +4143,8 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         item = _paper_item(spec, name) if how == "open" and not view else \
             next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
         if item:  # the code is in an item's own view
-            return HintCard("item", room, items=[item], target=target, view=z)
+            found = _item_room(spec, item) if item_rooms else None
+            return HintCard("item_from" if found else "item", found or room, items=[item], target=target, view=z)
         rooms = sorted({r for r in (room_of(spec, f[1]) for f in places) if r})
         if not rooms:
             return HintCard("find", room, target=target, view=z)
@@ -4323,7 +4325,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             for x in (78, 252):
                 w(f"    shape _ rect x={x} y=10 w=40 h=40 {PANEL} noinput")
                 room_sign(w, card.sign, x + 6, 16, 28)
-    elif kind == "item":
+    elif kind in ("item", "item_from"):
         _card_items(w, card.items, icon, 30, 41)
         _card_lens(w, 26, 37)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
@@ -4375,13 +4377,14 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True,
+               item_rooms=False):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
     toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
-    (item_frames'), drawn on the items the cards show; `every_room` as hint_cards'."""
-    cards = hint_cards(spec, overrides, every_room)
+    (item_frames'), drawn on the items the cards show; `every_room` and `item_rooms` as hint_cards'."""
+    cards = hint_cards(spec, overrides, every_room, item_rooms)
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)

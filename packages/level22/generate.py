@@ -130,26 +130,27 @@ GRATE_KEY = [
     "Sätt nyckeln i stället. Den ligger bakom gallret i rum 9, som öppnas när blockbrädet i rum 9 är löst.",
     "Bu anahtarı rafa tak. Anahtar 9. odanın ızgarasının ardında; ızgara 9. odadaki blok tahtası çözülünce açılır.",
     "Đặt chìa khóa này vào giá. Nó nằm sau song sắt của Phòng 9, song sắt mở khi bàn khối của Phòng 9 được giải."]
+# The grate's tiles are room 9's block board itself: the words send the player to them.
 GRATE_WORDS = [
-    "Opens once this room's block board is solved.",
-    "تنفتح حين تُحلّ لوحة الكتل في هذه الغرفة.",
-    "Åbner, når klodsbrættet i dette rum er løst.",
-    "S'ouvre une fois le plateau de blocs de cette salle résolu.",
-    "Geht auf, sobald das Blockbrett dieses Raums gelöst ist.",
-    "Ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια αυτού του δωματίου.",
-    "Si apre quando il tavoliere dei blocchi di questa stanza è risolto.",
-    "この部屋のブロック盤を解くと開く。",
-    "이 방의 블록 판을 풀면 열려요.",
-    "Terbuka apabila papan blok bilik ini diselesaikan.",
-    "Otwiera się po rozwiązaniu planszy z klockami w tym pokoju.",
-    "Abre quando o tabuleiro de blocos desta sala é resolvido.",
-    "Откроется, когда доска с брусками в этой комнате будет решена.",
-    "Se abre cuando se resuelve el tablero de bloques de esta sala.",
-    "Öppnas när blockbrädet i det här rummet är löst.",
-    "Bu odadaki blok tahtası çözülünce açılır.",
-    "Mở ra khi bàn khối của phòng này được giải."]
+    "Tap the tiles on this grate: it opens once their block board is solved.",
+    "اضغط البلاطات على هذه الشبكة: تنفتح حين تُحلّ لوحة كتلها.",
+    "Tryk på fliserne på gitteret: det åbner, når deres klodsbræt er løst.",
+    "Touchez les carreaux de cette grille : elle s'ouvre une fois leur plateau de blocs résolu.",
+    "Tippe auf die Fliesen am Gitter: Es geht auf, sobald ihr Blockbrett gelöst ist.",
+    "Πάτα τα πλακάκια στη σχάρα: ανοίγει μόλις λυθεί το ταμπλό τους με τα τουβλάκια.",
+    "Tocca le piastrelle della grata: si apre quando il loro tavoliere dei blocchi è risolto.",
+    "格子のタイルを押そう。そのブロック盤を解くと開く。",
+    "창살의 타일을 누르세요. 그 블록 판을 풀면 열려요.",
+    "Ketik jubin pada jeriji ini: ia terbuka apabila papan bloknya diselesaikan.",
+    "Dotknij płytek na kracie: otworzy się po rozwiązaniu ich planszy z klockami.",
+    "Toque nos ladrilhos desta grade: ela abre quando o tabuleiro de blocos deles é resolvido.",
+    "Нажмите на плитки решётки: она откроется, когда их доска с брусками будет решена.",
+    "Toca las baldosas de esta reja: se abre cuando su tablero de bloques está resuelto.",
+    "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
+    "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
+    "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
-                                             every_room=True,
+                                             every_room=True, item_rooms=True,
                                              overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
