@@ -254,7 +254,7 @@ for n, target in GATES.items():
     def body(n=n, target=target):
         level_art.gate_lid(w, target)
         if n == 69:
-            w("  place _ GrateWords x=40 y=176 noinput span=1..9")
+            w("  place _ GrateWords x=40 y=170 noinput span=1..9")
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -442,7 +442,7 @@ w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}"
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.word_symbol(w, "LampWords", 268, 44)
-level_art.word_symbol(w, "GrateWords", 220, 40, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
 for sym in sorted(set(RULE_OF.values())):
