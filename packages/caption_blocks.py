@@ -421,6 +421,25 @@ HINT_WORDS = {
         "Titta närmare på den visade saken: den bär koden.",
         "Gösterilen eşyaya yakından bak: şifre onda.",
         "Hãy xem kỹ vật trong hình: nó có mã số."],
+    # A turn board worked row by row (its card draws the rows in order).
+    "turn_rows": [
+        "Fix the rows in this order: the top row with the top buttons, the next with the middle ones, the last two with the bottom ones.",
+        "رتّب الصفوف بهذا الترتيب: العلوي بالأزرار العليا، ثم التالي بالوسطى، ثم الأخيرين بالسفلى.",
+        "Ordn rækkerne i denne rækkefølge: øverste med de øverste knapper, den næste med de midterste, de sidste to med de nederste.",
+        "Remettez les rangées dans cet ordre : celle du haut avec les boutons du haut, la suivante avec ceux du milieu, les deux dernières avec ceux du bas.",
+        "Ordne die Reihen in dieser Folge: die oberste mit den oberen Knöpfen, die nächste mit den mittleren, die letzten zwei mit den unteren.",
+        "Φτιάξε τις σειρές με αυτή τη σειρά: την πάνω με τα πάνω κουμπιά, την επόμενη με τα μεσαία, τις δύο τελευταίες με τα κάτω.",
+        "Sistema le righe in quest'ordine: quella in alto con i pulsanti in alto, la seguente con quelli centrali, le ultime due con quelli in basso.",
+        "この順に列をそろえよう：上の列は上のボタンで、次は真ん中のボタンで、最後の二列は下のボタンで。",
+        "이 순서로 줄을 맞추세요: 맨 위 줄은 위 버튼으로, 다음 줄은 가운데 버튼으로, 마지막 두 줄은 아래 버튼으로.",
+        "Betulkan baris mengikut susunan ini: baris atas dengan butang atas, berikutnya dengan butang tengah, dua terakhir dengan butang bawah.",
+        "Układaj rzędy w tej kolejności: górny górnymi przyciskami, następny środkowymi, dwa ostatnie dolnymi.",
+        "Arrume as fileiras nesta ordem: a de cima com os botões de cima, a seguinte com os do meio, as duas últimas com os de baixo.",
+        "Собирайте ряды по порядку: верхний верхними кнопками, следующий средними, два последних нижними.",
+        "Ordena las filas en este orden: la de arriba con los botones de arriba, la siguiente con los del medio, las dos últimas con los de abajo.",
+        "Ordna raderna i den här ordningen: översta med de övre knapparna, nästa med de mittersta, de två sista med de nedre.",
+        "Sıraları bu düzenle yap: üst sırayı üst düğmelerle, sonrakini ortadakilerle, son ikisini alttakilerle.",
+        "Xếp các hàng theo thứ tự này: hàng trên bằng các nút trên, hàng kế bằng các nút giữa, hai hàng cuối bằng các nút dưới."],
     # A lock whose code an item's view shows, the room that item is found in named.
     "item_from": [
         "Look closely at this item, found in {room}: it holds the code.",

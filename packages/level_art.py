@@ -4294,11 +4294,75 @@ def _card_keys(w, keys):
             w(f"    text _ x={x} y={y + 8} w={kw} h=20 size=16 bold align=center colour=#2B2116 noinput \"{at}\"")
 
 
+def turn_rows_plan(board, cols):
+    """A turn board (`board` as the description gives it: start, goal, groups of places from 1,
+    each turned one place on, g[0] to g[1] ...) solved band by band: the top row with the groups
+    whose top row is the first, then each next row with the groups starting there, the last two
+    rows together. [(rows fixed (0-based), presses)] for each band, or None where a band cannot
+    be fixed by its own groups (then the plan would send a player wrong)."""
+    from collections import deque
+    goal, groups = list(board["goal"]), board["groups"]
+    rows = len(goal) // cols
+
+    def turned(st, g):
+        st = list(st)
+        last = st[g[-1] - 1]
+        for i in range(len(g) - 1, 0, -1):
+            st[g[i] - 1] = st[g[i - 1] - 1]
+        st[g[0] - 1] = last
+        return tuple(st)
+
+    state, plan = tuple(board["start"]), []
+    for r in range(rows - 1):
+        band = list(range(r, r + 1)) if r < rows - 2 else [r, r + 1]
+        own = [(k, g) for k, g in enumerate(groups, 1) if min((p - 1) // cols for p in g) == r]
+        cells = [c for row in band for c in range(row * cols, (row + 1) * cols)]
+        prev, queue = {state: None}, deque([state])
+        while queue:
+            st = queue.popleft()
+            if all(st[c] == goal[c] for c in cells):
+                break
+            for k, g in own:
+                n = turned(st, g)
+                if n not in prev:
+                    prev[n] = (st, k)
+                    queue.append(n)
+        else:
+            return None
+        presses = []
+        while prev[st]:
+            st, k = prev[st]
+            presses.append(k)
+        presses.reverse()
+        for k in presses:
+            state = turned(state, groups[k - 1])
+        plan.append((band, presses))
+    return plan
+
+
+def _card_turn_rows(w, plan, rows, cols):
+    """A turn board's card: one small map of the board per band of turn_rows_plan, the band's rows
+    lit, left to right in the order they are fixed, an arrow between each two."""
+    cell = 10
+    mw, _ = group_map_size(rows, cols, cell)
+    gap = (272 - len(plan) * mw) // max(1, len(plan) - 1) if len(plan) > 1 else 0
+    for i, (band, _presses) in enumerate(plan):
+        x = 14 + i * (mw + gap)
+        group_map(w, x, 40, rows, cols, {row * cols + c + 1 for row in band for c in range(cols)}, cell=cell,
+                  indent="    ")
+        if i + 1 < len(plan):
+            w(f"    shape _ poly x={x + mw + (gap - 24) // 2} y=55 points=0,6;14,6;14,0;24,10;14,20;14,14;0,14 "
+              "fill=#D8AE48 noinput")
+
+
 def _card_picture(w, card, icon, toggle=None, marks=None):
     """What frame `card` draws over the upper part of the card; `toggle` is the symbol of the
     level's goal toggle, drawn on a goal card as it stands on the board (a gold "?" disc when
     the level gives none); `marks` as item_frames'."""
     kind, t = card.kind, card.target
+    if kind == "turn_rows":
+        _card_turn_rows(w, card.plan, card.rows, card.cols)
+        return
     if card.keys:
         _card_keys(w, card.keys)
         return

@@ -149,9 +149,15 @@ GRATE_WORDS = [
     "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
     "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
     "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
+# The rings' board is too long to solve by trial: its card gives the order of the rows to fix, each
+# band fixed by its own buttons alone (the plan is worked out on the board, so it holds).
+RINGS_PLAN = level_art.turn_rows_plan(next(b for b in SPEC["skippable"] if b["view"] == "zoom93")["board"], 4)
+assert RINGS_PLAN, "the rings' board cannot be fixed row by row"
+RINGS_CARD = dict(kind="turn_rows", plan=RINGS_PLAN, rows=4, cols=4)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
                                              every_room=True, item_rooms=True,
-                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY)})
+                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
+                                                        level_art.number(HINTS[93], "mcHint_"): RINGS_CARD})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.

@@ -89,6 +89,25 @@ def checks(level_art, check):
         lit = {f for f in range(1, 31) if "#E8A33A" in on(out, f)[0]}
         check(f"{what}: amber exactly where a step begun would be struck", lit == amber)
 
+    # turn_rows_plan: a 3 x 2 board of two rings (rows 1-2 and 2-3) fixed row by row reaches its
+    # goal; one whose last rows its ring alone cannot fix gives no plan.
+    rings = [[1, 2, 4, 3], [3, 4, 6, 5]]
+    goal = [1, 2, 3, 4, 5, 6]
+    for start, fixable in (([3, 1, 4, 2, 5, 6], True), ([1, 2, 3, 4, 6, 5], False)):
+        plan = level_art.turn_rows_plan({"start": start, "goal": goal, "groups": rings}, 2)
+        check(f"turn_rows_plan from {start}: a plan exactly when its rows can be fixed", bool(plan) == fixable)
+        if plan:
+            st = list(start)
+            for _band, presses in plan:
+                for k in presses:
+                    g = rings[k - 1]
+                    last = st[g[-1] - 1]
+                    for i in range(len(g) - 1, 0, -1):
+                        st[g[i] - 1] = st[g[i - 1] - 1]
+                    st[g[0] - 1] = last
+            check(f"turn_rows_plan from {start}: its presses reach the goal", st == goal)
+            check(f"turn_rows_plan from {start}: bands top row, then the last two",
+                  [band for band, _ in plan] == [[0], [1, 2]])
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_signals", checks))
