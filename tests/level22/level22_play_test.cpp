@@ -318,5 +318,16 @@ TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
   }
 }
 
+// The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
+// to vanish on its last turn.
+TEST_F(Level22Play, TheSolvedDialsStandAMomentBeforeTheGate) {
+  save().set("puzzlesolved100");  // the gate's first-time jump to main1 already made
+  go("zoom91");
+  std::string taps = "settle\n";
+  for (const auto& t : solutionTaps("puz91")) taps += t;
+  ASSERT_TRUE(run(taps + "wait 600\nexpect " + L + " label zoom91\nexpect " + L + ".puz91 seen yes\nwait-until " + L +
+                  " label zoom6 within 1500"));
+}
+
 }  // namespace
 }  // namespace level22test
