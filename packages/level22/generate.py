@@ -149,6 +149,29 @@ GRATE_WORDS = [
     "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
     "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
     "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
+# The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
+LADDER_CARD = [
+    "Set the ladder in the slab with the dark hole on this room's floor. It lies in {room}.",
+    "ضع السلّم في البلاطة ذات الفتحة الداكنة على أرض هذه الغرفة. إنه في {room}.",
+    "Sæt stigen i stenen med det mørke hul på gulvet her. Den ligger i {room}.",
+    "Posez l'échelle dans la dalle au trou sombre, au sol de cette salle. Elle est ici : {room}.",
+    "Stell die Leiter in die Platte mit dem dunklen Loch am Boden hier. Sie liegt in {room}.",
+    "Βάλε τη σκάλα στην πλάκα με τη σκοτεινή τρύπα στο πάτωμα εδώ. Είναι στο: {room}.",
+    "Metti la scala nella lastra col buco scuro sul pavimento qui. È qui: {room}.",
+    "はしごをこの部屋の床の、黒い穴のある台に置こう。はしごは{room}にある。",
+    "사다리를 이 방 바닥의 검은 구멍이 있는 판에 세우세요. 사다리는 {room}에 있어요.",
+    "Letakkan tangga pada papak berlubang gelap di lantai bilik ini. Ia ada di {room}.",
+    "Wstaw drabinę w płytę z ciemnym otworem na podłodze tutaj. Leży tu: {room}.",
+    "Ponha a escada na laje com o buraco escuro no chão desta sala. Ela está em: {room}.",
+    "Поставьте лестницу в плиту с тёмной дырой на полу здесь. Она здесь: {room}.",
+    "Pon la escalera en la losa del agujero oscuro del suelo de esta sala. Está en: {room}.",
+    "Ställ stegen i plattan med det mörka hålet på golvet här. Den finns i {room}.",
+    "Merdiveni bu odanın zeminindeki karanlık delikli taşa koy. Merdiven şurada: {room}.",
+    "Đặt thang vào phiến đá có lỗ tối trên sàn phòng này. Nó ở {room}."]
+import caption_blocks  # noqa: E402
+# The ladder is zoom66's reward.
+LADDER_CARD = [t.format(room=r.format(SCENE_OF[66])) for t, r in zip(LADDER_CARD, caption_blocks.ROOM)]
+
 # The rings' board is too long to solve by trial: its card gives the order of the rows to fix, each
 # band fixed by its own buttons alone (the plan is worked out on the board, so it holds).
 RINGS_PLAN = level_art.turn_rows_plan(next(b for b in SPEC["skippable"] if b["view"] == "zoom93")["board"], 4)
@@ -157,7 +180,8 @@ RINGS_CARD = dict(kind="turn_rows", plan=RINGS_PLAN, rows=4, cols=4)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
                                              every_room=True, item_rooms=True,
                                              overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
-                                                        level_art.number(HINTS[93], "mcHint_"): RINGS_CARD})
+                                                        level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
+                                                        36: dict(texts=LADDER_CARD)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -450,9 +474,10 @@ level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
+# Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
 for sym in sorted(set(RULE_OF.values())):
-    level_art.word_symbol(w, sym, 380, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    level_art.word_symbol(w, sym, 440, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
