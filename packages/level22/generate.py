@@ -291,11 +291,16 @@ for n, target in GATES.items():
 for n in GATES:
     frames, labels = (20, STEP_LABELS) if n in STEPPED else (10, "")
     level_art.gate_copy(w, n, frames, labels, lit_on=10)
-# The door's two leaves on main11, opening from frame 2.
+# The door's two leaves on main11, opening from frame 2: each swings back a step a frame towards
+# its hinge, the daylight beyond showing through the widening gap, so the way out is seen opening.
 for n in (76, 77):
     def body(n=n):
         level_art.face_of(w, PANEL)
-        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..9")
+        w("  shape _ rect x=20 y=10 w=260 h=200 radius=4 fill=#F4E6B0 shade=#E0B860 noinput span=2..10")
+        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..1")
+        for f in range(2, 10):
+            lw = 130 - 15 * (f - 1)
+            w(f"  shape _ rect x={20 if n == 76 else 280 - lw} y=10 w={lw} h=200 radius=4 {IRON} noinput span={f}..{f}")
     puzzle(n, 10, "", body)
     DRAWN.add(n)
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere.
