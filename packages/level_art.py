@@ -566,10 +566,14 @@ def drop_slot(w, item, y=70, faint=False, mark=None):
     w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
 
 
-def gate_lid(w, target):
-    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab."""
+def gate_lid(w, target, lit=False):
+    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab.
+    `lit`: open (frame 10), the light beyond shows where the lid stood, as gate_copy lights the
+    scene's copy, so the room and the close-up agree."""
     w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
     w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+    if lit:
+        w("  shape _ rect x=80 y=50 w=140 h=120 radius=8 fill=#F2A33A opacity=0.6 noinput on=10")
 
 
 def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):

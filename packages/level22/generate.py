@@ -282,7 +282,7 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        level_art.gate_lid(w, target)
+        level_art.gate_lid(w, target, lit=True)
         if n == 69:
             w("  place _ GrateWords x=40 y=170 noinput span=1..9")
         rewards(n, 10)
