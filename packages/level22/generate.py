@@ -207,7 +207,11 @@ DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        level_art.carved_recess(w)
+        # The recess holds every stone with a margin: a row of six or seven stones is wider than
+        # the default recess, whose rim the outer stones and the top row then stood over.
+        bx, by, _bw, _bh = level_art.tap_stones_box(k)
+        x, y = max(0, min(8, bx - 4)), max(0, min(8, by - 8))
+        level_art.carved_recess(w, (x, y, 300 - 2 * x, 220 - 2 * y))
         level_art.tap_stones(w, k)
         level_art.opened(w, 130, 60)
         rewards(n, 10)
