@@ -496,13 +496,15 @@ OWN_MARK_COLOURS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08
                     "#F070B0", "#A06A3A"]
 
 
-def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
-    """Mark number `look` of own_marks, `size` across from (x, y)."""
+def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
+    """Mark number `look` of own_marks, `size` across from (x, y); `hollow`: drawn as the shape's
+    coloured outline on the dark, a kind of mark the filled ones never are."""
     # Colours and shapes in turn, the shapes one further on each round of the colours: no two of
     # the first 50 alike.
     colour = OWN_MARK_COLOURS[look % len(OWN_MARK_COLOURS)]
     points = OWN_MARK_SHAPES[(look + look // len(OWN_MARK_COLOURS)) % len(OWN_MARK_SHAPES)]
-    style = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}"
+    style = (f"fill=#15110D line={colour} linewidth={4 if size > 20 else 3} noinput{suffix}" if hollow else
+             f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}")
     if points is None:
         w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {style}")
     else:
@@ -511,11 +513,13 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} {style}")
 
 
-def own_marks(items):
+def own_marks(items, hollow=()):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
-    `marks`."""
-    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i: own_mark(w, i, x, y, size, indent, suffix))
+    `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
+    not look as if they fit a socket set's filled marks."""
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow:
+                   own_mark(w, i, x, y, size, indent, suffix, h))
             for i, item in enumerate(items)}
 
 

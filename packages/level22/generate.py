@@ -81,7 +81,9 @@ DROPPED = [item for items in DROPS.values() for item in items] + [
     item for t in SPEC.sockets().values() for item in t["items"] + [i for s in t["sockets"] for i in s["items"]]]
 OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
                      if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
-ITEM_MARKS = level_art.own_marks(OWN_ITEMS)
+# The single drops' marks are hollow: a token for a box of its own never looks as if it fits one of
+# a set's sockets, whose marks are filled.
+ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items})
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
