@@ -483,6 +483,7 @@ w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}"
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 # Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
@@ -757,6 +758,9 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in TAPS:
+        # The bar under a pad says what it counts, or it reads as part of the wall.
+        w("    place _ BarWords x=508 y=333 noinput")
     if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
         code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
@@ -841,6 +845,25 @@ LAMP_WORDS = [
     "Grön: gå nu. Gul: vänta, den skulle falla på dig på vägen. Röd: den slår den som står under.",
     "Yeşil: şimdi ilerle. Sarı: bekle, yolda üstüne düşer. Kırmızı: altındaki herkese çarpar.",
     "Xanh: đi ngay. Vàng: chờ, nó sẽ rơi trúng bạn trên đường. Đỏ: nó đánh ai đứng bên dưới."]
+# What a pad's bar under it shows (the plate beside the bar).
+BAR_WORDS = [
+    "This bar fills a step with each right press.",
+    "يمتلئ هذا الشريط خطوة مع كل ضغطة صحيحة.",
+    "Bjælken fyldes et trin for hvert rigtigt tryk.",
+    "Cette barre avance d'un cran à chaque bonne pression.",
+    "Der Balken füllt sich mit jedem richtigen Druck.",
+    "Η μπάρα γεμίζει ένα βήμα με κάθε σωστό πάτημα.",
+    "La barra avanza di un passo a ogni pressione giusta.",
+    "正しく押すたびにこのバーが一つ進む。",
+    "맞게 누를 때마다 이 막대가 한 칸 찬다.",
+    "Bar ini bertambah setiap kali tekanan betul.",
+    "Pasek rośnie o krok przy każdym dobrym naciśnięciu.",
+    "A barra avança um passo a cada toque certo.",
+    "Полоса растёт с каждым верным нажатием.",
+    "La barra avanza un paso con cada pulsación correcta.",
+    "Stapeln fylls ett steg för varje rätt tryck.",
+    "Bu çubuk her doğru basışta bir adım dolar.",
+    "Thanh này đầy thêm một nấc mỗi lần bấm đúng."]
 LION_WORDS = [
     "Its code shows once you hold all three pieces.",
     "يظهر رمزه حين تجمع القطع الثلاث.",
@@ -941,6 +964,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))
