@@ -496,13 +496,15 @@ OWN_MARK_COLOURS = ["#E04848", "#3C8CE0", "#F0D040", "#50C060", "#C070E8", "#F08
                     "#F070B0", "#A06A3A"]
 
 
-def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
-    """Mark number `look` of own_marks, `size` across from (x, y)."""
+def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
+    """Mark number `look` of own_marks, `size` across from (x, y); `hollow`: drawn as the shape's
+    coloured outline on the dark, a kind of mark the filled ones never are."""
     # Colours and shapes in turn, the shapes one further on each round of the colours: no two of
     # the first 50 alike.
     colour = OWN_MARK_COLOURS[look % len(OWN_MARK_COLOURS)]
     points = OWN_MARK_SHAPES[(look + look // len(OWN_MARK_COLOURS)) % len(OWN_MARK_SHAPES)]
-    style = f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}"
+    style = (f"fill=#15110D line={colour} linewidth={4 if size > 20 else 3} noinput{suffix}" if hollow else
+             f"fill={colour} line=#FFFFFF linewidth={2 if size > 20 else 1} noinput{suffix}")
     if points is None:
         w(f"{indent}shape _ ellipse x={x} y={y} w={size} h={size} {style}")
     else:
@@ -511,11 +513,13 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} {style}")
 
 
-def own_marks(items):
+def own_marks(items, hollow=()):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
-    `marks`."""
-    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i: own_mark(w, i, x, y, size, indent, suffix))
+    `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
+    not look as if they fit a socket set's filled marks."""
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow:
+                   own_mark(w, i, x, y, size, indent, suffix, h))
             for i, item in enumerate(items)}
 
 
@@ -566,10 +570,14 @@ def drop_slot(w, item, y=70, faint=False, mark=None):
     w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
 
 
-def gate_lid(w, target):
-    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab."""
+def gate_lid(w, target, lit=False):
+    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab.
+    `lit`: open (frame 10), the light beyond shows where the lid stood, as gate_copy lights the
+    scene's copy, so the room and the close-up agree."""
     w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
     w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
+    if lit:
+        w("  shape _ rect x=80 y=50 w=140 h=120 radius=8 fill=#F2A33A opacity=0.6 noinput on=10")
 
 
 def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
@@ -953,22 +961,35 @@ def press_pips_width(presses):
     return 6 + (PIP + 6) * presses
 
 
-def trap_lamp(w, x, y, danger, frames, d=16, indent="  "):
+def trap_lamp(w, x, y, danger, frames, d=16, indent="  ", ahead=None):
     """A trap's lamp, `d` wide at (x, y), in the looping clip of `frames` frames that strikes: red
     on the frames `danger` spans ((first, last), or a list of such windows for a hazard that
     strikes more than once a loop), when a step there is struck, green on all the others, when it
-    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time."""
+    is safe. Put it in the clip whose timeline the strike runs on, so it keeps time.
+    `ahead` (first, last): a step toward the hazard begun on frame f is under it from frame f+first
+    to f+last (the loop wrapping); the frames, not red, on which such a start would be struck are
+    amber, so that green means a step begun now gets past."""
     windows = sorted([danger] if isinstance(danger[0], int) else danger)
-    red, safe, start = [], [], 1
-    for first, last in windows:
-        red.append(f"{first}..{last}")
-        if first > start:
-            safe.append(f"{start}..{first - 1}")
-        start = max(start, last + 1)
-    if start <= frames:
-        safe.append(f"{start}..{frames}")
-    for look, spans in (("fill=#B23A3A shade=#6A1E1E", red), ("fill=#3FC08E shade=#1E6A4E", safe)):
-        for span in spans:
+
+    def strikes(f):
+        return any(a <= f <= b for a, b in windows)
+
+    def state(f):
+        if strikes(f):
+            return "red"
+        if ahead and any(strikes((f + o - 1) % frames + 1) for o in range(ahead[0], ahead[1] + 1)):
+            return "amber"
+        return "green"
+
+    looks = {"red": "fill=#B23A3A shade=#6A1E1E", "amber": "fill=#E8A33A shade=#8A5A18",
+             "green": "fill=#3FC08E shade=#1E6A4E"}
+    spans, start = {k: [] for k in looks}, 1
+    for f in range(1, frames + 1):
+        if f == frames or state(f + 1) != state(f):
+            spans[state(f)].append(f"{start}..{f}")
+            start = f + 1
+    for kind, look in looks.items():
+        for span in spans[kind]:
             w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} {look} line=#2B2116 linewidth=2 noinput span={span}")
 
 
@@ -4063,11 +4084,12 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None, every_room=True):
+def hint_cards(spec, overrides=None, every_room=True, item_rooms=False):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
     every room its items come from (else the first item's, which sends a player to one room of
-    several)."""
+    several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
+    is found in ("item_from"), not the item alone."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     # A view may hold several socket sets (places opening in rounds) and drops beside them: its card
@@ -4082,7 +4104,7 @@ def hint_cards(spec, overrides=None, every_room=True):
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     for h, views in hint_places(spec).items():
         zooms = [v for v in views if v.startswith("zoom")] or views
-        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room)
+        out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")
         for k, v in fields.items():
@@ -4161,7 +4183,7 @@ def _clue_places(spec, flag, z, flags):
     return places
 
 
-def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True):
+def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=True, item_rooms=False):
     room = room_of(spec, z)
     if z in skips:
         return HintCard("goal" if skips[z]["clueToggle"] else "board", room, target=("board", 0), view=z)
@@ -4181,7 +4203,8 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         item = _paper_item(spec, name) if how == "open" and not view else \
             next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
         if item:  # the code is in an item's own view
-            return HintCard("item", room, items=[item], target=target, view=z)
+            found = _item_room(spec, item) if item_rooms else None
+            return HintCard("item_from" if found else "item", found or room, items=[item], target=target, view=z)
         rooms = sorted({r for r in (room_of(spec, f[1]) for f in places) if r})
         if not rooms:
             return HintCard("find", room, target=target, view=z)
@@ -4331,11 +4354,75 @@ def _card_keys(w, keys):
             w(f"    text _ x={x} y={y + 8} w={kw} h=20 size=16 bold align=center colour=#2B2116 noinput \"{at}\"")
 
 
+def turn_rows_plan(board, cols):
+    """A turn board (`board` as the description gives it: start, goal, groups of places from 1,
+    each turned one place on, g[0] to g[1] ...) solved band by band: the top row with the groups
+    whose top row is the first, then each next row with the groups starting there, the last two
+    rows together. [(rows fixed (0-based), presses)] for each band, or None where a band cannot
+    be fixed by its own groups (then the plan would send a player wrong)."""
+    from collections import deque
+    goal, groups = list(board["goal"]), board["groups"]
+    rows = len(goal) // cols
+
+    def turned(st, g):
+        st = list(st)
+        last = st[g[-1] - 1]
+        for i in range(len(g) - 1, 0, -1):
+            st[g[i] - 1] = st[g[i - 1] - 1]
+        st[g[0] - 1] = last
+        return tuple(st)
+
+    state, plan = tuple(board["start"]), []
+    for r in range(rows - 1):
+        band = list(range(r, r + 1)) if r < rows - 2 else [r, r + 1]
+        own = [(k, g) for k, g in enumerate(groups, 1) if min((p - 1) // cols for p in g) == r]
+        cells = [c for row in band for c in range(row * cols, (row + 1) * cols)]
+        prev, queue = {state: None}, deque([state])
+        while queue:
+            st = queue.popleft()
+            if all(st[c] == goal[c] for c in cells):
+                break
+            for k, g in own:
+                n = turned(st, g)
+                if n not in prev:
+                    prev[n] = (st, k)
+                    queue.append(n)
+        else:
+            return None
+        presses = []
+        while prev[st]:
+            st, k = prev[st]
+            presses.append(k)
+        presses.reverse()
+        for k in presses:
+            state = turned(state, groups[k - 1])
+        plan.append((band, presses))
+    return plan
+
+
+def _card_turn_rows(w, plan, rows, cols):
+    """A turn board's card: one small map of the board per band of turn_rows_plan, the band's rows
+    lit, left to right in the order they are fixed, an arrow between each two."""
+    cell = 10
+    mw, _ = group_map_size(rows, cols, cell)
+    gap = (272 - len(plan) * mw) // max(1, len(plan) - 1) if len(plan) > 1 else 0
+    for i, (band, _presses) in enumerate(plan):
+        x = 14 + i * (mw + gap)
+        group_map(w, x, 40, rows, cols, {row * cols + c + 1 for row in band for c in range(cols)}, cell=cell,
+                  indent="    ")
+        if i + 1 < len(plan):
+            w(f"    shape _ poly x={x + mw + (gap - 24) // 2} y=55 points=0,6;14,6;14,0;24,10;14,20;14,14;0,14 "
+              "fill=#D8AE48 noinput")
+
+
 def _card_picture(w, card, icon, toggle=None, marks=None):
     """What frame `card` draws over the upper part of the card; `toggle` is the symbol of the
     level's goal toggle, drawn on a goal card as it stands on the board (a gold "?" disc when
     the level gives none); `marks` as item_frames'."""
     kind, t = card.kind, card.target
+    if kind == "turn_rows":
+        _card_turn_rows(w, card.plan, card.rows, card.cols)
+        return
     if card.keys:
         _card_keys(w, card.keys)
         return
@@ -4362,7 +4449,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             for x in (78, 252):
                 w(f"    shape _ rect x={x} y=10 w=40 h=40 {PANEL} noinput")
                 room_sign(w, card.sign, x + 6, 16, 28)
-    elif kind == "item":
+    elif kind in ("item", "item_from"):
         _card_items(w, card.items, icon, 30, 41)
         _card_lens(w, 26, 37)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
@@ -4414,13 +4501,14 @@ def hint_captions(cards):
     return {f"HintWord{h}": c.words() for h, c in sorted(cards.items())}
 
 
-def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True):
+def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True,
+               item_rooms=False):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
     toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
-    (item_frames'), drawn on the items the cards show; `every_room` as hint_cards'."""
-    cards = hint_cards(spec, overrides, every_room)
+    (item_frames'), drawn on the items the cards show; `every_room` and `item_rooms` as hint_cards'."""
+    cards = hint_cards(spec, overrides, every_room, item_rooms)
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)

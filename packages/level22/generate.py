@@ -81,7 +81,9 @@ DROPPED = [item for items in DROPS.values() for item in items] + [
     item for t in SPEC.sockets().values() for item in t["items"] + [i for s in t["sockets"] for i in s["items"]]]
 OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
                      if item not in OWN_ITEMS and sum(LOOKS[d] == LOOKS[item] for d in set(DROPPED)) > 1})
-ITEM_MARKS = level_art.own_marks(OWN_ITEMS)
+# The single drops' marks are hollow: a token for a box of its own never looks as if it fits one of
+# a set's sockets, whose marks are filled.
+ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items})
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
@@ -130,27 +132,58 @@ GRATE_KEY = [
     "Sätt nyckeln i stället. Den ligger bakom gallret i rum 9, som öppnas när blockbrädet i rum 9 är löst.",
     "Bu anahtarı rafa tak. Anahtar 9. odanın ızgarasının ardında; ızgara 9. odadaki blok tahtası çözülünce açılır.",
     "Đặt chìa khóa này vào giá. Nó nằm sau song sắt của Phòng 9, song sắt mở khi bàn khối của Phòng 9 được giải."]
+# The grate's tiles are room 9's block board itself: the words send the player to them.
 GRATE_WORDS = [
-    "Opens once this room's block board is solved.",
-    "تنفتح حين تُحلّ لوحة الكتل في هذه الغرفة.",
-    "Åbner, når klodsbrættet i dette rum er løst.",
-    "S'ouvre une fois le plateau de blocs de cette salle résolu.",
-    "Geht auf, sobald das Blockbrett dieses Raums gelöst ist.",
-    "Ανοίγει μόλις λυθεί το ταμπλό με τα τουβλάκια αυτού του δωματίου.",
-    "Si apre quando il tavoliere dei blocchi di questa stanza è risolto.",
-    "この部屋のブロック盤を解くと開く。",
-    "이 방의 블록 판을 풀면 열려요.",
-    "Terbuka apabila papan blok bilik ini diselesaikan.",
-    "Otwiera się po rozwiązaniu planszy z klockami w tym pokoju.",
-    "Abre quando o tabuleiro de blocos desta sala é resolvido.",
-    "Откроется, когда доска с брусками в этой комнате будет решена.",
-    "Se abre cuando se resuelve el tablero de bloques de esta sala.",
-    "Öppnas när blockbrädet i det här rummet är löst.",
-    "Bu odadaki blok tahtası çözülünce açılır.",
-    "Mở ra khi bàn khối của phòng này được giải."]
+    "Tap the tiles on this grate: it opens once their block board is solved.",
+    "اضغط البلاطات على هذه الشبكة: تنفتح حين تُحلّ لوحة كتلها.",
+    "Tryk på fliserne på gitteret: det åbner, når deres klodsbræt er løst.",
+    "Touchez les carreaux de cette grille : elle s'ouvre une fois leur plateau de blocs résolu.",
+    "Tippe auf die Fliesen am Gitter: Es geht auf, sobald ihr Blockbrett gelöst ist.",
+    "Πάτα τα πλακάκια στη σχάρα: ανοίγει μόλις λυθεί το ταμπλό τους με τα τουβλάκια.",
+    "Tocca le piastrelle della grata: si apre quando il loro tavoliere dei blocchi è risolto.",
+    "格子のタイルを押そう。そのブロック盤を解くと開く。",
+    "창살의 타일을 누르세요. 그 블록 판을 풀면 열려요.",
+    "Ketik jubin pada jeriji ini: ia terbuka apabila papan bloknya diselesaikan.",
+    "Dotknij płytek na kracie: otworzy się po rozwiązaniu ich planszy z klockami.",
+    "Toque nos ladrilhos desta grade: ela abre quando o tabuleiro de blocos deles é resolvido.",
+    "Нажмите на плитки решётки: она откроется, когда их доска с брусками будет решена.",
+    "Toca las baldosas de esta reja: se abre cuando su tablero de bloques está resuelto.",
+    "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
+    "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
+    "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
+# The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
+LADDER_CARD = [
+    "Set the ladder in the slab with the dark hole on this room's floor. It lies in {room}.",
+    "ضع السلّم في البلاطة ذات الفتحة الداكنة على أرض هذه الغرفة. إنه في {room}.",
+    "Sæt stigen i stenen med det mørke hul på gulvet her. Den ligger i {room}.",
+    "Posez l'échelle dans la dalle au trou sombre, au sol de cette salle. Elle est ici : {room}.",
+    "Stell die Leiter in die Platte mit dem dunklen Loch am Boden hier. Sie liegt in {room}.",
+    "Βάλε τη σκάλα στην πλάκα με τη σκοτεινή τρύπα στο πάτωμα εδώ. Είναι στο: {room}.",
+    "Metti la scala nella lastra col buco scuro sul pavimento qui. È qui: {room}.",
+    "はしごをこの部屋の床の、黒い穴のある台に置こう。はしごは{room}にある。",
+    "사다리를 이 방 바닥의 검은 구멍이 있는 판에 세우세요. 사다리는 {room}에 있어요.",
+    "Letakkan tangga pada papak berlubang gelap di lantai bilik ini. Ia ada di {room}.",
+    "Wstaw drabinę w płytę z ciemnym otworem na podłodze tutaj. Leży tu: {room}.",
+    "Ponha a escada na laje com o buraco escuro no chão desta sala. Ela está em: {room}.",
+    "Поставьте лестницу в плиту с тёмной дырой на полу здесь. Она здесь: {room}.",
+    "Pon la escalera en la losa del agujero oscuro del suelo de esta sala. Está en: {room}.",
+    "Ställ stegen i plattan med det mörka hålet på golvet här. Den finns i {room}.",
+    "Merdiveni bu odanın zeminindeki karanlık delikli taşa koy. Merdiven şurada: {room}.",
+    "Đặt thang vào phiến đá có lỗ tối trên sàn phòng này. Nó ở {room}."]
+import caption_blocks  # noqa: E402
+# The ladder is zoom66's reward.
+LADDER_CARD = [t.format(room=r.format(SCENE_OF[66])) for t, r in zip(LADDER_CARD, caption_blocks.ROOM)]
+
+# The rings' board is too long to solve by trial: its card gives the order of the rows to fix, each
+# band fixed by its own buttons alone (the plan is worked out on the board, so it holds).
+RINGS_PLAN = level_art.turn_rows_plan(next(b for b in SPEC["skippable"] if b["view"] == "zoom93")["board"], 4)
+assert RINGS_PLAN, "the rings' board cannot be fixed row by row"
+RINGS_CARD = dict(kind="turn_rows", plan=RINGS_PLAN, rows=4, cols=4)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
-                                             every_room=True,
-                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY)})
+                                             every_room=True, item_rooms=True,
+                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
+                                                        level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
+                                                        36: dict(texts=LADDER_CARD)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
@@ -176,7 +209,11 @@ DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        level_art.carved_recess(w)
+        # The recess holds every stone with a margin: a row of six or seven stones is wider than
+        # the default recess, whose rim the outer stones and the top row then stood over.
+        bx, by, _bw, _bh = level_art.tap_stones_box(k)
+        x, y = max(0, min(8, bx - 4)), max(0, min(8, by - 8))
+        level_art.carved_recess(w, (x, y, 300 - 2 * x, 220 - 2 * y))
         level_art.tap_stones(w, k)
         level_art.opened(w, 130, 60)
         rewards(n, 10)
@@ -251,20 +288,25 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        level_art.gate_lid(w, target)
+        level_art.gate_lid(w, target, lit=True)
         if n == 69:
-            w("  place _ GrateWords x=40 y=176 noinput span=1..9")
+            w("  place _ GrateWords x=40 y=170 noinput span=1..9")
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
 for n in GATES:
     frames, labels = (20, STEP_LABELS) if n in STEPPED else (10, "")
     level_art.gate_copy(w, n, frames, labels, lit_on=10)
-# The door's two leaves on main11, opening from frame 2.
+# The door's two leaves on main11, opening from frame 2: each swings back a step a frame towards
+# its hinge, the daylight beyond showing through the widening gap, so the way out is seen opening.
 for n in (76, 77):
     def body(n=n):
         level_art.face_of(w, PANEL)
-        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..9")
+        w("  shape _ rect x=20 y=10 w=260 h=200 radius=4 fill=#F4E6B0 shade=#E0B860 noinput span=2..10")
+        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..1")
+        for f in range(2, 10):
+            lw = 130 - 15 * (f - 1)
+            w(f"  shape _ rect x={20 if n == 76 else 280 - lw} y=10 w={lw} h=200 radius=4 {IRON} noinput span={f}..{f}")
     puzzle(n, 10, "", body)
     DRAWN.add(n)
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere.
@@ -396,8 +438,10 @@ ARROW_PTS = {"\u25b2": "0,14;8,0;16,14", "\u25bc": "0,0;16,0;8,14"}
 for k in range(1, 8):
     w(f"symbol Run{k} frames={RUN_FRAMES[k]} autoplay=no")
     w(f"  place body Runner x={STEP_X[k - 1]} y={BODY_Y} noinput")
-    w(f"    key 1 x={STEP_X[k - 1]}")
-    w(f"    key {RUN_FRAMES[k]} x={STEP_X[k]}")
+    # A key on every frame: keys hold till the next, so with two the runner would stand still
+    # for the whole run and jump at its end.
+    for f in range(1, RUN_FRAMES[k] + 1):
+        w(f"    key {f} x={run_x(k, f)}")
     arrows = RIGHT_ARROW.get(k, "")
     for i, a in enumerate(arrows):
         # Within the runner's width, above the raised hazards' reach, so the hazard tests see the
@@ -417,9 +461,12 @@ for step, (kind, i, windows) in HAZARDS.items():
     clip = "Swing" if kind == "b" else "Loop"
     # The chains and rings swing by themselves; the trap only reads their frames.
     w(f"symbol {clip}{i} frames={HAZARD_FRAMES}")
-    # A lamp on the wall over the hazard's stretch keeps its time: green while it is up, red while
-    # it is down and strikes.
-    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES)
+    # A lamp on the wall over the hazard's stretch keeps its time: red while it is down and
+    # strikes, amber while a step toward it begun now would meet it coming down (the run plays from
+    # its frame 2 at the press and is under the hazard from its window to its end, and a moment
+    # more while the player presses on), green else.
+    level_art.trap_lamp(w, (x0 + x1) // 2 - 8, 52, windows, HAZARD_FRAMES,
+                        ahead=(max(0, RUN_WINDOW[step] - 3), RUN_FRAMES[step] + 10))
     w(f"  place {name} {sym} x={x0} y={UP} noinput")
     keys = {1: UP, HAZARD_FRAMES: UP}
     for a, b in windows:
@@ -435,11 +482,14 @@ w(f"symbol StillRing frames=20 autoplay=no shape=ellipse w=40 h=40 {IRON}")
 w(f"symbol TrapDoor frames=10 autoplay=no shape=rect w=60 h=120 radius=4 {IRON}")
 w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 level_art.word_symbol(w, "ChainWords", 242, 56)
-level_art.word_symbol(w, "GrateWords", 220, 40, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "LampWords", 268, 44)
+level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
+# Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
 for sym in sorted(set(RULE_OF.values())):
-    level_art.word_symbol(w, sym, 380, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+    level_art.word_symbol(w, sym, 440, 60, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "try_btn", caption=(180, 30), wide=300, high=180)
 w("symbol ChainTrap autoplay=no")
 w("  shape floor rect x=0 y=340 w=800 h=30 fill=#3E434C noinput")
@@ -463,6 +513,11 @@ w("  shape _ rect x=262 y=404 w=8 h=20 radius=3 fill=#B23A3A noinput")
 w("  shape _ ellipse x=261 y=395 w=10 h=10 fill=#E9DCB5 noinput")
 w("  shape _ poly x=276 y=408 points=0,3;12,3;12,0;20,6;12,12;12,9;0,9 fill=#D8AE48 noinput")
 w("  place _ ChainWords x=302 y=376 noinput")
+# What the lamps' colours mean, each lamp drawn beside its words, on the wall under the hazards.
+w("  shape _ rect x=250 y=160 w=300 h=56 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2 noinput")
+for i, look in enumerate(("fill=#3FC08E", "fill=#E8A33A", "fill=#B23A3A")):
+    w(f"  shape _ ellipse x=258 y={164 + 16 * i} w=14 h=14 {look} line=#2B2116 linewidth=2 noinput")
+w("  place _ LampWords x=276 y=166 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt1 LifePanel x=250 y=100 overlaps")
 w()
@@ -640,9 +695,10 @@ def arrange(s):
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
-# main2-main3, main5-main6, main7-main8, main9-main10 by on and back.
+# main2-main3, main5-main6, main7-main8, main9-main10 by on and back. The halls a clip's way opens
+# into (main4 from main2, main9 from main7) lead back to where that way was taken.
 ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
-BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main8",
+BACKS = {2: "main1", 3: "main2", 4: "main2", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main7",
          10: "main9", 11: "main10"}
 for s in range(1, 12):
     w(f"  frame main{s}")
@@ -702,6 +758,9 @@ for z in ZOOMS:
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    if z in TAPS:
+        # The bar under a pad says what it counts, or it reads as part of the wall.
+        w("    place _ BarWords x=508 y=333 noinput")
     if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
         code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
@@ -767,6 +826,44 @@ CHAIN_WORDS = [
     "Pilen över löparen flyttar honom framåt, den andra gör ingenting. Passera varje kedja medan dess lampa är grön.",
     "Koşucunun üstündeki ok onu ilerletir, öteki hiçbir şey yapmaz. Her zinciri lambası yeşilken geç.",
     "Mũi tên trên đầu người chạy đưa anh ấy tiến lên, mũi kia không làm gì. Hãy qua mỗi sợi xích khi đèn của nó xanh."]
+# The lamps' three colours, in the order their lamps stand beside the words.
+LAMP_WORDS = [
+    "Green: step on now. Amber: wait, it would fall on you on the way. Red: it strikes whoever is under it.",
+    "أخضر: تقدّم الآن. كهرماني: انتظر، ستسقط عليك في الطريق. أحمر: تضرب كل من تحتها.",
+    "Grøn: gå frem nu. Rav: vent, den ville ramme dig på vejen. Rød: den rammer den, der står under den.",
+    "Vert : avancez. Ambre : attendez, elle vous tomberait dessus en route. Rouge : elle frappe qui est dessous.",
+    "Grün: jetzt weiter. Gelb: warte, sie fiele unterwegs auf dich. Rot: sie trifft jeden darunter.",
+    "Πράσινο: προχώρα τώρα. Πορτοκαλί: περίμενε, θα σε χτυπούσε στον δρόμο. Κόκκινο: χτυπά όποιον είναι από κάτω.",
+    "Verde: avanza ora. Ambra: aspetta, ti cadrebbe addosso per strada. Rosso: colpisce chi c'è sotto.",
+    "緑：今進める。黄：待て、途中で落ちてくる。赤：下にいる者を打つ。",
+    "초록: 지금 가세요. 주황: 기다려요, 가는 길에 떨어져요. 빨강: 아래에 있는 사람을 쳐요.",
+    "Hijau: maju sekarang. Kuning: tunggu, ia akan jatuh kepada anda. Merah: ia memukul sesiapa di bawahnya.",
+    "Zielona: idź teraz. Bursztynowa: czekaj, spadnie na ciebie w drodze. Czerwona: uderza każdego pod nią.",
+    "Verde: avance agora. Âmbar: espere, cairia em você no caminho. Vermelho: atinge quem está embaixo.",
+    "Зелёный: иди сейчас. Жёлтый: жди, она упадёт на тебя в пути. Красный: бьёт всех, кто под ней.",
+    "Verde: avanza ya. Ámbar: espera, te caería encima por el camino. Rojo: golpea a quien esté debajo.",
+    "Grön: gå nu. Gul: vänta, den skulle falla på dig på vägen. Röd: den slår den som står under.",
+    "Yeşil: şimdi ilerle. Sarı: bekle, yolda üstüne düşer. Kırmızı: altındaki herkese çarpar.",
+    "Xanh: đi ngay. Vàng: chờ, nó sẽ rơi trúng bạn trên đường. Đỏ: nó đánh ai đứng bên dưới."]
+# What a pad's bar under it shows (the plate beside the bar).
+BAR_WORDS = [
+    "This bar fills a step with each right press.",
+    "يمتلئ هذا الشريط خطوة مع كل ضغطة صحيحة.",
+    "Bjælken fyldes et trin for hvert rigtigt tryk.",
+    "Cette barre avance d'un cran à chaque bonne pression.",
+    "Der Balken füllt sich mit jedem richtigen Druck.",
+    "Η μπάρα γεμίζει ένα βήμα με κάθε σωστό πάτημα.",
+    "La barra avanza di un passo a ogni pressione giusta.",
+    "正しく押すたびにこのバーが一つ進む。",
+    "맞게 누를 때마다 이 막대가 한 칸 찬다.",
+    "Bar ini bertambah setiap kali tekanan betul.",
+    "Pasek rośnie o krok przy każdym dobrym naciśnięciu.",
+    "A barra avança um passo a cada toque certo.",
+    "Полоса растёт с каждым верным нажатием.",
+    "La barra avanza un paso con cada pulsación correcta.",
+    "Stapeln fylls ett steg för varje rätt tryck.",
+    "Bu çubuk her doğru basışta bir adım dolar.",
+    "Thanh này đầy thêm một nấc mỗi lần bấm đúng."]
 LION_WORDS = [
     "Its code shows once you hold all three pieces.",
     "يظهر رمزه حين تجمع القطع الثلاث.",
@@ -867,6 +964,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))

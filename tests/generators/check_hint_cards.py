@@ -6,7 +6,8 @@ the same words only where they ask the same sort of thing (items into a socket o
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
 the card of a lock or panel that no clue serves holds its code; a card of items to put in shows as
 many places as its target has and as many items as go in, and names every room they come from;
-and a lock's card that points to its clue names the rooms the clue lies in.
+and a lock's card that points to its clue names the rooms the clue lies in (for a clue in an
+item's view, the room that item is found in).
 
     check_hint_cards.py SOURCE_DIR LEVELSPEC"""
 import json
@@ -161,6 +162,14 @@ def check_level(n, spec, pkg_text, level_art):
         if found and not any(f[1].startswith("iner") or f[0] == "open" and not f[1] for f in found):
             problems += rooms_named(n, h, p["view"], {level_art.room_of(s, f[1]) for f in found} - {None},
                                     frames, caps)
+        elif found:
+            # A card sending the player to an item's view (or its paper), as the first place of its
+            # clue is: if it names a room, it names where the item is found.
+            how, view, name = found[0]
+            item = level_art._paper_item(s, name) if how == "open" and not view else \
+                next((e["item"] for e in spec["examine"] if e["view"] == view), None)
+            if item:
+                problems += rooms_named(n, h, p["view"], {level_art._item_room(s, item)} - {None}, frames, caps)
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")

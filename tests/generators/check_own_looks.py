@@ -101,6 +101,15 @@ def checks(level_art, check):
         draw(drawn.append, 0, 0)
         looks.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
     check("own marks: 50 items, 50 looks", len(set(looks)) == 50)
+    # Hollow marks: none drawn as any filled one is, and each filled one kept as it was.
+    marks = level_art.own_marks(list(range(1, 7)), hollow={4, 5, 6})
+    drawn = {}
+    for item, draw in marks.items():
+        out = []
+        draw(out.append, 0, 0)
+        drawn[item] = re.search(r" fill=(\S+)", out[0]).group(1)
+    check("own marks: hollow ones share no fill with the filled ones",
+          not {drawn[i] for i in (4, 5, 6)} & {drawn[i] for i in (1, 2, 3)} and len({drawn[i] for i in (1, 2, 3)}) == 3)
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)

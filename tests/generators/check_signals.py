@@ -2,7 +2,9 @@
 """Holds the art kit's signs of what a press or a step does to what they promise: press_pips
 lights one pip per right press and no more, board_links joins every pair of linked places once,
 from centre to centre, group_map lights exactly the places of its group, row by row as the board
-lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes.
+lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes and, given
+the stretch a step takes, amber exactly where a step begun then would be struck, turn_rows_plan
+fixes a turn board band by band or gives no plan, and a lit gate_lid lights where its lid stood.
 
     check_signals.py REPO"""
 import re
@@ -79,7 +81,44 @@ def checks(level_art, check):
         check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, frames + 1)))
         check(f"{what}: red exactly on the frames it strikes", all(
             ("#B23A3A" in on(out, f)[0]) == any(a <= f <= b for a, b in windows) for f in range(1, frames + 1)))
+    # A step under the hazard from 3 to 5 frames after it begins; the 30-frame loop wraps.
+    for danger, amber in (((10, 12), {5, 6, 7, 8, 9}), ((1, 2), {26, 27, 28, 29})):
+        out = []
+        level_art.trap_lamp(out.append, 0, 0, danger, 30, ahead=(3, 5))
+        what = f"trap_lamp {danger} ahead (3, 5)"
+        check(f"{what}: one lamp on every frame", all(len(on(out, f)) == 1 for f in range(1, 31)))
+        lit = {f for f in range(1, 31) if "#E8A33A" in on(out, f)[0]}
+        check(f"{what}: amber exactly where a step begun would be struck", lit == amber)
 
+    # turn_rows_plan: a 3 x 2 board of two rings (rows 1-2 and 2-3) fixed row by row reaches its
+    # goal; one whose last rows its ring alone cannot fix gives no plan.
+    rings = [[1, 2, 4, 3], [3, 4, 6, 5]]
+    goal = [1, 2, 3, 4, 5, 6]
+    for start, fixable in (([3, 1, 4, 2, 5, 6], True), ([1, 2, 3, 4, 6, 5], False)):
+        plan = level_art.turn_rows_plan({"start": start, "goal": goal, "groups": rings}, 2)
+        check(f"turn_rows_plan from {start}: a plan exactly when its rows can be fixed", bool(plan) == fixable)
+        if plan:
+            st = list(start)
+            for _band, presses in plan:
+                for k in presses:
+                    g = rings[k - 1]
+                    last = st[g[-1] - 1]
+                    for i in range(len(g) - 1, 0, -1):
+                        st[g[i] - 1] = st[g[i - 1] - 1]
+                    st[g[0] - 1] = last
+            check(f"turn_rows_plan from {start}: its presses reach the goal", st == goal)
+            check(f"turn_rows_plan from {start}: bands top row, then the last two",
+                  [band for band, _ in plan] == [[0], [1, 2]])
+    # gate_lid lit: the light stands where the lid stood, on the open frame alone; unlit, none.
+    for lit in (True, False):
+        out = []
+        level_art.gate_lid(out.append, 93, lit=lit)
+        box = lambda ln: re.findall(r" ([xywh])=(\d+)", ln)
+        lid = next(ln for ln in out if " lid " in ln)
+        light = [ln for ln in out if "on=10" in ln]
+        check(f"gate_lid lit={lit}: a light on the open frame exactly when lit", len(light) == (1 if lit else 0))
+        if light:
+            check("gate_lid lit: the light fills the lid's place", box(light[0]) == box(lid))
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_signals", checks))

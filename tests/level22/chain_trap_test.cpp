@@ -84,9 +84,13 @@ TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
   EXPECT_TRUE(visible("under2.q1"));
   EXPECT_TRUE(l.trapLoopRunning());
   const size_t timers = rt.timers().size();
+  // While the panel is up the arrows go nowhere.
+  side(2);
+  EXPECT_EQ(l.countg(), 0) << "a press under the knock-back panel";
   // Further hits: each counts once, one loop runs, the skip shows from the third.
   EXPECT_FALSE(visible("under2.tskip1"));
   for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(tap("under2.txt1.try_btn"));
     side(2);
     rt.advanceMs(20);
   }

@@ -286,7 +286,10 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main10", "main11", "puz67", 10, "*"},
                                              {"zoom67", "main11", "puz67", 10, "*"},
                                              {"main4", "zoom93", "", 0, "*"}};
-  for (int s = 2; s <= 11; ++s) edges.push_back({"main" + std::to_string(s), "main" + std::to_string(s - 1)});
+  // Each scene's way back leads to the one before, but main4 and main9, entered through a clip's way
+  // from main2 and main7, lead back there.
+  for (int s = 2; s <= 11; ++s)
+    edges.push_back({"main" + std::to_string(s), "main" + std::to_string(s == 4 ? 2 : s == 9 ? 7 : s - 1)});
   // The gates: their hot-spots on the scenes, and on the close-up the way into the board.
   for (auto [gate, board] :
        std::initializer_list<std::pair<int, int>>{{6, 91}, {28, 93}, {38, 92}, {47, 93}, {69, 95}}) {

@@ -306,5 +306,28 @@ TEST_F(Level22Play, ASolvedBoardKeepsItsControlsButNotItsHintButton) {
   EXPECT_TRUE(run(std::string("expect ") + L + ".mcHint_38 visible no"));
 }
 
+// zoom93 hangs in main3 and, past the trap, in main4: its Back returns to the room it was opened
+// from, or a player from main4 lands behind the trap again.
+TEST_F(Level22Play, TheRingsBackReturnsToTheRoomTheyWereOpenedFrom) {
+  for (const char* scene : {"main4", "main3", "main4"}) {
+    go(scene);
+    go("zoom93");
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93\ntap " + L + ".downbtn2\nsettle\nexpect " +
+                    L + " label " + scene))
+        << scene;
+  }
+}
+
+// The dials turn at once: solved, they stand a moment before the gate of zoom6, or the board seems
+// to vanish on its last turn.
+TEST_F(Level22Play, TheSolvedDialsStandAMomentBeforeTheGate) {
+  save().set("puzzlesolved100");  // the gate's first-time jump to main1 already made
+  go("zoom91");
+  std::string taps = "settle\n";
+  for (const auto& t : solutionTaps("puz91")) taps += t;
+  ASSERT_TRUE(run(taps + "wait 600\nexpect " + L + " label zoom91\nexpect " + L + ".puz91 seen yes\nwait-until " + L +
+                  " label zoom6 within 1500"));
+}
+
 }  // namespace
 }  // namespace level22test

@@ -24,6 +24,21 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   auto spec = levelSpec();
   spec.handler("main1") = [this] { main1Handler(); };
   spec.handler("main4") = [this] { main4Handler(); };
+  // zoom93's rings are reached from main3 and, once the trap is crossed, from main4: its Back
+  // returns where the player stood, or a player from main4 lands past the trap with main3's one way
+  // back over it.
+  for (const char* scene : {"main3", "main4"}) {
+    auto& h = spec.handler(scene);
+    h = [this, scene, own = std::move(h)] {
+      ringsFrom_ = scene;
+      if (own) own();
+    };
+  }
+  auto& rings = spec.handler("zoom93");
+  rings = [this, own = std::move(rings)] {
+    if (own) own();
+    if (!ringsFrom_.empty()) backFrame = ringsFrom_;
+  };
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -106,6 +121,8 @@ void Agamecontainer22::under2traps() {
 }
 
 void Agamecontainer22::clikfn(int side) {
+  // A press under the knock-back panel goes nowhere: the runner answers once the panel is closed.
+  if (auto panel = need(inTrap("txt1")); panel && panel->visible()) return;
   if (auto q1 = needClip(inTrap("q1"))) q1->stop();
   enablefalse();
   const int k = ++countg_;

@@ -48,6 +48,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   int puzl_ = 0;
   uint64_t loop_ = 0;
   bool completing_ = false;
+  // The scene zoom93 was last opened from ("" before either of its scenes was shown).
+  std::string ringsFrom_;
   // zoom95's clip as last set up, and its blocks coming home on it.
   std::weak_ptr<platform::Clip> board95_;
   engine::puzzles::HomedTokens blocks95_;

@@ -420,7 +420,9 @@ void addSkippables(engine::LevelSpec& spec) {
     // A solved puzzle entered again shows its solved picture and stays; zoom94 passes on to zoom58.
     p.arrival =
         s.zoom == 94 ? engine::arms::SolvedArrival::PassOn : engine::arms::SolvedArrival::ShowLastFrame;
-    p.winDelayMs = 200;
+    // The dials turn at once, with no glide: their solved row stands a second before the gate, or
+    // the board seems to vanish on its last turn. The other boards' last moves glide into place.
+    p.winDelayMs = s.zoom == 91 ? 1000 : 200;
     if (s.zoom == 91) {
       p.board = boardOf(pz::cycleView, {.seconds = 0, .lockInput = false}, dialStarts91, pz::Frames{1, 1, 1},
                         dialFrames91());
