@@ -2333,14 +2333,21 @@ def package_head(w, level, stones, icons, sounds):
     package_uses(w, level, f"{stones} " + " ".join(icons), sounds)
 
 
-def lock_button(w, sym="LockButton"):
+def lock_button(w, sym="LockButton", word=None):
     """The code lock's button that tries the code: frame 1 shut, frame 2 open. It bears a tick, the
-    sign of trying what the wheels show (a keyhole read as wanting a key)."""
-    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+    sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
+    own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
+    the thing to press once the wheels are set; the button grows to hold it."""
+    ww, wh = (word[1], word[2]) if word else (0, 0)
+    bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
       "line=#D8AE48 linewidth=2")
-    w("  shape _ poly x=17 y=14 points=0,16;8,9;14,16;30,0;37,7;14,32 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+    w(f"  shape _ poly x={bw // 2 - 18} y=14 points=0,16;8,9;14,16;30,0;37,7;14,32 fill=#F4E6C0 line=#2B2116 "
+      "linewidth=2 noinput")
+    if word:
+        w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+    w(f"    shape _ rect x=4 y=4 w={bw - 8} h={bh - 8} radius=6 fill=#2E9C74 opacity=0.5 noinput")
 
 
 ROOM_LOOKS.update({
@@ -3983,6 +3990,15 @@ class HintCard:
         kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
             else self.kind
         return caption_blocks.hint_words(kind, self.room)
+
+
+def item_room(spec, f, made_from=None):
+    """The scene item f is found in: where it lies, else the close-up whose clip hands it out;
+    `made_from` {item: item it is made from}: the room of that one."""
+    f = (made_from or {}).get(f, f)
+    z = next((z for z, g in spec.lying().items() if g == f), None) or \
+        next(z for z, gs in spec.rewards().items() if f in gs)
+    return room_of(spec, f"zoom{z}")
 
 
 def room_of(spec, view):
