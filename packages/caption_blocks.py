@@ -133,11 +133,12 @@ def bag_words(spec, kinds):
     stale = sorted(set(kinds) - set(opened))
     if missing or stale:
         raise ValueError(f"bag kinds: no kind for {missing}, no opened item for {stale}")
-    # A caption that items which do not open share with one that does: the line says only some open,
+    # A caption that items which do not open share with one that does: the line says only some open
+    # (or names those by their picture, as level 22's puzzle pieces), not the caption's plain name,
     # or a player taps the others in vain.
     items = {e["item"] for e in spec["examine"]}
     shared = sorted({c for i, c in enumerate(spec["items"]) if c in kinds and i not in items and i})
-    unsaid = [c for c in shared if not kinds[c].startswith("some ")]
+    unsaid = [c for c in shared if kinds[c].lower() in (c.lower(), c.lower() + "s")]
     if unsaid:
         raise ValueError(f"bag kinds: items that do not open share the captions {unsaid}: word them as some")
     order = list(dict.fromkeys(kinds[c] for c in opened))

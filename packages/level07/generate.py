@@ -765,7 +765,7 @@ import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 WAIT_WORDS = {f"Unarmed{sort.title()}{room}": caption_blocks.unarmed_words(sort, room)
-              for sort, room in set(WAITING.values())}
+              for sort, room in sorted(set(WAITING.values()))}
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
