@@ -30,6 +30,7 @@ TAPS = {n: (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]], PUZ
 DROP_LOOK = {8: ("altar cloth", None), 15: ("wheel axle", None), 18: ("statue", None), 19: ("statue", None),
              23: ("diamond door", "main5"), 44: ("seal stone", None), 47: ("iron door", "main8"),
              58: ("crypt door", "dmain3")}
+DROP_ITEM = {level_art.number(d["view"], "zoom"): d["items"] for d in SPEC["drops"]}
 DROPS = {n: (DROP_LOOK[n][0], PUZZLES[n]["rewards"], DROP_LOOK[n][1]) for n in SPEC.drop_targets()
          if n not in (22, 36)}
 # Socket sets: close-up -> (items, rewards, passage); the insect slots of the gate 13 are drawn apart.
@@ -82,7 +83,10 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5)
+# The fourteen symbols share one icon and each goes into its own hole or onto its own statue: each
+# carries a mark of its own, in the bag and faint in the place that takes it.
+MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"])
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -106,7 +110,8 @@ level_art.title_word(w)
 # The stones of zoom7 take their order from the wood piece looked at up close (the level's own
 # code sets their clue); the niche of zoom10 opens with the board that stands on its own close-up.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
-                                             {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}})
+                                             {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}},
+                                             marks=MARKS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
@@ -296,6 +301,12 @@ for n, (what, r, nav) in DROPS.items():
         for shape, dx, dy, look_ in DROP_FACE.get(what, []):
             d = bh - 2 * dy
             w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
+        if what == "statue" and not copy:
+            # What the statue takes, faint on its plinth with its mark: each statue its own symbol.
+            f, = DROP_ITEM[n]
+            w(f"  place _ Item frame={f} stop x={x + bw // 2 - 22} y={y + bh // 2 - 22} alpha=0.45 noinput span=1..1")
+            if f in MARKS:
+                MARKS[f](w, x + bw // 2 + 3, y + bh // 2 + 4, 18, "  ", " span=1..1")
         if what == "wheel axle" and not copy:
             # The wheel that goes on the hub, drawn faint round it: what is missing, and its shape.
             d = bh - 40
@@ -320,6 +331,8 @@ for n, (items, r, nav) in SOCKETS.items():
             w(f"  shape _ ellipse x={round(x0 + d * i)} y={y} w=44 h=44{sc} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
             # Each hole shows faint what it takes: the rods' panel and the symbols' look apart.
             w(f"  place _ Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} alpha=0.45 noinput span=1..1")
+            if f in MARKS and not copy:
+                MARKS[f](w, round(x0 + d * i) + 25, y + 26, 18, "  ", " span=1..1")
             w(f"  place i{i + 1} Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
