@@ -828,6 +828,12 @@ def way_caption(name, word):
     return (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
 
 
+def own_keys(keys):
+    """A way's look and extra keys without size and align: the arrow's size and side are the way's."""
+    kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
+    return kept + " " if kept and keys.endswith(" ") else kept
+
+
 def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0):
     """A way drawn as a player expects: its button points where it leads with an arrow at the
     side it points to (the button's own label, so it goes with the button), and names the room
@@ -835,13 +841,19 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
     `face`, by default `<name>_to`, which the engine shows while the way shows."""
     face = face or f"{name}_to"
     arrow = way_arrow(word, x, y, bw, bh)
+    if bw < WAY_W and bh >= 1.3 * bw:
+        # A tall opening too narrow for both side by side (a doorway): the arrow over the name,
+        # both inside it, where a widened button would spill past the opening's edges.
+        size = max(12, min(24, bw // 3))
+        w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" {own_keys(extra)}{own_keys(look)}{suffix}")
+        w(f"{indent}text _ x={x} y={y + bh // 2 - size - 8} w={bw} h={size + 6} size={size} align=center bold "
+          f"colour=#F4E6C0 noinput{suffix} \"{ARROWS[arrow]}\"")
+        word_over(w, way_caption(name, word), x, y + bh // 2, bw, min(bh // 2, 40), indent, suffix, face, grow)
+        return
     size = max(12, min(18, bh - 18))
     bw = max(bw, WAY_W)  # room for the arrow and a name a player can read
     side = "right" if arrow == "right" else "left"
-    def own(keys):  # the arrow's size and side are the way's own
-        kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
-        return kept + " " if kept and keys.endswith(" ") else kept
-    extra, look = own(extra), own(look)
+    extra, look = own_keys(extra), own_keys(look)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{ARROWS[arrow]}\" size={size} align={side} "
       f"{extra}{look}{suffix}")
     caption = way_caption(name, word)
