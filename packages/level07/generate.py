@@ -105,6 +105,7 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
 level_art.more_games(w)
+level_art.open_looks(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The stones of zoom7 take their order from the wood piece looked at up close (the level's own
@@ -176,7 +177,12 @@ def inner_box(what):
 # The box of the object the clip being written draws: its opening and its rewards lie on it.
 BOX = [50, 60, 200, 150]
 
+# The kind of object the clip being written draws (INNER's): its opening takes that object's shape.
+KIND = ["panel"]
+
+
 def title(what, draw=True):
+    KIND[0] = INNER_OF[what]
     sym = INNER[INNER_OF[what]][0]
     x, y, ow, oh, k = inner_box(what)
     BOX[:] = [x, y, ow, oh]
@@ -239,8 +245,19 @@ def open_clue(n, frames, copy=False):
         w(f"  text clue x=20 y=18 w=260 h=36 size=28 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
 
 def open_mark(frames, start):
-    # The open state: a dark opening in the object grows from `start` to the last frame.
+    # The open state: a dark opening in the object grows from `start` to the last frame; a chest
+    # then stands open in the style's open chest, a niche's opening is its arch.
     x, y, bw, bh = BOX
+    if KIND[0] == "chest":
+        k = round(bw / 120, 3)
+        w(f"  place _ StChestOpen x={x} y={y} sx={k} sy={k} noinput span={start}..{frames}")
+        return
+    if KIND[0] == "niche":
+        k = bw / 90
+        pts = ";".join(f"{round(px * k)},{round(py * k)}" for px, py in
+                       ((8, 104), (8, 40), (18, 20), (45, 8), (72, 20), (82, 40), (82, 104)))
+        w(f"  shape _ poly x={x} y={y} points={pts} fill=#15110D noinput span={start}..{frames}")
+        return
     for f in range(start, frames + 1):
         hgt = int((bh - 10) * (0.15 + 0.85 * (f - start + 1) / (frames - start + 1)))
         w(f"  shape _ rect x={x + bw // 10} y={y + bh - 4 - hgt} w={bw - bw // 5} h={hgt} radius=6 fill=#15110D "
@@ -568,9 +585,6 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
     nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
     k = width / nw
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh), shadow=shadow)
-    if f"zoom{z}" in SPENT:
-        # Done with: the engine shows this seal once the room hides the hot-spot.
-        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
     if z in copies and z in COPY_BOX:
         bx, by, bw, bh = COPY_BOX[z]
         # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
@@ -579,6 +593,10 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
             tx, ty, tw, th = x + 6 * k, y + 44 * k, 88 * k, 66 * k
         cx, cy = tw / bw, th / bh
         w(f"    place puz{z} Puz{z}Copy x={tx - bx * cx:.1f} y={ty - by * cy:.1f} sx={cx:.3f} sy={cy:.3f}")
+    if f"zoom{z}" in SPENT:
+        # Done with: the engine shows this seal once the room hides the hot-spot, over the copy
+        # (an opened chest's lid stands up where it lies).
+        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
     return nh * k
 
 def kinds(doors, wall, floor):
