@@ -472,6 +472,13 @@ for k in range(1, 10):
     w(f"  place stone{k} PathStone x={x} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
 level_art.word_symbol(w, "TrapWords", 450, 52, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
+sys.path.insert(0, "packages/level07")
+from rule_words import RULES  # noqa: E402
+RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (500, 44)}
+for z, (rw, rh) in RULE_BOX.items():
+    level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
 w(f"  button strt x=40 y=300 w=90 h=44 label=\"\u25b6\" {BTN}")
@@ -733,6 +740,9 @@ for z in zooms:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
         x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
+        if f"Rule{z}" in RULES:
+            rx, ry = RULE_AT[z]
+            w(f"    place _ Rule{z} x={rx} y={ry} noinput")
         # The board's controls stand clear of the inventory strip (from x = 730).
         w("    place skip_btn LangButton x=600 y=60")
         level_art.button(w, "reset_btn", 610, 110, 100, 36, "Reset", "", BTN)
@@ -802,4 +812,4 @@ WAIT_WORDS = {f"Unarmed{sort.title()}{room}": caption_blocks.unarmed_words(sort,
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 7)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))
