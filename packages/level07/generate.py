@@ -445,6 +445,8 @@ w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#D8AE48 line=#9A6A2C linewidth=
 w()
 # The box of iner2 and the clue paper of iner3.
 w("symbol Box frames=10 labels=a1:1 autoplay=no shape=rect w=240 h=160 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3")
+# Its opening inside its own face, not the last clip's object.
+KIND[0], BOX[:] = "panel", [0, 0, 240, 160]
 open_mark(10, 2)
 w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
