@@ -85,6 +85,10 @@ BAG_KINDS = {
     "wood piece": ["wood piece", "قطعة الخشب", "træstykke", "morceau de bois", "Holzstück", "κομμάτι ξύλο",
                    "pezzo di legno", "木片", "나무 조각", "kepingan kayu", "kawałek drewna", "pedaço de madeira",
                    "кусок дерева", "trozo de madera", "träbit", "tahta parçası", "mảnh gỗ"],
+    "some wood pieces": ["one wood piece", "قطعة خشب واحدة", "ét træstykke", "un morceau de bois", "ein Holzstück",
+                         "ένα κομμάτι ξύλο", "un pezzo di legno", "木片のひとつ", "나무 조각 하나", "satu kepingan kayu",
+                         "jeden kawałek drewna", "um pedaço de madeira", "один кусок дерева", "un trozo de madera",
+                         "en träbit", "bir tahta parçası", "một mảnh gỗ"],
     "box": ["box", "الصندوق", "æske", "boîte", "Kiste", "κουτί", "scatola", "箱", "상자", "kotak", "pudełko", "caixa",
             "коробка", "caja", "låda", "kutu", "hộp"],
     "scrolls": ["scrolls", "اللفائف", "ruller", "parchemins", "Schriftrollen", "πάπυροι", "pergamene", "巻物",
@@ -132,6 +136,14 @@ def bag_words(spec, kinds):
     stale = sorted(set(kinds) - set(opened))
     if missing or stale:
         raise ValueError(f"bag kinds: no kind for {missing}, no opened item for {stale}")
+    # A caption that items which do not open share with one that does: the line says only some open
+    # (or names those by their picture, as level 22's puzzle pieces), not the caption's plain name,
+    # or a player taps the others in vain.
+    items = {e["item"] for e in spec["examine"]}
+    shared = sorted({c for i, c in enumerate(spec["items"]) if c in kinds and i not in items and i})
+    unsaid = [c for c in shared if kinds[c].lower() in (c.lower(), c.lower() + "s")]
+    if unsaid:
+        raise ValueError(f"bag kinds: items that do not open share the captions {unsaid}: word them as some")
     order = list(dict.fromkeys(kinds[c] for c in opened))
     return [tpl.format(BAG_LIST_JOIN.get(lang, ", ").join(BAG_KINDS[k][i] for k in order))
             for i, (lang, tpl) in enumerate(zip(LANGUAGES, BAG_OPENS))]
@@ -299,6 +311,11 @@ TRAP_COINS = ["Coins", "العملات", "Mønter", "Pièces", "Münzen", "Νο�
 def trap_panel_words():
     """{caption key: its 17 texts} of the words every life panel shares, for `worded`."""
     return {"TrapLives": TRAP_LIVES, "TrapCoins": TRAP_COINS}
+
+
+# The word under a code lock's button that tries the wheels (level_art.lock_button's `word`).
+OPEN_WORD = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιξε", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
+             "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 
 
 def with_trap_words(kept):

@@ -836,6 +836,12 @@ def way_caption(name, word):
     return (ROOM_WORD[0].format(room), *ROOM_WORD[1:]) if room else WORDS["Back" if word == "WordBack" else "on"]
 
 
+def own_keys(keys):
+    """A way's look and extra keys without size and align: the arrow's size and side are the way's."""
+    kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
+    return kept + " " if kept and keys.endswith(" ") else kept
+
+
 def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="", face=None, grow=1.0):
     """A way drawn as a player expects: its button points where it leads with an arrow at the
     side it points to (the button's own label, so it goes with the button), and names the room
@@ -843,13 +849,19 @@ def way(w, name, x, y, bw, bh, word, extra="", look=BTN, indent="    ", suffix="
     `face`, by default `<name>_to`, which the engine shows while the way shows."""
     face = face or f"{name}_to"
     arrow = way_arrow(word, x, y, bw, bh)
+    if bw < WAY_W and bh >= 1.3 * bw:
+        # A tall opening too narrow for both side by side (a doorway): the arrow over the name,
+        # both inside it, where a widened button would spill past the opening's edges.
+        size = max(12, min(24, bw // 3))
+        w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" {own_keys(extra)}{own_keys(look)}{suffix}")
+        w(f"{indent}text _ x={x} y={y + bh // 2 - size - 8} w={bw} h={size + 6} size={size} align=center bold "
+          f"colour=#F4E6C0 noinput{suffix} \"{ARROWS[arrow]}\"")
+        word_over(w, way_caption(name, word), x, y + bh // 2, bw, min(bh // 2, 40), indent, suffix, face, grow)
+        return
     size = max(12, min(18, bh - 18))
     bw = max(bw, WAY_W)  # room for the arrow and a name a player can read
     side = "right" if arrow == "right" else "left"
-    def own(keys):  # the arrow's size and side are the way's own
-        kept = " ".join(k for k in keys.split() if not k.startswith(("size=", "align=")))
-        return kept + " " if kept and keys.endswith(" ") else kept
-    extra, look = own(extra), own(look)
+    extra, look = own_keys(extra), own_keys(look)
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"{ARROWS[arrow]}\" size={size} align={side} "
       f"{extra}{look}{suffix}")
     caption = way_caption(name, word)
@@ -2354,14 +2366,21 @@ def package_head(w, level, stones, icons, sounds):
     package_uses(w, level, f"{stones} " + " ".join(icons), sounds)
 
 
-def lock_button(w, sym="LockButton"):
+def lock_button(w, sym="LockButton", word=None):
     """The code lock's button that tries the code: frame 1 shut, frame 2 open. It bears a tick, the
-    sign of trying what the wheels show (a keyhole read as wanting a key)."""
-    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=70 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 "
+    sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
+    own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
+    the thing to press once the wheels are set; the button grows to hold it."""
+    ww, wh = (word[1], word[2]) if word else (0, 0)
+    bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
       "line=#D8AE48 linewidth=2")
-    w("  shape _ poly x=17 y=14 points=0,16;8,9;14,16;30,0;37,7;14,32 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+    w(f"  shape _ poly x={bw // 2 - 18} y=14 points=0,16;8,9;14,16;30,0;37,7;14,32 fill=#F4E6C0 line=#2B2116 "
+      "linewidth=2 noinput")
+    if word:
+        w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w("    shape _ rect x=4 y=4 w=62 h=52 radius=6 fill=#2E9C74 opacity=0.5 noinput")
+    w(f"    shape _ rect x=4 y=4 w={bw - 8} h={bh - 8} radius=6 fill=#2E9C74 opacity=0.5 noinput")
 
 
 ROOM_LOOKS.update({
@@ -4009,6 +4028,15 @@ class HintCard:
         kind = f"{self.kind}_here" if self.room is None and f"{self.kind}_here" in caption_blocks.HINT_WORDS \
             else self.kind
         return caption_blocks.hint_words(kind, self.room)
+
+
+def item_room(spec, f, made_from=None):
+    """The scene item f is found in: where it lies, else the close-up whose clip hands it out;
+    `made_from` {item: item it is made from}: the room of that one."""
+    f = (made_from or {}).get(f, f)
+    z = next((z for z, g in spec.lying().items() if g == f), None) or \
+        next(z for z, gs in spec.rewards().items() if f in gs)
+    return room_of(spec, f"zoom{z}")
 
 
 def room_of(spec, view):

@@ -30,6 +30,7 @@ TAPS = {n: (len(t["buttons"]), [int(q) for q in t["answer"].split("q")[1:]], PUZ
 DROP_LOOK = {8: ("altar cloth", None), 15: ("wheel axle", None), 18: ("statue", None), 19: ("statue", None),
              23: ("diamond door", "main5"), 44: ("seal stone", None), 47: ("iron door", "main8"),
              58: ("crypt door", "dmain3")}
+DROP_ITEM = {level_art.number(d["view"], "zoom"): d["items"] for d in SPEC["drops"]}
 DROPS = {n: (DROP_LOOK[n][0], PUZZLES[n]["rewards"], DROP_LOOK[n][1]) for n in SPEC.drop_targets()
          if n not in (22, 36)}
 # Socket sets: close-up -> (items, rewards, passage); the insect slots of the gate 13 are drawn apart.
@@ -82,7 +83,10 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5)
+# The fourteen symbols share one icon and each goes into its own hole or onto its own statue: each
+# carries a mark of its own, in the bag and faint in the place that takes it.
+MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"])
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
 
 def wheel(sym, frames):
     w(f"symbol {sym} frames={frames} autoplay=no shape=rect w=34 h=46 radius=6 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
@@ -101,12 +105,14 @@ w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#2B2116 alpha=0.6")
 level_art.more_games(w)
+level_art.open_looks(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The stones of zoom7 take their order from the wood piece looked at up close (the level's own
 # code sets their clue); the niche of zoom10 opens with the board that stands on its own close-up.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS,
-                                             {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}})
+                                             {4: {"kind": "item", "items": [WOOD_PIECE]}, 7: {"kind": "gate_beside"}},
+                                             marks=MARKS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slot=50, icon_x=2)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2")
@@ -121,12 +127,11 @@ w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=24 h=24 fill=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=3 y=3 w=18 h=18 fill=#F2A33A noinput")
-w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2")
-w("  frame 1")
-w("    shape _ ellipse x=22 y=14 w=16 h=16 fill=#2B2116 noinput")
-w("    shape _ rect x=27 y=26 w=6 h=16 fill=#2B2116 noinput")
-w("  frame 2")
-w("    shape _ rect x=10 y=26 w=40 h=8 radius=3 fill=#2B2116 noinput")
+# The button that tries the wheels' code: the kit's, with its tick and "Open" (a keyhole read as
+# decoration).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
 for n, (k, ans, r) in TAPS.items():
     if n != 41:
         frames = 5 * len(ans) + 1
@@ -172,7 +177,12 @@ def inner_box(what):
 # The box of the object the clip being written draws: its opening and its rewards lie on it.
 BOX = [50, 60, 200, 150]
 
+# The kind of object the clip being written draws (INNER's): its opening takes that object's shape.
+KIND = ["panel"]
+
+
 def title(what, draw=True):
+    KIND[0] = INNER_OF[what]
     sym = INNER[INNER_OF[what]][0]
     x, y, ow, oh, k = inner_box(what)
     BOX[:] = [x, y, ow, oh]
@@ -235,8 +245,19 @@ def open_clue(n, frames, copy=False):
         w(f"  text clue x=20 y=18 w=260 h=36 size=28 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
 
 def open_mark(frames, start):
-    # The open state: a dark opening in the object grows from `start` to the last frame.
+    # The open state: a dark opening in the object grows from `start` to the last frame; a chest
+    # then stands open in the style's open chest, a niche's opening is its arch.
     x, y, bw, bh = BOX
+    if KIND[0] == "chest":
+        k = round(bw / 120, 3)
+        w(f"  place _ StChestOpen x={x} y={y} sx={k} sy={k} noinput span={start}..{frames}")
+        return
+    if KIND[0] == "niche":
+        k = bw / 90
+        pts = ";".join(f"{round(px * k)},{round(py * k)}" for px, py in
+                       ((8, 104), (8, 40), (18, 20), (45, 8), (72, 20), (82, 40), (82, 104)))
+        w(f"  shape _ poly x={x} y={y} points={pts} fill=#15110D noinput span={start}..{frames}")
+        return
     for f in range(start, frames + 1):
         hgt = int((bh - 10) * (0.15 + 0.85 * (f - start + 1) / (frames - start + 1)))
         w(f"  shape _ rect x={x + bw // 10} y={y + bh - 4 - hgt} w={bw - bw // 5} h={hgt} radius=6 fill=#15110D "
@@ -271,7 +292,9 @@ for n, (k, ans, r) in TAPS.items():
         for i in range(k):
             if copy:
                 x, y = round(bx + (bw - d * per) / 2 + d * (i % per)), round(by + 8 + d * (i // per))
-                w(f"  place q{i + 1} Stone x={x} y={y} sx={sc} sy={sc} span=1..1")
+                # Pressed up close, where their clue's tag and progress show: here a tap anywhere
+                # on the panel opens its close-up.
+                w(f"  place q{i + 1} Stone x={x} y={y} sx={sc} sy={sc} noinput span=1..1")
             else:
                 x, y = 20 + 54 * (i % per), 40 + 56 * (i // per)
                 w(f"  place q{i + 1} Stone x={x} y={y} span=1..1")
@@ -295,6 +318,12 @@ for n, (what, r, nav) in DROPS.items():
         for shape, dx, dy, look_ in DROP_FACE.get(what, []):
             d = bh - 2 * dy
             w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
+        if what == "statue" and not copy:
+            # What the statue takes, faint on its plinth with its mark: each statue its own symbol.
+            f, = DROP_ITEM[n]
+            w(f"  place _ Item frame={f} stop x={x + bw // 2 - 22} y={y + bh // 2 - 22} alpha=0.45 noinput span=1..1")
+            if f in MARKS:
+                MARKS[f](w, x + bw // 2 + 3, y + bh // 2 + 4, 18, "  ", " span=1..1")
         if what == "wheel axle" and not copy:
             # The wheel that goes on the hub, drawn faint round it: what is missing, and its shape.
             d = bh - 40
@@ -317,6 +346,10 @@ for n, (items, r, nav) in SOCKETS.items():
         y = by + 10 if copy else 40
         for i, f in enumerate(items):
             w(f"  shape _ ellipse x={round(x0 + d * i)} y={y} w=44 h=44{sc} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
+            # Each hole shows faint what it takes: the rods' panel and the symbols' look apart.
+            w(f"  place _ Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} alpha=0.45 noinput span=1..1")
+            if f in MARKS and not copy:
+                MARKS[f](w, round(x0 + d * i) + 25, y + 26, 18, "  ", " span=1..1")
             w(f"  place i{i + 1} Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
@@ -326,6 +359,7 @@ for n, (items, r, nav) in SOCKETS.items():
 def p13(copy=False):
     for i, f in enumerate(TARGETS[13]["items"]):
         w(f"  shape _ ellipse x={70 + 56 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
+        w(f"  place _ Item frame={f} stop x={70 + 56 * i} y=40 alpha=0.45 noinput span=1..2")
         w(f"  place i{i + 1} Item frame={f} stop x={70 + 56 * i} y=40 noinput hidden span=1..2")
     open_mark(10, 3)
     rewards(REWARDS[13], 10)
@@ -411,16 +445,23 @@ w("  shape _ ellipse x=100 y=60 w=100 h=100 fill=#D8AE48 line=#9A6A2C linewidth=
 w()
 # The box of iner2 and the clue paper of iner3.
 w("symbol Box frames=10 labels=a1:1 autoplay=no shape=rect w=240 h=160 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3")
+# Its opening inside its own face, not the last clip's object.
+KIND[0], BOX[:] = "panel", [0, 0, 240, 160]
 open_mark(10, 2)
 w("  place obj39 Item frame=39 stop x=98 y=90 on=10")
 w("symbol CluePaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-# Folded: a crease across the paper until it opens.
-w("  shape _ rect x=20 y=78 w=200 h=2 fill=#A08A60 noinput span=1..9")
+# Shut, it shows that a tap opens it (a bare sheet read as a blank paper); opening, its crease.
+level_art.sealed_paper(w, 240, 160)
+w("  shape _ rect x=20 y=78 w=200 h=2 fill=#A08A60 noinput span=2..9")
 w(f"  text clue x=0 y=60 w=240 h=30 size=20 align=center colour=#2B2116 bold noinput on=10 \"{' '.join(map(str, LOCKS[46][0]))}\"")
 # The stepping stones of main3.
-w("symbol PathStone frames=8 autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
-for f in range(2, 9):
-    w(f"  shape _ ellipse x=13 y={6 - (f % 3)} w=20 h=20 fill=#F2A33A noinput on={f}")
+# A light lands on each stone of the path in turn, long enough a stone (HOP frames, at 30 a second)
+# for a person to follow it, the stone lit under it.
+HOP = 27
+w(f"symbol PathStone frames={HOP} autoplay=no shape=ellipse w=46 h=30 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
+w(f"  shape _ ellipse x=-4 y=-4 w=54 h=38 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput span=2..{HOP}")
+for f in range(2, HOP + 1):
+    w(f"  shape _ ellipse x=13 y={max(0, 10 - f) + 4} w=20 h=20 fill=#F2A33A line=#7A4E1A linewidth=1 noinput on={f}")
 w("symbol StepStone frames=2 autoplay=no shape=ellipse w=50 h=34 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=15 y=4 w=20 h=24 fill=#F2A33A line=#7A4E1A linewidth=1 noinput")
@@ -432,6 +473,14 @@ for k in range(1, 10):
     x, y = STONES[k]
     w(f"  place stone{k} PathStone x={x} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
+level_art.word_symbol(w, "TrapWords", 450, 52, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
+sys.path.insert(0, "packages/level07")
+from rule_words import RULES  # noqa: E402
+RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (500, 44)}
+for z, (rw, rh) in RULE_BOX.items():
+    level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
 w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
 w(f"  button strt x=40 y=300 w=90 h=44 label=\"\u25b6\" {BTN}")
@@ -441,6 +490,8 @@ for k in range(1, 11):
     w(f"  place stone{k} StepStone x={x - 2} y={y - 2} hidden")
 w("  place man1 Figure x=60 y=160")
 w("  place tskip1 LangButton x=620 y=380 hidden")
+# The trap's controls in words: watch the path, then step it.
+w("  place _ TrapWords x=150 y=368 noinput")
 w("  place txt LifePanel x=270 y=150 hidden")
 w()
 
@@ -459,6 +510,25 @@ CLUE_OF = {**{n: l["clue"] for n, l in SPEC.locks().items()}, **{n: t["clue"] fo
 TAG_THING = {9: ("StPedestal", ICON["cloth"]), 12: ("StChest", None), 7: (None, ICON["wood piece"]), 46: (None, ICON["clue paper"]),
              54: ("signs", None)}
 TAG_BOX = (592, 262, 76, 76)
+# A lock or panel whose code waits for its clue stands dimmed until the clue is seen; a sign under
+# it (`puz<N>_unarmed`, which the engine shows exactly as long) says where the clue lies: the room
+# of its carving or of what holds it, or the room of the item to look at up close.
+CLUE_HOLDER = {9: ("clue", 8), 12: ("clue", 11), 54: ("clue", 50)}
+CLUE_ITEM = {7: WOOD_PIECE}
+
+
+def waits_for(n):
+    """(caption kind, room) of the sign under panel n waiting for its clue."""
+    if n in CLUE_ITEM:
+        return "item", level_art.item_room(SPEC, CLUE_ITEM[n])
+    z = CLUE_HOLDER[n][1] if n in CLUE_HOLDER else SEEN_BY[CLUE_OF[n]]
+    return "clue", level_art.room_of(SPEC, f"zoom{z}")
+
+
+WAITING = {n: waits_for(n) for n in CLUE_OF}
+for sort, room in sorted(set(WAITING.values())):
+    w(f"symbol Unarmed{sort.title()}{room} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 "
+      "alpha=0.85")
 
 
 def clue_tag(n):
@@ -524,9 +594,6 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
     nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
     k = width / nw
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh), shadow=shadow)
-    if f"zoom{z}" in SPENT:
-        # Done with: the engine shows this seal once the room hides the hot-spot.
-        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
     if z in copies and z in COPY_BOX:
         bx, by, bw, bh = COPY_BOX[z]
         # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
@@ -535,6 +602,10 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
             tx, ty, tw, th = x + 6 * k, y + 44 * k, 88 * k, 66 * k
         cx, cy = tw / bw, th / bh
         w(f"    place puz{z} Puz{z}Copy x={tx - bx * cx:.1f} y={ty - by * cy:.1f} sx={cx:.3f} sy={cy:.3f}")
+    if f"zoom{z}" in SPENT:
+        # Done with: the engine shows this seal once the room hides the hot-spot, over the copy
+        # (an opened chest's lid stands up where it lies).
+        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
     return nh * k
 
 def kinds(doors, wall, floor):
@@ -639,11 +710,14 @@ for z in zooms:
     if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (3, 10, 11, 13, 22, 36, 55):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=190")
+        w("    place lock1 LockButton x=600 y=172")
     if z in TAPS and z != 41:
         w(f"    place loadMc Progress{z} x=300 y=350")
     if z in LOCKS or z in TAPS:
         clue_tag(z)
+    if z in WAITING:
+        sort, room = WAITING[z]
+        w(f"    place puz{z}_unarmed Unarmed{sort.title()}{room} x=220 y={376 if z in TAPS else 338} noinput")
     if z in BARE:
         # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
         level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
@@ -668,6 +742,9 @@ for z in zooms:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
         x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
         w(f"    place puz{z} Board{z} x={x} y={y}")
+        if f"Rule{z}" in RULES:
+            rx, ry = RULE_AT[z]
+            w(f"    place _ Rule{z} x={rx} y={ry} noinput")
         # The board's controls stand clear of the inventory strip (from x = 730).
         w("    place skip_btn LangButton x=600 y=60")
         level_art.button(w, "reset_btn", 610, 110, 100, 36, "Reset", "", BTN)
@@ -693,7 +770,8 @@ for i in range(1, 4):
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# The stepping stones too: the crypt door names them "Room 3", and the player stands there.
+level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main3"], key=lambda l: (len(l), l)), lines=out)
 level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
@@ -703,16 +781,37 @@ l1 = shipped(1)
 l2 = shipped(2)
 own = blocks("packages/level07/captions.txt")
 # The wood piece, the box and the paper are looked at up close: the instructions say which open.
-BAG = {"wood piece": "wood piece", "box": "box", "clue paper": "clue paper"}
+BAG = {"wood piece": "some wood pieces", "box": "box", "clue paper": "clue paper"}
 cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
+TRAP_WORDS = [
+    "Press the play button and watch the light hop across. Then tap the same stones in the same order.",
+    "اضغط زر التشغيل وراقب الضوء وهو يقفز. ثم انقر على الحجارة نفسها بالترتيب نفسه.",
+    "Tryk på afspil og se lyset hoppe over. Tryk så på de samme sten i samme rækkefølge.",
+    "Appuyez sur lecture et regardez la lumière sauter. Puis touchez les mêmes pierres dans le même ordre.",
+    "Drücke auf Start und sieh dem Licht beim Hüpfen zu. Tippe dann dieselben Steine in derselben Reihenfolge an.",
+    "Πάτα το κουμπί έναρξης και δες το φως να πηδά. Μετά πάτα τις ίδιες πέτρες με την ίδια σειρά.",
+    "Premi il tasto di avvio e guarda la luce saltare. Poi tocca le stesse pietre nello stesso ordine.",
+    "再生ボタンを押して光が跳ぶのを見よう。それから同じ石を同じ順に押そう。",
+    "재생 버튼을 누르고 빛이 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르세요.",
+    "Tekan butang main dan lihat cahaya melompat. Kemudian ketik batu yang sama mengikut susunan yang sama.",
+    "Naciśnij przycisk startu i patrz, jak światło skacze. Potem dotknij tych samych kamieni w tej samej kolejności.",
+    "Toque no botão de iniciar e veja a luz saltar. Depois toque nas mesmas pedras na mesma ordem.",
+    "Нажмите кнопку запуска и следите, как прыгает свет. Затем нажмите те же камни в том же порядке.",
+    "Pulsa el botón de inicio y mira cómo salta la luz. Luego toca las mismas piedras en el mismo orden.",
+    "Tryck på start och se ljuset hoppa över. Tryck sedan på samma stenar i samma ordning.",
+    "Başlat düğmesine bas ve ışığın sıçrayışını izle. Sonra aynı taşlara aynı sırayla dokun.",
+    "Nhấn nút chạy và xem ánh sáng nhảy qua. Rồi chạm vào đúng những viên đá ấy theo đúng thứ tự."]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
+import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
+WAIT_WORDS = {f"Unarmed{sort.title()}{room}": caption_blocks.unarmed_words(sort, room)
+              for sort, room in sorted(set(WAITING.values()))}
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 7)
-sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE)})))
+sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))

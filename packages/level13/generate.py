@@ -223,11 +223,8 @@ MADE_FROM = {57: 42}   # the scroll the box holds, opened in the bag
 
 
 def item_room(f):
-    """The room item f is found in: where it lies, the close-up whose clip gives it, or the room
-    of the item it is made from."""
-    f = MADE_FROM.get(f, f)
-    z = next((z for z, g in LYING.items() if g == f), None) or next(z for z, gs in REWARDS.items() if f in gs)
-    return level_art.room_of(SPEC, f"zoom{z}")
+    """The room item f is found in, or that of the item it is made from."""
+    return level_art.item_room(SPEC, f, MADE_FROM)
 
 
 def waits_for(clue):

@@ -39,6 +39,19 @@ def body(_level_art, check):
             refused = True
         check(f"refused: {what}", refused)
 
+    # Two scrolls, one of which opens: the line may not say scrolls open.
+    shared = {"items": ["", "Scroll", "Scroll"], "examine": [{"item": 1, "view": "iner1"}]}
+    try:
+        cb.bag_words(shared, {"Scroll": "scrolls"})
+        refused = False
+    except ValueError:
+        refused = True
+    check("refused: a caption shared with items that do not open, worded as if all do", refused)
+    some = cb.bag_words({"items": ["", "Wood", "Wood"], "examine": [{"item": 2, "view": "iner1"}]},
+                        {"Wood": "some wood pieces"})
+    check("a caption shared with items that do not open says only one opens",
+          some[lang["english"]].endswith("open when tapped: one wood piece."))
+
     for kind in cb.UNARMED_WORDS:
         texts = cb.unarmed_words(kind, 7)
         check(f"a not-ready sign ({kind}) names the room in every language, as its ways do",
