@@ -511,12 +511,20 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix=""):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} {style}")
 
 
-def own_marks(items):
+# Colours that read as one another at a glance in one shape (the light ones, each beside a fuller
+# colour the same shape takes in its round): `apart` leaves them out.
+OWN_MARK_NEAR = (5, 6, 7)
+
+
+def own_marks(items, apart=False):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
-    `marks`."""
+    `marks`. `apart`: without the colours of OWN_MARK_NEAR, for items a player must tell apart at a
+    glance (no two alike while there are at most 35)."""
+    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
+    assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
     return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i: own_mark(w, i, x, y, size, indent, suffix))
-            for i, item in enumerate(items)}
+            for i, item in zip(looks, items)}
 
 
 def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
@@ -4040,7 +4048,7 @@ def _flag_places(spec):
     return out
 
 
-def _item_room(spec, item):
+def item_room(spec, item):
     """The room an item is found in: where it lies, else the room of the clip that hands it out."""
     for v, r in spec.d["views"].items():
         if any(p["item"] == item for p in r["pickUps"]):
@@ -4136,8 +4144,8 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         how, view, name = places[0]
         item = _paper_item(spec, name) if how == "open" and not view else \
             next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
-        if item:  # the code is in an item's own view
-            return HintCard("item", room, items=[item], target=target, view=z)
+        if item:  # the code is in an item's own view: the room it is found in, not the lock's
+            return HintCard("item", item_room(spec, item) or room, items=[item], target=target, view=z)
         rooms = sorted({r for r in (room_of(spec, f[1]) for f in places) if r})
         if not rooms:
             return HintCard("find", room, target=target, view=z)
@@ -4145,10 +4153,10 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
                         view=z)
     if z in sockets or z in drops:
         k, items = card_takes(spec, z)
-        rooms = sorted({r for r in (_item_room(spec, i) for i in items) if r})
+        rooms = sorted({r for r in (item_room(spec, i) for i in items) if r})
         # Items gathered from several rooms: each room is named, not the first item's alone.
         src = (rooms if len(rooms) > 1 else rooms[0]) if rooms and every_room else \
-            next((r for r in (_item_room(spec, i) for i in items) if r), None)
+            next((r for r in (item_room(spec, i) for i in items) if r), None)
         # As many items as it takes: a target that takes two of four alike shows two.
         return HintCard("put" if src else "put_here", src, items=items[:min(k, CARD_ITEMS)],
                         target=("sockets", k) if z in sockets else ("drop", k), view=z)

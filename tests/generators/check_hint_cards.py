@@ -148,7 +148,7 @@ def check_level(n, spec, pkg_text, level_art):
         if (holes, icons) != want:
             problems.append(f"level {n}: hint {h} of {view} shows {holes} places and {icons} items; it has "
                             f"{want[0]} and takes {want[1]}")
-        rooms = {r for r in (level_art._item_room(s, i) for i in items) if r}
+        rooms = {r for r in (level_art.item_room(s, i) for i in items) if r}
         problems += rooms_named(n, h, view, rooms, frames, caps)
     # A lock's card that sends the player to its clue names the rooms its clue lies in.
     flags = level_art._flag_places(s)
