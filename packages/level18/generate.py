@@ -9,8 +9,8 @@ import level_art  # noqa: E402
 SPEC, CAP, SCENE_OF = level_art.opening(18, clip="puzz")
 ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
         "Symbol ": "StIconStar", "Diamond": "StIconGem", "Star": "StIconStar", "Soldier": "StIconStatue",
-        "Book": "StIconPaper", "Ball": "StIconColorball", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
-        "Box": "StIconKey", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
+        "Book": "StIconBook", "Ball": "StIconBall", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
+        "Box": "StIconBox", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
         "Magic Stick": "StIconStick", "": "StIconStar"}
 PUZ = SPEC["puzzles"]
 LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
@@ -50,12 +50,11 @@ IN_PLACE = {z: text for zooms in PIECES.values()
             for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
 # The stars share one icon though each fits one place only, and so do the wood pieces; the
-# soldiers each fit one hole and share the statue's icon, the ball the eyes', the clue paper the
-# book's: each of them carries a mark of its own, in the bag, on its hint cards and in the hole or
-# hollow that takes it, in colours that do not read as one another.
+# soldiers each fit one hole and share the statue's icon: each of them carries a mark of its own,
+# in the bag, on its hint cards and in the hole or hollow that takes it, in colours that do not
+# read as one another. (The book, the box and the ball are drawn as themselves.)
 SHARED = ("StIconStar", "StIconPlank", "StIconStatue")
-MARKED = [f for icon in SHARED for f in range(1, len(CAP)) if ICON[CAP[f]] == icon] + \
-    [f for f in range(1, len(CAP)) if CAP[f] in ("Ball", "Clue Paper")]
+MARKED = [f for icon in SHARED for f in range(1, len(CAP)) if ICON[CAP[f]] == icon]
 ITEM_MARKS = level_art.own_marks(MARKED, apart=True)
 assert not level_art.icon_clashes(CAP, ICON, ITEM_MARKS), level_art.icon_clashes(CAP, ICON, ITEM_MARKS)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
