@@ -85,6 +85,26 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
+# Board 63's card draws its goal and says it, where the others' say to tap the goal toggle: its
+# goal stands on a plate beside it.
+HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[63], "mcHint_")] = dict(board=("Goal_puzz63", 152, 152), texts=[
+    "Move each token to its corner, as the plate beside the board shows.",
+    "حرّك كل قطعة إلى ركنها كما تُظهر اللوحة بجانب اللوح.",
+    "Flyt hver brik til sit hjørne, som pladen ved siden af brættet viser.",
+    "Placez chaque jeton dans son coin, comme le montre la plaque à côté du plateau.",
+    "Bringe jeden Stein in seine Ecke, wie die Tafel neben dem Brett zeigt.",
+    "Βάλε κάθε πούλι στη γωνία του, όπως δείχνει η πλάκα δίπλα στον πίνακα.",
+    "Porta ogni pedina nel suo angolo, come mostra la targa accanto al tabellone.",
+    "盤の横の板のとおり、各コマをその角へ動かそう。",
+    "판 옆의 명판처럼 각 말을 제 모서리로 옮기세요.",
+    "Gerakkan setiap buah ke penjurunya, seperti yang ditunjukkan papan di sebelah.",
+    "Przesuń każdy pionek do jego rogu, jak pokazuje tabliczka obok planszy.",
+    "Leve cada peça ao seu canto, como mostra a placa ao lado do tabuleiro.",
+    "Переставьте каждую фишку в её угол, как показывает табличка рядом с доской.",
+    "Lleva cada ficha a su esquina, como muestra la placa junto al tablero.",
+    "Flytta varje bricka till sitt hörn, som skylten bredvid brädet visar.",
+    "Her taşı, tahtanın yanındaki levhanın gösterdiği köşesine götür.",
+    "Đưa mỗi quân về góc của nó, như tấm biển cạnh bàn cho thấy."])
 # A panel that waits for its clue says where the clue is, as its hint card does once it is known.
 CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES, every_room=True)
 
