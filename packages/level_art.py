@@ -2143,17 +2143,24 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
-        sw, sh = (size_of or room_size)(sym)
-        fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
         for i, (at, spot) in enumerate(ats):
-            d = max(10, round(min(sw, sh) * at[2] * 0.26))
-            x, y = room_on(at, (sw, sh), d, d, fx, fy)
             sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
-            room_sign(painter(spot) if spot else w, sign, x, y, d, indent)
+            sign_on(painter(spot) if spot else w, sym, at, sign, indent, size_of)
             if spot:
                 given[spot] = sign
         n += len(ats)
     return given
+
+
+def sign_on(w, sym, at, sign, indent="    ", size_of=None):
+    """The sign `sign` on the object `sym` standing at `at` (x, y, k), where room_signs puts it: in
+    a room, or on a close-up's drawing of the object (room_closeup's place), so the close-up of a
+    signed object shows the sign it bears in the room."""
+    sw, sh = (size_of or room_size)(sym)
+    fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
+    d = max(10, round(min(sw, sh) * at[2] * 0.26))
+    x, y = room_on(at, (sw, sh), d, d, fx, fy)
+    room_sign(w, sign, x, y, d, indent)
 
 
 def pair_sign(spot, sign, sym, at, size=None):

@@ -535,7 +535,7 @@ def arrange(s):
     if not spots:
         return
     at = level_art.room_furnish(w, spots)
-    level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")])
+    SIGNED.update(level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")]))
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
         if z in BOUND:
@@ -545,6 +545,8 @@ def arrange(s):
         level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
 
 
+# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
+SIGNED = {}
 # The clips the scenes bind, each copied on its object in its state: {close-up: its object}.
 BOUND = {z: None for zs in SPEC.copies().values() for z in zs
          if z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
@@ -579,6 +581,9 @@ for z in range(1, 84):
     # A panel lies bare of its object's stones, which a panel faded till it is armed shows through.
     near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
                                    PANEL_46 if z == 46 else None, bare=True)
+    if near and f"zoom{z}" in SIGNED and not z in LYING:
+        # The object seen nearer bears the sign it bears in the room (room 5's windows).
+        level_art.sign_on(w, sym, near, SIGNED[f"zoom{z}"])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
