@@ -270,7 +270,9 @@ w()
 # buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
 # and buttons are set in the mural that holds them, the code on a dark band to read against it.
 w("symbol LampRule languages tag=Word autoplay=no shape=rect w=400 h=40 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
+# On a slab of its own in the mural's frame: laid on the painting, its lamps sat on the sun and its
+# buttons on the hills.
+w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
 # The holes stand right of the mural's sun.
 holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
 level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
