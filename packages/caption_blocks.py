@@ -704,6 +704,24 @@ UNARMED_WORDS = {
              "Пока нельзя: осмотрите предмет отсюда: {room}.", "Aún no: mira un objeto de: {room}.",
              "Inte redo: titta på en sak från {room}.", "Henüz değil: şuradan bir eşyaya bak: {room}.",
              "Chưa được: hãy xem một vật từ {room}."],
+    # An item whose view opens in two taps, the second armed later: the board it wakes waits for it.
+    "again": ["Not ready: look at an item from {room} again and tap it.",
+              "غير جاهز: انظر مجددًا إلى غرض من {room} وانقر عليه.",
+              "Ikke klar: se igen på en ting fra {room} og tryk på den.",
+              "Pas prêt : regardez de nouveau un objet de {room} et touchez-le.",
+              "Noch nicht bereit: sieh dir ein Ding aus {room} erneut an und tippe darauf.",
+              "Δεν είναι έτοιμο: κοίτα ξανά ένα αντικείμενο από: {room} και πάτησέ το.",
+              "Non è pronto: guarda di nuovo un oggetto da {room} e toccalo.",
+              "まだ使えない：{room}の物をもう一度見てタップしよう。",
+              "아직 안 됩니다: {room}의 물건을 다시 살펴보고 눌러 보세요.",
+              "Belum sedia: lihat semula barang dari {room} dan ketiknya.",
+              "Jeszcze nie: obejrzyj ponownie przedmiot z miejsca: {room} i dotknij go.",
+              "Ainda não: olhe de novo um item de: {room} e toque nele.",
+              "Пока нельзя: снова осмотрите предмет отсюда: {room} и коснитесь его.",
+              "Aún no: vuelve a mirar un objeto de: {room} y tócalo.",
+              "Inte redo: titta igen på en sak från {room} och tryck på den.",
+              "Henüz değil: şuradan bir eşyaya yeniden bak: {room} ve ona dokun.",
+              "Chưa được: hãy xem lại một vật từ {room} và chạm vào nó."],
 }
 
 

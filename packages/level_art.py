@@ -513,14 +513,23 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
         w(f"{indent}shape _ poly x={x} y={y} points={pts} {style}")
 
 
-def own_marks(items, hollow=()):
+# Colours that read as one another at a glance in one shape (the light ones, each beside a fuller
+# colour the same shape takes in its round): `apart` leaves them out.
+OWN_MARK_NEAR = (5, 6, 7)
+
+
+def own_marks(items, hollow=(), apart=False):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
-    not look as if they fit a socket set's filled marks."""
+    not look as if they fit a socket set's filled marks. `apart`: without the colours of
+    OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
+    most 35)."""
+    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
+    assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
     return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow:
                    own_mark(w, i, x, y, size, indent, suffix, h))
-            for i, item in enumerate(items)}
+            for i, item in zip(looks, items)}
 
 
 def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
@@ -2168,17 +2177,24 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
     for sym, ats in seen.items():
         if len(ats) < 2:
             continue
-        sw, sh = (size_of or room_size)(sym)
-        fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
         for i, (at, spot) in enumerate(ats):
-            d = max(10, round(min(sw, sh) * at[2] * 0.26))
-            x, y = room_on(at, (sw, sh), d, d, fx, fy)
             sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
-            room_sign(painter(spot) if spot else w, sign, x, y, d, indent)
+            sign_on(painter(spot) if spot else w, sym, at, sign, indent, size_of)
             if spot:
                 given[spot] = sign
         n += len(ats)
     return given
+
+
+def sign_on(w, sym, at, sign, indent="    ", size_of=None):
+    """The sign `sign` on the object `sym` standing at `at` (x, y, k), where room_signs puts it: in
+    a room, or on a close-up's drawing of the object (room_closeup's place), so the close-up of a
+    signed object shows the sign it bears in the room."""
+    sw, sh = (size_of or room_size)(sym)
+    fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
+    d = max(10, round(min(sw, sh) * at[2] * 0.26))
+    x, y = room_on(at, (sw, sh), d, d, fx, fy)
+    room_sign(w, sign, x, y, d, indent)
 
 
 def pair_sign(spot, sign, sym, at, size=None):
@@ -4030,15 +4046,6 @@ class HintCard:
         return caption_blocks.hint_words(kind, self.room)
 
 
-def item_room(spec, f, made_from=None):
-    """The scene item f is found in: where it lies, else the close-up whose clip hands it out;
-    `made_from` {item: item it is made from}: the room of that one."""
-    f = (made_from or {}).get(f, f)
-    z = next((z for z, g in spec.lying().items() if g == f), None) or \
-        next(z for z, gs in spec.rewards().items() if f in gs)
-    return room_of(spec, f"zoom{z}")
-
-
 def room_of(spec, view):
     """The scene number of `view` ("main3" -> 3; a close-up by its way back, through any close-ups
     it lies in), or None for a view no scene leads to (an item view)."""
@@ -4094,8 +4101,10 @@ def _flag_places(spec):
     return out
 
 
-def _item_room(spec, item):
-    """The room an item is found in: where it lies, else the room of the clip that hands it out."""
+def item_room(spec, item, made_from=None):
+    """The room an item is found in: where it lies, else the room of the clip that hands it out;
+    `made_from` {item: item it is made from}: the room of that one."""
+    item = (made_from or {}).get(item, item)
     for v, r in spec.d["views"].items():
         if any(p["item"] == item for p in r["pickUps"]):
             return room_of(spec, v)
@@ -4159,8 +4168,8 @@ def unarmed_waits(spec, cards=None):
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
-        elif card.kind == "item" and card.items and _item_room(spec, card.items[0]):
-            out[view] = ("item", _item_room(spec, card.items[0]))
+        elif card.kind == "item" and card.items and item_room(spec, card.items[0]):
+            out[view] = ("item", item_room(spec, card.items[0]))
     return out
 
 
@@ -4230,9 +4239,11 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         how, view, name = places[0]
         item = _paper_item(spec, name) if how == "open" and not view else \
             next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
-        if item:  # the code is in an item's own view
-            found = _item_room(spec, item) if item_rooms else None
-            return HintCard("item_from" if found else "item", found or room, items=[item], target=target, view=z)
+        if item:  # the code is in an item's own view: the room it is found in, not the lock's
+            found = item_room(spec, item)
+            if item_rooms and found:
+                return HintCard("item_from", found, items=[item], target=target, view=z)
+            return HintCard("item", found or room, items=[item], target=target, view=z)
         rooms = sorted({r for r in (room_of(spec, f[1]) for f in places) if r})
         if not rooms:
             return HintCard("find", room, target=target, view=z)
@@ -4240,10 +4251,10 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
                         view=z)
     if z in sockets or z in drops:
         k, items = card_takes(spec, z)
-        rooms = sorted({r for r in (_item_room(spec, i) for i in items) if r})
+        rooms = sorted({r for r in (item_room(spec, i) for i in items) if r})
         # Items gathered from several rooms: each room is named, not the first item's alone.
         src = (rooms if len(rooms) > 1 else rooms[0]) if rooms and every_room else \
-            next((r for r in (_item_room(spec, i) for i in items) if r), None)
+            next((r for r in (item_room(spec, i) for i in items) if r), None)
         # As many items as it takes: a target that takes two of four alike shows two.
         return HintCard("put" if src else "put_here", src, items=items[:min(k, CARD_ITEMS)],
                         target=("sockets", k) if z in sockets else ("drop", k), view=z)

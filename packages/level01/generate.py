@@ -784,7 +784,7 @@ for i, f in enumerate(NOTE_ITEMS, 1):
     w("  frame 1")
     w("    shape _ rect x=0 y=0 w=72 h=53 radius=4 fill=#15110D alpha=0.55 line=#E9DCB5 linewidth=1 noinput")
     w(f"    place _ {ICON[CAPS[f]]} x=3 y=2 sx=0.4 sy=0.4 noinput")
-    w(f"    place _ {level_art.ROOM_WORD[0].format(level_art._item_room(SPEC, f))} x=4 y=20 noinput")
+    w(f"    place _ {level_art.ROOM_WORD[0].format(level_art.item_room(SPEC, f))} x=4 y=20 noinput")
     w("  frame 2")
     w(f"    place _ NotePiece{i} x=0 y=0 sx=0.6 sy=0.6 noinput")
 w(f"symbol NoteWait autoplay=no shape=rect w=176 h=206 {PANEL}")

@@ -9,8 +9,8 @@ import level_art  # noqa: E402
 SPEC, CAP, SCENE_OF = level_art.opening(18, clip="puzz")
 ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
         "Symbol ": "StIconStar", "Diamond": "StIconGem", "Star": "StIconStar", "Soldier": "StIconStatue",
-        "Book": "StIconPaper", "Ball": "StIconColorball", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
-        "Box": "StIconKey", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
+        "Book": "StIconBook", "Ball": "StIconBall", "Wood Piece": "StIconPlank", "Wood Piece ": "StIconPlank",
+        "Box": "StIconBox", "Piece": "StIconPlank", "Piece ": "StIconPlank", "Clue Paper": "StIconPaper",
         "Magic Stick": "StIconStick", "": "StIconStar"}
 PUZ = SPEC["puzzles"]
 LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
@@ -49,10 +49,14 @@ PART = {z: part for zooms in PIECES.values()
 IN_PLACE = {z: text for zooms in PIECES.values()
             for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
-# The stars share one icon though each fits one place only: each carries a mark of its own, in
-# the bag, on its hint cards and in the hole or hollow that takes it.
-STARS = [f for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconStar"]
-ITEM_MARKS = level_art.own_marks(STARS)
+# The stars share one icon though each fits one place only, and so do the wood pieces; the
+# soldiers each fit one hole and share the statue's icon: each of them carries a mark of its own,
+# in the bag, on its hint cards and in the hole or hollow that takes it, in colours that do not
+# read as one another. (The book, the box and the ball are drawn as themselves.)
+SHARED = ("StIconStar", "StIconPlank", "StIconStatue")
+MARKED = [f for icon in SHARED for f in range(1, len(CAP)) if ICON[CAP[f]] == icon]
+ITEM_MARKS = level_art.own_marks(MARKED, apart=True)
+assert not level_art.icon_clashes(CAP, ICON, ITEM_MARKS), level_art.icon_clashes(CAP, ICON, ITEM_MARKS)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -73,7 +77,7 @@ WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items
            if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 # On an item's own view: pressed to be dragged, such an item opens here instead, which must not
 # read as the answer of the place it was meant for.
-w("symbol LookOnly languages autoplay=no shape=rect w=420 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
 # The lamps of zoom46 and zoom71 and the three papers from zoom54 on show codes the level's own code
@@ -81,6 +85,26 @@ w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B
 HINT_OVERRIDES = {level_art.number(SPEC.hint_buttons()[lock], "mcHint_"):
                   dict(kind="clue", room=level_art.room_of(SPEC, f"zoom{clue}"))
                   for lock, clue in ((47, 46), (72, 71), (57, 54))}
+# Board 63's card draws its goal and says it, where the others' say to tap the goal toggle: its
+# goal stands on a plate beside it.
+HINT_OVERRIDES[level_art.number(SPEC.hint_buttons()[63], "mcHint_")] = dict(board=("Goal_puzz63", 152, 152), texts=[
+    "Move each token to its corner, as the plate beside the board shows.",
+    "حرّك كل قطعة إلى ركنها كما تُظهر اللوحة بجانب اللوح.",
+    "Flyt hver brik til sit hjørne, som pladen ved siden af brættet viser.",
+    "Placez chaque jeton dans son coin, comme le montre la plaque à côté du plateau.",
+    "Bringe jeden Stein in seine Ecke, wie die Tafel neben dem Brett zeigt.",
+    "Βάλε κάθε πούλι στη γωνία του, όπως δείχνει η πλάκα δίπλα στον πίνακα.",
+    "Porta ogni pedina nel suo angolo, come mostra la targa accanto al tabellone.",
+    "盤の横の板のとおり、各コマをその角へ動かそう。",
+    "판 옆의 명판처럼 각 말을 제 모서리로 옮기세요.",
+    "Gerakkan setiap buah ke penjurunya, seperti yang ditunjukkan papan di sebelah.",
+    "Przesuń każdy pionek do jego rogu, jak pokazuje tabliczka obok planszy.",
+    "Leve cada peça ao seu canto, como mostra a placa ao lado do tabuleiro.",
+    "Переставьте каждую фишку в её угол, как показывает табличка рядом с доской.",
+    "Lleva cada ficha a su esquina, como muestra la placa junto al tablero.",
+    "Flytta varje bricka till sitt hörn, som skylten bredvid brädet visar.",
+    "Her taşı, tahtanın yanındaki levhanın gösterdiği köşesine götür.",
+    "Đưa mỗi quân về góc của nó, như tấm biển cạnh bàn cho thấy."])
 # A panel that waits for its clue says where the clue is, as its hint card does once it is known.
 CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES, every_room=True)
 
@@ -96,12 +120,38 @@ def unarmed_sign(z):
 
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
                                              marks=ITEM_MARKS)
-UNARMED_SIGNS = sorted({unarmed_sign(z) for z in WAITING if unarmed_sign(z)[1]})
+EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
+# The boards that sleep until their clue, and the flag that wakes each.
+ASLEEP_UNTIL = {63: "puzzlesolved25", 83: "open4"}
+
+
+def asleep_sign(z):
+    """(sign symbol, caption kind, room) of board z's sign while it sleeps until its clue: the room
+    of the clue's view, or of the item whose view sets it; "again" where that view opens in two
+    taps, the second armed later, so that the item already looked at is looked at again."""
+    clue = ASLEEP_UNTIL[z]
+    clip = next((c for c, p in PUZ.items() if p.get("solved") == clue), None)
+    view = PUZ[clip]["view"] if clip else f"zoom{level_art.number(clue, 'puzzlesolved')}"
+    if view in EXAMINED:
+        # Its first tap sets a flag of its own: the clue comes with a later one.
+        twice = PUZ[clip].get("clickOpen") not in ("", None, clue)
+        kind, room = ("again" if twice else "item"), level_art.item_room(SPEC, EXAMINED[view])
+    else:
+        kind, room = "clue", level_art.room_of(SPEC, view)
+    return f"Unarmed{kind.title()}{room}", kind, room
+
+
+# The boards asleep until their clue: inert, they read as broken without it. (The description
+# leaves out what they sleep till; the level's data test holds these to the level's tables.)
+ASLEEP = {z: asleep_sign(z) for z in ASLEEP_UNTIL}
+UNARMED_SIGNS = sorted({unarmed_sign(z) for z in WAITING if unarmed_sign(z)[1]} | set(ASLEEP.values()))
 PLAIN_UNARMED = any(unarmed_sign(z)[0] == "UnarmedSign" for z in WAITING)
 if PLAIN_UNARMED:
     w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
-for sym, _, _ in UNARMED_SIGNS:
-    w(f"symbol {sym} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# The longer words of a look again take a wider sign.
+SIGN_W = {"again": 500}
+for sym, kind, _ in UNARMED_SIGNS:
+    w(f"symbol {sym} languages autoplay=no shape=rect w={SIGN_W.get(kind, 360)} h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -220,7 +270,9 @@ w()
 # buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
 # and buttons are set in the mural that holds them, the code on a dark band to read against it.
 w("symbol LampRule languages tag=Word autoplay=no shape=rect w=400 h=40 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 fill=#000000 alpha=0")
+# On a slab of its own in the mural's frame: laid on the painting, its lamps sat on the sun and its
+# buttons on the hills.
+w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
 # The holes stand right of the mural's sun.
 holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
 level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
@@ -446,8 +498,7 @@ w("  shape _ rect x=264 y=84 w=30 h=32 radius=6 fill=#C9A04A shade=#9A6A2C line=
 w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10..20")
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
 w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
-w("symbol SymbolPlace frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1")
-w("  place _ StIconStar x=5 y=5 noinput on=2")
+w("symbol PageTurn languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SymbolTablet autoplay=no shape=rect w=300 h=200 radius=12 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
 # The code shows once all four symbols stand in their places (the level's table shows `clue` then,
 # when lock 30 takes it); until then a dash for each of its signs.
@@ -486,7 +537,7 @@ def arrange(s):
     if not spots:
         return
     at = level_art.room_furnish(w, spots)
-    level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")])
+    SIGNED.update(level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")]))
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
         if z in BOUND:
@@ -496,6 +547,8 @@ def arrange(s):
         level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
 
 
+# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
+SIGNED = {}
 # The clips the scenes bind, each copied on its object in its state: {close-up: its object}.
 BOUND = {z: None for zs in SPEC.copies().values() for z in zs
          if z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
@@ -530,6 +583,9 @@ for z in range(1, 84):
     # A panel lies bare of its object's stones, which a panel faded till it is armed shows through.
     near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
                                    PANEL_46 if z == 46 else None, bare=True)
+    if near and f"zoom{z}" in SIGNED and not z in LYING:
+        # The object seen nearer bears the sign it bears in the room (room 5's windows).
+        level_art.sign_on(w, sym, near, SIGNED[f"zoom{z}"])
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
@@ -540,6 +596,10 @@ for z in range(1, 84):
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
         level_art.skip_panel(w, SKIPS[z], BTN)
         w(f"    place hint Clue{z} x=615 y=300")
+        if z in ASLEEP:
+            # Under the board, clear of its cells and left of the controls' column.
+            sx = 550 - SIGN_W.get(ASLEEP[z][1], 360)
+            w(f"    place puzz{z}_unarmed {ASLEEP[z][0]} x={sx} y={ {63: 340}.get(z, 300)} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puzz{z}" in PUZ or z in GATES:
@@ -560,12 +620,20 @@ for z in range(1, 84):
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
-    w("    place lookonly LookOnly x=190 y=346 noinput")
+    w("    place lookonly LookOnly x=70 y=346 noinput")
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
-        w("    place i1..i4 SymbolPlace x=280 y=170 dx=62 noinput")
+        # Each symbol's place shows the symbol once taken, and which symbol goes there before:
+        # an empty square for a symbol in the bag read as a place nothing fills.
+        for k in range(1, 5):
+            x = 280 + 62 * (k - 1)
+            w(f"    shape _ rect x={x} y=170 w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
+            ITEM_MARKS[22 + k](w, x + 13, 183, 24)
+            w(f"    place i{k} Item frame={22 + k} stop x={x + 2} y=172 noinput")
     elif i == 8:
         w("    place in8_mc Book x=250 y=130")
+        # Shown while its page turns on at a press (the level's code says when).
+        w("    place turn8 PageTurn x=250 y=92 hidden noinput")
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
 # Each room's name on a plate of its own.
@@ -617,19 +685,25 @@ UNARMED = ["Not ready: find its clue first.", "غير جاهز: ابحث عن د
            "Jeszcze nie: najpierw znajdź wskazówkę.", "Ainda não: encontre primeiro a pista.",
            "Пока нельзя: сначала найдите подсказку.", "Aún no: primero encuentra su pista.",
            "Inte redo: hitta ledtråden först.", "Henüz değil: önce ipucunu bul.", "Chưa được: hãy tìm manh mối trước."]
-LOOK_ONLY = ["This item is only looked at: it is placed nowhere.", "هذا الغرض للنظر فقط: لا يوضع في أي مكان.",
-             "Denne ting skal kun ses på: den sættes ingen steder.",
-             "Cet objet se regarde seulement : il ne se pose nulle part.",
-             "Dieses Ding wird nur angesehen: es wird nirgends eingesetzt.",
-             "Αυτό το αντικείμενο μόνο το κοιτάς: δεν μπαίνει πουθενά.",
-             "Questo oggetto si guarda soltanto: non va messo da nessuna parte.", "この物は見るだけ：どこにも置かない。",
-             "이 물건은 보기만 합니다: 어디에도 놓지 않아요.", "Barang ini hanya untuk dilihat: tidak diletakkan di mana-mana.",
-             "Ten przedmiot tylko się ogląda: nigdzie się go nie kładzie.",
-             "Este item só se olha: não é colocado em lugar nenhum.",
-             "Этот предмет только рассматривают: его никуда не кладут.",
-             "Este objeto solo se mira: no se coloca en ningún sitio.",
-             "Den här saken tittar man bara på: den placeras ingenstans.", "Bu eşyaya yalnızca bakılır: hiçbir yere konmaz.",
-             "Vật này chỉ để xem: không đặt vào đâu cả."]
+# Every item looked at leaves the bag once the lock or board it serves is done: it says so, as a
+# vanishing item read as lost.
+LOOK_ONLY = ["Only looked at, placed nowhere: it leaves the bag once its clue is used.",
+             "للنظر فقط ولا يوضع في أي مكان: يغادر الحقيبة بعد استخدام دليله.",
+             "Kun til at se på, sættes ingen steder: den forlader tasken, når ledetråden er brugt.",
+             "À regarder seulement, ne se pose nulle part : il quitte le sac une fois son indice utilisé.",
+             "Nur zum Ansehen, nirgends einzusetzen: es verlässt die Tasche, sobald sein Hinweis benutzt ist.",
+             "Μόνο για κοίταγμα, δεν μπαίνει πουθενά: φεύγει από την τσάντα όταν χρησιμοποιηθεί το στοιχείο του.",
+             "Solo da guardare, non va messo da nessuna parte: lascia la borsa quando il suo indizio è usato.",
+             "見るだけで、どこにも置かない：手がかりを使うとバッグから消える。",
+             "보기만 하고 어디에도 놓지 않아요: 단서를 쓰면 가방에서 사라집니다.",
+             "Hanya untuk dilihat, tidak diletakkan: ia keluar dari beg setelah petunjuknya digunakan.",
+             "Tylko do oglądania, nigdzie się go nie kładzie: znika z torby po użyciu wskazówki.",
+             "Só para olhar, não é colocado em lugar nenhum: sai da bolsa quando a pista é usada.",
+             "Только для осмотра, никуда не кладётся: уходит из сумки, когда подсказка использована.",
+             "Solo para mirar, no se coloca en ningún sitio: sale de la bolsa al usar su pista.",
+             "Bara att titta på, placeras ingenstans: den lämnar väskan när ledtråden är använd.",
+             "Yalnızca bakılır, hiçbir yere konmaz: ipucu kullanılınca çantadan çıkar.",
+             "Chỉ để xem, không đặt vào đâu: nó rời túi khi manh mối đã được dùng."]
 LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.",
              "عُدّ المصابيح التي يضيئها كل زر: إنها رمز صندوق في الغرفة 5.",
              "Tæl lamperne, som hver knap tænder: koden til en kiste i Rum 5.",
@@ -647,6 +721,12 @@ LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.
              "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
              "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
              "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
+PAGE_TURN = ["Tap the page to turn it.", "انقر على الصفحة لقلبها.", "Tryk på siden for at vende den.",
+             "Touchez la page pour la tourner.", "Tippe auf die Seite, um sie umzublättern.",
+             "Πάτησε τη σελίδα για να τη γυρίσεις.", "Tocca la pagina per girarla.", "ページをタップしてめくろう。",
+             "페이지를 눌러 넘기세요.", "Ketik halaman untuk menyelaknya.", "Dotknij strony, aby ją przewrócić.",
+             "Toque na página para virá-la.", "Коснитесь страницы, чтобы перевернуть её.", "Toca la página para pasarla.",
+             "Tryck på sidan för att vända den.", "Sayfayı çevirmek için dokun.", "Chạm vào trang để lật sang."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -665,4 +745,5 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    "PageTurn": PAGE_TURN,
                                     **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))

@@ -149,7 +149,7 @@ def check_level(n, spec, pkg_text, level_art):
         if (holes, icons) != want:
             problems.append(f"level {n}: hint {h} of {view} shows {holes} places and {icons} items; it has "
                             f"{want[0]} and takes {want[1]}")
-        rooms = {r for r in (level_art._item_room(s, i) for i in items) if r}
+        rooms = {r for r in (level_art.item_room(s, i) for i in items) if r}
         problems += rooms_named(n, h, view, rooms, frames, caps)
     # A lock's card that sends the player to its clue names the rooms its clue lies in.
     flags = level_art._flag_places(s)
@@ -169,7 +169,7 @@ def check_level(n, spec, pkg_text, level_art):
             item = level_art._paper_item(s, name) if how == "open" and not view else \
                 next((e["item"] for e in spec["examine"] if e["view"] == view), None)
             if item:
-                problems += rooms_named(n, h, p["view"], {level_art._item_room(s, item)} - {None}, frames, caps)
+                problems += rooms_named(n, h, p["view"], {level_art.item_room(s, item)} - {None}, frames, caps)
     for text, hs in words.items():
         if len({sort for _, sort in hs}) > 1:
             problems.append(f"level {n}: hints {[h for h, _ in hs]} say \"{text}\" and ask different things")

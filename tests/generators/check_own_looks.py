@@ -110,6 +110,15 @@ def checks(level_art, check):
         drawn[item] = re.search(r" fill=(\S+)", out[0]).group(1)
     check("own marks: hollow ones share no fill with the filled ones",
           not {drawn[i] for i in (4, 5, 6)} & {drawn[i] for i in (1, 2, 3)} and len({drawn[i] for i in (1, 2, 3)}) == 3)
+    # Apart: no two of 35 alike, and none in a colour that reads as another in the same shape.
+    near = {level_art.OWN_MARK_COLOURS[k] for k in level_art.OWN_MARK_NEAR}
+    apart = []
+    for item, draw in level_art.own_marks(list(range(1, 36)), apart=True).items():
+        drawn = []
+        draw(drawn.append, 0, 0)
+        apart.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
+    check("own marks apart: 35 items, 35 looks, no near colour",
+          len(set(apart)) == 35 and not any(f"fill={c} " in look for look in apart for c in near))
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)

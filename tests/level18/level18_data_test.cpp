@@ -225,10 +225,8 @@ TEST(Level18Data, ACodeOrGoalReadsWhereTheBoardOrLockWaitingForItIsMet) {
   EXPECT_EQ(symbolOn("zoom25", "goal63"), goal) << "the window that wakes the board shows it too";
 }
 
-// A socket's or target's hint says where its items are found: every room one of them is handed
-// out or lies in, not the first item's room alone.
-TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
-  const auto spec = levelSpec();
+// {item: the scenes it is handed out or lies in}.
+std::map<int, std::set<std::string>> foundIn(const engine::LevelSpec& spec) {
   std::map<int, std::set<std::string>> found;
   auto handsOut = [&](const std::string& view, const std::vector<int>& items) {
     for (int i : items) found[i].insert(sceneOf(view));
@@ -237,6 +235,57 @@ TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
   for (const auto& [_, g] : spec.gates) handsOut(g.view, g.rewards);
   for (const auto& r : spec.views)
     for (const auto& p : r.pickUps) found[p.item].insert(sceneOf(r.label));
+  return found;
+}
+
+std::string englishOf(const std::string& key) {
+  const auto words = package().captions.find(key);
+  return words == package().captions.end() ? "no caption " + key : words->second.texts.at("english");
+}
+
+// A lock or board waiting for its clue says where: a lock whose clue lies in an item's view names
+// the room that item is found in (not the lock's own); a sleeping board names what wakes it, the
+// Book of zoom83 to be looked at again; and the symbols' tablet shows each symbol taken in its
+// place, not an empty square.
+TEST(Level18Data, WhatWaitsForItsClueNamesWhereItIs) {
+  const auto spec = levelSpec();
+  const auto found = foundIn(spec);
+  // The views that one item opens (the tablet opens for any of its four symbols).
+  std::map<std::string, std::vector<int>> itemOf;
+  for (const auto& e : spec.examine) itemOf[e.view].push_back(e.item);
+  int checked = 0;
+  for (const auto& l : lockRows()) {
+    const std::string prefix = "puzzlesolvedin";
+    if (l.lock.cluestr.rfind(prefix, 0) != 0) continue;
+    const auto& items = itemOf.at("iner" + l.lock.cluestr.substr(prefix.size()));
+    if (items.size() != 1) continue;
+    const int item = items.front();
+    ASSERT_EQ(found.at(item).size(), 1u) << item;
+    const std::string room = "Room " + found.at(item).begin()->substr(4) + ".";
+    const std::string n = std::to_string(l.n);
+    const std::string said = englishOf(symbolOn("zoom" + n, "puzz" + n + "_unarmed"));
+    EXPECT_NE(said.find(room), std::string::npos) << "lock " << l.n << ", item " << item << ": " << said;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 7) << "the locks whose clue is in an item of its own";
+  const std::map<std::string, std::string> asleep = {{"zoom63", "Room 3."}, {"zoom83", "again"}};
+  for (const auto& p : spec.skippables) {
+    if (p.dormantUntil.empty()) continue;
+    ASSERT_TRUE(asleep.count(p.view)) << p.view;
+    const std::string said = englishOf(symbolOn(p.view, p.clip + "_unarmed"));
+    EXPECT_NE(said.find(asleep.at(p.view)), std::string::npos) << p.view << ": " << said;
+  }
+  EXPECT_NE(englishOf(symbolOn("zoom83", "puzz83_unarmed")).find("Room 6"), std::string::npos)
+      << "the Book lies in Room 6";
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(symbolOn("iner5", "i" + std::to_string(k)), "Item") << "symbol place " << k << " draws its symbol";
+}
+
+// A socket's or target's hint says where its items are found: every room one of them is handed
+// out or lies in, not the first item's room alone.
+TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
+  const auto spec = levelSpec();
+  const auto found = foundIn(spec);
   std::vector<std::pair<std::string, std::vector<int>>> targets;
   for (const auto& t : spec.sockets) {
     std::vector<int> items = t.items;
@@ -253,7 +302,7 @@ TEST(Level18Data, EverySocketHintNamesEachRoomItsItemsAreFoundIn) {
     ASSERT_NE(words, package().captions.end()) << target << ": no words for " << hint;
     const std::string english = words->second.texts.at("english");
     for (int i : items)
-      for (const auto& scene : found[i]) {
+      for (const auto& scene : found.count(i) ? found.at(i) : std::set<std::string>{}) {
         const std::string room = "Room " + scene.substr(4);
         EXPECT_TRUE(english.find(room + ",") != std::string::npos ||
                     english.find(room + ".") != std::string::npos)

@@ -130,14 +130,23 @@ void addClips(engine::LevelSpec& spec) {
                                                .clickOpen = "puzzlesolvedin8",
                                                .resumeWhen = "puzzlesolvedin8",
                                                .resumeAt = "a2"};
-  book.steps["a2"] = [](Step& step) {
+  // Its page says it turns on while the second press is armed: the same page as before, it read
+  // as done with.
+  auto pageTurns = [](Step& step, bool armed) {
+    if (auto sign = step.api.timeline().findQuiet("turn8")) sign->setVisible(armed);
+  };
+  book.steps["a2"] = [pageTurns](Step& step) {
     step.clip.stop();
     step.api.enabletrue();
-    if (step.api.save().flag(solved(50)))
-      armPlayOn(step, "level18", "open4", "slide", [](platform::Clip& c) { c.play(); });
+    const bool armed = step.api.save().flag(solved(50));
+    pageTurns(step, armed);
+    if (armed) armPlayOn(step, "level18", "open4", "slide", [](platform::Clip& c) { c.play(); });
   };
   // The second opening comes to rest at "a3".
-  book.steps["a3"] = restDone("", "");
+  book.steps["a3"] = [pageTurns, done = restDone("", "")](Step& step) {
+    pageTurns(step, false);
+    done(step);
+  };
 
   // The lamp panel of zoom46 waits for its four symbols at "a1", its lamps at "a2" (the
   // controller's steps); once lock 47 is open it shows its last frame.
@@ -420,7 +429,11 @@ engine::LevelSpec levelSpec() {
     if (!l.lock.cluestr.empty()) words[zoom(l.n)].push_back(puzz(l.n) + "_unarmed");
   }
   words[zoom(34)].push_back(puzz(34) + "_unarmed");
+  // The boards asleep until their clue say what they wait for.
+  for (const auto& p : spec.skippables)
+    if (!p.dormantUntil.empty()) words[p.view].push_back(p.clip + "_unarmed");
   for (int k = 1; k <= 11; ++k) words[n("iner", k)].push_back("lookonly");
+  words["iner8"].push_back("turn8");
   for (auto& [label, clips] : words) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
