@@ -87,8 +87,9 @@ def render_level(level, tool, display, work):
     rooms = {r["name"]: r for r in plan.level_plan(d)}
     out_dir = os.path.join(work, "out")
     os.makedirs(out_dir, exist_ok=True)
-    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY,
-               look=level_art.ROOM_LOOKS[levels.LEVELS[level]["setting"]],
+    setting = levels.LEVELS[level]["setting"]
+    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY, look=level_art.ROOM_LOOKS[setting],
+               setting=setting,
                pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
                               out=os.path.join(out_dir, want[n]["file"])) for n in todo])
     jobs = os.path.join(work, "jobs.json")

@@ -6,11 +6,7 @@ import math
 
 import bpy
 
-# Each prop's width and height (metres) and the height its foot hangs at (0: it stands).
-SIZES = {"panel": (1.3, 1.0, 1.35), "niche": (1.0, 1.25, 1.0), "lever": (0.75, 1.35, 0.75),
-         "chest": (1.1, 0.8, 0.0), "shelf": (1.5, 2.3, 0.0), "winch": (1.5, 1.1, 0.0),
-         "seal": (1.35, 1.35, 1.05), "door": (1.5, 2.7, 0.0), "pedestal": (0.7, 1.1, 0.0),
-         "doorway": (1.5, 2.6, 0.0)}
+from render.plan import SIZES  # noqa: F401 (each prop's size, where the plain side lays rooms out)
 
 
 class Builder:
@@ -268,6 +264,38 @@ def weed(b, n=5):
     m = b.mats
     for k in range(n):
         b.cone(0.05, 0.4 + 0.12 * (k % 3), (0.09 * k - 0.2, 0, 0.2), m.weed, rot=(0.15 * (k - 2), 0.1 * k, 0))
+
+
+def old_wheel(b, lean=0.2, spokes=8):
+    """A cart's old wheel of worn wood leaning back on the wall, its iron tyre on its rim, turned
+    by `lean` about the upright."""
+    m = b.mats
+    r = 0.55
+    wheel = bpy.data.objects.new("wheel", None)
+    bpy.context.scene.collection.objects.link(wheel)
+    wheel.parent = b.root
+    wheel.location = (0, 0.15, r * math.cos(0.25) + 0.03)
+    wheel.rotation_euler = (math.pi / 2 - 0.25, 0, lean)
+    # Built flat about the wheel's own axle, then stood up by its parent.
+    parts = [b.torus(r, 0.05, (0, 0, 0), m.dark_wood, rot=(0, 0, 0)),
+             b.torus(r + 0.03, 0.02, (0, 0, 0), m.iron, rot=(0, 0, 0)),
+             b.cylinder(0.1, 0.16, (0, 0, 0), m.wood, verts=16)]
+    for k in range(spokes):
+        a = 2 * math.pi * k / spokes
+        parts.append(b.box((0.045, r - 0.08, 0.045), ((r / 2) * math.cos(a), (r / 2) * math.sin(a), 0), m.wood,
+                           rot=(0, 0, a - math.pi / 2), bevel=0))
+    for o in parts:
+        o.parent = wheel
+
+
+def feathers(b, n=4):
+    """Fallen feathers: each a pale vane on its dark quill, lying fanned on the floor."""
+    m = b.mats
+    for k in range(n):
+        a = 0.5 * (k - (n - 1) / 2)
+        vane = b.sphere(0.12, (0.12 * k - 0.2, 0.05 * k, 0.012), m.parchment, scale=(0.35, 1.6, 0.06))
+        vane.rotation_euler = (0, 0, a)
+        b.cylinder(0.008, 0.42, (0.12 * k - 0.2, 0.05 * k, 0.02), m.dark_wood, rot=(math.pi / 2, 0, a), verts=8)
 
 
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
