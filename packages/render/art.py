@@ -114,6 +114,10 @@ def render_level(level, tool, display, work):
         shutil.move(src, os.path.join(directory, picture["file"]))
         with open(os.path.join(directory, picture["file"]), "rb") as f:
             data = f.read()
+        # A picture now written in another format leaves no file of its old one behind.
+        was = have["pictures"].get(name, {}).get("file")
+        if was and was != picture["file"] and os.path.exists(os.path.join(directory, was)):
+            os.remove(os.path.join(directory, was))
         have["pictures"][name] = manifest.entry(d, name, picture, kit, data, dict(info, seconds=seconds))
         manifest.write(directory, have)
         done += 1

@@ -300,7 +300,7 @@ def pictures(d):
                     continue
                 for st in o["states"]:
                     name = f"{view}.{st}" if view == o["name"] else f"{view}.{o['name']}.{st}"
-                    out[name] = dict(kind="layer", view=view, room=room["name"], file=f"{name}.png",
+                    out[name] = dict(kind="layer", view=view, room=room["name"], file=f"{name}.webp",
                                      rows=sorted(rows), state={o["name"]: st}, object=o["name"])
     for p in out.values():
         p["level"] = n
