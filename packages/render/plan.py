@@ -5,6 +5,7 @@ that come of them: a background per scene and per close-up, a layer per state an
 each view that sees it. Each picture lists the description rows it comes from. Plain Python: the
 stale check runs it without Blender."""
 import json
+import math
 import os
 import sys
 
@@ -273,6 +274,21 @@ def _middle_first(cells, n):
     eye = 1.9
     chosen = sorted(cells, key=lambda c: (abs(c[1] + c[3] / 2 - eye), c[0]))[:n]
     return sorted(chosen, key=lambda c: (-c[1], c[0]))
+
+
+def face_places(face, count, width=SIZES["panel"][0], height=SIZES["panel"][1]):
+    """(step, [(x, dz)]) of the wheels or stones a face `width` by `height` metres carries: the
+    distance between two and each one's middle from the face's (dz up). The render cuts them in
+    and the level's art draws the engine's over them, so both read them here. Wheels stand in a
+    row; stones in a row up to ROW_AT_MOST, more in a grid as near square as they go (a pad of
+    sixteen four by four)."""
+    if face == "wheels":
+        step = min(0.28, (width - 0.3) / max(1, count))
+        return step, [((i - (count - 1) / 2) * step, 0.0) for i in range(count)]
+    cols = count if count <= ROW_AT_MOST else math.ceil(math.sqrt(count))
+    rows = math.ceil(count / max(1, cols))
+    step = min(0.3, (width - 0.3) / max(1, cols), (height - 0.2) / rows if rows > 1 else 1.0)
+    return step, [((i % cols - (cols - 1) / 2) * step, ((rows - 1) / 2 - i // cols) * step) for i in range(count)]
 
 
 def room_rows(room):

@@ -6,7 +6,8 @@ import math
 
 import bpy
 
-from render.plan import SIZES  # noqa: F401 (each prop's size, where the plain side lays rooms out)
+# Each prop's size and where a face's wheels and stones lie: the plain side lays rooms out by them.
+from render.plan import SIZES, face_places  # noqa: F401
 
 
 class Builder:
@@ -63,17 +64,13 @@ def _face(b, face, count, w, h, y, z0):
     stones to press, a recessed board, hollows."""
     m = b.mats
     cx, cz = 0.0, z0 + h / 2
-    if face == "wheels":
-        step = min(0.28, (w - 0.3) / max(1, count))
-        for i in range(count):
-            x = (i - (count - 1) / 2) * step
-            b.box((step * 0.75, 0.06, 0.34), (x, y - 0.01, cz), m.hollow)
-            b.cylinder(step * 0.3, step * 0.6, (x, y - 0.04, cz), m.bronze, rot=(0, math.pi / 2, 0))
-    elif face == "stones":
-        step = min(0.3, (w - 0.3) / max(1, count))
-        for i in range(count):
-            x = (i - (count - 1) / 2) * step
-            b.cylinder(step * 0.38, 0.08, (x, y - 0.04, cz), m.stone, rot=(math.pi / 2, 0, 0), bevel=0.01)
+    if face in ("wheels", "stones"):
+        step, places = face_places(face, count, w, h)
+        for x, dz in places:
+            if face == "wheels":
+                _wheel_slot(b, x, y, cz + dz, step)
+            else:
+                b.cylinder(step * 0.38, 0.08, (x, y - 0.04, cz + dz), m.stone, rot=(math.pi / 2, 0, 0), bevel=0.01)
     elif face == "board":
         b.box((w * 0.72, 0.04, h * 0.62), (cx, y - 0.005, cz), m.hollow)
         b.box((w * 0.78, 0.05, 0.05), (cx, y - 0.02, cz + h * 0.33), m.trim)
@@ -86,6 +83,12 @@ def _face(b, face, count, w, h, y, z0):
     else:
         b.torus(min(w, h) * 0.28, 0.025, (cx, y - 0.02, cz), m.trim)
         b.cylinder(min(w, h) * 0.12, 0.05, (cx, y - 0.02, cz), m.trim, rot=(math.pi / 2, 0, 0))
+
+
+def _wheel_slot(b, x, y, z, step, high=0.34):
+    """A code wheel's slot cut in a face at `y`, its bronze drum turning in it."""
+    b.box((step * 0.75, 0.06, high), (x, y - 0.01, z), b.mats.hollow)
+    b.cylinder(step * 0.3, step * 0.6, (x, y - 0.04, z), b.mats.bronze, rot=(0, math.pi / 2, 0))
 
 
 def panel(b, state, face, count, variant):
@@ -145,6 +148,11 @@ def chest(b, state, face, count, variant):
     else:
         b.box((w + 0.02, d + 0.02, h - body), (0, -0.45, body + (h - body) / 2), m.wood, bevel=0.04)
         b.box((0.16, 0.04, 0.2), (0, -0.45 - d / 2 - 0.02, body), m.gold, bevel=0.01)
+    if face == "wheels":
+        # A chest that opens to a code carries its wheels across its front, under the catch.
+        step, places = face_places("wheels", count, w)
+        for x, _ in places:
+            _wheel_slot(b, x, -0.45 - d / 2 - 0.01, body * 0.42, step, high=0.2)
 
 
 def shelf(b, state, face, count, variant):

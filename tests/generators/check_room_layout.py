@@ -4,7 +4,8 @@ rendered: a room of a few objects keeps them in one row along its back wall, in 
 description's order, clear of its doorways; a crowded room lays them in courses up the wall,
 what stands on the floor in a row brought forward, what hangs in the wall's cells, and as the
 scene's camera sees them none lies over another or over a doorway, each stays on the wall and
-large enough to find; no two rooms of a level are the same size.
+large enough to find; no two rooms of a level are the same size; a face's wheels and stones lie
+on it, apart, in a row or (many stones) a grid.
 
     check_room_layout.py REPO"""
 import itertools
@@ -105,6 +106,23 @@ def checks(level_art, check):
                   for n, p in ((o["name"], o["prop"]) for o in r["objects"])}
         check(f"{what}: what hangs in the listed order, read row by row",
               sorted(hung, key=lambda n: (-round(middle[n], 3), at[n][0])) == hung)
+
+    # A face's wheels and stones: on the face, a step apart, centred; a few in a row, many stones
+    # in a grid as near square as they go.
+    w, h = plan.SIZES["panel"][:2]
+    for face, count, cols in (("wheels", 4, 4), ("wheels", 6, 6), ("stones", 4, 4), ("stones", 5, 5),
+                              ("stones", 9, 3), ("stones", 16, 4), ("stones", 7, 3)):
+        step, at = plan.face_places(face, count)
+        what = f"{count} {face}"
+        check(f"{what}: one place each", len(at) == count)
+        check(f"{what}: on the face", all(abs(x) + step / 2 <= w / 2 and abs(dz) + step / 2 <= h / 2 for x, dz in at))
+        check(f"{what}: {cols} across", len({round(x, 6) for x, _ in at}) == cols)
+        check(f"{what}: centred", abs(sum({round(x, 6) for x, _ in at})) < 1e-6)
+        check(f"{what}: a step apart", all(max(abs(a[0] - b[0]), abs(a[1] - b[1])) >= step - 1e-9
+                                          for a, b in itertools.combinations(at, 2)))
+        check(f"{what}: read row by row", at == sorted(at, key=lambda p: (-round(p[1], 6), p[0])))
+    check("four wheels as the panels have had them", plan.face_places("wheels", 4)[1] ==
+          [((i - 1.5) * 0.25, 0.0) for i in range(4)])
 
     # No two of nine rooms the same size; the first three as they have always been built.
     shapes = [plan.shape(i) for i in range(9)]
