@@ -120,7 +120,9 @@ def level_plan(d):
             prop = prop_of(spec, z, own)
             objects.append(dict(name=f"zoom{z}", prop=prop, states=states_of(d, z, prop), rows=rows_of(d, z),
                                 **carving(spec, z)))
-        doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0)
+        # A scene's exit door is an object of its room with no close-up of its own.
+        doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
+                      exit=True)
                  for k, row in enumerate(d["doors"]) if row["view"] == room]
         # The rooms are walked in order: back to the one before, on to the one after.
         ways = ([dict(to=rooms[i - 1], side="back")] if i > 0 else []) + \
@@ -307,7 +309,7 @@ def pictures(d):
     n = d["level"]
     for room in level_plan(d):
         rows = room_rows(room)
-        views = [room["name"]] + [o["name"] for o in room["objects"] if o["prop"] != "door"]
+        views = [room["name"]] + [o["name"] for o in room["objects"] if not o.get("exit")]
         for view in views:
             out[f"{view}"] = dict(kind="background", view=view, room=room["name"], file=f"{view}.jpg",
                                   rows=sorted(rows), state={})
