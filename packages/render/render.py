@@ -25,6 +25,11 @@ def settings(size, threads, samples):
     r.threads_mode = "FIXED"
     r.threads = threads
     r.film_transparent = False
+    # No date, time or render time written into the file: the same scene renders to the same
+    # bytes, so a render again changes a package only where its pixels change.
+    for flag in dir(r):
+        if flag.startswith("use_stamp"):
+            setattr(r, flag, False)
     e = scene.eevee
     e.taa_render_samples = samples
     e.use_soft_shadows = True
