@@ -4589,6 +4589,15 @@ def render_picture(name):
     return "R_" + name.replace(".", "_")
 
 
+# The package's format of a render by its file's ending: backgrounds JPEG, layers WebP with alpha.
+RENDER_FORMATS = {".jpg": "jpeg", ".png": "png", ".webp": "webp"}
+
+
+def render_format(file):
+    """The package's name of the format of render file `file` (its bytes' own)."""
+    return RENDER_FORMATS[os.path.splitext(file)[1]]
+
+
 def render_pictures(level, root="."):
     """The package's `picture` lines of every render of the level, its bytes as base64."""
     lines = []
@@ -4596,7 +4605,7 @@ def render_pictures(level, root="."):
     for name, entry in sorted(render_manifest(level, root).items()):
         with open(os.path.join(art, entry["file"]), "rb") as f:
             data = base64.b64encode(f.read()).decode("ascii")
-        lines.append(f"picture {render_picture(name)} {'jpeg' if entry['file'].endswith('.jpg') else 'png'}")
+        lines.append(f"picture {render_picture(name)} {render_format(entry['file'])}")
         lines += ["  " + data[i:i + 76] for i in range(0, len(data), 76)]
     return lines
 

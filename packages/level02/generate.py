@@ -209,19 +209,21 @@ def layer(n, view, state, span):
     level_art.render_layer(w, ART, name, box_of(n, view), f" span={span}")
 
 
-# A panel's face (packages/render/props.py): 1.3 m wide, its middle 1.85 m up; wheels 0.25 m apart.
+# A panel's face (packages/render/props.py): 1.3 m wide, its middle 1.85 m up; its wheels and
+# stones where the render cut them (plan.face_places).
 PANEL_MID = 1.85
 clip_head("Lock2", 2, labels=" labels=a1:2")
 WHEELS = PUZZLES[2]["lock"]["wheels"]
-for i in range(WHEELS):
-    x, y = centred(2, (i - (WHEELS - 1) / 2) * min(0.28, 1.0 / WHEELS), PANEL_MID, 44)
+_, WHEEL_AT = plan.face_places("wheels", WHEELS)
+for i, (wx, _) in enumerate(WHEEL_AT):
+    x, y = centred(2, wx, PANEL_MID, 44)
     w(f"  place q{i + 1} Wheel x={x} y={y - 3} span=1..1")
 rewards(2, z=1.5)
 # The hall's copy of the lock: its drums bare, since only the close-up's turn (a copy that showed
 # digits showed the first ones for good, whatever the lock was set to).
 clip_head("Lock2Copy", 2)
-for i in range(WHEELS):
-    x, y = centred(2, (i - (WHEELS - 1) / 2) * min(0.28, 1.0 / WHEELS), PANEL_MID, 44)
+for wx, _ in WHEEL_AT:
+    x, y = centred(2, wx, PANEL_MID, 44)
     w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput")
 w()
 w("# The stiff lever: upright and rusted in its slot until oiled, then thrown down (the rendered")
@@ -238,8 +240,10 @@ lever("zoom3")
 w()
 STONES = len(PUZZLES[5]["taps"]["buttons"])
 clip_head("Stones5", 5)
-sx, sy = centred(5, -(STONES - 1) / 2 * min(0.3, 1.0 / STONES), PANEL_MID, 44)
-step = metres(5, min(0.3, 1.0 / STONES))
+# One row of them: the engine's stones stand dx apart from the first.
+STONE_STEP, STONE_AT = plan.face_places("stones", STONES)
+sx, sy = centred(5, STONE_AT[0][0], PANEL_MID + STONE_AT[0][1], 44)
+step = metres(5, STONE_STEP)
 w(f"  place q1..q{STONES} Two x={sx} y={sy} dx={step:.1f} span=1..1")
 level_art.stone_numbers(w, STONES, sx, sy, round(step, 1))
 rewards(5, z=1.5)

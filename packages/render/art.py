@@ -87,8 +87,9 @@ def render_level(level, tool, display, work):
     rooms = {r["name"]: r for r in plan.level_plan(d)}
     out_dir = os.path.join(work, "out")
     os.makedirs(out_dir, exist_ok=True)
-    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY,
-               look=level_art.ROOM_LOOKS[levels.LEVELS[level]["setting"]],
+    setting = levels.LEVELS[level]["setting"]
+    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY, look=level_art.ROOM_LOOKS[setting],
+               setting=setting,
                pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
                               out=os.path.join(out_dir, want[n]["file"])) for n in todo])
     jobs = os.path.join(work, "jobs.json")
@@ -113,6 +114,10 @@ def render_level(level, tool, display, work):
         shutil.move(src, os.path.join(directory, picture["file"]))
         with open(os.path.join(directory, picture["file"]), "rb") as f:
             data = f.read()
+        # A picture now written in another format leaves no file of its old one behind.
+        was = have["pictures"].get(name, {}).get("file")
+        if was and was != picture["file"] and os.path.exists(os.path.join(directory, was)):
+            os.remove(os.path.join(directory, was))
         have["pictures"][name] = manifest.entry(d, name, picture, kit, data, dict(info, seconds=seconds))
         manifest.write(directory, have)
         done += 1

@@ -4,7 +4,7 @@ fills the view's middle. Runs inside Blender."""
 import bpy
 from mathutils import Vector
 
-from render import rooms
+from render import plan, rooms
 
 LENS = 20.0       # the scene's lens (mm, on a 36 mm wide sensor)
 CLOSE_LENS = 35.0
@@ -28,7 +28,7 @@ def _camera(name, at, target, lens):
 
 
 def scene_camera(room):
-    return _camera("scene", (0, -3.0, 1.8), (0, rooms.DEPTH, 1.75), LENS)
+    return _camera("scene", (0, plan.CAMERA_Y, plan.CAMERA_Z), (0, rooms.DEPTH, 1.75), LENS)
 
 
 def closeup_camera_on(points, aspect):

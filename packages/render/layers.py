@@ -1,6 +1,7 @@
 """Where a prop lies in a view, and a state's layer cut out of a render: Eevee catches no shadow
 on its own, so a layer is the patch of the view rendered again with the object in that state,
-its shadow and light with it, cut out with a soft-edged mask a little larger than the object.
+its shadow and light with it, cut out with a soft-edged mask a little larger than the object
+(WebP with alpha).
 Runs inside Blender."""
 import bpy
 from bpy_extras.object_utils import world_to_camera_view
@@ -8,6 +9,9 @@ from mathutils import Vector
 
 
 FEATHER = 10      # pixels over which a layer's edge fades out
+# A layer is written as WebP with alpha at this quality: a twentieth of a PNG's bytes, and no
+# difference to be seen over the background.
+QUALITY = 85
 MARGIN = 0.18     # of the object's size, round it, for its shadow and the light it throws
 
 
@@ -75,7 +79,7 @@ def edge(i, n):
 
 
 def cut(rendered, box, out):
-    """Writes to `out` (PNG with alpha) the patch `box` of the render file `rendered`, masked."""
+    """Writes to `out` (WebP with alpha) the patch `box` of the render file `rendered`, masked."""
     img = bpy.data.images.load(rendered)
     full_w, full_h = img.size
     px = img.pixels[:]
@@ -91,9 +95,12 @@ def cut(rendered, box, out):
         patch += line
     layer = bpy.data.images.new("layer", w, h, alpha=True)
     layer.pixels.foreach_set(patch)
-    layer.filepath_raw = out
-    layer.file_format = "PNG"
-    layer.save()
+    scene = bpy.context.scene
+    fmt = scene.render.image_settings
+    fmt.file_format, fmt.color_mode, fmt.quality = "WEBP", "RGBA", QUALITY
+    # The patch is the render's pixels as shown already: written as they are, not toned again.
+    scene.view_settings.view_transform, scene.view_settings.look = "Standard", "None"
+    layer.save_render(out, scene=scene)
     bpy.data.images.remove(layer)
     bpy.data.images.remove(img)
 

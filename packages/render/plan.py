@@ -5,12 +5,38 @@ that come of them: a background per scene and per close-up, a layer per state an
 each view that sees it. Each picture lists the description rows it comes from. Plain Python: the
 stale check runs it without Blender."""
 import json
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import level_art  # noqa: E402
 from render.levels import LEVELS  # noqa: E402
+
+# Each prop's width and height (metres) and the height its foot hangs at (0: it stands).
+SIZES = {"panel": (1.3, 1.0, 1.35), "niche": (1.0, 1.25, 1.0), "lever": (0.75, 1.35, 0.75),
+         "chest": (1.1, 0.8, 0.0), "shelf": (1.5, 2.3, 0.0), "winch": (1.5, 1.1, 0.0),
+         "seal": (1.35, 1.35, 1.05), "door": (1.5, 2.7, 0.0), "pedestal": (0.7, 1.1, 0.0),
+         "doorway": (1.5, 2.6, 0.0)}
+DEPTH = 4.0     # the back wall's plane, y
+# The back wall's x at which the scene camera's view reaches the strip (x 730 of the stage), less
+# the depth of what stands before the wall.
+CLEAR_OF_STRIP = 4.6
+SCALE = 1.35    # the props' size in the room: larger than life, so each reads at a glance
+GAP = 0.4       # between two objects of a row
+# A row of objects that would shrink below this scale, or of more than ROW_AT_MOST, is laid in
+# courses up the wall instead: a longer row on the floor and wall crowds what stands forward
+# into what hangs beside it.
+ROW_AT_LEAST = 0.5
+ROW_AT_MOST = 5
+# Hung over a doorway, an object keeps this far above its lintel, and beside it this far off.
+OVER_DOORWAY = 0.35
+BESIDE_DOORWAY = 0.25
+# How far what stands on the floor of a room laid in courses comes forward of the wall, and where
+# the scene's camera stands (render/cameras.py), from which it keeps its place in the view.
+FORWARD = 1.5
+CAMERA_Y, CAMERA_Z = -3.0, 1.8
+
 
 # The states a prop can show beside its first ("shut"): an opened chest, lever or door; a seal or
 # axle with its items in.
@@ -94,7 +120,9 @@ def level_plan(d):
             prop = prop_of(spec, z, own)
             objects.append(dict(name=f"zoom{z}", prop=prop, states=states_of(d, z, prop), rows=rows_of(d, z),
                                 **carving(spec, z)))
-        doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0)
+        # A scene's exit door is an object of its room with no close-up of its own.
+        doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
+                      exit=True)
                  for k, row in enumerate(d["doors"]) if row["view"] == room]
         # The rooms are walked in order: back to the one before, on to the one after.
         ways = ([dict(to=rooms[i - 1], side="back")] if i > 0 else []) + \
@@ -102,6 +130,167 @@ def level_plan(d):
         rows = {f"views.{room}": d["views"][room]}
         plan.append(dict(name=room, index=i, objects=objects + doors, ways=ways, rows=rows))
     return plan
+
+
+def shape(index):
+    """The room's width and height by its index: no two rooms of a level the same size (the
+    first three as the kit has always built them, the next three each a little wider and higher)."""
+    band = (index // 3) % 3
+    return 10.0 + 0.8 * (index % 3) + 0.3 * band, 4.2 + 0.35 * ((index + 1) % 3) + 0.25 * band
+
+
+def _span(room):
+    width, _ = shape(room["index"])
+    # A wide room's right end lies under the strip, seen from the scene's camera.
+    return -width / 2 + 0.9, min(width / 2 - 0.9, CLEAR_OF_STRIP)
+
+
+def way_at(room, side):
+    """Where the doorway of way `side` stands in the back wall: on at its right end, back at its
+    left, as the ways' words read (its middle's x)."""
+    x = _span(room)[1] - SIZES["doorway"][0] / 2
+    return x if side == "on" else -x
+
+
+def _row_bounds(room):
+    """Where a row of the room's objects may run along the back wall: its span less each
+    doorway's. What stands on the floor comes forward and so, seen from the middle, out towards
+    the sides: a wide margin keeps it off the doorway's box."""
+    left, right = _span(room)
+    sides = {w["side"] for w in room["ways"]}
+    return (left + (SIZES["doorway"][0] + 0.8 if "back" in sides else 0),
+            right - (SIZES["doorway"][0] + 0.8 if "on" in sides else 0))
+
+
+def _row_scale(room):
+    """The share of its size each object keeps in one row along the back wall."""
+    left, right = _row_bounds(room)
+    sizes = [SIZES[o["prop"]][0] * SCALE for o in room["objects"]]
+    need = sum(sizes) + GAP * (len(sizes) - 1)
+    return min(1.0, (right - left) / need) if need else 1.0
+
+
+def in_courses(room):
+    """Whether the room's objects are laid in courses up its back wall (layout), not in a row."""
+    return len(room["objects"]) > ROW_AT_MOST or _row_scale(room) < ROW_AT_LEAST
+
+
+def layout(room):
+    """{object: (x, y, z, scale)} of the room's objects on the back wall: x of its middle, y of
+    the plane it backs onto, z of its root (0: as the prop hangs or stands of itself). Left to
+    right in the description's order, clear of the doorways, in one row along the wall while that
+    keeps them large enough; a room of more objects lays them in courses up the wall, what stands
+    on the floor in the lowest."""
+    if in_courses(room):
+        left, right = _span(room)
+        return _courses(room, left, right, {w["side"] for w in room["ways"]})
+    row_left, row_right = _row_bounds(room)
+    k = _row_scale(room)
+    sizes = [SIZES[o["prop"]][0] * SCALE for o in room["objects"]]
+    need = sum(sizes) + GAP * (len(sizes) - 1)
+    x = row_left + ((row_right - row_left) - need * k) / 2
+    out = {}
+    for o, s in zip(room["objects"], sizes):
+        out[o["name"]] = (x + s * k / 2, DEPTH, 0.0, k * SCALE)
+        x += (s + GAP) * k
+    return out
+
+
+def _cells(room, left, right, sides, cols, rows, bottom):
+    """The cells of a grid of `cols` x `rows` over the back wall from `bottom` up, lowest row
+    first, less those a doorway takes: [(x0, z0, width, height)]."""
+    _, height = shape(room["index"])
+    top = height - 0.45
+    cw, ch = (right - left) / cols, (top - bottom) / rows
+    ways = [way_at(room, side) for side in sides]
+    dw, dh = SIZES["doorway"][0] / 2 + BESIDE_DOORWAY, SIZES["doorway"][1] + OVER_DOORWAY
+    out = []
+    for r in range(rows):
+        for c in range(cols):
+            x0, z0 = left + c * cw, bottom + r * ch
+            if any(x0 < wx + dw and wx - dw < x0 + cw and z0 < dh for wx in ways):
+                continue
+            out.append((x0, z0, cw, ch))
+    return out
+
+
+def _courses(room, left, right, sides):
+    """The room's objects laid in courses: what stands in a row on the floor between the
+    doorways, brought forward; what hangs in the grid over the wall above it (and over the
+    doorways) that lets the least of them be largest, each filling its cell."""
+    objects = room["objects"]
+    standing = [o for o in objects if SIZES[o["prop"]][2] == 0]
+    hung = [o for o in objects if SIZES[o["prop"]][2] != 0]
+    out = {}
+    # Seen from the camera, a thing FORWARD of the wall looks `grow` times as large as on it.
+    grow = (DEPTH - CAMERA_Y) / (DEPTH - FORWARD - CAMERA_Y)
+    bottom = 0.1
+    if standing:
+        ways = [way_at(room, side) for side in sides]
+        half = SIZES["doorway"][0] / 2 + BESIDE_DOORWAY
+        lo = max([left] + [x + half for x in ways if x < 0])
+        hi = min([right] + [x - half for x in ways if x > 0])
+        # A narrow thing grows until its narrow side is as wide as the others'.
+        least = max(min(SIZES[o["prop"]][:2]) for o in standing)
+        grows = [max(1.0, least / min(SIZES[o["prop"]][:2])) for o in standing]
+        widths = [SIZES[o["prop"]][0] * g for o, g in zip(standing, grows)]
+        # Each as large as the row lets it look, three tenths of the widest between two.
+        gap = 0.3 * max(widths)
+        k = min(SCALE, 0.95 * (hi - lo) / (sum(widths) + gap * (len(widths) + 1)))
+        x = (lo + hi) / 2 - k * (sum(widths) + gap * (len(widths) - 1)) / 2
+        for o, w, g in zip(standing, widths, grows):
+            # Its middle where it looks to stand on the wall, its size as it looks there.
+            out[o["name"]] = ((x + w * k / 2) / grow, DEPTH - FORWARD, 0.0, k * g / grow)
+            x += (w + gap) * k
+        # The highest of them, as high as it looks on the wall.
+        top = max(SIZES[o["prop"]][1] * out[o["name"]][3] for o in standing)
+        bottom = CAMERA_Z + (top - CAMERA_Z) * grow + 0.2
+
+    def fill(o, cw, ch):
+        w, h, _ = SIZES[o["prop"]]
+        # A panel's cornice and crown stand out of its size: a little room round it.
+        return min(SCALE, cw * 0.8 / w, ch * 0.7 / h)
+
+    best = None
+    for cols in range(1, len(hung) + 3):
+        for rows in range(1, 6):
+            cells = _cells(room, left, right, sides, cols, rows, bottom)
+            if len(cells) < len(hung) or not cells:
+                continue
+            # The least side any of them shows, in metres: what a player must find and press.
+            least = min((min(SIZES[o["prop"]][:2]) * fill(o, *cells[0][2:]) for o in hung), default=0.0)
+            if best is None or least > best[0] + 1e-9:
+                best = (least, cells)
+    if best is None:
+        raise ValueError(f"{room['name']}: {len(hung)} hung objects do not fit its back wall")
+    for o, (x0, z0, cw, ch) in zip(hung, _middle_first(best[1], len(hung))):
+        w, h, foot = SIZES[o["prop"]]
+        k = fill(o, cw, ch)
+        out[o["name"]] = (x0 + cw / 2, DEPTH, z0 + (ch - h * k) / 2 - foot * k, k)
+    return {o["name"]: out[o["name"]] for o in objects}
+
+
+def _middle_first(cells, n):
+    """The `n` cells of `cells` nearest the wall's eye height, in reading order (top row first,
+    left to right)."""
+    eye = 1.9
+    chosen = sorted(cells, key=lambda c: (abs(c[1] + c[3] / 2 - eye), c[0]))[:n]
+    return sorted(chosen, key=lambda c: (-c[1], c[0]))
+
+
+def face_places(face, count, width=SIZES["panel"][0], height=SIZES["panel"][1]):
+    """(step, [(x, dz)]) of the wheels or stones a face `width` by `height` metres carries: the
+    distance between two and each one's middle from the face's (dz up). The render cuts them in
+    and the level's art draws the engine's over them, so both read them here. Wheels stand in a
+    row; stones in a row up to ROW_AT_MOST, more in a grid as near square as they go (a pad of
+    sixteen four by four)."""
+    if face == "wheels":
+        step = min(0.28, (width - 0.3) / max(1, count))
+        return step, [((i - (count - 1) / 2) * step, 0.0) for i in range(count)]
+    cols = count if count <= ROW_AT_MOST else math.ceil(math.sqrt(count))
+    rows = math.ceil(count / max(1, cols))
+    step = min(0.3, (width - 0.3) / max(1, cols), (height - 0.2) / rows if rows > 1 else 1.0)
+    return step, [((i % cols - (cols - 1) / 2) * step, ((rows - 1) / 2 - i // cols) * step) for i in range(count)]
 
 
 def room_rows(room):
@@ -120,7 +309,7 @@ def pictures(d):
     n = d["level"]
     for room in level_plan(d):
         rows = room_rows(room)
-        views = [room["name"]] + [o["name"] for o in room["objects"] if o["prop"] != "door"]
+        views = [room["name"]] + [o["name"] for o in room["objects"] if not o.get("exit")]
         for view in views:
             out[f"{view}"] = dict(kind="background", view=view, room=room["name"], file=f"{view}.jpg",
                                   rows=sorted(rows), state={})
@@ -129,7 +318,7 @@ def pictures(d):
                     continue
                 for st in o["states"]:
                     name = f"{view}.{st}" if view == o["name"] else f"{view}.{o['name']}.{st}"
-                    out[name] = dict(kind="layer", view=view, room=room["name"], file=f"{name}.png",
+                    out[name] = dict(kind="layer", view=view, room=room["name"], file=f"{name}.webp",
                                      rows=sorted(rows), state={o["name"]: st}, object=o["name"])
     for p in out.values():
         p["level"] = n

@@ -6,11 +6,8 @@ import math
 
 import bpy
 
-# Each prop's width and height (metres) and the height its foot hangs at (0: it stands).
-SIZES = {"panel": (1.3, 1.0, 1.35), "niche": (1.0, 1.25, 1.0), "lever": (0.75, 1.35, 0.75),
-         "chest": (1.1, 0.8, 0.0), "shelf": (1.5, 2.3, 0.0), "winch": (1.5, 1.1, 0.0),
-         "seal": (1.35, 1.35, 1.05), "door": (1.5, 2.7, 0.0), "pedestal": (0.7, 1.1, 0.0),
-         "doorway": (1.5, 2.6, 0.0)}
+# Each prop's size and where a face's wheels and stones lie: the plain side lays rooms out by them.
+from render.plan import SIZES, face_places  # noqa: F401
 
 
 class Builder:
@@ -67,17 +64,13 @@ def _face(b, face, count, w, h, y, z0):
     stones to press, a recessed board, hollows."""
     m = b.mats
     cx, cz = 0.0, z0 + h / 2
-    if face == "wheels":
-        step = min(0.28, (w - 0.3) / max(1, count))
-        for i in range(count):
-            x = (i - (count - 1) / 2) * step
-            b.box((step * 0.75, 0.06, 0.34), (x, y - 0.01, cz), m.hollow)
-            b.cylinder(step * 0.3, step * 0.6, (x, y - 0.04, cz), m.bronze, rot=(0, math.pi / 2, 0))
-    elif face == "stones":
-        step = min(0.3, (w - 0.3) / max(1, count))
-        for i in range(count):
-            x = (i - (count - 1) / 2) * step
-            b.cylinder(step * 0.38, 0.08, (x, y - 0.04, cz), m.stone, rot=(math.pi / 2, 0, 0), bevel=0.01)
+    if face in ("wheels", "stones"):
+        step, places = face_places(face, count, w, h)
+        for x, dz in places:
+            if face == "wheels":
+                _wheel_slot(b, x, y, cz + dz, step)
+            else:
+                b.cylinder(step * 0.38, 0.08, (x, y - 0.04, cz + dz), m.stone, rot=(math.pi / 2, 0, 0), bevel=0.01)
     elif face == "board":
         b.box((w * 0.72, 0.04, h * 0.62), (cx, y - 0.005, cz), m.hollow)
         b.box((w * 0.78, 0.05, 0.05), (cx, y - 0.02, cz + h * 0.33), m.trim)
@@ -90,6 +83,12 @@ def _face(b, face, count, w, h, y, z0):
     else:
         b.torus(min(w, h) * 0.28, 0.025, (cx, y - 0.02, cz), m.trim)
         b.cylinder(min(w, h) * 0.12, 0.05, (cx, y - 0.02, cz), m.trim, rot=(math.pi / 2, 0, 0))
+
+
+def _wheel_slot(b, x, y, z, step, high=0.34):
+    """A code wheel's slot cut in a face at `y`, its bronze drum turning in it."""
+    b.box((step * 0.75, 0.06, high), (x, y - 0.01, z), b.mats.hollow)
+    b.cylinder(step * 0.3, step * 0.6, (x, y - 0.04, z), b.mats.bronze, rot=(0, math.pi / 2, 0))
 
 
 def panel(b, state, face, count, variant):
@@ -149,6 +148,11 @@ def chest(b, state, face, count, variant):
     else:
         b.box((w + 0.02, d + 0.02, h - body), (0, -0.45, body + (h - body) / 2), m.wood, bevel=0.04)
         b.box((0.16, 0.04, 0.2), (0, -0.45 - d / 2 - 0.02, body), m.gold, bevel=0.01)
+    if face == "wheels":
+        # A chest that opens to a code carries its wheels across its front, under the catch.
+        step, places = face_places("wheels", count, w)
+        for x, _ in places:
+            _wheel_slot(b, x, -0.45 - d / 2 - 0.01, body * 0.42, step, high=0.2)
 
 
 def shelf(b, state, face, count, variant):
@@ -268,6 +272,38 @@ def weed(b, n=5):
     m = b.mats
     for k in range(n):
         b.cone(0.05, 0.4 + 0.12 * (k % 3), (0.09 * k - 0.2, 0, 0.2), m.weed, rot=(0.15 * (k - 2), 0.1 * k, 0))
+
+
+def old_wheel(b, lean=0.2, spokes=8):
+    """A cart's old wheel of worn wood leaning back on the wall, its iron tyre on its rim, turned
+    by `lean` about the upright."""
+    m = b.mats
+    r = 0.55
+    wheel = bpy.data.objects.new("wheel", None)
+    bpy.context.scene.collection.objects.link(wheel)
+    wheel.parent = b.root
+    wheel.location = (0, 0.15, r * math.cos(0.25) + 0.03)
+    wheel.rotation_euler = (math.pi / 2 - 0.25, 0, lean)
+    # Built flat about the wheel's own axle, then stood up by its parent.
+    parts = [b.torus(r, 0.05, (0, 0, 0), m.dark_wood, rot=(0, 0, 0)),
+             b.torus(r + 0.03, 0.02, (0, 0, 0), m.iron, rot=(0, 0, 0)),
+             b.cylinder(0.1, 0.16, (0, 0, 0), m.wood, verts=16)]
+    for k in range(spokes):
+        a = 2 * math.pi * k / spokes
+        parts.append(b.box((0.045, r - 0.08, 0.045), ((r / 2) * math.cos(a), (r / 2) * math.sin(a), 0), m.wood,
+                           rot=(0, 0, a - math.pi / 2), bevel=0))
+    for o in parts:
+        o.parent = wheel
+
+
+def feathers(b, n=4):
+    """Fallen feathers: each a pale vane on its dark quill, lying fanned on the floor."""
+    m = b.mats
+    for k in range(n):
+        a = 0.5 * (k - (n - 1) / 2)
+        vane = b.sphere(0.12, (0.12 * k - 0.2, 0.05 * k, 0.012), m.parchment, scale=(0.35, 1.6, 0.06))
+        vane.rotation_euler = (0, 0, a)
+        b.cylinder(0.008, 0.42, (0.12 * k - 0.2, 0.05 * k, 0.02), m.dark_wood, rot=(math.pi / 2, 0, a), verts=8)
 
 
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,

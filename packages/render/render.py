@@ -25,6 +25,11 @@ def settings(size, threads, samples):
     r.threads_mode = "FIXED"
     r.threads = threads
     r.film_transparent = False
+    # No date, time or render time written into the file: the same scene renders to the same
+    # bytes, so a render again changes a package only where its pixels change.
+    for flag in dir(r):
+        if flag.startswith("use_stamp"):
+            setattr(r, flag, False)
     e = scene.eevee
     e.taa_render_samples = samples
     e.use_soft_shadows = True
@@ -44,8 +49,8 @@ def nominal(root, kind):
     layer's patch covers at least."""
     w, h, z0 = props.SIZES[kind]
     k = root.scale[0]
-    x, y, _ = root.location
-    return [Vector((x + sx * w * k / 2, y - sy * 0.6 * k, (z0 + sz * h) * k))
+    x, y, z = root.location
+    return [Vector((x + sx * w * k / 2, y - sy * 0.6 * k, z + (z0 + sz * h) * k))
             for sx in (-1, 1) for sy in (0, 1) for sz in (0, 1)]
 
 
@@ -71,7 +76,7 @@ def one(job, picture, tmp):
     settings(size, job["threads"], job["samples"])
     room = picture["room_plan"]
     t = time.monotonic()
-    roots, _ = rooms.build(room, job["look"], picture["state"])
+    roots, _ = rooms.build(room, job["look"], picture["state"], job.get("setting", "sunken"))
     bpy.context.view_layer.update()
     print(f"built {picture['name']} in {time.monotonic() - t:.2f} s", file=sys.stderr, flush=True)
     kinds = {o["name"]: o["prop"] for o in room["objects"]}

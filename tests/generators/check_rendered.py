@@ -35,7 +35,9 @@ def checks(level_art, check):
             check(f"{name} is carried", False)
             continue
         fmt = lines[at].split()[2]
-        check(f"{name}: named {fmt}", fmt == ("jpeg" if entry["file"].endswith(".jpg") else "png"))
+        magic = {"jpeg": b"\xff\xd8\xff", "png": b"\x89PNG", "webp": b"RIFF"}
+        with open(os.path.join(repo, "packages", "level02", "art", entry["file"]), "rb") as f:
+            check(f"{name}: named {fmt}, as its bytes are", f.read(4).startswith(magic.get(fmt, b"?")))
         body = []
         for line in lines[at + 1:]:
             if not line.startswith("  "):

@@ -37,6 +37,7 @@ def main(argv):
             failures.append(f"level {n}: velloran-levelspec {n} failed with exit code {run.returncode}")
             continue
         d = plan.load(spec)
+        failures += whole(n, d, plan)
         directory = manifest.art_dir(repo, n)
         stale = manifest.stale(d, directory)
         for name, why in stale:
@@ -82,6 +83,29 @@ def places(n, d, m, plan):
                     if overlap(box, kept)]
         out += [f"level {n}: {room['name']}: {a} and {b} overlap" for i, a in enumerate(want) for b in want[i + 1:]
                 if got.get(a) and got.get(b) and overlap(got[a], got[b])]
+    return out
+
+
+def whole(n, d, plan):
+    """A level moves whole: every scene and close-up of its description has its background,
+    whatever prop a close-up's object is drawn as (a door that leads on among them)."""
+    views = set(plan.level_art.rooms_of(d)) | {v for v in d["views"] if v.startswith("zoom")}
+    backgrounds = {p["view"] for p in plan.pictures(d).values() if p["kind"] == "background"}
+    out = [f"level {n}: {v} has no background" for v in sorted(views - backgrounds)]
+    # Drawn as a door, a close-up's object still has its view rendered.
+    changed = copy.deepcopy(d)
+    first = next(o for o in plan.level_plan(d)[0]["objects"] if not o.get("exit"))
+    own = plan.LEVELS[n]["props"]
+    try:
+        own[first["name"]], was = "door", own.get(first["name"])
+        doors = {p["view"] for p in plan.pictures(changed).values() if p["kind"] == "background"}
+    finally:
+        if was is None:
+            del own[first["name"]]
+        else:
+            own[first["name"]] = was
+    if first["name"] not in doors:
+        out.append(f"level {n}: {first['name']} drawn as a door loses its background")
     return out
 
 
