@@ -813,5 +813,5 @@ WAIT_WORDS = {f"Unarmed{sort.title()}{room}": caption_blocks.unarmed_words(sort,
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 7)
+level_art.refusal_signs(out, SPEC, 7, locks=True)
 sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))

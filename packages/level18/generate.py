@@ -661,7 +661,7 @@ for z, face in BOUND.items():
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 18)
+level_art.refusal_signs(out, SPEC, 18, locks=True)
 sys.stdout.write("\n".join(out) + "\n")
 
 
