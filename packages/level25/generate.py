@@ -501,8 +501,11 @@ w("symbol Mark autoplay=no shape=ellipse w=24 h=24 fill=#D8AE48 alpha=0.6")
 w()
 
 # The finale: one long story clip over the whole scene, with its stops.
-LABELS = {"a1": 1, "a2": 300, "a3": 900, "a4": 1000, "a5": 1300, "a6": 2000, "a7": 2500, "a8": 3000,
-          "a9": 3600, "a10": 4300, "s1": 4310}
+# Each stop stands in the stretch of the subtitle that speaks of it: the mechanism under "Every room
+# you opened led here", the jump under the guardian's lamp, the signs under their order, the catch
+# under "Catch it before it breaks", the gem under "Set it into the heart of the altar".
+LABELS = {"a1": 1, "a2": 420, "a3": 1200, "a4": 1470, "a5": 1800, "a6": 2330, "a7": 3300, "a8": 3495,
+          "a9": 3820, "a10": 4300, "s1": 4310}
 PROMO_FRAMES = 4400
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
         (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
@@ -520,20 +523,29 @@ w("symbol Runner frames=2 autoplay=no")
 w("  place m1 Jumper x=0 y=0 noinput on=1")
 w("  place m2 Caught x=0 y=0 noinput on=2")
 w("  place hit HitBox x=0 y=0 noinput")
+# The lamp's beam sweeps across the hall and back, its ray and its catching box together.
 w("symbol Beam frames=80 autoplay=yes")
-w("  shape _ poly x=0 y=0 points=0,0;40,0;60,200;-20,200 fill=#F2E6A0 opacity=0.35 noinput")
+w("  shape _ poly x=0 y=0 points=0,0;40,0;60,200;-20,200 fill=#F2E6A0 opacity=0.5 noinput")
+# Keyframes hold their values, so the sweep is keyed at every frame.
+SWEEP = [10 * min(f - 1, 80 - f + 1) for f in range(1, 81)]
+for f, x in enumerate(SWEEP, 1):
+    w(f"    key {f} x={x}")
 w("  place hit HitBox x=5 y=140 noinput")
-w("    key 1 x=5")
-w("    key 40 x=400")
-w("    key 80 x=5")
+for f, x in enumerate(SWEEP, 1):
+    w(f"    key {f} x={x + 5}")
+# The stone falls from the ceiling onto the altar, keyed at every frame; it lands at frame 25, when
+# the catch is missed.
 w("symbol Throw frames=40 autoplay=yes")
-w("  shape _ ellipse x=0 y=0 w=30 h=30 fill=#9A6A2C shade=#5A3E14 noinput")
-w("    key 1 x=0 y=0")
-w("    key 40 x=300 y=-120")
+w("  shape _ ellipse x=0 y=0 w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#F2E6A0 linewidth=2 noinput")
+for f in range(1, 26):
+    w(f"    key {f} y={8 * (f - 1)}")
 w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62 line=#D8AE48 linewidth=2")
 w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
 w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")
-SIGNS17 = "☀☾★✦◆●▲■✚♥⬟❖⬢✿♣☂⚑"
+# No two signs alike at their size: a spade where a second diamond would stand.
+SIGNS17 = "☀☾★✦◆●▲■✚♥⬟♠⬢✿♣☂⚑"
+# The finale's answer: the first six signs, q1 to q6, in their order.
+FINALE_ORDER = range(1, 7)
 # The sky over the altar: a dome of stars turning slowly above the altar's stone.
 w("symbol StarSky autoplay=no")
 w("  shape _ ellipse x=-100 y=-100 w=200 h=200 fill=#2A2638 line=#4E4A62 linewidth=2 noinput")
@@ -557,17 +569,24 @@ w(f"  place sp25 Sub25 x=90 y=260 on={LABELS['a3']}")
 w(f"  place sp26 Sub26 x=90 y=260 on={LABELS['a6']}")
 w(f"  place sp23 Sub23 x=90 y=260 span={LABELS['a7']}..{LABELS['a8']}")
 w(f"  place promoskip LangButton x=500 y=20 span=1..{LABELS['a2'] - 1}")
-w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 on={LABELS['a2']}")
+w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 size=30 on={LABELS['a2']}")
 w(f"  place light Beam x=100 y=40 on={LABELS['a3']}")
 w(f"  place man Runner x=300 y=180 on={LABELS['a3']}")
-w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 on={LABELS['a3']}")
+w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=30 on={LABELS['a3']}")
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
 for q in range(1, 18):
     w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={70 + 60 * ((q - 1) // 9)} w=40 h=20 size=14 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
-w(f"  place trow Throw x=40 y=240 on={LABELS['a6']}")
-w(f"  button catchit x=260 y=100 w=120 h=120 radius=60 fillalpha=0.2 label=\"\" on={LABELS['a6']}")
+# The order of the signs stands carved above them from the stretch before the stop on.
+w(f"  shape _ rect x=170 y=8 w=300 h=40 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+  f"span={LABELS['a4']}..{LABELS['a5']}")
+for i, q in enumerate(FINALE_ORDER):
+    w(f"  text _ x={180 + 48 * i} y=16 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
+      f"span={LABELS['a4']}..{LABELS['a5']} \"{SIGNS17[q - 1]}\"")
+w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
+# A tap anywhere on the stone's fall catches it.
+w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
 w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
 w()
 w("symbol Closing frames=40 labels=a2:2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821 line=#D8AE48 linewidth=2")

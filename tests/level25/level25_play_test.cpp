@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/arms/arm_util.h"
 #include "levels/level25/agamecontainer25.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
@@ -231,6 +232,27 @@ expect game1.gameMc.promo.trow frame 1..24
   ASSERT_TRUE(run("tap game1.gameMc.promo.catchit\nwait-until game1.gameMc.promo label a8 within 40000"));
   EXPECT_FALSE(level()->catchPolling());
 }
+
+// The player catches the stone by tapping it where it is drawn as it falls, in the first frames of
+// the throw and just before it breaks; the catch then plays on to the gem.
+class Level25Catch : public Level25Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
+  go("main10");
+  ASSERT_TRUE(run(toJump() + toCatch() + "frames " + std::to_string(GetParam())));
+  auto trow = engine::arms::clipAt(*level(), "promo.trow");
+  ASSERT_TRUE(trow && trow->currentFrame() < 25) << "the stone has not broken yet";
+  const platform::Rect box = trow->bounds();
+  const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+  auto& in = g.app->runtime().input();
+  g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+  g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+  EXPECT_FALSE(level()->catchPolling()) << "tapped at " << x << "," << y;
+  ASSERT_TRUE(run("wait-until game1.gameMc.promo label a8 within 40000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level25Catch, ::testing::Values(2, 20),
+                         [](const auto& info) { return testsupport::caseName("frame", {info.param}); });
 
 // A player's fast double tap at the symbols, the second tap 1 to 3 frames after the first: on the
 // sixth symbol the entry is complete and the second tap counts for nothing, so the story moves on
