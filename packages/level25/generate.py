@@ -135,8 +135,9 @@ level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 level_art.spot_symbols(w, SPOTS)
-# What room 1's four-wheel locks wait for, and what the coins' view is, in words under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "CoinWords"):
+# What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
+# under them.
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "GatherWords", "UnfoldWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
 w()
@@ -617,6 +618,8 @@ for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
     for i, f in enumerate(items):
         w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
+    w("  place _ GatherWords x=-100 y=216 noinput span=1..3")
+    w("  place _ UnfoldWords x=-100 y=216 noinput span=4..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
     lock_mark({2: 9}.get(k), 128, 126)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -791,8 +794,6 @@ for i in range(1, 11):
         w(f"    place in{i} Paper{i} x=250 y=130")
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
-        if i == 2:
-            w("    place _ CoinWords x=150 y=346 noinput")
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 # Each room's name on a plate of its own.
@@ -891,26 +892,46 @@ LOCK_WORDS = {
         "Dess kod: de fyra mynten tillsammans, sedda i väskan.",
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
-    "CoinWords": [
-        "The four coins: once all are here, tap to read the urn's code.",
-        "العملات الأربع: حين تكتمل هنا، انقر لقراءة رمز الجرة.",
-        "De fire mønter: når alle er her, tryk for at læse urnens kode.",
-        "Les quatre pièces : toutes réunies, touchez pour lire le code de l'urne.",
-        "Die vier Münzen: sind alle hier, tippe, um den Code der Urne zu lesen.",
-        "Τα τέσσερα νομίσματα: όταν είναι όλα εδώ, πάτα για τον κωδικό του αγγείου.",
-        "Le quattro monete: quando ci sono tutte, tocca per leggere il codice dell'urna.",
-        "4枚の硬貨：そろったら押して、壺の暗証番号を読む。",
-        "동전 네 개: 모두 모이면 눌러 항아리의 암호를 읽어라.",
-        "Empat syiling: apabila semua ada, ketik untuk membaca kod tempayan.",
-        "Cztery monety: gdy są wszystkie, dotknij, by odczytać kod urny.",
-        "As quatro moedas: quando estiverem todas, toque para ler o código da urna.",
-        "Четыре монеты: когда все здесь, нажми, чтобы прочесть код урны.",
-        "Las cuatro monedas: cuando estén todas, toca para leer el código de la urna.",
-        "De fyra mynten: när alla är här, tryck för att läsa urnans kod.",
-        "Dört sikke: hepsi burada olunca, küpün şifresini okumak için dokun.",
-        "Bốn đồng xu: khi đủ cả, chạm để đọc mã của chiếc bình."],
 }
 own.update(LOCK_WORDS)
+# The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
+# unfolds on the next.
+own["GatherWords"] = [
+    "Once every piece is here, close this view and open it again.",
+    "حين تكتمل كل القطع هنا، أغلق هذا العرض وافتحه من جديد.",
+    "Når alle stykker er her, så luk visningen og åbn den igen.",
+    "Quand toutes les pièces sont là, fermez cette vue et rouvrez-la.",
+    "Sind alle Teile hier, schließe diese Ansicht und öffne sie erneut.",
+    "Όταν είναι όλα τα κομμάτια εδώ, κλείσε την προβολή και άνοιξέ τη ξανά.",
+    "Quando tutti i pezzi sono qui, chiudi questa vista e riaprila.",
+    "すべてそろったら、この画面を閉じてもう一度開く。",
+    "모두 모이면 이 화면을 닫고 다시 열어라.",
+    "Apabila semua kepingan ada, tutup paparan ini dan bukanya semula.",
+    "Gdy wszystkie części są tutaj, zamknij ten widok i otwórz go ponownie.",
+    "Quando todas as peças estiverem aqui, feche esta vista e abra-a de novo.",
+    "Когда все части здесь, закрой этот вид и открой его снова.",
+    "Cuando estén todas las piezas, cierra esta vista y ábrela de nuevo.",
+    "När alla delar är här, stäng vyn och öppna den igen.",
+    "Tüm parçalar burada olunca bu görünümü kapat ve yeniden aç.",
+    "Khi đủ mọi mảnh ở đây, hãy đóng khung này và mở lại."]
+own["UnfoldWords"] = [
+    "Tap the folded paper to read the code.",
+    "انقر على الورقة المطوية لقراءة الرمز.",
+    "Tryk på det foldede papir for at læse koden.",
+    "Touchez le papier plié pour lire le code.",
+    "Tippe auf das gefaltete Papier, um den Code zu lesen.",
+    "Πάτα το διπλωμένο χαρτί για να διαβάσεις τον κωδικό.",
+    "Tocca il foglio piegato per leggere il codice.",
+    "折りたたんだ紙を押して暗証番号を読む。",
+    "접힌 종이를 눌러 암호를 읽어라.",
+    "Ketik kertas berlipat untuk membaca kod.",
+    "Dotknij złożonej kartki, by odczytać kod.",
+    "Toque no papel dobrado para ler o código.",
+    "Нажми на сложенный лист, чтобы прочесть код.",
+    "Toca el papel doblado para leer el código.",
+    "Tryck på det vikta pappret för att läsa koden.",
+    "Şifreyi okumak için katlanmış kâğıda dokun.",
+    "Chạm vào tờ giấy gấp để đọc mã."]
 # The block's dial, under its buttons.
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
