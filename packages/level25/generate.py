@@ -288,9 +288,10 @@ def body50(copy=False):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=40 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..19")
         w(f"  place q{i + 1} Item frame={f} stop x={x0 + 52 * i - 1} y=39 hidden noinput span=1..19")
     w("  shape lid rect x=80 y=100 w=140 h=80 radius=8 fill=#5A5470 shade=#3A3650 noinput span=1..19")
-    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
     if copy:
-        w("  button zoom50 x=10 y=150 w=60 h=60 fillalpha=0.01 label=\"\"")
+        # The room's cabinet opens at a tap anywhere on it; its prize, once shown, lies above.
+        w("  button zoom50 x=0 y=0 w=300 h=220 radius=12 fillalpha=0.01 label=\"\"")
+    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
 clip_symbol("Puz50", 20, "a1:1,a2:10,a3:20", body50)
 clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
 

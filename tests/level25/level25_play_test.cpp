@@ -233,6 +233,20 @@ expect game1.gameMc.promo.trow frame 1..24
   EXPECT_FALSE(level()->catchPolling());
 }
 
+// Room 5's cabinet opens at a tap on its middle, where it is drawn, not only at one corner.
+TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
+  go("main5");
+  ASSERT_TRUE(run("settle"));
+  auto cabinet = engine::arms::clipAt(*level(), "puz50");
+  ASSERT_TRUE(cabinet);
+  const platform::Rect box = cabinet->bounds();
+  auto& in = g.app->runtime().input();
+  g.app->runtime().dispatch([&] { in.pointerDown(box.x + box.w / 2, box.y + box.h / 2); });
+  g.app->runtime().dispatch([&] { in.pointerUp(box.x + box.w / 2, box.y + box.h / 2); });
+  ASSERT_TRUE(run("settle"));
+  EXPECT_NE(label(), "main5");
+}
+
 // The player catches the stone by tapping it where it is drawn as it falls, in the first frames of
 // the throw and just before it breaks; the catch then plays on to the gem.
 class Level25Catch : public Level25Play, public ::testing::WithParamInterface<int> {};
