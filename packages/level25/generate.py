@@ -137,7 +137,7 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 level_art.spot_symbols(w, SPOTS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "GatherWords", "UnfoldWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "GatherWords", "UnfoldWords", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
 w()
@@ -297,7 +297,7 @@ clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
 
 # Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
 # the way through.
-door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638")
+door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638", named=True)
 
 
 door_symbol("Door1", "main2")
@@ -361,6 +361,7 @@ for g, kind in enumerate(GOAL65):
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 TOGGLE_AT = (660, 340)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
@@ -455,19 +456,27 @@ for f in range(1, 61):
 # hit2 the second; each goes as its piece leaves.
 for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
     w(f"symbol {name} autoplay=no shape=ellipse w=20 h=20 fill={colour} line=#2B2116 linewidth=1")
-TRACK = [(20 + 32 * i, 20) for i in range(3)] + [(84, 52), (52, 52), (20, 52)]
-TRACK += [(20 + 32 * i, 84) for i in range(8)] + [(244, 116), (212, 116), (180, 116), (148, 116)]
-TRACK += [(116, 148), (148, 148), (180, 148), (212, 148)]
+# The track winds as its steps go, so that each arrow moves a piece the way it points: from cell 1
+# up, right, down, right along the middle, down, left, down, left and up into the exit (cell 22).
+TRACK_TURNS = "uurdddrrrrrrrdlllddlu"
+STEP = {"u": (0, -1), "r": (1, 0), "d": (0, 1), "l": (-1, 0)}
+_at = [(0, 2)]
+for _turn in TRACK_TURNS:
+    _at.append((_at[-1][0] + STEP[_turn][0], _at[-1][1] + STEP[_turn][1]))
+assert len(set(_at)) == 22, "the track crosses itself"
+TRACK = [(14 + 30 * c, 10 + 30 * r) for c, r in _at]
 w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
-level_art.carved_recess(w, (8, 8, 282, 204), RECESS)   # the track and the waiting pieces
+level_art.carved_recess(w, (6, 6, 282, 212), RECESS)   # the track and the waiting pieces
 level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
 for k, (x, y) in enumerate(TRACK, start=1):
     if k in (8, 11, 17, 21, 22):
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
     w(f"  place q{k} Cell69 x={x} y={y}")
 w("  place ch Beacon x=300 y=150")
-w("  place hit1 Waiting3 x=250 y=153 noinput")
-w("  place hit2 Waiting2 x=274 y=153 noinput")
+# The pieces still to leave wait beside the exit.
+_ex, _ey = TRACK[21]
+w(f"  place hit1 Waiting3 x={_ex - 26} y={_ey + 5} noinput")
+w(f"  place hit2 Waiting2 x={_ex - 50} y={_ey + 5} noinput")
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
@@ -715,9 +724,21 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
         level_art.room_prop(w, "crystal", 128, 320, 1.1, colour="#C9B8F0")
         level_art.room_prop(w, "crystal", 560, 320, 1.1, colour="#C9B8F0")
         level_art.room_prop(w, "rug", 236, 320, 1.0, colour="#3C2E5A")
+        w("    place _ EmptyWords x=110 y=398 noinput")
     if s == 7:
+        # Each mark stands on the spot whose symbol it waits for (l1 on zoom56 .. l5 on zoom60).
         for k in range(1, 6):
-            w(f"    place l{k} Mark x={150 + 60 * k} y=60 noinput")
+            spot = next(line for line in reversed(out) if line.startswith(f"    place zoom{55 + k} Place "))
+            at = dict(f.split("=") for f in spot.split()[3:] if "=" in f)
+            x = float(at["x"]) + 50 * float(at.get("sx", 1)) - 12
+            y = float(at["y"]) + 50 * float(at.get("sy", 1)) - 12
+            w(f"    place l{k} Mark x={round(x)} y={round(y)} noinput")
+    if s == 5:
+        # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
+        # dark and struck through, under the way while it is open.
+        w("    shape _ rect x=160 y=438 w=100 h=36 radius=8 fill=#34304A line=#5A5670 linewidth=1 noinput")
+        w("    place _ WordRoom4 x=191 y=441 alpha=0.45 noinput")
+        w("    shape _ poly x=166 y=446 points=0,18;86,0;88,3;2,21 fill=#B23A3A noinput")
     # main5's way back stands left, clear of what stands at the room's right foot.
     for i, (to, word) in enumerate(WAYS.get(s, [])):
         level_art.button(w, to, 160 if s == 5 else (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
@@ -765,6 +786,8 @@ for z in range(1, 76):
             w(f"    place hint {'Toggle_puz65' if z == 65 else 'Toggle'} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
             w("    place _ RuleWords66 x=490 y=96 noinput")
+        if z == 67:   # the box board's rule, under the board beside its goal
+            w("    place _ RuleWords67 x=370 y=336 noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -933,6 +956,25 @@ own["UnfoldWords"] = [
     "Tryck på det vikta pappret för att läsa koden.",
     "Şifreyi okumak için katlanmış kâğıda dokun.",
     "Chạm vào tờ giấy gấp để đọc mã."]
+# Room 6 holds nothing to open, and says so.
+own["EmptyWords"] = [
+    "Nothing here opens: this antechamber only leads back.",
+    "لا شيء هنا يُفتح: هذه الردهة تعيدك فقط.",
+    "Intet her kan åbnes: forkammeret fører kun tilbage.",
+    "Rien ne s'ouvre ici : cette antichambre ne fait que ramener en arrière.",
+    "Hier öffnet sich nichts: dieser Vorraum führt nur zurück.",
+    "Τίποτα εδώ δεν ανοίγει: ο προθάλαμος οδηγεί μόνο πίσω.",
+    "Qui non si apre nulla: questa anticamera riporta solo indietro.",
+    "ここには開くものがない。この前室は戻る道だけ。",
+    "여기엔 열리는 것이 없다. 이 곁방은 되돌아가는 길뿐이다.",
+    "Tiada apa yang terbuka di sini: ruang depan ini hanya membawa kembali.",
+    "Nic się tu nie otwiera: ten przedsionek prowadzi tylko z powrotem.",
+    "Nada aqui se abre: esta antecâmara só leva de volta.",
+    "Здесь ничего не открывается: эта прихожая ведёт только назад.",
+    "Aquí no se abre nada: esta antecámara solo lleva de vuelta.",
+    "Inget här går att öppna: förrummet leder bara tillbaka.",
+    "Burada açılan bir şey yok: bu giriş odası yalnızca geri götürür.",
+    "Ở đây không có gì mở được: gian tiền sảnh này chỉ dẫn trở lại."]
 # The block's dial, under its buttons.
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
@@ -990,6 +1032,25 @@ own["ScorpWords"] = [
     "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
     "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
     "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
+# The box board's rule, under it.
+own["RuleWords67"] = [
+    "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",
+    "انقر الجوهرة ثم سهمًا: تتقدم خطوة وتدفع صندوقًا أمامها. ادفع الصناديق الأربعة إلى المربعات الذهبية.",
+    "Tryk på ædelstenen og så på en pil: den går et skridt og skubber en kasse foran sig. Skub de fire kasser op på de gyldne felter.",
+    "Touchez la gemme, puis une flèche : elle avance d'une case et pousse une caisse devant elle. Poussez les quatre caisses sur les cases dorées.",
+    "Tippe den Edelstein an, dann einen Pfeil: er rückt einen Schritt und schiebt eine Kiste vor sich her. Schiebe die vier Kisten auf die goldenen Felder.",
+    "Πάτα το πετράδι, μετά ένα βέλος: κάνει ένα βήμα και σπρώχνει ένα κιβώτιο μπροστά του. Σπρώξε τα τέσσερα κιβώτια στα χρυσά τετράγωνα.",
+    "Tocca la gemma, poi una freccia: avanza di un passo e spinge una cassa davanti a sé. Spingi le quattro casse sulle caselle dorate.",
+    "宝石を押してから矢印を押す。宝石は一歩進み、前の箱を押す。4つの箱を金色のマスへ押せ。",
+    "보석을 누른 뒤 화살표를 눌러라. 한 칸 움직이며 앞의 상자를 민다. 상자 네 개를 금색 칸으로 밀어라.",
+    "Ketik permata, kemudian anak panah: ia melangkah dan menolak kotak di hadapannya. Tolak empat kotak ke petak emas.",
+    "Dotknij klejnotu, potem strzałki: robi krok i pcha skrzynię przed sobą. Wepchnij cztery skrzynie na złote pola.",
+    "Toque na gema e depois numa seta: ela avança e empurra uma caixa à sua frente. Empurre as quatro caixas para as casas douradas.",
+    "Нажми на самоцвет, затем на стрелку: он шагает и толкает ящик перед собой. Затолкай четыре ящика на золотые клетки.",
+    "Toca la gema y luego una flecha: avanza un paso y empuja una caja delante. Empuja las cuatro cajas a las casillas doradas.",
+    "Tryck på ädelstenen och sedan på en pil: den tar ett steg och skjuter en låda framför sig. Skjut de fyra lådorna till de gyllene rutorna.",
+    "Mücevhere, sonra bir oka dokun: bir adım atar ve önündeki kutuyu iter. Dört kutuyu altın karelere it.",
+    "Chạm viên ngọc, rồi chạm một mũi tên: nó bước một ô và đẩy chiếc hộp phía trước. Đẩy bốn chiếc hộp lên các ô vàng."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "

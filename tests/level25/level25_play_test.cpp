@@ -3,6 +3,7 @@
 // window, the finale's catch and its polls) and the records a Continue accepts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/arms/arm_util.h"
@@ -245,6 +246,26 @@ TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
   g.app->runtime().dispatch([&] { in.pointerUp(box.x + box.w / 2, box.y + box.h / 2); });
   ASSERT_TRUE(run("settle"));
   EXPECT_NE(label(), "main5");
+}
+
+// The exit slide's arrows move a piece the way they point on the drawn track: the third piece walks
+// from cell 3 to cell 8 by the arrow towards each next cell as the board shows it.
+TEST_F(Level25Play, TheExitSlidesArrowsPointWhereThePieceGoes) {
+  go("zoom69");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\ntap game1.gameMc.puz69.q3"));
+  auto middle = [this](int k) {
+    const platform::Rect b = engine::arms::clipAt(*level(), "puz69.q" + std::to_string(k))->bounds();
+    return platform::Point{b.x + b.w / 2, b.y + b.h / 2};
+  };
+  for (int k = 3; k < 8; ++k) {
+    const platform::Point from = middle(k), to = middle(k + 1);
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    // The arrows n1 .. n4 are drawn up, right, down and left.
+    const int arrow = std::abs(dx) > std::abs(dy) ? (dx > 0 ? 2 : 4) : (dy < 0 ? 1 : 3);
+    ASSERT_TRUE(run("tap game1.gameMc.puz69.n" + std::to_string(arrow)));
+    ASSERT_TRUE(run("expect game1.gameMc.puz69.q" + std::to_string(k + 1) + " frame 3"))
+        << "the arrow towards cell " << k + 1 << " took the piece elsewhere";
+  }
 }
 
 // The player catches the stone by tapping it where it is drawn as it falls, in the first frames of
