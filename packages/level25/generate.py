@@ -137,9 +137,12 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 level_art.spot_symbols(w, SPOTS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "GatherWords", "UnfoldWords", "EmptyWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
+# The gathering views' words lie on the foot of their sheet.
+for _sym in ("GatherWords", "UnfoldWords"):
+    level_art.word_symbol(w, _sym, 280, 40, "radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 
@@ -362,6 +365,7 @@ w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords69", 400, 64, "radius=6 fill=#2B2116 alpha=0.85")
 TOGGLE_AT = (660, 340)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
@@ -456,22 +460,31 @@ for f in range(1, 61):
 # hit2 the second; each goes as its piece leaves.
 for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
     w(f"symbol {name} autoplay=no shape=ellipse w=20 h=20 fill={colour} line=#2B2116 linewidth=1")
-# The track winds as its steps go, so that each arrow moves a piece the way it points: from cell 1
-# up, right, down, right along the middle, down, left, down, left and up into the exit (cell 22).
-TRACK_TURNS = "uurdddrrrrrrrdlllddlu"
-STEP = {"u": (0, -1), "r": (1, 0), "d": (0, 1), "l": (-1, 0)}
+# The track winds as its steps go, so that each arrow moves a piece the way it points (directions
+# 1 to 4 up, right, down, left): from cell 1 up, right, down, along the middle, down, left, down,
+# left and up into the exit (cell 22).
+STEP = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}
+_steps = next(s["board"] for s in SPEC["skippable"] if s["clip"] == "puz69")["steps"]
 _at = [(0, 2)]
-for _turn in TRACK_TURNS:
-    _at.append((_at[-1][0] + STEP[_turn][0], _at[-1][1] + STEP[_turn][1]))
-assert len(set(_at)) == 22, "the track crosses itself"
+for _k in range(1, len(_steps)):
+    _d = _steps[_k - 1].index(_k + 1) + 1
+    _at.append((_at[-1][0] + STEP[_d][0], _at[-1][1] + STEP[_d][1]))
+assert len(set(_at)) == len(_steps), "the track crosses itself"
 TRACK = [(14 + 30 * c, 10 + 30 * r) for c, r in _at]
 w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
 level_art.carved_recess(w, (6, 6, 282, 212), RECESS)   # the track and the waiting pieces
 level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
+# Each timed cell's window, the ring's numbers while it lets a piece move (the level's timing table),
+# beside it in a free place.
+WINDOWS69 = {8: (2, 8, 0, -1), 11: (27, 33, 0, -1), 17: (30, 37, 0, 1), 21: (36, 50, -1, 0), 22: (34, 40, 0, -1)}
 for k, (x, y) in enumerate(TRACK, start=1):
-    if k in (8, 11, 17, 21, 22):
+    if k in WINDOWS69:
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
     w(f"  place q{k} Cell69 x={x} y={y}")
+for k, (a, b, dx, dy) in WINDOWS69.items():
+    x, y = TRACK[k - 1]
+    w(f"  text _ x={x + 30 * dx} y={y + 30 * dy + 8} w=30 h=14 size=10 bold align=center colour=#F2A33A "
+      f"noinput \"{a}-{b}\"")
 w("  place ch Beacon x=300 y=150")
 # The pieces still to leave wait beside the exit.
 _ex, _ey = TRACK[21]
@@ -628,8 +641,8 @@ for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
     for i, f in enumerate(items):
         w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
-    w("  place _ GatherWords x=-100 y=216 noinput span=1..3")
-    w("  place _ UnfoldWords x=-100 y=216 noinput span=4..9")
+    w("  place _ GatherWords x=10 y=152 noinput span=1..3")
+    w("  place _ UnfoldWords x=10 y=152 noinput span=4..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
     lock_mark({2: 9}.get(k), 128, 126)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -788,6 +801,8 @@ for z in range(1, 76):
             w("    place _ RuleWords66 x=490 y=96 noinput")
         if z == 67:   # the box board's rule, under the board beside its goal
             w("    place _ RuleWords67 x=370 y=336 noinput")
+        if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
+            w("    place _ RuleWords69 x=196 y=372 noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -1051,6 +1066,25 @@ own["RuleWords67"] = [
     "Tryck på ädelstenen och sedan på en pil: den tar ett steg och skjuter en låda framför sig. Skjut de fyra lådorna till de gyllene rutorna.",
     "Mücevhere, sonra bir oka dokun: bir adım atar ve önündeki kutuyu iter. Dört kutuyu altın karelere it.",
     "Chạm viên ngọc, rồi chạm một mũi tên: nó bước một ô và đẩy chiếc hộp phía trước. Đẩy bốn chiếc hộp lên các ô vàng."]
+# The exit slide's rule, under it.
+own["RuleWords69"] = [
+    "Tap a piece, then an arrow. On an orange cell a piece moves only while the ring shows that cell's numbers; any other move starts the track again.",
+    "انقر قطعة ثم سهمًا. على خانة برتقالية لا تتحرك القطعة إلا حين تُظهر الحلقة أرقام تلك الخانة؛ وأي حركة أخرى تعيد المسار من بدايته.",
+    "Tryk på en brik og så på en pil. På et orange felt flytter en brik kun, mens ringen viser feltets tal; ethvert andet træk starter banen forfra.",
+    "Touchez une pièce, puis une flèche. Sur une case orange, une pièce ne bouge que pendant que l'anneau montre les nombres de cette case ; tout autre coup recommence le parcours.",
+    "Tippe ein Teil an, dann einen Pfeil. Auf einem orangen Feld zieht ein Teil nur, solange der Ring die Zahlen dieses Feldes zeigt; jeder andere Zug startet die Bahn neu.",
+    "Πάτα ένα κομμάτι, μετά ένα βέλος. Σε πορτοκαλί κελί ένα κομμάτι κινείται μόνο όσο ο δακτύλιος δείχνει τους αριθμούς του κελιού· κάθε άλλη κίνηση ξεκινά τη διαδρομή από την αρχή.",
+    "Tocca un pezzo, poi una freccia. Su una casella arancione un pezzo si muove solo mentre l'anello mostra i numeri di quella casella; ogni altra mossa fa ripartire il percorso.",
+    "駒を押してから矢印を押す。オレンジのマスでは、輪がそのマスの数字を示す間だけ駒が動く。ほかの動きでは道が最初に戻る。",
+    "말을 누른 뒤 화살표를 눌러라. 주황 칸에서는 고리가 그 칸의 숫자를 보일 때만 말이 움직인다. 다른 움직임은 길을 처음으로 되돌린다.",
+    "Ketik sekeping, kemudian anak panah. Di petak jingga, kepingan hanya bergerak semasa cincin menunjukkan nombor petak itu; gerakan lain memulakan laluan semula.",
+    "Dotknij pionka, potem strzałki. Na pomarańczowym polu pionek rusza się tylko, gdy pierścień pokazuje liczby tego pola; każdy inny ruch zaczyna tor od nowa.",
+    "Toque numa peça e depois numa seta. Numa casa laranja a peça só anda enquanto o anel mostra os números dessa casa; qualquer outro movimento recomeça o percurso.",
+    "Нажми на фишку, затем на стрелку. На оранжевой клетке фишка ходит, только пока кольцо показывает числа этой клетки; любой другой ход начинает путь заново.",
+    "Toca una pieza y luego una flecha. En una casilla naranja la pieza solo se mueve mientras el anillo muestra los números de esa casilla; cualquier otro movimiento reinicia el recorrido.",
+    "Tryck på en pjäs och sedan på en pil. På en orange ruta flyttar pjäsen bara medan ringen visar rutans tal; varje annat drag startar banan om.",
+    "Bir taşa, sonra bir oka dokun. Turuncu karede taş yalnızca halka o karenin sayılarını gösterirken ilerler; başka her hamle yolu baştan başlatır.",
+    "Chạm một quân, rồi chạm một mũi tên. Trên ô cam, quân chỉ đi khi vòng hiện các số của ô đó; mọi nước khác đưa đường về lại từ đầu."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
