@@ -551,9 +551,10 @@ def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
         w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
-def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A"):
+def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A", named=False):
     """A wooden door in a stone arch (`stone` its look): shut on frames 1 to `frames` - 1, open on
-    the last, where the way `to` (none for "") takes the press through it."""
+    the last, where the way `to` (none for "") takes the press through it; `named`: the open arch
+    shows the name of the room it leads to, as a way does."""
     lab = f" labels={labels}" if labels else ""
     w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points=0,150;0,40;20,10;60,0;100,10;120,40;120,150 "
       f"{stone} linewidth=2")
@@ -562,6 +563,9 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     for x in (40, 60, 80):
         w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
     w(f"  shape _ poly x=0 y=0 {leaf} fill=#141821 noinput on={frames}")
+    if named and way_room(to):
+        word, ww, wh = ROOM_WORD
+        w(f"  place _ {word.format(way_room(to))} x={(120 - ww) // 2} y=40 noinput on={frames}")
     if to:
         w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
     w()

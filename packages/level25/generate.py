@@ -135,10 +135,14 @@ level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
 level_art.spot_symbols(w, SPOTS)
-# What room 1's four-wheel locks wait for, and what the coins' view is, in words under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "CoinWords"):
+# What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
+# under them.
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
+# The gathering views' words lie on the foot of their sheet.
+for _sym in ("GatherWords", "UnfoldWords"):
+    level_art.word_symbol(w, _sym, 280, 40, "radius=6 fill=#2B2116 alpha=0.85")
 w()
 
 
@@ -287,15 +291,16 @@ def body50(copy=False):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=40 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..19")
         w(f"  place q{i + 1} Item frame={f} stop x={x0 + 52 * i - 1} y=39 hidden noinput span=1..19")
     w("  shape lid rect x=80 y=100 w=140 h=80 radius=8 fill=#5A5470 shade=#3A3650 noinput span=1..19")
-    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
     if copy:
-        w("  button zoom50 x=10 y=150 w=60 h=60 fillalpha=0.01 label=\"\"")
+        # The room's cabinet opens at a tap anywhere on it; its prize, once shown, lies above.
+        w("  button zoom50 x=0 y=0 w=300 h=220 radius=12 fillalpha=0.01 label=\"\"")
+    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
 clip_symbol("Puz50", 20, "a1:1,a2:10,a3:20", body50)
 clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
 
 # Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
 # the way through.
-door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638")
+door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638", named=True)
 
 
 door_symbol("Door1", "main2")
@@ -359,6 +364,8 @@ for g, kind in enumerate(GOAL65):
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords69", 400, 64, "radius=6 fill=#2B2116 alpha=0.85")
 TOGGLE_AT = (660, 340)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
@@ -453,19 +460,36 @@ for f in range(1, 61):
 # hit2 the second; each goes as its piece leaves.
 for name, colour in (("Waiting3", "#3C64B4"), ("Waiting2", "#B23A3A")):
     w(f"symbol {name} autoplay=no shape=ellipse w=20 h=20 fill={colour} line=#2B2116 linewidth=1")
-TRACK = [(20 + 32 * i, 20) for i in range(3)] + [(84, 52), (52, 52), (20, 52)]
-TRACK += [(20 + 32 * i, 84) for i in range(8)] + [(244, 116), (212, 116), (180, 116), (148, 116)]
-TRACK += [(116, 148), (148, 148), (180, 148), (212, 148)]
+# The track winds as its steps go, so that each arrow moves a piece the way it points (directions
+# 1 to 4 up, right, down, left): from cell 1 up, right, down, along the middle, down, left, down,
+# left and up into the exit (cell 22).
+STEP = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}
+_steps = next(s["board"] for s in SPEC["skippable"] if s["clip"] == "puz69")["steps"]
+_at = [(0, 2)]
+for _k in range(1, len(_steps)):
+    _d = _steps[_k - 1].index(_k + 1) + 1
+    _at.append((_at[-1][0] + STEP[_d][0], _at[-1][1] + STEP[_d][1]))
+assert len(set(_at)) == len(_steps), "the track crosses itself"
+TRACK = [(14 + 30 * c, 10 + 30 * r) for c, r in _at]
 w("symbol Puz69 frames=2 autoplay=no shape=rect w=420 h=220 " + level_art.CLEAR_FACE)
-level_art.carved_recess(w, (8, 8, 282, 204), RECESS)   # the track and the waiting pieces
+level_art.carved_recess(w, (6, 6, 282, 212), RECESS)   # the track and the waiting pieces
 level_art.carved_recess(w, (296, 10, 84, 180), RECESS)  # the arrows and the beacon timing the cells
+# Each timed cell's window, the ring's numbers while it lets a piece move (the level's timing table),
+# beside it in a free place.
+WINDOWS69 = {8: (2, 8, 0, -1), 11: (27, 33, 0, -1), 17: (30, 37, 0, 1), 21: (36, 50, -1, 0), 22: (34, 40, 0, -1)}
 for k, (x, y) in enumerate(TRACK, start=1):
-    if k in (8, 11, 17, 21, 22):
+    if k in WINDOWS69:
         w(f"  shape _ rect x={x - 2} y={y - 2} w=34 h=34 radius=4 fill=#F2A33A noinput")
     w(f"  place q{k} Cell69 x={x} y={y}")
+for k, (a, b, dx, dy) in WINDOWS69.items():
+    x, y = TRACK[k - 1]
+    w(f"  text _ x={x + 30 * dx} y={y + 30 * dy + 8} w=30 h=14 size=10 bold align=center colour=#F2A33A "
+      f"noinput \"{a}-{b}\"")
 w("  place ch Beacon x=300 y=150")
-w("  place hit1 Waiting3 x=250 y=153 noinput")
-w("  place hit2 Waiting2 x=274 y=153 noinput")
+# The pieces still to leave wait beside the exit.
+_ex, _ey = TRACK[21]
+w(f"  place hit1 Waiting3 x={_ex - 26} y={_ey + 5} noinput")
+w(f"  place hit2 Waiting2 x={_ex - 50} y={_ey + 5} noinput")
 for d, (x, y, sign) in enumerate([(340, 20, "\u25b2"), (372, 60, "\u25b6"), (340, 100, "\u25bc"), (308, 60, "\u25c0")],
                                   start=1):
     w(f"  button n{d} x={x} y={y} w=30 h=30 {BTN} label=\"{sign}\" colour=#FFF4D8")
@@ -501,8 +525,11 @@ w("symbol Mark autoplay=no shape=ellipse w=24 h=24 fill=#D8AE48 alpha=0.6")
 w()
 
 # The finale: one long story clip over the whole scene, with its stops.
-LABELS = {"a1": 1, "a2": 300, "a3": 900, "a4": 1000, "a5": 1300, "a6": 2000, "a7": 2500, "a8": 3000,
-          "a9": 3600, "a10": 4300, "s1": 4310}
+# Each stop stands in the stretch of the subtitle that speaks of it: the mechanism under "Every room
+# you opened led here", the jump under the guardian's lamp, the signs under their order, the catch
+# under "Catch it before it breaks", the gem under "Set it into the heart of the altar".
+LABELS = {"a1": 1, "a2": 420, "a3": 1200, "a4": 1470, "a5": 1800, "a6": 2330, "a7": 3300, "a8": 3495,
+          "a9": 3820, "a10": 4300, "s1": 4310}
 PROMO_FRAMES = 4400
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
         (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
@@ -520,20 +547,29 @@ w("symbol Runner frames=2 autoplay=no")
 w("  place m1 Jumper x=0 y=0 noinput on=1")
 w("  place m2 Caught x=0 y=0 noinput on=2")
 w("  place hit HitBox x=0 y=0 noinput")
+# The lamp's beam sweeps across the hall and back, its ray and its catching box together.
 w("symbol Beam frames=80 autoplay=yes")
-w("  shape _ poly x=0 y=0 points=0,0;40,0;60,200;-20,200 fill=#F2E6A0 opacity=0.35 noinput")
+w("  shape _ poly x=0 y=0 points=0,0;40,0;60,200;-20,200 fill=#F2E6A0 opacity=0.5 noinput")
+# Keyframes hold their values, so the sweep is keyed at every frame.
+SWEEP = [10 * min(f - 1, 80 - f + 1) for f in range(1, 81)]
+for f, x in enumerate(SWEEP, 1):
+    w(f"    key {f} x={x}")
 w("  place hit HitBox x=5 y=140 noinput")
-w("    key 1 x=5")
-w("    key 40 x=400")
-w("    key 80 x=5")
+for f, x in enumerate(SWEEP, 1):
+    w(f"    key {f} x={x + 5}")
+# The stone falls from the ceiling onto the altar, keyed at every frame; it lands at frame 25, when
+# the catch is missed.
 w("symbol Throw frames=40 autoplay=yes")
-w("  shape _ ellipse x=0 y=0 w=30 h=30 fill=#9A6A2C shade=#5A3E14 noinput")
-w("    key 1 x=0 y=0")
-w("    key 40 x=300 y=-120")
+w("  shape _ ellipse x=0 y=0 w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#F2E6A0 linewidth=2 noinput")
+for f in range(1, 26):
+    w(f"    key {f} y={8 * (f - 1)}")
 w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62 line=#D8AE48 linewidth=2")
 w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
 w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")
-SIGNS17 = "☀☾★✦◆●▲■✚♥⬟❖⬢✿♣☂⚑"
+# No two signs alike at their size: a spade where a second diamond would stand.
+SIGNS17 = "☀☾★✦◆●▲■✚♥⬟♠⬢✿♣☂⚑"
+# The finale's answer: the first six signs, q1 to q6, in their order.
+FINALE_ORDER = range(1, 7)
 # The sky over the altar: a dome of stars turning slowly above the altar's stone.
 w("symbol StarSky autoplay=no")
 w("  shape _ ellipse x=-100 y=-100 w=200 h=200 fill=#2A2638 line=#4E4A62 linewidth=2 noinput")
@@ -557,17 +593,24 @@ w(f"  place sp25 Sub25 x=90 y=260 on={LABELS['a3']}")
 w(f"  place sp26 Sub26 x=90 y=260 on={LABELS['a6']}")
 w(f"  place sp23 Sub23 x=90 y=260 span={LABELS['a7']}..{LABELS['a8']}")
 w(f"  place promoskip LangButton x=500 y=20 span=1..{LABELS['a2'] - 1}")
-w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 on={LABELS['a2']}")
+w(f"  button use1 x=280 y=150 w=80 h=60 {BTN} label=\"\u2699\" colour=#FFF4D8 size=30 on={LABELS['a2']}")
 w(f"  place light Beam x=100 y=40 on={LABELS['a3']}")
 w(f"  place man Runner x=300 y=180 on={LABELS['a3']}")
-w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 on={LABELS['a3']}")
+w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 size=30 on={LABELS['a3']}")
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
 for q in range(1, 18):
     w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={70 + 60 * ((q - 1) // 9)} w=40 h=20 size=14 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
-w(f"  place trow Throw x=40 y=240 on={LABELS['a6']}")
-w(f"  button catchit x=260 y=100 w=120 h=120 radius=60 fillalpha=0.2 label=\"\" on={LABELS['a6']}")
+# The order of the signs stands carved above them from the stretch before the stop on.
+w(f"  shape _ rect x=170 y=8 w=300 h=40 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+  f"span={LABELS['a4']}..{LABELS['a5']}")
+for i, q in enumerate(FINALE_ORDER):
+    w(f"  text _ x={180 + 48 * i} y=16 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
+      f"span={LABELS['a4']}..{LABELS['a5']} \"{SIGNS17[q - 1]}\"")
+w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
+# A tap anywhere on the stone's fall catches it.
+w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
 w(f"  place hit GemHole x=290 y=140 on={LABELS['a8']}")
 w()
 w("symbol Closing frames=40 labels=a2:2 autoplay=no shape=rect w=500 h=300 radius=12 fill=#141821 line=#D8AE48 linewidth=2")
@@ -598,6 +641,8 @@ for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
     for i, f in enumerate(items):
         w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
+    w("  place _ GatherWords x=10 y=152 noinput span=1..3")
+    w("  place _ UnfoldWords x=10 y=152 noinput span=4..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
     lock_mark({2: 9}.get(k), 128, 126)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -692,9 +737,21 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
         level_art.room_prop(w, "crystal", 128, 320, 1.1, colour="#C9B8F0")
         level_art.room_prop(w, "crystal", 560, 320, 1.1, colour="#C9B8F0")
         level_art.room_prop(w, "rug", 236, 320, 1.0, colour="#3C2E5A")
+        w("    place _ EmptyWords x=110 y=398 noinput")
     if s == 7:
+        # Each mark stands on the spot whose symbol it waits for (l1 on zoom56 .. l5 on zoom60).
         for k in range(1, 6):
-            w(f"    place l{k} Mark x={150 + 60 * k} y=60 noinput")
+            spot = next(line for line in reversed(out) if line.startswith(f"    place zoom{55 + k} Place "))
+            at = dict(f.split("=") for f in spot.split()[3:] if "=" in f)
+            x = float(at["x"]) + 50 * float(at.get("sx", 1)) - 12
+            y = float(at["y"]) + 50 * float(at.get("sy", 1)) - 12
+            w(f"    place l{k} Mark x={round(x)} y={round(y)} noinput")
+    if s == 5:
+        # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
+        # dark and struck through, under the way while it is open.
+        w("    shape _ rect x=160 y=438 w=100 h=36 radius=8 fill=#34304A line=#5A5670 linewidth=1 noinput")
+        w("    place _ WordRoom4 x=191 y=441 alpha=0.45 noinput")
+        w("    shape _ poly x=166 y=446 points=0,18;86,0;88,3;2,21 fill=#B23A3A noinput")
     # main5's way back stands left, clear of what stands at the room's right foot.
     for i, (to, word) in enumerate(WAYS.get(s, [])):
         level_art.button(w, to, 160 if s == 5 else (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
@@ -742,6 +799,10 @@ for z in range(1, 76):
             w(f"    place hint {'Toggle_puz65' if z == 65 else 'Toggle'} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
             w("    place _ RuleWords66 x=490 y=96 noinput")
+        if z == 67:   # the box board's rule, under the board beside its goal
+            w("    place _ RuleWords67 x=370 y=336 noinput")
+        if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
+            w("    place _ RuleWords69 x=196 y=372 noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -772,8 +833,6 @@ for i in range(1, 11):
         w(f"    place in{i} Paper{i} x=250 y=130")
     elif i in (2, 3):
         w(f"    place in{i} Set{i} x=250 y=130")
-        if i == 2:
-            w("    place _ CoinWords x=150 y=346 noinput")
 # The last level's completion opens the rating prompt at the stage's right (x 428): the completion
 # panel (420 wide) keeps clear of it.
 # Each room's name on a plate of its own.
@@ -872,26 +931,65 @@ LOCK_WORDS = {
         "Dess kod: de fyra mynten tillsammans, sedda i väskan.",
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
-    "CoinWords": [
-        "The four coins: once all are here, tap to read the urn's code.",
-        "العملات الأربع: حين تكتمل هنا، انقر لقراءة رمز الجرة.",
-        "De fire mønter: når alle er her, tryk for at læse urnens kode.",
-        "Les quatre pièces : toutes réunies, touchez pour lire le code de l'urne.",
-        "Die vier Münzen: sind alle hier, tippe, um den Code der Urne zu lesen.",
-        "Τα τέσσερα νομίσματα: όταν είναι όλα εδώ, πάτα για τον κωδικό του αγγείου.",
-        "Le quattro monete: quando ci sono tutte, tocca per leggere il codice dell'urna.",
-        "4枚の硬貨：そろったら押して、壺の暗証番号を読む。",
-        "동전 네 개: 모두 모이면 눌러 항아리의 암호를 읽어라.",
-        "Empat syiling: apabila semua ada, ketik untuk membaca kod tempayan.",
-        "Cztery monety: gdy są wszystkie, dotknij, by odczytać kod urny.",
-        "As quatro moedas: quando estiverem todas, toque para ler o código da urna.",
-        "Четыре монеты: когда все здесь, нажми, чтобы прочесть код урны.",
-        "Las cuatro monedas: cuando estén todas, toca para leer el código de la urna.",
-        "De fyra mynten: när alla är här, tryck för att läsa urnans kod.",
-        "Dört sikke: hepsi burada olunca, küpün şifresini okumak için dokun.",
-        "Bốn đồng xu: khi đủ cả, chạm để đọc mã của chiếc bình."],
 }
 own.update(LOCK_WORDS)
+# The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
+# unfolds on the next.
+own["GatherWords"] = [
+    "Once every piece is here, close this view and open it again.",
+    "حين تكتمل كل القطع هنا، أغلق هذا العرض وافتحه من جديد.",
+    "Når alle stykker er her, så luk visningen og åbn den igen.",
+    "Quand toutes les pièces sont là, fermez cette vue et rouvrez-la.",
+    "Sind alle Teile hier, schließe diese Ansicht und öffne sie erneut.",
+    "Όταν είναι όλα τα κομμάτια εδώ, κλείσε την προβολή και άνοιξέ τη ξανά.",
+    "Quando tutti i pezzi sono qui, chiudi questa vista e riaprila.",
+    "すべてそろったら、この画面を閉じてもう一度開く。",
+    "모두 모이면 이 화면을 닫고 다시 열어라.",
+    "Apabila semua kepingan ada, tutup paparan ini dan bukanya semula.",
+    "Gdy wszystkie części są tutaj, zamknij ten widok i otwórz go ponownie.",
+    "Quando todas as peças estiverem aqui, feche esta vista e abra-a de novo.",
+    "Когда все части здесь, закрой этот вид и открой его снова.",
+    "Cuando estén todas las piezas, cierra esta vista y ábrela de nuevo.",
+    "När alla delar är här, stäng vyn och öppna den igen.",
+    "Tüm parçalar burada olunca bu görünümü kapat ve yeniden aç.",
+    "Khi đủ mọi mảnh ở đây, hãy đóng khung này và mở lại."]
+own["UnfoldWords"] = [
+    "Tap the folded paper to read the code.",
+    "انقر على الورقة المطوية لقراءة الرمز.",
+    "Tryk på det foldede papir for at læse koden.",
+    "Touchez le papier plié pour lire le code.",
+    "Tippe auf das gefaltete Papier, um den Code zu lesen.",
+    "Πάτα το διπλωμένο χαρτί για να διαβάσεις τον κωδικό.",
+    "Tocca il foglio piegato per leggere il codice.",
+    "折りたたんだ紙を押して暗証番号を読む。",
+    "접힌 종이를 눌러 암호를 읽어라.",
+    "Ketik kertas berlipat untuk membaca kod.",
+    "Dotknij złożonej kartki, by odczytać kod.",
+    "Toque no papel dobrado para ler o código.",
+    "Нажми на сложенный лист, чтобы прочесть код.",
+    "Toca el papel doblado para leer el código.",
+    "Tryck på det vikta pappret för att läsa koden.",
+    "Şifreyi okumak için katlanmış kâğıda dokun.",
+    "Chạm vào tờ giấy gấp để đọc mã."]
+# Room 6 holds nothing to open, and says so.
+own["EmptyWords"] = [
+    "Nothing here opens: this antechamber only leads back.",
+    "لا شيء هنا يُفتح: هذه الردهة تعيدك فقط.",
+    "Intet her kan åbnes: forkammeret fører kun tilbage.",
+    "Rien ne s'ouvre ici : cette antichambre ne fait que ramener en arrière.",
+    "Hier öffnet sich nichts: dieser Vorraum führt nur zurück.",
+    "Τίποτα εδώ δεν ανοίγει: ο προθάλαμος οδηγεί μόνο πίσω.",
+    "Qui non si apre nulla: questa anticamera riporta solo indietro.",
+    "ここには開くものがない。この前室は戻る道だけ。",
+    "여기엔 열리는 것이 없다. 이 곁방은 되돌아가는 길뿐이다.",
+    "Tiada apa yang terbuka di sini: ruang depan ini hanya membawa kembali.",
+    "Nic się tu nie otwiera: ten przedsionek prowadzi tylko z powrotem.",
+    "Nada aqui se abre: esta antecâmara só leva de volta.",
+    "Здесь ничего не открывается: эта прихожая ведёт только назад.",
+    "Aquí no se abre nada: esta antecámara solo lleva de vuelta.",
+    "Inget här går att öppna: förrummet leder bara tillbaka.",
+    "Burada açılan bir şey yok: bu giriş odası yalnızca geri götürür.",
+    "Ở đây không có gì mở được: gian tiền sảnh này chỉ dẫn trở lại."]
 # The block's dial, under its buttons.
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
@@ -949,6 +1047,44 @@ own["ScorpWords"] = [
     "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
     "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
     "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
+# The box board's rule, under it.
+own["RuleWords67"] = [
+    "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",
+    "انقر الجوهرة ثم سهمًا: تتقدم خطوة وتدفع صندوقًا أمامها. ادفع الصناديق الأربعة إلى المربعات الذهبية.",
+    "Tryk på ædelstenen og så på en pil: den går et skridt og skubber en kasse foran sig. Skub de fire kasser op på de gyldne felter.",
+    "Touchez la gemme, puis une flèche : elle avance d'une case et pousse une caisse devant elle. Poussez les quatre caisses sur les cases dorées.",
+    "Tippe den Edelstein an, dann einen Pfeil: er rückt einen Schritt und schiebt eine Kiste vor sich her. Schiebe die vier Kisten auf die goldenen Felder.",
+    "Πάτα το πετράδι, μετά ένα βέλος: κάνει ένα βήμα και σπρώχνει ένα κιβώτιο μπροστά του. Σπρώξε τα τέσσερα κιβώτια στα χρυσά τετράγωνα.",
+    "Tocca la gemma, poi una freccia: avanza di un passo e spinge una cassa davanti a sé. Spingi le quattro casse sulle caselle dorate.",
+    "宝石を押してから矢印を押す。宝石は一歩進み、前の箱を押す。4つの箱を金色のマスへ押せ。",
+    "보석을 누른 뒤 화살표를 눌러라. 한 칸 움직이며 앞의 상자를 민다. 상자 네 개를 금색 칸으로 밀어라.",
+    "Ketik permata, kemudian anak panah: ia melangkah dan menolak kotak di hadapannya. Tolak empat kotak ke petak emas.",
+    "Dotknij klejnotu, potem strzałki: robi krok i pcha skrzynię przed sobą. Wepchnij cztery skrzynie na złote pola.",
+    "Toque na gema e depois numa seta: ela avança e empurra uma caixa à sua frente. Empurre as quatro caixas para as casas douradas.",
+    "Нажми на самоцвет, затем на стрелку: он шагает и толкает ящик перед собой. Затолкай четыре ящика на золотые клетки.",
+    "Toca la gema y luego una flecha: avanza un paso y empuja una caja delante. Empuja las cuatro cajas a las casillas doradas.",
+    "Tryck på ädelstenen och sedan på en pil: den tar ett steg och skjuter en låda framför sig. Skjut de fyra lådorna till de gyllene rutorna.",
+    "Mücevhere, sonra bir oka dokun: bir adım atar ve önündeki kutuyu iter. Dört kutuyu altın karelere it.",
+    "Chạm viên ngọc, rồi chạm một mũi tên: nó bước một ô và đẩy chiếc hộp phía trước. Đẩy bốn chiếc hộp lên các ô vàng."]
+# The exit slide's rule, under it.
+own["RuleWords69"] = [
+    "Tap a piece, then an arrow. On an orange cell a piece moves only while the ring shows that cell's numbers; any other move starts the track again.",
+    "انقر قطعة ثم سهمًا. على خانة برتقالية لا تتحرك القطعة إلا حين تُظهر الحلقة أرقام تلك الخانة؛ وأي حركة أخرى تعيد المسار من بدايته.",
+    "Tryk på en brik og så på en pil. På et orange felt flytter en brik kun, mens ringen viser feltets tal; ethvert andet træk starter banen forfra.",
+    "Touchez une pièce, puis une flèche. Sur une case orange, une pièce ne bouge que pendant que l'anneau montre les nombres de cette case ; tout autre coup recommence le parcours.",
+    "Tippe ein Teil an, dann einen Pfeil. Auf einem orangen Feld zieht ein Teil nur, solange der Ring die Zahlen dieses Feldes zeigt; jeder andere Zug startet die Bahn neu.",
+    "Πάτα ένα κομμάτι, μετά ένα βέλος. Σε πορτοκαλί κελί ένα κομμάτι κινείται μόνο όσο ο δακτύλιος δείχνει τους αριθμούς του κελιού· κάθε άλλη κίνηση ξεκινά τη διαδρομή από την αρχή.",
+    "Tocca un pezzo, poi una freccia. Su una casella arancione un pezzo si muove solo mentre l'anello mostra i numeri di quella casella; ogni altra mossa fa ripartire il percorso.",
+    "駒を押してから矢印を押す。オレンジのマスでは、輪がそのマスの数字を示す間だけ駒が動く。ほかの動きでは道が最初に戻る。",
+    "말을 누른 뒤 화살표를 눌러라. 주황 칸에서는 고리가 그 칸의 숫자를 보일 때만 말이 움직인다. 다른 움직임은 길을 처음으로 되돌린다.",
+    "Ketik sekeping, kemudian anak panah. Di petak jingga, kepingan hanya bergerak semasa cincin menunjukkan nombor petak itu; gerakan lain memulakan laluan semula.",
+    "Dotknij pionka, potem strzałki. Na pomarańczowym polu pionek rusza się tylko, gdy pierścień pokazuje liczby tego pola; każdy inny ruch zaczyna tor od nowa.",
+    "Toque numa peça e depois numa seta. Numa casa laranja a peça só anda enquanto o anel mostra os números dessa casa; qualquer outro movimento recomeça o percurso.",
+    "Нажми на фишку, затем на стрелку. На оранжевой клетке фишка ходит, только пока кольцо показывает числа этой клетки; любой другой ход начинает путь заново.",
+    "Toca una pieza y luego una flecha. En una casilla naranja la pieza solo se mueve mientras el anillo muestra los números de esa casilla; cualquier otro movimiento reinicia el recorrido.",
+    "Tryck på en pjäs och sedan på en pil. På en orange ruta flyttar pjäsen bara medan ringen visar rutans tal; varje annat drag startar banan om.",
+    "Bir taşa, sonra bir oka dokun. Turuncu karede taş yalnızca halka o karenin sayılarını gösterirken ilerler; başka her hamle yolu baştan başlatır.",
+    "Chạm một quân, rồi chạm một mũi tên. Trên ô cam, quân chỉ đi khi vòng hiện các số của ô đó; mọi nước khác đưa đường về lại từ đầu."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "

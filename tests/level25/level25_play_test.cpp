@@ -3,8 +3,10 @@
 // window, the finale's catch and its polls) and the records a Continue accepts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "engine/arms/arm_util.h"
 #include "levels/level25/agamecontainer25.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
@@ -231,6 +233,61 @@ expect game1.gameMc.promo.trow frame 1..24
   ASSERT_TRUE(run("tap game1.gameMc.promo.catchit\nwait-until game1.gameMc.promo label a8 within 40000"));
   EXPECT_FALSE(level()->catchPolling());
 }
+
+// Room 5's cabinet opens at a tap on its middle, where it is drawn, not only at one corner.
+TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
+  go("main5");
+  ASSERT_TRUE(run("settle"));
+  auto cabinet = engine::arms::clipAt(*level(), "puz50");
+  ASSERT_TRUE(cabinet);
+  const platform::Rect box = cabinet->bounds();
+  auto& in = g.app->runtime().input();
+  g.app->runtime().dispatch([&] { in.pointerDown(box.x + box.w / 2, box.y + box.h / 2); });
+  g.app->runtime().dispatch([&] { in.pointerUp(box.x + box.w / 2, box.y + box.h / 2); });
+  ASSERT_TRUE(run("settle"));
+  EXPECT_NE(label(), "main5");
+}
+
+// The exit slide's arrows move a piece the way they point on the drawn track: the third piece walks
+// from cell 3 to cell 8 by the arrow towards each next cell as the board shows it.
+TEST_F(Level25Play, TheExitSlidesArrowsPointWhereThePieceGoes) {
+  go("zoom69");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\ntap game1.gameMc.puz69.q3"));
+  auto middle = [this](int k) {
+    const platform::Rect b = engine::arms::clipAt(*level(), "puz69.q" + std::to_string(k))->bounds();
+    return platform::Point{b.x + b.w / 2, b.y + b.h / 2};
+  };
+  for (int k = 3; k < 8; ++k) {
+    const platform::Point from = middle(k), to = middle(k + 1);
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    // The arrows n1 .. n4 are drawn up, right, down and left.
+    const int arrow = std::abs(dx) > std::abs(dy) ? (dx > 0 ? 2 : 4) : (dy < 0 ? 1 : 3);
+    ASSERT_TRUE(run("tap game1.gameMc.puz69.n" + std::to_string(arrow)));
+    ASSERT_TRUE(run("expect game1.gameMc.puz69.q" + std::to_string(k + 1) + " frame 3"))
+        << "the arrow towards cell " << k + 1 << " took the piece elsewhere";
+  }
+}
+
+// The player catches the stone by tapping it where it is drawn as it falls, in the first frames of
+// the throw and just before it breaks; the catch then plays on to the gem.
+class Level25Catch : public Level25Play, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
+  go("main10");
+  ASSERT_TRUE(run(toJump() + toCatch() + "frames " + std::to_string(GetParam())));
+  auto trow = engine::arms::clipAt(*level(), "promo.trow");
+  ASSERT_TRUE(trow && trow->currentFrame() < 25) << "the stone has not broken yet";
+  const platform::Rect box = trow->bounds();
+  const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+  auto& in = g.app->runtime().input();
+  g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+  g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+  EXPECT_FALSE(level()->catchPolling()) << "tapped at " << x << "," << y;
+  ASSERT_TRUE(run("wait-until game1.gameMc.promo label a8 within 40000"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, Level25Catch, ::testing::Values(2, 20),
+                         [](const auto& info) { return testsupport::caseName("frame", {info.param}); });
 
 // A player's fast double tap at the symbols, the second tap 1 to 3 frames after the first: on the
 // sixth symbol the entry is complete and the second tap counts for nothing, so the story moves on
