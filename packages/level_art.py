@@ -565,7 +565,8 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w(f"  shape _ poly x=0 y=0 {leaf} fill=#141821 noinput on={frames}")
     if named and way_room(to):
         word, ww, wh = ROOM_WORD
-        w(f"  place _ {word.format(way_room(to))} x={(120 - ww) // 2} y=40 noinput on={frames}")
+        # Inside the press area the way takes, high in the arch.
+        w(f"  place _ {word.format(way_room(to))} x={(120 - ww) // 2} y=56 noinput on={frames}")
     if to:
         w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
     w()

@@ -850,7 +850,7 @@ level_art.board_goals(SPEC, out, cover={66})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 25)
+level_art.refusal_signs(out, SPEC, 25, locks=True)
 level_art.package_end(w, out)
 
 

@@ -35,7 +35,7 @@ def checks(level_art, check):
         check(f"after_stages={stages} boxes={boxes}: the clip's own art stays over the opening",
               out[0].split("\n")[-1].endswith("fill=#15110D noinput"))
     # A named door's open arch names the room it leads to, on its open frame alone; unnamed, none.
-    for named, want in ((True, ["  place _ WordRoom2 x=28 y=40 noinput on=12"]), (False, [])):
+    for named, want in ((True, ["  place _ WordRoom2 x=28 y=56 noinput on=12"]), (False, [])):
         door = []
         level_art.arched_door(lambda line="": door.append(line), "Door", "main2", named=named)
         got = [line for line in door if "WordRoom" in line]
