@@ -664,10 +664,12 @@ w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
 w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
 ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
 HOP = 6
+FROG_START = (75, 425)
 for k, route in enumerate(ROUTES, start=1):
     frames = 1 + HOP * len(route)
     w(f"symbol Route{k} frames={frames} autoplay=no")
-    w(f"  place _ StIconFrog x={STONE_AT[1][0] + 15} y={STONE_AT[1][1] - 30} noinput")
+    # The frog waits on the bank beside the man, so its hop onto the first stone is seen like the others.
+    w(f"  place _ StIconFrog x={FROG_START[0]} y={FROG_START[1]} noinput")
     for i, s in enumerate(route):
         x, y = STONE_AT[s]
         w(f"    key {2 + HOP * i} x={x + 15} y={y - 30}")
