@@ -420,7 +420,9 @@ for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
             if a > 1:
                 w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} alpha=0.35 noinput span=1..{a - 1}")
             w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..34")
-            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span={a}..{b}{' noinput' if copy else ''}")
+            # Each place is there from the first frame (hidden while empty), so a bug put in shows on a
+            # return as soon as the board is entered, before it turns on to the phase it was put in.
+            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span=1..{b}{' noinput' if copy else ''}")
             o = 3 // (2 if copy else 1)
             w(f"  place _ {ICON['Bug']} x={x + o} y={y + o}{sc} noinput span={b + 1}..34")
     w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
