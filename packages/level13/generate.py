@@ -724,8 +724,9 @@ w("    key 2 y=220")
 w("    key 1800 y=40")
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
+# The captions stand on the sand, below the rising sun.
 for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
-    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=230 span={a}..{b}")
+    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=290 span={a}..{b}")
 w()
 
 # ---- Item views.
