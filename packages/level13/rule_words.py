@@ -12,7 +12,7 @@ RULES = {
         "Muovi il carrello con le frecce, \u21bb inverte i suoi due pezzi, toccalo per scambiare. Riempi la colonna destra nello stesso ordine.",
         "矢印で運び台を動かし、\u21bbで二つの駒を上下逆にし、タップで入れ替える。右の列を同じ順に埋めよう。",
         "화살표로 운반대를 움직이고, \u21bb로 두 조각을 뒤집고, 눌러서 바꾸세요. 오른쪽 줄을 같은 순서로 채우세요.",
-        "Gerakkan pembawa dengan anak panah, \u21bb menterbalikkan dua kepingnya, sentuh untuk menukar. Isi lajur kanan mengikut susunan sama.",
+        "Gerakkan pembawa dengan panah, \u21bb membalikkan dua kepingnya, sentuh untuk tukar. Isi lajur kanan dengan susunan sama.",
         "Przesuwaj wózek strzałkami, \u21bb odwraca jego dwa elementy, dotknij go, by zamienić. Wypełnij prawą kolumnę w tej samej kolejności.",
         "Mova o carrinho com as setas, \u21bb inverte as suas duas peças, toque nele para trocar. Preencha a coluna direita na mesma ordem.",
         "Двигай тележку стрелками, \u21bb переворачивает её две фишки, коснись её для обмена. Заполни правый столбец в том же порядке.",
