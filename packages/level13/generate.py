@@ -417,7 +417,9 @@ for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
             if a > 1:
                 w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} alpha=0.35 noinput span=1..{a - 1}")
             w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..34")
-            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span={a}..{b}{' noinput' if copy else ''}")
+            # Each place is there from the first frame (hidden while empty), so a bug put in shows on a
+            # return as soon as the board is entered, before it turns on to the phase it was put in.
+            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span=1..{b}{' noinput' if copy else ''}")
             o = 3 // (2 if copy else 1)
             w(f"  place _ {ICON['Bug']} x={x + o} y={y + o}{sc} noinput span={b + 1}..34")
     w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
@@ -661,10 +663,12 @@ w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
 w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
 ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
 HOP = 6
+FROG_START = (75, 425)
 for k, route in enumerate(ROUTES, start=1):
     frames = 1 + HOP * len(route)
     w(f"symbol Route{k} frames={frames} autoplay=no")
-    w(f"  place _ StIconFrog x={STONE_AT[1][0] + 15} y={STONE_AT[1][1] - 30} noinput")
+    # The frog waits on the bank beside the man, so its hop onto the first stone is seen like the others.
+    w(f"  place _ StIconFrog x={FROG_START[0]} y={FROG_START[1]} noinput")
     for i, s in enumerate(route):
         x, y = STONE_AT[s]
         w(f"    key {2 + HOP * i} x={x + 15} y={y - 30}")
@@ -717,8 +721,9 @@ w("    key 2 y=220")
 w("    key 1800 y=40")
 w("  shape sand rect x=0 y=280 w=560 h=60 radius=12 fill=#9C7F55 noinput")
 w("  place mc1 VoiceClip x=0 y=0")
+# The captions stand on the sand, below the rising sun.
 for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
-    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=230 span={a}..{b}")
+    w(f"  place dia{k + 1} Dia{k + 1} x=50 y=290 span={a}..{b}")
 w()
 
 # ---- Item views.

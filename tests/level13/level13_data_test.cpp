@@ -259,6 +259,39 @@ TEST(Level13Data, TheRoutesAreEightStonesFromTheFirst) {
   }
 }
 
+// What the frog shows is what the stones are judged by: each route clip's keys put the frog on the
+// route's stones in order, and it starts off every stone, so the first stone is a hop seen too.
+TEST(Level13Data, TheFrogHopsOntoEveryStoneOfItsRouteFromTheBank) {
+  const auto* trap = package().symbol("PathTrap");
+  ASSERT_TRUE(trap);
+  std::map<int, std::pair<double, double>> stoneAt;
+  for (const auto& p : trap->placements)
+    for (int s = 1; s <= STONES; ++s)
+      if (p.name == levels::n("n", s)) stoneAt[s] = {p.x, p.y};
+  ASSERT_EQ(int(stoneAt.size()), STONES);
+  for (int r = 1; r <= 3; ++r) {
+    const auto* route = package().symbol(levels::n("Route", r));
+    ASSERT_TRUE(route && !route->placements.empty()) << r;
+    const auto& frog = route->placements.front();
+    const auto& keys = frog.keyframes;
+    ASSERT_EQ(keys.size(), ROUTES[r - 1].size()) << r;
+    // The frog's offset from the stone it sits on, taken from its first hop.
+    const auto [sx, sy] = stoneAt[ROUTES[r - 1].front()];
+    const double dx = keys.front().x.value_or(frog.x) - sx, dy = keys.front().y.value_or(frog.y) - sy;
+    for (size_t i = 0; i < keys.size(); ++i) {
+      const auto [x, y] = stoneAt[ROUTES[r - 1][i]];
+      EXPECT_EQ(keys[i].x.value_or(-1), x + dx) << r << " hop " << i;
+      EXPECT_EQ(keys[i].y.value_or(-1), y + dy) << r << " hop " << i;
+      if (i) {
+        EXPECT_GT(keys[i].frame, keys[i - 1].frame) << r;
+      }
+    }
+    EXPECT_GT(keys.front().frame, 1) << r;
+    for (const auto& [s, at] : stoneAt)
+      EXPECT_FALSE(frog.x == at.first + dx && frog.y == at.second + dy) << "route " << r << " starts on stone " << s;
+  }
+}
+
 TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   Agamecontainer13 controller;
   auto level = testsupport::navLevelOf(package(), controller);

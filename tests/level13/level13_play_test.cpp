@@ -8,6 +8,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level13/level13_data.h"
+#include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
 
@@ -93,6 +94,20 @@ TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   ASSERT_TRUE(run("tap game1.gameMc.eqypth_trap.doorg\nexpect game1.gameMc.eqypth_trap.doorg frame 2"));
   EXPECT_TRUE(level()->sharedobj.flag("puzzlesolved70"));
   EXPECT_TRUE(run("wait-until game1.gameMc label main9 within 1000"));
+}
+
+// The bug board turns on phase by phase: a bug in the last phase's place shows again, settled in, on
+// a return to the close-up and on the room's copy, while the place beside it stays empty.
+TEST_F(Level13Play, ABugInTheLastPhaseShowsOnEveryReturn) {
+  g.app->runtime().dispatch([&] {
+    for (int k = 1; k <= 7; ++k) level()->sharedobj.set(levels::hit(k));
+  });
+  for (const char* view : {"zoom6", "main1", "zoom6"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz6 frame s4..s4\nexpect game1.gameMc.puz6.i1 visible yes\n"
+                    "expect game1.gameMc.puz6.i1 frame 6\nexpect game1.gameMc.puz6.i2 frame 1"))
+        << view;
+  }
 }
 
 // Failures kept as text bring the skip when there are three or more and the trap is not passed;

@@ -90,13 +90,16 @@ const std::vector<BenchHint>& benchHints() {
 
 std::vector<engine::SocketTarget> socketTargets() {
   std::vector<engine::SocketTarget> out;
-  // Sockets h1.. of a clip, filled in order by any of `anyOf` (or each by its own item), silent.
+  // Sockets h1.. of a clip, filled in order by any of `anyOf` (or each by its own item), silent. A
+  // socket's clip settles its item in and stands so on every return: a socket filled alone, before
+  // its board turns on, shows its item too.
   auto board = [&](const std::string& view, const std::string& target, std::vector<int> flags,
                    std::vector<int> anyOf, engine::At wait = atFrame(1), engine::At from = atFrame(2)) {
     auto& t = out.emplace_back(engine::itemSockets(view, target, flags, std::move(anyOf)));
     t.waitAt = wait;
     t.playFrom = from;
     t.sound = "";
+    t.animated = true;
     return &t;
   };
   board("zoom19", "puz19", {17, 23}, {17, 23});
