@@ -4,14 +4,14 @@ RULES = {
     # The shuttle board of zoom61.
     "ShuttleWords": [
         "Move the carrier with the arrows, \u21bb flips its two pieces, tap it to swap. Fill the right column in the same order.",
-        "حرّك الناقل بالأسهم، و\u21bb يقلب قطعتيه، والمسه للتبديل. املأ العمود الأيمن بالترتيب نفسه.",
+        "حرّك الناقل بالأسهم، وزر التدوير يقلب قطعتيه، والمسه للتبديل. املأ العمود الأيمن بالترتيب نفسه.",
         "Flyt vognen med pilene, \u21bb vender dens to brikker, tryk på den for at bytte. Fyld højre kolonne i samme rækkefølge.",
         "Déplacez le chariot avec les flèches, \u21bb inverse ses deux pièces, touchez-le pour échanger. Remplissez la colonne de droite dans le même ordre.",
         "Bewege den Wagen mit den Pfeilen, \u21bb dreht seine zwei Teile um, tippe ihn zum Tauschen an. Fülle die rechte Spalte in derselben Reihenfolge.",
         "Κίνησε τον φορέα με τα βέλη, το \u21bb αντιστρέφει τα δύο κομμάτια του, άγγιξέ τον για ανταλλαγή. Γέμισε τη δεξιά στήλη με την ίδια σειρά.",
         "Muovi il carrello con le frecce, \u21bb inverte i suoi due pezzi, toccalo per scambiare. Riempi la colonna destra nello stesso ordine.",
-        "矢印で運び台を動かし、\u21bbで二つの駒を上下逆にし、タップで入れ替える。右の列を同じ順に埋めよう。",
-        "화살표로 운반대를 움직이고, \u21bb로 두 조각을 뒤집고, 눌러서 바꾸세요. 오른쪽 줄을 같은 순서로 채우세요.",
+        "矢印で運び台を動かし、回転ボタンで二つの駒を上下逆にし、タップで入れ替える。右の列を同じ順に埋めよう。",
+        "화살표로 운반대를 움직이고, 회전 버튼으로 두 조각을 뒤집고, 눌러서 바꾸세요. 오른쪽 줄을 같은 순서로 채우세요.",
         "Gerakkan pembawa dengan panah, \u21bb membalikkan dua kepingnya, sentuh untuk tukar. Isi lajur kanan dengan susunan sama.",
         "Przesuwaj wózek strzałkami, \u21bb odwraca jego dwa elementy, dotknij go, by zamienić. Wypełnij prawą kolumnę w tej samej kolejności.",
         "Mova o carrinho com as setas, \u21bb inverte as suas duas peças, toque nele para trocar. Preencha a coluna direita na mesma ordem.",
