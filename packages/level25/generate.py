@@ -124,6 +124,15 @@ HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
                                              marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
+# A lock waiting for its clue is dimmed by the engine, yet its wheels still turn: the sign over it,
+# shown exactly as long, says where the clue lies, so a refused code never reads as a wrong one.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+# The urn's and the wooden chest's codes are read in a gathering view, opened again once all its
+# pieces are in the bag and tapped: the coins all come from room 1; a paper piece from room 2 opens
+# its view as well as the one from room 3 does.
+WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3))
+WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -823,6 +832,8 @@ for z in range(1, 76):
             level_art.holding_in_view(w, GATE_AROUND[f"puz{z}"], (250, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360)
+    if f"zoom{z}" in WAITS:
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=66 noinput")
     if z in LOCK_LOOK:
         w(f"    place _ LockWords{z} x=150 y=372 noinput")
 for i in range(1, 11):
@@ -933,6 +944,7 @@ LOCK_WORDS = {
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
 own.update(LOCK_WORDS)
+own.update(UNARMED_TEXTS)
 # The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
 # unfolds on the next.
 own["GatherWords"] = [

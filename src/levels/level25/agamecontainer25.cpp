@@ -157,6 +157,9 @@ Agamecontainer25::Agamecontainer25() {
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
   };
+  // The signs over the locks still waiting for their clue are put in the player's language at
+  // every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
   views().drops.releaseOnTimelineOnly = true;
 }

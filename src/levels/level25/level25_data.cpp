@@ -1,7 +1,9 @@
 #include "levels/level25/level25_data.h"
 
 #include <algorithm>
+#include <map>
 
+#include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
 #include "levels/kit_boards.h"
@@ -547,6 +549,11 @@ engine::LevelSpec levelSpec() {
   addClips(spec);
   addGates(spec);
   addSkippables(spec);
+  // The signs over the locks still waiting for their clue, in the player's language.
+  std::map<std::string, std::vector<std::string>> signs;
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!engine::arms::armingClue(clip).empty()) signs[clip.view].push_back(name + "_unarmed");
+  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
 
