@@ -4034,12 +4034,15 @@ class HintCard:
     a board's own picture, drawn on its goal or board card in place of the plain tile grid, so a
     board of another shape than a grid is known on the card) and `sign` (the sign a lock shares
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
-    of a room's codes to look for)."""
+    of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
+    with an arrow onto its own target, as the room draws it, where items go to different places
+    rather than into one set of holes)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None):
+                 texts=None, board=None, sign=None, pairs=()):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
+        self.pairs = list(pairs)
 
     def words(self):
         import caption_blocks
@@ -4313,6 +4316,23 @@ def _card_items(w, items, icon, x, y, marks=None):
             marks[f](w, ix + mark[0], iy + mark[1])
 
 
+# The small arrow from each item of a pairs card onto its own place: one per place the card draws.
+PAIR_ARROW = "points=0,5;14,5;14,0;24,9;14,18;14,13;0,13 fill=#D8AE48"
+
+
+def _card_pairs(w, pairs, icon, marks=None):
+    """Two items side by side, each with a small arrow onto its own target's symbol, scaled into
+    the half of the card it stands in, so neither reads as going where the other does."""
+    half = 300 // len(pairs[:2])
+    for i, (item, (sym, tw, th)) in enumerate(pairs[:2]):
+        x = half * i
+        _card_items(w, [item], icon, x + 6, 41, marks)
+        w(f"    shape _ poly x={x + 56} y=57 {PAIR_ARROW} noinput")
+        k = min((half - 92) / tw, 116 / th)
+        w(f"    place _ {sym} x={round(x + 84 + (half - 92 - tw * k) / 2)} y={round(66 - th * k / 2)} "
+          f"sx={k:.3f} sy={k:.3f} noinput")
+
+
 def _card_target(w, target, x, y):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door."""
@@ -4469,6 +4489,9 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         return
     if card.keys:
         _card_keys(w, card.keys)
+        return
+    if card.pairs:
+        _card_pairs(w, card.pairs, icon, marks)
         return
     if card.plates:
         _card_plates(w, card.plates, 10, 24)

@@ -158,7 +158,8 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
 w()
 level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-# The ladder and the head main2 takes are both put together in item views: its card says where.
+# The ladder and the head main2 takes are both put together in item views: its card says where, and
+# draws each on its own place, the ladder in the tall recess and the head on the door.
 MADE_IN_BAG = [
     "Both are made in the bag. Tap the mould there, drop the face and the beard in it. Tap the broken ladder, add the carved stick and two ropes.",
     "كلاهما يُصنع في الحقيبة. المس القالب فيها وأسقط فيه الوجه واللحية. المس السلم المكسور وأضف العصا المنحوتة والحبلين.",
@@ -202,7 +203,9 @@ for i in range(6):
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
-    overrides={2: {"kind": "put_pairs"}, 1: {"texts": MADE_IN_BAG}, 34: {"board": ("Goal61", 130, 236)},
+    overrides={2: {"kind": "put_pairs"},
+               1: {"texts": MADE_IN_BAG, "pairs": [(DROPS["ladderbg2"]["items"][0], ("LadderBg2Card", 110, 160)),
+                                                   (DROPS["maindoor2"]["items"][0], ("MainDoor2Card", 100, 110))]}, 34: {"board": ("Goal61", 130, 236)},
                16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)}},
     marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
@@ -634,6 +637,8 @@ def door_symbol(sym, to, frames=10, labels="", back=False, takes=None):
 door_symbol("DoorBg2", "dmain3", labels="a1:2")
 # The door of main2 waits for the head, the recess beside it for the ladder: each shows its item faint.
 door_symbol("MainDoor2", "main4", takes=ICON["Head"])
+# The room 2 hint card's pictures of the two: drawn as the room draws them, with no way in them.
+door_symbol("MainDoor2Card", None, frames=2, takes=ICON["Head"])
 door_symbol("MainDoor5", "main7")
 door_symbol("Door7", "main8")
 # A tall recess in the wall, the carving out of reach at its top: a ladder stands in it.
@@ -643,13 +648,23 @@ w("  shape _ rect x=30 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
 for y in range(80, 158, 20):
     w(f"  shape _ rect x=36 y={y} w=38 h=5 fill=#7A4C28 noinput span=2..10")
-w("  shape _ rect x=30 y=70 w=50 h=88 fill=#2E2820 line=#D8AE48 linewidth=2 noinput on=1")
-w(f"  place _ {ICON['Ladder']} x=33 y=95 sx=1.2 sy=1.2 alpha=0.35 noinput on=1")
-w("  place _ SpotCarving x=5 y=4 alpha=0.5 noinput on=1")
+
+
+def ladder_outline(on=""):
+    """The recess waiting for its ladder: the ladder's outline and the carving faint above."""
+    w(f"  shape _ rect x=30 y=70 w=50 h=88 fill=#2E2820 line=#D8AE48 linewidth=2 noinput{on}")
+    w(f"  place _ {ICON['Ladder']} x=33 y=95 sx=1.2 sy=1.2 alpha=0.35 noinput{on}")
+    w(f"  place _ SpotCarving x=5 y=4 alpha=0.5 noinput{on}")
+
+
+ladder_outline(" on=1")
 # At the ladder's top, the carving only the ladder reaches.
 w("  place _ SpotCarving x=5 y=4 noinput on=10")
 cw, ch = SIZE["SpotCarving"]
 w(f"  place zoom21 Place x=5 y=4 sx={cw / 100:.3f} sy={ch / 100:.3f} alpha=0 on=10")
+w("symbol LadderBg2Card autoplay=no shape=rect w=110 h=160 radius=4 fill=#3A332A shade=#241F19 line=#8C8170 "
+  "linewidth=2")
+ladder_outline()
 w("symbol King9 autoplay=no shape=poly points=20,0;60,0;66,30;80,140;0,140;14,30 fill=#D8AE48 shade=#9A6A2C")
 w("  shape _ ellipse x=26 y=10 w=28 h=28 fill=#E9DCB5 noinput")
 w()
@@ -1172,6 +1187,8 @@ level_art.close_level(w, 13, LAST)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 13)
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

@@ -143,7 +143,9 @@ def check_level(n, spec, pkg_text, level_art):
             {i for t in spec["sockets"] if t["view"] == view
              for i in (t["items"] or [i for sk in t["sockets"] for i in sk["items"]])}
         want = (min(count, level_art.CARD_ITEMS), min(count, len(items), level_art.CARD_ITEMS))
-        holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln)
+        # A card of items going to places of their own draws each place beside the arrow onto it.
+        holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln) + \
+            sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ poly") and level_art.PAIR_ARROW in ln)
         # An item is drawn on a dark ring of its own (its icon may carry a mark that places an icon).
         icons = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#141821" in ln)
         if (holes, icons) != want:

@@ -93,6 +93,23 @@ def checks(level_art, check):
     out = []
     level_art.hint_pics(out.append, {1: put}, 1, icon=lambda f: icons[caps[f]], marks={2: draw})
     check("a put card draws the marks of the items it shows", sum("fill=#E04848" in line for line in out) == 1)
+    # Items going to different places: each drawn in its own half with its own target, both within the card.
+    pairs = level_art.HintCard("put", 1, items=[1, 3], target=("sockets", 2),
+                               pairs=[(1, ("TallNiche", 110, 160)), (3, ("ArchDoor", 100, 110))])
+    out = []
+    level_art.hint_pics(out.append, {1: pairs}, 1, icon=lambda f: icons[caps[f]])
+    lines = frames(out, "HintPics")[1]
+    placed = {s: [line for line in lines if line.startswith(f"place _ {s} ")] for s in ("IconGem", "IconKey", "TallNiche", "ArchDoor")}
+    def right(line, tw, th):
+        k = float(re.search(r" sx=([\d.]+)", line).group(1))
+        x, y = at(line)
+        return x + tw * k <= 300 and y >= 0 and y + th * k <= 130
+    check("a pairs card draws each item and its own target, in its own half, within the card",
+          all(len(v) == 1 for v in placed.values())
+          and at(placed["IconGem"][0])[0] < at(placed["TallNiche"][0])[0] < 150 <= at(placed["IconKey"][0])[0]
+          < at(placed["ArchDoor"][0])[0]
+          and right(placed["TallNiche"][0], 110, 160) and right(placed["ArchDoor"][0], 100, 110)
+          and not any(" w=30 h=30 fill=#2E2820" in line for line in lines))
 
     # Own marks: no two of 50 items alike (a shape in a colour).
     looks = []
