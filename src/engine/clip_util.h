@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// The signs the art draws beside a target or clip, by the name they take after it:
+// `<name>_refused`, shown for REFUSED_MS when a drop or an entry there is refused, and
+// `<name>_unarmed`, shown while it waits for its clue. The art kit names them so too.
+inline constexpr const char* REFUSED_SIGN = "_refused";
+inline constexpr int REFUSED_MS = 900;
+inline constexpr const char* UNARMED_SIGN = "_unarmed";
+
 // Gives `obj` the hand cursor and one listener for `type` ("press" or "click") under `key`,
 // owned by the level (so it is dropped when the level is left). Arming again replaces.
 void armButton(LevelApi& api, const platform::DisplayPtr& obj, const std::string& type,

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "engine/level_api.h"
 #include "platform/core/clip.h"
 
@@ -53,8 +54,8 @@ class CodeLocks {
   };
   const std::map<std::string, ArmedLock>& armedLocks() const { return armedLocks_; }
 
-  static constexpr const char* REFUSED_SIGN = "_refused";
-  static constexpr int REFUSED_MS = 900;
+  static constexpr const char* REFUSED_SIGN = engine::REFUSED_SIGN;
+  static constexpr int REFUSED_MS = engine::REFUSED_MS;
 
   // Level option: a lock without a button tests its code after every wheel turn (on) or only
   // ever through a lock button (off).

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/arms/puzzle_clip.h"
+#include "engine/clip_util.h"
 #include "engine/level_api.h"
 #include "engine/puzzles/board_view.h"
 #include "platform/core/clip.h"
@@ -150,9 +151,9 @@ class SkipPanel {
   // The board's rule in words, where the art draws one on its close-up: it speaks of controls
   // that a board asleep until its clue does not show, so it sleeps with them.
   static constexpr const char* RULE_NAME = "rule";
-  // `<clip>_unarmed`: the sign of what a board asleep until its clue waits for, the name a waiting
-  // lock's sign has too (Views::UNARMED_SIGN).
-  static constexpr const char* UNARMED_SIGN = "_unarmed";
+  // `<clip>_unarmed`: the sign of what a board asleep until its clue waits for, named as a waiting
+  // lock's sign is.
+  static constexpr const char* UNARMED_SIGN = engine::UNARMED_SIGN;
 
   // The one panel instance (built from the application package on first use).
   platform::ClipPtr mcGameSkip();

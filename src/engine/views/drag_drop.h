@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "engine/views/view_tables.h"
 #include "platform/core/display.h"
 
@@ -39,8 +40,8 @@ class DragDrop {
   // The child `<target>_refused` the art draws beside a drop target or socket set, shown for
   // REFUSED_MS when an item let go over that target is taken by nothing: a refused item says so
   // rather than only flying home, which reads as a missed drop.
-  static constexpr const char* REFUSED_SIGN = "_refused";
-  static constexpr int REFUSED_MS = 900;
+  static constexpr const char* REFUSED_SIGN = engine::REFUSED_SIGN;
+  static constexpr int REFUSED_MS = engine::REFUSED_MS;
 
   bool clicked() const { return clicked_; }
   // Slot held now (0 when none).

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "engine/views/drag_drop.h"
 #include "engine/views/inventory_strip.h"
 #include "engine/views/navigator.h"
@@ -82,7 +83,7 @@ class Views {
   // scene that shows a copy of them alike. The view's child
   // `<clip>_unarmed`, where the art draws one, is shown exactly as long.
   void dimUnarmed(const std::string& label);
-  static constexpr const char* UNARMED_SIGN = "_unarmed";
+  static constexpr const char* UNARMED_SIGN = engine::UNARMED_SIGN;
   void bindState(const StateClip& s);
   void endViewScope();
 
