@@ -425,7 +425,7 @@ def put_in(n, x, y, dx, span):
     # Each hole the mark of the item it takes, covered by the item once it is in.
     for i, mark in enumerate(level_art.socket_marks(TARGETS[n], MARKS)):
         if mark:
-            mark(at.append, x + dx * i + 10, y + 10, 24, "  ", f" span={span}")
+            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}")
     level_art.filled_sockets(at.append, SOCKET_ITEMS[n], x, y, dx, TARGETS[n]["sockets"][0]["clip"][0], span)
     return "\n".join(at)
 

@@ -353,8 +353,9 @@ for n, (items, r, nav) in SOCKETS.items():
         for i, f in enumerate(items):
             x = round(x0 + d * i)
             if fill:
+                # Where the Item clip (inventory's, icon_x=2) sets its icon.
                 k = d / 50 if copy else 1
-                w(f"  place i{i + 1} {fill} x={round(x + 5 * k)} y={round(y + 2 * k)}{sc} noinput hidden span=1..1")
+                w(f"  place i{i + 1} {fill} x={round(x + 2 * k)} y={round(y + 2 * k)}{sc} noinput hidden span=1..1")
             else:
                 w(f"  place i{i + 1} Item frame={f} stop x={x} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
