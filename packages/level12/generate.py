@@ -748,7 +748,7 @@ for s, (clip, to) in DOORS.items():
         for x in (42, 80, 118):
             w(f"  shape _ rect x={x} y=4 w=2 h=68 fill=#4A2E18 noinput span=1..11")
         # Either wheel goes into the first free hole: the holes are numbered, under the wheels.
-        level_art.hole_numbers(w, 2, 30, 20, 60, "1..11", 40, inside=True)
+        level_art.hole_numbers(w, 2, 30, 20, 60, "1..11", 40, inside=True, text=22)
         w("  place i1..i2 WheelSocket x=30 y=20 dx=60 span=1..11")
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
     else:
@@ -758,7 +758,7 @@ w("symbol Horn frames=10 autoplay=no shape=rect w=160 h=76 radius=6 fill=#6B6152
 w("  shape _ rect x=20 y=22 w=120 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput")
 for x in (30, 90):
     w(f"  shape _ ellipse x={x} y=32 w=40 h=38 {CUT}")
-level_art.hole_numbers(w, 2, 30, 32, 60, size=40, inside=True)
+level_art.hole_numbers(w, 2, 30, 32, 60, size=40, inside=True, text=22)
 w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()

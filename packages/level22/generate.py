@@ -225,10 +225,11 @@ for n in sorted(STEPPED):
     def body(n=n):
         if n in SOCKETS:
             k = SOCKETS[n]
-            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 68))
+            # Holes that take any of the set's items fill in turn: numbered so, in the recess.
+            free = level_art.first_free(SPEC.sockets()[n])
+            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 92 if free else 68))
             level_art.socket_holes(w, k, y=30)
-            # Holes that take any of the set's items fill in turn: numbered so.
-            if level_art.first_free(SPEC.sockets()[n]):
+            if free:
                 level_art.hole_numbers(w, k, 150 - k * 24 + 2, 30, 48)
             own_sockets(n, 150 - k * 24 + 2, 30, "1..20")
             level_art.filled_sockets(w, SOCKET_ITEMS[n], 150 - k * 24 + 2, 30, 48, span="1..20")
