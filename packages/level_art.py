@@ -3278,14 +3278,13 @@ def order_holes(w, k, x0, y, dx, hole="#2E2820", span="", size=44, look="", inde
         hole_numbers(w, k, x0, y, dx, span, size, indent)
 
 
-def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", inside=False, text=14):
+def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", text=14):
     """The numbers 1 .. k under the k holes (`size` across) of a first-free socket set that stand
-    from (x0, y) every `dx`, for a set that draws its holes its own way (order_holes'); `inside`:
-    in the empty holes, for a set on a small object with no room under it (the item put in
-    covers its number); `text` the numbers' size, larger for a clip a scene shows small."""
+    from (x0, y) every `dx`, for a set that draws its holes its own way (order_holes'); `text` the
+    numbers' size, larger for a clip a scene shows small."""
     on = f" span={span}" if span else ""
     h = text + 8
-    ty = round(y + (size - h) / 2) if inside else round(y + size)
+    ty = round(y + size)
     for i in range(k):
         w(f"{indent}text _ x={round(x0 + dx * i)} y={ty} w={size} h={h} size={text} bold align=center "
           f"colour=#F4E6C0 noinput{on} \"{i + 1}\"")
