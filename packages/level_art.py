@@ -3249,6 +3249,55 @@ def still_room(w, props=(), indent="    "):
         room_prop(w, kind, x, y, k, indent)
 
 
+def first_free(target):
+    """Does a drop on socket `target` (a row of the description) fill the first free hole, not
+    the one under the pointer? So it is when some item fits more than one of its holes."""
+    takes = [set(s["items"] or target["items"]) for s in target["sockets"]]
+    return any(a & b for i, a in enumerate(takes) for b in takes[i + 1:])
+
+
+def socket_marks(target, marks):
+    """For each hole of socket `target`, the own mark (of `marks`, own_marks') it shows, or None:
+    a hole that takes one item says which; the holes of a first-free set take whatever comes
+    next, so none shows an item's mark."""
+    if not marks or first_free(target):
+        return [None] * len(target["sockets"])
+    return [marks.get((s["items"] or [None])[0]) for s in target["sockets"]]
+
+
+def order_holes(w, k, x0, y, dx, hole="#2E2820", span="", size=44, look="", indent="  ", numbered=True):
+    """The k holes of a first-free socket set, alike, from (x0, y) every `dx` (`size` across,
+    `look` extra placement options such as a scale), each with its number under it: an item goes
+    into the first free one, so the holes read as a row filling from 1, not as places of items.
+    `numbered` False leaves the numbers out (a scene's small copy, where they would not read)."""
+    on = f" span={span}" if span else ""
+    for i in range(k):
+        w(f"{indent}shape _ ellipse x={round(x0 + dx * i)} y={y} w={size} h={size}{look} fill={hole} line=#D8AE48 "
+          f"linewidth=2 noinput{on}")
+    if numbered:
+        hole_numbers(w, k, x0, y, dx, span, size, indent)
+
+
+def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", text=14):
+    """The numbers 1 .. k under the k holes (`size` across) of a first-free socket set that stand
+    from (x0, y) every `dx`, for a set that draws its holes its own way (order_holes'); `text` the
+    numbers' size, larger for a clip a scene shows small."""
+    on = f" span={span}" if span else ""
+    h = text + 8
+    ty = round(y + size)
+    for i in range(k):
+        w(f"{indent}text _ x={round(x0 + dx * i)} y={ty} w={size} h={h} size={text} bold align=center "
+          f"colour=#F4E6C0 noinput{on} \"{i + 1}\"")
+
+
+def free_fill(target, caps, icons):
+    """The picture a filled hole of first-free socket `target` shows when its items share one
+    icon (`icons[caps[item]]`): that icon alone, for the hole shows whichever came in, and an
+    item's own mark there would name one it may not hold. None when the items look different."""
+    looks = {icons[caps[f]] for f in target["items"] or [i for s in target["sockets"] for i in s["items"]]}
+    return looks.pop() if len(looks) == 1 else None
+
+
 def socket_holes(w, k, hole="#2E2820", span="", y=60):
     """The holes socket_row's k sockets sit in (at height `y`), drawn under them (on the frames
     `span`, all when empty): a set whose empty sockets are hidden still shows where its items go."""
@@ -4263,9 +4312,13 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
         # Items gathered from several rooms: each room is named, not the first item's alone.
         src = (rooms if len(rooms) > 1 else rooms[0]) if rooms and every_room else \
             next((r for r in (item_room(spec, i) for i in items) if r), None)
+        # A view whose every place is a first-free set's hole: the card numbers the holes and its
+        # words say each item fills the next free one, so a drop landing beside the pointer reads right.
+        order = z in sockets and z not in drops and all(first_free(t) for t in sockets[z])
+        kind = ("put_order" if order else "put") if src else ("put_order_here" if order else "put_here")
         # As many items as it takes: a target that takes two of four alike shows two.
-        return HintCard("put" if src else "put_here", src, items=items[:min(k, CARD_ITEMS)],
-                        target=("sockets", k) if z in sockets else ("drop", k), view=z)
+        return HintCard(kind, src, items=items[:min(k, CARD_ITEMS)],
+                        target=(("order" if order else "sockets"), k) if z in sockets else ("drop", k), view=z)
     if z in gates:
         return HintCard("gate", room_of(spec, gates[z]["puzzle"]), target=("gate", 0), view=z)
     lying = [p["item"] for p in spec.d["views"].get(z, {"pickUps": []})["pickUps"]]
@@ -4338,9 +4391,9 @@ def _card_target(w, target, x, y):
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
-    if kind in ("sockets", "drop"):
+    if kind in ("sockets", "drop", "order"):
         # Every socket the target has, smaller past two and in two rows past four, so the card
-        # counts them right.
+        # counts them right; a first-free set's ("order") numbered in the order they fill.
         n = max(1, min(k, CARD_ITEMS))
         d = 30 if n <= 2 else 22
         per = n if n <= 4 else (n + 1) // 2
@@ -4351,6 +4404,9 @@ def _card_target(w, target, x, y):
             cy = y + 40 - d // 2 if n <= 4 else y + 40 - d - 2 + (d + 4) * row
             w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
+            if kind == "order":
+                w(f"    text _ x={x0 + (d + 4) * col} y={cy + d // 2 - 9} w={d} h=18 size=14 bold align=center "
+                  f"colour=#F4E6C0 noinput \"{i + 1}\"")
     elif kind in ("lock", "taps"):
         # Every wheel or stone the code takes, narrower past six: a card of six stones for an
         # eight-press code sends the player looking for a shorter one.
@@ -4498,7 +4554,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         w(f"    shape _ poly x=180 y=49 {_ARROW} noinput")
         split_mark(w, 230, 32, 60)
         return
-    if kind in ("put", "put_here", "put_pairs", "take"):
+    if kind in ("put", "put_here", "put_order", "put_order_here", "put_pairs", "take"):
         n = min(len(card.items), 4) or 1
         if kind == "take":
             _card_items(w, card.items, icon, 150 - 25 * min(n, 2), 10 if n <= 2 else 4)

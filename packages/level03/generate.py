@@ -27,6 +27,13 @@ ICON = {"Brush": "StIconBrush", "Lens": "StIconLens", "Chisel": "StIconChisel", 
         "Wood": "StIconPlank", "Statue": "StIconStatue", "Stick": "StIconStick", "Button": "StIconButton",
         "Torch": "StIconFire"}
 PUZZLES, GATES, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
+# The socket panels bind each item to a hole of its own, and the items of a panel share one icon:
+# each carries a mark of its own, in the bag, on its hint card and in the hole that takes it, so an
+# item that goes into its own hole, not the one it was let go over, is seen to.
+BOUND = [f for t in TARGETS.values() for s in t["sockets"] for f in s["items"]]
+assert not any(level_art.first_free(t) for t in TARGETS.values())
+MARKS = level_art.own_marks([f for f in BOUND if sum(ICON[WORD[CAPS[g]]] == ICON[WORD[CAPS[f]]] for g in BOUND) > 1],
+                          apart=True)
 LOCKS, TAPS = SPEC.locks(), SPEC.taps()
 SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
 CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
@@ -347,7 +354,7 @@ HINT_OVERRIDES = {
        for n, (at, k) in GOAL_SHOWN.items()},
 }
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
-                                             overrides=HINT_OVERRIDES)
+                                             overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or panel waiting for its clue is dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The moon chest's code is in the lens of room 1, which the level's
@@ -359,7 +366,7 @@ WAITS["zoom42"] = ("item", level_art.room_of(SPEC, "zoom53"))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)
-frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS)
+frames = dict(caps=[WORD.get(c, c) for c in CAPS], icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=46 h=46 radius=6 fill=#2B2116 line=#6A5336 linewidth=1",
                       labels=LABELS, **frames)
 w("symbol Column autoplay=no")
@@ -415,6 +422,10 @@ SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 def put_in(n, x, y, dx, span):
     """Socket panel n's sockets, each showing the item put in at once, from (x, y) on `span`."""
     at = []
+    # Each hole the mark of the item it takes, covered by the item once it is in.
+    for i, mark in enumerate(level_art.socket_marks(TARGETS[n], MARKS)):
+        if mark:
+            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}")
     level_art.filled_sockets(at.append, SOCKET_ITEMS[n], x, y, dx, TARGETS[n]["sockets"][0]["clip"][0], span)
     return "\n".join(at)
 

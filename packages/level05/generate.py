@@ -209,6 +209,9 @@ for n, (k, r, kind) in SOCKETS.items():
     for s in range(k):
         w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
     w(f"  place i1..i{k} Socket{kind} x={170-30*k} y=60 dx=60 hidden noinput")
+    # Any of the set's items goes into the first free hole: the holes say so by their numbers.
+    if level_art.first_free(TARGETS[n]):
+        level_art.hole_numbers(w, k, 170 - 30 * k, 60, 60)
     if n == 54:
         plate("23", 70, 170, FRAMES, shows=PLATE_PART[54])
     rewards(r, 140, 150, FRAMES)

@@ -292,14 +292,17 @@ for n, r in DROPS.items():
     puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),
                                           rewards(r, 10)))
 for n, (k, r) in SOCKETS.items():
-    def body(n, k, r):
+    def body(n, k, r, numbered=False):
         w(f"  shape _ rect x=30 y=50 w={50 * k} h=40 radius=6 fill=#2B2116 noinput span=1..1")
         put_in(n)
+        # Any of the set's items goes into the first free place: the places say so by their numbers.
+        if numbered and level_art.first_free(TARGETS[n]):
+            level_art.hole_numbers(w, k, 32, 50, 50, "1..1", 40)
         rewards(r, 10)
     def copybody(n=n, k=k, r=r):
         body(n, k, r)
     def clued(n=n, k=k, r=r):
-        body(n, k, r)
+        body(n, k, r, True)
         if n in OPEN_CLUES:
             level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
     puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, copybody)

@@ -338,19 +338,26 @@ for n, (what, r, nav) in DROPS.items():
         passage(nav, 10, copy)
     puz(n, what, 10, "a1:1", body, body)
 for n, (items, r, nav) in SOCKETS.items():
-    def body(copy=False, items=items, r=r, nav=nav):
+    assert level_art.first_free(TARGETS[n]), f"set {n} binds its items: draw its holes' own items"
+
+    def body(copy=False, items=items, r=r, nav=nav, t=TARGETS[n]):
         bx, by, bw, bh = BOX
         d = min(50, (bw - 4) / len(items)) if copy else 50
         sc = f" sx={d / 50:.2f} sy={d / 50:.2f}" if copy else ""
         x0 = round(bx + (bw - d * len(items)) / 2) if copy else 150 - (len(items) * 50) // 2
         y = by + 10 if copy else 40
+        # Each of these sets takes its items in any order, each into the first free hole: the
+        # holes are alike and numbered, and a filled one shows the kind of item, not one of them.
+        level_art.order_holes(w, len(items), x0, y, d, "#2B2116", "1..1", look=sc, numbered=not copy)
+        fill = level_art.free_fill(t, CAP, ICON)
         for i, f in enumerate(items):
-            w(f"  shape _ ellipse x={round(x0 + d * i)} y={y} w=44 h=44{sc} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..1")
-            # Each hole shows faint what it takes: the rods' panel and the symbols' look apart.
-            w(f"  place _ Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} alpha=0.45 noinput span=1..1")
-            if f in MARKS and not copy:
-                MARKS[f](w, round(x0 + d * i) + 25, y + 26, 18, "  ", " span=1..1")
-            w(f"  place i{i + 1} Item frame={f} stop x={round(x0 + d * i)} y={y}{sc} noinput hidden span=1..1")
+            x = round(x0 + d * i)
+            if fill:
+                # Where the Item clip (inventory's, icon_x=2) sets its icon.
+                k = d / 50 if copy else 1
+                w(f"  place i{i + 1} {fill} x={round(x + 2 * k)} y={round(y + 2 * k)}{sc} noinput hidden span=1..1")
+            else:
+                w(f"  place i{i + 1} Item frame={f} stop x={x} y={y}{sc} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
         passage(nav, 10, copy)

@@ -228,6 +228,9 @@ for n, (prefix, k) in SOCKETS.items():
         x0 = 150 - (k * 46) // 2
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+        # Any of the set's items goes into the first free hole: the holes say so by their numbers.
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.hole_numbers(w, k, x0, 60, 46, size=40)
         w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x={x0} y=60 dx=46")
         w(f"  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span={frames - 4}..{frames}")
         rewards(REWARDS.get(n, []), children_of(n), frames)

@@ -239,6 +239,9 @@ for n, k in SOCKETS.items():
         x0 = 150 - (k * 46) // 2
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+        # Any of the set's items goes into the first free hole: the holes say so by their numbers.
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.hole_numbers(w, k, x0, 60, 46, size=40)
         w(f"  place i1..i{k} SymbolSocket x={x0} y=60 dx=46")
         w("  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span=6..10")
         rewards(REWARDS.get(n, []), 10)
@@ -736,6 +739,15 @@ w()
 
 # Doors: shut on frame 1 ("a1"), opening from frame 2 (door6's from "a1"), open on the last frame
 # where the way on stands; door7 and the horn take two sockets.
+def pair_numbers(y, span=""):
+    """The numbers of the two holes (40 across, at x 30 and 90, from height `y`) of a scene's small
+    first-free pair, the horn's or the gate's: outside the pair, 1 left and 2 right, for the
+    object has no room under them and an item put in would cover a number inside."""
+    on = f" span={span}" if span else ""
+    for x, k in ((4, 1), (132, 2)):
+        w(f"  text _ x={x} y={y + 6} w=24 h=28 size=20 bold align=center colour=#F4E6C0 noinput{on} \"{k}\"")
+
+
 for s, (clip, to) in DOORS.items():
     lab = " labels=a1:2" if s == 7 else (" labels=a1:1" if s in (2, 5) else "")
     if s == 8:
@@ -744,6 +756,8 @@ for s, (clip, to) in DOORS.items():
         w("  shape leaf rect x=4 y=4 w=152 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
         for x in (42, 80, 118):
             w(f"  shape _ rect x={x} y=4 w=2 h=68 fill=#4A2E18 noinput span=1..11")
+        # Either wheel goes into the first free hole: the holes are numbered, beside them.
+        pair_numbers(20, "1..11")
         w("  place i1..i2 WheelSocket x=30 y=20 dx=60 span=1..11")
         w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
     else:
@@ -753,6 +767,7 @@ w("symbol Horn frames=10 autoplay=no shape=rect w=160 h=76 radius=6 fill=#6B6152
 w("  shape _ rect x=20 y=22 w=120 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput")
 for x in (30, 90):
     w(f"  shape _ ellipse x={x} y=32 w=40 h=38 {CUT}")
+pair_numbers(32, "1..1")  # while the horn waits: the lit band of its later frames crosses them
 w("  place i1..i2 HornSocket x=30 y=30 dx=60")
 w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
 w()

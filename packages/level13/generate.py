@@ -366,6 +366,9 @@ for z in range(1, 96):
         socks = SOCKETS[(f"zoom{z}", clip)]
         head(f"Puz{z}", 10)
         socket_row(socks, 150 - 28 * len(socks), 50)
+        # Holes that take any of the set's items fill in turn: numbered so.
+        if all(level_art.first_free(t) for t in SPEC["sockets"] if (t["view"], t["target"]) == (f"zoom{z}", clip)):
+            level_art.hole_numbers(w, len(socks), 150 - 28 * len(socks), 50, 56, size=46)
         glow(10)
         rewards(items, 10, children)
     elif k == "gate" and z != 28:
@@ -425,6 +428,9 @@ for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
             w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span=1..{b}{' noinput' if copy else ''}")
             o = 3 // (2 if copy else 1)
             w(f"  place _ {ICON['Bug']} x={x + o} y={y + o}{sc} noinput span={b + 1}..34")
+        # Either bug of a phase goes into the first free place of its pair: the pair numbered so.
+        if not copy:
+            level_art.hole_numbers(w, 2, 40 + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2), 60, size=46)
     w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
       "noinput on=34")
     if copy:
@@ -830,6 +836,8 @@ for x in (153, 213):
     w(f"  place _ {ICON['Rope']} x={x} y=63 alpha=0.3 noinput")
 # The ropes' places stand from the first frame (hidden while empty), so a ladder opened again keeps
 # the rope already tied.
+# Either rope ties into the first free hole: the holes are numbered so.
+level_art.hole_numbers(w, 2, 150, 60, 60, "1..15", 46)
 w("  place h1 Socket9 x=150 y=60")
 w("  place h2 Socket18 x=210 y=60")
 w("  place mc Item frame=55 stop x=127 y=120 on=16")

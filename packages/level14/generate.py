@@ -146,6 +146,9 @@ for n, t in SOCKETS.items():
         # The holes the items go into, under the sockets the engine shows as they fill.
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 4 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+        # Holes that take any of the set's items fill in turn: numbered so.
+        if level_art.first_free(t):
+            level_art.hole_numbers(w, k, x0 + 4, 60, 52)
         level_art.filled_sockets(w, level_art.socket_items(t), x0 + 4, 60, 52, "h", lit=t["animated"])
         w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
         clue_text(n, 10, 175)

@@ -83,6 +83,9 @@ for n, k in SOCKETS.items():
 
     def body(n=n, k=k):
         level_art.socket_holes(w, k)
+        # Holes that take any of the set's items fill in turn: numbered so.
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.hole_numbers(w, k, 150 - (k * 48) // 2 + 2, 60, 48)
         level_art.item_socket_row(w, SOCKET_ITEMS[n], "h", lit=n in LIT)
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -123,6 +126,8 @@ w()
 # reward ("p2") to the two last items ("s3").
 w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
 level_art.socket_holes(w, 4, span="1..10")   # the conches' holes, while their sockets wait hidden
+if level_art.first_free(SPEC.sockets()[70]):  # any conch into the first free hole
+    level_art.hole_numbers(w, 4, 56, 60, 48, "1..10")
 level_art.filled_sockets(w, SOCKET_ITEMS[70], 56, 60, 48, "h", span="1..10", lit=70 in LIT)
 w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
 rewards(70, 20)

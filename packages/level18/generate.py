@@ -223,8 +223,12 @@ for n, k in SOCKETS.items():
         continue
 
     def body(n=n, k=k):
-        # The items set in stay in their holes once the board opens.
-        holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10", SOCKET_ITEMS[n])
+        # The items set in stay in their holes once the board opens. A board whose holes take any
+        # of its items fills them in turn: its holes alike and numbered, no item's mark in them.
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.order_holes(w, k, 150 - (k * 48) // 2 + 2, 60, 48, span="1..10")
+        else:
+            holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10", SOCKET_ITEMS[n])
         level_art.item_socket_row(w, SOCKET_ITEMS[n], span="1..10")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)

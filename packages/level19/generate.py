@@ -246,6 +246,9 @@ for n, k in SOCKETS.items():
     w(f"  shape _ rect x={162-30*k} y=52 w={60*k+16} h=60 {PLATE}")
     for s in range(k):
         w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
+    # Holes that take any of the set's items fill in turn: numbered so.
+    if level_art.first_free(SPEC.sockets()[n]):
+        level_art.hole_numbers(w, k, 170 - 30 * k, 60, 60)
     level_art.filled_sockets(w, SOCKET_ITEMS[n], 170-30*k, 60, 60)
     rewards(REWARDS.get(n, []), 140, 150, FRAMES)
     copy_symbol(n, FRAMES, None)

@@ -225,8 +225,12 @@ for n in sorted(STEPPED):
     def body(n=n):
         if n in SOCKETS:
             k = SOCKETS[n]
-            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 68))
+            # Holes that take any of the set's items fill in turn: numbered so, in the recess.
+            free = level_art.first_free(SPEC.sockets()[n])
+            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 92 if free else 68))
             level_art.socket_holes(w, k, y=30)
+            if free:
+                level_art.hole_numbers(w, k, 150 - k * 24 + 2, 30, 48)
             own_sockets(n, 150 - k * 24 + 2, 30, "1..20")
             level_art.filled_sockets(w, SOCKET_ITEMS[n], 150 - k * 24 + 2, 30, 48, span="1..20")
         else:
@@ -254,6 +258,8 @@ for n, k in SOCKETS.items():
     def body(n=n, k=k):
         level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k)
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.hole_numbers(w, k, 150 - (k * 48) // 2 + 2, 60, 48)
         own_sockets(n, 150 - (k * 48) // 2 + 2, 60)
         level_art.item_socket_row(w, SOCKET_ITEMS[n])
         clue_text(n, 10, 175)

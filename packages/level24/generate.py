@@ -76,6 +76,10 @@ def sockets(t, span):
     for i in range(k):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput span={span}")
         w(f"  place i{i + 1} Item frame={items[i]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span={span}")
+    # Holes that take any of the set's items fill in turn: numbered so, while they wait (large
+    # enough to read where a room shows the clip itself, small).
+    if level_art.first_free(t):
+        level_art.hole_numbers(w, k, x0, 60, 52, "1..1", text=18)
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.

@@ -3,10 +3,11 @@ and each failed promise reported by its name."""
 import sys
 
 
-def run(argv, doc, name, body):
-    """Runs `body(level_art, check)` for the repository argv[1]; `check(what, ok)` records a
-    failure. Returns the exit code: 2 for a wrong command line, 1 for any failure."""
-    if len(argv) != 2:
+def run(argv, doc, name, body, extra=0):
+    """Runs `body(level_art, check)` for the repository argv[1] (with the `extra` arguments after
+    it passed on too); `check(what, ok)` records a failure. Returns the exit code: 2 for a wrong
+    command line, 1 for any failure."""
+    if len(argv) != 2 + extra:
         print(doc, file=sys.stderr)
         return 2
     sys.path.insert(0, f"{argv[1]}/packages")
@@ -18,7 +19,7 @@ def run(argv, doc, name, body):
         if not ok:
             failures.append(what)
 
-    body(level_art, check)
+    body(level_art, check, *argv[2:])
     for f in failures:
         print(f"{name}: {f}", file=sys.stderr)
     return 1 if failures else 0
