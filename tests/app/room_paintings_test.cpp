@@ -16,7 +16,7 @@ namespace {
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card, its
 // controls' words and the slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
-// plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level 19's
+// copy of zoom57's lock goes once solved (its rendered chest stays, shown shut), as level 19's
 // plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known; level
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
 // door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
