@@ -125,10 +125,12 @@ R = level_art.RenderedClips(w, ART, PROP)
 SIZES = plan.SIZES
 MID = {p: SIZES[p][2] + SIZES[p][1] / 2 for p in ("panel", "seal", "niche")}
 # A code chest's wheels across its front, under the catch (props.py's chest); its items and what
-# lies in it once open, higher on its front; a pedestal's top, where an item set on it stands.
+# lies in it once open, higher on its front; a pedestal's top, where an item set on it stands (the
+# close-up looks down on it), and its column, where what it hands out shows.
 CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
 CHEST_UPPER = SIZES["chest"][1] * 0.55
-PEDESTAL_TOP = SIZES["pedestal"][1] + 0.16
+PEDESTAL_TOP = SIZES["pedestal"][1] + 0.02
+PEDESTAL_COLUMN = 0.75
 
 
 def mid(n):
@@ -148,7 +150,10 @@ DOOR_HIGH = 0.42
 
 
 def over_door(n):
-    """The height of a row of items close-up n's clip hands out: over its way on, if it opens one."""
+    """The height of a row of items close-up n's clip hands out: over its way on, if it opens one;
+    on a pedestal's column, under what is set on its top."""
+    if R.prop(n) == "pedestal":
+        return PEDESTAL_COLUMN
     return mid(n) + (DOOR_HIGH / 2 + 0.13 if n in FORWARD else 0.3)
 
 
@@ -180,8 +185,8 @@ COPIES = {n for ns in SPEC.copies().values() for n in ns}
 
 def lock_clue(n):
     """What lies in an opened chest whose lock's opening shows another panel's order."""
-    if n == 25:   # the order of zoom26's sixteen stones, lit on a plate
-        k = R.item_k(n) * 0.5
+    if n == 25:   # the order of zoom26's sixteen stones, lit on a plate, each 22 px on the close-up
+        k = R.item_k(n) * 1.1
         x0, y0 = R.centred(n, 0.0, CHEST_UPPER, 4 * 28 - 8, k)
         for b in range(16):
             sym = "Lit" if b + 1 in TAPS[26][1] else "Dark"
