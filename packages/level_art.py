@@ -8,6 +8,7 @@ A generator runs from the repository root and writes its package to stdout, keep
 texts of the package it is given:
     velloran-levelspec N > levelNN.json
     python3 packages/levelNN/generate.py packages/levelNN/CryptworkN.pkg --spec levelNN.json > new.pkg"""
+import math
 import base64
 import json
 import os
@@ -3282,11 +3283,16 @@ def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", text=14):
     """The numbers 1 .. k under the k holes (`size` across) of a first-free socket set that stand
     from (x0, y) every `dx`, for a set that draws its holes its own way (order_holes'); `text` the
     numbers' size, larger for a clip a scene shows small."""
+    hole_numbers_at(w, [(x0 + dx * i, y) for i in range(k)], span, size, indent, text)
+
+
+def hole_numbers_at(w, at, span="", size=44, indent="  ", text=14):
+    """The numbers 1 .. len(at) under holes (`size` across) whose corners stand at `at`, in the
+    order they fill: hole_numbers' for holes that do not stand in one even row."""
     on = f" span={span}" if span else ""
     h = text + 8
-    ty = round(y + size)
-    for i in range(k):
-        w(f"{indent}text _ x={round(x0 + dx * i)} y={ty} w={size} h={h} size={text} bold align=center "
+    for i, (x, y) in enumerate(at):
+        w(f"{indent}text _ x={round(x)} y={round(y + size)} w={round(size)} h={h} size={text} bold align=center "
           f"colour=#F4E6C0 noinput{on} \"{i + 1}\"")
 
 
@@ -4782,3 +4788,93 @@ def render_spot(w, name, box, extra="", indent="    "):
     _RENDER_PLACES.append(name)
     w(f"{indent}place {name} Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0"
       f"{' ' + extra if extra else ''}")
+
+
+def render_scene(w, room, pictures, carried=(), door="Door"):
+    """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
+    its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`
+    there; none for the objects in `carried`, whose hot-spots their copies carry), and each way on
+    its doorway, worded by its side (back, on)."""
+    label = room["name"]
+    places = pictures[label]["places"]
+    w(f"  frame {label}")
+    render_background(w, label, f"art_{label}")
+    for o in room["objects"]:
+        if o["prop"] == "door":
+            x, y, k, _ = render_clip_at(places[o["name"]])
+            w(f"    place {o['name']} {door} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        elif o["name"] not in carried:
+            render_spot(w, o["name"], places[o["name"]])
+    for way in room["ways"]:
+        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+
+
+class RenderedClips:
+    """The clips of a rendered level's objects, each laid out RENDER_UNITS wide and scaled onto its
+    object's box (render_clip_at), in its close-up and in its scene's copy alike: where a point of
+    the prop lies in such a clip, how large an item stands on it, and the layers a clip shows.
+    `pictures`: the level's manifest (render_manifest); `props` {zoom<N>: prop}; `w` the writer."""
+
+    def __init__(self, w, pictures, props):
+        self.w, self.art, self.props = w, pictures, props
+
+    def box(self, n, view=None):
+        """Where close-up n's object lies in `view` (its own close-up by default)."""
+        return self.art[view or f"zoom{n}"]["places"][f"zoom{n}"]
+
+    def prop(self, n):
+        return self.props[f"zoom{n}"]
+
+    def face(self, n, x, z):
+        """Units of close-up n's clip at `x`, `z` metres on its prop (render_face)."""
+        return render_face(self.box(n), self.prop(n), x, z)
+
+    def metres(self, n, m):
+        return render_metres(self.box(n), self.prop(n), m)
+
+    def item_k(self, n):
+        """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
+        return 1 / render_clip_at(self.box(n))[2]
+
+    def head(self, sym, n, frames=10, labels=""):
+        """Close-up n's clip `sym`: a face of its object's box that draws nothing."""
+        high = render_clip_at(self.box(n))[3]
+        self.w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={RENDER_UNITS} h={high} "
+               "fill=#000000 alpha=0")
+
+    def centred(self, n, x, z, size, k=1.0):
+        """The top left corner, in units, of a thing `size` units across (at scale k) centred at x, z."""
+        cx, cy = self.face(n, x, z)
+        return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
+
+    def items(self, n, got, x=0.0, z=None, on=10, name="obj{}"):
+        """The items `got` close-up n's clip hands out, on frame `on`, side by side about `x`, `z`
+        metres, each 44 px tall on the close-up."""
+        k = self.item_k(n)
+        for i, f in enumerate(got):
+            ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / self.metres(n, 1), z, 44, k)
+            self.w(f"  place {name.format(f)} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+
+    def layer(self, n, view, state, span):
+        """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""
+        name = f"zoom{n}.{state}" if view == f"zoom{n}" else f"{view}.zoom{n}.{state}"
+        render_layer(self.w, self.art, name, self.box(n, view), f" span={span}")
+
+    def place(self, n, view, inst, sym, extra=""):
+        """Close-up n's clip `sym` placed as `inst` on its object's box in `view`."""
+        x, y, k, _ = render_clip_at(self.box(n, view))
+        self.w(f"    place {inst} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}{extra}")
+
+    def stage(self, n, x, z, view=None):
+        """Where `x`, `z` metres on close-up n's prop lie on the stage of `view` (its close-up by
+        default)."""
+        bx, by, k, _ = render_clip_at(self.box(n, view))
+        ux, uy = render_face(self.box(n, view), self.prop(n), x, z)
+        return round(bx + ux * k), round(by + uy * k)
+
+    @staticmethod
+    def hollow(i, n, mid):
+        """Metres (x, z) of the i-th of a seal's n hollows (render/props.py's seal, its middle at
+        `mid`): 0.36 m out, the first at the top, then round to the left."""
+        a = 2 * math.pi * i / n + math.pi / 2
+        return 0.36 * math.cos(a), mid + 0.36 * math.sin(a)

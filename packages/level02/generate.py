@@ -162,51 +162,13 @@ w()
 # in the close-up and in the scene's copy, so that what the engine draws lies on the object's face.
 
 
-def box_of(n, view=None):
-    """Where close-up n's object lies in `view` (its own close-up by default)."""
-    return ART[view or f"zoom{n}"]["places"][f"zoom{n}"]
-
-
-def face(n, x, z):
-    """Units of close-up n's clip at `x`, `z` metres on its prop (level_art.render_face)."""
-    return level_art.render_face(box_of(n), PROP[f"zoom{n}"], x, z)
-
-
-def metres(n, m):
-    return level_art.render_metres(box_of(n), PROP[f"zoom{n}"], m)
-
-
-def item_k(n):
-    """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
-    return 1 / level_art.render_clip_at(box_of(n))[2]
-
-
-def clip_head(sym, n, frames=10, labels=""):
-    """Close-up n's clip: a face of its object's box that draws nothing."""
-    high = level_art.render_clip_at(box_of(n))[3]
-    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} "
-      "fill=#000000 alpha=0")
-
-
-def centred(n, x, z, size, k=1.0):
-    """The top left corner, in units, of a thing `size` units across (at scale k) centred at x, z."""
-    cx, cy = face(n, x, z)
-    return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
+R = level_art.RenderedClips(w, ART, PROP)
+box_of, face, metres, item_k, clip_head, centred, layer = R.box, R.face, R.metres, R.item_k, R.head, R.centred, R.layer
 
 
 def rewards(n, x=0.0, z=None):
     """The items close-up n's clip hands out, on its last frame, side by side about `x`, `z` metres."""
-    k = item_k(n)
-    got = PUZZLES[n]["rewards"]
-    for i, f in enumerate(got):
-        ix, iy = centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / metres(n, 1), z, 44, k)
-        w(f"  place obj{f} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on=10")
-
-
-def layer(n, view, state, span):
-    """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""
-    name = f"zoom{n}.{state}" if view == f"zoom{n}" else f"{view}.zoom{n}.{state}"
-    level_art.render_layer(w, ART, name, box_of(n, view), f" span={span}")
+    R.items(n, PUZZLES[n]["rewards"], x, z)
 
 
 # A panel's face (packages/render/props.py): 1.3 m wide, its middle 1.85 m up; its wheels and
@@ -289,8 +251,7 @@ SEAL_MID = 1.05 + 1.35 / 2
 
 
 def hollow(i, n=4):
-    a = 2 * math.pi * i / n + math.pi / 2
-    return 0.36 * math.cos(a), SEAL_MID + 0.36 * math.sin(a)
+    return R.hollow(i, n, SEAL_MID)
 
 
 def seal(view):
@@ -435,8 +396,6 @@ w("  frame game")
 PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
            10: "Board10", 11: "Board11"}
 SCENE_SYM = {2: "Lock2Copy"}
-# The ways between the rooms, each on its rendered doorway.
-WAYS = {1: [("main2", "WordOn")], 2: [("main1", "WordBack"), ("main3", "WordOn")], 3: [("main2", "WordBack")]}
 # The piece board shows its pieces on the hall's panel too.
 BOARD_COPIES = {1: [8]}
 # The board whose solve lays each item free on the scene, by the flag that shows it.
@@ -445,16 +404,7 @@ for room in plan.level_plan(SPEC.d):
     label = room["name"]
     s = level_art.number(label, "main")
     places = ART[label]["places"]
-    w(f"  frame {label}")
-    level_art.render_background(w, label, f"art_{label}")
-    for o in room["objects"]:
-        if o["prop"] == "door":
-            x, y, k, _ = level_art.render_clip_at(places[o["name"]])
-            w(f"    place {o['name']} Door x={x} y={y} sx={k:.3f} sy={k:.3f}")
-        else:
-            level_art.render_spot(w, o["name"], places[o["name"]])
-    for name, word in WAYS[s]:
-        level_art.render_way(w, name, places[f"way.{name}"], word)
+    level_art.render_scene(w, room, ART)
     for t in SPEC["views"][label]["showWhen"]:
         path = t["path"]
         if not path.startswith("obj"):

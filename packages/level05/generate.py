@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Level 5's art: the sealed crypt of seven rooms."""
 import math
-import re
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, _ = level_art.opening(5)
 CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
@@ -49,42 +49,14 @@ CLUES[11] = CLUES[11][:2]
 PART = level_art.shared_parts(SPEC.clues(numbered=True))
 PART[11], PAPER_PART = level_art.code_parts([CLUES[11], "".join(map(str, LOCKS[12][2:]))])
 PLATE_PART = dict(zip((45, 54), level_art.code_parts(["14", "23"])))
-
-# Scenes: hot-spots as (name, style object), item pictures over hot-spots, copies of clips,
-# navigation (name, where: left | right | back).
-SCENES = {
- 1: ("The sealed gate", [("zoom1","panel"),("zoom2","chest"),("zoom3","pedestal"),("zoom4","niche"),
-     ("zoom5","chest"),("zoom6","niche"),("zoom7","chest"),("zoom8","panel"),("zoom9","chest"),
-     ("zoom10","panel")], {2:"zoom4",4:"zoom6"}, ["puz2","puz3","puz5","puz7","puz9","puz10"], []),
- 2: ("The wheel hall", [("zoom11","panel"),("zoom12","chest"),("zoom13","pedestal"),("zoom14","chest"),
-     ("zoom15","panel"),("zoom16","panel"),("zoom17","door")], {},
-     ["puz12","puz13","puz14","puz16","puz17"], [("bmain1","back"),("dmain3","right")]),
- 3: ("The towel shrine", [("zoom18","niche"),("zoom19","pedestal"),("zoom20","panel"),("zoom22","chest")],
-     {9:"zoom18"}, ["puz19","puz21","puz22"], [("main2","back")]),
- 4: ("The iron chamber", [("zoom23","panel"),("zoom24","panel"),("zoom25","chest"),("zoom26","panel"),
-     ("zoom27","niche"),("zoom28","chest"),("zoom29","panel"),("zoom30","chest"),("zoom32","door"),
-     ("zoom33","door"),("zoom43","niche"),("zoom57","chest"),("zoom62","pedestal"),("zoom63","panel"),
-     ("zoom64","panel")], {16:"zoom27",36:"zoom43"},
-     ["puz25","puz26","puz28","puz30","puz31","puz32","puz33","puz57","puz62"], [("main2","back")]),
- 5: ("The ball gallery", [("zoom34","niche"),("zoom35","door"),("zoom36","niche"),("zoom37","pedestal"),
-     ("zoom38","chest"),("zoom39","panel"),("zoom40","chest"),("zoom41","panel"),("zoom44","pedestal"),
-     ("zoom45","chest"),("zoom52","niche")], {22:"zoom34",20:"zoom36"},
-     ["puz37","puz38","puz39","puz40","puz41","puz44","puz45"], [("main4","back")]),
- 6: ("The wood workshop", [("zoom42","panel"),("zoom46","niche"),("zoom47","panel"),("zoom48","chest"),
-     ("zoom49","panel"),("zoom50","pedestal"),("zoom51","panel"),("zoom53","chest"),("zoom54","panel")],
-     {31:"zoom46"}, ["puz48","puz49","puz50","puz51","puz53","puz54"], [("main5","back"),("main4","left")]),
- 7: ("The feather altar", [("zoom55","panel"),("zoom56","chest"),("zoom60","pedestal"),("zoom61","niche")],
-     {38:"zoom61"}, ["puz56","puz58","puz60"], [("main4","back")]),
-}
-# What each kind of hot-spot may be drawn as; a room shows the one it shows least so far.
-LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
-         "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
-SYM = {}
-for _, spots, _, _, _ in SCENES.values():
-    used = {}
-    for name, kind in spots:
-        SYM[name] = level_art.room_pick(LOOKS[kind], used)
-
+# The items each scene shows lying on an object once the close-up lets them (item -> its object).
+SCENE_ITEMS = {1: {2: "zoom4", 4: "zoom6"}, 3: {9: "zoom18"}, 4: {16: "zoom27", 36: "zoom43"},
+               5: {22: "zoom34", 20: "zoom36"}, 6: {31: "zoom46"}, 7: {38: "zoom61"}}
+# The rooms are rendered (packages/level05/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+ART = level_art.render_manifest(5)
+ROOMS = plan.level_plan(SPEC.d)
+PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
 out = []
 def w(s=""): out.append(s)
 
@@ -92,12 +64,12 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
 level_art.package_notes(w, """\
-Level 5 package: the sealed crypt of seven rooms. Drawn in the shared style; every label, child,
+Level 5 package: the sealed crypt of seven rooms. In its rendered rooms; every label, child,
 frame count, frame label and sound the level's controller names.
   main1 the sealed gate, main2 the wheel hall, main3 the towel shrine, main4 the iron chamber,
   main5 the ball gallery, main6 the wood workshop, main7 the feather altar; promo the story.
 Written by the generator beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 5, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin "
+level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
@@ -136,118 +108,237 @@ OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 40, OFFERS)
 w()
 
-def plate(digits, x, y, on=None, name="_", shows=""):
+def plate(digits, x, y, on=None, name="_", shows="", k=1.0):
+    """A plate of clue digits, 200 by 60 units at scale k, its corner at x, y of the clip."""
     span = f" on={on}" if on else ""
     part = f" shows=\"{shows}\"" if shows else ""
-    w(f"  place {name} Plate x={x} y={y} noinput{span}")
-    w(f"  text clue x={x} y={y+12} w=200 h=36 size=26 colour=#2B2116 align=center bold noinput{span}{part} "
-      f"\"{' '.join(digits)}\"")
+    w(f"  place {name} Plate x={x} y={y} sx={k:.3f} sy={k:.3f} noinput{span}")
+    w(f"  text clue x={x} y={round(y + 12 * k, 1)} w={round(200 * k)} h={round(36 * k)} size={round(26 * k)} "
+      f"colour=#2B2116 align=center bold noinput{span}{part} \"{' '.join(digits)}\"")
 
-def rewards(items, x0, y, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
-
-def forward(n, last, x=250, y=150):
-    if n in FORWARD:
-        w(f"  place {FORWARD[n]} StDoorway x={x} y={y} sx=0.4 sy=0.3 on={last}")
 
 FRAMES = 10
-PANEL = f"shape=rect w=340 h=240 {CARVED}"
-# Close-up clips and their scene copies: the copy is a small picture of the same clip (closed on
-# frame 1, open on its last frame), carrying only the hot-spots and passages the scene needs.
-COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
-def copy_symbol(n, frames, labels, extra=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
-    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
-    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#D8AE48 noinput on={frames}")
-    if extra: extra()
+# The objects' clips, each laid out RENDER_UNITS wide and scaled onto its object's rendered box in
+# the close-up and in the scene's copy (level_art.RenderedClips), so what the engine draws lies on
+# the object's face: wheels in a chest's slots, stones on a panel, items in a seal's hollows.
+R = level_art.RenderedClips(w, ART, PROP)
+SIZES = plan.SIZES
+MID = {p: SIZES[p][2] + SIZES[p][1] / 2 for p in ("panel", "seal", "niche")}
+# A code chest's wheels across its front, under the catch (props.py's chest); its items and what
+# lies in it once open, higher on its front; a pedestal's top, where an item set on it stands (the
+# close-up looks down on it), and its column, where what it hands out shows.
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
+CHEST_UPPER = SIZES["chest"][1] * 0.55
+PEDESTAL_TOP = SIZES["pedestal"][1] + 0.02
+PEDESTAL_COLUMN = 0.75
+
+
+def mid(n):
+    """The height of close-up n's object's face's middle (metres)."""
+    p = R.prop(n)
+    return {"chest": CHEST_UPPER, "pedestal": PEDESTAL_TOP}.get(p, MID.get(p, 1.0))
+
+
+def item_at(n, x=0.0, z=None, name="_", frame=1, extra=""):
+    """An item of frame `frame` centred at x, z metres of close-up n's clip, 44 px on its close-up."""
+    k = R.item_k(n)
+    ix, iy = R.centred(n, x, mid(n) if z is None else z, 44, k)
+    w(f"  place {name} Item frame={frame} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f}{extra}")
+
+
+DOOR_HIGH = 0.42
+
+
+def over_door(n):
+    """The height of a row of items close-up n's clip hands out: over its way on, if it opens one;
+    on a pedestal's column, under what is set on its top."""
+    if R.prop(n) == "pedestal":
+        return PEDESTAL_COLUMN
+    return mid(n) + (DOOR_HIGH / 2 + 0.13 if n in FORWARD else 0.3)
+
+
+def forward(n, on=FRAMES):
+    """The way on a solve opens, where the clip's object stands: a doorway in its face (down a
+    pedestal's stair, under its top), DOOR_HIGH metres high."""
+    if n in FORWARD:
+        s = R.metres(n, DOOR_HIGH) / 240
+        cx, cy = R.face(n, 0.0, 0.6 if R.prop(n) == "pedestal" else mid(n))
+        w(f"  place {FORWARD[n]} StDoorway x={round(cx - 70 * s, 1)} y={round(cy - 120 * s, 1)} sx={s:.3f} sy={s:.3f} on={on}")
+
+
+def copy_of(n, body, labels=""):
+    """The scene's copy of close-up n's clip: what `body` draws of the clip that the scene shows
+    too (its states' layers as rendered there among them)."""
+    R.head(f"Puz{n}Copy", n, FRAMES, f" labels={labels}" if labels else "")
+    body()
+
+
+def open_layer(n, view, first=2, last=FRAMES):
+    state = next((s for s in ("open", "filled") if f"{'' if view == f'zoom{n}' else view + '.'}zoom{n}.{s}" in ART), None)
+    if state:
+        R.layer(n, view, state, f"{first}..{last}")
+
+
+SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
+COPIES = {n for ns in SPEC.copies().values() for n in ns}
+
+
+def lock_clue(n):
+    """What lies in an opened chest whose lock's opening shows another panel's order."""
+    if n == 25:   # the order of zoom26's sixteen stones, lit on a plate, each 22 px on the close-up
+        k = R.item_k(n) * 1.1
+        x0, y0 = R.centred(n, 0.0, CHEST_UPPER, 4 * 28 - 8, k)
+        for b in range(16):
+            sym = "Lit" if b + 1 in TAPS[26][1] else "Dark"
+            w(f"  place _ {sym} x={round(x0 + 28 * k * (b % 4), 1)} y={round(y0 + 24 * k * (b // 4), 1)} "
+              f"sx={k:.3f} sy={k:.3f} noinput on={FRAMES}")
+    if n in (38, 48):   # the order of zoom39's four stones, of zoom49's nine: each stone's turn
+        order, cols = TAPS[39 if n == 38 else 49][1], 4 if n == 38 else 3
+        size = R.metres(n, 0.16)
+        x0, y0 = R.centred(n, -(cols - 1) / 2 * 0.18, CHEST_UPPER + (0 if n == 38 else 0.18), size)
+        step = R.metres(n, 0.18)
+        for i, b in enumerate(order):
+            w(f"  text _ x={round(x0 + step * ((b - 1) % cols), 1)} y={round(y0 + step * ((b - 1) // cols), 1)} "
+              f"w={round(size)} h={round(size)} size={round(size * 0.6)} colour=#F2A33A align=center bold "
+              f"noinput on={FRAMES} \"{i + 1}\"")
+
 
 for n, ans in LOCKS.items():
-    k = len(ans)
-    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {PANEL}")
-    w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
-    w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
-    if n == 25:   # the open chest shows the order of zoom26's stones
-        for b in range(16):
-            sym = "Lit" if b+1 in TAPS[26][1] else "Dark"
-            w(f"  place _ {sym} x={110+28*(b%4)} y={104+24*(b//4)} noinput on={FRAMES}")
-    if n == 38:   # the order of zoom39's four stones
-        for i, b in enumerate(TAPS[39][1]):
-            w(f"  text _ x={90+45*(b-1)} y=130 w=40 h=30 size=18 colour=#F2A33A align=center bold noinput on={FRAMES} \"{i+1}\"")
-    if n == 48:   # the order of zoom49's nine stones
-        for i, b in enumerate(TAPS[49][1]):
-            w(f"  text _ x={110+40*((b-1)%3)} y={104+30*((b-1)//3)} w=40 h=28 size=16 colour=#F2A33A align=center bold noinput on={FRAMES} \"{i+1}\"")
-    rewards(LOCK_REWARDS.get(n, []), 120, 130, FRAMES)
-    forward(n, FRAMES)
-    copy_symbol(n, FRAMES, "a1:2")
+    step, places = plan.face_places("wheels", len(ans), SIZES["chest"][0])
+    R.head(f"Puz{n}", n, FRAMES, " labels=a1:2")
+    open_layer(n, f"zoom{n}")
+    kw = min(1.0, R.metres(n, step) * 0.92 / 40)
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, CHEST_WHEELS, 40, kw)
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 5 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    lock_clue(n)
+    R.items(n, LOCK_REWARDS.get(n, []), z=CHEST_UPPER)
+    if n in COPIES:
+        def body(n=n, places=places, kw=kw):
+            open_layer(n, SCENE_OF[f"zoom{n}"])
+            # Bare drums: only the close-up's wheels turn.
+            for x, _ in places:
+                cx, cy = R.centred(n, x, CHEST_WHEELS, 40, kw)
+                w(f"  shape _ rect x={cx} y={round(cy - 5 * kw, 1)} w={round(40 * kw, 1)} h={round(50 * kw, 1)} radius=4 "
+                  "fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=1 noinput span=1..1")
+        copy_of(n, body, labels="a1:2")
 for n, (k, order, r) in TAPS.items():
-    cols = 4 if k in (16, 4) else 3
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    for b in range(k):
-        w(f"  place q{b+1} Two x={90+52*(b%cols)} y={14+52*(b//cols)} span=1..1")
-    rewards(r, 140, 100, FRAMES)
-    copy_symbol(n, FRAMES, None)
+    step, places = plan.face_places("stones", k)
+    R.head(f"Puz{n}", n, FRAMES)
+    ks = min(1.0, R.metres(n, step) * 0.85 / 44)
+    for b, (x, dz) in enumerate(places):
+        cx, cy = R.centred(n, x, MID["panel"] + dz, 44, ks)
+        w(f"  place q{b + 1} Two x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+    R.items(n, r, z=MID["panel"])
+    if n in COPIES:
+        copy_of(n, lambda: None)
+# The item each drop target takes, set on its pedestal or in its panel's ring from frame 2.
+DROPPED = {3: 2, 13: 11, 17: 14, 19: 7, 32: 19, 33: 29, 37: 20, 40: 23, 44: 33, 45: 34, 50: 32}
 for n, r in DROPS.items():
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    # The hollow the item is set in (the object round it is the close-up's own).
-    w("  shape _ rect x=139 y=14 w=60 h=56 radius=6 fill=#2B2116 shade=#15110D line=#8C8170 linewidth=2 noinput")
-    item = {3:2,13:11,17:14,19:7,32:19,33:29,37:20,40:23,44:33,45:34,50:32}[n]
-    w(f"  place _ Item frame={item} stop x=147 y=20 noinput span=2..{FRAMES}")
+    def body(n=n):
+        item_at(n, frame=DROPPED[n], extra=f" noinput span=2..{FRAMES}")
+        forward(n)
+    R.head(f"Puz{n}", n, FRAMES)
+    body(n)
+    pk = R.item_k(n) * 0.9
+    px, py = R.centred(n, 0.0, mid(n) - 0.28, 200, pk)
     if n == 45:
-        plate("14", 70, 170, FRAMES, shows=PLATE_PART[45])
+        plate("14", px, py, FRAMES, shows=PLATE_PART[45], k=pk)
     if n == 3:   # the clue of zoom5's lock
-        plate("245", 70, 170, FRAMES)
-    rewards(r, 60, 170, FRAMES)
-    forward(n, FRAMES, 40, 40)
-    def extra(n=n):
-        if n in FORWARD:
-            w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}")
-    copy_symbol(n, FRAMES, None, extra)
-for n, (k, r, kind) in SOCKETS.items():
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    for s in range(k):
-        w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
-    w(f"  place i1..i{k} Socket{kind} x={170-30*k} y=60 dx=60 hidden noinput")
-    # Any of the set's items goes into the first free hole: the holes say so by their numbers.
+        plate("245", px, py, FRAMES, k=pk)
+    R.items(n, r, z=over_door(n))
+    if n in COPIES:
+        copy_of(n, body)
+
+
+def sockets(n, k, kind, first):
+    """The seal's hollows: each empty until its item is in (the engine shows it), then the seal
+    rendered full under them once whole."""
+    ki = R.item_k(n)
+    at = [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, ki) for i in range(k)]
+    for x, y in at:
+        w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput span=1..{first - 1}")
+    for i, (x, y) in enumerate(at):
+        w(f"  place i{i + 1} Socket{kind} x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput")
+    # Any of the set's items goes into the first free hollow: the hollows say so by their numbers.
     if level_art.first_free(TARGETS[n]):
-        level_art.hole_numbers(w, k, 170 - 30 * k, 60, 60)
+        level_art.hole_numbers_at(w, at, size=44 * ki)
+
+
+for n, (k, r, kind) in SOCKETS.items():
+    R.head(f"Puz{n}", n, FRAMES)
+    if R.prop(n) == "seal":
+        open_layer(n, f"zoom{n}")
+        sockets(n, k, kind, 2)
+    else:   # the altar's pedestal: its three hollows in a row on its top
+        ki = R.item_k(n)
+        for s in range(k):
+            x, y = R.centred(n, (s - (k - 1) / 2) * 0.22, PEDESTAL_TOP, 44, ki)
+            w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
+        x, y = R.centred(n, -(k - 1) / 2 * 0.22, PEDESTAL_TOP, 44, ki)
+        w(f"  place i1..i{k} Socket{kind} x={x} y={y} dx={R.metres(n, 0.22):.1f} sx={ki:.3f} sy={ki:.3f} hidden noinput")
+        if level_art.first_free(TARGETS[n]):
+            level_art.hole_numbers(w, k, x, y, R.metres(n, 0.22), size=44 * ki)
     if n == 54:
-        plate("23", 70, 170, FRAMES, shows=PLATE_PART[54])
-    rewards(r, 140, 150, FRAMES)
-    forward(n, FRAMES, 40, 140)
-    def extra(n=n, k=k, kind=kind):
-        if n in FORWARD:
-            w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}")
-    copy_symbol(n, FRAMES, None, extra)
-# The socket gate of zoom31: the four iron balls at s1, the test at s2, the reward at s3.
-w(f"symbol Puz31 frames=20 labels=s1:1,s2:10,s3:20 autoplay=no {PANEL}")
-for s in range(4):
-    w(f"  place _ EmptySocket x={50+60*s} y=60 noinput")
-w("  place i1..i4 SocketBall x=50 y=60 dx=60 hidden noinput")
-rewards([19], 140, 150, 20)
-w(f"symbol Puz31Copy frames=20 labels=s1:1,s2:10,s3:20 autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-w("  place zoom31 StPanel x=5 y=5 sx=0.5 sy=0.5")
-def hollow(first, y=30, h=180):
-    """The object's face opened from frame `first` on: a dark hollow in it."""
-    w(f"  shape _ rect x=40 y={y} w=260 h={h} radius=8 fill=#15110D shade=#2B2116 line=#4A4136 linewidth=2 noinput "
-      f"span={first}..{FRAMES}")
+        pk = R.item_k(n) * 0.9
+        px, py = R.centred(n, 0.0, MID["seal"] - 0.72, 200, pk)
+        plate("23", px, py, FRAMES, shows=PLATE_PART[54], k=pk)
+    R.items(n, r, z=over_door(n) if n in FORWARD else mid(n))
+    forward(n)
+    if n in COPIES:
+        def body(n=n):
+            open_layer(n, SCENE_OF[f"zoom{n}"], FRAMES, FRAMES)
+            forward(n)
+        copy_of(n, body)
+# The socket gate of zoom31: the four iron balls at s1, the test at s2, the reward at s3. Its
+# scene's copy carries its hot-spot over the seal.
+R.head("Puz31", 31, 20, " labels=s1:1,s2:10,s3:20")
+open_layer(31, "zoom31", 10, 20)
+sockets(31, 4, "Ball", 10)
+R.items(31, [19], z=MID["seal"], on=20)
 
 
-# The passage of zoom35.
-w(f"symbol Puz35 frames={FRAMES} autoplay=no {PANEL}")
-w(f"  place _ StDoor x=120 y=30 noinput span=1..1")
-w(f"  place _ StDoorway x=100 y=10 noinput span=2..{FRAMES}")
-w(f"  place main6 StDoorway x=240 y=100 sx=0.4 sy=0.4 on={FRAMES}")
+def spot_over(n):
+    """Close-up n's hot-spot carried by its scene's copy: over its object's box in the scene."""
+    x, y, bw, bh = R.box(n, SCENE_OF[f"zoom{n}"])
+    k = level_art.render_clip_at((x, y, bw, bh))[2]
+    w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+
+
+R.head("Puz31Copy", 31, 20, " labels=s1:1,s2:10,s3:20")
+open_layer(31, SCENE_OF["zoom31"], 10, 20)
+spot_over(31)
+
+
+def hollow(n, first):
+    """The panel's face opened from frame `first` on: a dark hollow in it."""
+    x, y = R.face(n, -0.5, MID["panel"] + 0.36)
+    x2, y2 = R.face(n, 0.5, MID["panel"] - 0.36)
+    w(f"  shape _ rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D shade=#2B2116 "
+      f"line=#4A4136 linewidth=2 noinput span={first}..{FRAMES}")
+
+
+# The passage of zoom35: its panel opens onto the way on (show_ways_opening draws it opening).
+R.head("Puz35", 35, FRAMES)
+forward(35)
 # The pedestal's face: a lock plate, shut until zoom57's lock opens; then the way down it.
-w(f"symbol Puz62 frames={FRAMES} autoplay=no {PANEL}")
-w("  shape _ rect x=120 y=50 w=100 h=130 radius=10 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..1")
-w("  shape _ ellipse x=156 y=84 w=28 h=30 fill=#2B2116 noinput span=1..1")
-w("  shape _ rect x=163 y=108 w=14 h=40 radius=3 fill=#2B2116 noinput span=1..1")
-hollow(2)
-for i in range(4):
-    w(f"  shape _ rect x={70 + 18 * i} y={150 - 30 * i} w={200 - 36 * i} h=10 fill=#4A4136 noinput span=2..{FRAMES}")
-copy_symbol(62, FRAMES, None, lambda: w(f"  place main7 StDoorway x=19 y=0 sx=0.3 sy=0.18 on={FRAMES}"))
+R.head("Puz62", 62, FRAMES)
+
+
+def stair(first=2):
+    x, y = R.centred(62, 0.0, 0.6, 100, R.item_k(62))
+    k = R.item_k(62)
+    w(f"  shape _ rect x={x} y={y} w={round(100 * k)} h={round(130 * k)} radius=10 fill=#D8AE48 shade=#9A6A2C "
+      "line=#5A3E14 linewidth=2 noinput span=1..1")
+    w(f"  shape _ ellipse x={round(x + 36 * k)} y={round(y + 34 * k)} w={round(28 * k)} h={round(30 * k)} fill=#2B2116 "
+      "noinput span=1..1")
+    for i in range(4):
+        w(f"  shape _ rect x={round(x + (-10 + 12 * i) * k)} y={round(y + (110 - 30 * i) * k)} w={round((120 - 24 * i) * k)} "
+          f"h={round(10 * k)} fill=#4A4136 noinput span={first}..{FRAMES}")
+
+
+stair()
+copy_of(62, lambda: (stair(), forward(62)))
 
 # ---- the boards of the skippable puzzles
 w("symbol Token frames=7 autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
@@ -270,7 +361,8 @@ for f, c in enumerate(COL7 + ["#F2A33A"], 1):
 w("  shape _ rect x=0 y=0 w=48 h=48 radius=6 fill=#2B2116 noinput on=9")
 w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
-BOARD = "shape=rect w=400 h=300 " + CARVED
+# A board lies over its panel's recess, on a plate of the recess's dark, its pieces as large as flat.
+BOARD = "shape=rect w=400 h=300 radius=12 fill=#1C1826 alpha=0.6 line=#C9A04A linewidth=2"
 # puz91: two rings of six nodes.
 POS91 = [None]*12
 for i in range(6):
@@ -318,23 +410,38 @@ for n, (sym, pos, goal) in GOALS.items():
     w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
     for (x, y), f in zip(pos, goal):
         w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
-# Gates: the chest each is, sealed on frame 1 by its puzzle's board carved small on its face, the
+# Gates: the panel each is, sealed on frame 1 by its puzzle's board carved small on its face, the
 # way to the puzzle over the carving (none on zoom53's, which sends the player on by itself);
-# opened, its hollow holds the reward.
+# opened, its hollow holds the reward. A gate's scene copy carries its hot-spot, but zoom53's,
+# whose hot-spot stands in its room.
 BOARD_PLACES = {91: (POS91, 44), 93: (POS93, 40), 94: (POS94, 36)}
-for clip, (n, spot, item) in GATES.items():
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {PANEL}")
-    places, d = BOARD_PLACES[level_art.number(GATE_ROWS[n]["puzzle"], "zoom")]
+
+
+def carving(n, board):
+    """Board `board`'s pieces carved small on gate n's face (the board's 400 x 300 on 0.9 x 0.66 m)."""
+    places, d = BOARD_PLACES[board]
+    size = R.metres(n, d * 0.9 / 400)
     for x, y in places:
-        w(f"  shape _ ellipse x={round(80 + 0.45 * x)} y={round(52 + 0.45 * y)} w={round(0.45 * d)} h={round(0.45 * d)} "
-          "fill=#4A4136 line=#D8AE48 linewidth=2 noinput span=1..1")
+        cx, cy = R.centred(n, (x + d / 2 - 200) * 0.9 / 400, MID["panel"] - (y + d / 2 - 150) * 0.66 / 300, size)
+        w(f"  shape _ ellipse x={cx} y={cy} w={round(size, 1)} h={round(size, 1)} fill=#4A4136 line=#D8AE48 "
+          "linewidth=2 noinput span=1..1")
+
+
+for clip, (n, spot, item) in GATES.items():
+    board = level_art.number(GATE_ROWS[n]["puzzle"], "zoom")
+    R.head(f"Puz{n}", n, FRAMES)
+    carving(n, board)
     if spot:
-        w(f"  place {spot} Place x=80 y=52 sx=1.8 sy=1.35 alpha=0 span=1..1")
-    hollow(2, 30, 190)
-    rewards([item], 145, 170, FRAMES)
-    w(f"symbol Puz{n}Copy frames={FRAMES} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+        x, y = R.face(n, -0.5, MID["panel"] + 0.36)
+        x2, y2 = R.face(n, 0.5, MID["panel"] - 0.36)
+        w(f"  place {spot} Place x={x} y={y} sx={(x2 - x) / 100:.3f} sy={(y2 - y) / 100:.3f} alpha=0 span=1..1")
+    hollow(n, 2)
+    R.items(n, [item], z=MID["panel"])
+    R.head(f"Puz{n}Copy", n, FRAMES)
+    carving(n, board)
+    hollow(n, 2)
     if n != 53:
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
+        spot_over(n)
 w()
 
 # ---- item views and story
@@ -358,150 +465,78 @@ for k in (2, 3, 4):
 w(f"symbol Cp5 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 w("  place _ StIconGem x=130 y=20 noinput")
 w("  place zoom95 StPanel x=70 y=60 sx=1 sy=1 span=1..1")
-rewards([29], 125, 120, FRAMES)
+w(f"  place obj29 Item frame=29 stop x=125 y=120 on={FRAMES}")
 CUES = [3,180,385,745,962,1188,1475,1677,1904,2114,2459,2815,3152,3277,3453,3770,4031]
 level_art.doorway_story(w, "voice5", 4100, "StIconFeather", CUES)
 w()
 
-level_art.room_symbols(w, "dusk")
-level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
-
-
-def props(s):
-    """The shrine's furnishings: feathers hung on the side walls, braziers by the walls, a rug on
-    the floor of the feather altar."""
-    level_art.room_prop(w, "feather", 40, 50, 1.0)
-    level_art.room_prop(w, "feather", 690, 50, 1.0, colour="#C9A04A")
-    level_art.room_prop(w, "jar", 20, 330, 1.0, colour="#6A5E78")
-    if s == 7:
-        # Before the altar, clear of the item-name plate at the stage's foot.
-        level_art.room_prop(w, "rug", 230, 352, 1.0, colour="#5A3A6A")
-
-
-def iron_chamber(own):
-    """The iron chamber's fifteen hot-spots as a few pieces of furniture: its two doors at the
-    ends of the back wall, between them a carved frame holding its panels and niches over a
-    cabinet holding its chests, the pedestal on the floor by the right wall and the gate's plate
-    (`own`) hung on that wall. Draws the frame and the cabinet; returns where each thing stands."""
-    of = lambda *kinds: [name for name, kind in SCENES[4][1] if kind in kinds]  # noqa: E731
-    size = lambda n: level_art.room_size(SYM[n])  # noqa: E731
-    doors, chests, pedestal = of("door"), of("chest"), of("pedestal")
-    frame = level_art.room_unit(w, "niches", (203, 48, 326, 152), [4, 4])
-    # Close to the niches' sides: the wide panels are no less than 40 px high.
-    at = level_art.room_in_cells([(n, size(n)) for n in of("panel", "niche")], frame, "niches", kmax=0.8, pad=2)
-    cabinet = level_art.room_unit(w, "cupboard", (214, 206, 302, 94), [len(chests)])
-    at.update(level_art.room_in_cells([(n, size(n)) for n in chests], cabinet, "cupboard", kmax=0.8))
-    for n, x in zip(doors, (118, 532)):
-        at[n] = (x, 300 - round(size(n)[1] * 0.8), 0.8)
-    at[pedestal[0]] = (640, 394 - size(pedestal[0])[1], 1.0)
-    (plate, (pw, _), _), = own
-    at[plate] = (680 - pw // 2, 150, 1.0)
-    return at
-
-
-# The title stands over the title screen alone, as in the levels before; the instructions arm no
-# Home button of their own, so they show none.
-level_art.room_title_head(w, 5, BTN, "iner5", home_on_inst=False)
-NAV_X = {"back": 20, "left": 130, "right": 620}
-for s in range(1, 8):
-    room, spots, objs, copies, nav = SCENES[s]
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
-    # A gate's copy carries its hot-spot: it stands in the room as an object of its own.
-    on_spot = {c for c in copies if f"zoom{c[3:]}" in dict(spots)}
-    own = [(c, (90, 70), "hung") for c in copies if c not in on_spot]
-    big = len(spots) + len(own) > 12
-    if s == 4:
-        at = iron_chamber(own)
-    else:
-        at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
-                                    sides=2 if big else 1)
-    level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
-    # A copy on its hot-spot is the plaque at the object's foot that turns gold once solved (and
-    # may open the way on there); it leaves the object's middle free to press.
-    hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
-    for c in copies:
-        n = int(c[3:])
-        if c in on_spot:
-            name = f"zoom{n}"
-            cw, ch = (90, 70) if c in GATES or n == 31 else (80, 44)   # a gate's copy is larger
-            cx, cy, kc = level_art.room_plaque(at[name], SYM[name], cw, ch)
-            w(f"    place {c} Puz{n}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
-            if c in hidden:
-                # The scene hides the plaque once its clip is solved: the object's painting
-                # shows it solved under it.
-                last = next(int(re.search(r"frames=(\d+)", line).group(1)) for line in out
-                            if line.startswith(f"symbol Puz{n}Copy "))
-                level_art.painter(name)(f"    place _ Puz{n}Copy frame={last} stop x={cx} y={cy} sx={kc:.3f} "
-                                        f"sy={kc:.3f} noinput")
-        else:
-            level_art.room_place(w, c, f"Puz{n}Copy", at[c])
-    # The ways name the room they lead to, with an arrow to the side they stand at.
-    for name, side in nav:
-        level_art.button(w, name, NAV_X[side], 420, 90, 50, "back" if side == "back" else "on", "", BTN)
-# The sign each hot-spot carries in its room where the room holds more than one of its kind, as
-# room_signs gives them: its close-up shows the same sign.
-SIGN_OF = {}
-for s_ in range(1, 8):
-    names_ = [name for name, kind in SCENES[s_][1]]
-    for sym_ in {SYM[n] for n in names_}:
-        same = [n for n in names_ if SYM[n] == sym_]
-        if len(same) > 1:
-            SIGN_OF.update({n: level_art.ROOM_SIGNS[i % len(level_art.ROOM_SIGNS)] for i, n in enumerate(same)})
+# ---- The level timeline: the hall behind the title and the story; each view its own render over it.
+w("symbol Level5 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
+w("  frame 1")
+w("  frame add")
+# The title stands over the title screen alone; the instructions arm no Home button of their own.
+level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w), home_on_inst=False)
+w("  frame game")
+# The scenes: each its rendered room, a place over each object where the render put it (a gate's
+# in its copy), the ways on their rendered doorways, the items the scene shows lying on their
+# objects, and the copies of the close-ups' clips on their objects.
+CARRIES = {21, 31, 58}
+for room in ROOMS:
+    label = room["name"]
+    s = level_art.number(label, "main")
+    level_art.render_scene(w, room, ART, carried={f"zoom{n}" for n in CARRIES})
+    for f, on in SCENE_ITEMS.get(s, {}).items():
+        n = level_art.number(on, "zoom")
+        x, y = R.stage(n, 0.0, MID["niche"], label)
+        w(f"    place obj{f} Item frame={f} stop x={x - 22} y={y - 22}")
+    for n in SPEC.copies().get(s, []):
+        inputs = n in CARRIES or n in FORWARD
+        R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
-# The objects of the close-ups whose hot-spot stands in a scene's copy of a clip, as the copy
-# draws it: the chests of zoom21 on main3 and of zoom58 on main7.
-COPY_OBJECT = {21: "StChest", 58: "StChest"}
+BOARDS = {91, 92, 93, 94, 95}
 for z in zoom_list:
-    w(f"  frame zoom{z}")
-    panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (31, 35, 62) or z in (21, 53, 58)
-    obj = SYM.get(f"zoom{z}") or COPY_OBJECT.get(z)
-    if obj and z not in PICKS and z not in CLUES and z not in (42, 63, 64):
-        if panelled:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, obj, (200, 90, 340, 240))
-        else:
-            level_art.room_closeup(w, obj)
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    if view in ART:
+        level_art.render_background(w, view, f"art_{view}")
+    else:   # the gem's board, opened from its item view: over the same plain dark ground
+        w("    shape _ rect x=0 y=0 w=800 h=480 fill=#1C1826 shade=#0E0C14 noinput")
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
     if z in PICKS:
-        # The object the item lies in, large, the item on its face.
-        sym = SYM.get(f"zoom{z}", "StNiche")
-        ix, iy = level_art.room_item_on(level_art.room_closeup(w, sym), sym, 44)
-        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x={ix} y={iy}")
+        x, y = R.stage(z, 0.0, MID["niche"])
+        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x={x - 22} y={y - 22}")
     if z in CLUES:
-        w(f"    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
-        w(f"    shape _ rect x=260 y=190 w=240 h=80 radius=8 fill=#E9DCB5 noinput")
+        x, y = R.stage(z, 0.0, MID["panel"])
         part = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=260 y=208 w=240 h=44 size=30 colour=#2B2116 align=center bold noinput{part} "
+        w(f"    shape _ rect x={x - 110} y={y - 36} w=220 h=72 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput")
+        w(f"    text clue x={x - 110} y={y - 22} w=220 h=44 size=30 colour=#2B2116 align=center bold noinput{part} "
           f"\"{' '.join(CLUES[z])}\"")
-    if z in (42, 63, 64):
-        # The bare panel or carving itself, nearer, with the sign the room shows on it.
-        sym = SYM[f"zoom{z}"]
-        at = level_art.room_closeup(w, sym)
-        if f"zoom{z}" in SIGN_OF:
-            sw, sh = level_art.room_size(sym)
-            d = round(min(sw, sh) * at[2] * 0.26)
-            x, y = level_art.room_on(at, (sw, sh), d, d, *level_art.ROOM_FACE.get(sym, (0.5, 0.5)))
-            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], x, y, d)
-    if panelled:
-        w(f"    place puz{z} Puz{z} x=200 y=90")
-    if z in LOCKS:
-        w("    place lock1 Lock x=580 y=200")
-    if z in TAPS:
-        w("    place loadMc Progress x=270 y=345")
-    if z >= 91:
+    if z in BOARDS:
+        # The board over its panel, as large as its pieces are to be pressed, where its controls
+        # and its challenge's panels are laid out round it.
         w(f"    place puz{z} Puz{z} x=150 y=60")
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "Reset", "", BTN)
-        w(f"    place mcVideo_0{z-90} Video x=595 y=160")
+        w(f"    place mcVideo_0{z - 90} Video x=595 y=160")
         # Under the video button, clear of its foot.
         w(f"    place hint Clue{z} x=615 y=244")
         if z in (92, 95):
             # The countdown under the board, clear of the play bar and of the strip's caption.
             level_art.challenge_parts(w, f"Offer{z}", (190, 150), (280, 368),
                                       "h=24 size=16 colour=#F2A33A align=center bold")
+    elif any(line.startswith(f"symbol Puz{z} ") for line in out):
+        R.place(z, view, f"puz{z}", f"Puz{z}")
+        x, y, bw, bh = R.box(z)
+        if z in LOCKS:
+            # Beside the chest, clear of it and of the strip.
+            lx = x + bw + 16 if x + bw + 76 < 720 else x - 76
+            w(f"    place lock1 Lock x={lx} y={min(y + bh - 60, 400)}")
+        if z in TAPS:
+            w(f"    place loadMc Progress x=270 y={min(y + bh + 8, 400)}")
 level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
                          **{k: [f"place cp{k} Paper{k} x=230 y=150"] for k in (2, 3, 4)},
                          5: ["place cp5 Cp5 x=210 y=130", "place mcHint_25 Hint x=660 y=410"]}, BTN)
@@ -511,7 +546,8 @@ w("    place promoskip LangButton x=600 y=420")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 5, "promo")
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in BOARDS
+                                        if f"zoom{z}" in ART})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 level_art.package_end(w, out)
@@ -531,3 +567,5 @@ NAME = ["The Feather Shrine", "مزار الريش", "Fjerhelligdommen", "Le san
         "O santuário das penas", "Святилище перьев", "El santuario de las plumas", "Fjäderhelgedomen", "Tüy Tapınağı",
         "Điện thờ lông vũ"]
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level5.title": named_title(5, NAME)})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(5)) + "\n")

@@ -124,9 +124,13 @@ def level_plan(d):
         doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
                       exit=True)
                  for k, row in enumerate(d["doors"]) if row["view"] == room]
-        # The rooms are walked in order: back to the one before, on to the one after.
-        ways = ([dict(to=rooms[i - 1], side="back")] if i > 0 else []) + \
-               ([dict(to=rooms[i + 1], side="on")] if i + 1 < len(rooms) else [])
+        # The rooms are walked in order, back to the one before, on to the one after, unless the
+        # level names its ways (`to`: the way's name, which leads where it says).
+        if "ways" in LEVELS[n]:
+            ways = [dict(to=name, side=side) for name, side in LEVELS[n]["ways"].get(room, [])]
+        else:
+            ways = ([dict(to=rooms[i - 1], side="back")] if i > 0 else []) + \
+                   ([dict(to=rooms[i + 1], side="on")] if i + 1 < len(rooms) else [])
         rows = {f"views.{room}": d["views"][room]}
         plan.append(dict(name=room, index=i, objects=objects + doors, ways=ways, rows=rows))
     return plan

@@ -15,9 +15,8 @@
 namespace {
 
 // What a level's rows hide on purpose, by level: level 1's spike trap loses its clue card, its
-// controls' words and the slab over its way on once passed, and the blade trap's water drains at the lever; level 5's
-// plaque of zoom57 goes once solved, its chest's painting showing it solved under it, as level 19's
-// plate of zoom10; level 6's hint buttons on main1 and main13 go once their clues are known; level
+// controls' words and the slab over its way on once passed, and the blade trap's water drains at the lever; level 19's
+// plate of zoom10 goes once solved; level 6's hint buttons on main1 and main13 go once their clues are known; level
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
 // door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
 // painted behind it, as level 24's door of main6 once its lever is in; level 21's plates, its
@@ -32,7 +31,6 @@ namespace {
 // taken.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {1, {"ghint", "mas1", "mn5", "spikewords", "z1", "z2", "z3", "z4", "z5", "z6", "z7"}},
-    {5, {"puz57"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},

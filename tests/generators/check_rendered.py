@@ -12,6 +12,7 @@ each way on its rendered doorway.
     check_rendered.py REPO"""
 import base64
 import os
+import math
 import re
 import sys
 
@@ -108,6 +109,48 @@ def checks(level_art, check):
         check(f"{name}: its plate points {arrow} and names {room}",
               any(f"place _ {room} " in l for l in body) and any(l.endswith(f'"{arrow}"') for l in body))
 
+    # A clip on its object: placed on the object's box, a point of the prop where the render has
+    # it on the stage, items 44 px on the close-up, a seal's first hollow at its top.
+    out = []
+    art = {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}, "main1": {"places": {"zoom4": [40, 200, 150, 114]}}}
+    r = level_art.RenderedClips(out.append, art, {"zoom4": "panel"})
+    r.place(4, "main1", "puz4", "Puz4Copy")
+    check("a copy lies on its object's box in its scene",
+          (num(out[0], "x"), num(out[0], "y")) == (40, 200) and abs(num(out[0], "sx") * 300 - 150) < 0.01)
+    left, right, foot = level_art.RENDER_EXTENT["panel"]
+    check("the prop's foot corners are its box's on the stage",
+          r.stage(4, left, foot) == (100, 330) and r.stage(4, right, foot, "main1") == (190, 314))
+    out.clear()
+    r.items(4, [3, 7], z=1.85, on=9)
+    sizes = [num(line, "sx") * 44 * 330 / 300 for line in out]
+    check("items side by side, 44 px on the close-up, on their frame",
+          len(out) == 2 and all(abs(s - 44) < 0.1 for s in sizes) and all(line.endswith(" on=9") for line in out)
+          and num(out[0], "x") < num(out[1], "x"))
+    check("a seal's first hollow is at its top", r.hollow(0, 4, 1.7) == (0.36 * math.cos(math.pi / 2), 1.7 + 0.36))
+
+    # A scene's frame: its render first, a place over each object but those their copies carry,
+    # an exit door's clip on its box, each way on its doorway worded by its side.
+    out = []
+    room = dict(name="main3", objects=[dict(name="zoom7", prop="seal"), dict(name="zoom8", prop="panel"),
+                                       dict(name="exitDoor", prop="door")], ways=[dict(to="bmain1", side="back")])
+    places = {"zoom7": [10, 20, 100, 90], "zoom8": [200, 20, 120, 90], "exitDoor": [400, 100, 150, 270],
+              "way.bmain1": [20, 180, 115, 182]}
+    level_art.render_scene(out.append, room, {"main3": {"places": places}}, carried={"zoom8"})
+    level_art.way_plates([].append)
+    check("a scene: its frame, its render, the places", out[0] == "  frame main3" and "shape art_main3 picture" in out[1]
+          and out[2].startswith("    place zoom7 Place x=10 y=20 ") and not any(" zoom8 " in line for line in out))
+    check("a scene: the exit door's clip on its box", out[3].startswith("    place exitDoor Door x=400 y=100 sx=0.500"))
+    check("a scene: the way back on its doorway", out[4].startswith("    button bmain1 x=20 y=180 w=115 h=182"))
+
+    # A copy carrying its object's hot-spot: the hot-spot at the copy's corner, as large as the
+    # copy's scale makes it; none where the copy carries another's.
+    text = ("symbol Puz21Copy frames=10 autoplay=no shape=rect w=300 h=120 fill=#000000 alpha=0\n"
+            "  place zoom21 Place x=0 y=0 sx=3.00 sy=1.30 alpha=0\n")
+    body = "    place puz21 Puz21Copy x=10 y=20 sx=0.500 sy=0.500\n"
+    check("a copy carries its hot-spot at its corner", copy_carrying(text, body, "zoom21") == (10, 20, 150, 65))
+    check("a copy carries no other's", copy_carrying(text, body, "zoom22") is None and
+          copy_carrying(text.replace("place zoom21 Place x=0", "place zoom21 Place x=5"), body, "zoom21") is None)
+
     packages(level_art, check, repo)
 
 
@@ -146,15 +189,33 @@ def packages(level_art, check, repo):
                           and box[1] <= num(face, "y") < box[1] + box[3])
                     continue
                 line = next((l for l in body.split("\n") if re.match(f"\\s+place {obj} ", l)), None)
-                if line is None:
+                # A hot-spot its scene's copy of the clip carries (a gate's): at the copy's corner.
+                got = copy_carrying(text, body, obj) if line is None else None
+                if line is None and got is None:
                     check(f"level {n} {view}: {obj} has no place", False)
                     continue
-                x, y, sx, sy = (num(line, k) if f" {k}=" in line else 1.0 for k in ("x", "y", "sx", "sy"))
-                sym = line.split()[2]
-                head = re.search(f"^symbol {sym} .*? w=([\\d.]+) h=([\\d.]+)", text, re.M)
-                got = (x, y, float(head.group(1)) * sx, float(head.group(2)) * sy)
+                if got is None:
+                    x, y, sx, sy = (num(line, k) if f" {k}=" in line else 1.0 for k in ("x", "y", "sx", "sy"))
+                    sym = line.split()[2]
+                    head = re.search(f"^symbol {sym} .*? w=([\\d.]+) h=([\\d.]+)", text, re.M)
+                    got = (x, y, float(head.group(1)) * sx, float(head.group(2)) * sy)
                 check(f"level {n} {view}: {obj} lies at {got}, the render has it at {box}",
                       all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
+
+
+def copy_carrying(text, body, obj):
+    """The box (x, y, w, h) on the stage of hot-spot `obj` (zoom<N>) that the scene's copy puz<N>
+    carries at the copy's corner, or None."""
+    copy = next((l for l in body.split("\n") if re.match(f"\\s+place puz{obj[4:]} ", l)), None)
+    if copy is None:
+        return None
+    sym = copy.split()[2]
+    found = re.search(f"^symbol {sym} .*\n((?:  .*\n)*)", text, re.M)
+    spot = found and next((l for l in found.group(1).split("\n") if re.match(f"\\s+place {obj} Place x=0 y=0 ", l)), None)
+    if not spot:
+        return None
+    k = num(copy, "sx")
+    return num(copy, "x"), num(copy, "y"), num(spot, "sx") * 100 * k, num(spot, "sy") * 100 * k
 
 
 if __name__ == "__main__":

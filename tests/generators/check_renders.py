@@ -88,8 +88,11 @@ def places(n, d, m, plan):
 
 def whole(n, d, plan):
     """A level moves whole: every scene and close-up of its description has its background,
-    whatever prop a close-up's object is drawn as (a door that leads on among them)."""
-    views = set(plan.level_art.rooms_of(d)) | {v for v in d["views"] if v.startswith("zoom")}
+    whatever prop a close-up's object is drawn as (a door that leads on among them). A close-up
+    opened from an item's view (its way back leads there) shows no room's object: it stands on
+    the item view's plain ground."""
+    views = set(plan.level_art.rooms_of(d)) | {v for v, row in d["views"].items()
+                                               if v.startswith("zoom") and not row["back"].startswith("iner")}
     backgrounds = {p["view"] for p in plan.pictures(d).values() if p["kind"] == "background"}
     out = [f"level {n}: {v} has no background" for v in sorted(views - backgrounds)]
     # Drawn as a door, a close-up's object still has its view rendered.

@@ -122,7 +122,7 @@ TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
 }
 
 // The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock
-// hides its spots on three scenes and shows puz62 open on main4.
+// hides its spots on three scenes, keeps its chest shown open and shows puz62 open on main4.
 TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   set({"obj24_taken", "obj25_taken", "obj26_taken"});
   go("main5");
@@ -134,7 +134,7 @@ TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   set({"puzzlesolved57"});
   go("main4");
   ASSERT_TRUE(
-      run("settle\nexpect ${L}.zoom57 visible no\nexpect ${L}.puz57 visible no\nexpect ${L}.puz62 frame 10\n"
+      run("settle\nexpect ${L}.zoom57 visible no\nexpect ${L}.puz57 visible yes\nexpect ${L}.puz62 frame 10\n"
           "expect ${L}.puz62.main7 visible yes"));
   go("main5");
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom45 visible no"));

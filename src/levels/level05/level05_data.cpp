@@ -316,7 +316,8 @@ std::vector<engine::ViewRow> viewRows() {
        {hideAll({"zoom23", "zoom24"}, solved(25)), hide("zoom26", taken(15)),
         hideAll({"obj16", "zoom27"}, taken(16)), hide("zoom28", taken(17)), hide("zoom30", taken(18)),
         hide("zoom29", solved(30)), hide("zoom25", solved(26)), hideAll({"obj36", "zoom43"}, taken(36)),
-        hideAll({"zoom57", "puz57"}, solved(57))}},
+        // The opened chest stays open in the room: its copy stays, only its hot-spot goes.
+        hide("zoom57", solved(57))}},
       {5,
        {hideAll({"obj20", "zoom36"}, taken(20)), hide("zoom37", taken(21)),
         hideAll({"obj22", "zoom34"}, taken(22)), hide("zoom39", taken(23)),
