@@ -3167,10 +3167,10 @@ def holding_on_stand(w, sym, box, margin=None, foot=436, indent="    "):
         w(f"{indent}{_stretched(line, sx, sy, x, y, bottom, ky)} noinput")
 
 
-def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
+def holding_in_view(w, sym, box, margin=None, band=(44, 440), bare=False):
     """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
     little as it must, rather than rising under the play bar or over the item-name plate: its
-    top and bottom stay within `band`."""
+    top and bottom stay within `band`. `bare` as room_holding's."""
     top, bottom = band
     stretch = 1.3
     while stretch < 4:
@@ -3178,7 +3178,7 @@ def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
         if y >= top and y + room_size(sym)[1] * sy <= bottom:
             break
         stretch += 0.05
-    return room_holding(w, sym, box, margin, stretch)
+    return room_holding(w, sym, box, margin, stretch, bare=bare)
 
 
 def room_item_on(at, sym, size=46):
