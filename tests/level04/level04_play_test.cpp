@@ -223,6 +223,41 @@ TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLose
   EXPECT_FALSE(save().flag("puzzlesolved70"));
 }
 
+// A panel refused until its clue is known says so and where the clue lies, as long as it waits:
+// the chests of room 1, room 2's chest, its button pad and the slide board asleep till the letter.
+TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> waits = {
+      {"zoom5", {"puzzlesolved1"}}, {"zoom6", {"puzzlesolved9"}}, {"zoom8", {"puzzlesolved19"}},
+      {"zoom17", {"i35_hit"}},      {"zoom15", {"i3_hit"}},       {"zoom67", {"i40_hit"}},
+  };
+  for (const auto& [view, flags] : waits) {
+    const std::string sign = "game1.gameMc.puz" + std::string(view).substr(4) + "_unarmed";
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible yes")) << view;
+    for (const char* f : flags) save().set(f);
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no")) << view;
+  }
+}
+
+// The wheel panel's goal is a rule and the slide board moves along grooves: both are put in words on
+// their close-ups (the board's once it is awake, as its controls).
+TEST_F(Level04Test, TheWheelPanelAndTheSlideBoardSayWhatTheyWant) {
+  go("zoom1");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes"));
+  save().set("i40_hit");
+  go("zoom67");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes"));
+}
+
+// The letter of room 2 wakes the slide board: opened, it shows the coins as the board must end.
+TEST_F(Level04Test, TheOpenedLetterShowsTheSlideBoardsGoal) {
+  save().set("i40_hit");
+  go("iner1");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.in1.goal visible yes\nexpect game1.gameMc.in1.goal.g1 frame 6"));
+}
+
 TEST_F(Level04Test, AWrongCardCheckStartsTheCardPuzzleAgain) {
   go("zoom71");
   // The first target is answered by card 8; card 9 matches the second target's first two
