@@ -139,6 +139,8 @@ HINT_PICS(w)
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 WAITS["zoom67"] = ("item", level_art.item_room(SPEC, 36))
+# The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
+WAITS["zoom62"] = ("item", level_art.item_room(SPEC, 34))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.
@@ -571,11 +573,14 @@ for z in range(1, 72):
     if z in VIEW_CLUES:
         # On a tablet the digit is cut between two of its grooves.
         box = (200, 217, 400) if ZOOM_WHAT.get(label) == "tablet" else (200, 200, 400)
-        level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), box=box, shows=VIEW_PART.get(z, ""))
-        # Beside it the sign of what it opens, as that bears it in its room.
+        clue = IN_PLACE.get(z, VIEW_CLUES[z][1])
+        level_art.view_clue(w, clue, box=box, shows=VIEW_PART.get(z, ""))
+        # Left of its plate (as wide as view_clue makes it) the sign of what it opens, as that
+        # bears it in its room.
         if f"zoom{VIEW_CLUES[z][0]}" in SIGNED:
-            w(f"    shape _ rect x=232 y={box[1] - 6} w=52 h=52 {level_art.PANEL} noinput")
-            level_art.room_sign(w, SIGNED[f"zoom{VIEW_CLUES[z][0]}"], 238, box[1], 40)
+            x = box[0] + (box[2] - min(box[2], int(len(clue) * 24 * 0.6) + 24)) // 2 - 60
+            w(f"    shape _ rect x={x} y={box[1] - 6} w=52 h=52 {level_art.PANEL} noinput")
+            level_art.room_sign(w, SIGNED[f"zoom{VIEW_CLUES[z][0]}"], x + 6, box[1], 40)
     if label in SIGNED and (z in LOCKS or z in TAPS or z == 49):
         w(f"    shape _ rect x=574 y=136 w=52 h=52 {level_art.PANEL} noinput")
         level_art.room_sign(w, SIGNED[label], 580, 142, 40)

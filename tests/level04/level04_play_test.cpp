@@ -229,6 +229,7 @@ TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
   const std::vector<std::pair<const char*, std::vector<const char*>>> waits = {
       {"zoom5", {"puzzlesolved1"}}, {"zoom6", {"puzzlesolved9"}}, {"zoom8", {"puzzlesolved19"}},
       {"zoom17", {"i35_hit"}},      {"zoom15", {"i3_hit"}},       {"zoom67", {"i40_hit"}},
+      {"zoom62", {"i45_hit"}},
   };
   for (const auto& [view, flags] : waits) {
     const std::string sign = "game1.gameMc.puz" + std::string(view).substr(4) + "_unarmed";
