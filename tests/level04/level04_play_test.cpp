@@ -252,6 +252,23 @@ TEST_F(Level04Test, TheWheelPanelAndTheSlideBoardSayWhatTheyWant) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes"));
 }
 
+// A first start in Arabic: the signs the close-ups draw of their own read in the player's language
+// from the first arrival.
+std::string inArabic(std::string script) {
+  return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+}
+class Level04ArabicTest : public testsupport::HostedLevelTest<Agamecontainer4> {
+ protected:
+  Level04ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL)) {}
+};
+
+TEST_F(Level04ArabicTest, TheWaitingSignsReadInThePlayersLanguage) {
+  for (const char* n : {"5", "15", "67"}) {
+    go(std::string("zoom") + n);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.puz") + n + "_unarmed label arabic")) << n;
+  }
+}
+
 // The letter of room 2 wakes the slide board: opened, it shows the coins as the board must end.
 TEST_F(Level04Test, TheOpenedLetterShowsTheSlideBoardsGoal) {
   save().set("i40_hit");
