@@ -102,8 +102,48 @@ level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom S
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-# The slide board's rule in words, under the board.
+# The slide board's rule in words, under the board; the ring board's beside it.
 level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+RING_WORDS = [
+    "The blue keys turn the two rings. When two neighbouring tiles both show the number in the "
+    "middle, tap the left one: both clear. Clear 1 to 8 in turn; a wrong tap starts again.",
+    "المفتاحان الأزرقان يديران الحلقتين. عندما تُظهر بلاطتان متجاورتان الرقم الذي في الوسط، انقر اليسرى: "
+    "تختفيان معًا. أزل من 1 إلى 8 بالترتيب؛ النقرة الخاطئة تعيد البدء.",
+    "De blå knapper drejer de to ringe. Når to nabofliser begge viser tallet i midten, så tryk på den "
+    "venstre: begge forsvinder. Fjern 1 til 8 i rækkefølge; et forkert tryk starter forfra.",
+    "Les touches bleues font tourner les deux anneaux. Quand deux tuiles voisines montrent le nombre du "
+    "milieu, touchez celle de gauche : les deux s'effacent. Effacez de 1 à 8 dans l'ordre ; une erreur "
+    "fait tout recommencer.",
+    "Die blauen Tasten drehen die zwei Ringe. Zeigen zwei benachbarte Kacheln die Zahl in der Mitte, "
+    "tippe die linke an: beide verschwinden. Räume 1 bis 8 der Reihe nach ab; ein falscher Tipp beginnt "
+    "von vorn.",
+    "Τα μπλε πλήκτρα γυρίζουν τους δύο δακτυλίους. Όταν δύο γειτονικά πλακίδια δείχνουν τον αριθμό της "
+    "μέσης, πάτησε το αριστερό: σβήνουν και τα δύο. Σβήσε από το 1 ως το 8 με τη σειρά· ένα λάθος τα "
+    "ξεκινά από την αρχή.",
+    "I tasti blu girano i due anelli. Quando due tessere vicine mostrano il numero al centro, tocca "
+    "quella a sinistra: spariscono entrambe. Togli da 1 a 8 in ordine; un tocco sbagliato fa ricominciare.",
+    "青いキーで二つの輪が回る。隣り合う二枚のタイルが真ん中の数字を示したら、左のタイルをタップ。二枚とも消える。"
+    "1から8まで順に消そう。間違えると最初から。",
+    "파란 키로 두 고리를 돌려요. 이웃한 두 타일이 가운데 숫자를 보이면 왼쪽 타일을 누르세요. 둘 다 사라져요. "
+    "1부터 8까지 차례로 지우세요. 틀리면 처음부터예요.",
+    "Kekunci biru memutar dua gelang. Apabila dua jubin bersebelahan menunjukkan nombor di tengah, ketik "
+    "yang kiri: kedua-duanya hilang. Hapuskan 1 hingga 8 mengikut turutan; ketikan salah bermula semula.",
+    "Niebieskie klawisze obracają dwa pierścienie. Gdy dwa sąsiednie kafelki pokazują liczbę ze środka, "
+    "dotknij lewego: oba znikają. Usuń od 1 do 8 po kolei; błędne dotknięcie zaczyna od nowa.",
+    "As teclas azuis giram os dois anéis. Quando dois ladrilhos vizinhos mostram o número do meio, toque "
+    "no da esquerda: ambos somem. Limpe de 1 a 8 em ordem; um toque errado recomeça tudo.",
+    "Синие клавиши вращают два кольца. Когда две соседние плитки показывают число в центре, нажми левую: "
+    "обе исчезнут. Убирай от 1 до 8 по порядку; ошибка начинает всё заново.",
+    "Las teclas azules giran los dos anillos. Cuando dos fichas vecinas muestran el número del centro, "
+    "toca la de la izquierda: ambas desaparecen. Quita del 1 al 8 en orden; un toque erróneo vuelve a "
+    "empezar.",
+    "De blå knapparna vrider de två ringarna. När två grannbrickor båda visar talet i mitten, tryck på "
+    "den vänstra: båda försvinner. Ta bort 1 till 8 i tur och ordning; ett fel tryck börjar om.",
+    "Mavi tuşlar iki halkayı döndürür. Yan yana iki karo ortadaki sayıyı gösterince soldakine dokun: "
+    "ikisi de silinir. 1'den 8'e sırayla sil; yanlış dokunuş baştan başlatır.",
+    "Phím xanh xoay hai vòng. Khi hai ô cạnh nhau cùng hiện số ở giữa, hãy chạm ô bên trái: cả hai biến "
+    "mất. Xóa từ 1 đến 8 theo thứ tự; chạm sai sẽ bắt đầu lại."]
 # The wheel panel of zoom1 opens when every dial stands on its last picture: its goal is a rule,
 # put in words on the panel and on its card, the card drawing the dials as they must stand.
 DIAL_WHEELS = ["Wheel8", "Wheel8", "Wheel9", "Wheel9", "Wheel9", "Wheel8"]
@@ -308,7 +348,13 @@ for f in range(1, 7):
     w(f"    text _ x=0 y=10 w=44 h=24 size=20 bold colour=#2B2116 align=center noinput \"{f}\"")
 w("  frame 7")
 w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#2B2116 shade=#15110D line=#9A6A2C linewidth=2 noinput")
-digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34, 20, text_h=24)
+# Values 1 to 8; frame 9 is a cleared tile, an empty hollow, never a ninth value.
+w("symbol Tile9 frames=9 autoplay=no shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55")
+for f in range(1, 9):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=5 w=34 h=24 size=20 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("  frame 9")
+w("    shape _ rect x=0 y=0 w=34 h=34 radius=4 fill=#2B2116 shade=#15110D line=#9C7F55 linewidth=1 noinput")
 digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48, 20, text_h=24)
 # Light lapis tokens, so that their dark numbers read.
 digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2", 40, 40)
@@ -606,6 +652,8 @@ for z in range(1, 72):
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z == 67:
             w("    place rule SlideWords x=200 y=372 noinput")
+        if z == 68:
+            w("    place rule RingWords x=8 y=90 noinput")
         if z in (67, 69):
             # The countdown stands under the board's buttons, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
@@ -646,5 +694,5 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
-                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS,
+                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD})))

@@ -242,14 +242,14 @@ TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
   }
 }
 
-// The wheel panel's goal is a rule and the slide board moves along grooves: both are put in words on
-// their close-ups (the board's once it is awake, as its controls).
-TEST_F(Level04Test, TheWheelPanelAndTheSlideBoardSayWhatTheyWant) {
-  go("zoom1");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes"));
+// The wheel panel's and the ring board's goals are rules, and the slide board moves along grooves:
+// each is put in words on its close-up (the slide board's once it is awake, as its controls).
+TEST_F(Level04Test, TheWheelPanelAndTheBoardsSayWhatTheyWant) {
   save().set("i40_hit");
-  go("zoom67");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes"));
+  for (const char* view : {"zoom1", "zoom67", "zoom68"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes")) << view;
+  }
 }
 
 // A first start in Arabic: the signs the close-ups draw of their own read in the player's language
