@@ -669,6 +669,15 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 level_art.board_goals(SPEC, out)
+# A clip whose end is a clue bears, beside it, the sign of what it opens, as the clue views do.
+for z, (opens, _) in SPEC.clue_clips().items():
+    if f"zoom{opens}" not in SIGNED:
+        continue
+    at = out.index(next(line for line in out if line.startswith(f"symbol Puz{z} ")))
+    clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
+    sign = [f"  shape _ rect x=6 y=89 w=50 h=50 {level_art.PANEL} noinput on=10"]
+    level_art.room_sign(sign.append, SIGNED[f"zoom{opens}"], 11, 94, 40, indent="  ")
+    out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
