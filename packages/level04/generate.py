@@ -669,6 +669,19 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 level_art.board_goals(SPEC, out)
+# A paper that gives a lock's code bears the sign of that lock in its corner once open.
+for i, n in INER_LOCK.items():
+    if f"zoom{n}" not in SIGNED:
+        continue
+    head = f"symbol InPaper{i} " if i <= 5 else f"  frame iner{i}"
+    at = out.index(next(line for line in out if line.startswith(head)))
+    if i > 5:   # drawn in the view itself: over its paper, after the code
+        at = next(k for k in range(at, len(out)) if out[k].startswith("    text clue "))
+    sign, indent = [], "  " if i <= 5 else "    "
+    x, y, on = (8, 8, " on=10") if i <= 5 else (288, 158, "")
+    sign.append(f"{indent}shape _ rect x={x} y={y} w=44 h=44 {level_art.PANEL} noinput{on}")
+    level_art.room_sign(sign.append, SIGNED[f"zoom{n}"], x + 5, y + 5, 34, indent=indent)
+    out[at + 1:at + 1] = [line if line.endswith(on) else line + on for line in sign]
 # A clip whose end is a clue bears, beside it, the sign of what it opens, as the clue views do.
 for z, (opens, _) in SPEC.clue_clips().items():
     if f"zoom{opens}" not in SIGNED:
