@@ -105,6 +105,25 @@ level_art.title_word(w)
 # The slide board's rule in words, under the board; the ring board's beside it.
 level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
+TOKEN_WORDS = [
+    "Tap a token, then an empty place joined to it by a groove: the token moves there.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصلها به أخدود: تنتقل القطعة إليه.",
+    "Tryk på en brik og så på en tom plads, som en rille forbinder med den: brikken flytter derhen.",
+    "Touchez un jeton, puis une place vide reliée à lui par une rainure : le jeton s'y déplace.",
+    "Tippe einen Stein an, dann einen leeren Platz, den eine Rille mit ihm verbindet: der Stein zieht dorthin.",
+    "Πάτησε ένα πούλι και μετά μια κενή θέση που ενώνεται μαζί του με αυλάκι: το πούλι πηγαίνει εκεί.",
+    "Tocca una pedina, poi un posto vuoto unito a lei da una scanalatura: la pedina si sposta lì.",
+    "駒をタップし、次に溝でつながった空いた場所をタップ。駒がそこへ動く。",
+    "말을 누른 다음 홈으로 이어진 빈자리를 누르세요. 말이 그리로 옮겨가요.",
+    "Ketik satu buah, kemudian tempat kosong yang bersambung dengannya oleh alur: buah itu bergerak ke situ.",
+    "Dotknij pionka, potem pustego miejsca połączonego z nim rowkiem: pionek tam przejdzie.",
+    "Toque numa peça e depois num lugar vazio ligado a ela por um sulco: a peça vai para lá.",
+    "Нажми на фишку, потом на пустое место, связанное с ней желобком: фишка перейдёт туда.",
+    "Toca una ficha y luego un lugar vacío unido a ella por una ranura: la ficha se mueve allí.",
+    "Tryck på en bricka och sedan på en tom plats som en skåra förbinder med den: brickan flyttar dit.",
+    "Bir taşa, sonra ona oluk ile bağlı boş bir yere dokun: taş oraya gider.",
+    "Chạm một quân, rồi chạm một chỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]
 RING_WORDS = [
     "The blue keys turn the two rings. When two neighbouring tiles both show the number in the "
     "middle, tap the left one: both clear. Clear 1 to 8 in turn; a wrong tap starts again.",
@@ -357,7 +376,13 @@ w("  frame 9")
 w("    shape _ rect x=0 y=0 w=34 h=34 radius=4 fill=#2B2116 shade=#15110D line=#9C7F55 linewidth=1 noinput")
 digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48, 20, text_h=24)
 # Light lapis tokens, so that their dark numbers read.
-digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2", 40, 40)
+# Tokens 1 to 5; frame 6 is an empty place, a dark hollow a token may move into.
+w("symbol Token6 frames=6 autoplay=no shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2")
+for f in range(1, 6):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("  frame 6")
+w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#2B2116 shade=#15110D line=#5A7CC4 linewidth=2 noinput")
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 # Each mark as the sign a card shows for it.
@@ -394,6 +419,9 @@ w(f"symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(12):
     w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
 w(f"symbol Puz70 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
+# A token moves only along a groove: into the lane from its bay and along the lane.
+level_art.board_links(w, {k + 1: (40 + 56 * (k % 5), 60 + 100 * (k // 5)) for k in range(10)},
+                      SPEC.board(70)["links"], extra=" span=1..1")
 for i in range(5):
     w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
 for i in range(5):
@@ -652,8 +680,8 @@ for z in range(1, 72):
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z == 67:
             w("    place rule SlideWords x=200 y=372 noinput")
-        if z == 68:
-            w("    place rule RingWords x=8 y=90 noinput")
+        if z in (68, 70):
+            w(f"    place rule {'RingWords' if z == 68 else 'TokenWords'} x=8 y=90 noinput")
         if z in (67, 69):
             # The countdown stands under the board's buttons, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
@@ -716,5 +744,5 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
-                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS,
+                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD})))
