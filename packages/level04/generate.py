@@ -106,6 +106,40 @@ level_art.title_word(w)
 level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "CardWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+CARD_WORDS = [
+    "Tap the card that bears the three signs shown beside the tick, in their order, then tap the tick. "
+    "Match all sixteen cards; a wrong card starts again.",
+    "اضغط البطاقة التي تحمل العلامات الثلاث الظاهرة بجانب علامة الصح، بترتيبها، ثم اضغط علامة الصح. "
+    "طابق البطاقات الست عشرة كلها؛ البطاقة الخاطئة تعيد البدء.",
+    "Tryk på kortet med de tre tegn ved fluebenet, i deres rækkefølge, og tryk så på fluebenet. "
+    "Match alle seksten kort; et forkert kort starter forfra.",
+    "Touchez la carte qui porte les trois signes affichés près de la coche, dans leur ordre, puis la coche. "
+    "Associez les seize cartes ; une mauvaise carte fait tout recommencer.",
+    "Tippe die Karte mit den drei Zeichen neben dem Haken an, in ihrer Reihenfolge, dann den Haken. "
+    "Finde alle sechzehn Karten; eine falsche Karte beginnt von vorn.",
+    "Πάτησε την κάρτα με τα τρία σύμβολα που φαίνονται δίπλα στο τικ, με τη σειρά τους, και μετά το τικ. "
+    "Ταίριαξε και τις δεκαέξι κάρτες· μια λάθος κάρτα τα ξεκινά από την αρχή.",
+    "Tocca la carta che porta i tre segni mostrati accanto alla spunta, nel loro ordine, poi la spunta. "
+    "Abbina tutte le sedici carte; una carta sbagliata fa ricominciare.",
+    "チェックの横の三つの印を同じ順に持つカードをタップし、チェックをタップ。十六枚すべてそろえよう。違うカードだと最初から。",
+    "체크 옆에 보이는 세 표시를 같은 순서로 가진 카드를 누르고 체크를 누르세요. 열여섯 장을 모두 맞추세요. 틀리면 처음부터예요.",
+    "Ketik kad yang memaparkan tiga tanda di sebelah tanda semak, mengikut turutannya, kemudian ketik tanda semak. "
+    "Padankan keenam belas kad; kad yang salah bermula semula.",
+    "Dotknij karty z trzema znakami widocznymi przy ptaszku, w ich kolejności, potem dotknij ptaszka. "
+    "Dopasuj wszystkie szesnaście kart; zła karta zaczyna od nowa.",
+    "Toque na carta que tem os três sinais mostrados ao lado do visto, pela sua ordem, e depois no visto. "
+    "Combine as dezasseis cartas; uma carta errada recomeça tudo.",
+    "Нажми на карту с тремя знаками, что видны у галочки, в том же порядке, потом на галочку. "
+    "Подбери все шестнадцать карт; неверная карта начинает всё заново.",
+    "Toca la carta que lleva los tres signos que se ven junto a la marca, en su orden, y luego la marca. "
+    "Empareja las dieciséis cartas; una carta errónea vuelve a empezar.",
+    "Tryck på kortet med de tre tecknen bredvid bocken, i deras ordning, och tryck sedan på bocken. "
+    "Para ihop alla sexton kort; ett fel kort börjar om.",
+    "Onay işaretinin yanındaki üç işareti aynı sırayla taşıyan karta, sonra onay işaretine dokun. "
+    "On altı kartın hepsini eşleştir; yanlış kart baştan başlatır.",
+    "Chạm lá bài mang ba dấu hiện cạnh dấu tích, đúng thứ tự, rồi chạm dấu tích. "
+    "Ghép đủ mười sáu lá; chọn sai sẽ bắt đầu lại."]
 TOKEN_WORDS = [
     "Tap a token, then an empty place joined to it by a groove: the token moves there.",
     "اضغط قطعة، ثم مكانًا فارغًا يصلها به أخدود: تنتقل القطعة إليه.",
@@ -680,8 +714,8 @@ for z in range(1, 72):
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z == 67:
             w("    place rule SlideWords x=200 y=372 noinput")
-        if z in (68, 70):
-            w(f"    place rule {'RingWords' if z == 68 else 'TokenWords'} x=8 y=90 noinput")
+        if z in (68, 70, 71):
+            w(f"    place rule {dict([(68, 'RingWords'), (70, 'TokenWords'), (71, 'CardWords')])[z]} x=8 y=90 noinput")
         if z in (67, 69):
             # The countdown stands under the board's buttons, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
@@ -744,5 +778,5 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
-                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS,
+                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD})))

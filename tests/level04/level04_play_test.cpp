@@ -242,11 +242,12 @@ TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
   }
 }
 
-// The wheel panel's and the ring board's goals are rules, and the slide and token boards move along
-// grooves: each is put in words on its close-up (the slide board's once it is awake, as its controls).
+// The goals of the wheel panel, the ring board and the card board are rules, and the slide and token
+// boards move along grooves: each is put in words on its close-up (the slide board's once it is
+// awake, as its controls).
 TEST_F(Level04Test, TheWheelPanelAndTheBoardsSayWhatTheyWant) {
   save().set("i40_hit");
-  for (const char* view : {"zoom1", "zoom67", "zoom68", "zoom70"}) {
+  for (const char* view : {"zoom1", "zoom67", "zoom68", "zoom70", "zoom71"}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes")) << view;
   }
