@@ -2167,14 +2167,16 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
         w(f"{indent}{line} noinput")
 
 
-def room_signs(w, placed, indent="    ", size_of=None, apart=False):
+def room_signs(w, placed, indent="    ", size_of=None, apart=False, avoid=()):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
     two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
     y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
     `size_of` gives the size of a level's own objects (room_size's by default). With `apart`, the
     signs run on from one kind to the next, so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign). Gives {hot-spot: sign} of the
-    painted objects signed, so a clue can bear the sign of the object it serves."""
+    clue panel would seem to belong to the chest bearing its sign). `avoid`: signs the room's
+    objects must not bear (those its clues bear for locks of other rooms). Gives {hot-spot: sign}
+    of the painted objects signed, so a clue can bear the sign of the object it serves."""
+    signs = [s for s in ROOM_SIGNS if s not in avoid]
     seen, given = {}, {}
     for sym, at, *spot in placed:
         seen.setdefault(sym, []).append((at, spot[0] if spot else None))
@@ -2183,7 +2185,7 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
         if len(ats) < 2:
             continue
         for i, (at, spot) in enumerate(ats):
-            sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
+            sign = signs[(n + i if apart else i) % len(signs)]
             sign_on(painter(spot) if spot else w, sym, at, sign, indent, size_of)
             if spot:
                 given[spot] = sign

@@ -8,8 +8,8 @@ room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from und
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
 must land on;
-room_signs' `apart` gives things of two kinds no sign in common, and it names the sign of each
-hot-spot it signs.
+room_signs' `apart` gives things of two kinds no sign in common, its `avoid` keeps the signs named
+off every object, and it names the sign of each hot-spot it signs.
 
     check_own_looks.py REPO"""
 import re
@@ -274,6 +274,15 @@ def checks(level_art, check):
     given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b"),
                                               ("StPanel", (100, 60, 1.0), "c")], apart=True)
     check(f"the signs given {given}", given == {"a": level_art.ROOM_SIGNS[0], "b": level_art.ROOM_SIGNS[1]})
+    # Signs to avoid (those a room's clues bring from other rooms) go on none of its objects.
+    out = []
+    for name, (sym, box) in zip(("a", "b"), [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0))]):
+        level_art.room_spot(out.append, name, sym, box)
+    avoid = set(level_art.ROOM_SIGNS[:2])
+    given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b")],
+                                 avoid=avoid)
+    check(f"avoiding {sorted(avoid)}: the signs given {given}",
+          sorted(given.values()) == sorted(level_art.ROOM_SIGNS[2:4]))
 
 
 if __name__ == "__main__":
