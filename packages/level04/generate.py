@@ -628,8 +628,13 @@ for s in range(1, 11):
     # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
     # never one of its own, which would send the player to the chest bearing that.
     clues = {name for name, _ in names if int(name[4:]) in VIEW_CLUES}
+    # The signs this room's clues bring from locks of other rooms (and room 2's chest's own) are
+    # kept off its other objects.
+    brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
+    taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
     SIGNED.update(level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names
-                                           if name not in clues], apart=True))
+                                           if name not in clues], apart=True,
+                                       avoid=taken | ({"leaf"} if s == 2 else set())))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
     # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
     if s == 2:
