@@ -2168,14 +2168,16 @@ def room_sign(w, sign, x, y, d, indent="    ", carved=False):
         w(f"{indent}{line} noinput")
 
 
-def room_signs(w, placed, indent="    ", size_of=None, apart=False):
+def room_signs(w, placed, indent="    ", size_of=None, apart=False, avoid=()):
     """Signs on the objects a room holds more than one of, a different sign on each, so that no
     two hot-spots look alike. `placed`: [(sym, (x, y, k))] in the order they stand, or [(sym, (x,
     y, k), hot-spot)] for objects room_spot painted, whose signs go into their paintings;
     `size_of` gives the size of a level's own objects (room_size's by default). With `apart`, the
     signs run on from one kind to the next, so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign). Gives {hot-spot: sign} of the
-    painted objects signed, so a clue can bear the sign of the object it serves."""
+    clue panel would seem to belong to the chest bearing its sign). `avoid`: signs the room's
+    objects must not bear (those its clues bear for locks of other rooms). Gives {hot-spot: sign}
+    of the painted objects signed, so a clue can bear the sign of the object it serves."""
+    signs = [s for s in ROOM_SIGNS if s not in avoid]
     seen, given = {}, {}
     for sym, at, *spot in placed:
         seen.setdefault(sym, []).append((at, spot[0] if spot else None))
@@ -2184,7 +2186,7 @@ def room_signs(w, placed, indent="    ", size_of=None, apart=False):
         if len(ats) < 2:
             continue
         for i, (at, spot) in enumerate(ats):
-            sign = ROOM_SIGNS[(n + i if apart else i) % len(ROOM_SIGNS)]
+            sign = signs[(n + i if apart else i) % len(signs)]
             sign_on(painter(spot) if spot else w, sym, at, sign, indent, size_of)
             if spot:
                 given[spot] = sign
@@ -3168,10 +3170,10 @@ def holding_on_stand(w, sym, box, margin=None, foot=436, indent="    "):
         w(f"{indent}{_stretched(line, sx, sy, x, y, bottom, ky)} noinput")
 
 
-def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
+def holding_in_view(w, sym, box, margin=None, band=(44, 440), bare=False):
     """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
     little as it must, rather than rising under the play bar or over the item-name plate: its
-    top and bottom stay within `band`."""
+    top and bottom stay within `band`. `bare` as room_holding's."""
     top, bottom = band
     stretch = 1.3
     while stretch < 4:
@@ -3179,7 +3181,7 @@ def holding_in_view(w, sym, box, margin=None, band=(44, 440)):
         if y >= top and y + room_size(sym)[1] * sy <= bottom:
             break
         stretch += 0.05
-    return room_holding(w, sym, box, margin, stretch)
+    return room_holding(w, sym, box, margin, stretch, bare=bare)
 
 
 def room_item_on(at, sym, size=46):

@@ -4,6 +4,7 @@ import re, sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 
 SPEC, CAP, _ = level_art.opening(4)
 CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
@@ -101,8 +102,159 @@ level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom S
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The slide board's rule in words, under the board; the ring board's beside it.
+level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "CardWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+CARD_WORDS = [
+    "Tap the card that bears the three signs shown beside the tick, in their order, then tap the tick. "
+    "Match all sixteen cards; a wrong card starts again.",
+    "اضغط البطاقة التي تحمل العلامات الثلاث الظاهرة بجانب علامة الصح، بترتيبها، ثم اضغط علامة الصح. "
+    "طابق البطاقات الست عشرة كلها؛ البطاقة الخاطئة تعيد البدء.",
+    "Tryk på kortet med de tre tegn ved fluebenet, i deres rækkefølge, og tryk så på fluebenet. "
+    "Match alle seksten kort; et forkert kort starter forfra.",
+    "Touchez la carte qui porte les trois signes affichés près de la coche, dans leur ordre, puis la coche. "
+    "Associez les seize cartes ; une mauvaise carte fait tout recommencer.",
+    "Tippe die Karte mit den drei Zeichen neben dem Haken an, in ihrer Reihenfolge, dann den Haken. "
+    "Finde alle sechzehn Karten; eine falsche Karte beginnt von vorn.",
+    "Πάτησε την κάρτα με τα τρία σύμβολα που φαίνονται δίπλα στο τικ, με τη σειρά τους, και μετά το τικ. "
+    "Ταίριαξε και τις δεκαέξι κάρτες· μια λάθος κάρτα τα ξεκινά από την αρχή.",
+    "Tocca la carta che porta i tre segni mostrati accanto alla spunta, nel loro ordine, poi la spunta. "
+    "Abbina tutte le sedici carte; una carta sbagliata fa ricominciare.",
+    "チェックの横の三つの印を同じ順に持つカードをタップし、チェックをタップ。十六枚すべてそろえよう。違うカードだと最初から。",
+    "체크 옆에 보이는 세 표시를 같은 순서로 가진 카드를 누르고 체크를 누르세요. 열여섯 장을 모두 맞추세요. 틀리면 처음부터예요.",
+    "Ketik kad yang memaparkan tiga tanda di sebelah tanda semak, mengikut turutannya, kemudian ketik tanda semak. "
+    "Padankan keenam belas kad; kad yang salah bermula semula.",
+    "Dotknij karty z trzema znakami widocznymi przy ptaszku, w ich kolejności, potem dotknij ptaszka. "
+    "Dopasuj wszystkie szesnaście kart; zła karta zaczyna od nowa.",
+    "Toque na carta que tem os três sinais mostrados ao lado do visto, pela sua ordem, e depois no visto. "
+    "Combine as dezasseis cartas; uma carta errada recomeça tudo.",
+    "Нажми на карту с тремя знаками, что видны у галочки, в том же порядке, потом на галочку. "
+    "Подбери все шестнадцать карт; неверная карта начинает всё заново.",
+    "Toca la carta que lleva los tres signos que se ven junto a la marca, en su orden, y luego la marca. "
+    "Empareja las dieciséis cartas; una carta errónea vuelve a empezar.",
+    "Tryck på kortet med de tre tecknen bredvid bocken, i deras ordning, och tryck sedan på bocken. "
+    "Para ihop alla sexton kort; ett fel kort börjar om.",
+    "Onay işaretinin yanındaki üç işareti aynı sırayla taşıyan karta, sonra onay işaretine dokun. "
+    "On altı kartın hepsini eşleştir; yanlış kart baştan başlatır.",
+    "Chạm lá bài mang ba dấu hiện cạnh dấu tích, đúng thứ tự, rồi chạm dấu tích. "
+    "Ghép đủ mười sáu lá; chọn sai sẽ bắt đầu lại."]
+TOKEN_WORDS = [
+    "Tap a token, then an empty place joined to it by a groove: the token moves there.",
+    "اضغط قطعة، ثم مكانًا فارغًا يصلها به أخدود: تنتقل القطعة إليه.",
+    "Tryk på en brik og så på en tom plads, som en rille forbinder med den: brikken flytter derhen.",
+    "Touchez un jeton, puis une place vide reliée à lui par une rainure : le jeton s'y déplace.",
+    "Tippe einen Stein an, dann einen leeren Platz, den eine Rille mit ihm verbindet: der Stein zieht dorthin.",
+    "Πάτησε ένα πούλι και μετά μια κενή θέση που ενώνεται μαζί του με αυλάκι: το πούλι πηγαίνει εκεί.",
+    "Tocca una pedina, poi un posto vuoto unito a lei da una scanalatura: la pedina si sposta lì.",
+    "駒をタップし、次に溝でつながった空いた場所をタップ。駒がそこへ動く。",
+    "말을 누른 다음 홈으로 이어진 빈자리를 누르세요. 말이 그리로 옮겨가요.",
+    "Ketik satu buah, kemudian tempat kosong yang bersambung dengannya oleh alur: buah itu bergerak ke situ.",
+    "Dotknij pionka, potem pustego miejsca połączonego z nim rowkiem: pionek tam przejdzie.",
+    "Toque numa peça e depois num lugar vazio ligado a ela por um sulco: a peça vai para lá.",
+    "Нажми на фишку, потом на пустое место, связанное с ней желобком: фишка перейдёт туда.",
+    "Toca una ficha y luego un lugar vacío unido a ella por una ranura: la ficha se mueve allí.",
+    "Tryck på en bricka och sedan på en tom plats som en skåra förbinder med den: brickan flyttar dit.",
+    "Bir taşa, sonra ona oluk ile bağlı boş bir yere dokun: taş oraya gider.",
+    "Chạm một quân, rồi chạm một chỗ trống nối với nó bằng rãnh: quân sẽ đi tới đó."]
+RING_WORDS = [
+    "The blue keys turn the two rings. When two neighbouring tiles both show the number in the "
+    "middle, tap the left one: both clear. Clear 1 to 8 in turn; a wrong tap starts again.",
+    "المفتاحان الأزرقان يديران الحلقتين. عندما تُظهر بلاطتان متجاورتان الرقم الذي في الوسط، انقر اليسرى: "
+    "تختفيان معًا. أزل من 1 إلى 8 بالترتيب؛ النقرة الخاطئة تعيد البدء.",
+    "De blå knapper drejer de to ringe. Når to nabofliser begge viser tallet i midten, så tryk på den "
+    "venstre: begge forsvinder. Fjern 1 til 8 i rækkefølge; et forkert tryk starter forfra.",
+    "Les touches bleues font tourner les deux anneaux. Quand deux tuiles voisines montrent le nombre du "
+    "milieu, touchez celle de gauche : les deux s'effacent. Effacez de 1 à 8 dans l'ordre ; une erreur "
+    "fait tout recommencer.",
+    "Die blauen Tasten drehen die zwei Ringe. Zeigen zwei benachbarte Kacheln die Zahl in der Mitte, "
+    "tippe die linke an: beide verschwinden. Räume 1 bis 8 der Reihe nach ab; ein falscher Tipp beginnt "
+    "von vorn.",
+    "Τα μπλε πλήκτρα γυρίζουν τους δύο δακτυλίους. Όταν δύο γειτονικά πλακίδια δείχνουν τον αριθμό της "
+    "μέσης, πάτησε το αριστερό: σβήνουν και τα δύο. Σβήσε από το 1 ως το 8 με τη σειρά· ένα λάθος τα "
+    "ξεκινά από την αρχή.",
+    "I tasti blu girano i due anelli. Quando due tessere vicine mostrano il numero al centro, tocca "
+    "quella a sinistra: spariscono entrambe. Togli da 1 a 8 in ordine; un tocco sbagliato fa ricominciare.",
+    "青いキーで二つの輪が回る。隣り合う二枚のタイルが真ん中の数字を示したら、左のタイルをタップ。二枚とも消える。"
+    "1から8まで順に消そう。間違えると最初から。",
+    "파란 키로 두 고리를 돌려요. 이웃한 두 타일이 가운데 숫자를 보이면 왼쪽 타일을 누르세요. 둘 다 사라져요. "
+    "1부터 8까지 차례로 지우세요. 틀리면 처음부터예요.",
+    "Kekunci biru memutar dua gelang. Apabila dua jubin bersebelahan menunjukkan nombor di tengah, ketik "
+    "yang kiri: kedua-duanya hilang. Hapuskan 1 hingga 8 mengikut turutan; ketikan salah bermula semula.",
+    "Niebieskie klawisze obracają dwa pierścienie. Gdy dwa sąsiednie kafelki pokazują liczbę ze środka, "
+    "dotknij lewego: oba znikają. Usuń od 1 do 8 po kolei; błędne dotknięcie zaczyna od nowa.",
+    "As teclas azuis giram os dois anéis. Quando dois ladrilhos vizinhos mostram o número do meio, toque "
+    "no da esquerda: ambos somem. Limpe de 1 a 8 em ordem; um toque errado recomeça tudo.",
+    "Синие клавиши вращают два кольца. Когда две соседние плитки показывают число в центре, нажми левую: "
+    "обе исчезнут. Убирай от 1 до 8 по порядку; ошибка начинает всё заново.",
+    "Las teclas azules giran los dos anillos. Cuando dos fichas vecinas muestran el número del centro, "
+    "toca la de la izquierda: ambas desaparecen. Quita del 1 al 8 en orden; un toque erróneo vuelve a "
+    "empezar.",
+    "De blå knapparna vrider de två ringarna. När två grannbrickor båda visar talet i mitten, tryck på "
+    "den vänstra: båda försvinner. Ta bort 1 till 8 i tur och ordning; ett fel tryck börjar om.",
+    "Mavi tuşlar iki halkayı döndürür. Yan yana iki karo ortadaki sayıyı gösterince soldakine dokun: "
+    "ikisi de silinir. 1'den 8'e sırayla sil; yanlış dokunuş baştan başlatır.",
+    "Phím xanh xoay hai vòng. Khi hai ô cạnh nhau cùng hiện số ở giữa, hãy chạm ô bên trái: cả hai biến "
+    "mất. Xóa từ 1 đến 8 theo thứ tự; chạm sai sẽ bắt đầu lại."]
+# The wheel panel of zoom1 opens when every dial stands on its last picture: its goal is a rule,
+# put in words on the panel and on its card, the card drawing the dials as they must stand.
+DIAL_WHEELS = ["Wheel8", "Wheel8", "Wheel9", "Wheel9", "Wheel9", "Wheel8"]
+DIAL_WORDS = [
+    "Turn every dial to its highest number: the gold dials go up to 8, the grey ones up to 9.",
+    "أدر كل قرص إلى أعلى رقم فيه: الأقراص الذهبية حتى 8، والرمادية حتى 9.",
+    "Drej hver skive til dens højeste tal: de gyldne går til 8, de grå til 9.",
+    "Tournez chaque cadran jusqu'à son plus grand chiffre : les dorés vont jusqu'à 8, les gris jusqu'à 9.",
+    "Dreh jede Scheibe auf ihre höchste Zahl: die goldenen gehen bis 8, die grauen bis 9.",
+    "Γύρισε κάθε δίσκο στον μεγαλύτερο αριθμό του: οι χρυσοί φτάνουν ως το 8, οι γκρι ως το 9.",
+    "Gira ogni disco sul suo numero più alto: quelli d'oro arrivano a 8, quelli grigi a 9.",
+    "どの円盤も一番大きい数字に回そう。金色は8まで、灰色は9まで。",
+    "모든 원판을 가장 큰 숫자로 돌리세요. 금색은 8까지, 회색은 9까지예요.",
+    "Putar setiap cakera ke nombor tertingginya: cakera emas hingga 8, yang kelabu hingga 9.",
+    "Obróć każdą tarczę na jej najwyższą liczbę: złote idą do 8, szare do 9.",
+    "Gire cada disco até ao seu maior número: os dourados vão até 8, os cinzentos até 9.",
+    "Поверни каждый диск на его самое большое число: золотые — до 8, серые — до 9.",
+    "Gira cada disco hasta su número más alto: los dorados llegan a 8, los grises a 9.",
+    "Vrid varje skiva till dess högsta tal: de gyllene går till 8, de grå till 9.",
+    "Her diski en büyük sayısına çevir: altın olanlar 8'e, gri olanlar 9'a kadar gider.",
+    "Xoay mỗi đĩa tới số lớn nhất của nó: đĩa vàng tới 8, đĩa xám tới 9."]
+level_art.word_symbol(w, "DialWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.75")
+w("symbol DialGoal autoplay=no")
+# The dials in their colours, each on its last number, large enough to read on the card.
+for i, sym in enumerate(DIAL_WHEELS):
+    x, y, fill = 48 * (i % 3), 48 * (i // 3), "#9A6A2C" if sym == "Wheel8" else "#8C8170"
+    w(f"  shape _ ellipse x={x} y={y} w=44 h=44 fill={fill} line=#D8AE48 linewidth=2 noinput")
+    w(f"  text _ x={x} y={y + 7} w=44 h=30 size=26 bold align=center colour=#2B2116 noinput \"{sym[5:]}\"")
+HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS)}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
 HINT_PICS(w)
+# A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
+# long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+WAITS["zoom67"] = ("item", level_art.item_room(SPEC, 36))
+# The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
+WAITS["zoom62"] = ("item", level_art.item_room(SPEC, 34))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
+# two: their signs name both rooms.
+CLUES_IN = ["Not ready: its clues are in {a} and {b}.", "غير جاهز: أدلته في {a} و{b}.",
+            "Ikke klar: ledetrådene er i {a} og {b}.", "Pas prêt : ses indices sont ici : {a} et {b}.",
+            "Noch nicht bereit: die Hinweise sind in {a} und {b}.",
+            "Δεν είναι έτοιμο: τα στοιχεία του είναι εδώ: {a} και {b}.", "Non è pronto: gli indizi sono qui: {a} e {b}.",
+            "まだ使えない：手がかりは {a} と {b} に。", "아직 안 됩니다: 단서는 {a}, {b}에 있어요.",
+            "Belum sedia: petunjuknya di {a} dan {b}.", "Jeszcze nie: wskazówki są w: {a} i {b}.",
+            "Ainda não: as pistas estão em: {a} e {b}.", "Пока нельзя: подсказки здесь: {a} и {b}.",
+            "Aún no: sus pistas están en: {a} y {b}.", "Inte redo: ledtrådarna finns i {a} och {b}.",
+            "Henüz değil: ipuçları şurada: {a} ve {b}.", "Chưa được: manh mối ở {a} và {b}."]
+TWO_ROOMS = {}
+for z, seen in ((5, (3, 11)), (17, (16, 36))):
+    rooms = sorted({level_art.room_of(SPEC, f"zoom{v}") for v in seen})
+    sym = f"UnarmedClues{rooms[0]}and{rooms[1]}"
+    if sym not in UNARMED_TEXTS:
+        w(f"symbol {sym} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 alpha=0.85")
+        UNARMED_TEXTS[sym] = [t.format(a=r.format(rooms[0]), b=r.format(rooms[1]))
+                              for t, r in zip(CLUES_IN, caption_blocks.ROOM)]
+    TWO_ROOMS[f"zoom{z}"] = sym
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 fill=#FFD040")
 w("  text q x=0 y=10 w=40 align=center colour=#202020 noinput \"?\"")
@@ -132,8 +284,16 @@ digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 li
        text_h=26)
 digits("Wheel8", 8, "shape=ellipse w=44 h=44 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 44, 44)
 digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8AE48 linewidth=1", 44, 44)
-level_art.lock_handle(w, "LockButton", "shut:1,open:2")
-w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2E9C74")
+# The button that tries the wheels bears a tick and "Open": a keyhole read as wanting a key.
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
+# The pad's progress: a dark track that fills as right presses come (frame 10 per press), empty on
+# frame 1, after a wrong press.
+w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#1E140A line=#9A6A2C linewidth=1")
+for f in range(2, 81):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=2 y=2 w={round(116 * f / 80)} h=12 radius=3 fill=#2E9C74 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#FFD700")
 w()
@@ -170,6 +330,10 @@ for n, (k, r) in TAPS.items():
         w(f"  place q1..q{min(k,6)} Two x=10 y=30 dx=48 span=1..1")
         if k > 6:
             w(f"  place q7..q{k} Two x=10 y=90 dx=48 span=1..1")
+        # Each key bears its number, as the pad's clue counts them.
+        for i in range(k):
+            x, y = 10 + 48 * (i % 6), 30 + 60 * (i // 6)
+            w(f"  text _ x={x} y={y + 10} w=44 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
         rewards(r, 10)
     puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10))
 def opened_clue(n):
@@ -198,7 +362,7 @@ for n, r in GATES.items():
     puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10))
 # The wheel panel of zoom1: six wheels of 8 or 9 pictures.
 def p1():
-    for i, s in enumerate(["Wheel8","Wheel8","Wheel9","Wheel9","Wheel9","Wheel8"]):
+    for i, s in enumerate(DIAL_WHEELS):
         w(f"  place a{i+1} {s} x={15+46*i} y=40 span=1..1")
     rewards([1], 10)
 puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10))
@@ -230,11 +394,29 @@ puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True))
 
 # Boards of the skippable puzzles.
 # Their numbers 20 px, so that the goal plates beside the boards, drawn at 0.7, read at 14.
-digits("Piece7", 7, "shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C", 44, 44, 20, text_h=24)
-digits("Tile9", 9, "shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55", 34, 34, 20, text_h=24)
+# Coins 1 to 6; frame 7 is the empty place, a dark hollow the coins slide into.
+w("symbol Piece7 frames=7 autoplay=no shape=ellipse w=44 h=44 fill=#D8AE48 shade=#9A6A2C")
+for f in range(1, 7):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=10 w=44 h=24 size=20 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("  frame 7")
+w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#2B2116 shade=#15110D line=#9A6A2C linewidth=2 noinput")
+# Values 1 to 8; frame 9 is a cleared tile, an empty hollow, never a ninth value.
+w("symbol Tile9 frames=9 autoplay=no shape=rect w=34 h=34 radius=4 fill=#E9DCB5 shade=#9C7F55")
+for f in range(1, 9):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=5 w=34 h=24 size=20 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("  frame 9")
+w("    shape _ rect x=0 y=0 w=34 h=34 radius=4 fill=#2B2116 shade=#15110D line=#9C7F55 linewidth=1 noinput")
 digits("Pic12", 12, "shape=rect w=48 h=48 radius=6 fill=#E9DCB5 shade=#9C7F55", 48, 48, 20, text_h=24)
 # Light lapis tokens, so that their dark numbers read.
-digits("Token6", 6, "shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2", 40, 40)
+# Tokens 1 to 5; frame 6 is an empty place, a dark hollow a token may move into.
+w("symbol Token6 frames=6 autoplay=no shape=ellipse w=40 h=40 fill=#A8C0EC shade=#5A7CC4 line=#1E3260 linewidth=2")
+for f in range(1, 6):
+    w(f"  frame {f}")
+    w(f"    text _ x=0 y=10 w=40 h=20 size=14 bold colour=#2B2116 align=center noinput \"{f}\"")
+w("  frame 6")
+w("    shape _ ellipse x=0 y=0 w=40 h=40 fill=#2B2116 shade=#15110D line=#5A7CC4 linewidth=2 noinput")
 w("symbol Card frames=2 autoplay=no frametext=number shape=rect w=40 h=54 fill=#E0E0E0")
 MARKS = ["crown","sun","moon","star","eye","hand","snake","bird","fish","key","cup"]
 # Each mark as the sign a card shows for it.
@@ -257,6 +439,8 @@ MARKER_FRAMES = [1,2,3,4,5,6,7,8,9,10,11,5]
 # The boards are carved stone panels, as the other levels' boards.
 w(f"symbol Puz67 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 pos67 = [(20,20),(120,20),(220,20),(60,100),(120,100),(180,100),(120,180)]
+# A coin moves only along a groove into the empty place: the grooves are the board's own links.
+level_art.board_links(w, [(x + 22, y + 22) for x, y in pos67], SPEC.board(67)["links"], extra=" span=1..1")
 for i,(x,y) in enumerate(pos67):
     w(f"  place q{i+1} Piece7 x={x} y={y} span=1..1")
 w(f"symbol Puz68 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
@@ -269,6 +453,9 @@ w(f"symbol Puz69 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
 for i in range(12):
     w(f"  place q{i+1} Pic12 x={20+60*(i%4)} y={20+60*(i//4)} span=1..1")
 w(f"symbol Puz70 frames=2 autoplay=no shape=rect w=320 h=240 {level_art.PANEL}")
+# A token moves only along a groove: into the lane from its bay and along the lane.
+level_art.board_links(w, {k + 1: (40 + 56 * (k % 5), 60 + 100 * (k // 5)) for k in range(10)},
+                      SPEC.board(70)["links"], extra=" span=1..1")
 for i in range(5):
     w(f"  place q{i+1} Token6 x={20+56*i} y=40 span=1..1")
 for i in range(5):
@@ -359,8 +546,6 @@ def props(s):
 
 # The papers are parchment with an inked edge, as the style draws paper.
 PAPER = "radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
-w(f"symbol InPaper frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
-level_art.sealed_paper(w, 240, 160)
 # The papers that give a lock's code show it once opened.
 for i, n in INER_LOCK.items():
     if i <= 5:
@@ -368,12 +553,30 @@ for i, n in INER_LOCK.items():
         level_art.sealed_paper(w, 240, 160)
         w(f"  text clue x=20 y=60 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
           f"\"{SPEC.answer_of(f'puz{n}')}\"")
+# The letter of room 2's shelf wakes the slide board: once opened it shows the coins as they must end.
+w(f"symbol InPaper1 frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
+level_art.sealed_paper(w, 240, 160)
+w("  place goal Goal_puz67 x=38 y=10 sx=0.9 sy=0.9 noinput span=2..10")
+# The paper of room 3's slots tells what opens its door: the four tablets of the room, read in turn.
+w(f"symbol InPaper3 frames=10 labels=a1:2 autoplay=no frametext=number shape=rect w=240 h=160 {PAPER}")
+level_art.sealed_paper(w, 240, 160)
+for i in range(4):
+    w(f"  place tablet{i + 1} SpotTablet x={14 + 40 * i} y=46 sx=0.55 sy=0.8 noinput span=2..10")
+w("  shape _ poly x=176 y=70 points=0,6;14,6;14,0;24,10;14,20;14,14;0,14 fill=#6A5336 noinput span=2..10")
+w("  place door StDoor x=202 y=40 sx=0.3 sy=0.3 noinput span=2..10")
 w()
 
 def header(label, what):
     w(f"  frame {label}")
     pass
 
+SIGNED = {}   # hot-spot: the sign it bears in its room
+# The pieces of a split code, each written in its place in the whole ("4 - - -").
+IN_PLACE = {}
+for lock in {n for n, _ in VIEW_CLUES.values()}:
+    zs = [z for z, (n, _) in VIEW_CLUES.items() if n == lock]
+    if len(zs) > 1:
+        IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
 # The title stands in the level's room.
@@ -422,7 +625,26 @@ for s in range(1, 11):
     for name, what in names:
         level_art.room_spot(w, name, LOOK[what], at[name],
                             shadow=level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names])
+    # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
+    # never one of its own, which would send the player to the chest bearing that.
+    clues = {name for name, _ in names if int(name[4:]) in VIEW_CLUES}
+    # The signs this room's clues bring from locks of other rooms (and room 2's chest's own) are
+    # kept off its other objects.
+    brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
+    taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
+    SIGNED.update(level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names
+                                           if name not in clues], apart=True,
+                                       avoid=taken | ({"leaf"} if s == 2 else set())))
+    # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
+    # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
+    if s == 2:
+        level_art.sign_on(level_art.painter("zoom17"), "StChest", at["zoom17"], "leaf")
+        SIGNED["zoom17"] = "leaf"
+    for name, what in names:
+        lock = f"zoom{VIEW_CLUES[int(name[4:])][0]}" if name in clues else None
+        if lock in SIGNED:
+            level_art.sign_on(level_art.painter(name), LOOK[what], at[name], SIGNED[lock])
+            SIGNED[name] = SIGNED[lock]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
@@ -449,6 +671,11 @@ for z in range(1, 72):
         if z in PUZ and LOOK[ZOOM_WHAT[label]] in STANDING:
             # The lens on its stand, the stand short enough to end above the item-name plate.
             level_art.holding_on_stand(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+        elif z in PUZ and (label in WAITS or label in TWO_ROOMS):
+            # Drawn bare of its stones, and a dark ground under the panel faded till it is armed:
+            # it reads dim, never see-through to the object's holes, straps and keyhole.
+            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220), bare=True)
+            w("    shape _ rect x=220 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
         elif z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
             level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
         else:
@@ -459,21 +686,41 @@ for z in range(1, 72):
     if z in VIEW_CLUES:
         # On a tablet the digit is cut between two of its grooves.
         box = (200, 217, 400) if ZOOM_WHAT.get(label) == "tablet" else (200, 200, 400)
-        level_art.view_clue(w, VIEW_CLUES[z][1], box=box, shows=VIEW_PART.get(z, ""))
+        clue = IN_PLACE.get(z, VIEW_CLUES[z][1])
+        level_art.view_clue(w, clue, box=box, shows=VIEW_PART.get(z, ""))
+        # Left of its plate (as wide as view_clue makes it) the sign of what it opens, as that
+        # bears it in its room.
+        if f"zoom{VIEW_CLUES[z][0]}" in SIGNED:
+            x = box[0] + (box[2] - min(box[2], int(len(clue) * 24 * 0.6) + 24)) // 2 - 60
+            w(f"    shape _ rect x={x} y={box[1] - 6} w=52 h=52 {level_art.PANEL} noinput")
+            level_art.room_sign(w, SIGNED[f"zoom{VIEW_CLUES[z][0]}"], x + 6, box[1], 40)
+    if label in SIGNED and (z in LOCKS or z in TAPS or z == 49):
+        w(f"    shape _ rect x=574 y=136 w=52 h=52 {level_art.PANEL} noinput")
+        level_art.room_sign(w, SIGNED[label], 580, 142, 40)
     if z in PICKS:
         for i, f in enumerate(PICKS[z]):
             w(f"    place obj{f} Item frame={f} stop x={300+70*i} y=200")
     if z in PUZ:
         w(f"    place puz{z} Puz{z} x=220 y=110")
+    if z == 1:
+        w("    place rule DialWords x=200 y=338 noinput")
     if z in LOCKS or z == 49:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=310 y=350")
+    if label in WAITS or label in TWO_ROOMS:
+        x, y = (200, 338) if z == 67 else (220, 376 if z in TAPS else 338)
+        sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])
+        w(f"    place puz{z}_unarmed {sign} x={x} y={y} noinput")
     if 67 <= z <= 71:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 570, 130, 90, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
+        if z == 67:
+            w("    place rule SlideWords x=200 y=372 noinput")
+        if z in (68, 70, 71):
+            w(f"    place rule {dict([(68, 'RingWords'), (70, 'TokenWords'), (71, 'CardWords')])[z]} x=8 y=90 noinput")
         if z in (67, 69):
             # The countdown stands under the board's buttons, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
@@ -481,7 +728,7 @@ for i in range(1, 7):
     header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i <= 5:
-        w(f"    place in{i} InPaper{i if i in INER_LOCK else ''} x=280 y=150")
+        w(f"    place in{i} InPaper{i} x=280 y=150")
     elif i in INER_LOCK:
         w(f"    shape _ rect x=280 y=150 w=240 h=160 {PAPER} noinput")
         level_art.view_clue(w, SPEC.answer_of(f"puz{INER_LOCK[i]}"), colour="#2B2116", box=(300, 210, 200))
@@ -489,8 +736,32 @@ for i in range(1, 7):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
 level_art.board_goals(SPEC, out)
+# A paper that gives a lock's code bears the sign of that lock in its corner once open.
+for i, n in INER_LOCK.items():
+    if f"zoom{n}" not in SIGNED:
+        continue
+    head = f"symbol InPaper{i} " if i <= 5 else f"  frame iner{i}"
+    at = out.index(next(line for line in out if line.startswith(head)))
+    if i > 5:   # drawn in the view itself: over its paper, after the code
+        at = next(k for k in range(at, len(out)) if out[k].startswith("    text clue "))
+    sign, indent = [], "  " if i <= 5 else "    "
+    x, y, on = (8, 8, " on=10") if i <= 5 else (288, 158, "")
+    sign.append(f"{indent}shape _ rect x={x} y={y} w=44 h=44 {level_art.PANEL} noinput{on}")
+    level_art.room_sign(sign.append, SIGNED[f"zoom{n}"], x + 5, y + 5, 34, indent=indent)
+    out[at + 1:at + 1] = [line if line.endswith(on) else line + on for line in sign]
+# A clip whose end is a clue bears, beside it, the sign of what it opens, as the clue views do.
+for z, (opens, _) in SPEC.clue_clips().items():
+    if f"zoom{opens}" not in SIGNED:
+        continue
+    at = out.index(next(line for line in out if line.startswith(f"symbol Puz{z} ")))
+    clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
+    sign = [f"  shape _ rect x=6 y=89 w=50 h=50 {level_art.PANEL} noinput on=10"]
+    level_art.room_sign(sign.append, SIGNED[f"zoom{opens}"], 11, 94, 40, indent="  ")
+    out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take, or a code a lock does not open, shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 4, locks=True)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
@@ -511,4 +782,6 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
         "Những sảnh mặt trời"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
+                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS,
+                                                                   "OpenWord": caption_blocks.OPEN_WORD})))

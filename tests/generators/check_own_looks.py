@@ -4,12 +4,12 @@ what they promise: item_frames' `marks` draw an item's mark on that item's frame
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
 its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands,
 and its `open_looks` open a chest in its own look with its rewards inside;
-room_holding's `bare` leaves a pad's stones out from under its panel; a lock's or pad's hint card
+room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
 must land on;
-room_signs' `apart` gives things of two kinds no sign in common, and it names the sign of each
-hot-spot it signs.
+room_signs' `apart` gives things of two kinds no sign in common, its `avoid` keeps the signs named
+off every object, and it names the sign of each hot-spot it signs.
 
     check_own_looks.py REPO"""
 import re
@@ -174,11 +174,14 @@ def checks(level_art, check):
                                          for sym, _ in level_art.OPEN_LOOKS.values()))
 
     # A pad held bare under its panel: its outline where the whole pad would stand, none of its
-    # stones; an object whose marks are no buttons (a mural) is drawn whole all the same.
+    # stones; an object whose marks are no buttons (a mural) is drawn whole all the same. A tall
+    # object's holder (holding_in_view) passes it on alike.
     box = (250, 110, 300, 220)
-    for sym, bare in (("SpotPad", True), ("SpotPad", False), ("SpotMural", True)):
+    for hold, sym, bare in ((level_art.room_holding, "SpotPad", True), (level_art.room_holding, "SpotPad", False),
+                            (level_art.room_holding, "SpotMural", True), (level_art.holding_in_view, "SpotPad", True),
+                            (level_art.holding_in_view, "SpotPad", False)):
         out = []
-        x, y, sx, sy = level_art.room_holding(out.append, sym, box, bare=bare)
+        x, y, sx, sy = hold(out.append, sym, box, bare=bare)
         plain = bare and sym in level_art.BUTTON_MARKS
         if plain:
             sw, sh = level_art.room_size(sym)
@@ -271,6 +274,15 @@ def checks(level_art, check):
     given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b"),
                                               ("StPanel", (100, 60, 1.0), "c")], apart=True)
     check(f"the signs given {given}", given == {"a": level_art.ROOM_SIGNS[0], "b": level_art.ROOM_SIGNS[1]})
+    # Signs to avoid (those a room's clues bring from other rooms) go on none of its objects.
+    out = []
+    for name, (sym, box) in zip(("a", "b"), [("StChest", (100, 200, 1.0)), ("StChest", (300, 200, 1.0))]):
+        level_art.room_spot(out.append, name, sym, box)
+    avoid = set(level_art.ROOM_SIGNS[:2])
+    given = level_art.room_signs(out.append, [("StChest", (100, 200, 1.0), "a"), ("StChest", (300, 200, 1.0), "b")],
+                                 avoid=avoid)
+    check(f"avoiding {sorted(avoid)}: the signs given {given}",
+          sorted(given.values()) == sorted(level_art.ROOM_SIGNS[2:4]))
 
 
 if __name__ == "__main__":

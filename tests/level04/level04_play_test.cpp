@@ -223,6 +223,60 @@ TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLose
   EXPECT_FALSE(save().flag("puzzlesolved70"));
 }
 
+// A panel refused until its clue is known says so and where the clue lies, as long as it waits:
+// the chests of room 1, room 2's chest, its button pad and the slide board asleep till the letter.
+TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> waits = {
+      {"zoom5", {"puzzlesolved1"}}, {"zoom6", {"puzzlesolved9"}}, {"zoom8", {"puzzlesolved19"}},
+      {"zoom17", {"i35_hit"}},      {"zoom15", {"i3_hit"}},       {"zoom67", {"i40_hit"}},
+      {"zoom62", {"i45_hit"}},
+  };
+  for (const auto& [view, flags] : waits) {
+    const std::string sign = "game1.gameMc.puz" + std::string(view).substr(4) + "_unarmed";
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible yes")) << view;
+    for (const char* f : flags) save().set(f);
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no")) << view;
+  }
+}
+
+// The goals of the wheel panel, the ring board and the card board are rules, and the slide and token
+// boards move along grooves: each is put in words on its close-up (the slide board's once it is
+// awake, as its controls).
+TEST_F(Level04Test, TheWheelPanelAndTheBoardsSayWhatTheyWant) {
+  save().set("i40_hit");
+  for (const char* view : {"zoom1", "zoom67", "zoom68", "zoom70", "zoom71"}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes")) << view;
+  }
+}
+
+// A first start in Arabic: the signs the close-ups draw of their own read in the player's language
+// from the first arrival.
+std::string inArabic(std::string script) {
+  return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+}
+class Level04ArabicTest : public testsupport::HostedLevelTest<Agamecontainer4> {
+ protected:
+  Level04ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL)) {}
+};
+
+TEST_F(Level04ArabicTest, TheWaitingSignsReadInThePlayersLanguage) {
+  for (const char* n : {"5", "15", "67"}) {
+    go(std::string("zoom") + n);
+    EXPECT_TRUE(run(std::string("settle\nexpect game1.gameMc.puz") + n + "_unarmed label arabic")) << n;
+  }
+}
+
+// The letter of room 2 wakes the slide board: opened, it shows the coins as the board must end.
+TEST_F(Level04Test, TheOpenedLetterShowsTheSlideBoardsGoal) {
+  save().set("i40_hit");
+  go("iner1");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.in1.goal visible yes\nexpect game1.gameMc.in1.goal.g1 frame 6"));
+}
+
 TEST_F(Level04Test, AWrongCardCheckStartsTheCardPuzzleAgain) {
   go("zoom71");
   // The first target is answered by card 8; card 9 matches the second target's first two

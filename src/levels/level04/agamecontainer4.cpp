@@ -70,6 +70,9 @@ Agamecontainer4::Agamecontainer4() {
     if (auto m7 = needClip("m7")) m7->stop();
   };
   spec.handler("iner6") = [this] { sharedobj.set("i45_hit"); };
+  // The signs under the panels still waiting for their clue are put in the player's language at
+  // every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/swap_board.h"
 #include "engine/puzzles/token_board.h"
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level04 {
@@ -650,6 +651,7 @@ engine::LevelSpec levelSpec() {
 
   spec.language = {{"main6", {"txt.traptxt", "txt.Rlife", "txt.tryagain", "tskip1"}},
                    {"main10", {"promoskip"}}};
+  levels::translateWaitingSigns(spec);
   // The ending: play stops first (also when a saved game continues here), then the story.
   engine::StoryRow ending{.label = "main10", .stopsPlay = true, .language = true};
   ending.story.clip = "pr1";
