@@ -11,7 +11,7 @@ SPEC, CAP, SCENE_OF = level_art.opening(8)
 NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
-        "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
+        "Brush": "StIconBrush", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
         "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
 
 # What each close-up shows; its hot-spot on the scene is drawn as that object (furniture below).
@@ -94,7 +94,7 @@ Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
-                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",
+                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick StIconBrush",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
@@ -108,6 +108,11 @@ WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 43))
 # Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
 WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
 WAITS["zoom43"] = ("item", level_art.item_room(SPEC, 25))
+# Lock 44 waits for the card papers' view (items 23, 24, 27, 31); a lock whose code a number stone
+# or an ice box shows waits for that view.
+WAITS["zoom44"] = ("item", level_art.item_room(SPEC, 23))
+for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
+    WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 sys.path.insert(0, "packages/level08")
 from rule_words import RULES, TRAP_WORDS  # noqa: E402
@@ -414,11 +419,18 @@ w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w
 w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
 w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
-w("symbol Paper autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
+# The four clue papers, each with its share of the six-wheel lock's code: the view shows those
+# taken, so the code reads whole, left to right, only once all four are in.
+PAPER_SHARES = ["3 1", "2 5", "6 4", ""]
+PAPER_PARTS = level_art.pieces_in_place([d for d in PAPER_SHARES if d])
+for i, d in enumerate(PAPER_SHARES):
+    w(f"symbol Paper{i + 1} autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
+    if d:
+        w(f"  text _ x=2 y=28 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput "
+          f"shows=\"{PAPER_PARTS[i]}\" \"{d}\"")
 w("symbol Color10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
-for i, d in enumerate(["3 1", "2 5", "6 4", ""]):
-    w(f"  place a{i + 1} Paper x={12 + 72 * i} y=50")
-w("  text clue x=20 y=150 w=260 h=30 size=16 bold align=center colour=#F4E6C0 noinput \"3 1 2 5 6 4\"")
+for i in range(len(PAPER_SHARES)):
+    w(f"  place a{i + 1} Paper{i + 1} x={12 + 72 * i} y=50")
 w()
 
 # The trap.
@@ -638,7 +650,7 @@ for z in range(1, 96):
     if z in WHAT and z not in CARVED and not 61 <= z <= 64:
         if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
             level_art.holding_in_view(w, furniture(WHAT[z]), (250, 110, 300, 220))
-            if z in LOCKS:
+            if z in LOCKS or f"zoom{z}" in WAITS:
                 # A dark ground under a panel faded till it is armed: it reads dim, never
                 # see-through to the chest's straps and keyhole.
                 w("    shape _ rect x=250 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
@@ -666,6 +678,12 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS or z == 15:
         w("    place lock1 LockButton x=600 y=260")
+    if z == 11:
+        # The key put in here opens the ice door beside this one: drawn at its side, an arrow to it.
+        w(f"    shape _ rect x=600 y=146 w=60 h=102 radius=4 {ICE} noinput")
+        w("    shape _ ellipse x=646 y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
+        w("    shape _ poly x=562 y=186 points=0,7;22,7;22,0;34,13;22,26;22,19;0,19 fill=#F0D080 line=#2B2116 "
+          "linewidth=1 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, 262, 120, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
