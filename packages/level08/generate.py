@@ -203,6 +203,16 @@ def puzzle(n, frames, labels, body, copy_body=None, copy_input=False):
 OPEN_PIC = "shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput"
 
 
+def opened_copy(frames):
+    """A scene's copy of a chest's or box's clip: nothing while shut (the object shows through),
+    on the last frame its lid thrown up over a dark inside, so an opened one does not stand shut."""
+    def body():
+        # Along its top edge only: the object itself stays in view under it, as a spent one does.
+        w(f"  shape _ rect x=2 y=8 w=36 h=8 radius=2 fill=#15110D line=#2E1C0E linewidth=1 noinput on={frames}")
+        w(f"  shape _ poly x=0 y=-2 points=4,0;36,0;40,10;0,10 fill=#A0693A line=#2E1C0E linewidth=1 noinput on={frames}")
+    return body
+
+
 def closed_lid(frames):
     w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {ICE} noinput span=1..{frames - 1}")
     w(f"  {OPEN_PIC} on={frames}")
@@ -222,7 +232,7 @@ for n in CLICKS:
         if n in LOCK_CLUES:
             w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{LOCK_CLUES[n][1]}\"")
-    puzzle(n, 10, "p1:2", body)
+    puzzle(n, 10, "p1:2", body, opened_copy(10))
 for n, answer in LOCKS.items():
     k = len(answer)
     def body(n=n, k=k):
@@ -230,7 +240,7 @@ for n, answer in LOCKS.items():
         w(f"  place n1..n{k} Wheel x={x0} y=50 dx=40 span=1..1")
         w(f"  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(REWARDS.get(n, []), children_of(n), 10)
-    puzzle(n, 10, "a1:2", body)
+    puzzle(n, 10, "a1:2", body, opened_copy(10))
 for n, item in DROPS.items():
     def body(n=n, item=item):
         w(f"  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
