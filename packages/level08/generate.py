@@ -115,7 +115,7 @@ for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 sys.path.insert(0, "packages/level08")
-from rule_words import RULES, TRAP_WORDS  # noqa: E402
+from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
 for z in (61, 62, 63, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -423,10 +423,13 @@ clue_view("Date4", 10, "The date board opens")
 clue_view("Number9", 10, "15  30  15  10")
 clue_view("Calc11", 10, "3 + 2")
 clue_view("Text12", 10, "9 9 8 3")
+level_art.word_symbol(w, "WoodWords", 280, 34, "radius=6 fill=#241B12 alpha=0.85")
 w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1")
 w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
+# Until the board is joined: what the pieces wait for, and the press that joins them.
+w("  place _ WoodWords x=10 y=162 noinput span=1..10")
 w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
 # The four clue papers, each with its share of the six-wheel lock's code: the view shows those
@@ -847,4 +850,4 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
-                                    **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS}), note=False))
+                                    **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))

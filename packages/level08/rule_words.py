@@ -144,3 +144,15 @@ TRAP_WORDS = [
     "▶ går till nästa sten. Gå medan dess lampa är grön. På andra sidan, tryck på ■.",
     "▶ sonraki taşa yürür. Lambası yeşilken git. Karşıya geçince ■'ye bas.",
     "▶ đi tới viên đá kế tiếp. Đi khi đèn của nó xanh. Sang bờ bên kia, nhấn ■."]
+
+# The wood pieces' view: the four pieces join into a board once all are in the bag.
+WOOD_WORDS = [
+    "Gather all four pieces, then tap +.", "اجمع القطع الأربع كلها، ثم انقر +.",
+    "Saml alle fire stykker, og tryk så på +.", "Réunissez les quatre pièces, puis touchez +.",
+    "Sammle alle vier Teile, dann tippe auf +.", "Μάζεψε και τα τέσσερα κομμάτια, μετά πάτα +.",
+    "Raccogli tutti e quattro i pezzi, poi tocca +.", "4つの木片を全部集めてから+を押そう。",
+    "네 조각을 모두 모은 뒤 +를 누르세요.", "Kumpul keempat-empat kepingan, kemudian ketik +.",
+    "Zbierz wszystkie cztery kawałki, potem dotknij +.", "Junte as quatro peças e depois toque em +.",
+    "Соберите все четыре части, затем нажмите +.", "Reúne las cuatro piezas y luego toca +.",
+    "Samla alla fyra bitarna och tryck sedan på +.", "Dört parçanın hepsini topla, sonra +'ya dokun.",
+    "Gom đủ bốn mảnh, rồi chạm +."]
