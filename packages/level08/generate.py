@@ -12,7 +12,10 @@ NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
         "Brush": "StIconBrush", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
-        "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
+        "Clue Paper": "StIconPaper", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
+
+# Different items never look alike in the bag (the brush beside the crowbar, a clue paper beside a scroll).
+assert not level_art.icon_clashes(CAP, ICON), level_art.icon_clashes(CAP, ICON)
 
 # What each close-up shows; its hot-spot on the scene is drawn as that object (furniture below).
 WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
@@ -94,7 +97,7 @@ Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
-                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick StIconBrush",
+                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick StIconBrush StIconPaper",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
