@@ -584,9 +584,13 @@ def arrange(s, zooms, sides=False):
         spots.append((f"zoom{z}", sym, level_art.room_size(sym), kind))
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
-    if s == 3:
-        spots.append(("puz26", "Puz26Copy", DOOR_SIZE, "tall"))
     at = level_art.room_furnish(w, spots)
+    if s == 3:
+        # The nailed door's planks lie over the door whose close-up takes the crowbar, and the way
+        # to room 4 opens in it: one door, not a door and a cabinet beside it.
+        x, y, k = at["zoom26"]
+        sw, sh = level_art.room_size("StDoor")
+        w(f"    place puz26 Puz26Copy x={x} y={y} sx={k * sw / DOOR_SIZE[0]:.3f} sy={k * sh / DOOR_SIZE[1]:.3f}")
     taken = [(x, y, size[0] * k, size[1] * k) for (n, _, size, _), (x, y, k) in
              ((spot, at[spot[0]]) for spot in spots)]
     placed = []
