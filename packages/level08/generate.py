@@ -64,6 +64,8 @@ LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
 BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
 BOX_PART = dict(zip([13, 14, 19, 20], level_art.code_parts([BOX_DIGIT[n] for n in (13, 14, 19, 20)])))
+# As the player reads it: "2 - - -".
+BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] for n in (13, 14, 19, 20)])))
 # Clues carved on plain views: the code they give.
 # Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's). Room 1's
 # mural (zoom12) is a view only: it carries no numbers, which would read as a code for nothing.
@@ -230,7 +232,7 @@ for n in CLICKS:
               f"shows=\"{BOX_PART[n]}\" \"{BOX_DIGIT[n]}\"")
             # Its place in the star chest's code, and the mark it shares with that chest.
             w(f"  text part x=90 y=132 w=120 h=24 size=16 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{BOX_PART[n]}\"")
+              f"\"{BOX_SHOWN[n]}\"")
             level_art.split_mark(w, 196, 92, 26, indent="  ", suffix=" on=10")
         if n in LOCK_CLUES:
             w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
