@@ -766,12 +766,15 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, language_lines, named_title, offer_captions, shipped, table, worded
+from caption_blocks import intro, items_looked_at, language_lines, named_title, offer_captions, shipped, table, worded
 
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
+# The instructions say how to play and which items of the bag open (their views hold codes).
+BAG = {"Cloth": "cloth", "Scroll": "scrolls", "Bottle": "bottle", "Wood Piece": "wood piece",
+       "Clue Paper": "clue papers"}
+cap = items_looked_at(intro(l4, 8, 4), 8, SPEC, BAG) + [("Video.txt", l1["Video.txt"]),
        *[(k, language_lines(t)) for k, t in offer_captions(SPEC["challenges"], {62: "achive1", 64: "achive2"}).items()],
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
        ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
