@@ -147,7 +147,7 @@ TRAP_WORDS = [
 
 # The wood pieces' view: the four pieces join into a board once all are in the bag.
 WOOD_WORDS = [
-    "Gather all four pieces, then tap +.", "اجمع القطع الأربع كلها، ثم انقر +.",
+    "Gather all four pieces, then tap +.", "اجمع القطع الأربع كلها، ثم انقر زر الجمع.",
     "Saml alle fire stykker, og tryk så på +.", "Réunissez les quatre pièces, puis touchez +.",
     "Sammle alle vier Teile, dann tippe auf +.", "Μάζεψε και τα τέσσερα κομμάτια, μετά πάτα +.",
     "Raccogli tutti e quattro i pezzi, poi tocca +.", "4つの木片を全部集めてから+を押そう。",
