@@ -11,8 +11,11 @@ SPEC, CAP, SCENE_OF = level_art.opening(8)
 NITEMS = len(CAP) - 1
 ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStick", "Spade": "StIconSpade",
         "Button": "StIconButton", "Key": "StIconKey", "Gem": "StIconGem", "Scroll": "StIconScroll",
-        "Brush": "StIconTool", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
-        "Clue Paper": "StIconScroll", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
+        "Brush": "StIconBrush", "Bottle": "StIconFlask", "Crowbar": "StIconTool", "Bell": "StIconBell",
+        "Clue Paper": "StIconPaper", "Wood Piece": "StIconPlank", "Stone": "StIconStone"}
+
+# Different items never look alike in the bag (the brush beside the crowbar, a clue paper beside a scroll).
+assert not level_art.icon_clashes(CAP, ICON), level_art.icon_clashes(CAP, ICON)
 
 # What each close-up shows; its hot-spot on the scene is drawn as that object (furniture below).
 WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
@@ -61,10 +64,15 @@ LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
 BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
 BOX_PART = dict(zip([13, 14, 19, 20], level_art.code_parts([BOX_DIGIT[n] for n in (13, 14, 19, 20)])))
+# As the player reads it: "2 - - -".
+BOX_SHOWN = dict(zip([13, 14, 19, 20], level_art.pieces_in_place([BOX_DIGIT[n] for n in (13, 14, 19, 20)])))
 # Clues carved on plain views: the code they give.
-# Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's).
-VIEW_CLUES = {12: "1 6 7 - 2", 45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
+# Two of them give a lock's or panel's code whole (zoom51: puz38's, zoom65: puz72's). Room 1's
+# mural (zoom12) is a view only: it carries no numbers, which would read as a code for nothing.
+VIEW_CLUES = {45: "3 5 2 2 4", 51: SPEC.answer_of("puz38"), 65: SPEC.answer_of("puz72"),
               66: "1 2 9 5 4 7 8 6 3", 76: "4 1 6 2 5 8", 55: "3 .", 56: ". 2", 74: "= 3", 75: "+ 2"}
+# The lock each view's code serves: the clues, the dials' chest code, the carvings that give one.
+CODE_FOR = {**{z: n for z, (n, _) in LOCK_CLUES.items()}, 42: 38, 51: 38, 65: 72}
 out = []
 
 
@@ -91,11 +99,31 @@ Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 
 Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
                              "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
-                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick",
+                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick StIconBrush StIconPaper",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# A lock waiting for its clue is dimmed by the engine, yet its wheels turn: the sign over it, shown
+# exactly as long, says where the clue lies, so a refused code never reads as a wrong one. The date
+# board and the tube board sleep until the scroll (item 21) or the number paper (item 43) is read.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+WAITS["zoom63"] = ("item", level_art.item_room(SPEC, 21))
+WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 43))
+# Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
+WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
+WAITS["zoom43"] = ("item", level_art.item_room(SPEC, 25))
+# Lock 44 waits for the card papers' view (items 23, 24, 27, 31); a lock whose code a number stone
+# or an ice box shows waits for that view.
+WAITS["zoom44"] = ("item", level_art.item_room(SPEC, 23))
+for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
+    WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+sys.path.insert(0, "packages/level08")
+from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
+# Each board's rule in words on a dark plate under it, clear of its controls.
+for z in (61, 62, 63, 42):
+    level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75", small_buttons=False)
 # Wheels and dials: bronze drums showing their digit.
@@ -180,6 +208,16 @@ def puzzle(n, frames, labels, body, copy_body=None, copy_input=False):
 OPEN_PIC = "shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput"
 
 
+def opened_copy(frames):
+    """A scene's copy of a chest's or box's clip: nothing while shut (the object shows through),
+    on the last frame its lid thrown up over a dark inside, so an opened one does not stand shut."""
+    def body():
+        # Along its top edge only: the object itself stays in view under it, as a spent one does.
+        w(f"  shape _ rect x=2 y=8 w=36 h=8 radius=2 fill=#15110D line=#2E1C0E linewidth=1 noinput on={frames}")
+        w(f"  shape _ poly x=0 y=-2 points=4,0;36,0;40,10;0,10 fill=#A0693A line=#2E1C0E linewidth=1 noinput on={frames}")
+    return body
+
+
 def closed_lid(frames):
     w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {ICE} noinput span=1..{frames - 1}")
     w(f"  {OPEN_PIC} on={frames}")
@@ -192,10 +230,14 @@ for n in CLICKS:
         if n in BOX_DIGIT:
             w(f"  text digit x=110 y=80 w=80 h=50 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
               f"shows=\"{BOX_PART[n]}\" \"{BOX_DIGIT[n]}\"")
+            # Its place in the star chest's code, and the mark it shares with that chest.
+            w(f"  text part x=90 y=132 w=120 h=24 size=16 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{BOX_SHOWN[n]}\"")
+            level_art.split_mark(w, 196, 92, 26, indent="  ", suffix=" on=10")
         if n in LOCK_CLUES:
             w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{LOCK_CLUES[n][1]}\"")
-    puzzle(n, 10, "p1:2", body)
+    puzzle(n, 10, "p1:2", body, opened_copy(10))
 for n, answer in LOCKS.items():
     k = len(answer)
     def body(n=n, k=k):
@@ -203,7 +245,7 @@ for n, answer in LOCKS.items():
         w(f"  place n1..n{k} Wheel x={x0} y=50 dx=40 span=1..1")
         w(f"  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
         rewards(REWARDS.get(n, []), children_of(n), 10)
-    puzzle(n, 10, "a1:2", body)
+    puzzle(n, 10, "a1:2", body, opened_copy(10))
 for n, item in DROPS.items():
     def body(n=n, item=item):
         w(f"  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
@@ -326,7 +368,8 @@ CELLS61 = [(30 + 46 * i + 23, 40) for i in range(5)] + [(30 + 46 * i, 100) for i
 w("symbol Puz61 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i, (x, y) in enumerate(CELLS61):
     w(f"  place q{i + 1} Piece8 x={x} y={y} span=1..1")
-w("  shape arrow poly x=98 y=112 points=0,0;14,6;0,12 fill=#F4E6C0 noinput span=1..1")
+# The one link that works one way: from the middle row's first hole to its second.
+w("  shape arrow poly x=66 y=112 points=0,0;10,6;0,12 fill=#F4E6C0 line=#2B2116 linewidth=1 noinput span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz62 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for i in range(7):
@@ -339,7 +382,10 @@ for c in range(1, 7):
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 level_art.word_symbol(w, "DaysWord", 280, 80, "fill=#2B2116 alpha=0")
 w("symbol Puz63 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
-w("  place days DaysWord x=20 y=60 noinput span=1..1")
+# The date's three plates, blank: the board has nothing to turn (its skip sets it).
+for i, (x, pw) in enumerate([(30, 70), (110, 70), (190, 100)]):
+    w(f"  shape _ rect x={x} y=30 w={pw} h=40 radius=6 fill=#2E2820 line=#8C8170 linewidth=2 noinput span=1..1")
+w("  place days DaysWord x=20 y=80 noinput span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz64 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
 for t in range(1, 5):
@@ -385,17 +431,27 @@ clue_view("Date4", 10, "The date board opens")
 clue_view("Number9", 10, "15  30  15  10")
 clue_view("Calc11", 10, "3 + 2")
 clue_view("Text12", 10, "9 9 8 3")
+level_art.word_symbol(w, "WoodWords", 280, 34, "radius=6 fill=#241B12 alpha=0.85")
 w("symbol WoodPiece autoplay=no shape=rect w=60 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1")
 w("symbol Wood5 frames=20 labels=s1:1,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=200 radius=12 "
   "fill=#3A2E22 line=#9C7F55 linewidth=2")
 w("  place n1..n4 WoodPiece x=20 y=60 dx=70 span=1..9")
+# Until the board is joined: what the pieces wait for, and the press that joins them.
+w("  place _ WoodWords x=10 y=162 noinput span=1..10")
 w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 bold colour=#F4E6C0 span=10..10")
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
-w("symbol Paper autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
+# The four clue papers, each with its share of the six-wheel lock's code: the view shows those
+# taken, so the code reads whole, left to right, only once all four are in.
+PAPER_SHARES = ["3 1", "2 5", "6 4", ""]
+PAPER_PARTS = level_art.pieces_in_place([d for d in PAPER_SHARES if d])
+for i, d in enumerate(PAPER_SHARES):
+    w(f"symbol Paper{i + 1} autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
+    if d:
+        w(f"  text _ x=2 y=28 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput "
+          f"shows=\"{PAPER_PARTS[i]}\" \"{d}\"")
 w("symbol Color10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
-for i, d in enumerate(["3 1", "2 5", "6 4", ""]):
-    w(f"  place a{i + 1} Paper x={12 + 72 * i} y=50")
-w("  text clue x=20 y=150 w=260 h=30 size=16 bold align=center colour=#F4E6C0 noinput \"3 1 2 5 6 4\"")
+for i in range(len(PAPER_SHARES)):
+    w(f"  place a{i + 1} Paper{i + 1} x={12 + 72 * i} y=50")
 w()
 
 # The trap.
@@ -412,12 +468,19 @@ w(f"  place hit HeroBody x={hero_x(1):.0f} y=300 noinput")
 for f in range(2, 75):
     w(f"    key {f} x={hero_x(f):.0f}")
 w("symbol Rock autoplay=no shape=poly points=0,0;30,0;24,26;6,26 fill=#8C8170 shade=#4A4136")
-w("symbol Fall frames=30 autoplay=no")
-w("  place _ Rock x=0 y=0")
-for f in range(2, 31):
-    w(f"    key {f} y={0 if f < 22 else 270}")
-w("symbol Stone autoplay=no")
-w("  place mc2 Fall x=0 y=0")
+# Each stone's fall, with its lamp beside it: red while the stone lies on the floor (frames 22 to
+# 30), amber while a walk begun now would be under it then, green when a walk begun now gets past.
+# A walk is under stone 4, 5 or 6 so many frames after its press (the hero's frames over the
+# stone, less the walk's first, one frame of margin each way).
+STONE_AHEAD = {4: (3, 11), 5: (9, 17), 6: (8, 18)}
+for k, ahead in STONE_AHEAD.items():
+    w(f"symbol Fall{k} frames=30 autoplay=no")
+    level_art.trap_lamp(w, 34, 6, danger=(22, 30), frames=30, ahead=ahead, d=18)
+    w("  place _ Rock x=0 y=0")
+    for f in range(2, 31):
+        w(f"    key {f} y={0 if f < 22 else 270}")
+    w(f"symbol Stone{k} autoplay=no")
+    w(f"  place mc2 Fall{k} x=0 y=0")
 w("symbol Hazard autoplay=no shape=poly points=0,0;40,0;20,40 fill=#BFE3F2 shade=#7FB0D0")
 w("symbol StopTrap frames=2 autoplay=no shape=rect w=60 h=50 " + BTN)
 w("  text _ x=0 y=14 w=60 h=22 size=12 bold align=center colour=#FFF4D8 noinput \"\u25a0\"")
@@ -427,18 +490,21 @@ w("symbol TrapDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
 level_art.life_panel(w, "LifePanel", "drowntxt", "tarv", caption=(180, 30), wide=280, high=170)
+level_art.word_symbol(w, "TrapWords", 294, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol SnowTrap autoplay=no")
 w("  shape floor rect x=0 y=360 w=720 h=16 fill=#BFE3F2 noinput")
 for i, x in enumerate([150, 380, 560]):
     w(f"  place stone{i + 1} Hazard x={x} y=50 noinput")
 STONES = {4: 98, 5: 344, 6: 527}
 for k, x in STONES.items():
-    w(f"  place stone{k} Stone x={x} y=40 noinput")
+    w(f"  place stone{k} Stone{k} x={x} y=40 noinput")
 w("  place hero Hero x=0 y=0")
-w(f"  button movebtn x=40 y=400 w=110 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# The walk button stands clear of the room's name, the controls' words beside it.
+w(f"  button movebtn x=100 y=396 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w("  place _ TrapWords x=198 y=380 noinput")
 w("  place stop_trap StopTrap x=640 y=230")
 w("  place doorbg5 TrapDoor x=640 y=110 noinput")
-w("  place tskip1 LangButton x=420 y=410")
+w("  place tskip1 LangButton x=500 y=404")
 w("  place txt LifePanel x=220 y=120")
 
 # The ending.
@@ -523,9 +589,13 @@ def arrange(s, zooms, sides=False):
         spots.append((f"zoom{z}", sym, level_art.room_size(sym), kind))
     if s in DOORS:
         spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
-    if s == 3:
-        spots.append(("puz26", "Puz26Copy", DOOR_SIZE, "tall"))
     at = level_art.room_furnish(w, spots)
+    if s == 3:
+        # The nailed door's planks lie over the door whose close-up takes the crowbar, and the way
+        # to room 4 opens in it: one door, not a door and a cabinet beside it.
+        x, y, k = at["zoom26"]
+        sw, sh = level_art.room_size("StDoor")
+        w(f"    place puz26 Puz26Copy x={x} y={y} sx={k * sw / DOOR_SIZE[0]:.3f} sy={k * sh / DOOR_SIZE[1]:.3f}")
     taken = [(x, y, size[0] * k, size[1] * k) for (n, _, size, _), (x, y, k) in
              ((spot, at[spot[0]]) for spot in spots)]
     placed = []
@@ -539,10 +609,11 @@ def arrange(s, zooms, sides=False):
         if z in ITEM_CLIPS:
             x, y, k = at[n]
             level_art.spot_items(w, [(f"puz{z}", ITEM_CLIPS[z])], x, y, size[0] * k, size[1] * k)
-    level_art.room_signs(w, placed)
+    SIGN_OF.update(level_art.room_signs(w, placed))
     return taken
 
 
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
          9: ("doorbg9", "")}
 # The ways back to the room before, and the ways a room has besides (on or back by their room).
@@ -558,7 +629,7 @@ for s in range(1, 13):
     w(f"  frame {label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
-        level_art.button(w, "main4", 600, 410, 110, 44, "Back", "colour=#FFF4D8 ", BTN)
+        level_art.button(w, "main4", 624, 410, 106, 44, "Back", "colour=#FFF4D8 ", BTN)
         # The icicles hang over the way, clear of the life panel's message.
         level_art.room_spot(w, "zoom87", "Icicles", (425, 44, 1), size=(90, 14))
         continue
@@ -604,6 +675,10 @@ for z in range(1, 96):
     if z in WHAT and z not in CARVED and not 61 <= z <= 64:
         if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
             level_art.holding_in_view(w, furniture(WHAT[z]), (250, 110, 300, 220))
+            if z in LOCKS or f"zoom{z}" in WAITS:
+                # A dark ground under a panel faded till it is armed: it reads dim, never
+                # see-through to the chest's straps and keyhole.
+                w("    shape _ rect x=250 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
         elif z in VIEW_CLUES and furniture(WHAT[z]) in SIGNED:
             # A carving or mural keeps its picture clear: the code it gives is cut on a plate below.
             level_art.room_closeup(w, furniture(WHAT[z]), box=(150, 56, 460, 250))
@@ -628,8 +703,25 @@ for z in range(1, 96):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     if z in LOCKS or z == 15:
         w("    place lock1 LockButton x=600 y=260")
+    if z == 11:
+        # The key put in here opens the ice door beside this one: drawn at its side, an arrow to it.
+        w(f"    shape _ rect x=600 y=146 w=60 h=102 radius=4 {ICE} noinput")
+        w("    shape _ ellipse x=646 y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
+        w("    shape _ poly x=562 y=186 points=0,7;22,7;22,0;34,13;22,26;22,19;0,19 fill=#F0D080 line=#2B2116 "
+          "linewidth=1 noinput")
+    if z == 16:   # the star chest bears the mark of the four boxes that give its code
+        level_art.split_mark(w, 262, 120, 30)
+    # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
+    serves = CODE_FOR.get(z)
+    if serves and f"zoom{serves}" in SIGN_OF:
+        level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], *((500, 278, 30) if z == 42 else (560, 204 if z not in CLICKS else 288, 40)))
     if z in (50, 58):
         w("    place loadMc Progress x=300 y=350")
+    if f"zoom{z}" in WAITS:
+        # Over a lock, under a board (clear of its clock and of the board itself).
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y={396 if z > 60 else 66} noinput")
+    if f"Rule{z}" in RULES:
+        w(f"    place rule Rule{z} x=120 y=338 noinput")
     # The clues that are art: a number stone shows the code of the lock it opens.
     if z in LOCK_CLUES and z not in CLICKS:
         w(f"    text clue x=250 y=200 w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
@@ -672,16 +764,20 @@ level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+level_art.refusal_signs(out, SPEC, 8, locks=True)
 level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's lines are level 8's own.
-from caption_blocks import intro, language_lines, named_title, offer_captions, shipped, table, worded
+from caption_blocks import intro, items_looked_at, language_lines, named_title, offer_captions, shipped, table, worded
 
 
 l1 = shipped(1)
 l4 = shipped(4)
-cap = intro(l4, 8, 4) + [("Video.txt", l1["Video.txt"]),
+# The instructions say how to play and which items of the bag open (their views hold codes).
+BAG = {"Cloth": "cloth", "Scroll": "scrolls", "Bottle": "bottle", "Wood Piece": "wood piece",
+       "Clue Paper": "clue papers"}
+cap = items_looked_at(intro(l4, 8, 4), 8, SPEC, BAG) + [("Video.txt", l1["Video.txt"]),
        *[(k, language_lines(t)) for k, t in offer_captions(SPEC["challenges"], {62: "achive1", 64: "achive2"}).items()],
        ("Offer62.accept_btn", l1["Offer.accept_btn"]), ("Offer62.ignore_btn", l1["Offer.ignore_btn"]),
        ("Offer64.accept_btn", l1["Offer.accept_btn"]), ("Offer64.ignore_btn", l1["Offer.ignore_btn"]),
@@ -768,4 +864,5 @@ DAYS = ["Month, day and year", "الشهر واليوم والسنة", "Måned, 
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
-                                    **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()}}), note=False))
+                                    **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
+                                    **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))

@@ -150,6 +150,48 @@ include level08/hit.walk
   EXPECT_FALSE(save().flag("bgvar5")) << "the trap's door has no flag";
 }
 
+// The frames on which a stone's lamp in the art shows green ("symbol Fall<k>", its green spans).
+std::vector<int> greenFrames(int stone) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level08/Cryptwork8.pkg");
+  std::vector<int> frames;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("symbol ", 0) == 0) inside = line.rfind("symbol Fall" + std::to_string(stone) + " ", 0) == 0;
+    const auto span = line.find("span=");
+    if (!inside || line.find("fill=#3FC08E") == std::string::npos || span == std::string::npos) continue;
+    const std::string range = line.substr(span + 5);
+    const int a = std::stoi(range), b = std::stoi(range.substr(range.find("..") + 2));
+    for (int f = a; f <= b; ++f) frames.push_back(f);
+  }
+  return frames;
+}
+
+// Each stone's lamp keeps its word: a walk begun under it while it is green is never struck.
+TEST_F(Level08Test, AWalkBegunOnAStonesGreenLampPassesIt) {
+  for (int stone = 4; stone <= 6; ++stone) {
+    const std::vector<int> green = greenFrames(stone);
+    ASSERT_FALSE(green.empty()) << "stone " << stone << " has no green lamp";
+    ASSERT_LT(green.size(), 30u) << "stone " << stone << "'s lamp is never red";
+    for (int f : green) {
+      // A frame the stone passes within one step is caught as the first of its green run shown.
+      int last = f;
+      while (std::count(green.begin(), green.end(), last + 1)) ++last;
+      go("main4");
+      go("main5");
+      std::string script = "wait 100\n";
+      for (int before = 4; before < stone; ++before)
+        script += "set stone " + std::to_string(before) + "\ninclude level08/walk.walk\n";
+      // Frame 1 is the stone's wait: caught as it comes back to it, as a player sees it turn green.
+      script += "wait-until ${L}.snow_trap.stone" + std::to_string(stone) + ".mc2 frame " +
+                (f == 1 ? "2..30" : "1") + " within 3000\n";
+      script += "wait-until ${L}.snow_trap.stone" + std::to_string(stone) + ".mc2 frame " + std::to_string(f) +
+                ".." + std::to_string(last) + " within 3000\ntap ${L}.snow_trap.movebtn\nwait 1200\nexpect ${L}.snow_trap.txt visible no";
+      EXPECT_TRUE(run(script)) << "a walk begun on stone " << stone << "'s green lamp (its frame " << f
+                               << ") was struck";
+    }
+  }
+}
+
 TEST_F(Level08Test, TheFeederHasOneTimerAfterLeavingAndReturning) {
   save().set("chall_var2");  // the offer was made on an earlier visit
   go("zoom62");

@@ -440,7 +440,7 @@ TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
 
 // Levels whose drop targets do not all show a refusal yet. Each must still have one unsigned, so
 // that a level leaves the list once it is mended.
-const std::set<int> REFUSALS_STILL_UNSIGNED = {2, 5, 6, 8, 9, 10, 11, 12, 14, 15, 16, 17, 19, 21, 23, 24};
+const std::set<int> REFUSALS_STILL_UNSIGNED = {2, 5, 6, 9, 10, 11, 12, 14, 15, 16, 17, 19, 21, 23, 24};
 
 // A target that refuses an item says so where it was let go, rather than the item only flying home,
 // which reads as a drop that missed.
@@ -707,6 +707,44 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
     g.app->runtime().dispatch([&] { hosted->sharedobj.set(clue, false); });
   }
   EXPECT_TRUE(alike.empty()) << lines(alike);
+}
+
+// A board asleep until its clue shows its start alone, inert: it must say what wakes it on its
+// `<clip>_unarmed` sign while it sleeps, or it reads as a board whose controls are missing. The
+// levels whose sleeping boards say nothing yet must each still have one.
+const std::set<int> SLEEPERS_STILL_SILENT = {1, 2, 3, 4, 6, 9, 10, 12, 15, 19, 21, 22};
+
+TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
+  const int n = GetParam();
+  std::vector<engine::arms::SkippablePuzzle> asleep;
+  for (const auto& [k, p] : level().arms().skip.puzzles())
+    if (!p.dormantUntil.empty()) asleep.push_back(p);
+  if (asleep.empty()) GTEST_SKIP() << "the level has no board that sleeps until a clue";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> silent;
+  for (const auto& p : asleep) {
+    g.app->runtime().dispatch([&] {
+      auto& tl = hosted->timeline();
+      tl.goTo(p.view == "main1" ? "main2" : "main1");
+      hosted->sharedobj.set(p.dormantUntil, false);
+      hosted->sharedobj.set(p.solved, false);
+      tl.goTo(p.view);
+    });
+    g.app->advanceMs(200);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << p.view << " left the level";
+    if (hosted->timeline().currentLabel() != p.view) continue;
+    auto sign = hosted->timeline().findQuiet(p.clip + engine::UNARMED_SIGN);
+    if (!sign || !testsupport::smokedetail::shownAll(*sign))
+      silent.push_back(p.view + ": " + p.clip + " sleeps until " + p.dormantUntil + " and says nothing");
+  }
+  if (SLEEPERS_STILL_SILENT.count(n))
+    EXPECT_FALSE(silent.empty()) << "every sleeping board says what wakes it now: take the level off SLEEPERS_STILL_SILENT";
+  else
+    EXPECT_TRUE(silent.empty()) << lines(silent);
 }
 
 // A trap that has caught the player shows its life panel; its skip then passes the trap, and the

@@ -15,6 +15,9 @@ Agamecontainer8::Agamecontainer8() {
   buildClips(spec);
   buildSkippables(spec);
   buildLabels(spec);
+  // The signs over the locks and boards still waiting for their clue are put in the player's
+  // language at every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
   auto path = stonePath();
   path.onLast = [this](bool all) { lastStand(all); };

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/arms/machine_rows.h"
+#include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/cycling_buttons.h"
 #include "engine/puzzles/state_board.h"
@@ -854,6 +855,13 @@ engine::LevelSpec levelSpec() {
   spec.language = {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
       {"main10", {"promoskip"}}};
+  // The signs over the locks and boards still waiting for their clue, in the player's language.
+  std::map<std::string, std::vector<std::string>> signs;
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!engine::arms::armingClue(clip).empty()) signs[clip.view].push_back(name + "_unarmed");
+  for (const auto& p : spec.skippables)
+    if (!p.dormantUntil.empty()) signs[p.view].push_back(p.clip + "_unarmed");
+  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
 
   auto ending = endingStory({});
   ending.label = "main10";

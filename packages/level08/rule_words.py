@@ -1,0 +1,158 @@
+"""Level 8's words for its boards and its trap, in every language (caption_blocks.LANGUAGES' order).
+The Arabic lines name the buttons in words: a button's sign set inside a right-to-left line wraps
+apart from the text library's setting."""
+
+RULES = {
+    # Room 1's ball board: diagonal steps, the moved ball stays picked, the one-way arrow.
+    "Rule61": [
+        "Tap a ball, then a free hole one slant step away: it moves and stays picked. Tap a ball again to let go. "
+        "The arrow: that way only. Goal: the small picture.",
+        "انقر كرة ثم حفرة فارغة على بعد خطوة مائلة: تنتقل وتبقى مختارة. انقر كرة مرة أخرى لتتركها. "
+        "السهم: في ذلك الاتجاه فقط. الهدف: الصورة الصغيرة.",
+        "Tryk på en kugle og så et frit hul ét skråt trin væk: den flytter og forbliver valgt. Tryk på en kugle igen "
+        "for at slippe. Pilen: kun den vej. Mål: det lille billede.",
+        "Touchez une bille, puis un trou libre à un pas en biais : elle s'y rend et reste choisie. Touchez une bille "
+        "pour la lâcher. La flèche : dans ce sens seulement. But : la petite image.",
+        "Tippe eine Kugel an, dann ein freies Loch einen Schrägschritt weiter: sie zieht hin und bleibt gewählt. "
+        "Tippe eine Kugel, um loszulassen. Der Pfeil: nur in diese Richtung. Ziel: das kleine Bild.",
+        "Πάτα μια μπάλα και μετά μια ελεύθερη τρύπα ένα λοξό βήμα μακριά: πηγαίνει εκεί και μένει επιλεγμένη. "
+        "Πάτα μια μπάλα για να την αφήσεις. Το βέλος: μόνο προς τα εκεί. Στόχος: η μικρή εικόνα.",
+        "Tocca una pallina, poi un buco libero a un passo in diagonale: ci va e resta scelta. Tocca una pallina per "
+        "lasciarla. La freccia: solo in quel verso. Obiettivo: la piccola immagine.",
+        "玉を押し、斜め一歩先の空いた穴を押すと移り、選ばれたまま。玉をもう一度押すと離す。矢印：その向きだけ。目標：小さな絵。",
+        "공을 누르고 비스듬히 한 칸 떨어진 빈 구멍을 누르면 옮겨지고 선택된 채로 남아요. 공을 다시 누르면 놓아요. "
+        "화살표: 그쪽으로만. 목표: 작은 그림.",
+        "Ketik sebiji bola, kemudian lubang kosong satu langkah serong: ia bergerak dan kekal dipilih. Ketik bola "
+        "lagi untuk melepaskannya. Anak panah: arah itu sahaja. Matlamat: gambar kecil.",
+        "Dotknij kulki, potem wolnego otworu o krok na ukos: przechodzi tam i zostaje wybrana. Dotknij kulki, by ją "
+        "puścić. Strzałka: tylko w tę stronę. Cel: mały obrazek.",
+        "Toque numa bola e depois num buraco livre a um passo na diagonal: ela vai e fica escolhida. Toque numa bola "
+        "para a largar. A seta: só nesse sentido. Objetivo: a imagem pequena.",
+        "Нажмите шар, затем свободную лунку в шаге наискосок: он перейдёт и останется выбранным. Нажмите шар, чтобы "
+        "отпустить. Стрелка: только туда. Цель: маленькая картинка.",
+        "Toca una bola y luego un hueco libre a un paso en diagonal: va allí y sigue elegida. Toca una bola para "
+        "soltarla. La flecha: solo en ese sentido. Meta: la imagen pequeña.",
+        "Tryck på en kula och sedan ett fritt hål ett snett steg bort: den flyttar och förblir vald. Tryck på en kula "
+        "för att släppa. Pilen: bara åt det hållet. Mål: den lilla bilden.",
+        "Bir topa, sonra bir çapraz adım ötedeki boş deliğe dokun: oraya gider ve seçili kalır. Bırakmak için bir "
+        "topa dokun. Ok: yalnız o yöne. Hedef: küçük resim.",
+        "Chạm một viên bi, rồi một lỗ trống cách một bước chéo: bi sang đó và vẫn được chọn. Chạm bi để thả. "
+        "Mũi tên: chỉ chiều đó. Mục tiêu: hình nhỏ."],
+    # Room 4's drop board: the top row turns, a drop copies the ball over its column.
+    "Rule62": [
+        "The top row turns on its own. ▼ drops the ball above it into its column. Fill the columns as the small "
+        "picture shows; red balls belong nowhere.",
+        "الصف العلوي يدور وحده. زر السهم يسقط الكرة التي فوقه في عموده. املأ الأعمدة كما في الصورة الصغيرة؛ "
+        "الكرات الحمراء لا مكان لها.",
+        "Den øverste række drejer af sig selv. ▼ taber kuglen over den ned i sin søjle. Fyld søjlerne som det lille "
+        "billede; røde kugler hører ingen steder hjemme.",
+        "La rangée du haut tourne seule. ▼ fait tomber la bille au-dessus dans sa colonne. Remplissez les colonnes "
+        "comme la petite image ; les billes rouges n'ont pas de place.",
+        "Die obere Reihe dreht sich von selbst. ▼ lässt die Kugel darüber in ihre Spalte fallen. Füll die Spalten "
+        "wie das kleine Bild; rote Kugeln gehören nirgends hin.",
+        "Η πάνω σειρά γυρίζει μόνη της. Το ▼ ρίχνει τη μπάλα από πάνω στη στήλη του. Γέμισε τις στήλες όπως η "
+        "μικρή εικόνα· οι κόκκινες μπάλες δεν ανήκουν πουθενά.",
+        "La fila in alto gira da sola. ▼ fa cadere la pallina sopra nella sua colonna. Riempi le colonne come la "
+        "piccola immagine; le palline rosse non vanno da nessuna parte.",
+        "上の列はひとりでに回る。▼はその上の玉を列に落とす。小さな絵のとおりに列を満たそう。赤い玉はどこにも入らない。",
+        "위 줄은 저절로 돌아요. ▼는 그 위의 공을 자기 칸에 떨어뜨려요. 작은 그림처럼 칸을 채우세요. 빨간 공은 어디에도 안 맞아요.",
+        "Baris atas berpusing sendiri. ▼ menjatuhkan bola di atasnya ke lajurnya. Isi lajur seperti gambar kecil; "
+        "bola merah tiada tempat.",
+        "Górny rząd obraca się sam. ▼ zrzuca kulkę znad siebie do swojej kolumny. Wypełnij kolumny jak na małym "
+        "obrazku; czerwone kulki nigdzie nie pasują.",
+        "A fila de cima roda sozinha. ▼ deixa cair a bola de cima na sua coluna. Encha as colunas como a imagem "
+        "pequena; as bolas vermelhas não têm lugar.",
+        "Верхний ряд вращается сам. ▼ роняет шар над ним в свой столбец. Заполните столбцы как на маленькой "
+        "картинке; красным шарам места нет.",
+        "La fila de arriba gira sola. ▼ deja caer la bola de encima en su columna. Llena las columnas como la imagen "
+        "pequeña; las bolas rojas no van en ningún sitio.",
+        "Översta raden snurrar av sig själv. ▼ släpper kulan ovanför ner i sin kolumn. Fyll kolumnerna som den lilla "
+        "bilden; röda kulor hör inte hemma någonstans.",
+        "Üst sıra kendi döner. ▼ üstündeki topu sütununa düşürür. Sütunları küçük resimdeki gibi doldur; kırmızı "
+        "toplar hiçbir yere ait değil.",
+        "Hàng trên tự xoay. ▼ thả viên bi phía trên xuống cột của nó. Lấp các cột như hình nhỏ; bi đỏ không thuộc "
+        "chỗ nào."],
+    # The date board has no moves: once its scroll is read the skip sets it.
+    "Rule63": [
+        "This board has no wheels: the scroll has opened it. Press Skip to set the date.",
+        "هذه اللوحة بلا عجلات: فتحتها اللفيفة. اضغط تخطٍّ لضبط التاريخ.",
+        "Tavlen har ingen hjul: rullen har åbnet den. Tryk på Spring over for at sætte datoen.",
+        "Ce tableau n'a pas de roues : le parchemin l'a ouvert. Appuyez sur Passer pour régler la date.",
+        "Diese Tafel hat keine Räder: die Schriftrolle hat sie geöffnet. Drücke Überspringen, um das Datum zu setzen.",
+        "Ο πίνακας δεν έχει ρόδες: ο πάπυρος τον άνοιξε. Πάτα Παράλειψη για να οριστεί η ημερομηνία.",
+        "Questa tavola non ha ruote: la pergamena l'ha aperta. Premi Salta per fissare la data.",
+        "この盤に輪はない。巻物で開いた。スキップを押すと日付が合う。",
+        "이 판에는 바퀴가 없어요. 두루마리가 열어 주었어요. 건너뛰기를 눌러 날짜를 맞추세요.",
+        "Papan ini tiada roda: skrol telah membukanya. Tekan Langkau untuk menetapkan tarikh.",
+        "Ta tablica nie ma kółek: zwój ją otworzył. Naciśnij Pomiń, by ustawić datę.",
+        "Este painel não tem rodas: o pergaminho abriu-o. Toque em Saltar para acertar a data.",
+        "У этой доски нет колёс: свиток открыл её. Нажмите «Пропустить», чтобы выставить дату.",
+        "Este tablero no tiene ruedas: el pergamino lo abrió. Pulsa Saltar para fijar la fecha.",
+        "Tavlan har inga hjul: rullen har öppnat den. Tryck på Hoppa över för att ställa in datumet.",
+        "Bu tahtanın çarkı yok: parşömen onu açtı. Tarihi ayarlamak için Atla'ya bas.",
+        "Bảng này không có bánh xe: cuộn giấy đã mở nó. Nhấn Bỏ qua để đặt ngày."],
+    # The dials of room 6: set to the carving's numbers; the code under them is the signed chest's.
+    "Rule42": [
+        "Tap a dial to turn it. Set them to the numbers carved in this room. The code below opens the chest with "
+        "this sign.",
+        "انقر القرص ليدور. اضبطها على الأرقام المنقوشة في هذه الغرفة. الرمز في الأسفل يفتح الصندوق الذي يحمل هذه العلامة.",
+        "Tryk på en skive for at dreje den. Sæt dem til tallene, der er hugget i dette rum. Koden nedenfor åbner "
+        "kisten med dette tegn.",
+        "Touchez un cadran pour le tourner. Réglez-les sur les nombres gravés dans cette salle. Le code dessous "
+        "ouvre le coffre à ce signe.",
+        "Tippe eine Scheibe an, um sie zu drehen. Stell sie auf die Zahlen, die in diesem Raum eingemeißelt sind. "
+        "Der Code darunter öffnet die Truhe mit diesem Zeichen.",
+        "Πάτα έναν δίσκο για να γυρίσει. Βάλ' τους στους αριθμούς που είναι σκαλισμένοι σε αυτό το δωμάτιο. Ο "
+        "κωδικός από κάτω ανοίγει το σεντούκι με αυτό το σημάδι.",
+        "Tocca un disco per girarlo. Mettili sui numeri incisi in questa stanza. Il codice sotto apre il baule con "
+        "questo segno.",
+        "円盤を押すと回る。この部屋に刻まれた数字に合わせよう。下の番号はこの印の箱を開ける。",
+        "원판을 누르면 돌아가요. 이 방에 새겨진 숫자에 맞추세요. 아래 번호는 이 표시가 있는 상자를 열어요.",
+        "Ketik cakera untuk memutarnya. Tetapkan pada nombor yang diukir di bilik ini. Kod di bawah membuka peti "
+        "bertanda ini.",
+        "Dotknij tarczy, by ją obrócić. Ustaw je na liczby wyryte w tym pokoju. Kod poniżej otwiera skrzynię z tym "
+        "znakiem.",
+        "Toque num disco para o rodar. Acerte-os nos números gravados nesta sala. O código abaixo abre o baú com "
+        "este sinal.",
+        "Нажмите диск, чтобы повернуть. Поставьте их на числа, высеченные в этой комнате. Код ниже открывает "
+        "сундук с этим знаком.",
+        "Toca un disco para girarlo. Ponlos en los números grabados en esta sala. El código de abajo abre el cofre "
+        "con este signo.",
+        "Tryck på en skiva för att vrida den. Ställ dem på talen som är huggna i det här rummet. Koden nedanför "
+        "öppnar kistan med det här tecknet.",
+        "Çevirmek için bir diske dokun. Onları bu odada oyulmuş sayılara ayarla. Alttaki kod bu işaretli sandığı "
+        "açar.",
+        "Chạm một đĩa để xoay. Đặt chúng theo các số khắc trong phòng này. Mã bên dưới mở chiếc rương có dấu này."],
+}
+
+# The trap's controls in words: a walk to the next stone, on green, and the stop at the far side.
+TRAP_WORDS = [
+    "▶ walks to the next stone. Go while its lamp is green. Across, press ■.",
+    "زر التشغيل يمشي بك إلى الحجر التالي. انطلق ومصباحه أخضر. بعد العبور اضغط زر المربع.",
+    "▶ går til næste sten. Gå, mens dens lampe er grøn. Ovre: tryk på ■.",
+    "▶ marche jusqu'à la pierre suivante. Partez quand sa lampe est verte. De l'autre côté, appuyez sur ■.",
+    "▶ geht zum nächsten Stein. Geh, solange seine Lampe grün ist. Drüben drücke ■.",
+    "Το ▶ περπατά ως την επόμενη πέτρα. Πήγαινε όσο η λάμπα της είναι πράσινη. Απέναντι, πάτα ■.",
+    "▶ cammina fino alla pietra successiva. Vai quando la sua lampada è verde. Dall'altra parte premi ■.",
+    "▶で次の石まで歩く。石のランプが緑のうちに進もう。渡ったら■を押す。",
+    "▶는 다음 돌까지 걸어요. 돌의 등이 초록일 때 가세요. 건너면 ■를 누르세요.",
+    "▶ berjalan ke batu seterusnya. Pergi semasa lampunya hijau. Di seberang, tekan ■.",
+    "▶ idzie do następnego kamienia. Ruszaj, gdy jego lampka jest zielona. Po drugiej stronie naciśnij ■.",
+    "▶ anda até à pedra seguinte. Vá enquanto a lâmpada dela está verde. Do outro lado, toque em ■.",
+    "▶ идёт к следующему камню. Идите, пока его лампа зелёная. На той стороне нажмите ■.",
+    "▶ camina hasta la piedra siguiente. Ve mientras su lámpara está verde. Al otro lado, pulsa ■.",
+    "▶ går till nästa sten. Gå medan dess lampa är grön. På andra sidan, tryck på ■.",
+    "▶ sonraki taşa yürür. Lambası yeşilken git. Karşıya geçince ■'ye bas.",
+    "▶ đi tới viên đá kế tiếp. Đi khi đèn của nó xanh. Sang bờ bên kia, nhấn ■."]
+
+# The wood pieces' view: the four pieces join into a board once all are in the bag.
+WOOD_WORDS = [
+    "Gather all four pieces, then tap +.", "اجمع القطع الأربع كلها، ثم انقر زر الجمع.",
+    "Saml alle fire stykker, og tryk så på +.", "Réunissez les quatre pièces, puis touchez +.",
+    "Sammle alle vier Teile, dann tippe auf +.", "Μάζεψε και τα τέσσερα κομμάτια, μετά πάτα +.",
+    "Raccogli tutti e quattro i pezzi, poi tocca +.", "4つの木片を全部集めてから+を押そう。",
+    "네 조각을 모두 모은 뒤 +를 누르세요.", "Kumpul keempat-empat kepingan, kemudian ketik +.",
+    "Zbierz wszystkie cztery kawałki, potem dotknij +.", "Junte as quatro peças e depois toque em +.",
+    "Соберите все четыре части, затем нажмите +.", "Reúne las cuatro piezas y luego toca +.",
+    "Samla alla fyra bitarna och tryck sedan på +.", "Dört parçanın hepsini topla, sonra +'ya dokun.",
+    "Gom đủ bốn mảnh, rồi chạm +."]
