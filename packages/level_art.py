@@ -3288,13 +3288,15 @@ def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", text=14):
     hole_numbers_at(w, [(x0 + dx * i, y) for i in range(k)], span, size, indent, text)
 
 
-def hole_numbers_at(w, at, span="", size=44, indent="  ", text=14):
+def hole_numbers_at(w, at, span="", size=44, indent="  ", text=14, above=False):
     """The numbers 1 .. len(at) under holes (`size` across) whose corners stand at `at`, in the
-    order they fill: hole_numbers' for holes that do not stand in one even row."""
+    order they fill: hole_numbers' for holes that do not stand in one even row; `above` puts them
+    over the holes, where what lies under a hole would cover them."""
     on = f" span={span}" if span else ""
     h = text + 8
     for i, (x, y) in enumerate(at):
-        w(f"{indent}text _ x={round(x)} y={round(y + size)} w={round(size)} h={h} size={text} bold align=center "
+        ty = y - h if above else y + size
+        w(f"{indent}text _ x={round(x)} y={round(ty)} w={round(size)} h={h} size={text} bold align=center "
           f"colour=#F4E6C0 noinput{on} \"{i + 1}\"")
 
 

@@ -260,9 +260,10 @@ def sockets(n, k, kind, first):
         w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput span=1..{first - 1}")
     for i, (x, y) in enumerate(at):
         w(f"  place i{i + 1} Socket{kind} x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput")
-    # Any of the set's items goes into the first free hollow: the hollows say so by their numbers.
+    # Any of the set's items goes into the first free hollow: while the set waits, the hollows say so
+    # by their numbers.
     if level_art.first_free(TARGETS[n]):
-        level_art.hole_numbers_at(w, at, size=44 * ki)
+        level_art.hole_numbers_at(w, at, f"1..{first - 1}", size=44 * ki, above=True)
 
 
 for n, (k, r, kind) in SOCKETS.items():
@@ -278,7 +279,7 @@ for n, (k, r, kind) in SOCKETS.items():
         x, y = R.centred(n, -(k - 1) / 2 * 0.22, PEDESTAL_TOP, 44, ki)
         w(f"  place i1..i{k} Socket{kind} x={x} y={y} dx={R.metres(n, 0.22):.1f} sx={ki:.3f} sy={ki:.3f} hidden noinput")
         if level_art.first_free(TARGETS[n]):
-            level_art.hole_numbers(w, k, x, y, R.metres(n, 0.22), size=44 * ki)
+            level_art.hole_numbers(w, k, x, y, R.metres(n, 0.22), f"1..{FRAMES - 1}", size=44 * ki)
     if n == 54:
         pk = R.item_k(n) * 0.9
         px, py = R.centred(n, 0.0, MID["seal"] - 0.72, 200, pk)
