@@ -96,6 +96,31 @@ PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
 HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
+# The hint buttons the level's code shows (the torches' and the rope's of main1), which no table
+# ties to a view: each opens the card of what its view takes.
+# The maze's card: its own goal, each numbered gold block onto the green place of its number, and
+# how a block moves.
+MAZE_WORDS = [
+    "Tap a block, then an arrow: it slides until it meets something. Each gold block goes on the green place of its number.",
+    "انقر كتلة ثم سهمًا: تنزلق حتى تصطدم بشيء. كل كتلة ذهبية تذهب إلى المكان الأخضر الذي يحمل رقمها.",
+    "Tryk på en blok og så en pil: den glider, til den rammer noget. Hver guldblok skal på det grønne felt med dens tal.",
+    "Touchez un bloc puis une flèche : il glisse jusqu'à heurter quelque chose. Chaque bloc doré va sur la case verte de son numéro.",
+    "Tippe einen Block, dann einen Pfeil: Er gleitet, bis er anstößt. Jeder goldene Block gehört auf das grüne Feld seiner Zahl.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος: γλιστρά μέχρι να χτυπήσει κάτι. Κάθε χρυσό πάει στην πράσινη θέση του αριθμού του.",
+    "Tocca un blocco, poi una freccia: scivola finché urta qualcosa. Ogni blocco d'oro va sulla casella verde del suo numero.",
+    "ブロックを押してから矢印を押すと、何かに当たるまで滑る。金のブロックは同じ番号の緑の場所へ。",
+    "블록을 누른 뒤 화살표를 누르면 무언가에 닿을 때까지 미끄러져요. 금색 블록은 같은 번호의 초록 자리로.",
+    "Ketik blok, kemudian anak panah: ia meluncur hingga terlanggar sesuatu. Setiap blok emas ke tempat hijau bernombor sama.",
+    "Dotknij klocka, potem strzałki: sunie, aż w coś uderzy. Każdy złoty klocek na zielone pole ze swoim numerem.",
+    "Toque num bloco e depois numa seta: ele desliza até bater em algo. Cada bloco dourado vai para a casa verde do seu número.",
+    "Нажмите на блок, затем на стрелку: он скользит, пока не упрётся. Каждый золотой блок — на зелёное место со своим номером.",
+    "Toca un bloque y luego una flecha: se desliza hasta chocar con algo. Cada bloque dorado va a la casilla verde de su número.",
+    "Tryck på ett block och sedan en pil: det glider tills det stöter i något. Varje guldblock ska på den gröna rutan med dess tal.",
+    "Bir bloğa, sonra bir oka dokun: bir şeye çarpana dek kayar. Her altın blok kendi numaralı yeşil yerine gider.",
+    "Chạm một khối rồi một mũi tên: nó trượt tới khi chạm vật gì. Mỗi khối vàng vào ô xanh có cùng số."]
+CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
+                                                                             texts=MAZE_WORDS)}
+SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 41)}, 27: "main1"}
 NHINTS = SPEC.hint_numbers()[-1]
 # The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
 # of a code in four (as its number) it is.
@@ -198,7 +223,8 @@ level_art.title_word(w)
 level_art.word_symbol(w, "SayWord", 300, 26, "radius=6 fill=#2B2116 alpha=0.6")
 level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
+                                             shown=SHOWN_HINTS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
@@ -389,10 +415,22 @@ w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput 
 # Boards of the skippable puzzles.
 w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9C7F55 shade=#7A4C28 line=#4A2E18 linewidth=1")
 w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
-w("symbol GoalBlock autoplay=no shape=rect w=40 h=40 radius=4 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=1")
-w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
-w("symbol Target autoplay=no shape=rect w=40 h=40 radius=4 fill=#2E9C74 alpha=0.5")
-w("  shape hit1 rect x=15 y=15 w=10 h=10 fill=#2E9C74 noinput")
+# The four blocks that go home and their places: each gold block carries the number of the green
+# place it must stand on (block 8 on place 1, 9 on 2, 5 on 3, 11 on 4), so which goes where reads.
+GOAL_PLACE = {8: 1, 9: 2, 5: 3, 11: 4}
+for k in range(1, 5):
+    w(f"symbol GoalBlock{k} autoplay=no shape=rect w=40 h=40 radius=4 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 "
+      "linewidth=1")
+    w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 alpha=0 noinput")
+    w(f"  text _ x=0 y=8 w=40 h=24 size=20 bold colour=#2B2116 align=center noinput \"{k}\"")
+    w(f"symbol Target{k} autoplay=no shape=rect w=40 h=40 radius=4 fill=#2E9C74 alpha=0.5")
+    w("  shape hit1 rect x=15 y=15 w=10 h=10 fill=#2E9C74 alpha=0 noinput")
+    w(f"  text _ x=0 y=8 w=40 h=24 size=20 bold colour=#F4E6C0 align=center noinput \"{k}\"")
+# The maze's card: a numbered gold block, the arrow, the green place of its number.
+w("symbol Goal61 autoplay=no shape=rect w=150 h=60 radius=8 fill=#3A332A")
+w("  place _ GoalBlock1 x=10 y=10 noinput")
+w("  shape _ poly x=56 y=14 points=0,9;22,9;22,0;38,16;22,32;22,23;0,23 fill=#D8AE48 noinput")
+w("  place _ Target1 x=100 y=10 noinput")
 w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 # The maze tray: 8 x 5 cells of 44 px (40 px blocks, 4 px gaps) inside twelve wall pieces.
 MX, MY, C = 10, 30, 44
@@ -400,7 +438,6 @@ def cell(c, r):
     return MX + 4 + C * c, MY + 4 + C * r
 BLOCKS = {1: (0, 0), 2: (2, 0), 3: (5, 0), 4: (7, 2), 5: (1, 2), 6: (4, 1), 7: (6, 3), 8: (0, 4), 9: (4, 4),
           10: (2, 3), 11: (7, 4), 12: (5, 2)}
-GOAL_BLOCKS = {8, 9, 5, 11}
 TARGETS = {1: (0, 1), 2: (4, 2), 3: (1, 0), 4: (7, 3)}
 TW, TH = 4 + 8 * C, 4 + 5 * C
 w("symbol Puz61 frames=2 autoplay=no shape=rect w=420 h=280 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -415,10 +452,10 @@ for i, (x, y, ww, hh) in enumerate(walls):
     w(f"  shape h{i + 1} rect x={x} y={y} w={ww} h={hh} fill=#4A4136 noinput span=1..1")
 for k, (c, r) in TARGETS.items():
     x, y = cell(c, r)
-    w(f"  place s{k} Target x={x} y={y} noinput span=1..1")
+    w(f"  place s{k} Target{k} x={x} y={y} noinput span=1..1")
 for k, (c, r) in BLOCKS.items():
     x, y = cell(c, r)
-    w(f"  place i{k} {'GoalBlock' if k in GOAL_BLOCKS else 'Block'} x={x} y={y} span=1..1")
+    w(f"  place i{k} {f'GoalBlock{GOAL_PLACE[k]}' if k in GOAL_PLACE else 'Block'} x={x} y={y} span=1..1")
 for d, (x, y) in enumerate([(370, 60), (376, 110), (370, 160), (370, 210)]):
     pass
 for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
