@@ -4150,7 +4150,9 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     places = hint_places(spec)
     for h, view in (shown or {}).items():
-        places.setdefault(h, [view])
+        if h in places:  # one number, two cards: the button would open the other view's
+            raise ValueError(f"hint {h} of {view} is the tables' hint of {places[h]}")
+        places[h] = [view]
     for h, views in places.items():
         zooms = [v for v in views if v.startswith("zoom")] or views
         out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)

@@ -96,8 +96,9 @@ PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
 HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
-# The hint buttons the level's code shows (the torches' and the rope's of main1), which no table
-# ties to a view: each opens the card of what its view takes.
+# The second torch and room 7's symbol slot wait for an item no view names: each has a hint of the
+# art's own, whose card draws that item beside its place and names the room it comes from.
+HINTS.update({40: "mcHint_31", 30: "mcHint_30"})
 # The maze's card: its own goal, each numbered gold block onto the green place of its number, and
 # how a block moves.
 MAZE_WORDS = [
@@ -119,8 +120,12 @@ MAZE_WORDS = [
     "Bir bloğa, sonra bir oka dokun: bir şeye çarpana dek kayar. Her altın blok kendi numaralı yeşil yerine gider.",
     "Chạm một khối rồi một mũi tên: nó trượt tới khi chạm vật gì. Mỗi khối vàng vào ô xanh có cùng số."]
 CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
-                                                                             texts=MAZE_WORDS)}
-SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 41)}, 27: "main1"}
+                                                                             texts=MAZE_WORDS),
+                  # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
+                  30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32}))}
+# The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
+# which no table ties to a view: each opens the card of what its view takes.
+SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30)}, 27: "main1"}
 NHINTS = SPEC.hint_numbers()[-1]
 # The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
 # of a code in four (as its number) it is.
@@ -802,6 +807,8 @@ level_art.paintings(w)
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item let go where no target takes it says so there.
+level_art.refusal_signs(out, SPEC, 6, locks=True)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
