@@ -572,10 +572,27 @@ def platform(sym, up):
     w("  place mc PlatformMc x=0 y=0")
     last = None
     for f in range(1, 31):
-        y = 0 if f in up else 150
+        # A stone away sinks into the pit, well under where the man stands, yet not past the pit's
+        # floor onto the room's name and the item plate at the foot.
+        y = 0 if f in up else 60
         if y != last:
             w(f"    key {f} y={y}")
             last = y
+    # Its lamp under it keeps time with it: green while the stone is up to land on, red while away.
+    down = [f for f in range(1, 31) if f not in up]
+    spans = [(a, b) for a, b in _runs(down)]
+    level_art.trap_lamp(w, 27, 22, danger=spans, frames=30)
+
+
+def _runs(frames):
+    """The (first, last) runs of consecutive frames in a sorted list."""
+    out = []
+    for f in frames:
+        if out and out[-1][1] == f - 1:
+            out[-1] = (out[-1][0], f)
+        else:
+            out.append((f, f))
+    return out
 w("symbol PlatformMc autoplay=no shape=rect w=70 h=16 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  shape hit rect x=5 y=0 w=60 h=10 alpha=0 noinput")
 platform("PlatformWait", set(range(1, 11)) | set(range(22, 31)))      # up while it waits on frame 1
@@ -593,6 +610,34 @@ def trapclip(sym, man, evens):
     # Over the pit, clear of the item-name plate at the stage's foot.
     w(f"  button btn1 x=200 y=376 w=60 h=50 label=\"\u21b7 1\" {BTN}")
     w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # How the arrows work, and the order they take, high on the wall over the gap: nothing else in
+    # the temple shows it.
+    w("  place rules TrapWords x=40 y=60 noinput")
+    w("  shape _ rect x=40 y=136 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    for i, b in enumerate(TRAP_ORDER):
+        w(f"  text _ x={50 + 44 * i} y=142 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
+          f"\"\u21b7{b}\"")
+# The order of the arrows that carries the man across, one jump a press.
+TRAP_ORDER = "1121212"
+level_art.word_symbol(w, "TrapWords", 330, 70, "radius=6 fill=#2B2116 alpha=0.85")
+TRAP_WORDS = [
+    "Each press jumps to the next stone. Press the arrows in this order, and only when the next stone's lamp is green.",
+    "كل ضغطة تقفز إلى الحجر التالي. اضغط الأسهم بهذا الترتيب، وفقط حين يكون مصباح الحجر التالي أخضر.",
+    "Hvert tryk hopper til næste sten. Tryk på pilene i denne rækkefølge, og kun når næste stens lampe er grøn.",
+    "Chaque appui saute sur la pierre suivante. Touchez les flèches dans cet ordre, quand la lampe de la suivante est verte.",
+    "Jeder Druck springt auf den nächsten Stein. Drücke die Pfeile in dieser Reihenfolge, nur wenn seine Lampe grün ist.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα. Πάτα τα βέλη με αυτή τη σειρά, μόνο όταν η λάμπα της είναι πράσινη.",
+    "Ogni pressione salta sulla pietra seguente. Premi le frecce in quest'ordine, solo quando la sua lampada è verde.",
+    "押すたびに次の石へ跳ぶ。この順に矢印を押す。次の石のランプが緑のときだけ。",
+    "누를 때마다 다음 돌로 뛰어요. 이 순서로 화살표를 누르되, 다음 돌의 등이 초록일 때만.",
+    "Setiap tekanan melompat ke batu seterusnya. Tekan anak panah mengikut urutan ini, hanya bila lampunya hijau.",
+    "Każde naciśnięcie to skok na następny kamień. Naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona.",
+    "Cada toque salta para a pedra seguinte. Toque nas setas nesta ordem, só quando a lâmpada dela estiver verde.",
+    "Каждое нажатие — прыжок на следующий камень. Жмите стрелки в этом порядке, когда его лампа зелёная.",
+    "Cada toque salta a la piedra siguiente. Pulsa las flechas en este orden, solo cuando su lámpara esté verde.",
+    "Varje tryck hoppar till nästa sten. Tryck på pilarna i den här ordningen, bara när dess lampa är grön.",
+    "Her basış bir sonraki taşa zıplar. Okları bu sırayla, yalnızca onun lambası yeşilken bas.",
+    "Mỗi lần bấm nhảy sang đá kế tiếp. Bấm các mũi tên theo thứ tự này, chỉ khi đèn của đá kế xanh."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
@@ -658,7 +703,8 @@ for s in range(1, 16):
             level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
-        w(f"    place {panel} LifePanel x=200 y=120 hidden")
+        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed.
+        w(f"    place {panel} LifePanel x=170 y=270 hidden")
         continue
     if s == 9:
         w("    place _ StTorch x=150 y=100 noinput")
@@ -916,4 +962,4 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, **{k: SAYS[t] for k, t in SAID.items()}})))
