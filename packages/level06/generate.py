@@ -119,38 +119,35 @@ MAZE_WORDS = [
     "Tryck på ett block och sedan en pil: det glider tills det stöter i något. Varje guldblock ska på den gröna rutan med dess tal.",
     "Bir bloğa, sonra bir oka dokun: bir şeye çarpana dek kayar. Her altın blok kendi numaralı yeşil yerine gider.",
     "Chạm một khối rồi một mũi tên: nó trượt tới khi chạm vật gì. Mỗi khối vàng vào ô xanh có cùng số."]
+NHINTS = SPEC.hint_numbers()[-1]
+# Each lock whose code a carving gives shares a sign with that carving (on the lock in its room,
+# on both close-ups and on the lock's card), and the carving's words name the lock's room: two
+# lock boxes of one room are told apart by their signs.
+CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
+PAIR_SIGN = {}
+for clue, lock, sign in zip(CLUE_LOCK, CLUE_LOCK.values(), ("moon", "star", "eye", "cup", "fish")):
+    PAIR_SIGN[clue] = PAIR_SIGN[lock] = sign
 CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
                                                                              texts=MAZE_WORDS),
+                  **{level_art.number(HINTS[z], "mcHint_"): dict(sign=PAIR_SIGN[z]) for z in CLUE_LOCK.values()},
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32}))}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
 SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30)}, 27: "main1"}
-NHINTS = SPEC.hint_numbers()[-1]
 # The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
 # of a code in four (as its number) it is.
-CLUE_WORDS = {3: "moon box", 5: "symbol box", 15: "moon box", 25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
-              46: "ball box", 47: "ball box"}
+CLUE_WORDS = {25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
+              **{clue: f"lock{level_art.room_of(SPEC, f'zoom{lock}')}" for clue, lock in CLUE_LOCK.items()}}
+LOCK_IN_ROOM = ["For the lock box with this sign, in {}.", "لصندوق القفل الذي يحمل هذه العلامة، في {}.",
+                "Til låseskrinet med dette tegn, i {}.", "Pour le coffret qui porte ce signe : {}.",
+                "Für die Schlosskiste mit diesem Zeichen, in {}.", "Για το κουτί με αυτό το σύμβολο: {}.",
+                "Per lo scrigno con questo segno: {}.", "この印のある錠箱へ：{}。", "이 표시가 있는 자물쇠 상자: {}.",
+                "Untuk peti berkunci bertanda ini, di {}.", "Do skrzynki z tym znakiem: {}.",
+                "Para a caixa trancada com este sinal: {}.", "Для ларца с этим знаком: {}.",
+                "Para la caja con este signo: {}.", "Till låsskrinet med det här tecknet, i {}.",
+                "Bu işaretli kilitli kutu için: {}.", "Cho hộp khóa có dấu này, ở {}."]
 SAYS = {
-    "moon box": ["lock box of the moon chamber", "صندوق القفل في حجرة القمر", "låseskrinet i månekammeret",
-                 "le coffret de la chambre de la lune", "die Schlosskiste der Mondkammer",
-                 "το κλειδωμένο κουτί της αίθουσας της σελήνης", "lo scrigno della camera della luna", "月の間の錠箱",
-                 "달의 방의 자물쇠 상자", "peti berkunci bilik bulan", "skrzynka z zamkiem w komnacie księżyca",
-                 "a caixa trancada da câmara da lua", "запертый ларец лунного зала",
-                 "la caja con cerradura de la cámara de la luna", "låsskrinet i månkammaren", "ay odasının kilitli kutusu",
-                 "hộp khóa của phòng mặt trăng"],
-    "symbol box": ["lock box of the symbol hall", "صندوق القفل في قاعة الرموز", "låseskrinet i symbolhallen",
-                   "le coffret de la salle des symboles", "die Schlosskiste der Zeichenhalle",
-                   "το κλειδωμένο κουτί της αίθουσας των συμβόλων", "lo scrigno della sala dei simboli", "記号の間の錠箱",
-                   "기호의 방의 자물쇠 상자", "peti berkunci dewan simbol", "skrzynka z zamkiem w sali symboli",
-                   "a caixa trancada do salão dos símbolos", "запертый ларец зала символов",
-                   "la caja con cerradura de la sala de los símbolos", "låsskrinet i symbolsalen",
-                   "semboller salonunun kilitli kutusu", "hộp khóa của sảnh biểu tượng"],
-    "ball box": ["lock box by the balls", "صندوق القفل بجانب الكرات", "låseskrinet ved kuglerne", "le coffret près des boules",
-                 "die Schlosskiste bei den Kugeln", "το κλειδωμένο κουτί δίπλα στις μπάλες", "lo scrigno accanto alle sfere",
-                 "玉のそばの錠箱", "공 옆의 자물쇠 상자", "peti berkunci di sebelah bola", "skrzynka z zamkiem przy kulach",
-                 "a caixa trancada junto às bolas", "запертый ларец у шаров", "la caja con cerradura junto a las bolas",
-                 "låsskrinet vid kulorna", "topların yanındaki kilitli kutu", "hộp khóa cạnh những quả bóng"],
     "clue lock": ["a clue piece: the sign of the lock", "قطعة دليل: رمز القفل", "en ledetråd: låsens tegn",
                   "un indice : le signe de la serrure", "ein Hinweis: das Zeichen des Schlosses",
                   "ένα στοιχείο: το σύμβολο της κλειδαριάς", "un indizio: il segno della serratura", "手がかり：錠の印",
@@ -179,6 +176,9 @@ SAYS = {
                "блоки возвращаются на место", "los bloques vuelven a casa", "blocken går hem", "bloklar yerine döner",
                "các khối trở về chỗ cũ"],
 }
+from caption_blocks import ROOM  # noqa: E402
+for n in {level_art.room_of(SPEC, f"zoom{lock}") for lock in CLUE_LOCK.values()}:
+    SAYS[f"lock{n}"] = [t.format(r.format(n)) for t, r in zip(LOCK_IN_ROOM, ROOM)]
 SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 # The four views of zoom33's code give a part each, in its place.
@@ -242,26 +242,27 @@ w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
-# zoom14's clue: opened, a slip under the lock button gives the twenty wheels of its lock, five a row.
+# zoom14's clue: opened, a slip under the lock button (clear of its word) gives the twenty wheels of its lock, five a row.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
-w("    shape _ rect x=-40 y=140 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
+w("    shape _ rect x=-40 y=182 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
 LONG = SPEC.answer_of("puz14").split()
 ROWS = [" ".join(LONG[r:r + 5]) for r in range(0, len(LONG), 5)]
 for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
-    w(f"    text code{r + 1} x=-30 y={146 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
+    w(f"    text code{r + 1} x=-30 y={188 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
       f"shows=\"{part}\" \"{row}\"")
 # Gold drums with large dark numbers, to read on a phone.
 digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
        text_h=26)
 digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
-w("symbol LockButton frames=2 autoplay=no labels=shut:1,open:2 shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
-w("  shape hole ellipse x=24 y=8 w=12 h=14 fill=#2B2116 noinput on=1")
-w("  shape _ rect x=27 y=18 w=6 h=12 fill=#2B2116 noinput on=1")
-w("  shape _ rect x=10 y=16 w=40 h=8 radius=3 fill=#2E9C74 noinput on=2")
+# The lock button: a tick with "Open" under it, the thing to press once the wheels are set (a
+# keyhole read as wanting a key).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
 w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
 for f in range(2, 41):
     w(f"  frame {f}")
@@ -730,7 +731,10 @@ for s in range(1, 16):
     for name in names:
         level_art.room_spot(w, name, SYM[name], at[name],
                             shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names])
+    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names if level_art.number(n, "zoom") not in PAIR_SIGN])
+    for n in names:
+        if level_art.number(n, "zoom") in PAIR_SIGN:
+            level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], SYM[n], at[n])
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -765,6 +769,8 @@ for z in range(1, 71):
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
+    if z in PAIR_SIGN:
+        level_art.sign_plate(w, PAIR_SIGN[z], y=110)
     if z in CLUES:
         text, code = CLUES[z]
         level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
@@ -874,7 +880,7 @@ text = text.replace("symbol Level6Views autoplay=no\n", "")
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, language_lines, named_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, language_lines, named_title, shell, shipped, table, worded, OPEN_WORD
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
@@ -962,4 +968,5 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "OpenWord": OPEN_WORD,
+                                                                **{k: SAYS[t] for k, t in SAID.items()}})))
