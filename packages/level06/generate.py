@@ -9,12 +9,19 @@ import level_art  # noqa: E402
 # what each hot-spot is drawn as, the clues' words.
 SPEC, CAP, _ = level_art.opening(6)
 NITEMS = len(CAP) - 1
-ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
+# Each kind of item its own icon: things that do different jobs never look alike in the bag.
+ICON = {"": "StIconCoin", "rope": "StIconRope", "clue paper": "StIconPaper", "wood piece": "StIconPlank",
         "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",
-        "lever": "StIconTool", "bag": "StIconBell", "coin": "StIconCoin", "clue piece": "StIconStone",
-        "pot": "StIconFlask", "rod": "StIconTool", "iron ball": "StIconBall", "lamp": "StIconFlask",
-        "box": "StIconBell", "ball": "StIconBall", "star": "StIconGem", "puzzle piece": "StIconStone",
+        "lever": "StIconLever", "bag": "StIconCloth", "coin": "StIconCoin", "clue piece": "StIconStone",
+        "pot": "StIconPot", "rod": "StIconStick", "iron ball": "StIconBall", "lamp": "StIconFire",
+        "box": "StIconBox", "ball": "StIconBall", "star": "StIconStar", "puzzle piece": "StIconPuzzlepiece",
         "diamond": "StIconGem"}
+# The palm script and the iron ball share an icon with the scrolls and the balls: each carries a
+# mark of its own.
+MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] in ("palm script", "iron ball")], apart=True)
+# (Items 1 and 4, of no caption, lie where no play reaches.)
+CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS) if "" not in g]
+assert not CLASHES, CLASHES
 
 # The scenes: room name, hot-spots (close-up: what it is, drawn as), navigation, item pictures, copies.
 SCENES = {
@@ -148,28 +155,6 @@ LOCK_IN_ROOM = ["For the lock box with this sign, in {}.", "لصندوق الق�
                 "Para la caja con este signo: {}.", "Till låsskrinet med det här tecknet, i {}.",
                 "Bu işaretli kilitli kutu için: {}.", "Cho hộp khóa có dấu này, ở {}."]
 SAYS = {
-    "clue lock": ["a clue piece: the sign of the lock", "قطعة دليل: رمز القفل", "en ledetråd: låsens tegn",
-                  "un indice : le signe de la serrure", "ein Hinweis: das Zeichen des Schlosses",
-                  "ένα στοιχείο: το σύμβολο της κλειδαριάς", "un indizio: il segno della serratura", "手がかり：錠の印",
-                  "단서 조각: 자물쇠의 표시", "petunjuk: tanda kunci", "wskazówka: znak zamka", "uma pista: o sinal da fechadura",
-                  "подсказка: знак замка", "una pista: el signo de la cerradura", "en ledtråd: låsets tecken",
-                  "bir ipucu: kilidin işareti", "một manh mối: dấu hiệu của ổ khóa"],
-    "rod": ["a rod: the button stone of the torch hall", "عصا: حجر الزر في قاعة المشاعل", "en stang: knapstenen i faklehallen",
-            "une tige : la pierre-bouton de la salle des torches", "ein Stab: der Knopfstein der Fackelhalle",
-            "μια ράβδος: η πέτρα-κουμπί της αίθουσας των πυρσών", "un'asta: la pietra pulsante della sala delle torce",
-            "棒：たいまつの間のボタン石", "막대: 횃불의 방의 버튼 돌", "sebatang rod: batu butang dewan obor",
-            "pręt: kamienny przycisk sali pochodni", "uma vara: a pedra-botão do salão das tochas",
-            "стержень: каменная кнопка зала факелов", "una vara: la piedra botón de la sala de las antorchas",
-            "en stav: knappstenen i fackelsalen", "bir çubuk: meşale salonunun düğme taşı",
-            "một cây gậy: viên đá nút của sảnh đuốc"],
-    "clue star": ["a clue piece: the buttons of the star chamber", "قطعة دليل: أزرار حجرة النجوم",
-                  "en ledetråd: knapperne i stjernekammeret", "un indice : les boutons de la chambre des étoiles",
-                  "ein Hinweis: die Knöpfe der Sternenkammer", "ένα στοιχείο: τα κουμπιά της αίθουσας των αστεριών",
-                  "un indizio: i pulsanti della camera delle stelle", "手がかり：星の間のボタン", "단서 조각: 별의 방의 버튼",
-                  "petunjuk: butang-butang bilik bintang", "wskazówka: przyciski komnaty gwiazd",
-                  "uma pista: os botões da câmara das estrelas", "подсказка: кнопки звёздного зала",
-                  "una pista: los botones de la cámara de las estrellas", "en ledtråd: knapparna i stjärnkammaren",
-                  "bir ipucu: yıldız odasının düğmeleri", "một manh mối: các nút của phòng ngôi sao"],
     "blocks": ["the blocks go home", "الكتل تعود إلى مكانها", "blokkene går hjem", "les blocs rentrent chez eux",
                "die Blöcke gehen heim", "τα τουβλάκια γυρίζουν σπίτι", "i blocchi tornano a casa", "ブロックは元の場所へ",
                "블록은 제자리로", "blok-blok pulang ke tempatnya", "klocki wracają na miejsce", "os blocos voltam para casa",
@@ -179,6 +164,31 @@ SAYS = {
 from caption_blocks import ROOM  # noqa: E402
 for n in {level_art.room_of(SPEC, f"zoom{lock}") for lock in CLUE_LOCK.values()}:
     SAYS[f"lock{n}"] = [t.format(r.format(n)) for t, r in zip(LOCK_IN_ROOM, ROOM)]
+# What the clue pieces and the rod give, by the room of what they open (zoom29's lock box, the
+# button stones of zoom37 and zoom45).
+ITEM_SAYS = {
+    "clue lock": (29, ["The code of the lock box in {}.", "رمز صندوق القفل في {}.", "Koden til låseskrinet i {}.",
+                       "Le code du coffret : {}.", "Der Code der Schlosskiste in {}.", "Ο κωδικός του κουτιού: {}.",
+                       "Il codice dello scrigno: {}.", "{}の錠箱の番号。", "{}의 자물쇠 상자 번호.",
+                       "Kod peti berkunci di {}.", "Kod skrzynki z zamkiem: {}.", "O código da caixa trancada: {}.",
+                       "Код ларца: {}.", "El código de la caja: {}.", "Koden till låsskrinet i {}.",
+                       "Kilitli kutunun kodu: {}.", "Mã của hộp khóa ở {}."]),
+    "rod": (37, ["The order for the button stone in {}.", "ترتيب حجر الأزرار في {}.", "Rækkefølgen til knapstenen i {}.",
+                 "L'ordre de la pierre à boutons : {}.", "Die Reihenfolge für den Knopfstein in {}.",
+                 "Η σειρά για την πέτρα με τα κουμπιά: {}.", "L'ordine per la pietra dei pulsanti: {}.",
+                 "{}のボタン石の順番。", "{}의 버튼 돌 순서.", "Urutan untuk batu butang di {}.",
+                 "Kolejność dla kamienia z przyciskami: {}.", "A ordem da pedra de botões: {}.",
+                 "Порядок для камня с кнопками: {}.", "El orden de la piedra de botones: {}.",
+                 "Ordningen för knappstenen i {}.", "Düğme taşının sırası: {}.", "Thứ tự cho đá nút ở {}."]),
+    "clue star": (45, ["For the button wall in {}.", "لجدار الأزرار في {}.", "Til knapvæggen i {}.",
+                       "Pour le mur à boutons : {}.", "Für die Knopfwand in {}.", "Για τον τοίχο με τα κουμπιά: {}.",
+                       "Per il muro dei pulsanti: {}.", "{}のボタンの壁へ。", "{}의 버튼 벽용.",
+                       "Untuk dinding butang di {}.", "Do ściany z przyciskami: {}.", "Para a parede de botões: {}.",
+                       "Для стены с кнопками: {}.", "Para el muro de botones: {}.", "Till knappväggen i {}.",
+                       "Düğme duvarı için: {}.", "Cho bức tường nút ở {}."])}
+for key, (z, texts) in ITEM_SAYS.items():
+    n = level_art.room_of(SPEC, f"zoom{z}")
+    SAYS[key] = [t.format(r.format(n)) for t, r in zip(texts, ROOM)]
 SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 # The four views of zoom33's code give a part each, in its place.
@@ -199,7 +209,7 @@ def w(s=""): out.append(s)
 from functools import partial
 # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
 # shows nothing.
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True, marks=MARKS)
 
 digits = partial(level_art.digits, w)
 
@@ -210,9 +220,8 @@ beside this file (generate.py); edit that and re-run it.
   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the
   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,
   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.""")
-level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
-                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone "
-                             "StIconKey StIconFlask StIconBell",
+level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor "
+                             + " ".join(sorted(set(ICON.values()))),
                              ["bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
                               "voice6 tone=250 ms=3000 volume=0.5"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
@@ -228,7 +237,7 @@ level_art.title_word(w)
 level_art.word_symbol(w, "SayWord", 300, 26, "radius=6 fill=#2B2116 alpha=0.6")
 level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES,
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              shown=SHOWN_HINTS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames)
@@ -833,7 +842,11 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
     if i == 4:
         w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
-        w("  text code x=40 y=60 w=160 h=30 size=18 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        # Both halves in: their code on a dark band across them, large, with the sign of the lock
+        # box it serves.
+        w("  shape _ rect x=30 y=64 w=180 h=40 radius=6 fill=#2B2116 alpha=0.9 noinput on=2")
+        w("  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        level_art.room_sign(w, PAIR_SIGN[13], 200, 8, 30, indent="  ")
     else:
         msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
                6: "2 1 1 2 2", 8: "4", 9: "2", 10: "6", 11: "8", 14: "", 16: "8 5 2 7",
