@@ -4182,19 +4182,20 @@ def unarmed_waits(spec, cards=None):
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
-        elif card.kind == "item" and card.items and item_room(spec, card.items[0]):
+        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
             out[view] = ("item", item_room(spec, card.items[0]))
     return out
 
 
 def unarmed_signs(w, waits, width=360):
     """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
-    `width` wide, and their 17 texts each: {symbol: texts} for the caption table."""
+    `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
+    so it stands on the player's language wherever it shows, whatever the level's code translates."""
     import caption_blocks
     texts = {}
     for sort, room in sorted(set(waits.values())):
         sym = unarmed_symbol(sort, room)
-        w(f"symbol {sym} languages autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
 

@@ -137,6 +137,11 @@ for clue, lock, sign in zip(CLUE_LOCK, CLUE_LOCK.values(), ("moon", "star", "eye
 CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
                                                                              texts=MAZE_WORDS),
                   **{level_art.number(HINTS[z], "mcHint_"): dict(sign=PAIR_SIGN[z]) for z in CLUE_LOCK.values()},
+                  # The locks and pads whose code an item's view gives (the level's code sets
+                  # their flag there): the item, and the room it is found in.
+                  **{level_art.number(HINTS[z], "mcHint_"): dict(kind="item_from", items=[f],
+                                                                 room=level_art.item_room(SPEC, f))
+                     for z, f in ((24, 19), (29, 22), (37, 26), (45, 42))},
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32}))}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
@@ -240,6 +245,9 @@ level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              shown=SHOWN_HINTS)
 HINT_PICS(w)
+# A lock or pad waiting for its clue says, under it, where the clue lies.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
@@ -803,6 +811,8 @@ for z in range(1, 71):
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
+    if label in WAITS:
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=200 y=66 noinput")
     if z in TAPS:
         w("    place loadMc Progress x=270 y=350")
     if z == 14:
@@ -981,5 +991,5 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "OpenWord": OPEN_WORD,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
