@@ -495,13 +495,15 @@ for k, (a, b) in LINES.items():
     ax, ay = NODES[a]; bx, by = NODES[b]
     # A line as a row of dots from node to node; drawn lines glow. Its clear face, the board's
     # size, lets the kit lay it in the plate of the board's goal (level_art.board_goals).
+    # A line still to draw is a clear row of pale dots, so each of the nine reads as there and no
+    # pair of pegs without one reads as joined; a drawn one glows, larger.
     w(f"symbol Line{k} frames=2 autoplay=no shape=rect w=300 h=240 fill=#000000 alpha=0")
-    for f, col in ((1, "#4A4136"), (2, "#F2A33A")):
+    for f, col, d in ((1, "#C9B98F", 6), (2, "#F2A33A", 10)):
         w(f"  frame {f}")
-        for t in range(1, 8):
-            x = ax + 14 + (bx - ax) * t // 8
-            y = ay + 14 + (by - ay) * t // 8
-            w(f"    shape _ ellipse x={x} y={y} w=8 h=8 fill={col} noinput")
+        for t in range(1, 12):
+            x = ax + 18 - d // 2 + (bx - ax) * t // 12
+            y = ay + 18 - d // 2 + (by - ay) * t // 12
+            w(f"    shape _ ellipse x={x} y={y} w={d} h={d} fill={col} noinput")
 w("symbol Puz62 frames=12 labels=done:12 autoplay=no shape=rect w=300 h=240 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 for k in LINES:
     w(f"  place a{k} Line{k} x=0 y=0 noinput span=1..1")
@@ -638,6 +640,26 @@ def trapclip(sym, man, evens):
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
 level_art.word_symbol(w, "TrapWords", 330, 70, "radius=6 fill=#2B2116 alpha=0.85")
+# The star's rule, under the board's left.
+level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
+STAR_WORDS = [
+    "Draw every line once, in one stroke: tap a peg, then one a line joins it to. A line twice, or a peg with no line, wipes it.",
+    "ارسم كل خط مرة واحدة بحركة واحدة: انقر وتدًا ثم وتدًا يصله به خط. خط مرتين أو وتد بلا خط يمسح الرسم.",
+    "Tegn hver linje én gang i ét strøg: tryk på en pind, så en, en linje forbinder. En linje to gange eller en pind uden linje sletter.",
+    "Tracez chaque ligne une fois, d'un trait : touchez un plot, puis un plot relié. Une ligne deux fois ou un plot sans ligne efface.",
+    "Zieh jede Linie einmal, in einem Zug: tippe einen Stift, dann einen verbundenen. Eine Linie doppelt oder ohne Linie löscht alles.",
+    "Σχεδίασε κάθε γραμμή μία φορά, μονοκονδυλιά: πάτα ένα καρφί, μετά ένα ενωμένο. Διπλή γραμμή ή καρφί χωρίς γραμμή σβήνει.",
+    "Traccia ogni linea una volta, in un tratto: tocca un piolo, poi uno collegato. Una linea due volte o un piolo senza linea cancella.",
+    "一筆で全部の線を一度ずつ：杭を押し、線でつながる杭を押す。同じ線を二度、線のない杭を押すと消える。",
+    "한 번에 모든 선을 한 번씩: 말뚝을 누르고 선으로 이어진 말뚝을 누르세요. 같은 선 두 번, 선 없는 말뚝은 지워져요.",
+    "Lukis setiap garis sekali, satu lorekan: ketik pasak, kemudian yang bersambung. Garis dua kali atau pasak tanpa garis memadam.",
+    "Narysuj każdą linię raz, jednym ciągiem: dotknij kołka, potem połączonego. Linia dwa razy lub kołek bez linii ściera.",
+    "Trace cada linha uma vez, de um traço: toque num pino, depois num ligado. Linha duas vezes ou pino sem linha apaga.",
+    "Проведите каждую линию один раз, одним росчерком: колышек, затем связанный. Линия дважды или колышек без линии стирают.",
+    "Traza cada línea una vez, de un trazo: toca una clavija, luego una unida. Una línea dos veces o sin línea lo borra.",
+    "Dra varje linje en gång, i ett drag: tryck på en pinne, sedan en som är förbunden. En linje två gånger eller utan linje raderar.",
+    "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
+    "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
 TRAP_WORDS = [
     "Each press jumps to the next stone. Press the arrows in this order, and only when the next stone's lamp is green.",
     "كل ضغطة تقفز إلى الحجر التالي. اضغط الأسهم بهذا الترتيب، وفقط حين يكون مصباح الحجر التالي أخضر.",
@@ -824,6 +846,8 @@ for z in range(1, 71):
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
         if z in (62, 65):
             w("    place hint Toggle x=640 y=260")
+        if z == 62:
+            w("    place rules StarWords x=20 y=318 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -991,5 +1015,5 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
