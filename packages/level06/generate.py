@@ -383,25 +383,37 @@ def p68(copy):
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
+def light_button(frame):
+    """The press that lights a torch, on its frame: a flame large on the button, not a small sign."""
+    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
+    w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
+
+
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
-def torch(frames, labels, wheels):
+def torch(frames, labels, wheels, item):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
-        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
+        # What was put in stands in its hole from then on.
+        w(f"  place _ Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
+        light_button(labels['press'])
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
             w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
     return b
-def torchsym(n, frames, labs, press, wheels=False):
+def torchsym(n, frames, labs, press, item, wheels=False):
     labels = {"press": press}
-    puz(n, "torch", frames, labs, torch(frames, labels, wheels))
-torchsym(38, 12, "a2:6", 6)
-torchsym(40, 24, "a1:1,a2:19", 19)
+    puz(n, "torch", frames, labs, torch(frames, labels, wheels, item))
+# Either lever fits the first torch; both are drawn alike.
+torchsym(38, 12, "a2:6", 6, 27)
+torchsym(40, 24, "a1:1,a2:19", 19, 23)
 # puz41: the symbol at a1, the lock at a2 (frame 2), the lever at a3 (13), the press at a4 (14).
 def p41():
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
+    # The symbol set in beside the lever's hole from the lock on; the lever in it from its press.
+    w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
+    w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
-    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN} span=14..14")
+    light_button(14)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
 puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
 # puz42: eight marks to cut; puz43: one press.
@@ -855,7 +867,8 @@ for i in range(1, 19):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# The fire and the second gap hold no close-up of their own, yet are rooms the player stands in.
+level_art.room_names(w, level_art.rooms_of(SPEC) + ["main9", "main12"], lines=out)
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
