@@ -202,7 +202,8 @@ PART = level_art.shared_parts(SPEC.clues(numbered=True))
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The four coins of iner8 to iner11 give a digit each of zoom24's code; the clue piece of iner12
 # shows zoom29's; the scroll of iner17 the twelve wheels of zoom56 in order.
-COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of("puz24").split())))
+COIN_LOCK = 24
+COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of(f"puz{COIN_LOCK}").split())))
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
@@ -845,6 +846,9 @@ for z in range(1, 71):
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
+    if z == COIN_LOCK:
+        # The mark the four coins that give its code bear.
+        level_art.split_mark(w, 150, 120, 46)
     if label in WAITS:
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=200 y=66 noinput")
     if z in TAPS:
@@ -904,8 +908,14 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
         elif msg:
             shows = COIN_PART.get(i) or (" ".join(SPEC.answer_of("puz56").split()) if i == 17 else "")
             part = f" shows=\"{shows}\"" if shows else ""
-            w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames}{part} "
-              f"\"{msg}\"")
+            if i in COIN_PART:
+                # A coin's digit stands in its place among the code's four, under the mark it
+                # shares with the lock box they open.
+                msg = " ".join(c if c != "." else "_" for c in COIN_PART[i])
+                level_art.split_mark(w, 14, 12, 30, indent="  ", suffix=f" span=2..{frames}")
+            size, high = (26, 36) if i in COIN_PART else (22, 32)
+            w(f"  text code x=10 y={82 - high // 2} w=220 h={high} size={size} bold colour=#2B2116 align=center noinput "
+              f"span=2..{frames}{part} \"{msg}\"")
     for f in rw:
         w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
 out_views = []
@@ -937,14 +947,23 @@ for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
                         1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
+# The instructions' bag line names ten kinds that open: it stands on a plate two lines high.
+assert "    place inst2 InstLine x=120 y=160\n" in text
+text = text.replace("    place inst2 InstLine x=120 y=160\n", "    place inst2 InstBag x=120 y=160\n").replace(
+    "symbol InstLine languages", "symbol InstBag languages autoplay=no shape=rect w=560 h=64 radius=6 fill=#2B2116 "
+    "alpha=0.6\nsymbol InstLine languages", 1)
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, language_lines, named_title, shell, shipped, table, worded, OPEN_WORD
+from caption_blocks import blocks, intro, items_looked_at, language_lines, named_title, shell, shipped, table, worded, OPEN_WORD
+# The instructions name the items that open at a tap (the coins and clue pieces hold codes).
+BAG = {"": "bag", "bag": "bag", "clue paper": "clue papers", "wood piece": "wood piece", "scroll": "scrolls",
+       "palm script": "palm script", "coin": "coins", "clue piece": "clue pieces", "rod": "rod", "lamp": "lamp",
+       "box": "box"}
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 6) + shell(l1, SPEC["challenges"])
+cap = items_looked_at(intro(own, 6), 6, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
