@@ -4188,12 +4188,13 @@ def _paper_item(spec, name):
     return next((e["item"] for e in spec.d["examine"] if e["view"] == view), None)
 
 
-def hint_cards(spec, overrides=None, every_room=True, item_rooms=False):
+def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=None):
     """{hint number: HintCard} of every hint button the level's tables name. A lock or panel with no
     clue flag opens on its code alone: its card carries the code. `every_room`: a socket's card names
     every room its items come from (else the first item's, which sends a player to one room of
     several). `item_rooms`: a lock's card whose code an item's view shows names the room that item
-    is found in ("item_from"), not the item alone."""
+    is found in ("item_from"), not the item alone. `shown` {hint number: view}: the hint buttons the
+    level's own code shows, which no table ties to a view: each gets the card of its view."""
     flags, out = _flag_places(spec), {}
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     # A view may hold several socket sets (places opening in rounds) and drops beside them: its card
@@ -4206,7 +4207,12 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False):
         drops.setdefault(d["view"], []).append(d)
     skips = {s["view"]: s for s in spec.d["skippable"]}
     gates = {g["view"]: g for g in spec.d["gates"].values()}
-    for h, views in hint_places(spec).items():
+    places = hint_places(spec)
+    for h, view in (shown or {}).items():
+        if h in places:  # one number, two cards: the button would open the other view's
+            raise ValueError(f"hint {h} of {view} is the tables' hint of {places[h]}")
+        places[h] = [view]
+    for h, views in places.items():
         zooms = [v for v in views if v.startswith("zoom")] or views
         out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)
     for h, fields in (overrides or {}).items():
@@ -4235,19 +4241,20 @@ def unarmed_waits(spec, cards=None):
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
-        elif card.kind == "item" and card.items and item_room(spec, card.items[0]):
+        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
             out[view] = ("item", item_room(spec, card.items[0]))
     return out
 
 
 def unarmed_signs(w, waits, width=360):
     """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
-    `width` wide, and their 17 texts each: {symbol: texts} for the caption table."""
+    `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
+    so it stands on the player's language wherever it shows, whatever the level's code translates."""
     import caption_blocks
     texts = {}
     for sort, room in sorted(set(waits.values())):
         sym = unarmed_symbol(sort, room)
-        w(f"symbol {sym} languages autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
 
@@ -4635,13 +4642,14 @@ def hint_captions(cards):
 
 
 def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, marks=None, every_room=True,
-               item_rooms=False):
+               item_rooms=False, shown=None):
     """A generator's hint panel at once: (the writer of HintPics for play_symbols' `hints` or a
     direct call, its captions {key: 17 texts}); `icons[caps[item]]` is an item's icon, `frames`
     the panel's frame count (at least the highest hint); `toggle` the symbol of the boards' goal
     toggle, written before HintPics, which the goal cards show; `marks` the items' own marks
-    (item_frames'), drawn on the items the cards show; `every_room` and `item_rooms` as hint_cards'."""
-    cards = hint_cards(spec, overrides, every_room, item_rooms)
+    (item_frames'), drawn on the items the cards show; `every_room`, `item_rooms` and `shown` as
+    hint_cards'."""
+    cards = hint_cards(spec, overrides, every_room, item_rooms, shown)
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)

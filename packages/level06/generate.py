@@ -9,12 +9,19 @@ import level_art  # noqa: E402
 # what each hot-spot is drawn as, the clues' words.
 SPEC, CAP, _ = level_art.opening(6)
 NITEMS = len(CAP) - 1
-ICON = {"": "StIconCoin", "rope": "StIconBelt", "clue paper": "StIconScroll", "wood piece": "StIconTool",
+# Each kind of item its own icon: things that do different jobs never look alike in the bag.
+ICON = {"": "StIconCoin", "rope": "StIconRope", "clue paper": "StIconPaper", "wood piece": "StIconPlank",
         "symbol": "StIconSymbol", "scroll": "StIconScroll", "palm script": "StIconScroll", "key": "StIconKey",
-        "lever": "StIconTool", "bag": "StIconBell", "coin": "StIconCoin", "clue piece": "StIconStone",
-        "pot": "StIconFlask", "rod": "StIconTool", "iron ball": "StIconBall", "lamp": "StIconFlask",
-        "box": "StIconBell", "ball": "StIconBall", "star": "StIconGem", "puzzle piece": "StIconStone",
+        "lever": "StIconLever", "bag": "StIconCloth", "coin": "StIconCoin", "clue piece": "StIconStone",
+        "pot": "StIconPot", "rod": "StIconStick", "iron ball": "StIconBall", "lamp": "StIconFire",
+        "box": "StIconBox", "ball": "StIconBall", "star": "StIconStar", "puzzle piece": "StIconPuzzlepiece",
         "diamond": "StIconGem"}
+# The palm script and the iron ball share an icon with the scrolls and the balls: each carries a
+# mark of its own.
+MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] in ("palm script", "iron ball")], apart=True)
+# (Items 1 and 4, of no caption, lie where no play reaches.)
+CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS) if "" not in g]
+assert not CLASHES, CLASHES
 
 # The scenes: room name, hot-spots (close-up: what it is, drawn as), navigation, item pictures, copies.
 SCENES = {
@@ -96,59 +103,97 @@ PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
 HINTS = SPEC.hint_buttons()
 HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
+# The second torch and room 7's symbol slot wait for an item no view names: each has a hint of the
+# art's own, whose card draws that item beside its place and names the room it comes from.
+HINTS.update({40: "mcHint_31", 30: "mcHint_30"})
+# The maze's card: its own goal, each numbered gold block onto the green place of its number, and
+# how a block moves.
+MAZE_WORDS = [
+    "Tap a block, then an arrow: it slides until it meets something. Each gold block goes on the green place of its number.",
+    "انقر كتلة ثم سهمًا: تنزلق حتى تصطدم بشيء. كل كتلة ذهبية تذهب إلى المكان الأخضر الذي يحمل رقمها.",
+    "Tryk på en blok og så en pil: den glider, til den rammer noget. Hver guldblok skal på det grønne felt med dens tal.",
+    "Touchez un bloc puis une flèche : il glisse jusqu'à heurter quelque chose. Chaque bloc doré va sur la case verte de son numéro.",
+    "Tippe einen Block, dann einen Pfeil: Er gleitet, bis er anstößt. Jeder goldene Block gehört auf das grüne Feld seiner Zahl.",
+    "Πάτα ένα τουβλάκι και μετά ένα βέλος: γλιστρά μέχρι να χτυπήσει κάτι. Κάθε χρυσό πάει στην πράσινη θέση του αριθμού του.",
+    "Tocca un blocco, poi una freccia: scivola finché urta qualcosa. Ogni blocco d'oro va sulla casella verde del suo numero.",
+    "ブロックを押してから矢印を押すと、何かに当たるまで滑る。金のブロックは同じ番号の緑の場所へ。",
+    "블록을 누른 뒤 화살표를 누르면 무언가에 닿을 때까지 미끄러져요. 금색 블록은 같은 번호의 초록 자리로.",
+    "Ketik blok, kemudian anak panah: ia meluncur hingga terlanggar sesuatu. Setiap blok emas ke tempat hijau bernombor sama.",
+    "Dotknij klocka, potem strzałki: sunie, aż w coś uderzy. Każdy złoty klocek na zielone pole ze swoim numerem.",
+    "Toque num bloco e depois numa seta: ele desliza até bater em algo. Cada bloco dourado vai para a casa verde do seu número.",
+    "Нажмите на блок, затем на стрелку: он скользит, пока не упрётся. Каждый золотой блок — на зелёное место со своим номером.",
+    "Toca un bloque y luego una flecha: se desliza hasta chocar con algo. Cada bloque dorado va a la casilla verde de su número.",
+    "Tryck på ett block och sedan en pil: det glider tills det stöter i något. Varje guldblock ska på den gröna rutan med dess tal.",
+    "Bir bloğa, sonra bir oka dokun: bir şeye çarpana dek kayar. Her altın blok kendi numaralı yeşil yerine gider.",
+    "Chạm một khối rồi một mũi tên: nó trượt tới khi chạm vật gì. Mỗi khối vàng vào ô xanh có cùng số."]
 NHINTS = SPEC.hint_numbers()[-1]
+# Each lock whose code a carving gives shares a sign with that carving (on the lock in its room,
+# on both close-ups and on the lock's card), and the carving's words name the lock's room: two
+# lock boxes of one room are told apart by their signs.
+CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
+PAIR_SIGN = {}
+for clue, lock, sign in zip(CLUE_LOCK, CLUE_LOCK.values(), ("moon", "star", "eye", "cup", "fish")):
+    PAIR_SIGN[clue] = PAIR_SIGN[lock] = sign
+CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
+                                                                             texts=MAZE_WORDS),
+                  **{level_art.number(HINTS[z], "mcHint_"): dict(sign=PAIR_SIGN[z]) for z in CLUE_LOCK.values()},
+                  # The locks and pads whose code an item's view gives (the level's code sets
+                  # their flag there): the item, and the room it is found in.
+                  **{level_art.number(HINTS[z], "mcHint_"): dict(kind="item_from", items=[f],
+                                                                 room=level_art.item_room(SPEC, f))
+                     for z, f in ((24, 19), (29, 22), (37, 26), (45, 42))},
+                  # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
+                  30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32}))}
+# The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
+# which no table ties to a view: each opens the card of what its view takes.
+SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30)}, 27: "main1"}
 # The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
 # of a code in four (as its number) it is.
-CLUE_WORDS = {3: "moon box", 5: "symbol box", 15: "moon box", 25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
-              46: "ball box", 47: "ball box"}
+CLUE_WORDS = {25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
+              **{clue: f"lock{level_art.room_of(SPEC, f'zoom{lock}')}" for clue, lock in CLUE_LOCK.items()}}
+LOCK_IN_ROOM = ["For the lock box with this sign, in {}.", "لصندوق القفل الذي يحمل هذه العلامة، في {}.",
+                "Til låseskrinet med dette tegn, i {}.", "Pour le coffret qui porte ce signe : {}.",
+                "Für die Schlosskiste mit diesem Zeichen, in {}.", "Για το κουτί με αυτό το σύμβολο: {}.",
+                "Per lo scrigno con questo segno: {}.", "この印のある錠箱へ：{}。", "이 표시가 있는 자물쇠 상자: {}.",
+                "Untuk peti berkunci bertanda ini, di {}.", "Do skrzynki z tym znakiem: {}.",
+                "Para a caixa trancada com este sinal: {}.", "Для ларца с этим знаком: {}.",
+                "Para la caja con este signo: {}.", "Till låsskrinet med det här tecknet, i {}.",
+                "Bu işaretli kilitli kutu için: {}.", "Cho hộp khóa có dấu này, ở {}."]
 SAYS = {
-    "moon box": ["lock box of the moon chamber", "صندوق القفل في حجرة القمر", "låseskrinet i månekammeret",
-                 "le coffret de la chambre de la lune", "die Schlosskiste der Mondkammer",
-                 "το κλειδωμένο κουτί της αίθουσας της σελήνης", "lo scrigno della camera della luna", "月の間の錠箱",
-                 "달의 방의 자물쇠 상자", "peti berkunci bilik bulan", "skrzynka z zamkiem w komnacie księżyca",
-                 "a caixa trancada da câmara da lua", "запертый ларец лунного зала",
-                 "la caja con cerradura de la cámara de la luna", "låsskrinet i månkammaren", "ay odasının kilitli kutusu",
-                 "hộp khóa của phòng mặt trăng"],
-    "symbol box": ["lock box of the symbol hall", "صندوق القفل في قاعة الرموز", "låseskrinet i symbolhallen",
-                   "le coffret de la salle des symboles", "die Schlosskiste der Zeichenhalle",
-                   "το κλειδωμένο κουτί της αίθουσας των συμβόλων", "lo scrigno della sala dei simboli", "記号の間の錠箱",
-                   "기호의 방의 자물쇠 상자", "peti berkunci dewan simbol", "skrzynka z zamkiem w sali symboli",
-                   "a caixa trancada do salão dos símbolos", "запертый ларец зала символов",
-                   "la caja con cerradura de la sala de los símbolos", "låsskrinet i symbolsalen",
-                   "semboller salonunun kilitli kutusu", "hộp khóa của sảnh biểu tượng"],
-    "ball box": ["lock box by the balls", "صندوق القفل بجانب الكرات", "låseskrinet ved kuglerne", "le coffret près des boules",
-                 "die Schlosskiste bei den Kugeln", "το κλειδωμένο κουτί δίπλα στις μπάλες", "lo scrigno accanto alle sfere",
-                 "玉のそばの錠箱", "공 옆의 자물쇠 상자", "peti berkunci di sebelah bola", "skrzynka z zamkiem przy kulach",
-                 "a caixa trancada junto às bolas", "запертый ларец у шаров", "la caja con cerradura junto a las bolas",
-                 "låsskrinet vid kulorna", "topların yanındaki kilitli kutu", "hộp khóa cạnh những quả bóng"],
-    "clue lock": ["a clue piece: the sign of the lock", "قطعة دليل: رمز القفل", "en ledetråd: låsens tegn",
-                  "un indice : le signe de la serrure", "ein Hinweis: das Zeichen des Schlosses",
-                  "ένα στοιχείο: το σύμβολο της κλειδαριάς", "un indizio: il segno della serratura", "手がかり：錠の印",
-                  "단서 조각: 자물쇠의 표시", "petunjuk: tanda kunci", "wskazówka: znak zamka", "uma pista: o sinal da fechadura",
-                  "подсказка: знак замка", "una pista: el signo de la cerradura", "en ledtråd: låsets tecken",
-                  "bir ipucu: kilidin işareti", "một manh mối: dấu hiệu của ổ khóa"],
-    "rod": ["a rod: the button stone of the torch hall", "عصا: حجر الزر في قاعة المشاعل", "en stang: knapstenen i faklehallen",
-            "une tige : la pierre-bouton de la salle des torches", "ein Stab: der Knopfstein der Fackelhalle",
-            "μια ράβδος: η πέτρα-κουμπί της αίθουσας των πυρσών", "un'asta: la pietra pulsante della sala delle torce",
-            "棒：たいまつの間のボタン石", "막대: 횃불의 방의 버튼 돌", "sebatang rod: batu butang dewan obor",
-            "pręt: kamienny przycisk sali pochodni", "uma vara: a pedra-botão do salão das tochas",
-            "стержень: каменная кнопка зала факелов", "una vara: la piedra botón de la sala de las antorchas",
-            "en stav: knappstenen i fackelsalen", "bir çubuk: meşale salonunun düğme taşı",
-            "một cây gậy: viên đá nút của sảnh đuốc"],
-    "clue star": ["a clue piece: the buttons of the star chamber", "قطعة دليل: أزرار حجرة النجوم",
-                  "en ledetråd: knapperne i stjernekammeret", "un indice : les boutons de la chambre des étoiles",
-                  "ein Hinweis: die Knöpfe der Sternenkammer", "ένα στοιχείο: τα κουμπιά της αίθουσας των αστεριών",
-                  "un indizio: i pulsanti della camera delle stelle", "手がかり：星の間のボタン", "단서 조각: 별의 방의 버튼",
-                  "petunjuk: butang-butang bilik bintang", "wskazówka: przyciski komnaty gwiazd",
-                  "uma pista: os botões da câmara das estrelas", "подсказка: кнопки звёздного зала",
-                  "una pista: los botones de la cámara de las estrellas", "en ledtråd: knapparna i stjärnkammaren",
-                  "bir ipucu: yıldız odasının düğmeleri", "một manh mối: các nút của phòng ngôi sao"],
     "blocks": ["the blocks go home", "الكتل تعود إلى مكانها", "blokkene går hjem", "les blocs rentrent chez eux",
                "die Blöcke gehen heim", "τα τουβλάκια γυρίζουν σπίτι", "i blocchi tornano a casa", "ブロックは元の場所へ",
                "블록은 제자리로", "blok-blok pulang ke tempatnya", "klocki wracają na miejsce", "os blocos voltam para casa",
                "блоки возвращаются на место", "los bloques vuelven a casa", "blocken går hem", "bloklar yerine döner",
                "các khối trở về chỗ cũ"],
 }
+from caption_blocks import ROOM  # noqa: E402
+for n in {level_art.room_of(SPEC, f"zoom{lock}") for lock in CLUE_LOCK.values()}:
+    SAYS[f"lock{n}"] = [t.format(r.format(n)) for t, r in zip(LOCK_IN_ROOM, ROOM)]
+# What the clue pieces and the rod give, by the room of what they open (zoom29's lock box, the
+# button stones of zoom37 and zoom45).
+ITEM_SAYS = {
+    "clue lock": (29, ["The code of the lock box in {}.", "رمز صندوق القفل في {}.", "Koden til låseskrinet i {}.",
+                       "Le code du coffret : {}.", "Der Code der Schlosskiste in {}.", "Ο κωδικός του κουτιού: {}.",
+                       "Il codice dello scrigno: {}.", "{}の錠箱の番号。", "{}의 자물쇠 상자 번호.",
+                       "Kod peti berkunci di {}.", "Kod skrzynki z zamkiem: {}.", "O código da caixa trancada: {}.",
+                       "Код ларца: {}.", "El código de la caja: {}.", "Koden till låsskrinet i {}.",
+                       "Kilitli kutunun kodu: {}.", "Mã của hộp khóa ở {}."]),
+    "rod": (37, ["The order for the button stone in {}.", "ترتيب حجر الأزرار في {}.", "Rækkefølgen til knapstenen i {}.",
+                 "L'ordre de la pierre à boutons : {}.", "Die Reihenfolge für den Knopfstein in {}.",
+                 "Η σειρά για την πέτρα με τα κουμπιά: {}.", "L'ordine per la pietra dei pulsanti: {}.",
+                 "{}のボタン石の順番。", "{}의 버튼 돌 순서.", "Urutan untuk batu butang di {}.",
+                 "Kolejność dla kamienia z przyciskami: {}.", "A ordem da pedra de botões: {}.",
+                 "Порядок для камня с кнопками: {}.", "El orden de la piedra de botones: {}.",
+                 "Ordningen för knappstenen i {}.", "Düğme taşının sırası: {}.", "Thứ tự cho đá nút ở {}."]),
+    "clue star": (45, ["For the button wall in {}.", "لجدار الأزرار في {}.", "Til knapvæggen i {}.",
+                       "Pour le mur à boutons : {}.", "Für die Knopfwand in {}.", "Για τον τοίχο με τα κουμπιά: {}.",
+                       "Per il muro dei pulsanti: {}.", "{}のボタンの壁へ。", "{}의 버튼 벽용.",
+                       "Untuk dinding butang di {}.", "Do ściany z przyciskami: {}.", "Para a parede de botões: {}.",
+                       "Для стены с кнопками: {}.", "Para el muro de botones: {}.", "Till knappväggen i {}.",
+                       "Düğme duvarı için: {}.", "Cho bức tường nút ở {}."])}
+for key, (z, texts) in ITEM_SAYS.items():
+    n = level_art.room_of(SPEC, f"zoom{z}")
+    SAYS[key] = [t.format(r.format(n)) for t, r in zip(texts, ROOM)]
 SAID = {}  # caption key -> the saying it shows
 CLUES = {z: (CLUE_WORDS[z], [int(d) for d in text.split()]) for z, text in SPEC.clues().items()}
 # The four views of zoom33's code give a part each, in its place.
@@ -157,7 +202,8 @@ PART = level_art.shared_parts(SPEC.clues(numbered=True))
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # The four coins of iner8 to iner11 give a digit each of zoom24's code; the clue piece of iner12
 # shows zoom29's; the scroll of iner17 the twelve wheels of zoom56 in order.
-COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of("puz24").split())))
+COIN_LOCK = 24
+COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of(f"puz{COIN_LOCK}").split())))
 ZOOM_SCENE = {}
 for s, (_, spots, _, _, copies) in SCENES.items():
     for sp in spots:
@@ -169,7 +215,7 @@ def w(s=""): out.append(s)
 from functools import partial
 # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
 # shows nothing.
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, blank_first=True, marks=MARKS)
 
 digits = partial(level_art.digits, w)
 
@@ -180,9 +226,8 @@ beside this file (generate.py); edit that and re-run it.
   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the
   fire, main12 the second gap (trap), main10, main11, main13 the lower halls, main14 the ending,
   main15 the intro. Platforms of the gaps: 30 frames; the man's labels a7:1, a1:35 .. a6:85, a8:95.""")
-level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor StIconCoin "
-                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone "
-                             "StIconKey StIconFlask StIconBell",
+level_art.package_uses(w, 6, "StDoorway StTorch StPillar StPanel StChest StNiche StLever StPedestal StDoor "
+                             + " ".join(sorted(set(ICON.values()))),
                              ["bgloop tone=204 ms=2000 volume=0.3", "pr6start tone=240 ms=1500 volume=0.5",
                               "voice6 tone=250 ms=3000 volume=0.5"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
@@ -198,8 +243,12 @@ level_art.title_word(w)
 level_art.word_symbol(w, "SayWord", 300, 26, "radius=6 fill=#2B2116 alpha=0.6")
 level_art.word_symbol(w, "PaperWord", 220, 30, level_art.ON_PAPER)
 level_art.word_symbol(w, "WideWord", 400, 30, "fill=#2B2116 alpha=0")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
+                                             shown=SHOWN_HINTS)
 HINT_PICS(w)
+# A lock or pad waiting for its clue says, under it, where the clue lies.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w("  text q x=0 y=10 w=40 align=center colour=#2B2116 bold noinput \"?\"")
@@ -211,26 +260,27 @@ w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
-# zoom14's clue: opened, a slip under the lock button gives the twenty wheels of its lock, five a row.
+# zoom14's clue: opened, a slip under the lock button (clear of its word) gives the twenty wheels of its lock, five a row.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
-w("    shape _ rect x=-40 y=140 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
+w("    shape _ rect x=-40 y=182 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
 LONG = SPEC.answer_of("puz14").split()
 ROWS = [" ".join(LONG[r:r + 5]) for r in range(0, len(LONG), 5)]
 for r, (row, part) in enumerate(zip(ROWS, level_art.code_parts(ROWS))):
-    w(f"    text code{r + 1} x=-30 y={146 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
+    w(f"    text code{r + 1} x=-30 y={188 + 25 * r} w=160 h=22 size=14 bold colour=#2B2116 align=center noinput "
       f"shows=\"{part}\" \"{row}\"")
 # Gold drums with large dark numbers, to read on a phone.
 digits("Wheel", 21, "shape=rect w=30 h=44 radius=4 fill=#E8C060 shade=#B08A3A line=#5A3E14 linewidth=1", 30, 44, 18,
        text_h=26)
 digits("SmallWheel", 8, "shape=rect w=12 h=22 radius=2 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 12, 22, 9)
-w("symbol LockButton frames=2 autoplay=no labels=shut:1,open:2 shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
-w("  shape hole ellipse x=24 y=8 w=12 h=14 fill=#2B2116 noinput on=1")
-w("  shape _ rect x=27 y=18 w=6 h=12 fill=#2B2116 noinput on=1")
-w("  shape _ rect x=10 y=16 w=40 h=8 radius=3 fill=#2E9C74 noinput on=2")
+# The lock button: a tick with "Open" under it, the thing to press once the wheels are set (a
+# keyhole read as wanting a key).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
 w("symbol Progress frames=40 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
 for f in range(2, 41):
     w(f"  frame {f}")
@@ -337,25 +387,37 @@ def p68(copy):
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
 puz(69, "diamond socket", 10, "a1:1", lambda: w("  shape gem poly x=0 y=0 points=130,150;150,110;170,150;150,190 fill=#7FD8F0 noinput span=2..10"))
+def light_button(frame):
+    """The press that lights a torch, on its frame: a flame large on the button, not a small sign."""
+    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\" {BTN} span={frame}..{frame}")
+    w(f"  place _ StIconFire x=200 y=65 noinput span={frame}..{frame}")
+
+
 # The torches: a lever or key in, then the press on hit1 that lights the flame.
-def torch(frames, labels, wheels):
+def torch(frames, labels, wheels, item):
     def b():
         w("  shape hit rect x=40 y=120 w=60 h=60 radius=6 fill=#2B2116")
-        w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN}".replace("bold", "bold") + f" span={labels['press']}..{labels['press']}")
+        # What was put in stands in its hole from then on.
+        w(f"  place _ Item frame={item} stop x=48 y=128 noinput span=2..{frames}")
+        light_button(labels['press'])
         w(f"  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span={labels['press'] + 1}..{frames}")
         if wheels:
             w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
     return b
-def torchsym(n, frames, labs, press, wheels=False):
+def torchsym(n, frames, labs, press, item, wheels=False):
     labels = {"press": press}
-    puz(n, "torch", frames, labs, torch(frames, labels, wheels))
-torchsym(38, 12, "a2:6", 6)
-torchsym(40, 24, "a1:1,a2:19", 19)
+    puz(n, "torch", frames, labs, torch(frames, labels, wheels, item))
+# Either lever fits the first torch; both are drawn alike.
+torchsym(38, 12, "a2:6", 6, 27)
+torchsym(40, 24, "a1:1,a2:19", 19, 23)
 # puz41: the symbol at a1, the lock at a2 (frame 2), the lever at a3 (13), the press at a4 (14).
 def p41():
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
+    # The symbol set in beside the lever's hole from the lock on; the lever in it from its press.
+    w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
+    w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
-    w(f"  button hit1 x=180 y=60 w=80 h=50 label=\"\u2600\" {BTN} span=14..14")
+    light_button(14)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
 puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
 # puz42: eight marks to cut; puz43: one press.
@@ -392,10 +454,22 @@ w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput 
 # Boards of the skippable puzzles.
 w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9C7F55 shade=#7A4C28 line=#4A2E18 linewidth=1")
 w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
-w("symbol GoalBlock autoplay=no shape=rect w=40 h=40 radius=4 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=1")
-w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 noinput")
-w("symbol Target autoplay=no shape=rect w=40 h=40 radius=4 fill=#2E9C74 alpha=0.5")
-w("  shape hit1 rect x=15 y=15 w=10 h=10 fill=#2E9C74 noinput")
+# The four blocks that go home and their places: each gold block carries the number of the green
+# place it must stand on (block 8 on place 1, 9 on 2, 5 on 3, 11 on 4), so which goes where reads.
+GOAL_PLACE = {8: 1, 9: 2, 5: 3, 11: 4}
+for k in range(1, 5):
+    w(f"symbol GoalBlock{k} autoplay=no shape=rect w=40 h=40 radius=4 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 "
+      "linewidth=1")
+    w("  shape hit rect x=15 y=15 w=10 h=10 fill=#4A2E18 alpha=0 noinput")
+    w(f"  text _ x=0 y=8 w=40 h=24 size=20 bold colour=#2B2116 align=center noinput \"{k}\"")
+    w(f"symbol Target{k} autoplay=no shape=rect w=40 h=40 radius=4 fill=#2E9C74 alpha=0.5")
+    w("  shape hit1 rect x=15 y=15 w=10 h=10 fill=#2E9C74 alpha=0 noinput")
+    w(f"  text _ x=0 y=8 w=40 h=24 size=20 bold colour=#F4E6C0 align=center noinput \"{k}\"")
+# The maze's card: a numbered gold block, the arrow, the green place of its number.
+w("symbol Goal61 autoplay=no shape=rect w=150 h=60 radius=8 fill=#3A332A")
+w("  place _ GoalBlock1 x=10 y=10 noinput")
+w("  shape _ poly x=56 y=14 points=0,9;22,9;22,0;38,16;22,32;22,23;0,23 fill=#D8AE48 noinput")
+w("  place _ Target1 x=100 y=10 noinput")
 w("symbol Arrow autoplay=no shape=ellipse w=44 h=44 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
 # The maze tray: 8 x 5 cells of 44 px (40 px blocks, 4 px gaps) inside twelve wall pieces.
 MX, MY, C = 10, 30, 44
@@ -403,7 +477,6 @@ def cell(c, r):
     return MX + 4 + C * c, MY + 4 + C * r
 BLOCKS = {1: (0, 0), 2: (2, 0), 3: (5, 0), 4: (7, 2), 5: (1, 2), 6: (4, 1), 7: (6, 3), 8: (0, 4), 9: (4, 4),
           10: (2, 3), 11: (7, 4), 12: (5, 2)}
-GOAL_BLOCKS = {8, 9, 5, 11}
 TARGETS = {1: (0, 1), 2: (4, 2), 3: (1, 0), 4: (7, 3)}
 TW, TH = 4 + 8 * C, 4 + 5 * C
 w("symbol Puz61 frames=2 autoplay=no shape=rect w=420 h=280 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
@@ -418,10 +491,10 @@ for i, (x, y, ww, hh) in enumerate(walls):
     w(f"  shape h{i + 1} rect x={x} y={y} w={ww} h={hh} fill=#4A4136 noinput span=1..1")
 for k, (c, r) in TARGETS.items():
     x, y = cell(c, r)
-    w(f"  place s{k} Target x={x} y={y} noinput span=1..1")
+    w(f"  place s{k} Target{k} x={x} y={y} noinput span=1..1")
 for k, (c, r) in BLOCKS.items():
     x, y = cell(c, r)
-    w(f"  place i{k} {'GoalBlock' if k in GOAL_BLOCKS else 'Block'} x={x} y={y} span=1..1")
+    w(f"  place i{k} {f'GoalBlock{GOAL_PLACE[k]}' if k in GOAL_PLACE else 'Block'} x={x} y={y} span=1..1")
 for d, (x, y) in enumerate([(370, 60), (376, 110), (370, 160), (370, 210)]):
     pass
 for d, (x, y) in enumerate([(372, 40), (372, 92), (372, 144), (372, 196)]):
@@ -438,13 +511,15 @@ for k, (a, b) in LINES.items():
     ax, ay = NODES[a]; bx, by = NODES[b]
     # A line as a row of dots from node to node; drawn lines glow. Its clear face, the board's
     # size, lets the kit lay it in the plate of the board's goal (level_art.board_goals).
+    # A line still to draw is a clear row of pale dots, so each of the nine reads as there and no
+    # pair of pegs without one reads as joined; a drawn one glows, larger.
     w(f"symbol Line{k} frames=2 autoplay=no shape=rect w=300 h=240 fill=#000000 alpha=0")
-    for f, col in ((1, "#4A4136"), (2, "#F2A33A")):
+    for f, col, d in ((1, "#C9B98F", 6), (2, "#F2A33A", 10)):
         w(f"  frame {f}")
-        for t in range(1, 8):
-            x = ax + 14 + (bx - ax) * t // 8
-            y = ay + 14 + (by - ay) * t // 8
-            w(f"    shape _ ellipse x={x} y={y} w=8 h=8 fill={col} noinput")
+        for t in range(1, 12):
+            x = ax + 18 - d // 2 + (bx - ax) * t // 12
+            y = ay + 18 - d // 2 + (by - ay) * t // 12
+            w(f"    shape _ ellipse x={x} y={y} w={d} h={d} fill={col} noinput")
 w("symbol Puz62 frames=12 labels=done:12 autoplay=no shape=rect w=300 h=240 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 for k in LINES:
     w(f"  place a{k} Line{k} x=0 y=0 noinput span=1..1")
@@ -533,10 +608,27 @@ def platform(sym, up):
     w("  place mc PlatformMc x=0 y=0")
     last = None
     for f in range(1, 31):
-        y = 0 if f in up else 150
+        # A stone away sinks into the pit, well under where the man stands, yet not past the pit's
+        # floor onto the room's name and the item plate at the foot.
+        y = 0 if f in up else 60
         if y != last:
             w(f"    key {f} y={y}")
             last = y
+    # Its lamp under it keeps time with it: green while the stone is up to land on, red while away.
+    down = [f for f in range(1, 31) if f not in up]
+    spans = [(a, b) for a, b in _runs(down)]
+    level_art.trap_lamp(w, 27, 22, danger=spans, frames=30)
+
+
+def _runs(frames):
+    """The (first, last) runs of consecutive frames in a sorted list."""
+    out = []
+    for f in frames:
+        if out and out[-1][1] == f - 1:
+            out[-1] = (out[-1][0], f)
+        else:
+            out.append((f, f))
+    return out
 w("symbol PlatformMc autoplay=no shape=rect w=70 h=16 radius=4 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  shape hit rect x=5 y=0 w=60 h=10 alpha=0 noinput")
 platform("PlatformWait", set(range(1, 11)) | set(range(22, 31)))      # up while it waits on frame 1
@@ -554,6 +646,54 @@ def trapclip(sym, man, evens):
     # Over the pit, clear of the item-name plate at the stage's foot.
     w(f"  button btn1 x=200 y=376 w=60 h=50 label=\"\u21b7 1\" {BTN}")
     w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # How the arrows work, and the order they take, high on the wall over the gap: nothing else in
+    # the temple shows it.
+    w("  place rules TrapWords x=40 y=60 noinput")
+    w("  shape _ rect x=40 y=136 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    for i, b in enumerate(TRAP_ORDER):
+        w(f"  text _ x={50 + 44 * i} y=142 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
+          f"\"\u21b7{b}\"")
+# The order of the arrows that carries the man across, one jump a press.
+TRAP_ORDER = "1121212"
+level_art.word_symbol(w, "TrapWords", 330, 70, "radius=6 fill=#2B2116 alpha=0.85")
+# The star's rule, under the board's left.
+level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
+STAR_WORDS = [
+    "Draw every line once, in one stroke: tap a peg, then one a line joins it to. A line twice, or a peg with no line, wipes it.",
+    "ارسم كل خط مرة واحدة بحركة واحدة: انقر وتدًا ثم وتدًا يصله به خط. خط مرتين أو وتد بلا خط يمسح الرسم.",
+    "Tegn hver linje én gang i ét strøg: tryk på en pind, så en, en linje forbinder. En linje to gange eller en pind uden linje sletter.",
+    "Tracez chaque ligne une fois, d'un trait : touchez un plot, puis un plot relié. Une ligne deux fois ou un plot sans ligne efface.",
+    "Zieh jede Linie einmal, in einem Zug: tippe einen Stift, dann einen verbundenen. Eine Linie doppelt oder ohne Linie löscht alles.",
+    "Σχεδίασε κάθε γραμμή μία φορά, μονοκονδυλιά: πάτα ένα καρφί, μετά ένα ενωμένο. Διπλή γραμμή ή καρφί χωρίς γραμμή σβήνει.",
+    "Traccia ogni linea una volta, in un tratto: tocca un piolo, poi uno collegato. Una linea due volte o un piolo senza linea cancella.",
+    "一筆で全部の線を一度ずつ：杭を押し、線でつながる杭を押す。同じ線を二度、線のない杭を押すと消える。",
+    "한 번에 모든 선을 한 번씩: 말뚝을 누르고 선으로 이어진 말뚝을 누르세요. 같은 선 두 번, 선 없는 말뚝은 지워져요.",
+    "Lukis setiap garis sekali, satu lorekan: ketik pasak, kemudian yang bersambung. Garis dua kali atau pasak tanpa garis memadam.",
+    "Narysuj każdą linię raz, jednym ciągiem: dotknij kołka, potem połączonego. Linia dwa razy lub kołek bez linii ściera.",
+    "Trace cada linha uma vez, de um traço: toque num pino, depois num ligado. Linha duas vezes ou pino sem linha apaga.",
+    "Проведите каждую линию один раз, одним росчерком: колышек, затем связанный. Линия дважды или колышек без линии стирают.",
+    "Traza cada línea una vez, de un trazo: toca una clavija, luego una unida. Una línea dos veces o sin línea lo borra.",
+    "Dra varje linje en gång, i ett drag: tryck på en pinne, sedan en som är förbunden. En linje två gånger eller utan linje raderar.",
+    "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
+    "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
+TRAP_WORDS = [
+    "Each press jumps to the next stone. Press the arrows in this order, and only when the next stone's lamp is green.",
+    "كل ضغطة تقفز إلى الحجر التالي. اضغط الأسهم بهذا الترتيب، وفقط حين يكون مصباح الحجر التالي أخضر.",
+    "Hvert tryk hopper til næste sten. Tryk på pilene i denne rækkefølge, og kun når næste stens lampe er grøn.",
+    "Chaque appui saute sur la pierre suivante. Touchez les flèches dans cet ordre, quand la lampe de la suivante est verte.",
+    "Jeder Druck springt auf den nächsten Stein. Drücke die Pfeile in dieser Reihenfolge, nur wenn seine Lampe grün ist.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα. Πάτα τα βέλη με αυτή τη σειρά, μόνο όταν η λάμπα της είναι πράσινη.",
+    "Ogni pressione salta sulla pietra seguente. Premi le frecce in quest'ordine, solo quando la sua lampada è verde.",
+    "押すたびに次の石へ跳ぶ。この順に矢印を押す。次の石のランプが緑のときだけ。",
+    "누를 때마다 다음 돌로 뛰어요. 이 순서로 화살표를 누르되, 다음 돌의 등이 초록일 때만.",
+    "Setiap tekanan melompat ke batu seterusnya. Tekan anak panah mengikut urutan ini, hanya bila lampunya hijau.",
+    "Każde naciśnięcie to skok na następny kamień. Naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona.",
+    "Cada toque salta para a pedra seguinte. Toque nas setas nesta ordem, só quando a lâmpada dela estiver verde.",
+    "Каждое нажатие — прыжок на следующий камень. Жмите стрелки в этом порядке, когда его лампа зелёная.",
+    "Cada toque salta a la piedra siguiente. Pulsa las flechas en este orden, solo cuando su lámpara esté verde.",
+    "Varje tryck hoppar till nästa sten. Tryck på pilarna i den här ordningen, bara när dess lampa är grön.",
+    "Her basış bir sonraki taşa zıplar. Okları bu sırayla, yalnızca onun lambası yeşilken bas.",
+    "Mỗi lần bấm nhảy sang đá kế tiếp. Bấm các mũi tên theo thứ tự này, chỉ khi đèn của đá kế xanh."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
@@ -619,7 +759,8 @@ for s in range(1, 16):
             level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
-        w(f"    place {panel} LifePanel x=200 y=120 hidden")
+        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed.
+        w(f"    place {panel} LifePanel x=170 y=270 hidden")
         continue
     if s == 9:
         w("    place _ StTorch x=150 y=100 noinput")
@@ -645,7 +786,10 @@ for s in range(1, 16):
     for name in names:
         level_art.room_spot(w, name, SYM[name], at[name],
                             shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200)
-    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names])
+    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names if level_art.number(n, "zoom") not in PAIR_SIGN])
+    for n in names:
+        if level_art.number(n, "zoom") in PAIR_SIGN:
+            level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], SYM[n], at[n])
     for nw in nav:
         name, what = nw.split(":")
         x = 620 if what in ("on", "fire") else 20
@@ -680,6 +824,8 @@ for z in range(1, 71):
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
+    if z in PAIR_SIGN:
+        level_art.sign_plate(w, PAIR_SIGN[z], y=110)
     if z in CLUES:
         text, code = CLUES[z]
         level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
@@ -703,6 +849,11 @@ for z in range(1, 71):
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
+    if z == COIN_LOCK:
+        # The mark the four coins that give its code bear.
+        level_art.split_mark(w, 150, 120, 46)
+    if label in WAITS:
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=200 y=66 noinput")
     if z in TAPS:
         w("    place loadMc Progress x=270 y=350")
     if z == 14:
@@ -714,6 +865,8 @@ for z in range(1, 71):
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
         if z in (62, 65):
             w("    place hint Toggle x=640 y=260")
+        if z == 62:
+            w("    place rules StarWords x=20 y=318 noinput")
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
@@ -721,7 +874,8 @@ for i in range(1, 19):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# The fire and the second gap hold no close-up of their own, yet are rooms the player stands in.
+level_art.room_names(w, level_art.rooms_of(SPEC) + ["main9", "main12"], lines=out)
 level_art.play_span(w, "iner18")
 w()
 # Item views: the thing examined, large.
@@ -742,7 +896,11 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
     if i == 4:
         w("  shape i1 rect x=40 y=40 w=70 h=90 fill=#7A4C28 noinput")
         w("  shape i2 rect x=130 y=40 w=70 h=90 fill=#7A4C28 noinput")
-        w("  text code x=40 y=60 w=160 h=30 size=18 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        # Both halves in: their code on a dark band across them, large, with the sign of the lock
+        # box it serves.
+        w("  shape _ rect x=30 y=64 w=180 h=40 radius=6 fill=#2B2116 alpha=0.9 noinput on=2")
+        w("  text code x=40 y=68 w=160 h=32 size=26 bold colour=#F4E6C0 align=center noinput on=2 \"3 5\"")
+        level_art.room_sign(w, PAIR_SIGN[13], 200, 8, 30, indent="  ")
     else:
         msg = {2: "blocks", 3: "2 1 2 2 1 1 2 1", 5: "6 4 8",
                6: "2 1 1 2 2", 8: "4", 9: "2", 10: "6", 11: "8", 14: "", 16: "8 5 2 7",
@@ -753,8 +911,14 @@ for i, (kind, clip, frames, labs, rw) in INER.items():
         elif msg:
             shows = COIN_PART.get(i) or (" ".join(SPEC.answer_of("puz56").split()) if i == 17 else "")
             part = f" shows=\"{shows}\"" if shows else ""
-            w(f"  text code x=10 y=70 w=220 h=24 size=13 bold colour=#2B2116 align=center noinput span=2..{frames}{part} "
-              f"\"{msg}\"")
+            if i in COIN_PART:
+                # A coin's digit stands in its place among the code's four, under the mark it
+                # shares with the lock box they open.
+                msg = " ".join(c if c != "." else "_" for c in COIN_PART[i])
+                level_art.split_mark(w, 14, 12, 30, indent="  ", suffix=f" span=2..{frames}")
+            size, high = (26, 36) if i in COIN_PART else (22, 32)
+            w(f"  text code x=10 y={82 - high // 2} w=220 h={high} size={size} bold colour=#2B2116 align=center noinput "
+              f"span=2..{frames}{part} \"{msg}\"")
     for f in rw:
         w(f"  place obj{f} Item frame={f} stop x=98 y=100 on={frames}")
 out_views = []
@@ -768,6 +932,8 @@ level_art.paintings(w)
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item let go where no target takes it says so there.
+level_art.refusal_signs(out, SPEC, 6, locks=True)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
@@ -784,14 +950,23 @@ for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
                         1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
+# The instructions' bag line names ten kinds that open: it stands on a plate two lines high.
+assert "    place inst2 InstLine x=120 y=160\n" in text
+text = text.replace("    place inst2 InstLine x=120 y=160\n", "    place inst2 InstBag x=120 y=160\n").replace(
+    "symbol InstLine languages", "symbol InstBag languages autoplay=no shape=rect w=560 h=64 radius=6 fill=#2B2116 "
+    "alpha=0.6\nsymbol InstLine languages", 1)
 sys.stdout.write(text + "\n")
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
-from caption_blocks import blocks, intro, language_lines, named_title, shell, shipped, table, worded
+from caption_blocks import blocks, intro, items_looked_at, language_lines, named_title, shell, shipped, table, worded, OPEN_WORD
+# The instructions name the items that open at a tap (the coins and clue pieces hold codes).
+BAG = {"": "bag", "bag": "bag", "clue paper": "clue papers", "wood piece": "wood piece", "scroll": "scrolls",
+       "palm script": "palm script", "coin": "coins", "clue piece": "clue pieces", "rod": "rod", "lamp": "lamp",
+       "box": "box"}
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l2 = shipped(2)
-cap = intro(own, 6) + shell(l1, SPEC["challenges"])
+cap = items_looked_at(intro(own, 6), 6, SPEC, BAG) + shell(l1, SPEC["challenges"])
 cap += [("Level6.tskip1", l1["Level1.tskip1"]), ("Level6.tskip", l1["Level1.tskip1"]),
         ("Level6.promoskip", l1["Level1.promoskip"]), ("Level6.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel.Rlife", l1["LifePanel.Rlife"]),
@@ -875,4 +1050,5 @@ for k in range(1, 12):
 TITLE = ["The Cave Temple", "معبد الكهف", "Huletemplet", "Le temple de la grotte", "Der Höhlentempel", "Ο ναός της σπηλιάς", "Il tempio della grotta", "洞窟の神殿", "동굴 신전", "Kuil Gua", "Świątynia w jaskini", "O templo da caverna", "Пещерный храм", "El templo de la cueva", "Grottemplet", "Mağara Tapınağı", "Ngôi đền hang động"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
+                                                                **{k: SAYS[t] for k, t in SAID.items()}})))

@@ -2,7 +2,8 @@
 """Every hint a level's tables name shows a card of its own in the level's committed package: the
 hint panel's frame NN draws a picture beyond the bare card and carries its own translated words
 (a clip `mcTranslationText` placed on that frame alone, worded in every language); two hints say
-the same words only where they ask the same sort of thing (items into a socket or target, a lock's
+the same words only where they ask the same sort of thing; a hint button the level's timeline
+places that no table names (its code shows it) is held to the same (items into a socket or target, a lock's
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
 the card of a lock or panel that no clue serves holds its code; a card of items to put in shows as
 many places as its target has and as many items as go in, and names every room they come from;
@@ -97,6 +98,25 @@ def rooms_named(n, h, view, rooms, frames, caps):
     return []
 
 
+# The hint buttons a level's code shows that still open a bare card, by level: theirs to mend.
+PLACED_STILL_BARE = {5: {18, 26}, 11: {36}}
+
+
+def placed_hints(lines):
+    """{hint number: [view]} of the hint buttons a level timeline's lines place, by the frame
+    label they stand on: the level's own code may show one the tables tie to no view."""
+    out, view = {}, None
+    for line in lines:
+        m = re.match(r"  frame (\S+)$", line)
+        if m:
+            view = m.group(1)
+            continue
+        m = re.match(r"\s+place mcHint_(\d+) ", line)
+        if m and view:
+            out.setdefault(int(m.group(1)), []).append(view)
+    return out
+
+
 def check_level(n, spec, pkg_text, level_art):
     s = level_art.Spec(spec, "puz")
     syms, caps = symbols(pkg_text), captions(pkg_text)
@@ -104,6 +124,10 @@ def check_level(n, spec, pkg_text, level_art):
         return [f"level {n}: no HintPics symbol"]
     frames, every = frames_of(syms["HintPics"])
     places = level_art.hint_places(s)
+    # A "?" the player can press opens its card, whether a table or the level's code shows it.
+    for h, views in placed_hints(syms.get(f"Level{n}", [])).items():
+        if h not in PLACED_STILL_BARE.get(n, ()):
+            places.setdefault(h, views)
     problems, words = [], {}
     for h in places:
         lines = frames.get(h, [])

@@ -3,7 +3,7 @@
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
 found in; a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
-overrides its lock's sign; each sign's symbol is written once, with its 17 texts.
+overrides its lock's sign; each sign's symbol is written once, a Word, with its 17 texts.
 
     check_unarmed_signs.py REPO"""
 import sys
@@ -45,11 +45,16 @@ def checks(level_art, check):
     card = level_art.HintCard("clue", 3, view="zoom1")
     check("a level's card for the lock decides its sign",
           level_art.unarmed_waits(spec, {1: card}).get("zoom1") == ("clue", 3))
+    held = level_art.HintCard("item_from", 2, items=[7], view="zoom1")
+    check("a card naming the item that holds the code, and its room, sends the sign to that room",
+          level_art.unarmed_waits(spec, {1: held}).get("zoom1") == ("item", 2))
     out = []
     texts = level_art.unarmed_signs(out.append, {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2)})
     symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]
     check(f"one symbol per sign, translated: {symbols}",
           sorted(symbols) == ["UnarmedClue2", "UnarmedItem2"] and all(" languages " in ln for ln in out))
+    check("each sign is a Word, on the player's language wherever it shows",
+          all(" tag=Word " in ln for ln in out if ln.startswith("symbol ")))
     check("each sign has its 17 texts with the room written in",
           set(texts) == set(symbols) and all(len(t) == 17 and all("2" in x for x in t) for t in texts.values()))
 
