@@ -323,9 +323,16 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
     w(f"symbol {sym} frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
     w("  shape walker ellipse x=18 y=4 w=24 h=32 fill=#3C64B4 line=#141821 linewidth=1 noinput span=2..2")
     w(f"  place mc {walk} x=0 y=0 noinput")
-w("symbol Flame frames=45 autoplay=yes")
+# The fire burns on the frames past the last one a step counts on (the code's PATH_SAFE_LAST);
+# its lamp keeps the same time: red while it burns, amber on the last safe frames, where a press
+# begun on seeing it would come too late, green while a press counts.
+FIRE_SAFE_LAST, FIRE_FRAMES = 15, 45
+w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
-w("  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
+w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
+level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+# What the arrows do and what the lamp tells, on a plate of its own in the room.
+w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -497,6 +504,13 @@ for i, z in enumerate([43, 44, 45, 64]):
 for i, n in enumerate([50, 48, 47, 46, 45]):
     w(f"    place puzz{n} Puzz{n}Copy x={430+60*(i % 5)} y={60 + 0*i} sx=0.2 sy=0.2")
 SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
+# The path's ways between the stones, grooved in the floor under them: the main line on and back,
+# the two side stones off the middle one.
+for a, b in ((1, 2), (2, 3), (3, 6), (3, 4), (3, 5)):
+    (x0, y0), (x1, y1) = SPOTS5[a], SPOTS5[b]
+    x, y = min(x0, x1) + 30 - 5, min(y0, y1) + 20 - 5
+    w(f"    shape _ rect x={x} y={y} w={abs(x1 - x0) + 10} h={abs(y1 - y0) + 10} radius=5 fill=#5A4A36 "
+      "line=#3A2E22 linewidth=1 noinput")
 for k, (x, y) in SPOTS5.items():
     sym = "Spot3" if k == 3 else "Spot6" if k == 6 else "Spot"
     w(f"    place q{k} {sym} x={x} y={y}")
@@ -518,6 +532,7 @@ for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520,
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
 nav_button("main3", 20)
 w("    place ghint HintToggle x=160 y=424")
+w("    place firewords FireWords x=538 y=112 noinput")
 w("    place txt LifePanel x=300 y=120 hidden")
 for s in (6, 7):
     scene(s)
@@ -590,15 +605,35 @@ from caption_blocks import blocks, intro, named_title, shell, shipped, table, wo
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l4 = shipped(4)
-HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
-    ("english","Walk while the fire is low."),("arabic","امشِ عندما تخفت النار."),
-    ("danish","Gå, mens ilden er lav."),("french","Avance quand le feu est bas."),
-    ("german","Geh, wenn das Feuer niedrig ist."),("greek","Περπάτα όταν η φωτιά είναι χαμηλή."),
-    ("italian","Cammina quando il fuoco è basso."),("japanese","火が弱いときに進もう。"),
-    ("korean","불이 약할 때 걸어가세요."),("malay","Berjalan ketika api rendah."),
-    ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
-    ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
-    ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
+LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
+# The hint toggle of the fire path: when to step (the fire's lamp).
+HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
+    "Step while the lamp is green.", "تقدّم والمصباح أخضر.", "Gå, mens lampen er grøn.",
+    "Avancez quand la lampe est verte.", "Geh, solange die Lampe grün ist.", "Προχώρα όσο η λάμπα είναι πράσινη.",
+    "Avanza quando la lampada è verde.", "ランプが緑の間に進もう。", "등이 초록일 때 나아가세요.",
+    "Melangkah ketika lampu hijau.", "Idź, gdy lampka jest zielona.", "Avance enquanto a lâmpada está verde.",
+    "Иди, пока лампа зелёная.", "Avanza mientras la lámpara está verde.", "Gå medan lampan är grön.",
+    "Lamba yeşilken ilerle.", "Hãy bước khi đèn xanh."])]
+# The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
+FIRE_WORDS = [
+    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
+    "▶ إلى الأمام، ◀ إلى الخلف؛ ▲ ▼ من الحجر الأوسط إلى الحجرين الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
+    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Tryk, mens lampen er grøn; rav: vent; rød: ild.",
+    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Appuyez quand la lampe est verte ; ambre : attendez ; rouge : feu.",
+    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Drück, solange die Lampe grün ist; gelb: warte; rot: Feuer.",
+    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Πάτα όσο η λάμπα είναι πράσινη· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
+    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Premi quando la lampada è verde; ambra: aspetta; rosso: fuoco.",
+    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。ランプが緑の間に押そう。黄：待て。赤：火。",
+    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 등이 초록일 때 누르세요. 주황: 기다려요. 빨강: 불.",
+    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Tekan ketika lampu hijau; jingga: tunggu; merah: api.",
+    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Naciskaj, gdy lampka jest zielona; bursztyn: czekaj; czerwień: ogień.",
+    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Toque com a lâmpada verde; âmbar: espere; vermelho: fogo.",
+    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Жми, пока лампа зелёная; жёлтая: жди; красная: огонь.",
+    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Pulsa con la lámpara verde; ámbar: espera; rojo: fuego.",
+    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
+    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
+    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
 cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
@@ -613,4 +648,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS})))

@@ -75,6 +75,32 @@ expect game1.gameMc.q1 frame 2
 )"));
 }
 
+// What the player reads the fire path by: the fire drawn only on the frames a step fails on, and a
+// stone the walker has left bare of its walk's mark, after a step and after a try again.
+TEST_F(Level09Test, TheFireBurnsExactlyWhenAStepFailsAndAStoneLeftIsBare) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+wait-until game1.gameMc.s1 frame 2..8 within 3000
+expect game1.gameMc.s1.fire visible no
+expect game1.gameMc.s2.fire visible no
+tap game1.gameMc.n1
+wait 600
+expect game1.gameMc.txt visible no
+expect game1.gameMc.q2 frame 2
+expect game1.gameMc.q1.mc.step visible no
+wait-until game1.gameMc.s1 frame 17..40 within 3000
+expect game1.gameMc.s1.fire visible yes
+expect game1.gameMc.s2.fire visible yes
+tap game1.gameMc.n1
+expect game1.gameMc.txt visible yes
+tap game1.gameMc.txt.tryagain
+expect game1.gameMc.q1 frame 2
+expect game1.gameMc.q1.mc.step visible no
+)"));
+}
+
 TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {
   save().setCount("gtrapcount1", 2);
   go("main10");
