@@ -72,6 +72,12 @@ TAP_ANSWERS = {n: "".join(t["answer"].split("q")) for n, t in SPEC.taps().items(
 # lock (zoom30 to zoom33 lock 34's, zoom72 and zoom73 lock 74's), recorded in its place.
 VIEW_CLUES = SPEC.clues(numbered=True)
 VIEW_PART = level_art.shared_parts(VIEW_CLUES)
+# A share is written in its place in the whole ("- 5 - -"), so the order of the pieces shows.
+IN_PLACE = {}
+for lock in {n for n, _ in VIEW_CLUES.values()}:
+    zs = sorted(z for z, (n, _) in VIEW_CLUES.items() if n == lock)
+    if len(zs) > 1:
+        IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 # The clips whose end is a clue show what it gives: zoom28's switches (lock 29), zoom35's slot
 # (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
@@ -393,20 +399,30 @@ for k, a, b in level_art.cue_spans(CUES, 4900):
 # Subtitles as wide as the picture lets a sentence run.
 for k in (1, 2, 3):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol InPaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-# Rolled up, the paper shows its two rolls; unrolled, its ink.
-for x in (0, 216):
-    w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
-w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
-w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
-# Opened, the papers that are a clue show it in their ink.
-for i, clue in INER_CLUE.items():
-    if i in PAPERS:
-        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-        for x in (0, 216):
-            w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
+# Opened, every paper shows what it holds: the code of the lock it is the clue of; item 25's, the
+# fifth clue of lock 34, the four tablets that give that code, each over the place its piece takes;
+# item 30's, which wakes the tile wheel, the wheel as it must end (its goal plate).
+def paper_tablets():
+    for k in range(4):
+        x = 36 + 44 * k
+        w(f"  shape _ poly x={x} y=34 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
+          "linewidth=2 noinput on=10")
+        w(f"  text _ x={x} y=94 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+def paper_wheel():
+    w("  place _ Goal_puzz64 x=30 y=6 sx=0.94 sy=0.94 noinput on=10")
+PAPER_ART = {4: paper_tablets, 5: paper_wheel}
+assert set(PAPERS) == set(PAPER_ART) | (set(INER_CLUE) & set(PAPERS)), "a paper that opens to nothing"
+for i in PAPERS:
+    w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+    # Rolled up, the paper shows its two rolls.
+    for x in (0, 216):
+        w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
+    if i in INER_CLUE:
         w(f"  text clue x=30 y=60 w=180 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
-          f"\"{clue}\"")
+          f"\"{INER_CLUE[i]}\"")
+    else:
+        PAPER_ART[i]()
+w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
 for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)), 1):
     w(f"symbol Paper{k} autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
     w(f"  text clue x=0 y=36 w=80 h=30 size=20 bold align=center colour=#2B2116 noinput shows=\"{part}\" \"{piece}\"")
@@ -562,7 +578,7 @@ for z in range(1, 85):
     if z in VIEW_CLUES:
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
-        level_art.view_clue(w, VIEW_CLUES[z][1], "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
+        level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
@@ -584,7 +600,7 @@ for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i in PAPERS:
-        w(f"    place in{i}_mc InPaper{i if i in INER_CLUE else ''} x=280 y=150")
+        w(f"    place in{i}_mc InPaper{i} x=280 y=150")
     elif i in INER_CLUE:
         w("    shape _ rect x=280 y=150 w=240 h=160 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
         level_art.view_clue(w, INER_CLUE[i], colour="#2B2116", box=(300, 210, 200))
