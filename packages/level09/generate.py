@@ -131,9 +131,15 @@ w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
-w("  shape hole ellipse x=24 y=8 w=12 h=16 fill=#141821 noinput span=1..1")
-w("  shape open rect x=14 y=12 w=32 h=16 fill=#2E9C74 noinput span=2..2")
+# The button that tries the wheels' code: the kit's, its tick and "Open" on it (a keyhole there
+# read as a key still wanted).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
+# A lock or panel waiting for its clue: the sign over it, shown as long as it waits, says where the
+# clue lies, so a refused code never reads as a wrong one.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
 w("    key 1 sx=1")
@@ -583,6 +589,8 @@ for z in range(1, 85):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
         w(f"    place puzz{z} Puzz{z} x=220 y=110")
+        if f"zoom{z}" in WAITS:
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=70 noinput")
     if z in LOCKS or z == 23:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
@@ -613,6 +621,8 @@ level_art.close_level(w, 9, "iner11")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# A wrong item or a wrong code says so where it was tried.
+level_art.refusal_signs(out, SPEC, 9, locks=True)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
@@ -662,6 +672,7 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
+import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))
