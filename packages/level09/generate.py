@@ -87,6 +87,9 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # together, give lock 78's code between them.
 INER_CLUE = {i: SPEC.answer_of(f"puzz{n}") for i, n in {1: 11, 2: 14, 3: 15, 6: 56, 7: 71, 9: 80}.items()}
 PAPERS = (1, 3, 4, 5, 9)   # the views whose clip is a paper to open
+# The frame each gold dial of zoom23 must stand on: the level's code keeps them (DIALS23), no
+# table of the description does; Level09Test checks that zoom24 draws them so.
+DIALS23 = [8, 6, 7]
 PIECES78 = ["5", "10", "3 9"]
 assert " ".join(PIECES78) == SPEC.answer_of("puzz78")
 
@@ -117,7 +120,10 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B0
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS)
+# The switch wall's card: its code is read by flipping its switches, not opened by something else.
+HINT_OVERRIDES = {HINTS[28]: dict(kind="look_here")}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS,
+                                             overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
@@ -138,7 +144,7 @@ level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
 # A lock or panel waiting for its clue: the sign over it, shown as long as it waits, says where the
 # clue lies, so a refused code never reads as a wrong one.
-WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
@@ -208,6 +214,9 @@ for n, (r, k) in TAPS.items():
 for n, (r, k) in SOCKETS.items():
     labels = "a1:1,a3:10" if n == 79 else "a1:1"
     def body(n=n, r=r):
+        # Each socket an empty hollow until its item lies in it, so the panel shows how many it takes.
+        for i in range(len(SOCKET_ITEMS[n])):
+            w(f"  shape _ ellipse x={17 + 44 * i} y=57 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
         level_art.filled_sockets(w, SOCKET_ITEMS[n], 20, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
         rewards(r, 10)
     puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
@@ -585,6 +594,12 @@ for z in range(1, 85):
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
         level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
+    if z == 24:
+        # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
+        # lock has no clue of the tables and opens on its code alone).
+        w("    shape _ rect x=310 y=352 w=180 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        for k, f in enumerate(DIALS23):
+            w(f"    place dial{k + 1} Dial frame={f} stop x={318 + 56 * k} y=358 noinput")
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:

@@ -101,6 +101,17 @@ expect game1.gameMc.q1.mc.step visible no
 )"));
 }
 
+// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand.
+TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
+  go("zoom24");
+  std::string script = "settle\n";
+  for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k)
+    script += "expect game1.gameMc.dial" + std::to_string(k + 1) + " frame " +
+              std::to_string(levels::level09::DIALS23[k]) + "\nexpect game1.gameMc.dial" + std::to_string(k + 1) +
+              " seen yes\n";
+  ASSERT_TRUE(run(script));
+}
+
 TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {
   save().setCount("gtrapcount1", 2);
   go("main10");
