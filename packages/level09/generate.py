@@ -288,6 +288,28 @@ w("symbol Token4 frames=4 autoplay=no shape=rect w=40 h=40 radius=4 fill=#4A4136
 for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
     w(f"  shape t{f} ellipse x=6 y=6 w=28 h=28 fill={col} noinput span={f}..{f}")
 w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
+# A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
+w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
+# The piece board's rule in words, under it.
+w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=340 h=44 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+RULE62 = [
+    "Drag each numbered piece onto the slot with its number.",
+    "اسحب كل قطعة مرقّمة إلى الخانة التي تحمل رقمها.",
+    "Træk hver nummereret brik hen på feltet med dens nummer.",
+    "Faites glisser chaque pièce numérotée sur la case de son numéro.",
+    "Zieh jedes nummerierte Teil auf das Feld mit seiner Zahl.",
+    "Σύρε κάθε αριθμημένο κομμάτι στη θέση με τον αριθμό του.",
+    "Trascina ogni pezzo numerato sulla casella con il suo numero.",
+    "番号の付いた駒を、同じ番号の枠までドラッグしよう。",
+    "번호가 적힌 조각을 같은 번호의 칸으로 끌어다 놓으세요.",
+    "Seret setiap kepingan bernombor ke petak yang sama nombornya.",
+    "Przeciągnij każdy numerowany element na pole z jego numerem.",
+    "Arraste cada peça numerada para a casa com o seu número.",
+    "Перетащите каждую фишку с номером на клетку с тем же номером.",
+    "Arrastra cada pieza numerada a la casilla con su número.",
+    "Dra varje numrerad bit till rutan med dess nummer.",
+    "Her numaralı parçayı kendi numarasının olduğu yuvaya sürükle.",
+    "Kéo từng mảnh có số vào ô mang số của nó."]
 w("symbol Place62 frames=2 autoplay=no shape=rect w=44 h=44 radius=4 fill=#7A4C28 line=#2E2820 linewidth=2")
 w("  shape hole rect x=4 y=4 w=36 h=36 fill=#2B2116 noinput span=2..2")
 w("symbol Marker autoplay=no shape=rect w=4 h=4 alpha=0")
@@ -612,6 +634,8 @@ for z in range(1, 85):
         w("    place loadMc Progress x=300 y=350")
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
+        if z == 62:
+            w("    place _ Rule62 x=180 y=350 noinput")
         w("    place skip_btn LangButton x=570 y=60")
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
@@ -690,4 +714,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, **UNARMED_TEXTS})))
