@@ -145,6 +145,8 @@ level_art.lock_button(w, word=OPEN)
 # A lock or panel waiting for its clue: the sign over it, shown as long as it waits, says where the
 # clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+# The tile wheel of zoom64 sleeps until the scroll of item 30 has been opened (its item view).
+WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 30))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
@@ -554,8 +556,10 @@ for s in (1, 2, 3, 4):
 w("  frame main5")
 for i, z in enumerate([43, 44, 45, 64]):
     spot_object(f"zoom{z}", ZOOM_WHAT[z], 15 + 102*i, 48)
-for i, n in enumerate([50, 48, 47, 46, 45]):
-    w(f"    place puzz{n} Puzz{n}Copy x={430+60*(i % 5)} y={60 + 0*i} sx=0.2 sy=0.2")
+# The sealed niche's copy is its own way in, on the wall; the slots' copies lie over their objects
+# (the pedestal's below, those along the path where their spots are drawn).
+w("    place puzz46 Puzz46Copy x=610 y=60 sx=0.2 sy=0.2")
+w("    place puzz45 Puzz45Copy x=219 y=48 sx=0.300 sy=0.318")
 SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
 # The path's ways between the stones, grooved in the floor under them: the main line on and back,
 # the two side stones off the middle one.
@@ -575,11 +579,15 @@ PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNic
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
     sym, kx, ky = PATH_LOOK[z]
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
+    if z in (47, 48):
+        w(f"    place puzz{z} Puzz{z}Copy x={x} y={y} sx=0.267 sy=0.255")
     w(f"    place {tip} Cover x={x} y={y}")
 level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
+w("    place puzz50 Puzz50Copy x=532 y=290 sx=0.187 sy=0.255")
 w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
-w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
-w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
+# The two pieces lie in the niches that hold them (zoom43, zoom44), not on the bare wall.
+w("    place obj55 Item frame=55 stop x=43 y=74 noinput")
+w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
 # The maze's ways as arrows: forward, down, back, up.
 for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520, 350, "\u25c0"), (620, 230, "\u25b2")]):
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
@@ -636,6 +644,8 @@ for z in range(1, 85):
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z == 62:
             w("    place _ Rule62 x=180 y=350 noinput")
+        if f"zoom{z}" in WAITS:
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
         w("    place skip_btn LangButton x=570 y=60")
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")

@@ -112,6 +112,16 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
   ASSERT_TRUE(run(script));
 }
 
+// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
+TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\n"));
+  save().set("puzzlesolvedin5");
+  go("main5");
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+}
+
 TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {
   save().setCount("gtrapcount1", 2);
   go("main10");
