@@ -292,8 +292,28 @@ for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
 w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
-# The piece board's rule in words, under it.
-w("symbol Rule62 languages tag=Word autoplay=no shape=rect w=340 h=44 radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+# The rules of the piece board and of the rings board in words, each under its board.
+for z in (62, 63):
+    w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=340 h=44 radius=8 fill=#241B12 alpha=0.85 "
+      "line=#D8AE48 linewidth=2")
+RULE63 = [
+    "Buttons 1 and 2 turn the left and the right ring; 3 and 4 swap a ball between them. Goal: the rings trade colours.",
+    "الزران 1 و2 يديران الحلقة اليسرى واليمنى؛ 3 و4 يبادلان كرة بينهما. الهدف: تتبادل الحلقتان اللونين.",
+    "Knap 1 og 2 drejer venstre og højre ring; 3 og 4 bytter en kugle mellem dem. Mål: ringene bytter farve.",
+    "Les boutons 1 et 2 tournent l'anneau gauche et le droit ; 3 et 4 échangent une bille entre eux. But : les anneaux échangent leurs couleurs.",
+    "Knopf 1 und 2 drehen den linken und den rechten Ring; 3 und 4 tauschen eine Kugel zwischen ihnen. Ziel: die Ringe tauschen die Farben.",
+    "Τα κουμπιά 1 και 2 γυρίζουν τον αριστερό και τον δεξί δακτύλιο· τα 3 και 4 ανταλλάσσουν μια μπάλα. Στόχος: οι δακτύλιοι αλλάζουν χρώματα.",
+    "I pulsanti 1 e 2 girano l'anello sinistro e il destro; 3 e 4 scambiano una pallina tra loro. Obiettivo: gli anelli si scambiano i colori.",
+    "ボタン1と2で左と右の輪を回し、3と4で輪の間の玉を入れ替える。目標：二つの輪の色を入れ替える。",
+    "버튼 1과 2는 왼쪽과 오른쪽 고리를 돌리고, 3과 4는 두 고리의 구슬을 바꿔요. 목표: 두 고리의 색을 맞바꾸기.",
+    "Butang 1 dan 2 memusing gelang kiri dan kanan; 3 dan 4 menukar sebiji bola antara keduanya. Matlamat: gelang bertukar warna.",
+    "Przyciski 1 i 2 obracają lewy i prawy pierścień; 3 i 4 zamieniają kulkę między nimi. Cel: pierścienie zamieniają się kolorami.",
+    "Os botões 1 e 2 giram o anel esquerdo e o direito; 3 e 4 trocam uma bola entre eles. Objetivo: os anéis trocam de cor.",
+    "Кнопки 1 и 2 вращают левое и правое кольцо; 3 и 4 меняют шар между ними. Цель: кольца меняются цветами.",
+    "Los botones 1 y 2 giran el anillo izquierdo y el derecho; 3 y 4 cambian una bola entre ellos. Meta: los anillos cambian de color.",
+    "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
+    "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
+    "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
 RULE62 = [
     "Drag each numbered piece onto the slot with its number.",
     "اسحب كل قطعة مرقّمة إلى الخانة التي تحمل رقمها.",
@@ -334,6 +354,8 @@ for k in range(13):
     w(f"  place q{k+14} Colour2 x={int(230+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
 for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
+    # Each button's number, as the rule under the board names it.
+    w(f"  text _ x={x + 44} y={y + 10} w=20 h=24 size=16 bold align=center colour=#F4E6C0 noinput span=1..2 \"{k + 1}\"")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
@@ -642,8 +664,8 @@ for z in range(1, 85):
         w("    place loadMc Progress x=300 y=350")
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
-        if z == 62:
-            w("    place _ Rule62 x=180 y=350 noinput")
+        if z in (62, 63):
+            w(f"    place rule Rule{z} x=180 y=350 noinput")
         if f"zoom{z}" in WAITS:
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
         w("    place skip_btn LangButton x=570 y=60")
@@ -724,4 +746,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, **UNARMED_TEXTS})))
