@@ -294,7 +294,7 @@ w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C2
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
 # The rules of the piece board and of the rings board in words, each under its board.
 for z in (62, 63):
-    w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=340 h=44 radius=8 fill=#241B12 alpha=0.85 "
+    w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
       "line=#D8AE48 linewidth=2")
 RULE63 = [
     "Buttons 1 and 2 turn the left and the right ring; 3 and 4 swap a ball between them. Goal: the rings trade colours.",
@@ -665,7 +665,7 @@ for z in range(1, 85):
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z in (62, 63):
-            w(f"    place rule Rule{z} x=180 y=350 noinput")
+            w(f"    place rule Rule{z} x=170 y=346 noinput")
         if f"zoom{z}" in WAITS:
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
         w("    place skip_btn LangButton x=570 y=60")
