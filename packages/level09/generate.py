@@ -665,7 +665,7 @@ for z in range(1, 85):
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z in (62, 63):
-            w(f"    place rule Rule{z} x=170 y=346 noinput")
+            w(f"    place rule Rule{z} x=150 y=346 noinput")
         if f"zoom{z}" in WAITS:
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
         w("    place skip_btn LangButton x=570 y=60")
@@ -715,7 +715,8 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
 FIRE_WORDS = [
     "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
-    "▶ إلى الأمام، ◀ إلى الخلف؛ ▲ ▼ من الحجر الأوسط إلى الحجرين الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
+    # Arabic names the arrows in words: signs inside a right-to-left line would not stand in order.
+    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
     "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Tryk, mens lampen er grøn; rav: vent; rød: ild.",
     "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Appuyez quand la lampe est verte ; ambre : attendez ; rouge : feu.",
     "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Drück, solange die Lampe grün ist; gelb: warte; rot: Feuer.",

@@ -50,6 +50,9 @@ Agamecontainer9::Agamecontainer9() {
     for (int i = 0; i < 3; ++i) setVisible(need(levels::n("i", i + 1)), sharedobj.flag(papers[i]));
     if (views().holds("obj_taken47&obj_taken48&obj_taken49")) sharedobj.set("puzzlesolvedin8");
   };
+  // The signs of what a lock or the tile wheel waits for, and the fire path's plate, are put in
+  // the player's language at every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 
