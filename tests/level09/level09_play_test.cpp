@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/level09/agamecontainer9.h"
 #include "levels/level09/level09_data.h"
@@ -120,6 +122,24 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   go("main5");
   go("zoom64");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+}
+
+// A first start in Arabic: the words the level's views draw of their own read in the player's
+// language from the first arrival.
+std::string inArabic(std::string script) {
+  return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+}
+class Level09ArabicTest : public testsupport::HostedLevelTest<Agamecontainer9> {
+ protected:
+  Level09ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL)) {}
+};
+
+TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage) {
+  for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
+           {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"}}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
+  }
 }
 
 TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {
