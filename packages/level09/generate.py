@@ -266,7 +266,16 @@ for k, (digit, part) in enumerate(zip(CODE29, level_art.code_parts(CODE29)), 1):
 def p28():
     for k in range(1, 5):
         w(f"  place q{k} Switch{k} x={50 + 55 * (k - 1)} y=60 span=1..2")
-puzz(28, 2, None, p28, lambda: None)
+def p28_copy():
+    # In the room the wall shows its four switches (not the slots' holes it stands on), up once
+    # flipped as on the close-up.
+    w("  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#4A4136 line=#2E2820 linewidth=3 noinput")
+    for k in range(4):
+        x = 30 + 66 * k
+        w(f"  shape _ rect x={x} y=30 w=44 h=160 radius=6 fill=#2B2116 line=#8C8170 linewidth=2 noinput")
+        w(f"  shape _ rect x={x + 6} y=120 w=32 h=60 radius=4 fill=#8C8170 noinput span=1..1")
+        w(f"  shape _ rect x={x + 6} y=40 w=32 h=60 radius=4 fill=#F2A33A noinput span=2..2")
+puzz(28, 2, None, p28, p28_copy)
 
 # Boards of the skippable puzzles.
 # Boards show pictures, never numbers: four coloured gems and the empty cell.
