@@ -496,6 +496,9 @@ w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B
 for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)), 1):
     w(f"symbol Paper{k} autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
     w(f"  text clue x=0 y=36 w=80 h=30 size=20 bold align=center colour=#2B2116 noinput shows=\"{part}\" \"{piece}\"")
+    # Its place in lock 78's code, on a seal in its corner, so the three read in order.
+    w("  shape _ ellipse x=4 y=4 w=24 h=24 fill=#B23A3A line=#5A1414 linewidth=1 noinput")
+    w(f"  text _ x=4 y=6 w=24 h=20 size=14 bold align=center colour=#F4E6C0 noinput \"{k}\"")
 w()
 
 def nav_button(name, x):
