@@ -72,6 +72,12 @@ TAP_ANSWERS = {n: "".join(t["answer"].split("q")) for n, t in SPEC.taps().items(
 # lock (zoom30 to zoom33 lock 34's, zoom72 and zoom73 lock 74's), recorded in its place.
 VIEW_CLUES = SPEC.clues(numbered=True)
 VIEW_PART = level_art.shared_parts(VIEW_CLUES)
+# A share is written in its place in the whole ("- 5 - -"), so the order of the pieces shows.
+IN_PLACE = {}
+for lock in {n for n, _ in VIEW_CLUES.values()}:
+    zs = sorted(z for z, (n, _) in VIEW_CLUES.items() if n == lock)
+    if len(zs) > 1:
+        IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 # The clips whose end is a clue show what it gives: zoom28's switches (lock 29), zoom35's slot
 # (zoom36's order), and zoom57's gate, opened by board 81, whose solving is lock 58's clue.
 OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
@@ -81,6 +87,9 @@ OPEN_CLUES[57] = SPEC.answer_of("puzz58")
 # together, give lock 78's code between them.
 INER_CLUE = {i: SPEC.answer_of(f"puzz{n}") for i, n in {1: 11, 2: 14, 3: 15, 6: 56, 7: 71, 9: 80}.items()}
 PAPERS = (1, 3, 4, 5, 9)   # the views whose clip is a paper to open
+# The frame each gold dial of zoom23 must stand on: the level's code keeps them (DIALS23), no
+# table of the description does; Level09Test checks that zoom24 draws them so.
+DIALS23 = [8, 6, 7]
 PIECES78 = ["5", "10", "3 9"]
 assert " ".join(PIECES78) == SPEC.answer_of("puzz78")
 
@@ -111,7 +120,10 @@ w("symbol SmallLang languages autoplay=no shape=rect w=90 h=30 radius=6 fill=#B0
 level_art.more_games(w)
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS)
+# The switch wall's card: its code is read by flipping its switches, not opened by something else.
+HINT_OVERRIDES = {HINTS[28]: dict(kind="look_here")}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS,
+                                             overrides=HINT_OVERRIDES)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
@@ -125,9 +137,17 @@ w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
-w("  shape hole ellipse x=24 y=8 w=12 h=16 fill=#141821 noinput span=1..1")
-w("  shape open rect x=14 y=12 w=32 h=16 fill=#2E9C74 noinput span=2..2")
+# The button that tries the wheels' code: the kit's, its tick and "Open" on it (a keyhole there
+# read as a key still wanted).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
+# A lock or panel waiting for its clue: the sign over it, shown as long as it waits, says where the
+# clue lies, so a refused code never reads as a wrong one.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+# The tile wheel of zoom64 sleeps until the scroll of item 30 has been opened (its item view).
+WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 30))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
 w("    key 1 sx=1")
@@ -196,6 +216,9 @@ for n, (r, k) in TAPS.items():
 for n, (r, k) in SOCKETS.items():
     labels = "a1:1,a3:10" if n == 79 else "a1:1"
     def body(n=n, r=r):
+        # Each socket an empty hollow until its item lies in it, so the panel shows how many it takes.
+        for i in range(len(SOCKET_ITEMS[n])):
+            w(f"  shape _ ellipse x={17 + 44 * i} y=57 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
         level_art.filled_sockets(w, SOCKET_ITEMS[n], 20, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
         rewards(r, 10)
     puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
@@ -243,7 +266,16 @@ for k, (digit, part) in enumerate(zip(CODE29, level_art.code_parts(CODE29)), 1):
 def p28():
     for k in range(1, 5):
         w(f"  place q{k} Switch{k} x={50 + 55 * (k - 1)} y=60 span=1..2")
-puzz(28, 2, None, p28, lambda: None)
+def p28_copy():
+    # In the room the wall shows its four switches (not the slots' holes it stands on), up once
+    # flipped as on the close-up.
+    w("  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#4A4136 line=#2E2820 linewidth=3 noinput")
+    for k in range(4):
+        x = 30 + 66 * k
+        w(f"  shape _ rect x={x} y=30 w=44 h=160 radius=6 fill=#2B2116 line=#8C8170 linewidth=2 noinput")
+        w(f"  shape _ rect x={x + 6} y=120 w=32 h=60 radius=4 fill=#8C8170 noinput span=1..1")
+        w(f"  shape _ rect x={x + 6} y=40 w=32 h=60 radius=4 fill=#F2A33A noinput span=2..2")
+puzz(28, 2, None, p28, p28_copy)
 
 # Boards of the skippable puzzles.
 # Boards show pictures, never numbers: four coloured gems and the empty cell.
@@ -267,6 +299,48 @@ w("symbol Token4 frames=4 autoplay=no shape=rect w=40 h=40 radius=4 fill=#4A4136
 for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
     w(f"  shape t{f} ellipse x=6 y=6 w=28 h=28 fill={col} noinput span={f}..{f}")
 w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
+# A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
+w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
+# The rules of the piece board and of the rings board in words, each under its board.
+for z in (62, 63):
+    w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
+      "line=#D8AE48 linewidth=2")
+RULE63 = [
+    "Buttons 1 and 2 turn the left and the right ring; 3 and 4 swap a ball between them. Goal: the rings trade colours.",
+    "الزران 1 و2 يديران الحلقة اليسرى واليمنى؛ 3 و4 يبادلان كرة بينهما. الهدف: تتبادل الحلقتان اللونين.",
+    "Knap 1 og 2 drejer venstre og højre ring; 3 og 4 bytter en kugle mellem dem. Mål: ringene bytter farve.",
+    "Les boutons 1 et 2 tournent l'anneau gauche et le droit ; 3 et 4 échangent une bille entre eux. But : les anneaux échangent leurs couleurs.",
+    "Knopf 1 und 2 drehen den linken und den rechten Ring; 3 und 4 tauschen eine Kugel zwischen ihnen. Ziel: die Ringe tauschen die Farben.",
+    "Τα κουμπιά 1 και 2 γυρίζουν τον αριστερό και τον δεξί δακτύλιο· τα 3 και 4 ανταλλάσσουν μια μπάλα. Στόχος: οι δακτύλιοι αλλάζουν χρώματα.",
+    "I pulsanti 1 e 2 girano l'anello sinistro e il destro; 3 e 4 scambiano una pallina tra loro. Obiettivo: gli anelli si scambiano i colori.",
+    "ボタン1と2で左と右の輪を回し、3と4で輪の間の玉を入れ替える。目標：二つの輪の色を入れ替える。",
+    "버튼 1과 2는 왼쪽과 오른쪽 고리를 돌리고, 3과 4는 두 고리의 구슬을 바꿔요. 목표: 두 고리의 색을 맞바꾸기.",
+    "Butang 1 dan 2 memusing gelang kiri dan kanan; 3 dan 4 menukar sebiji bola antara keduanya. Matlamat: gelang bertukar warna.",
+    "Przyciski 1 i 2 obracają lewy i prawy pierścień; 3 i 4 zamieniają kulkę między nimi. Cel: pierścienie zamieniają się kolorami.",
+    "Os botões 1 e 2 giram o anel esquerdo e o direito; 3 e 4 trocam uma bola entre eles. Objetivo: os anéis trocam de cor.",
+    "Кнопки 1 и 2 вращают левое и правое кольцо; 3 и 4 меняют шар между ними. Цель: кольца меняются цветами.",
+    "Los botones 1 y 2 giran el anillo izquierdo y el derecho; 3 y 4 cambian una bola entre ellos. Meta: los anillos cambian de color.",
+    "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
+    "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
+    "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
+RULE62 = [
+    "Drag each numbered piece onto the slot with its number.",
+    "اسحب كل قطعة مرقّمة إلى الخانة التي تحمل رقمها.",
+    "Træk hver nummereret brik hen på feltet med dens nummer.",
+    "Faites glisser chaque pièce numérotée sur la case de son numéro.",
+    "Zieh jedes nummerierte Teil auf das Feld mit seiner Zahl.",
+    "Σύρε κάθε αριθμημένο κομμάτι στη θέση με τον αριθμό του.",
+    "Trascina ogni pezzo numerato sulla casella con il suo numero.",
+    "番号の付いた駒を、同じ番号の枠までドラッグしよう。",
+    "번호가 적힌 조각을 같은 번호의 칸으로 끌어다 놓으세요.",
+    "Seret setiap kepingan bernombor ke petak yang sama nombornya.",
+    "Przeciągnij każdy numerowany element na pole z jego numerem.",
+    "Arraste cada peça numerada para a casa com o seu número.",
+    "Перетащите каждую фишку с номером на клетку с тем же номером.",
+    "Arrastra cada pieza numerada a la casilla con su número.",
+    "Dra varje numrerad bit till rutan med dess nummer.",
+    "Her numaralı parçayı kendi numarasının olduğu yuvaya sürükle.",
+    "Kéo từng mảnh có số vào ô mang số của nó."]
 w("symbol Place62 frames=2 autoplay=no shape=rect w=44 h=44 radius=4 fill=#7A4C28 line=#2E2820 linewidth=2")
 w("  shape hole rect x=4 y=4 w=36 h=36 fill=#2B2116 noinput span=2..2")
 w("symbol Marker autoplay=no shape=rect w=4 h=4 alpha=0")
@@ -289,6 +363,8 @@ for k in range(13):
     w(f"  place q{k+14} Colour2 x={int(230+60*math.cos(a))} y={int(120+60*math.sin(a))} span=1..2")
 for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
     w(f"  place n{k+1} Two x={x} y={y} span=1..2")
+    # Each button's number, as the rule under the board names it.
+    w(f"  text _ x={x + 44} y={y + 10} w=20 h=24 size=16 bold align=center colour=#F4E6C0 noinput span=1..2 \"{k + 1}\"")
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
@@ -323,9 +399,16 @@ for sym, walk in (("Spot", "Walk"), ("Spot3", "Walk3"), ("Spot6", "Walk6")):
     w(f"symbol {sym} frames=2 autoplay=no shape=ellipse w=60 h=40 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2")
     w("  shape walker ellipse x=18 y=4 w=24 h=32 fill=#3C64B4 line=#141821 linewidth=1 noinput span=2..2")
     w(f"  place mc {walk} x=0 y=0 noinput")
-w("symbol Flame frames=45 autoplay=yes")
+# The fire burns on the frames past the last one a step counts on (the code's PATH_SAFE_LAST);
+# its lamp keeps the same time: red while it burns, amber on the last safe frames, where a press
+# begun on seeing it would come too late, green while a press counts.
+FIRE_SAFE_LAST, FIRE_FRAMES = 15, 45
+w(f"symbol Flame frames={FIRE_FRAMES} autoplay=yes")
 w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
-w("  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span=16..45")
+w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
+level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
+# What the arrows do and what the lamp tells, on a plate of its own in the room.
+w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -386,23 +469,36 @@ for k, a, b in level_art.cue_spans(CUES, 4900):
 # Subtitles as wide as the picture lets a sentence run.
 for k in (1, 2, 3):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
-w("symbol InPaper frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-# Rolled up, the paper shows its two rolls; unrolled, its ink.
-for x in (0, 216):
-    w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
-w("  shape ink rect x=30 y=40 w=180 h=80 fill=#2B2116 opacity=0.3 noinput span=10..10")
-w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
-# Opened, the papers that are a clue show it in their ink.
-for i, clue in INER_CLUE.items():
-    if i in PAPERS:
-        w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
-        for x in (0, 216):
-            w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
+# Opened, every paper shows what it holds: the code of the lock it is the clue of; item 25's, the
+# fifth clue of lock 34, the four tablets that give that code, each over the place its piece takes;
+# item 30's, which wakes the tile wheel, the wheel as it must end (its goal plate).
+def paper_tablets():
+    for k in range(4):
+        x = 36 + 44 * k
+        w(f"  shape _ poly x={x} y=34 points=0,56;0,10;18,0;36,10;36,56 fill=#A0947F shade=#6B6152 line=#3A332A "
+          "linewidth=2 noinput on=10")
+        w(f"  text _ x={x} y=94 w=36 h=28 size=22 bold align=center colour=#2B2116 noinput on=10 \"{k + 1}\"")
+def paper_wheel():
+    w("  place _ Goal_puzz64 x=30 y=6 sx=0.94 sy=0.94 noinput on=10")
+PAPER_ART = {4: paper_tablets, 5: paper_wheel}
+assert set(PAPERS) == set(PAPER_ART) | (set(INER_CLUE) & set(PAPERS)), "a paper that opens to nothing"
+for i in PAPERS:
+    w(f"symbol InPaper{i} frames=10 labels=a1:2 autoplay=no shape=rect w=240 h=160 radius=8 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2")
+    # Rolled up, the paper shows its two rolls.
+    for x in (0, 216):
+        w(f"  shape _ ellipse x={x} y=0 w=24 h=160 fill=#C9B98F line=#2B2116 linewidth=1 noinput span=1..1")
+    if i in INER_CLUE:
         w(f"  text clue x=30 y=60 w=180 h=40 size=24 bold align=center colour=#2B2116 noinput on=10 "
-          f"\"{clue}\"")
+          f"\"{INER_CLUE[i]}\"")
+    else:
+        PAPER_ART[i]()
+w("symbol Paper autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
 for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)), 1):
     w(f"symbol Paper{k} autoplay=no shape=rect w=80 h=100 radius=4 fill=#E9DCB5 line=#2B2116 linewidth=1")
     w(f"  text clue x=0 y=36 w=80 h=30 size=20 bold align=center colour=#2B2116 noinput shows=\"{part}\" \"{piece}\"")
+    # Its place in lock 78's code, on a seal in its corner, so the three read in order.
+    w("  shape _ ellipse x=4 y=4 w=24 h=24 fill=#B23A3A line=#5A1414 linewidth=1 noinput")
+    w(f"  text _ x=4 y=6 w=24 h=20 size=14 bold align=center colour=#F4E6C0 noinput \"{k}\"")
 w()
 
 def nav_button(name, x):
@@ -494,9 +590,18 @@ for s in (1, 2, 3, 4):
 w("  frame main5")
 for i, z in enumerate([43, 44, 45, 64]):
     spot_object(f"zoom{z}", ZOOM_WHAT[z], 15 + 102*i, 48)
-for i, n in enumerate([50, 48, 47, 46, 45]):
-    w(f"    place puzz{n} Puzz{n}Copy x={430+60*(i % 5)} y={60 + 0*i} sx=0.2 sy=0.2")
+# The sealed niche's copy is its own way in, on the wall; the slots' copies lie over their objects
+# (the pedestal's below, those along the path where their spots are drawn).
+w("    place puzz46 Puzz46Copy x=610 y=60 sx=0.2 sy=0.2")
+w("    place puzz45 Puzz45Copy x=219 y=48 sx=0.300 sy=0.318")
 SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
+# The path's ways between the stones, grooved in the floor under them: the main line on and back,
+# the two side stones off the middle one.
+for a, b in ((1, 2), (2, 3), (3, 6), (3, 4), (3, 5)):
+    (x0, y0), (x1, y1) = SPOTS5[a], SPOTS5[b]
+    x, y = min(x0, x1) + 30 - 5, min(y0, y1) + 20 - 5
+    w(f"    shape _ rect x={x} y={y} w={abs(x1 - x0) + 10} h={abs(y1 - y0) + 10} radius=5 fill=#5A4A36 "
+      "line=#3A2E22 linewidth=1 noinput")
 for k, (x, y) in SPOTS5.items():
     sym = "Spot3" if k == 3 else "Spot6" if k == 6 else "Spot"
     w(f"    place q{k} {sym} x={x} y={y}")
@@ -508,16 +613,21 @@ PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNic
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
     sym, kx, ky = PATH_LOOK[z]
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
+    if z in (47, 48):
+        w(f"    place puzz{z} Puzz{z}Copy x={x} y={y} sx=0.267 sy=0.255")
     w(f"    place {tip} Cover x={x} y={y}")
 level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
+w("    place puzz50 Puzz50Copy x=532 y=290 sx=0.187 sy=0.255")
 w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
-w("    place obj55 Item frame=55 stop x=440 y=150 noinput")
-w("    place obj56 Item frame=56 stop x=500 y=150 noinput")
+# The two pieces lie in the niches that hold them (zoom43, zoom44), not on the bare wall.
+w("    place obj55 Item frame=55 stop x=43 y=74 noinput")
+w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
 # The maze's ways as arrows: forward, down, back, up.
 for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520, 350, "\u25c0"), (620, 230, "\u25b2")]):
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
 nav_button("main3", 20)
 w("    place ghint HintToggle x=160 y=424")
+w("    place firewords FireWords x=538 y=112 noinput")
 w("    place txt LifePanel x=300 y=120 hidden")
 for s in (6, 7):
     scene(s)
@@ -547,17 +657,29 @@ for z in range(1, 85):
     if z in VIEW_CLUES:
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
-        level_art.view_clue(w, VIEW_CLUES[z][1], "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
+        level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
+    if z == 24:
+        # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
+        # lock has no clue of the tables and opens on its code alone).
+        w("    shape _ rect x=310 y=352 w=180 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        for k, f in enumerate(DIALS23):
+            w(f"    place dial{k + 1} Dial frame={f} stop x={318 + 56 * k} y=358 noinput")
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
         w(f"    place puzz{z} Puzz{z} x=220 y=110")
+        if f"zoom{z}" in WAITS:
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=70 noinput")
     if z in LOCKS or z == 23:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=300 y=350")
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
+        if z in (62, 63):
+            w(f"    place rule Rule{z} x=150 y=346 noinput")
+        if f"zoom{z}" in WAITS:
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
         w("    place skip_btn LangButton x=570 y=60")
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
@@ -569,7 +691,7 @@ for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i in PAPERS:
-        w(f"    place in{i}_mc InPaper{i if i in INER_CLUE else ''} x=280 y=150")
+        w(f"    place in{i}_mc InPaper{i} x=280 y=150")
     elif i in INER_CLUE:
         w("    shape _ rect x=280 y=150 w=240 h=160 radius=8 fill=#E9DCB5 line=#2B2116 linewidth=2 noinput")
         level_art.view_clue(w, INER_CLUE[i], colour="#2B2116", box=(300, 210, 200))
@@ -582,6 +704,8 @@ level_art.close_level(w, 9, "iner11")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# A wrong item or a wrong code says so where it was tried.
+level_art.refusal_signs(out, SPEC, 9, locks=True)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word
@@ -590,15 +714,36 @@ from caption_blocks import blocks, intro, named_title, shell, shipped, table, wo
 own = blocks(sys.argv[1])
 l1 = shipped(1)
 l4 = shipped(4)
-HINT_TEXT = own.get("HintToggle.ghinttxt") or [f"  {k} \"{v}\"" for k, v in [
-    ("english","Walk while the fire is low."),("arabic","امشِ عندما تخفت النار."),
-    ("danish","Gå, mens ilden er lav."),("french","Avance quand le feu est bas."),
-    ("german","Geh, wenn das Feuer niedrig ist."),("greek","Περπάτα όταν η φωτιά είναι χαμηλή."),
-    ("italian","Cammina quando il fuoco è basso."),("japanese","火が弱いときに進もう。"),
-    ("korean","불이 약할 때 걸어가세요."),("malay","Berjalan ketika api rendah."),
-    ("polish","Idź, gdy ogień jest niski."),("portuguese","Ande quando o fogo estiver baixo."),
-    ("russian","Иди, когда огонь низкий."),("spanish","Camina cuando el fuego esté bajo."),
-    ("swedish","Gå när elden är låg."),("turkish","Ateş azken yürü."),("vietnamese","Hãy đi khi lửa yếu.")]]
+LANGS = ["english", "arabic", "danish", "french", "german", "greek", "italian", "japanese", "korean", "malay",
+         "polish", "portuguese", "russian", "spanish", "swedish", "turkish", "vietnamese"]
+# The hint toggle of the fire path: when to step (the fire's lamp).
+HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
+    "Step while the lamp is green.", "تقدّم والمصباح أخضر.", "Gå, mens lampen er grøn.",
+    "Avancez quand la lampe est verte.", "Geh, solange die Lampe grün ist.", "Προχώρα όσο η λάμπα είναι πράσινη.",
+    "Avanza quando la lampada è verde.", "ランプが緑の間に進もう。", "등이 초록일 때 나아가세요.",
+    "Melangkah ketika lampu hijau.", "Idź, gdy lampka jest zielona.", "Avance enquanto a lâmpada está verde.",
+    "Иди, пока лампа зелёная.", "Avanza mientras la lámpara está verde.", "Gå medan lampan är grön.",
+    "Lamba yeşilken ilerle.", "Hãy bước khi đèn xanh."])]
+# The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
+FIRE_WORDS = [
+    "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
+    # Arabic names the arrows in words: signs inside a right-to-left line would not stand in order.
+    "سهم اليمين للأمام وسهم اليسار للخلف؛ سهما الأعلى والأسفل من الحجر الأوسط إلى الجانبيين. اضغط والمصباح أخضر؛ كهرماني: انتظر؛ أحمر: نار.",
+    "▶ frem, ◀ tilbage; ▲ ▼ fra midterstenen til sidestenene. Tryk, mens lampen er grøn; rav: vent; rød: ild.",
+    "▶ avance, ◀ recule ; ▲ ▼ de la pierre du milieu aux pierres latérales. Appuyez quand la lampe est verte ; ambre : attendez ; rouge : feu.",
+    "▶ vor, ◀ zurück; ▲ ▼ vom mittleren Stein zu den seitlichen. Drück, solange die Lampe grün ist; gelb: warte; rot: Feuer.",
+    "▶ μπροστά, ◀ πίσω· ▲ ▼ από τη μεσαία πέτρα στις πλαϊνές. Πάτα όσο η λάμπα είναι πράσινη· πορτοκαλί: περίμενε· κόκκινη: φωτιά.",
+    "▶ avanti, ◀ indietro; ▲ ▼ dalla pietra di mezzo a quelle laterali. Premi quando la lampada è verde; ambra: aspetta; rosso: fuoco.",
+    "▶ 前へ、◀ 戻る。▲ ▼ は真ん中の石から横の石へ。ランプが緑の間に押そう。黄：待て。赤：火。",
+    "▶ 앞으로, ◀ 뒤로, ▲ ▼ 가운데 돌에서 옆 돌로. 등이 초록일 때 누르세요. 주황: 기다려요. 빨강: 불.",
+    "▶ maju, ◀ undur; ▲ ▼ dari batu tengah ke batu tepi. Tekan ketika lampu hijau; jingga: tunggu; merah: api.",
+    "▶ naprzód, ◀ wstecz; ▲ ▼ ze środkowego kamienia na boczne. Naciskaj, gdy lampka jest zielona; bursztyn: czekaj; czerwień: ogień.",
+    "▶ avança, ◀ volta; ▲ ▼ da pedra do meio para as laterais. Toque com a lâmpada verde; âmbar: espere; vermelho: fogo.",
+    "▶ вперёд, ◀ назад; ▲ ▼ со среднего камня на боковые. Жми, пока лампа зелёная; жёлтая: жди; красная: огонь.",
+    "▶ avanza, ◀ retrocede; ▲ ▼ de la piedra del medio a las laterales. Pulsa con la lámpara verde; ámbar: espera; rojo: fuego.",
+    "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
+    "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
+    "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
 cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
@@ -611,6 +756,7 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
+import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, **UNARMED_TEXTS})))

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "levels/level09/agamecontainer9.h"
 #include "levels/level09/level09_data.h"
@@ -73,6 +75,71 @@ expect game1.gameMc.txt visible yes
 tap game1.gameMc.txt.tryagain
 expect game1.gameMc.q1 frame 2
 )"));
+}
+
+// What the player reads the fire path by: the fire drawn only on the frames a step fails on, and a
+// stone the walker has left bare of its walk's mark, after a step and after a try again.
+TEST_F(Level09Test, TheFireBurnsExactlyWhenAStepFailsAndAStoneLeftIsBare) {
+  save().set("obj_taken31");
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+wait-until game1.gameMc.s1 frame 2..8 within 3000
+expect game1.gameMc.s1.fire visible no
+expect game1.gameMc.s2.fire visible no
+tap game1.gameMc.n1
+wait 600
+expect game1.gameMc.txt visible no
+expect game1.gameMc.q2 frame 2
+expect game1.gameMc.q1.mc.step visible no
+wait-until game1.gameMc.s1 frame 17..40 within 3000
+expect game1.gameMc.s1.fire visible yes
+expect game1.gameMc.s2.fire visible yes
+tap game1.gameMc.n1
+expect game1.gameMc.txt visible yes
+tap game1.gameMc.txt.tryagain
+expect game1.gameMc.q1 frame 2
+expect game1.gameMc.q1.mc.step visible no
+)"));
+}
+
+// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand.
+TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
+  go("zoom24");
+  std::string script = "settle\n";
+  for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k)
+    script += "expect game1.gameMc.dial" + std::to_string(k + 1) + " frame " +
+              std::to_string(levels::level09::DIALS23[k]) + "\nexpect game1.gameMc.dial" + std::to_string(k + 1) +
+              " seen yes\n";
+  ASSERT_TRUE(run(script));
+}
+
+// The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
+TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\n"));
+  save().set("puzzlesolvedin5");
+  go("main5");
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
+}
+
+// A first start in Arabic: the words the level's views draw of their own read in the player's
+// language from the first arrival.
+std::string inArabic(std::string script) {
+  return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+}
+class Level09ArabicTest : public testsupport::HostedLevelTest<Agamecontainer9> {
+ protected:
+  Level09ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL)) {}
+};
+
+TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage) {
+  for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
+           {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"}}) {
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
+  }
 }
 
 TEST_F(Level09Test, TheBladeBridgeCountsFallsBringsItsSkipAndEndsItsCheckOnLeaving) {

@@ -50,6 +50,9 @@ Agamecontainer9::Agamecontainer9() {
     for (int i = 0; i < 3; ++i) setVisible(need(levels::n("i", i + 1)), sharedobj.flag(papers[i]));
     if (views().holds("obj_taken47&obj_taken48&obj_taken49")) sharedobj.set("puzzlesolvedin8");
   };
+  // The signs of what a lock or the tile wheel waits for, and the fire path's plate, are put in
+  // the player's language at every arrival.
+  spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
 }
 
@@ -86,7 +89,15 @@ void Agamecontainer9::showSpot(int spot, int frame) {
   auto q = needClip(levels::n("q", spot));
   if (!q) return;
   q->goTo(frame);
-  if (auto mc = asClipPtr(q->child("mc"))) mc->stop();
+  auto mc = asClipPtr(q->child("mc"));
+  if (!mc) return;
+  mc->stop();
+  if (frame != 1) return;
+  // A stone left, or every stone at a placement, goes back to its walks' first frame: a walk
+  // stopped on its way would leave its mark there, read as a walker still standing on it.
+  mc->goTo(1);
+  for (const char* walk : {"mc1", "mc2", "mc3", "mc4"})
+    if (auto w = asClipPtr(mc->findQuiet(walk))) w->goTo(1);
 }
 
 void Agamecontainer9::main5Handler() {

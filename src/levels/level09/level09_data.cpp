@@ -11,6 +11,7 @@
 #include "engine/puzzles/sliding_tiles.h"
 #include "engine/puzzles/state_board.h"
 #include "engine/puzzles/swap_board.h"
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level09 {
@@ -665,6 +666,10 @@ engine::LevelSpec levelSpec() {
   addSkippables(spec);
   spec.boards = {dials23(), switches28()};
   addTrapsAndStories(spec);
+  // The signs of the locks still waiting for their clue and of the tile wheel asleep until its
+  // scroll is read, and the fire path's plate, in the player's language.
+  levels::translateWaitingSigns(spec);
+  spec.language.push_back({"main5", {"firewords"}});
   return spec;
 }
 
