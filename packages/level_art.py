@@ -1242,6 +1242,196 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 
 
+# The offer's plates, largest first: (width, height, the caption's symbol, its face (x, y, w, h),
+# the accept and ignore buttons' corners). Each caption reads at the size the full plate's does;
+# the smaller plates stand where the full one would cover something a player presses.
+OFFER_FORMS = {
+    "full": (320, 180, "OfferLine", (20, 14, 280, 96), (30, 120), (170, 120)),
+    # A band under or over a board: the caption beside the two buttons.
+    "band": (440, 88, "OfferLineBand", (12, 6, 290, 76), (308, 6), (308, 46)),
+    # A column beside a board: the caption over the two buttons.
+    "column": (180, 226, "OfferLineColumn", (8, 8, 164, 126), (30, 142), (30, 184)),
+}
+# What the engine draws over every close-up's edges: the play bar and the item-name plate.
+OFFER_KEEP_CLEAR = [(0, 0, 800, 42), (290, 442, 220, 30)]
+OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
+
+
+def _press_areas(out, label):
+    """(hard, soft) boxes (x, y, w, h) of timeline frame `label` in the written package `out`:
+    hard, what a player presses there (buttons, hot-spots, a board's pieces, the strip, the bars
+    the engine draws); soft, what is drawn there that a player reads or studies (the board whole,
+    its goal plate, its rule). The challenge's own parts are neither."""
+    syms = _symbols(out)
+    heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
+    translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
+
+    def named_children(sym):
+        return [line for line in syms.get(sym, (0, []))[1]
+                if not line.strip().startswith(("frame ", "text ", "sound")) and " noinput" not in line]
+
+    def pressed(line, depth):
+        s = line.strip()
+        a = _attrs(line)
+        if s.startswith("button "):
+            return [(_num(a, "x"), _num(a, "y"), _num(a, "w", 120), _num(a, "h", 24))]
+        if s.startswith("shape "):
+            # A named shape in a clip takes presses there (a board's hit areas); on the frame,
+            # shapes are its pictures.
+            b = _box(line, heads) if depth and s.split()[1] != "_" else None
+            return [b] if b else []
+        boxes = []
+        for name, sym, x, y, sx, sy, _ in _placed(line):
+            if name == "_":
+                continue
+            kids = [k for k in named_children(sym) if (_placed(k) or [("_",)])[0][0] != "_"
+                    or k.strip().startswith(("button ", "shape "))] if depth < 6 else []
+            # A clip of pressable parts (a board) is pressed on its parts; a button with a
+            # translated word on it, or a clip of no parts, on its face.
+            inner = [b for k in kids for b in pressed(k, depth + 1)]
+            words = all(_placed(k) and all(q[1] in translated for q in _placed(k)) for k in kids)
+            face = (0, 0) + heads[sym] if heads.get(sym) else _symbol_box(out, sym)
+            if inner and not words:
+                boxes += [(x + bx * sx, y + by * sy, bw * sx, bh * sy) for bx, by, bw, bh in inner]
+            elif face:
+                boxes.append((x + face[0] * sx, y + face[1] * sy, face[2] * sx, face[3] * sy))
+        return boxes
+
+    bodies, _ = _frame_bodies(out, _timeline_head(out))
+    hard, soft = list(OFFER_KEEP_CLEAR), []
+    for i in bodies.get(label, []):
+        line = out[i]
+        p = _placed(line)
+        name = p[0][0] if p else (line.split()[1] if len(line.split()) > 1 else "_")
+        if name in OFFER_PARTS or name in ("mcHintContainer", "mcGamePlayUiContainer") or name.startswith("_"):
+            continue
+        if name == "mcContent":
+            # The strip, from where it stands to the stage's right and lower edges.
+            hard.append((p[0][2], p[0][3], 800 - p[0][2], 480 - p[0][3]))
+            continue
+        if " noinput" not in line:
+            hard += pressed(line, 0)
+        b = _box(line, heads)
+        if b and " hidden" not in line and not (b[2] >= 700 and b[3] >= 400):
+            soft.append(b)
+    return hard, soft
+
+
+def _meets(a, b, margin=0):
+    return (a[0] < b[0] + b[2] + margin and b[0] < a[0] + a[2] + margin and
+            a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
+
+
+def _offer_placements(out):
+    """[(line index, label, symbol)] of the challenge offers on the timeline's frames."""
+    _, own = _frame_bodies(out, _timeline_head(out))
+    return [(i, label, _placed(out[i])[0][1]) for label, rows in own.items() for i in rows
+            if out[i].startswith("    place challenge_mc ")]
+
+
+def _timeline_head(out):
+    return next(i for i, line in enumerate(out) if re.match(r"symbol Level\d+ ", line))
+
+
+def offer_clashes(out):
+    """[(label, box)] of every press area an offer's panel covers on its close-up, in the written
+    package `out` (its lines)."""
+    clashes = []
+    for i, label, sym in _offer_placements(out):
+        box = _symbol_box(out, sym, "panel")
+        p = _placed(out[i])[0]
+        panel = (p[2] + box[0], p[3] + box[1], box[2], box[3])
+        hard, _ = _press_areas(out, label)
+        clashes += [(label, b) for b in hard if _meets(panel, b)]
+    return clashes
+
+
+def _offer_spot(size, obstacles, near, margin=4):
+    """The top-left corner nearest `near` (x, y) where a plate of `size` stands on the stage clear
+    of every obstacle, or None."""
+    pw, ph = size
+    best = None
+    for y in range(42, 480 - ph + 1, 4):
+        for x in range(0, 800 - pw + 1, 4):
+            if any(_meets((x, y, pw, ph), o, margin) for o in obstacles):
+                continue
+            d = (x - near[0]) ** 2 + (y - near[1]) ** 2
+            if best is None or d < best[0]:
+                best = (d, x, y)
+    return best and (best[1], best[2])
+
+
+def offers_clear(out):
+    """Moves every challenge offer of the written package `out` (its lines; run last) where its
+    panel covers nothing a player presses on its close-up, nearest where it was put, clear of the
+    board and what is read there too where the close-up leaves room: the offer does not hold the
+    room, so a tap meant for the board must never land on it. Where the full plate finds no such
+    place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves)."""
+    out[:] = "\n".join(out).split("\n")
+    placed = _offer_placements(out)
+    by_symbol = {}
+    for i, label, sym in placed:
+        by_symbol.setdefault(sym, []).append((i, label))
+    forms = {}
+    for sym, where in by_symbol.items():
+        areas = {label: _press_areas(out, label) for _, label in where}
+        starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
+        choice = None
+        for strict in (True, False):
+            for form, (fw, fh, *_rest) in OFFER_FORMS.items():
+                spots = {}
+                for i, label in where:
+                    hard, soft = areas[label]
+                    spot = _offer_spot((fw, fh), hard + soft if strict else hard, starts[i])
+                    if not spot:
+                        break
+                    spots[i] = spot
+                else:
+                    choice = (form, spots)
+                    break
+            if choice:
+                break
+        if not choice:
+            raise SystemExit(f"offers_clear: no room for {sym} on {[label for _, label in where]}")
+        form, spots = choice
+        # A plate that fits strictly on one close-up and not on another still keeps clear of
+        # the board where it can.
+        for i, label in where:
+            hard, soft = areas[label]
+            spots[i] = _offer_spot(OFFER_FORMS[form][:2], hard + soft, starts[i]) or spots[i]
+        for i, _ in where:
+            x, y = spots[i]
+            out[i] = re.sub(r" x=-?[\d.]+ y=-?[\d.]+", f" x={x} y={y}", out[i], count=1)
+            if " overlaps" not in out[i] and " hidden" not in out[i]:
+                out[i] += " overlaps"
+        forms[sym] = form
+    # Laid after every move: a caption's symbol written ahead would shift the lines moved.
+    for sym, form in forms.items():
+        if form != "full":
+            _lay_offer(out, sym, form)
+
+
+def _lay_offer(out, sym, form):
+    """Lays offer symbol `sym` in `out` as `form`, writing its caption's symbol where it is new."""
+    fw, fh, line_sym, (cx, cy, lw, lh), accept, ignore = OFFER_FORMS[form]
+    head = next(i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line))
+    j = head + 1
+    while j < len(out) and out[j].startswith("  "):
+        s = out[j]
+        if s.startswith("  shape panel "):
+            out[j] = re.sub(r"\bw=\d+ h=\d+", f"w={fw} h={fh}", s)
+        elif s.startswith("  place accept_btn ") or s.startswith("  place ignore_btn "):
+            bx, by = accept if "accept_btn" in s else ignore
+            out[j] = re.sub(r" x=-?[\d.]+ y=-?[\d.]+", f" x={bx} y={by}", s, count=1)
+        elif re.match(r"^  place \S+ OfferLine ", s):
+            out[j] = re.sub(r" OfferLine x=-?[\d.]+ y=-?[\d.]+", f" {line_sym} x={cx} y={cy}", s, count=1)
+        j += 1
+    if not any(line.startswith(f"symbol {line_sym} ") for line in out):
+        full = next(i for i, line in enumerate(out) if line.startswith("symbol OfferLine "))
+        out.insert(full + 1, re.sub(r"^symbol OfferLine (.*)\bw=\d+ h=\d+", rf"symbol {line_sym} \1w={lw} h={lh}",
+                                    out[full]))
+
+
 def close_level(w, level, last, *strip, flyer="", panel_x=None):
     """The end of the level's symbol (play_span up to frame `last`) and its containers; the
     completion panel stands at `panel_x`, by default where `cong_x` puts the level's."""
@@ -1252,8 +1442,10 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
 
 def package_end(w, out):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
-    was written (`out`, writer's lines) to stdout."""
+    was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
+    close-ups press (offers_clear)."""
     paintings(w)
+    offers_clear(out)
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -765,6 +765,8 @@ level_art.paintings(w)
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# The challenge offers stand clear of what their close-ups press.
+level_art.offers_clear(out)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
