@@ -1251,6 +1251,8 @@ OFFER_FORMS = {
     "band": (440, 88, "OfferLineBand", (12, 6, 290, 76), (308, 6), (308, 46)),
     # A column beside a board: the caption over the two buttons.
     "column": (180, 226, "OfferLineColumn", (8, 8, 164, 126), (30, 142), (30, 184)),
+    # A narrower band, for a close-up whose free strip is short.
+    "slim": (380, 88, "OfferLineSlim", (10, 6, 232, 76), (250, 6), (250, 46)),
 }
 # What the engine draws over every close-up's edges: the play bar and the item-name plate.
 OFFER_KEEP_CLEAR = [(0, 0, 800, 42), (290, 442, 220, 30)]
@@ -1258,10 +1260,10 @@ OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
 
 
 def _press_areas(out, label):
-    """(hard, soft) boxes (x, y, w, h) of timeline frame `label` in the written package `out`:
-    hard, what a player presses there (buttons, hot-spots, a board's pieces, the strip, the bars
-    the engine draws); soft, what is drawn there that a player reads or studies (the board whole,
-    its goal plate, its rule). The challenge's own parts are neither."""
+    """(hard, read, board) boxes (x, y, w, h) of timeline frame `label` in the written package
+    `out`: what a player presses there (buttons, hot-spots, a board's pieces, the strip, the bars
+    the engine draws); what is read there (the board's goal plate, its rule, a clue); and the
+    pressed clips whole (the board with its frame). The challenge's own parts are none of them."""
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
     translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
@@ -1298,7 +1300,7 @@ def _press_areas(out, label):
         return boxes
 
     bodies, _ = _frame_bodies(out, _timeline_head(out))
-    hard, soft = list(OFFER_KEEP_CLEAR), []
+    hard, read, board = list(OFFER_KEEP_CLEAR), [], []
     for i in bodies.get(label, []):
         line = out[i]
         p = _placed(line)
@@ -1312,9 +1314,13 @@ def _press_areas(out, label):
         if " noinput" not in line:
             hard += pressed(line, 0)
         b = _box(line, heads)
-        if b and " hidden" not in line and not (b[2] >= 700 and b[3] >= 400):
-            soft.append(b)
-    return hard, soft
+        if not b or (b[2] >= 700 and b[3] >= 400) or name.endswith("_refused"):
+            continue
+        if " noinput" in line or line.lstrip().startswith("text "):
+            read.append(b)
+        elif " hidden" not in line:
+            board.append(b)
+    return hard, read, board
 
 
 def _meets(a, b, margin=0):
@@ -1341,31 +1347,36 @@ def offer_clashes(out):
         box = _symbol_box(out, sym, "panel")
         p = _placed(out[i])[0]
         panel = (p[2] + box[0], p[3] + box[1], box[2], box[3])
-        hard, _ = _press_areas(out, label)
+        hard = _press_areas(out, label)[0]
         clashes += [(label, b) for b in hard if _meets(panel, b)]
     return clashes
 
 
-def _offer_spot(size, obstacles, near, margin=4):
+def _offer_spot(size, obstacles, near, margin=4, spare=()):
     """The top-left corner nearest `near` (x, y) where a plate of `size` stands on the stage clear
-    of every obstacle, or None."""
+    of every obstacle, covering least of `spare` (what it had better not cover), or None."""
     pw, ph = size
     best = None
     for y in range(42, 480 - ph + 1, 4):
         for x in range(0, 800 - pw + 1, 4):
             if any(_meets((x, y, pw, ph), o, margin) for o in obstacles):
                 continue
-            d = (x - near[0]) ** 2 + (y - near[1]) ** 2
-            if best is None or d < best[0]:
-                best = (d, x, y)
+            covered = sum(_overlap((x, y, pw, ph), o) for o in spare)
+            key = (covered, (x - near[0]) ** 2 + (y - near[1]) ** 2)
+            if best is None or key < best[0]:
+                best = (key, x, y)
     return best and (best[1], best[2])
+
+
+def _overlap(a, b):
+    return max(0, min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])) * max(0, min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1]))
 
 
 def offers_clear(out):
     """Moves every challenge offer of the written package `out` (its lines; run last) where its
     panel covers nothing a player presses on its close-up, nearest where it was put, clear of the
-    board and what is read there too where the close-up leaves room: the offer does not hold the
-    room, so a tap meant for the board must never land on it. Where the full plate finds no such
+    board and what is read there too where the close-up leaves room (else covering least of what
+    is read): the offer does not hold the room, so a tap meant for the board must never land on it. Where the full plate finds no such
     place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves)."""
     out[:] = "\n".join(out).split("\n")
     placed = _offer_placements(out)
@@ -1376,29 +1387,27 @@ def offers_clear(out):
     for sym, where in by_symbol.items():
         areas = {label: _press_areas(out, label) for _, label in where}
         starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
+        # Clear of everything first, then of what is pressed and read, then of what is pressed,
+        # covering least of what is read.
+        tiers = {label: (h + r + b, h + r, h) for label, (h, r, b) in areas.items()}
+        read = {label: r for label, (_, r, _) in areas.items()}
         choice = None
-        for strict in (True, False):
+        for tier in range(3):
             for form, (fw, fh, *_rest) in OFFER_FORMS.items():
-                spots = {}
-                for i, label in where:
-                    hard, soft = areas[label]
-                    spot = _offer_spot((fw, fh), hard + soft if strict else hard, starts[i])
-                    if not spot:
-                        break
-                    spots[i] = spot
-                else:
-                    choice = (form, spots)
+                spots = {i: _offer_spot((fw, fh), tiers[label][tier], starts[i], spare=read[label])
+                         for i, label in where}
+                if all(spots.values()):
+                    choice = form
                     break
             if choice:
                 break
         if not choice:
             raise SystemExit(f"offers_clear: no room for {sym} on {[label for _, label in where]}")
-        form, spots = choice
-        # A plate that fits strictly on one close-up and not on another still keeps clear of
-        # the board where it can.
-        for i, label in where:
-            hard, soft = areas[label]
-            spots[i] = _offer_spot(OFFER_FORMS[form][:2], hard + soft, starts[i]) or spots[i]
+        form = choice
+        # A plate shared by close-ups stands on each as clear as that close-up lets it.
+        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label])
+                                       for t in tiers[label])))
+                 for i, label in where}
         for i, _ in where:
             x, y = spots[i]
             out[i] = re.sub(r" x=-?[\d.]+ y=-?[\d.]+", f" x={x} y={y}", out[i], count=1)

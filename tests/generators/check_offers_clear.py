@@ -14,12 +14,14 @@ import sys
 import art_kit_check
 
 
-def package(level_art, frames):
-    """A small level package: the kit's offer, a board of two tiles and the given close-up frames."""
+def package(level_art, frames, extra=()):
+    """A small level package: the kit's offer, a board of two tiles and the given close-up frames,
+    each with the `extra` lines too."""
     out = []
     w = out.append
     w("symbol LangButton languages autoplay=no shape=rect w=120 h=36")
     w("symbol Hint autoplay=no shape=ellipse w=40 h=40")
+    w("symbol Goal autoplay=no shape=rect w=300 h=40")
     w("symbol Tile autoplay=no shape=rect w=40 h=40")
     for name, (bw, bh) in (("Board", (300, 220)), ("Small", (100, 80))):
         w(f"symbol {name} autoplay=no shape=rect w={bw} h={bh}")
@@ -33,6 +35,7 @@ def package(level_art, frames):
         w(f"    place puz1 {board} x={at[0]} y={at[1]}")
         w("    place mcHint_01 Hint x=660 y=420")
         w("    place challenge_mc Offer x=190 y=140 overlaps")
+        out.extend(extra)
     first, last = frames[0][0], frames[-1][0]
     w(f"  span {first}..{last}")
     w("    place mcContent Strip x=735 y=50")
@@ -67,6 +70,13 @@ def checks(level_art, check):
     check(f"the offer {box} is the band", box[2:] == level_art.OFFER_FORMS["band"][:2])
     check("the band's captions take its caption clip",
           "  place achive1 OfferLineBand x=12 y=6" in out and any(s.startswith("symbol OfferLineBand ") for s in out))
+
+    # The board's goal under it: the offer stands beside the board rather than over the goal.
+    out = package(level_art, [("zoom1", "Board", (200, 100))], ["    place goal Goal x=200 y=330 noinput"])
+    level_art.offers_clear(out)
+    box = offer_box(level_art, out, "zoom1")
+    check(f"the offer {box} leaves the goal under the board clear", not meets(box, (200, 330, 300, 40)))
+    check(f"the offer {box} is the column beside the board", box[2:] == level_art.OFFER_FORMS["column"][:2])
 
     # Room enough: the full plate stays full, clear of a small board.
     out = package(level_art, [("zoom1", "Small", (40, 60))])
