@@ -1253,17 +1253,22 @@ OFFER_FORMS = {
     "column": (180, 226, "OfferLineColumn", (8, 8, 164, 126), (30, 142), (30, 184)),
     # A narrower band, for a close-up whose free strip is short.
     "slim": (380, 88, "OfferLineSlim", (10, 6, 232, 76), (250, 6), (250, 46)),
+    # A narrow column, for the strip beside a wide board.
+    "narrow": (150, 250, "OfferLineNarrow", (8, 8, 134, 148), (15, 164), (15, 206)),
+    # The least: the caption over the two buttons side by side.
+    "small": (258, 124, "OfferLineSmall", (8, 6, 242, 70), (6, 82), (132, 82)),
 }
 # What the engine draws over every close-up's edges: the play bar and the item-name plate.
 OFFER_KEEP_CLEAR = [(0, 0, 800, 42), (290, 442, 220, 30)]
 OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
 
 
-def _press_areas(out, label):
-    """(hard, read, board) boxes (x, y, w, h) of timeline frame `label` in the written package
-    `out`: what a player presses there (buttons, hot-spots, a board's pieces, the strip, the bars
-    the engine draws); what is read there (the board's goal plate, its rule, a clue); and the
-    pressed clips whole (the board with its frame). The challenge's own parts are none of them."""
+def _press_areas(out, label, away=()):
+    """(hard, read, board, words) boxes (x, y, w, h) of timeline frame `label` in the written
+    package `out`: what a player presses there (buttons, hot-spots, a board's pieces, the strip,
+    the bars the engine draws); what is read there (the board's goal plate, its rule, a clue); the
+    pressed clips whole (the board with its frame); and the words among what is read. The
+    challenge's own parts are none of them."""
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
     translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
@@ -1300,12 +1305,19 @@ def _press_areas(out, label):
         return boxes
 
     bodies, _ = _frame_bodies(out, _timeline_head(out))
-    hard, read, board = list(OFFER_KEEP_CLEAR), [], []
+    hard, read, board, words = list(OFFER_KEEP_CLEAR), [], [], []
     for i in bodies.get(label, []):
         line = out[i]
         p = _placed(line)
         name = p[0][0] if p else (line.split()[1] if len(line.split()) > 1 else "_")
-        if name in OFFER_PARTS or name in ("mcHintContainer", "mcGamePlayUiContainer") or name.startswith("_"):
+        if name in OFFER_PARTS or name in ("mcHintContainer", "mcGamePlayUiContainer") or name in away:
+            continue
+        if name.startswith("_"):
+            # Of what is drawn unnamed, its words are read.
+            b = _box(line, heads)
+            if b and (line.lstrip().startswith("text ") or (p and p[0][1] in translated)):
+                read.append(b)
+                words.append(b)
             continue
         if name == "mcContent":
             # The strip, from where it stands to the stage's right and lower edges.
@@ -1318,9 +1330,11 @@ def _press_areas(out, label):
             continue
         if " noinput" in line or line.lstrip().startswith("text "):
             read.append(b)
+            if line.lstrip().startswith("text ") or (p and p[0][1] in translated):
+                words.append(b)
         elif " hidden" not in line:
             board.append(b)
-    return hard, read, board
+    return hard, read, board, words
 
 
 def _meets(a, b, margin=0):
@@ -1339,27 +1353,31 @@ def _timeline_head(out):
     return next(i for i, line in enumerate(out) if re.match(r"symbol Level\d+ ", line))
 
 
-def offer_clashes(out):
+def offer_clashes(out, away=None):
     """[(label, box)] of every press area an offer's panel covers on its close-up, in the written
-    package `out` (its lines)."""
+    package `out` (its lines), less what `away` names (see offers_clear)."""
     clashes = []
     for i, label, sym in _offer_placements(out):
         box = _symbol_box(out, sym, "panel")
         p = _placed(out[i])[0]
         panel = (p[2] + box[0], p[3] + box[1], box[2], box[3])
-        hard = _press_areas(out, label)[0]
+        hard = _press_areas(out, label, (away or {}).get(label, ()))[0]
         clashes += [(label, b) for b in hard if _meets(panel, b)]
     return clashes
 
 
-def _offer_spot(size, obstacles, near, margin=4, spare=()):
+def _offer_spot(size, obstacles, near, margin=4, spare=(), whole=()):
     """The top-left corner nearest `near` (x, y) where a plate of `size` stands on the stage clear
-    of every obstacle, covering least of `spare` (what it had better not cover), or None."""
+    of every obstacle, covering each of `whole` all or nothing and least of `spare` (what it had
+    better not cover), or None."""
     pw, ph = size
     best = None
     for y in range(42, 480 - ph + 1, 4):
         for x in range(0, 800 - pw + 1, 4):
-            if any(_meets((x, y, pw, ph), o, margin) for o in obstacles):
+            plate = (x, y, pw, ph)
+            if any(_meets(plate, o, margin) for o in obstacles):
+                continue
+            if any(_meets(plate, o) and _overlap(plate, o) < o[2] * o[3] for o in whole):
                 continue
             covered = sum(_overlap((x, y, pw, ph), o) for o in spare)
             key = (covered, (x - near[0]) ** 2 + (y - near[1]) ** 2)
@@ -1372,12 +1390,14 @@ def _overlap(a, b):
     return max(0, min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])) * max(0, min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1]))
 
 
-def offers_clear(out):
+def offers_clear(out, away=None):
     """Moves every challenge offer of the written package `out` (its lines; run last) where its
     panel covers nothing a player presses on its close-up, nearest where it was put, clear of the
     board and what is read there too where the close-up leaves room (else covering least of what
     is read): the offer does not hold the room, so a tap meant for the board must never land on it. Where the full plate finds no such
-    place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves)."""
+    place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves). `away`
+    {close-up: names} are what the close-up has put away by the time its offer comes (a waiting
+    panel of a board that wakes before its challenge is offered)."""
     out[:] = "\n".join(out).split("\n")
     placed = _offer_placements(out)
     by_symbol = {}
@@ -1385,16 +1405,19 @@ def offers_clear(out):
         by_symbol.setdefault(sym, []).append((i, label))
     forms = {}
     for sym, where in by_symbol.items():
-        areas = {label: _press_areas(out, label) for _, label in where}
+        areas = {label: _press_areas(out, label, (away or {}).get(label, ())) for _, label in where}
         starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
-        # Clear of everything first, then of what is pressed and read, then of what is pressed,
-        # covering least of what is read.
-        tiers = {label: (h + r + b, h + r, h) for label, (h, r, b) in areas.items()}
-        read = {label: r for label, (_, r, _) in areas.items()}
+        # Clear of everything first, then of what is pressed and read, then of what is pressed
+        # and of its words, then of what is pressed with each word covered whole or not at all (a
+        # text half covered reads as cut), always covering least of what is read.
+        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w, ()), (h, w), (h, ()))
+                 for label, (h, r, b, w) in areas.items()}
+        read = {label: r for label, (_, r, _, _) in areas.items()}
         choice = None
-        for tier in range(3):
+        for tier in range(5):
             for form, (fw, fh, *_rest) in OFFER_FORMS.items():
-                spots = {i: _offer_spot((fw, fh), tiers[label][tier], starts[i], spare=read[label])
+                spots = {i: _offer_spot((fw, fh), tiers[label][tier][0], starts[i], spare=read[label],
+                                        whole=tiers[label][tier][1])
                          for i, label in where}
                 if all(spots.values()):
                     choice = form
@@ -1405,8 +1428,8 @@ def offers_clear(out):
             raise SystemExit(f"offers_clear: no room for {sym} on {[label for _, label in where]}")
         form = choice
         # A plate shared by close-ups stands on each as clear as that close-up lets it.
-        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label])
-                                       for t in tiers[label])))
+        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label], whole=wh)
+                                       for t, wh in tiers[label])))
                  for i, label in where}
         for i, _ in where:
             x, y = spots[i]
@@ -1418,6 +1441,15 @@ def offers_clear(out):
     for sym, form in forms.items():
         if form != "full":
             _lay_offer(out, sym, form)
+    # Drawn last on its close-up: where it must lie on something read, it stands over it.
+    for label in {label for _, label, _ in placed}:
+        i = next(i for i, lab, _ in _offer_placements(out) if lab == label)
+        last = max(_frame_bodies(out, _timeline_head(out))[1][label])
+        out.insert(last, out.pop(i))
+    # A translated clip that nothing places would need a caption of its own: the full plate's
+    # caption goes where every offer is laid smaller.
+    if not any(re.match(r"^\s+place \S+ OfferLine ", line) for line in out):
+        out[:] = [line for line in out if not line.startswith("symbol OfferLine ")]
 
 
 def _lay_offer(out, sym, form):
@@ -1449,12 +1481,12 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out):
+def package_end(w, out, offers_away=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
     was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
-    close-ups press (offers_clear)."""
+    close-ups press (offers_clear, given `offers_away`)."""
     paintings(w)
-    offers_clear(out)
+    offers_clear(out, offers_away)
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -7,8 +7,10 @@ such place; each plate holds its caption and buttons apart inside it. Every comm
 package passes offer_clashes.
 
     check_offers_clear.py REPO"""
+import ast
 import glob
 import os
+import re
 import sys
 
 import art_kit_check
@@ -93,12 +95,18 @@ def checks(level_art, check):
     check(f"a shared offer takes one plate: {sizes}", sizes == {level_art.OFFER_FORMS["band"][:2]})
     check("a shared offer covers nothing pressed on either close-up", not level_art.offer_clashes(out))
 
-    # Every level's package as committed.
+    # Every level's package as committed, less what its generator says is put away before the
+    # offer comes (package_end's offers_away).
     for path in sorted(glob.glob(os.path.join(sys.argv[1], "packages", "level*", "*.pkg"))):
         with open(path, encoding="utf-8") as f:
             lines = f.read().split("\n")
         name = os.path.basename(os.path.dirname(path))
-        clashes = level_art.offer_clashes(lines)
+        generator = os.path.join(os.path.dirname(path), "generate.py")
+        said = None
+        if os.path.exists(generator):
+            with open(generator, encoding="utf-8") as f:
+                said = re.search(r"offers_away=(\{.*?\})\)", f.read())
+        clashes = level_art.offer_clashes(lines, ast.literal_eval(said.group(1)) if said else None)
         check(f"{name}: the offer covers what is pressed: {clashes[:4]}", not clashes)
         for _, label, _ in level_art._offer_placements(lines):
             x, y, bw, bh = offer_box(level_art, lines, label)
