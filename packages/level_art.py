@@ -1301,6 +1301,10 @@ def _press_areas(out, label, away=()):
             if inner and not words:
                 boxes += [(x + bx * sx, y + by * sy, bw * sx, bh * sy) for bx, by, bw, bh in inner]
             elif face:
+                # A button's word may stand beside its face (a video button's caption under it).
+                for bx, by, bw, bh in inner:
+                    x0, y0 = min(face[0], bx), min(face[1], by)
+                    face = (x0, y0, max(face[0] + face[2], bx + bw) - x0, max(face[1] + face[3], by + bh) - y0)
                 boxes.append((x + face[0] * sx, y + face[1] * sy, face[2] * sx, face[3] * sy))
         return boxes
 
