@@ -1243,6 +1243,241 @@ def offer(w, offer_look=OFFER_LOOK, coin_look=COIN_LOOK, own=None):
     w("  place coin_mc1 Caption x=-50 y=60 overlaps")
 
 
+# The offer's plates, largest first: (width, height, the caption's symbol, its face (x, y, w, h),
+# the accept and ignore buttons' corners). Each caption reads at the size the full plate's does;
+# the smaller plates stand where the full one would cover something a player presses.
+OFFER_FORMS = {
+    "full": (320, 180, "OfferLine", (20, 14, 280, 96), (30, 120), (170, 120)),
+    # A band under or over a board: the caption beside the two buttons.
+    "band": (440, 88, "OfferLineBand", (12, 6, 290, 76), (308, 6), (308, 46)),
+    # A column beside a board: the caption over the two buttons.
+    "column": (180, 226, "OfferLineColumn", (8, 8, 164, 126), (30, 142), (30, 184)),
+    # A narrower band, for a close-up whose free strip is short.
+    "slim": (380, 88, "OfferLineSlim", (10, 6, 232, 76), (250, 6), (250, 46)),
+    # A narrow column, for the strip beside a wide board.
+    "narrow": (150, 250, "OfferLineNarrow", (8, 8, 134, 148), (15, 164), (15, 206)),
+    # The least: the caption over the two buttons side by side.
+    "small": (258, 124, "OfferLineSmall", (8, 6, 242, 70), (6, 82), (132, 82)),
+}
+# What the engine draws over every close-up's edges: the play bar and the item-name plate.
+OFFER_KEEP_CLEAR = [(0, 0, 800, 42), (290, 442, 220, 30)]
+OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
+
+
+def _press_areas(out, label, away=()):
+    """(hard, read, board, words) boxes (x, y, w, h) of timeline frame `label` in the written
+    package `out`: what a player presses there (buttons, hot-spots, a board's pieces, the strip,
+    the bars the engine draws); what is read there (the board's goal plate, its rule, a clue); the
+    pressed clips whole (the board with its frame); and the words among what is read. The
+    challenge's own parts are none of them."""
+    syms = _symbols(out)
+    heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
+    translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
+
+    def named_children(sym):
+        return [line for line in syms.get(sym, (0, []))[1]
+                if not line.strip().startswith(("frame ", "text ", "sound")) and " noinput" not in line]
+
+    def pressed(line, depth):
+        s = line.strip()
+        a = _attrs(line)
+        if s.startswith("button "):
+            return [(_num(a, "x"), _num(a, "y"), _num(a, "w", 120), _num(a, "h", 24))]
+        if s.startswith("shape "):
+            # A named shape in a clip takes presses there (a board's hit areas); on the frame,
+            # shapes are its pictures.
+            b = _box(line, heads) if depth and s.split()[1] != "_" else None
+            return [b] if b else []
+        boxes = []
+        for name, sym, x, y, sx, sy, _ in _placed(line):
+            if name == "_":
+                continue
+            kids = [k for k in named_children(sym) if (_placed(k) or [("_",)])[0][0] != "_"
+                    or k.strip().startswith(("button ", "shape "))] if depth < 6 else []
+            # A clip of pressable parts (a board) is pressed on its parts; a button with a
+            # translated word on it, or a clip of no parts, on its face.
+            inner = [b for k in kids for b in pressed(k, depth + 1)]
+            words = all(_placed(k) and all(q[1] in translated for q in _placed(k)) for k in kids)
+            face = (0, 0) + heads[sym] if heads.get(sym) else _symbol_box(out, sym)
+            if inner and not words:
+                boxes += [(x + bx * sx, y + by * sy, bw * sx, bh * sy) for bx, by, bw, bh in inner]
+            elif face:
+                # A button's word may stand beside its face (a video button's caption under it).
+                for bx, by, bw, bh in inner:
+                    x0, y0 = min(face[0], bx), min(face[1], by)
+                    face = (x0, y0, max(face[0] + face[2], bx + bw) - x0, max(face[1] + face[3], by + bh) - y0)
+                boxes.append((x + face[0] * sx, y + face[1] * sy, face[2] * sx, face[3] * sy))
+        return boxes
+
+    bodies, _ = _frame_bodies(out, _timeline_head(out))
+    hard, read, board, words = list(OFFER_KEEP_CLEAR), [], [], []
+    for i in bodies.get(label, []):
+        line = out[i]
+        p = _placed(line)
+        name = p[0][0] if p else (line.split()[1] if len(line.split()) > 1 else "_")
+        if name in OFFER_PARTS or name in ("mcHintContainer", "mcGamePlayUiContainer") or name in away:
+            continue
+        if name.startswith("_"):
+            # Of what is drawn unnamed, its words are read.
+            b = _box(line, heads)
+            if b and (line.lstrip().startswith("text ") or (p and p[0][1] in translated)):
+                read.append(b)
+                words.append(b)
+            continue
+        if name == "mcContent":
+            # The strip, from where it stands to the stage's right and lower edges.
+            hard.append((p[0][2], p[0][3], 800 - p[0][2], 480 - p[0][3]))
+            continue
+        if " noinput" not in line:
+            hard += pressed(line, 0)
+        b = _box(line, heads)
+        if not b or (b[2] >= 700 and b[3] >= 400) or name.endswith("_refused"):
+            continue
+        if " noinput" in line or line.lstrip().startswith("text "):
+            read.append(b)
+            if line.lstrip().startswith("text ") or (p and p[0][1] in translated):
+                words.append(b)
+        elif " hidden" not in line:
+            board.append(b)
+    return hard, read, board, words
+
+
+def _meets(a, b, margin=0):
+    return (a[0] < b[0] + b[2] + margin and b[0] < a[0] + a[2] + margin and
+            a[1] < b[1] + b[3] + margin and b[1] < a[1] + a[3] + margin)
+
+
+def _offer_placements(out):
+    """[(line index, label, symbol)] of the challenge offers on the timeline's frames."""
+    _, own = _frame_bodies(out, _timeline_head(out))
+    return [(i, label, _placed(out[i])[0][1]) for label, rows in own.items() for i in rows
+            if out[i].startswith("    place challenge_mc ")]
+
+
+def _timeline_head(out):
+    return next(i for i, line in enumerate(out) if re.match(r"symbol Level\d+ ", line))
+
+
+def offer_clashes(out, away=None):
+    """[(label, box)] of every press area an offer's panel covers on its close-up, in the written
+    package `out` (its lines), less what `away` names (see offers_clear)."""
+    clashes = []
+    for i, label, sym in _offer_placements(out):
+        box = _symbol_box(out, sym, "panel")
+        p = _placed(out[i])[0]
+        panel = (p[2] + box[0], p[3] + box[1], box[2], box[3])
+        hard = _press_areas(out, label, (away or {}).get(label, ()))[0]
+        clashes += [(label, b) for b in hard if _meets(panel, b)]
+    return clashes
+
+
+def _offer_spot(size, obstacles, near, margin=4, spare=(), whole=()):
+    """The top-left corner nearest `near` (x, y) where a plate of `size` stands on the stage clear
+    of every obstacle, covering each of `whole` all or nothing and least of `spare` (what it had
+    better not cover), or None."""
+    pw, ph = size
+    best = None
+    for y in range(42, 480 - ph + 1, 4):
+        for x in range(0, 800 - pw + 1, 4):
+            plate = (x, y, pw, ph)
+            if any(_meets(plate, o, margin) for o in obstacles):
+                continue
+            if any(_meets(plate, o) and _overlap(plate, o) < o[2] * o[3] for o in whole):
+                continue
+            covered = sum(_overlap((x, y, pw, ph), o) for o in spare)
+            key = (covered, (x - near[0]) ** 2 + (y - near[1]) ** 2)
+            if best is None or key < best[0]:
+                best = (key, x, y)
+    return best and (best[1], best[2])
+
+
+def _overlap(a, b):
+    return max(0, min(a[0] + a[2], b[0] + b[2]) - max(a[0], b[0])) * max(0, min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1]))
+
+
+def offers_clear(out, away=None):
+    """Moves every challenge offer of the written package `out` (its lines; run last) where its
+    panel covers nothing a player presses on its close-up, nearest where it was put, clear of the
+    board and what is read there too where the close-up leaves room (else covering least of what
+    is read): the offer does not hold the room, so a tap meant for the board must never land on it. Where the full plate finds no such
+    place its symbol is laid smaller (OFFER_FORMS, the same on every close-up it serves). `away`
+    {close-up: names} are what the close-up has put away by the time its offer comes (a waiting
+    panel of a board that wakes before its challenge is offered)."""
+    out[:] = "\n".join(out).split("\n")
+    placed = _offer_placements(out)
+    by_symbol = {}
+    for i, label, sym in placed:
+        by_symbol.setdefault(sym, []).append((i, label))
+    forms = {}
+    for sym, where in by_symbol.items():
+        areas = {label: _press_areas(out, label, (away or {}).get(label, ())) for _, label in where}
+        starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
+        # Clear of everything first, then of what is pressed and read, then of what is pressed
+        # and of its words, then of what is pressed with each word covered whole or not at all (a
+        # text half covered reads as cut), always covering least of what is read.
+        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w, ()), (h, w), (h, ()))
+                 for label, (h, r, b, w) in areas.items()}
+        read = {label: r for label, (_, r, _, _) in areas.items()}
+        choice = None
+        for tier in range(5):
+            for form, (fw, fh, *_rest) in OFFER_FORMS.items():
+                spots = {i: _offer_spot((fw, fh), tiers[label][tier][0], starts[i], spare=read[label],
+                                        whole=tiers[label][tier][1])
+                         for i, label in where}
+                if all(spots.values()):
+                    choice = form
+                    break
+            if choice:
+                break
+        if not choice:
+            raise SystemExit(f"offers_clear: no room for {sym} on {[label for _, label in where]}")
+        form = choice
+        # A plate shared by close-ups stands on each as clear as that close-up lets it.
+        spots = {i: next(filter(None, (_offer_spot(OFFER_FORMS[form][:2], t, starts[i], spare=read[label], whole=wh)
+                                       for t, wh in tiers[label])))
+                 for i, label in where}
+        for i, _ in where:
+            x, y = spots[i]
+            out[i] = re.sub(r" x=-?[\d.]+ y=-?[\d.]+", f" x={x} y={y}", out[i], count=1)
+            if " overlaps" not in out[i] and " hidden" not in out[i]:
+                out[i] += " overlaps"
+        forms[sym] = form
+    # Laid after every move: a caption's symbol written ahead would shift the lines moved.
+    for sym, form in forms.items():
+        if form != "full":
+            _lay_offer(out, sym, form)
+    # Drawn last on its close-up: where it must lie on something read, it stands over it.
+    for label in {label for _, label, _ in placed}:
+        i = next(i for i, lab, _ in _offer_placements(out) if lab == label)
+        last = max(_frame_bodies(out, _timeline_head(out))[1][label])
+        out.insert(last, out.pop(i))
+    # A translated clip that nothing places would need a caption of its own: the full plate's
+    # caption goes where every offer is laid smaller.
+    if not any(re.match(r"^\s+place \S+ OfferLine ", line) for line in out):
+        out[:] = [line for line in out if not line.startswith("symbol OfferLine ")]
+
+
+def _lay_offer(out, sym, form):
+    """Lays offer symbol `sym` in `out` as `form`, writing its caption's symbol where it is new."""
+    fw, fh, line_sym, (cx, cy, lw, lh), accept, ignore = OFFER_FORMS[form]
+    head = next(i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line))
+    j = head + 1
+    while j < len(out) and out[j].startswith("  "):
+        s = out[j]
+        if s.startswith("  shape panel "):
+            out[j] = re.sub(r"\bw=\d+ h=\d+", f"w={fw} h={fh}", s)
+        elif s.startswith("  place accept_btn ") or s.startswith("  place ignore_btn "):
+            bx, by = accept if "accept_btn" in s else ignore
+            out[j] = re.sub(r" x=-?[\d.]+ y=-?[\d.]+", f" x={bx} y={by}", s, count=1)
+        elif re.match(r"^  place \S+ OfferLine ", s):
+            out[j] = re.sub(r" OfferLine x=-?[\d.]+ y=-?[\d.]+", f" {line_sym} x={cx} y={cy}", s, count=1)
+        j += 1
+    if not any(line.startswith(f"symbol {line_sym} ") for line in out):
+        full = next(i for i, line in enumerate(out) if line.startswith("symbol OfferLine "))
+        out.insert(full + 1, re.sub(r"^symbol OfferLine (.*)\bw=\d+ h=\d+", rf"symbol {line_sym} \1w={lw} h={lh}",
+                                    out[full]))
+
+
 def close_level(w, level, last, *strip, flyer="", panel_x=None):
     """The end of the level's symbol (play_span up to frame `last`) and its containers; the
     completion panel stands at `panel_x`, by default where `cong_x` puts the level's."""
@@ -1251,10 +1486,12 @@ def close_level(w, level, last, *strip, flyer="", panel_x=None):
     containers(w, level)
 
 
-def package_end(w, out):
+def package_end(w, out, offers_away=None):
     """The package's last symbols, the paintings room_spot began (paintings), and the package as it
-    was written (`out`, writer's lines) to stdout."""
+    was written (`out`, writer's lines) to stdout, its challenge offers clear of what their
+    close-ups press (offers_clear, given `offers_away`)."""
     paintings(w)
+    offers_clear(out, offers_away)
     sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -1246,7 +1246,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 1, locks=True)
-level_art.package_end(w, out)
+# The note slots are put away when the clue wakes the board, before its challenge is offered.
+level_art.package_end(w, out, offers_away={"zoom68": ("notes",)})
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sandstone Halls", "قاعات الحجر الرملي", "Sandstenshallerne", "Les salles de grès", "Die Sandsteinhallen",
         "Οι αίθουσες από ψαμμίτη", "Le sale di arenaria", "砂岩の広間", "사암의 전당", "Dewan Batu Pasir", "Sale z piaskowca",

@@ -6,7 +6,7 @@ import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
-from caption_blocks import START, blocks, named_title, table, worded  # noqa: E402
+from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
 from render import plan  # noqa: E402
 
 SPEC, CAPS, _ = level_art.opening(2)
@@ -481,6 +481,8 @@ OWN = {
                          "Batu-batu berbicara", "Kamienie mówią", "As pedras falam", "Камни говорят",
                          "Las piedras hablan", "Stenarna talar", "Taşlar konuşur", "Những viên đá lên tiếng"],
 }
+# Each offer names its fee, its limit and its prize.
+OWN.update(offer_captions(SPEC["challenges"]))
 # The story before play tells the start: the ending's line stood here.
 OWN["Movie.dia1"] = ["Find the four seal stones and open the vault door!",
                      "اعثر على أحجار الختم الأربعة وافتح باب القبو!",

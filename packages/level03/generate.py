@@ -1350,6 +1350,8 @@ level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={"Puz7Scene": (14, 128, 112, 112), "Puz31Scene": (14, 128, 112, 112)})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 3, locks=True)
+# The challenge offers stand clear of what their close-ups press.
+level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Cliff Temple", "معبد الجرف", "Klippetemplet", "Le temple de la falaise", "Der Klippentempel",

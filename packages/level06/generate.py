@@ -934,6 +934,8 @@ level_art.paintings(w)
 level_art.show_ways_opening(out, SPEC)
 # An item let go where no target takes it says so there.
 level_art.refusal_signs(out, SPEC, 6, locks=True)
+# The challenge offers stand clear of what their close-ups press.
+level_art.offers_clear(out)
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)

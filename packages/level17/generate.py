@@ -625,6 +625,8 @@ for z, face in BOUND.items():
                         DROPS.get(z))
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# The challenge offers stand clear of what their close-ups press.
+level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -16,6 +16,7 @@ TEST_F(ChallengeTest, OfferComesOnceAfterTheLockedDelay) {
   EXPECT_TRUE(shown("challenge_mc"));
   EXPECT_FALSE(level().inputLocked());
 
+  wait(ChallengeSet::OFFER_GRACE_MS);
   ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
   EXPECT_FALSE(shown("challenge_mc"));
   EXPECT_TRUE(shown("skip_btn"));  // declining keeps the puzzle skippable
@@ -26,6 +27,27 @@ TEST_F(ChallengeTest, OfferComesOnceAfterTheLockedDelay) {
   EXPECT_FALSE(level().inputLocked());
   EXPECT_EQ(challenges().chtimeCount, 0);
   EXPECT_FALSE(saved(ChallengeSet::TIMED_ACCEPTED));
+}
+
+// A tap meant for the board, landing as the offer comes up, answers nothing; a deliberate one does.
+TEST_F(ChallengeTest, OfferButtonsTakeNoPressInTheirFirstMoment) {
+  play(50);
+  ASSERT_TRUE(tap("zoom67"));
+  wait(2000);
+  ASSERT_TRUE(shown("challenge_mc"));
+  wait(100);
+  ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+  ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
+  EXPECT_TRUE(shown("challenge_mc"));
+  EXPECT_FALSE(saved(ChallengeSet::TIMED_ACCEPTED));
+  EXPECT_EQ(root->coins, 50);
+
+  wait(600);
+  ASSERT_TRUE(tap("challenge_mc.accept_btn"));
+  EXPECT_TRUE(saved(ChallengeSet::TIMED_ACCEPTED));
+  EXPECT_EQ(root->coins, 25);
+  EXPECT_FALSE(shown("challenge_mc"));
+  EXPECT_TRUE(shown("chtimeText"));
 }
 
 TEST_F(ChallengeTest, OfferAbandonedWhenTheCloseUpIsLeftFirst) {
@@ -147,6 +169,8 @@ TEST_F(ChallengeTest, RunningOutShowsSkipAndPanelAndALaterSolvePaysNothing) {
   wait(1000);
   EXPECT_EQ(counter(), "00:00");
   EXPECT_TRUE(shown("out_time"));
+  EXPECT_TRUE(shown("out_time.out_time1"));
+  EXPECT_FALSE(shown("out_time.out_moves1"));
   EXPECT_TRUE(shown("skip_btn"));
   EXPECT_TRUE(shown("chtimeText"));
   wait(1000);
@@ -435,7 +459,7 @@ TEST_F(ChallengeTest, ArrivalUnlocksInputWhenTheRowSaysSoAndTheFirstOfferLocksIt
     tl().goTo("zoom67");
   });
   EXPECT_TRUE(level().inputLocked());
-  wait(2000);
+  wait(2000 + ChallengeSet::OFFER_GRACE_MS);
   EXPECT_TRUE(shown("challenge_mc"));
   ASSERT_TRUE(tap("challenge_mc.ignore_btn"));
   // A later arrival from a locking gate takes input at once.

@@ -161,8 +161,9 @@ class ChallengeTest : public testsupport::HostedLevelTest {
     return (*r)->get(key).boolValue().value_or(false);
   }
 
-  // Enters a challenge close-up from "main3" and waits out the offer delay.
-  void enter(const char* view, int waitMs = 2000) {
+  // Enters a challenge close-up from "main3" and waits out the offer delay and the grace of its
+  // buttons.
+  void enter(const char* view, int waitMs = 2000 + ChallengeSet::OFFER_GRACE_MS) {
     if (label() != "main3") {
       ASSERT_TRUE(tap("downbtn2"));
     }

@@ -23,7 +23,7 @@ class ChallengeTableTest : public ChallengeTest {
       ASSERT_EQ(label(), "main3");
       ASSERT_TRUE(tap(event == "to67" ? "zoom67" : "zoom68"));
     } else if (event == "wait") {
-      wait(2000);
+      wait(2000 + ChallengeSet::OFFER_GRACE_MS);
     } else if (event == "accept") {
       ASSERT_TRUE(tap("challenge_mc.accept_btn"));
     } else if (event == "ignore") {
@@ -215,6 +215,11 @@ TEST_P(MoveLimit, PaysUpToTheLastAllowedMove) {
     ++moves;
     // The limit panel and the flag come with the ninth move, not before.
     EXPECT_EQ(shown("out_time"), moves >= 9 && label() == "zoom68") << "after move " << moves;
+    // The panel says the moves ran out, not the time.
+    if (shown("out_time")) {
+      EXPECT_TRUE(shown("out_time.out_moves1")) << "after move " << moves;
+      EXPECT_FALSE(shown("out_time.out_time1")) << "after move " << moves;
+    }
     EXPECT_EQ(level().sharedobj.flag(ChallengeSet::MOVES_RAN_OUT), moves >= 9) << "after move " << moves;
   }
   EXPECT_EQ(challenges().challcnt, r.movesLeft);

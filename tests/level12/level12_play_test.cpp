@@ -119,7 +119,7 @@ class Level12Moves : public Level12Play, public ::testing::WithParamInterface<in
 TEST_P(Level12Moves, TheFourteenthMoveLosesTheChallenge) {
   const int moves = GetParam();
   go("zoom61");
-  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   EXPECT_EQ(level()->root().totalCoins(), 25);
   // Back and forth between q1 and the hole on q3: moves that never solve.
   for (int i = 0; i < moves; ++i)

@@ -379,7 +379,7 @@ TEST(Level13Shifts, TheCasesReachWhatTheyAreMeantTo) {
 TEST_P(Level13Moves, TheMoveChallengeCountsEveryShift) {
   const Shifts& c = GetParam();
   go("zoom66");
-  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   const int coins = level()->root().totalCoins();
   for (int k : c.presses)
     ASSERT_TRUE(run("tap game1.gameMc.puz66.n" + std::to_string(k) + "\nsettle")) << c.why;

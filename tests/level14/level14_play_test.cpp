@@ -152,7 +152,7 @@ class Level14Resumed : public Level14Play, public ::testing::WithParamInterface<
 TEST_P(Level14Resumed, AResumedChallengePaysNothing) {
   const auto& c = GetParam();
   go(c.view);
-  ASSERT_TRUE(run("set L game1.gameMc\nwait 2500\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+  ASSERT_TRUE(run("set L game1.gameMc\nwait 3100\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
                   "expect save 02-cryptworkle.conf tcoin 25"));
   ASSERT_TRUE(g.continueLevel(14, {.writeRecord = false, .then = "wait 300\nsettle"}));
   ASSERT_TRUE(run("expect ${L} label " + c.view + "\nexpect ${L}.challenge_mc visible no"));
@@ -185,7 +185,7 @@ TEST_P(Level14MoveLimit, EveryMoveCountsOnceAndOnlyAWinWithinTheLimitPays) {
   const Limit61& c = GetParam();
   go("zoom61");
   ASSERT_TRUE(
-      run("set L game1.gameMc\nset pace 1\nwait 2500\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
+      run("set L game1.gameMc\nset pace 1\nwait 3100\ntap ${L}.challenge_mc.accept_btn\nsettle\n"
           "expect save 02-cryptworkle.conf tcoin 25"));
   ASSERT_TRUE(run(c.before));
   ASSERT_TRUE(

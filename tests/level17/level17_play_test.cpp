@@ -128,7 +128,7 @@ TEST_F(Level17Play, TheChainsFillTheirSocketsInOrderWhateverTheItem) {
 TEST_F(Level17Play, TheBlocksCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {
   go("zoom61");
   ASSERT_TRUE(
-      run("wait 2500\nexpect game1.gameMc.challenge_mc visible yes\n"
+      run("wait 3100\nexpect game1.gameMc.challenge_mc visible yes\n"
           "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   EXPECT_TRUE(save().flag("chall_var1"));
   const std::string coins = "expect save 02-cryptworkle.conf tcoin 25";  // the 25 the offer costs taken
@@ -162,7 +162,7 @@ class Level17Blocks : public Level17Play {
     Level17Play::SetUp();
     if (HasFatalFailure()) return;
     go("zoom61");
-    ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+    ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
   }
   // Block k's top-left cell as drawn now (the field's cells are 40 px from its corner).
   std::pair<double, double> cellOf(int k) {
@@ -249,7 +249,7 @@ TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
       {"TheRingBeforeN2", {1, 1, 2, 2, 2}, true, true},
   };
   go("zoom62");
-  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
   for (const auto& c : cases) {
     save().set("puzzlesolved62", false);
     go("main4");
@@ -276,7 +276,7 @@ TEST_F(Level17Play, TheDiscsMeetTheirGoalsOnlyWhereTheMarkersLineUp) {
 // after a turn.
 TEST_F(Level17Play, OnlyASurvivingShrinkChecksAndTurnsCountNothing) {
   go("zoom62");
-  ASSERT_TRUE(run("wait 2500\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
+  ASSERT_TRUE(run("wait 3100\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle"));
   ASSERT_TRUE(run("tap game1.gameMc.puz62.instal\nwait 500\ntap game1.gameMc.puz62.instal\nwait 700"));
   EXPECT_EQ(level()->checks62(), 0) << "the first shrink was taken over";
   ASSERT_TRUE(run("wait 400"));
@@ -489,7 +489,7 @@ TEST_P(Level17DiscChallenge, OnlyGoalBAtTheFirstCheckPays) {
   const DiscChallengeCase& c = GetParam();
   go("zoom62");
   ASSERT_TRUE(
-      run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\n"
+      run("wait 3100\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\n"
           "expect save 02-cryptworkle.conf tcoin 25"));
   if (c.checkFirst) {
     ASSERT_TRUE(
@@ -510,7 +510,7 @@ TEST_P(Level17DiscChallenge, OnlyGoalBAtTheFirstCheckPays) {
 TEST_F(Level17Play, ARewardDueOffTheCloseUpIsPaidAndLeavesInputOn) {
   go("zoom62");
   ASSERT_TRUE(
-      run("wait 2500\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\ntap game1.gameMc.puz62.n2\nsettle\n"
+      run("wait 3100\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\ntap game1.gameMc.puz62.n2\nsettle\n"
           "tap game1.gameMc.puz62.instal\nwait 1050"));
   go("main4");
   ASSERT_TRUE(

@@ -149,7 +149,7 @@ TEST_P(Level21Moves, TheChallengePaysOnceWithinItsCount) {
   save().set("puzzlesolved25");
   go("zoom61");
   ASSERT_TRUE(
-      run("frames 2\nexpect game1.gameMc.challenge_mc visible yes\n"
+      run("frames 2\nexpect game1.gameMc.challenge_mc visible yes\nwait 600\n"
           "tap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   ASSERT_TRUE(press(c.before));
   if (c.reenter) {
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Level21Moves, AReplayNeverPays) {
   save().set("puzzlesolved25");
   go("zoom61");
-  ASSERT_TRUE(run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(run("wait 600\ntap game1.gameMc.challenge_mc.accept_btn\nsettle"));
   go("zoom26");
   ASSERT_TRUE(run("frames 2"));
   go("zoom61");
@@ -229,7 +229,7 @@ TEST_P(Level21Clock, TheSolvePaysWhileASecondIsShown) {
   ASSERT_FALSE(taps.empty());
   go("zoom62");
   ASSERT_TRUE(
-      run("frames 2\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nwait 1000\n"
+      run("wait 600\ntap game1.gameMc.challenge_mc.accept_btn\nsettle\nwait 1000\n"
           "expect game1.gameMc.chtimeText text \"03:59\""));
   std::string script;
   for (size_t k = 0; k + 1 < taps.size(); ++k) script += taps[k] + "\nsettle\n";

@@ -43,10 +43,11 @@ class Level22Play : public ::testing::Test {
   testing::AssertionResult coins(int n) {
     return run("expect save 02-cryptworkle.conf tcoin " + std::to_string(n));
   }
-  // Accepts the challenge offered at once on the first arrival at `view`: 25 of the 50 coins.
+  // Accepts the challenge offered at once on the first arrival at `view`, once its buttons answer:
+  // 25 of the 50 coins.
   testing::AssertionResult accept(const std::string& view) {
     go(view);
-    return run(std::string("frames 2\nexpect ") + L + ".challenge_mc visible yes\ntap " + L +
+    return run(std::string("frames 2\nexpect ") + L + ".challenge_mc visible yes\nwait 600\ntap " + L +
                ".challenge_mc.accept_btn\nsettle\nexpect save 02-cryptworkle.conf tcoin 25");
   }
   testsupport::ServedGame g;

@@ -139,7 +139,7 @@ TEST_P(Level24RingLimits, TheWinPaysOnlyWithTimeLeftOnTheFirstEntry) {
   const std::string openAll =
       "tap ${L}.puz91.n1\nsettle\ntap ${L}.puz91.n2\nsettle\ntap ${L}.puz91.n3\nsettle\ntap ${L}.puz91.n4\nsettle";
   go("zoom91");
-  ASSERT_TRUE(run("expect ${L}.challenge_mc visible yes\ntap ${L}.challenge_mc.accept_btn\nsettle"));
+  ASSERT_TRUE(run("expect ${L}.challenge_mc visible yes\nwait 600\ntap ${L}.challenge_mc.accept_btn\nsettle"));
   ASSERT_TRUE(run("expect save 02-cryptworkle.conf tcoin 25"));
   ASSERT_TRUE(run(openAll));
   if (c.at.empty()) {

@@ -272,8 +272,17 @@ void ChallengeSet::challengeFun() {
   auto kind = kindShown();
   if (!kind || accepted(*kind)) return;
   setShown("challenge_mc", true);
-  arm(level_.context(), child("challenge_mc.accept_btn"), "press", KEY, [this] { acceptFun(); });
-  arm(level_.context(), child("challenge_mc.ignore_btn"), "press", KEY, [this] { ignoreFun(); });
+  offerAnswers_ = false;
+  const int showing = ++offerShowings_;
+  level_.later(OFFER_GRACE_MS, "", [this, showing](platform::DisplayObject&) {
+    if (showing == offerShowings_) offerAnswers_ = true;
+  });
+  arm(level_.context(), child("challenge_mc.accept_btn"), "press", KEY, [this] {
+    if (offerAnswers_) acceptFun();
+  });
+  arm(level_.context(), child("challenge_mc.ignore_btn"), "press", KEY, [this] {
+    if (offerAnswers_) ignoreFun();
+  });
 }
 
 void ChallengeSet::acceptFun() {
@@ -388,7 +397,7 @@ void ChallengeSet::timerfunch() {
   const bool onTimed = kindShown() == ChallengeKind::Timed;
   if (chtimeCount == 1 && onTimed) {
     setShown("skip_btn", true);
-    outOfLimit();
+    outOfLimit(ChallengeKind::Timed);
   }
   if (chtimeCount > 0) {
     --chtimeCount;
@@ -402,7 +411,11 @@ void ChallengeSet::timerfunch() {
   }
 }
 
-void ChallengeSet::outOfLimit() {
+void ChallengeSet::outOfLimit(ChallengeKind k) {
+  // The panel names the limit that ran out.
+  const std::string panel(TIMEOUT_NAME);
+  setShown(panel + "." + TIMEOUT_TIME_CAPTION, k == ChallengeKind::Timed);
+  setShown(panel + "." + TIMEOUT_MOVES_CAPTION, k == ChallengeKind::Moves);
   setShown(TIMEOUT_NAME, true);
   arm(level_.context(), child(std::string(TIMEOUT_NAME) + ".close_btn"), "press", KEY,
       [this] { closebtnfun(); });
@@ -472,7 +485,7 @@ void ChallengeSet::countMove() {
       for (const char* n : {"challenge_mc", "time_pnl", "chtimeText"}) setShown(n, false);
       setShown("skip_btn", true);
       if (!row_.moveVideo.empty()) setShown(row_.moveVideo, true);
-      outOfLimit();
+      outOfLimit(ChallengeKind::Moves);
     }
   }
 }
@@ -562,7 +575,8 @@ void ChallengeSet::language() {
   if (!kind) return;
   for (const std::string& path :
        {std::string("challenge_mc.accept_btn"), std::string("challenge_mc.ignore_btn"),
-        "challenge_mc." + caption(*kind), std::string("out_time.out_time1"), std::string("infoMsg.infoMsg1"),
+        "challenge_mc." + caption(*kind), std::string(TIMEOUT_NAME) + "." + TIMEOUT_TIME_CAPTION,
+        std::string(TIMEOUT_NAME) + "." + TIMEOUT_MOVES_CAPTION, std::string("infoMsg.infoMsg1"),
         std::string("infoMsg.yes"), std::string("infoMsg.no"), std::string("coin_mc.coin_mc1")}) {
     level_.toLanguageFrame(child(path));
   }

@@ -31,6 +31,9 @@ class ChallengeSet {
   static constexpr int SPOILED_MOVES = 100;
   static constexpr int TICK_MS = 1000;
   static constexpr int REWARD_DELAY_MS = 300;
+  // The offer's buttons take no press for this long once it is up: a tap meant for what stood
+  // there a moment before (the board the player was studying) does not answer it.
+  static constexpr int OFFER_GRACE_MS = 600;
   // The saved flags.
   static constexpr const char* TIMED_ACCEPTED = "chall_var1";
   static constexpr const char* TIMED_OFFERED = "chall_var2";
@@ -54,6 +57,9 @@ class ChallengeSet {
   // Instance names of the two shared panels once placed on the timeline.
   static constexpr const char* INFO_NAME = "infoMsg";
   static constexpr const char* TIMEOUT_NAME = "out_time";
+  // The out-of-limit panel's two captions: the clock ran out, or the moves did.
+  static constexpr const char* TIMEOUT_TIME_CAPTION = "out_time1";
+  static constexpr const char* TIMEOUT_MOVES_CAPTION = "out_moves1";
 
   ChallengeSet(LevelApi& level, arms::Arms& arms);
   ~ChallengeSet();
@@ -145,7 +151,7 @@ class ChallengeSet {
   void start(ChallengeKind k, bool levelPays);
   void answer(const std::shared_ptr<Request>& req, bool ok);
   void dropRequest();
-  void outOfLimit();
+  void outOfLimit(ChallengeKind k);
   void goToGateLater(ChallengeKind k, int ms);
   void spoil(ChallengeKind k);
   // A solve within the limit may still pay: not after a loss or a spoil, unless the row says so.
@@ -174,6 +180,10 @@ class ChallengeSet {
   ChallengeRow row_;
   platform::TimerId setId_ = 0;
   bool timedSpoiled_ = false, moveSpoiled_ = false;
+  // The offer's buttons answer (its grace is over); each showing counts, so that the grace of an
+  // earlier one ends nothing.
+  bool offerAnswers_ = false;
+  int offerShowings_ = 0;
   platform::ClipPtr challmsg_, challtimeout_;  // mcGame_challmsg, mcGame_challtimeout
   std::shared_ptr<Request> request_;
 };

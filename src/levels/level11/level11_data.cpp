@@ -421,10 +421,14 @@ void addClips(engine::LevelSpec& spec) {
     }
     if (!step.onView()) return;
     auto& api = step.api;
-    engine::armButton(api, step.clip.child("hit1"), "click", KEY, [&api, c = engine::shared(step.clip)] {
-      api.save().set("i30_hit");
-      c->playFrom(2);
-    });
+    // The press holds the wheel's clip weakly: its own child keeps the handler.
+    engine::armButton(api, step.clip.child("hit1"), "click", KEY,
+                      [&api, w = std::weak_ptr<platform::Clip>(engine::shared(step.clip))] {
+                        auto c = w.lock();
+                        if (!c) return;
+                        api.save().set("i30_hit");
+                        c->playFrom(2);
+                      });
   };
   // The viewer of zoom38: the binocular is lent (its return is the level's code).
   add(38, closeUp(38, "", "mcHint_22", {})).start = [](Step& step) { step.clip.goTo("a1"); };

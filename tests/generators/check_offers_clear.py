@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Holds the art kit's offers_clear to what it promises: the challenge offer, which does not hold
+the room, covers nothing a player presses on its close-up (a board's pieces, its buttons, the hint,
+the way back, the strip and the bars), keeps clear of the board whole where the close-up has room,
+and is laid as a smaller plate, the same on every close-up it serves, where the full one finds no
+such place; each plate holds its caption and buttons apart inside it. Every committed level
+package passes offer_clashes.
+
+    check_offers_clear.py REPO"""
+import ast
+import glob
+import os
+import re
+import sys
+
+import art_kit_check
+
+
+def package(level_art, frames, extra=()):
+    """A small level package: the kit's offer, a board of two tiles and the given close-up frames,
+    each with the `extra` lines too."""
+    out = []
+    w = out.append
+    w("symbol LangButton languages autoplay=no shape=rect w=120 h=36")
+    w("symbol Hint autoplay=no shape=ellipse w=40 h=40")
+    w("symbol Goal autoplay=no shape=rect w=300 h=40")
+    w("symbol Tile autoplay=no shape=rect w=40 h=40")
+    for name, (bw, bh) in (("Board", (300, 220)), ("Small", (100, 80))):
+        w(f"symbol {name} autoplay=no shape=rect w={bw} h={bh}")
+        w("  place q1 Tile x=10 y=10")
+        w(f"  place q2 Tile x={bw - 50} y={bh - 50}")
+    level_art.offer(lambda line="": out.append(line))
+    w("symbol Level9 autoplay=no")
+    for label, board, at in frames:
+        w(f"  frame {label}")
+        w("    button downbtn2 x=20 y=420 w=90 h=48")
+        w(f"    place puz1 {board} x={at[0]} y={at[1]}")
+        w("    place mcHint_01 Hint x=660 y=420")
+        w("    place challenge_mc Offer x=190 y=140 overlaps")
+        out.extend(extra)
+    first, last = frames[0][0], frames[-1][0]
+    w(f"  span {first}..{last}")
+    w("    place mcContent Strip x=735 y=50")
+    return out
+
+
+def offer_box(level_art, out, label):
+    i = next(i for i, lab, _ in level_art._offer_placements(out) if lab == label)
+    p = level_art._placed(out[i])[0]
+    box = level_art._symbol_box(out, p[1], "panel")
+    return (p[2] + box[0], p[3] + box[1], box[2], box[3])
+
+
+def checks(level_art, check):
+    meets = level_art._meets
+    # Each plate: its caption and buttons inside it and apart.
+    for form, (fw, fh, _, caption, accept, ignore) in level_art.OFFER_FORMS.items():
+        parts = [caption, (*accept, 120, 36), (*ignore, 120, 36)]
+        check(f"{form}: every part inside its {fw} x {fh} plate",
+              all(x >= 0 and y >= 0 and x + pw <= fw and y + ph <= fh for x, y, pw, ph in parts))
+        check(f"{form}: its parts apart", not any(meets(a, b) for i, a in enumerate(parts) for b in parts[i + 1:]))
+
+    # A board in the middle: the full plate over it covers its pieces; moved, a band under the
+    # board covers nothing of it, and its captions take the band's own caption clip.
+    out = package(level_art, [("zoom1", "Board", (200, 100))])
+    check("the offer as placed covers the board's pieces",
+          any(b == (210.0, 110.0, 40.0, 40.0) for _, b in level_art.offer_clashes(out)))
+    level_art.offers_clear(out)
+    check(f"moved, the offer covers nothing pressed: {level_art.offer_clashes(out)}", not level_art.offer_clashes(out))
+    box = offer_box(level_art, out, "zoom1")
+    check(f"the offer {box} keeps clear of the board", not meets(box, (200, 100, 300, 220)))
+    check(f"the offer {box} is the band", box[2:] == level_art.OFFER_FORMS["band"][:2])
+    check("the band's captions take its caption clip",
+          "  place achive1 OfferLineBand x=12 y=6" in out and any(s.startswith("symbol OfferLineBand ") for s in out))
+
+    # The board's goal under it: the offer stands beside the board rather than over the goal.
+    out = package(level_art, [("zoom1", "Board", (200, 100))], ["    place goal Goal x=200 y=330 noinput"])
+    level_art.offers_clear(out)
+    box = offer_box(level_art, out, "zoom1")
+    check(f"the offer {box} leaves the goal under the board clear", not meets(box, (200, 330, 300, 40)))
+    check(f"the offer {box} is the column beside the board", box[2:] == level_art.OFFER_FORMS["column"][:2])
+
+    # Room enough: the full plate stays full, clear of a small board.
+    out = package(level_art, [("zoom1", "Small", (40, 60))])
+    level_art.offers_clear(out)
+    box = offer_box(level_art, out, "zoom1")
+    check(f"with room the full plate {box} stays full", box[2:] == (320, 180))
+    check("with room the full plate keeps clear of the board", not meets(box, (40, 60, 100, 80)))
+    check("with room no caption clip is added", not any(s.startswith("symbol OfferLineBand ") for s in out))
+
+    # One offer symbol on a roomy and a crowded close-up: the smaller plate on both.
+    out = package(level_art, [("zoom1", "Small", (40, 60)), ("zoom2", "Board", (200, 100))])
+    level_art.offers_clear(out)
+    sizes = {offer_box(level_art, out, z)[2:] for z in ("zoom1", "zoom2")}
+    check(f"a shared offer takes one plate: {sizes}", sizes == {level_art.OFFER_FORMS["band"][:2]})
+    check("a shared offer covers nothing pressed on either close-up", not level_art.offer_clashes(out))
+
+    # Every level's package as committed, less what its generator says is put away before the
+    # offer comes (package_end's offers_away).
+    for path in sorted(glob.glob(os.path.join(sys.argv[1], "packages", "level*", "*.pkg"))):
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        name = os.path.basename(os.path.dirname(path))
+        generator = os.path.join(os.path.dirname(path), "generate.py")
+        said = None
+        if os.path.exists(generator):
+            with open(generator, encoding="utf-8") as f:
+                said = re.search(r"offers_away=(\{.*?\})\)", f.read())
+        clashes = level_art.offer_clashes(lines, ast.literal_eval(said.group(1)) if said else None)
+        check(f"{name}: the offer covers what is pressed: {clashes[:4]}", not clashes)
+        for _, label, _ in level_art._offer_placements(lines):
+            x, y, bw, bh = offer_box(level_art, lines, label)
+            check(f"{name} {label}: the offer ({x}, {y}, {bw}, {bh}) on the stage under the play bar",
+                  x >= 0 and y >= 42 and x + bw <= 800 and y + bh <= 480)
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_offers_clear", checks))
