@@ -1769,6 +1769,26 @@ def paintings(w):
     way_plates(w)
 
 
+def spent_symbol(w):
+    """The seal of a spot done with (`Spent`): green, with a tick."""
+    w("symbol Spent autoplay=no shape=ellipse w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 linewidth=2")
+    w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
+
+
+def spent_spots(spec):
+    """The hot-spots the scenes hide once their business is done (their hide rows): each keeps its
+    object drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden
+    and a tap there does nothing."""
+    return {h["path"] for v, r in spec["views"].items() if v.startswith("main") for h in r["hideWhen"]}
+
+
+def spent_mark(w, spot, at, size, indent="    "):
+    """The seal `<spot>_spent` on the top right corner of hot-spot `spot`'s object, `size` (w, h)
+    placed at `at` (x, y, k)."""
+    x, y, k = at[:3]
+    w(f"{indent}place {spot}_spent Spent x={round(x + size[0] * k - 18)} y={round(y - 6)} noinput")
+
+
 def room_shadow(w, at, size, indent="    "):
     """The shadow a standing object casts on the floor under it."""
     x, y, k = at

@@ -181,6 +181,7 @@ for b, lamp in LIT71.items():
 w(f"symbol Lamp71 frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
 w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
 level_art.spot_symbols(w, SPOTS)
+level_art.spent_symbol(w)
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 def wheel_of(n):
@@ -545,8 +546,14 @@ def arrange(s):
             level_art.room_copy_on(w, f"puzz{z}", f"Puz{z}Copy", sym, at[n], size)
         x, y, k = at[n]
         level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
+    # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
+    # read as one that stopped answering.
+    for n, _, size, _ in spots:
+        if n in SPENT:
+            level_art.spent_mark(w, n, at[n], size)
 
 
+SPENT = level_art.spent_spots(SPEC)
 # The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
 SIGNED = {}
 # The clips the scenes bind, each copied on its object in its state: {close-up: its object}.

@@ -381,5 +381,11 @@ TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
   EXPECT_EQ(symbolOn("zoom63", "mcHint_41"), "Hint");
 }
 
+// An altar whose item is taken, a chest opened, a pedestal filled: each stays drawn once the room
+// takes its tap away, and bears the seal of one done with.
+TEST(Level18Data, EverySpotARoomHidesIsMarkedSpent) {
+  EXPECT_EQ(testsupport::unmarkedSpentSpots(package(), "Level18", viewRows()), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace level18test
