@@ -702,12 +702,14 @@ def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), ext
                open_looks=open_looks)
 
 
-def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
+def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None, waiting=None):
     """The scene's copy Puz<n>Copy of close-up n's clip Puz<n> (already in `out`), with its frames
     and labels so that the scene's scripts move it as the clip, over the hot-spot's object `face`:
     clear while shut, the sockets (state_copy's) and the item put in (from frame 2) across the
     object's upper part, open there on the last frame. The painted object stays seen under it: all
-    of it keeps above the object's middle. `extra()` draws what is the clip's own."""
+    of it keeps above the object's middle. `extra()` draws what is the clip's own. `waiting`
+    (own_marks' drawer of the `placed` item): on frame 1 the hollow stands open with that item's
+    mark in it, so the room shows the object takes that item, as its close-up does."""
     head = clip_head(out, f"Puz{n}")
     frames = head["frames"]
     bw, bh = room_size(face)
@@ -723,6 +725,11 @@ def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
         x0 = (bw - d * len(sockets)) // 2
         for i, (name, socket) in enumerate(sockets):
             w(f"  place {name} {socket} x={x0 + d * i} y={oy + 2} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+    if placed and waiting:
+        w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
+          "noinput span=1..1")
+        d = min(24, oh - 4)
+        waiting(w, round((bw - d) / 2), oy + (oh - d) // 2, d, "  ", " span=1..1")
     if placed:
         k = min(0.7, ow / 46, (oh - 4) / 46)
         w(f"  place _ Item frame={placed} stop x={round((bw - 46 * k) / 2)} y={oy + 2} sx={k:.3f} sy={k:.3f} "
@@ -3989,7 +3996,7 @@ def refusal_signs(out, spec, level, locks=False):
     out[at:at] = sym
 
 
-def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
+def show_ways_opening(out, spec, after_stages=False, boxes=None, still=(), **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
@@ -3998,8 +4005,10 @@ def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
     it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
     (a label before its last frame: a lever to pull, stones to press) opens only after the last
     such stage, over the frames left. `boxes` {symbol: (x, y, w, h)}: the passage of a clip whose
-    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it."""
-    ways = ways_opened(spec)
+    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it.
+    `still`: the clips whose solve only leads back to the room they stand in, opening nothing there
+    (a pedestal that takes its item), which would show a way that never opens."""
+    ways = {clip: to for clip, to in ways_opened(spec).items() if clip not in still}
     if not ways:
         return
     rows = {**spec["puzzles"], **spec["gates"]}

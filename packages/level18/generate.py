@@ -662,11 +662,18 @@ def copy_wheels(z, face):
         w(f"  place q{i + 1} {wheel} x={(bw - 20 * n) // 2 + 20 * c} y={round(bh * 0.08) + 28 * r} noinput span=1..1")
 
 
+def faint_item(item, w, x, y, d, indent, suffix):
+    """An item with no mark of its own, faint in the hollow that waits for it."""
+    w(f"{indent}place _ Item frame={item} stop x={x} y={y} sx={d / 46:.3f} sy={d / 46:.3f} alpha=0.4 noinput{suffix}")
+
+
 for z, face in BOUND.items():
     level_art.clip_copy(w, out, z, face, [(f"i{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS.get(z, []), 1)],
-                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
-# A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None,
+                        waiting=ITEM_MARKS.get(DROPS.get(z)) or (DROPS.get(z) and partial(faint_item, DROPS[z])))
+# A way a solve opens is seen opening. Room 3's block only takes its symbol, and the player is back
+# in the room at once: a way opening there read as one that then never showed.
+level_art.show_ways_opening(out, SPEC, still=("puzz36",))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 18, locks=True)
 sys.stdout.write("\n".join(out) + "\n")

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -385,6 +386,24 @@ TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
 // takes its tap away, and bears the seal of one done with.
 TEST(Level18Data, EverySpotARoomHidesIsMarkedSpent) {
   EXPECT_EQ(testsupport::unmarkedSpentSpots(package(), "Level18", viewRows()), std::vector<std::string>{});
+}
+
+// Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of
+// the item it takes (a plain block in the room read as one that takes nothing); room 3's block,
+// which only takes its symbol before the player is back in the room, shows no way opening.
+TEST(Level18Data, TheRoomsDropPlacesShowWhatTheyTakeAndOpenNoWayThatIsNot) {
+  for (const auto& d : levelSpec().drops) {
+    const auto* copy = package().symbol("Puz" + d.target.substr(4) + "Copy");
+    ASSERT_TRUE(copy) << d.target;
+    const bool waits = std::any_of(copy->placements.begin(), copy->placements.end(),
+                                   [](const auto& p) { return p.firstFrame == 1 && p.lastFrame == 1; });
+    EXPECT_TRUE(waits) << d.target << "'s copy shows nothing while it waits";
+  }
+  const auto* block = package().symbol("Puz36");
+  ASSERT_TRUE(block);
+  for (const auto& p : block->placements)
+    EXPECT_FALSE(p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame == 2 && p.lastFrame == 9)
+        << "puzz36 draws a way opening";
 }
 
 }  // namespace
