@@ -77,6 +77,10 @@ WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items
            if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 # On an item's own view: pressed to be dragged, such an item opens here instead, which must not
 # read as the answer of the place it was meant for.
+# While shut, a door that opens in play says over its arch what opens it (a tap on it did nothing
+# and said nothing), at the stage's size whatever the door's.
+SHUT_W, SHUT_H = 170, 36
+w(f"symbol DoorShut languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
@@ -401,27 +405,6 @@ w()
 for n in SKIPS:
     goal_toggle(n)
 w()
-# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
-# main5's open frame carries the way on, main11's the two Magic Sticks.
-ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
-for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
-    w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
-      "linewidth=2")
-    # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
-    # so the way is seen opening.
-    w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
-    w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
-      "noinput span=1..11")
-    for f in range(3, 12):
-        w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
-    if to:
-        w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
-    else:
-        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
-        w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
-        w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
-w()
-
 # ---- The stone-jump trap of main9: the start bank and its figure, six stones over the stream
 # (each stone's top `ss` sinks by its own timeline, its area `hit` reaching the water `hit` while
 # it is under; the first one's `hit1` reaches the bank's `hit1` while it is up), the far bank's
@@ -520,6 +503,7 @@ SPOT[46] = ("SpotMural", 100, 70)
 SPOT[71] = ("SpotDisc", 70, 70)
 DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
 DOOR_SIZE = (140, 150)
+DOOR_K = {}
 
 
 def arrange(s):
@@ -538,6 +522,9 @@ def arrange(s):
     if not spots:
         return
     at = level_art.room_furnish(w, spots)
+    for n, sym in DOORS.values():
+        if n in at:
+            DOOR_K[sym] = at[n][2]
     SIGNED.update(level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")]))
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
@@ -650,6 +637,38 @@ level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
 level_art.paintings(w)
 
 
+# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
+# main5's open frame carries the way on, main11's the two Magic Sticks.
+ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
+
+
+def doors():
+    """The doors of the scenes; each that opens in play (its scale in the room, DOOR_K) bears its
+    sign while shut."""
+    for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
+        w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
+          "linewidth=2")
+        # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
+        # so the way is seen opening.
+        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
+        w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
+          "noinput span=1..11")
+        for f in range(3, 12):
+            w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
+        if to:
+            w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
+            k = DOOR_K[sym]
+            w(f"  place shut DoorShut x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
+              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+        else:
+            w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
+            w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
+            w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
+
+
+doors()
+
+
 def copy_wheels(z, face):
     """A lock's wheels on its copy, in rows across its object's face, while it stands shut."""
     k, (bw, bh) = len(LOCKS[z]), level_art.room_size(face)
@@ -741,6 +760,15 @@ PAGE_TURN = ["Tap the page to turn it.", "انقر على الصفحة لقلب�
              "페이지를 눌러 넘기세요.", "Ketik halaman untuk menyelaknya.", "Dotknij strony, aby ją przewrócić.",
              "Toque na página para virá-la.", "Коснитесь страницы, чтобы перевернуть её.", "Toca la página para pasarla.",
              "Tryck på sidan för att vända den.", "Sayfayı çevirmek için dokun.", "Chạm vào trang để lật sang."]
+SHUT = ["Shut till an item is set in this room.", "مغلق حتى يوضع غرض في هذه الغرفة.",
+        "Lukket, til en ting er sat på plads i dette rum.", "Fermé tant qu'un objet n'est pas posé dans cette salle.",
+        "Zu, bis in diesem Raum ein Ding eingesetzt ist.", "Κλειστό ώσπου να μπει ένα αντικείμενο σε αυτόν τον χώρο.",
+        "Chiuso finché non metti un oggetto in questa sala.", "この部屋に物をはめるまで閉じている。",
+        "이 방에 물건을 끼울 때까지 닫혀 있어요.", "Tertutup sehingga satu barang diletakkan di bilik ini.",
+        "Zamknięte, dopóki w tej sali nie umieścisz przedmiotu.", "Fechada até um item ser colocado nesta sala.",
+        "Закрыто, пока в этом зале не вставлен предмет.", "Cerrada hasta poner un objeto en esta sala.",
+        "Stängd tills en sak sätts på plats i det här rummet.", "Bu odada bir eşya yerine konana dek kapalı.",
+        "Đóng cho đến khi một vật được đặt vào phòng này."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -758,6 +786,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
-                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    "LockWord": OPEN, "DoorShut": SHUT, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
                                     "PageTurn": PAGE_TURN,
                                     **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))

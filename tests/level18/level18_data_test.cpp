@@ -406,5 +406,25 @@ TEST(Level18Data, TheRoomsDropPlacesShowWhatTheyTakeAndOpenNoWayThatIsNot) {
         << "puzz36 draws a way opening";
 }
 
+// The two doors that open in play say, while shut, what opens them (a tap on one did nothing), and
+// say it in the player's language; open, they say nothing.
+TEST(Level18Data, AShutDoorSaysWhatOpensIt) {
+  const auto spec = levelSpec();
+  for (const std::string scene : {"main1", "main5"}) {
+    const auto* door = package().symbol(symbolOn(scene, scene + "_mc"));
+    ASSERT_TRUE(door) << scene;
+    const auto sign = std::find_if(door->placements.begin(), door->placements.end(),
+                                   [](const auto& p) { return p.name == "shut"; });
+    ASSERT_NE(sign, door->placements.end()) << scene << "'s door says nothing while shut";
+    EXPECT_EQ(sign->firstFrame, 1);
+    EXPECT_EQ(sign->lastFrame, 1);
+    EXPECT_TRUE(package().captions.count(sign->symbol)) << sign->symbol;
+    const bool translated = std::any_of(spec.language.begin(), spec.language.end(), [&](const auto& row) {
+      return row.first == scene && std::count(row.second.begin(), row.second.end(), scene + "_mc.shut");
+    });
+    EXPECT_TRUE(translated) << scene;
+  }
+}
+
 }  // namespace
 }  // namespace level18test
