@@ -167,7 +167,9 @@ for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0
     level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
 level_art.stone_button(w)
 level_art.lock_button(w)
-level_art.progress_bar(w, 70, step=10)
+# The press-in-order panel's bar fills a step a right press: full at its last, not short of it.
+TAPS34 = PUZ["puzz34"]["taps"]
+level_art.progress_bar(w, TAPS34["progressStep"] * len(TAPS34["answer"].split("q")[1:]), step=TAPS34["progressStep"])
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -237,7 +239,7 @@ for n, k in SOCKETS.items():
 # Drop targets: waiting on frame 1, played from "a1", done on the last.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item, mark=ITEM_MARKS.get(item))
+        level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)

@@ -426,5 +426,16 @@ TEST(Level18Data, AShutDoorSaysWhatOpensIt) {
   }
 }
 
+// zoom34's bar fills a step at each right press: full at the last one, not short of it.
+TEST(Level18Data, ThePressPanelsBarIsFullAtItsLastPress) {
+  const auto spec = levelSpec();
+  const auto& taps = spec.puzzles.at("puzz34").taps;
+  ASSERT_TRUE(taps);
+  const auto* bar = package().symbol(symbolOn("zoom34", taps->progress));
+  ASSERT_TRUE(bar);
+  const int presses = int(std::count(taps->strs.begin(), taps->strs.end(), 'q'));
+  EXPECT_EQ(bar->totalFrames, presses * taps->progressStep);
+}
+
 }  // namespace
 }  // namespace level18test
