@@ -200,9 +200,16 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40 if k <= 6 else 23
-        sk = "" if k <= 6 else " sx=0.62 sy=0.62"
-        level_art.lock_wheels(w, k, "q", wheel_of(n), dx, sk)
+        if k <= 6:
+            level_art.lock_wheels(w, k, "q", wheel_of(n), 40)
+        else:
+            # Twelve wheels in two rows of six at their full size: shrunk to one row they stood
+            # too close to turn the one meant.
+            half = (k + 1) // 2
+            for first, last, y in ((1, half, 24), (half + 1, k, 86)):
+                w(f"  place q{first}..q{last} {wheel_of(n)} x={150 - ((last - first + 1) * 40) // 2 + 3} y={y} dx=40 "
+                  "span=1..1")
+            level_art.opened(w)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)

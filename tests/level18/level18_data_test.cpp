@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -435,6 +437,30 @@ TEST(Level18Data, ThePressPanelsBarIsFullAtItsLastPress) {
   ASSERT_TRUE(bar);
   const int presses = int(std::count(taps->strs.begin(), taps->strs.end(), 'q'));
   EXPECT_EQ(bar->totalFrames, presses * taps->progressStep);
+}
+
+// Every lock's wheels stand at their full size and apart, however many it has: shrunk into one
+// row, lock 37's twelve stood too close to turn the one meant.
+TEST(Level18Data, EveryLocksWheelsAreFullSizeAndApart) {
+  for (const auto& l : lockRows()) {
+    const auto* lock = package().symbol("Puz" + std::to_string(l.n));
+    ASSERT_TRUE(lock) << l.n;
+    std::vector<const platform::PlacementDef*> wheels;
+    for (const auto& p : lock->placements)
+      if (p.name.size() > 1 && p.name[0] == 'q' && std::isdigit(static_cast<unsigned char>(p.name[1])))
+        wheels.push_back(&p);
+    EXPECT_EQ(wheels.size(), l.lock.ansarr.size()) << l.n;
+    for (const auto* a : wheels) {
+      const auto* face = package().symbol(a->symbol);
+      ASSERT_TRUE(face && face->art) << a->symbol;
+      EXPECT_GE(a->scaleX, 1.0) << l.n << "." << a->name;
+      for (const auto* b : wheels) {
+        if (a == b) continue;
+        EXPECT_TRUE(std::abs(a->x - b->x) >= face->art->w || std::abs(a->y - b->y) >= face->art->h)
+            << l.n << ": " << a->name << " on " << b->name;
+      }
+    }
+  }
 }
 
 }  // namespace
