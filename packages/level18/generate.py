@@ -492,6 +492,7 @@ w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
 w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
 w("symbol PageTurn languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol TabletRule languages tag=Word autoplay=no shape=rect w=440 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SymbolTablet autoplay=no shape=rect w=300 h=200 radius=12 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
 # The code shows once all four symbols stand in their places (the level's table shows `clue` then,
 # when lock 30 takes it); until then a dash for each of its signs.
@@ -626,12 +627,15 @@ for i in range(1, 12):
     w("    place lookonly LookOnly x=70 y=346 noinput")
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
-        # Each symbol's place shows the symbol once taken, and which symbol goes there before:
-        # an empty square for a symbol in the bag read as a place nothing fills.
+        # Each symbol's place shows the symbol once taken, and which symbol goes there before, faint
+        # where it will stand: an empty square for a symbol in the bag read as a place nothing
+        # fills, and a mark of its own in the middle peeked out from behind the symbol come in.
+        # The tablet says that it fills so: its symbols appearing by themselves read as a glitch.
+        w("    place tabletword TabletRule x=180 y=94 noinput")
         for k in range(1, 5):
             x = 280 + 62 * (k - 1)
             w(f"    shape _ rect x={x} y=170 w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
-            ITEM_MARKS[22 + k](w, x + 13, 183, 24)
+            w(f"    place _ Item frame={22 + k} stop x={x + 2} y=172 alpha=0.3 noinput")
             w(f"    place i{k} Item frame={22 + k} stop x={x + 2} y=172 noinput")
     elif i == 8:
         w("    place in8_mc Book x=250 y=130")
@@ -769,6 +773,16 @@ PAGE_TURN = ["Tap the page to turn it.", "انقر على الصفحة لقلب�
              "페이지를 눌러 넘기세요.", "Ketik halaman untuk menyelaknya.", "Dotknij strony, aby ją przewrócić.",
              "Toque na página para virá-la.", "Коснитесь страницы, чтобы перевернуть её.", "Toca la página para pasarla.",
              "Tryck på sidan för att vända den.", "Sayfayı çevirmek için dokun.", "Chạm vào trang để lật sang."]
+TABLET = ["Each symbol you find shows in its place here.", "كل رمز تجده يظهر في مكانه هنا.",
+          "Hvert symbol, du finder, vises på sin plads her.", "Chaque symbole trouvé apparaît ici à sa place.",
+          "Jedes gefundene Symbol erscheint hier an seinem Platz.",
+          "Κάθε σύμβολο που βρίσκεις εμφανίζεται εδώ στη θέση του.", "Ogni simbolo trovato compare qui al suo posto.",
+          "見つけた記号はここの定位置に現れる。", "찾은 기호는 여기 제자리에 나타나요.",
+          "Setiap simbol yang ditemui muncul di tempatnya di sini.",
+          "Każdy znaleziony symbol pojawia się tu na swoim miejscu.", "Cada símbolo encontrado aparece aqui no seu lugar.",
+          "Каждый найденный символ появляется здесь на своём месте.",
+          "Cada símbolo que encuentres aparece aquí en su sitio.", "Varje symbol du hittar visas här på sin plats.",
+          "Bulduğun her sembol burada kendi yerinde görünür.", "Mỗi biểu tượng bạn tìm thấy hiện ở đúng chỗ của nó tại đây."]
 SHUT = ["Shut till an item is set in this room.", "مغلق حتى يوضع غرض في هذه الغرفة.",
         "Lukket, til en ting er sat på plads i dette rum.", "Fermé tant qu'un objet n'est pas posé dans cette salle.",
         "Zu, bis in diesem Raum ein Ding eingesetzt ist.", "Κλειστό ώσπου να μπει ένα αντικείμενο σε αυτόν τον χώρο.",
@@ -795,6 +809,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
-                                    "LockWord": OPEN, "DoorShut": SHUT, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    "LockWord": OPEN, "DoorShut": SHUT, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
                                     "PageTurn": PAGE_TURN,
                                     **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))
