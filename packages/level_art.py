@@ -702,6 +702,30 @@ def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), ext
                open_looks=open_looks)
 
 
+def copy_socket_row(size, k):
+    """Where clip_copy sets a copy's k sockets on an object `size` (w, h) across: (x of the first,
+    y, each one's size), side by side on the object's upper part."""
+    bw, bh = size
+    d = min(26, (bw - 8) // k, round(bh * 0.36) - 4)
+    return (bw - d * k) // 2, round(bh * 0.06) + 2, d
+
+
+def slots_spot(k):
+    """The name of a wall stone like SpotSlots with k socket holes (SpotSlots has three, whatever
+    its board takes), cut where a scene's copy of the board (clip_copy) sets its items, so a
+    filled socket lies in its hole rather than over others; registered in SPOT_ART at the first
+    call."""
+    name = f"SpotSlots{k}"
+    if name not in SPOT_ART:
+        bw, bh, look, _ = SPOT_ART["SpotSlots"]
+        x0, y, d = copy_socket_row((bw, bh), k)
+        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - 1} y={y - 1} w={d + 2} h={d + 2} "
+                                         "fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
+        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+        BUTTON_MARKS.add(name)
+    return name
+
+
 def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None, waiting=None):
     """The scene's copy Puz<n>Copy of close-up n's clip Puz<n> (already in `out`), with its frames
     and labels so that the scene's scripts move it as the clip, over the hot-spot's object `face`:
@@ -721,10 +745,9 @@ def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None, waiting=None
     if extra:
         extra()
     if sockets:
-        d = min(26, (bw - 8) // len(sockets), oh - 4)
-        x0 = (bw - d * len(sockets)) // 2
+        x0, y, d = copy_socket_row((bw, bh), len(sockets))
         for i, (name, socket) in enumerate(sockets):
-            w(f"  place {name} {socket} x={x0 + d * i} y={oy + 2} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+            w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
     if placed and waiting:
         w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
           "noinput span=1..1")

@@ -67,6 +67,10 @@ w("# Magic Sticks, drawn in the shared style. Written by generate.py beside this
 w("# re-run it.")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
+# Each socket board hangs on a stone with as many holes as it takes, its items set in them: the
+# three holes of the shared stone under a copy of two sockets read as a panel drawn twice.
+SLOTS = {z: level_art.slots_spot(len(SOCKET_ITEMS[z])) for z in SOCKETS if z not in (46, 75)}
+SPOTS += sorted(set(SLOTS.values()))
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
@@ -510,6 +514,7 @@ level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("n
 
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
 SPOT[46] = ("SpotMural", 100, 70)
+SPOT.update({z: (sym, *level_art.room_size(sym)) for z, sym in SLOTS.items()})
 SPOT[71] = ("SpotDisc", 70, 70)
 DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
 DOOR_SIZE = (140, 150)

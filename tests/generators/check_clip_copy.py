@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's clip_copy to what it promises for a drop target's copy on a scene: asked to,
 it shows the empty hollow with the mark of the item it takes while it waits (frame 1 only), and the
-item set in it from frame 2, both on the object's upper part; not asked, nothing while it waits.
+item set in it from frame 2, both on the object's upper part; not asked, nothing while it waits;
+and a socket board's stone of slots_spot has its holes where the copy sets the sockets.
 
     check_clip_copy.py REPO"""
 import re
@@ -37,6 +38,22 @@ def checks(level_art, check):
         _, bh = level_art.room_size("SpotBlock")
         low = [line for line in lines if (m := re.search(r" y=(\d+)", line)) and int(m.group(1)) > bh / 2]
         check(f"waiting={waiting is not None}: drawn below the object's middle: {low}", not low)
+
+    # A socket board's stone has a hole under each socket its copy sets in, and no other.
+    for k in (2, 4):
+        name = level_art.slots_spot(k)
+        holes = [tuple(int(v) for v in re.search(r"x=(-?\d+) y=(-?\d+) w=(\d+)", line).groups())
+                 for line in level_art.SPOT_ART[name][3]]
+        lines = []
+        level_art.clip_copy(lines.append, out, 5, name, [(f"i{i}", "Socket") for i in range(1, k + 1)])
+        sockets = [(int(m.group(1)), int(m.group(2)), round(44 * float(m.group(3))))
+                   for m in (re.search(r"place i\d+ Socket x=(-?\d+) y=(-?\d+) sx=([\d.]+)", line) for line in lines)
+                   if m]
+        inside = len(holes) == len(sockets) == k and all(
+            hx <= sx and sx + d <= hx + hw and hy <= sy and sy + d <= hy + hw
+            for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
+        check(f"{name}: holes {holes} under the copy's sockets {sockets}", inside)
+        check(f"{name}: a room stands it as a socket stone", level_art.ROOM_KIND_OF.get(name) == "hung")
 
 
 if __name__ == "__main__":
