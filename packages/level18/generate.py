@@ -247,9 +247,18 @@ for n, k in SOCKETS.items():
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
-# Drop targets: waiting on frame 1, played from "a1", done on the last.
+# Drop targets: waiting on frame 1, played from "a1", done on the last. Room 3's block only takes
+# its symbol, opening no way, and the player is back in the room once it has played.
+SETTLES = (36,)
 for n, item in DROPS.items():
     def body(n=n, item=item):
+        if n in SETTLES:
+            # Its symbol settles in with a light spreading from the hollow, the result the player
+            # sees before being back in the room.
+            for f in range(2, 10):
+                g = 8 * (f - 1)
+                w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
+                  f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
         level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
         clue_text(n, 10)
         rewards(n, 10)
@@ -662,7 +671,7 @@ ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
 
 def doors():
     """The doors of the scenes; each that opens in play (its scale in the room, DOOR_K) bears its
-    sign while shut."""
+    sign while shut, over its arch (past the door's own box on purpose)."""
     for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
         w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
           "linewidth=2")
@@ -677,7 +686,7 @@ def doors():
             w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
             k = DOOR_K[sym]
             w(f"  place shut DoorShut x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
-              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..1")
+              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps span=1..1")
         else:
             w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
             w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
@@ -710,7 +719,7 @@ for z, face in BOUND.items():
                         waiting=ITEM_MARKS.get(DROPS.get(z)) or (DROPS.get(z) and partial(faint_item, DROPS[z])))
 # A way a solve opens is seen opening. Room 3's block only takes its symbol, and the player is back
 # in the room at once: a way opening there read as one that then never showed.
-level_art.show_ways_opening(out, SPEC, still=("puzz36",))
+level_art.show_ways_opening(out, SPEC, still=tuple(f"puzz{n}" for n in SETTLES))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 18, locks=True)
 sys.stdout.write("\n".join(out) + "\n")
