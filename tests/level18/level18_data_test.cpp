@@ -463,22 +463,5 @@ TEST(Level18Data, EveryLocksWheelsAreFullSizeAndApart) {
   }
 }
 
-// Every place that takes an item has a hint of its own (room 1's diamond panel had none, the only
-// place of its room the help had nothing for).
-TEST(Level18Data, EveryPlaceThatTakesAnItemHasAHint) {
-  const auto spec = levelSpec();
-  std::vector<std::string> bare;
-  auto hinted = [&](const std::string& clip) {
-    const auto p = spec.puzzles.find(clip);
-    const auto g = spec.gates.find(clip);
-    return (p != spec.puzzles.end() && !p->second.hint.empty()) || (g != spec.gates.end() && !g->second.hint.empty());
-  };
-  for (const auto& d : spec.drops)
-    if (!hinted(d.target)) bare.push_back(d.target);
-  for (const auto& t : spec.sockets)
-    if (!hinted(t.target)) bare.push_back(t.target);
-  EXPECT_EQ(bare, std::vector<std::string>{});
-}
-
 }  // namespace
 }  // namespace level18test

@@ -85,12 +85,10 @@ std::vector<engine::SocketTarget> socketTargets() {
 }
 
 // What a drop's or a socket board's clip hands out at its last frame, and its hint, by close-up.
-// Room 1's diamond panel has a hint of its own too: the only place of the room without one, it
-// read as one the help had nothing for.
 const std::map<int, std::pair<std::vector<int>, std::string>>& targetRewards() {
   static const std::map<int, std::pair<std::vector<int>, std::string>> m = {
       {8, {{12}, hint(43)}},  {9, {{13}, hint(44)}}, {10, {{14}, hint(45)}}, {11, {{15}, hint(46)}},
-      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, hint(47)}},   {20, {{}, hint(11)}},
+      {12, {{}, hint(5)}},    {14, {{}, hint(7)}},   {17, {{}, ""}},         {20, {{}, hint(11)}},
       {35, {{30}, hint(18)}}, {36, {{}, hint(19)}},  {38, {{}, hint(20)}},   {42, {{34}, hint(23)}},
       {48, {{}, hint(27)}},   {52, {{}, hint(30)}},  {59, {{47}, hint(33)}}, {66, {{}, hint(34)}},
   };
@@ -177,8 +175,6 @@ void addClips(engine::LevelSpec& spec) {
   last.redirect = GateRedirect::AfterDelay;
   last.redirectDelayMs = 30;
   last.hotSpot = "zoom75";
-  // Its three pieces have a hint, as every place that takes an item does.
-  last.hint = hint(48);
   last.finish = {.to = "main11", .delayMs = 30};
   // Its pieces placed before, the gate goes straight on to its test ("a1" is its frame 1).
   last.steps["a1"] = [](Step& step) {
