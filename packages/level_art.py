@@ -703,12 +703,38 @@ def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), ext
                open_looks=open_looks)
 
 
-def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
+def copy_socket_row(size, k):
+    """Where clip_copy sets a copy's k sockets on an object `size` (w, h) across: (x of the first,
+    y, each one's size), side by side on the object's upper part."""
+    bw, bh = size
+    d = min(26, (bw - 8) // k, round(bh * 0.36) - 4)
+    return (bw - d * k) // 2, round(bh * 0.06) + 2, d
+
+
+def slots_spot(k):
+    """The name of a wall stone like SpotSlots with k socket holes (SpotSlots has three, whatever
+    its board takes), cut where a scene's copy of the board (clip_copy) sets its items, so a
+    filled socket lies in its hole rather than over others; registered in SPOT_ART at the first
+    call."""
+    name = f"SpotSlots{k}"
+    if name not in SPOT_ART:
+        bw, bh, look, _ = SPOT_ART["SpotSlots"]
+        x0, y, d = copy_socket_row((bw, bh), k)
+        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - 1} y={y - 1} w={d + 2} h={d + 2} "
+                                         "fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
+        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+        BUTTON_MARKS.add(name)
+    return name
+
+
+def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None, waiting=None):
     """The scene's copy Puz<n>Copy of close-up n's clip Puz<n> (already in `out`), with its frames
     and labels so that the scene's scripts move it as the clip, over the hot-spot's object `face`:
     clear while shut, the sockets (state_copy's) and the item put in (from frame 2) across the
     object's upper part, open there on the last frame. The painted object stays seen under it: all
-    of it keeps above the object's middle. `extra()` draws what is the clip's own."""
+    of it keeps above the object's middle. `extra()` draws what is the clip's own. `waiting`
+    (own_marks' drawer of the `placed` item): on frame 1 the hollow stands open with that item's
+    mark in it, so the room shows the object takes that item, as its close-up does."""
     head = clip_head(out, f"Puz{n}")
     frames = head["frames"]
     bw, bh = room_size(face)
@@ -720,10 +746,14 @@ def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None):
     if extra:
         extra()
     if sockets:
-        d = min(26, (bw - 8) // len(sockets), oh - 4)
-        x0 = (bw - d * len(sockets)) // 2
+        x0, y, d = copy_socket_row((bw, bh), len(sockets))
         for i, (name, socket) in enumerate(sockets):
-            w(f"  place {name} {socket} x={x0 + d * i} y={oy + 2} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+            w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+    if placed and waiting:
+        w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
+          "noinput span=1..1")
+        d = min(24, oh - 4)
+        waiting(w, round((bw - d) / 2), oy + (oh - d) // 2, d, "  ", " span=1..1")
     if placed:
         k = min(0.7, ow / 46, (oh - 4) / 46)
         w(f"  place _ Item frame={placed} stop x={round((bw - 46 * k) / 2)} y={oy + 2} sx={k:.3f} sy={k:.3f} "
@@ -2005,6 +2035,26 @@ def paintings(w):
     _PAINTING_OF.clear()
     _RENDER_PLACES.clear()
     way_plates(w)
+
+
+def spent_symbol(w):
+    """The seal of a spot done with (`Spent`): green, with a tick."""
+    w("symbol Spent autoplay=no shape=ellipse w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 linewidth=2")
+    w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
+
+
+def spent_spots(spec):
+    """The hot-spots the scenes hide once their business is done (their hide rows): each keeps its
+    object drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden
+    and a tap there does nothing."""
+    return {h["path"] for v, r in spec["views"].items() if v.startswith("main") for h in r["hideWhen"]}
+
+
+def spent_mark(w, spot, at, size, indent="    "):
+    """The seal `<spot>_spent` on the top right corner of hot-spot `spot`'s object, `size` (w, h)
+    placed at `at` (x, y, k)."""
+    x, y, k = at[:3]
+    w(f"{indent}place {spot}_spent Spent x={round(x + size[0] * k - 18)} y={round(y - 6)} noinput")
 
 
 def room_shadow(w, at, size, indent="    "):
@@ -4265,7 +4315,7 @@ def refusal_signs(out, spec, level, locks=False):
     out[at:at] = sym
 
 
-def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
+def show_ways_opening(out, spec, after_stages=False, boxes=None, still=(), **look):
     """Every clip whose solve moves the player on to a scene (ways_opened) shows that way opening
     over its solve frames: the written package `out` (writer's lines) gets way_opening at the head
     of the clip's symbol, under what the clip draws of its own (its buttons, the item set in it, a
@@ -4274,8 +4324,10 @@ def show_ways_opening(out, spec, after_stages=False, boxes=None, **look):
     it rests, are left as they are. With `after_stages`, a clip that stops on a stage on its way
     (a label before its last frame: a lever to pull, stones to press) opens only after the last
     such stage, over the frames left. `boxes` {symbol: (x, y, w, h)}: the passage of a clip whose
-    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it."""
-    ways = ways_opened(spec)
+    doorway is not way_opening's default panel (a narrow arch), so the opening stays inside it.
+    `still`: the clips whose solve only leads back to the room they stand in, opening nothing there
+    (a pedestal that takes its item), which would show a way that never opens."""
+    ways = {clip: to for clip, to in ways_opened(spec).items() if clip not in still}
     if not ways:
         return
     rows = {**spec["puzzles"], **spec["gates"]}

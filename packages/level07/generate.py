@@ -140,8 +140,7 @@ for n, (k, ans, r) in TAPS.items():
             w(f"  shape _ rect x=2 y=2 w={int(196 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput on={f}")
         w(f"  shape _ rect x=2 y=2 w=196 h=12 radius=3 fill=#D8AE48 noinput on={frames}")
 # A spot done with: a green seal with a tick.
-w("symbol Spent autoplay=no shape=ellipse w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 linewidth=2")
-w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
+level_art.spent_symbol(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
@@ -612,7 +611,7 @@ def stand(z, what, sym, x, y, width, copies, shadow=False):
     if f"zoom{z}" in SPENT:
         # Done with: the engine shows this seal once the room hides the hot-spot, over the copy
         # (an opened chest's lid stands up where it lies).
-        w(f"    place zoom{z}_spent Spent x={round(x + nw * k - 18)} y={round(y - 6)} noinput")
+        level_art.spent_mark(w, f"zoom{z}", (x, y, k), (nw, nh))
     return nh * k
 
 def kinds(doors, wall, floor):
@@ -664,7 +663,7 @@ def entrance_crypt(doors, wall, floor):
 
 WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
 # The hot-spots a room hides once their business is done, each marked spent then.
-SPENT = {h["path"] for v, r in SPEC["views"].items() if v.startswith("main") for h in r["hideWhen"]}
+SPENT = level_art.spent_spots(SPEC)
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")

@@ -67,6 +67,10 @@ w("# Magic Sticks, drawn in the shared style. Written by generate.py beside this
 w("# re-run it.")
 SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
          "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
+# Each socket board hangs on a stone with as many holes as it takes, its items set in them: the
+# three holes of the shared stone under a copy of two sockets read as a panel drawn twice.
+SLOTS = {z: level_art.slots_spot(len(SOCKET_ITEMS[z])) for z in SOCKETS if z not in (46, 75)}
+SPOTS += sorted(set(SLOTS.values()))
 level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
@@ -77,6 +81,10 @@ WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items
            if z and z in set(LOCKS) | set(TAPS) and ((p.get("lock") or p.get("taps") or {}).get("clue"))}
 # On an item's own view: pressed to be dragged, such an item opens here instead, which must not
 # read as the answer of the place it was meant for.
+# While shut, a door that opens in play says over its arch what opens it (a tap on it did nothing
+# and said nothing), at the stage's size whatever the door's.
+SHUT_W, SHUT_H = 170, 36
+w(f"symbol DoorShut languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
@@ -163,7 +171,9 @@ for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0
     level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
 level_art.stone_button(w)
 level_art.lock_button(w)
-level_art.progress_bar(w, 70, step=10)
+# The press-in-order panel's bar fills a step a right press: full at its last, not short of it.
+TAPS34 = PUZ["puzz34"]["taps"]
+level_art.progress_bar(w, TAPS34["progressStep"] * len(TAPS34["answer"].split("q")[1:]), step=TAPS34["progressStep"])
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -181,6 +191,7 @@ for b, lamp in LIT71.items():
 w(f"symbol Lamp71 frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
 w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
 level_art.spot_symbols(w, SPOTS)
+level_art.spent_symbol(w)
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 def wheel_of(n):
@@ -193,9 +204,16 @@ for n, answer in LOCKS.items():
     k = len(answer)
 
     def body(n=n, k=k):
-        dx = 40 if k <= 6 else 23
-        sk = "" if k <= 6 else " sx=0.62 sy=0.62"
-        level_art.lock_wheels(w, k, "q", wheel_of(n), dx, sk)
+        if k <= 6:
+            level_art.lock_wheels(w, k, "q", wheel_of(n), 40)
+        else:
+            # Twelve wheels in two rows of six at their full size: shrunk to one row they stood
+            # too close to turn the one meant.
+            half = (k + 1) // 2
+            for first, last, y in ((1, half, 24), (half + 1, k, 86)):
+                w(f"  place q{first}..q{last} {wheel_of(n)} x={150 - ((last - first + 1) * 40) // 2 + 3} y={y} dx=40 "
+                  "span=1..1")
+            level_art.opened(w)
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -233,10 +251,19 @@ for n, k in SOCKETS.items():
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
     puzzle(n, 10, "a1:1", body)
-# Drop targets: waiting on frame 1, played from "a1", done on the last.
+# Drop targets: waiting on frame 1, played from "a1", done on the last. Room 3's block only takes
+# its symbol, opening no way, and the player is back in the room once it has played.
+SETTLES = (36,)
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item, mark=ITEM_MARKS.get(item))
+        if n in SETTLES:
+            # Its symbol settles in with a light spreading from the hollow, the result the player
+            # sees before being back in the room.
+            for f in range(2, 10):
+                g = 8 * (f - 1)
+                w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
+                  f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
+        level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
@@ -404,27 +431,6 @@ w()
 for n in SKIPS:
     goal_toggle(n)
 w()
-# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
-# main5's open frame carries the way on, main11's the two Magic Sticks.
-ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
-for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
-    w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
-      "linewidth=2")
-    # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
-    # so the way is seen opening.
-    w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
-    w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
-      "noinput span=1..11")
-    for f in range(3, 12):
-        w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
-    if to:
-        w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
-    else:
-        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
-        w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
-        w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
-w()
-
 # ---- The stone-jump trap of main9: the start bank and its figure, six stones over the stream
 # (each stone's top `ss` sinks by its own timeline, its area `hit` reaching the water `hit` while
 # it is under; the first one's `hit1` reaches the bank's `hit1` while it is up), the far bank's
@@ -503,6 +509,7 @@ w("  shape page rect x=20 y=20 w=260 h=160 radius=6 fill=#E9DCB5 noinput span=10
 w(f"  text clue x=30 y=60 w=240 h=40 size=20 bold align=center colour=#2B2116 noinput span=10..19 \"{BOOK50}\"")
 w("  shape _ ellipse x=130 y=80 w=40 h=40 fill=#8C5AA8 noinput on=20")
 w("symbol PageTurn languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol TabletRule languages tag=Word autoplay=no shape=rect w=440 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SymbolTablet autoplay=no shape=rect w=300 h=200 radius=12 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
 # The code shows once all four symbols stand in their places (the level's table shows `clue` then,
 # when lock 30 takes it); until then a dash for each of its signs.
@@ -520,9 +527,11 @@ level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("n
 
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
 SPOT[46] = ("SpotMural", 100, 70)
+SPOT.update({z: (sym, *level_art.room_size(sym)) for z, sym in SLOTS.items()})
 SPOT[71] = ("SpotDisc", 70, 70)
 DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
 DOOR_SIZE = (140, 150)
+DOOR_K = {}
 
 
 def arrange(s):
@@ -541,6 +550,9 @@ def arrange(s):
     if not spots:
         return
     at = level_art.room_furnish(w, spots)
+    for n, sym in DOORS.values():
+        if n in at:
+            DOOR_K[sym] = at[n][2]
     SIGNED.update(level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")]))
     for n, sym, size, kind in spots:
         z = level_art.number(n, "zoom")
@@ -549,8 +561,14 @@ def arrange(s):
             level_art.room_copy_on(w, f"puzz{z}", f"Puz{z}Copy", sym, at[n], size)
         x, y, k = at[n]
         level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
+    # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
+    # read as one that stopped answering.
+    for n, _, size, _ in spots:
+        if n in SPENT:
+            level_art.spent_mark(w, n, at[n], size)
 
 
+SPENT = level_art.spent_spots(SPEC)
 # The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
 SIGNED = {}
 # The clips the scenes bind, each copied on its object in its state: {close-up: its object}.
@@ -627,12 +645,15 @@ for i in range(1, 12):
     w("    place lookonly LookOnly x=70 y=346 noinput")
     if i == 5:
         w("    place tablet5 SymbolTablet x=250 y=130 noinput")
-        # Each symbol's place shows the symbol once taken, and which symbol goes there before:
-        # an empty square for a symbol in the bag read as a place nothing fills.
+        # Each symbol's place shows the symbol once taken, and which symbol goes there before, faint
+        # where it will stand: an empty square for a symbol in the bag read as a place nothing
+        # fills, and a mark of its own in the middle peeked out from behind the symbol come in.
+        # The tablet says that it fills so: its symbols appearing by themselves read as a glitch.
+        w("    place tabletword TabletRule x=180 y=94 noinput")
         for k in range(1, 5):
             x = 280 + 62 * (k - 1)
             w(f"    shape _ rect x={x} y=170 w=50 h=50 radius=6 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
-            ITEM_MARKS[22 + k](w, x + 13, 183, 24)
+            w(f"    place _ Item frame={22 + k} stop x={x + 2} y=172 alpha=0.3 noinput")
             w(f"    place i{k} Item frame={22 + k} stop x={x + 2} y=172 noinput")
     elif i == 8:
         w("    place in8_mc Book x=250 y=130")
@@ -647,6 +668,38 @@ level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
 level_art.paintings(w)
 
 
+# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
+# main5's open frame carries the way on, main11's the two Magic Sticks.
+ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
+
+
+def doors():
+    """The doors of the scenes; each that opens in play (its scale in the room, DOOR_K) bears its
+    sign while shut, over its arch (past the door's own box on purpose)."""
+    for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
+        w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
+          "linewidth=2")
+        # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
+        # so the way is seen opening.
+        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
+        w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
+          "noinput span=1..11")
+        for f in range(3, 12):
+            w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
+        if to:
+            w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
+            k = DOOR_K[sym]
+            w(f"  place shut DoorShut x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
+              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps span=1..1")
+        else:
+            w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
+            w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
+            w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
+
+
+doors()
+
+
 def copy_wheels(z, face):
     """A lock's wheels on its copy, in rows across its object's face, while it stands shut."""
     k, (bw, bh) = len(LOCKS[z]), level_art.room_size(face)
@@ -659,11 +712,18 @@ def copy_wheels(z, face):
         w(f"  place q{i + 1} {wheel} x={(bw - 20 * n) // 2 + 20 * c} y={round(bh * 0.08) + 28 * r} noinput span=1..1")
 
 
+def faint_item(item, w, x, y, d, indent, suffix):
+    """An item with no mark of its own, faint in the hollow that waits for it."""
+    w(f"{indent}place _ Item frame={item} stop x={x} y={y} sx={d / 46:.3f} sy={d / 46:.3f} alpha=0.4 noinput{suffix}")
+
+
 for z, face in BOUND.items():
     level_art.clip_copy(w, out, z, face, [(f"i{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS.get(z, []), 1)],
-                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None)
-# A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None,
+                        waiting=ITEM_MARKS.get(DROPS.get(z)) or (DROPS.get(z) and partial(faint_item, DROPS[z])))
+# A way a solve opens is seen opening. Room 3's block only takes its symbol, and the player is back
+# in the room at once: a way opening there read as one that then never showed.
+level_art.show_ways_opening(out, SPEC, still=tuple(f"puzz{n}" for n in SETTLES))
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 18, locks=True)
 # The challenge offers stand clear of what their close-ups press.
@@ -733,6 +793,25 @@ PAGE_TURN = ["Tap the page to turn it.", "انقر على الصفحة لقلب�
              "페이지를 눌러 넘기세요.", "Ketik halaman untuk menyelaknya.", "Dotknij strony, aby ją przewrócić.",
              "Toque na página para virá-la.", "Коснитесь страницы, чтобы перевернуть её.", "Toca la página para pasarla.",
              "Tryck på sidan för att vända den.", "Sayfayı çevirmek için dokun.", "Chạm vào trang để lật sang."]
+TABLET = ["Each symbol you find shows in its place here.", "كل رمز تجده يظهر في مكانه هنا.",
+          "Hvert symbol, du finder, vises på sin plads her.", "Chaque symbole trouvé apparaît ici à sa place.",
+          "Jedes gefundene Symbol erscheint hier an seinem Platz.",
+          "Κάθε σύμβολο που βρίσκεις εμφανίζεται εδώ στη θέση του.", "Ogni simbolo trovato compare qui al suo posto.",
+          "見つけた記号はここの定位置に現れる。", "찾은 기호는 여기 제자리에 나타나요.",
+          "Setiap simbol yang ditemui muncul di tempatnya di sini.",
+          "Każdy znaleziony symbol pojawia się tu na swoim miejscu.", "Cada símbolo encontrado aparece aqui no seu lugar.",
+          "Каждый найденный символ появляется здесь на своём месте.",
+          "Cada símbolo que encuentres aparece aquí en su sitio.", "Varje symbol du hittar visas här på sin plats.",
+          "Bulduğun her sembol burada kendi yerinde görünür.", "Mỗi biểu tượng bạn tìm thấy hiện ở đúng chỗ của nó tại đây."]
+SHUT = ["Shut till an item is set in this room.", "مغلق حتى يوضع غرض في هذه الغرفة.",
+        "Lukket, til en ting er sat på plads i dette rum.", "Fermé tant qu'un objet n'est pas posé dans cette salle.",
+        "Zu, bis in diesem Raum ein Ding eingesetzt ist.", "Κλειστό ώσπου να μπει ένα αντικείμενο σε αυτόν τον χώρο.",
+        "Chiuso finché non metti un oggetto in questa sala.", "この部屋に物をはめるまで閉じている。",
+        "이 방에 물건을 끼울 때까지 닫혀 있어요.", "Tertutup sehingga satu barang diletakkan di bilik ini.",
+        "Zamknięte, dopóki w tej sali nie umieścisz przedmiotu.", "Fechada até um item ser colocado nesta sala.",
+        "Закрыто, пока в этом зале не вставлен предмет.", "Cerrada hasta poner un objeto en esta sala.",
+        "Stängd tills en sak sätts på plats i det här rummet.", "Bu odada bir eşya yerine konana dek kapalı.",
+        "Đóng cho đến khi một vật được đặt vào phòng này."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -750,6 +829,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
-                                    "LockWord": OPEN, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    "LockWord": OPEN, "DoorShut": SHUT, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
                                     "PageTurn": PAGE_TURN,
                                     **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Holds the art kit's show_ways_opening to what it promises: a clip whose solve moves the player on
 shows the way opening over its solve frames, after the last stage it waits on when asked, and inside
-the passage given for a clip whose doorway is not the default panel (a narrow arch), never past it;
-and arched_door's open arch names the room it leads to when asked.
+the passage given for a clip whose doorway is not the default panel (a narrow arch), never past it,
+and on none that only leads back to its own room; and arched_door's open arch names the room it
+leads to when asked.
 
     check_ways_opening.py REPO"""
 import re
@@ -40,6 +41,10 @@ def checks(level_art, check):
         level_art.arched_door(lambda line="": door.append(line), "Door", "main2", named=named)
         got = [line for line in door if "WordRoom" in line]
         check(f"named={named}: the open door's name {got}, not {want}", got == want)
+    # A clip that only leads back to its own room opens nothing there: no way drawn on it.
+    out = [arch] + scene
+    level_art.show_ways_opening(out, spec, still=("puz7",))
+    check("a clip named still shows no way opening", out[0] == arch)
     out = ["symbol Other frames=10 autoplay=no"] + scene
     level_art.show_ways_opening(out, spec, boxes={"Arch": (0, 0, 10, 10)})
     check("a clip no way passes through is left as it was", out[0] == "symbol Other frames=10 autoplay=no")

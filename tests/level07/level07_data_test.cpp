@@ -214,19 +214,7 @@ TEST(Level07Data, SpentSpotsAreMarkedAndTheUntracedHintsSayWhere) {
   ASSERT_TRUE(pkg);
   const auto* tl = pkg->symbol("Level7");
   ASSERT_TRUE(tl);
-  std::vector<std::string> unmarked;
-  for (const auto& row : viewRows()) {
-    const auto at = tl->labels.find(row.label);
-    if (row.kind != engine::ViewKind::Scene || at == tl->labels.end()) continue;
-    auto placed = [&](const std::string& name) {
-      return std::any_of(tl->placements.begin(), tl->placements.end(), [&](const auto& p) {
-        return p.name == name && p.firstFrame <= at->second && at->second <= p.lastFrame;
-      });
-    };
-    for (const auto& h : row.hideWhen)
-      if (h.path.rfind("zoom", 0) == 0 && placed(h.path) && !placed(h.path + "_spent"))
-        unmarked.push_back(row.label + "." + h.path);
-  }
+  const auto unmarked = testsupport::unmarkedSpentSpots(*pkg, "Level7", viewRows());
   EXPECT_TRUE(unmarked.empty()) << ::testing::PrintToString(unmarked);
   const auto* pics = pkg->symbol("HintPics");
   ASSERT_TRUE(pics);

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -379,6 +382,85 @@ TEST(Level18Data, EveryBoardHasItsGoalOnItsClueToggle) {
   EXPECT_EQ(spec.skippables[1].view, "zoom63");
   EXPECT_EQ(spec.skippables[1].hintButton, "mcHint_41");
   EXPECT_EQ(symbolOn("zoom63", "mcHint_41"), "Hint");
+}
+
+// An altar whose item is taken, a chest opened, a pedestal filled: each stays drawn once the room
+// takes its tap away, and bears the seal of one done with.
+TEST(Level18Data, EverySpotARoomHidesIsMarkedSpent) {
+  EXPECT_EQ(testsupport::unmarkedSpentSpots(package(), "Level18", viewRows()), std::vector<std::string>{});
+}
+
+// Each pedestal or niche a room shows for a drop shows, while it waits, a hollow with the mark of
+// the item it takes (a plain block in the room read as one that takes nothing); room 3's block,
+// which only takes its symbol before the player is back in the room, shows no way opening.
+TEST(Level18Data, TheRoomsDropPlacesShowWhatTheyTakeAndOpenNoWayThatIsNot) {
+  for (const auto& d : levelSpec().drops) {
+    const auto* copy = package().symbol("Puz" + d.target.substr(4) + "Copy");
+    ASSERT_TRUE(copy) << d.target;
+    const bool waits = std::any_of(copy->placements.begin(), copy->placements.end(),
+                                   [](const auto& p) { return p.firstFrame == 1 && p.lastFrame == 1; });
+    EXPECT_TRUE(waits) << d.target << "'s copy shows nothing while it waits";
+  }
+  const auto* block = package().symbol("Puz36");
+  ASSERT_TRUE(block);
+  for (const auto& p : block->placements)
+    EXPECT_FALSE(p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame == 2 && p.lastFrame == 9)
+        << "puzz36 draws a way opening";
+}
+
+// The two doors that open in play say, while shut, what opens them (a tap on one did nothing), and
+// say it in the player's language; open, they say nothing.
+TEST(Level18Data, AShutDoorSaysWhatOpensIt) {
+  const auto spec = levelSpec();
+  for (const std::string scene : {"main1", "main5"}) {
+    const auto* door = package().symbol(symbolOn(scene, scene + "_mc"));
+    ASSERT_TRUE(door) << scene;
+    const auto sign = std::find_if(door->placements.begin(), door->placements.end(),
+                                   [](const auto& p) { return p.name == "shut"; });
+    ASSERT_NE(sign, door->placements.end()) << scene << "'s door says nothing while shut";
+    EXPECT_EQ(sign->firstFrame, 1);
+    EXPECT_EQ(sign->lastFrame, 1);
+    EXPECT_TRUE(package().captions.count(sign->symbol)) << sign->symbol;
+    const bool translated = std::any_of(spec.language.begin(), spec.language.end(), [&](const auto& row) {
+      return row.first == scene && std::count(row.second.begin(), row.second.end(), scene + "_mc.shut");
+    });
+    EXPECT_TRUE(translated) << scene;
+  }
+}
+
+// zoom34's bar fills a step at each right press: full at the last one, not short of it.
+TEST(Level18Data, ThePressPanelsBarIsFullAtItsLastPress) {
+  const auto spec = levelSpec();
+  const auto& taps = spec.puzzles.at("puzz34").taps;
+  ASSERT_TRUE(taps);
+  const auto* bar = package().symbol(symbolOn("zoom34", taps->progress));
+  ASSERT_TRUE(bar);
+  const int presses = int(std::count(taps->strs.begin(), taps->strs.end(), 'q'));
+  EXPECT_EQ(bar->totalFrames, presses * taps->progressStep);
+}
+
+// Every lock's wheels stand at their full size and apart, however many it has: shrunk into one
+// row, lock 37's twelve stood too close to turn the one meant.
+TEST(Level18Data, EveryLocksWheelsAreFullSizeAndApart) {
+  for (const auto& l : lockRows()) {
+    const auto* lock = package().symbol("Puz" + std::to_string(l.n));
+    ASSERT_TRUE(lock) << l.n;
+    std::vector<const platform::PlacementDef*> wheels;
+    for (const auto& p : lock->placements)
+      if (p.name.size() > 1 && p.name[0] == 'q' && std::isdigit(static_cast<unsigned char>(p.name[1])))
+        wheels.push_back(&p);
+    EXPECT_EQ(wheels.size(), l.lock.ansarr.size()) << l.n;
+    for (const auto* a : wheels) {
+      const auto* face = package().symbol(a->symbol);
+      ASSERT_TRUE(face && face->art) << a->symbol;
+      EXPECT_GE(a->scaleX, 1.0) << l.n << "." << a->name;
+      for (const auto* b : wheels) {
+        if (a == b) continue;
+        EXPECT_TRUE(std::abs(a->x - b->x) >= face->art->w || std::abs(a->y - b->y) >= face->art->h)
+            << l.n << ": " << a->name << " on " << b->name;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 // and a lock's answer reads the same way ("2 5 4 3").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/views/view_tables.h"
 #include "platform/package/package_reader.h"
 
 namespace testsupport {
@@ -82,6 +84,25 @@ inline std::vector<int> tapButtons(const std::string& answer) {
   std::istringstream in(answer);
   for (int b; in.ignore(1, 'q') && in >> b;) buttons.push_back(b);
   return buttons;
+}
+
+// The hot-spots ("main3.zoom28") that a scene of `rows` hides once done with but the timeline
+// `symbol` does not mark with `<spot>_spent` there: their object stays drawn, so without the seal
+// a tap that does nothing reads as one that stopped answering.
+inline std::vector<std::string> unmarkedSpentSpots(const platform::PackageDef& pkg, const std::string& symbol,
+                                                   const std::vector<engine::ViewRow>& rows) {
+  std::vector<std::string> unmarked;
+  for (const auto& row : rows) {
+    if (row.kind != engine::ViewKind::Scene) continue;
+    const auto shown = placementsOnLabel(pkg, symbol, row.label);
+    auto placed = [&](const std::string& name) {
+      return std::any_of(shown.begin(), shown.end(), [&](const auto* p) { return p->name == name; });
+    };
+    for (const auto& h : row.hideWhen)
+      if (h.path.rfind("zoom", 0) == 0 && placed(h.path) && !placed(h.path + "_spent"))
+        unmarked.push_back(row.label + "." + h.path);
+  }
+  return unmarked;
 }
 
 }  // namespace testsupport

@@ -434,6 +434,9 @@ engine::LevelSpec levelSpec() {
     if (!p.dormantUntil.empty()) words[p.view].push_back(p.clip + "_unarmed");
   for (int k = 1; k <= 11; ++k) words[n("iner", k)].push_back("lookonly");
   words["iner8"].push_back("turn8");
+  words["iner5"].push_back("tabletword");
+  // The doors that open in play say, while shut, what opens them.
+  for (const char* scene : {"main1", "main5"}) words[scene].push_back(std::string(scene) + "_mc.shut");
   for (auto& [label, clips] : words) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
