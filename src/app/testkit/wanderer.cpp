@@ -442,8 +442,11 @@ std::vector<Wanderer::Action> Wanderer::actionsHere() const {
   // Items: opened as item views, and dragged onto every target of this view, right or wrong.
   const std::string label = currentLabel();
   std::vector<std::string> targets;
+  // A rule that tests one part of its target (a hole in a panel) is let go over that part, as a
+  // player would; the target's middle may lie elsewhere.
   for (const auto& r : l->views().drops.rules)
-    if (r.view == label) targets.push_back(std::string(LEVEL) + "." + r.target);
+    if (r.view == label)
+      targets.push_back(std::string(LEVEL) + "." + r.target + (r.hitChild.empty() ? "" : "." + r.hitChild));
   for (const auto& s : l->views().drops.sockets)
     if (auto p = engine::pathOn(label, s.view, s.target, s.copies); !p.empty())
       targets.push_back(std::string(LEVEL) + "." + p);
