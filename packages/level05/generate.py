@@ -35,7 +35,8 @@ GATES = {f"puz{n}": (n, None if n == 53 else g["puzzle"], g["rewards"][0]) for n
 PICKS = SPEC.lying()
 # Hint buttons: close-up -> hint number (those of 31 and 33 are shown by the level's own code).
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
-HINTS.update({31: 18, 33: 26})
+SHOWN_HINTS = {31: 18, 33: 26}
+HINTS.update(SHOWN_HINTS)
 NHINTS = SPEC.hint_numbers()[-1]
 # One-time jumps lead on; the forward button lies in the clip's solved last frame.
 FORWARD = {10:"main2",17:"main4",32:"main5",33:"main6",35:"main6",62:"main7",40:"main6"}
@@ -73,7 +74,7 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconBall StIconKey StIconTool "
                              "StIconTowel StIconPlank StIconButton StIconFeather StIconColorball",
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial
@@ -401,16 +402,10 @@ POS95 = [(80,60),(160,40),(240,60),(300,120),(260,200),(180,240),(100,200),(180,
 w(f"symbol Puz95 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS95):
     w(f"  place q{p+1} Tile9 x={x} y={y} span=1..1")
-# The clue toggles: closed, then the board's goal in its own pictures, small, under the toggle.
-GOALS = {91: ("Token", POS91, [4,5,2,3,6,1,7,7,7,7,7,7]), 92: ("Gem3", POS92, [2,2,2,2,1,1,1,1,3,3,3,3]),
- 93: ("Pic7", POS93, [4,7,3,4,7,2,6,3,2,6,5,1,3,5,1]), 94: ("Pic5", POS94, [5,4,4,3,3,2,2,1,1,5]),
- 95: ("Tile9", POS95, [7,2,1,3,5,6,4,8,9])}
-for n, (sym, pos, goal) in GOALS.items():
+# The clue toggles: each shows its board's goal on its second frame, as board_goals lays it.
+for n in (91, 92, 93, 94, 95):
     w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=5 y=5 noinput")
-    w("  shape _ rect x=-20 y=56 w=126 h=96 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
-    for (x, y), f in zip(pos, goal):
-        w(f"  place _ {sym} frame={f} stop x={-17+round(0.3*x)} y={59+round(0.3*y)} sx=0.3 sy=0.3 noinput on=2")
 # Gates: the panel each is, sealed on frame 1 by its puzzle's board carved small on its face, the
 # way to the puzzle over the carving (none on zoom53's, which sends the player on by itself);
 # opened, its hollow holds the reward. A gate's scene copy carries its hot-spot, but zoom53's,
@@ -491,7 +486,8 @@ for room in ROOMS:
     for f, on in SCENE_ITEMS.get(s, {}).items():
         n = level_art.number(on, "zoom")
         x, y = R.stage(n, 0.0, MID["niche"], label)
-        w(f"    place obj{f} Item frame={f} stop x={x - 22} y={y - 22}")
+        # Shown only: the tap goes through to the object's hot-spot under it.
+        w(f"    place obj{f} Item frame={f} stop x={x - 22} y={y - 22} noinput")
     for n in SPEC.copies().get(s, []):
         inputs = n in CARRIES or n in FORWARD
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")

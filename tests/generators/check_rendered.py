@@ -201,6 +201,14 @@ def packages(level_art, check, repo):
                     got = (x, y, float(head.group(1)) * sx, float(head.group(2)) * sy)
                 check(f"level {n} {view}: {obj} lies at {got}, the render has it at {box}",
                       all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
+                # An item shown lying on the object leaves its taps to the hot-spot under it.
+                item_w, item_h = map(float, re.search(r"^symbol Item .*? w=([\d.]+) h=([\d.]+)", text, re.M).groups())
+                for item in re.finditer(r"^\s+place (\S+) Item .*$", body, re.M):
+                    ix, iy = num(item.group(0), "x"), num(item.group(0), "y")
+                    over = (ix < box[0] + box[2] and box[0] < ix + item_w and
+                            iy < box[1] + box[3] and box[1] < iy + item_h)
+                    check(f"level {n} {view}: {item.group(1)} drawn on {obj} takes no tap",
+                          not over or " noinput" in item.group(0))
 
 
 def copy_carrying(text, body, obj):
