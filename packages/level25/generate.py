@@ -256,6 +256,8 @@ def body22():
     w("  place b1 DialTurn x=28 y=104 span=10..10")
     w("  place z1 DialEnter x=208 y=52 span=10..10")
     w("  place _ DialWords x=0 y=160 noinput span=10..10")
+    # Shown by the level while the dial still sleeps, so its dead buttons say what wakes them.
+    w("  place wait Wait22 x=-20 y=-46 hidden noinput span=10..10")
     rewards(22, 20, 150)
 
 
@@ -271,6 +273,7 @@ def dial_button(sym, sign):
 dial_button("DialTurn", "\u21bb")
 dial_button("DialEnter", "\u2713")
 level_art.word_symbol(w, "DialWords", 260, 58, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
@@ -374,7 +377,14 @@ w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
-level_art.word_symbol(w, "RuleWords69", 400, 64, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "Refused69", 250, 40, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+# The goal's first half, which the goal plate cannot draw: blue and red go out through the exit.
+w("symbol Leave69 autoplay=no shape=rect w=120 h=40 radius=6 fill=#2B2116 alpha=0.85")
+w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#3C64B4 line=#2B2116 linewidth=1 noinput")
+w("  shape _ ellipse x=36 y=8 w=24 h=24 fill=#B23A3A line=#2B2116 linewidth=1 noinput")
+w('  text _ x=62 y=6 w=24 h=28 size=20 bold align=center colour=#F2A33A noinput "\u2192"')
+w("  shape _ rect x=88 y=6 w=26 h=28 radius=3 fill=#141821 line=#F2A33A linewidth=2 noinput")
 TOGGLE_AT = (660, 340)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
@@ -647,11 +657,15 @@ for k in (1, 4, 5, 6, 7):
 for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
     w(f"symbol Set{k} frames=10 labels=a1:1,a2:4,a3:10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
+    # The pieces side by side in the sheet's middle, however many the set holds, so no gap reads as
+    # one still missing.
     for i, f in enumerate(items):
-        w(f"  place q{i + 1} Item frame={f} stop x={30 + 64 * i} y=60 noinput span=1..3")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 alpha=0.6 noinput span=4..9")
+        w(f"  place q{i + 1} Item frame={f} stop x={30 + 32 * (4 - len(items)) + 64 * i} y=60 noinput span=1..3")
+    # Gathered, the sheet is the folded paper its words speak of; they stand over its upper leaf,
+    # clear of the turned-up corner a tap opens it by.
+    level_art.sealed_paper(w, 300, 200, "4..9", "#8A5A2E")
     w("  place _ GatherWords x=10 y=152 noinput span=1..3")
-    w("  place _ UnfoldWords x=10 y=152 noinput span=4..9")
+    w("  place _ UnfoldWords x=10 y=8 noinput span=4..9")
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
     lock_mark({2: 9}.get(k), 128, 126)
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -811,7 +825,9 @@ for z in range(1, 76):
         if z == 67:   # the box board's rule, under the board beside its goal
             w("    place _ RuleWords67 x=370 y=336 noinput")
         if z == 69:   # the exit slide's rule, under the board beside its goal, below the offer
-            w("    place _ RuleWords69 x=196 y=372 noinput")
+            w("    place _ Leave69 x=196 y=302 noinput")
+            w("    place _ RuleWords69 x=204 y=352 noinput")
+            w("    place puz69_refused Refused69 x=110 y=160 hidden noinput")
         if z in OFFERS:
             # The countdown over the board's right, clear of the strip's first slot (x 735).
             # The offer covers each of the ring's stones on zoom65 whole or not at all, and stands
@@ -866,6 +882,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
@@ -1003,6 +1020,25 @@ own["EmptyWords"] = [
     "Burada açılan bir şey yok: bu giriş odası yalnızca geri götürür.",
     "Ở đây không có gì mở được: gian tiền sảnh này chỉ dẫn trở lại."]
 # The block's dial, under its buttons.
+# What the sleeping dial waits for: the painting whose sockets arm it, and its room.
+own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for t, r in zip([
+    'Not ready: it wakes once the painting in {room} is complete.',
+    'غير جاهز: يعمل حين تكتمل اللوحة في {room}.',
+    'Ikke klar: den vågner, når maleriet i {room} er helt.',
+    "Pas prêt : il s'éveille quand le tableau est complet ({room}).",
+    'Noch nicht bereit: sie erwacht, wenn das Gemälde in {room} vollständig ist.',
+    'Δεν είναι έτοιμο: ξυπνά όταν ο πίνακας είναι πλήρης ({room}).',
+    'Non è pronto: si sveglia quando il quadro è completo ({room}).',
+    'まだ使えない：{room}の絵が完成すると動く。',
+    '아직 안 됩니다: {room}의 그림이 완성되면 움직여요.',
+    'Belum sedia: ia bangun apabila lukisan di {room} lengkap.',
+    'Jeszcze nie: ruszy, gdy obraz będzie pełny ({room}).',
+    'Ainda não: desperta quando o quadro estiver completo ({room}).',
+    'Пока нельзя: оживёт, когда картина будет собрана ({room}).',
+    'Aún no: despierta cuando el cuadro esté completo ({room}).',
+    'Inte redo: den vaknar när målningen i {room} är hel.',
+    'Henüz değil: tablo tamamlanınca uyanır ({room}).',
+    'Chưa được: sẽ chạy khi bức tranh ở {room} hoàn chỉnh.'], caption_blocks.ROOM)]
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
     "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
@@ -1078,25 +1114,45 @@ own["RuleWords67"] = [
     "Tryck på ädelstenen och sedan på en pil: den tar ett steg och skjuter en låda framför sig. Skjut de fyra lådorna till de gyllene rutorna.",
     "Mücevhere, sonra bir oka dokun: bir adım atar ve önündeki kutuyu iter. Dört kutuyu altın karelere it.",
     "Chạm viên ngọc, rồi chạm một mũi tên: nó bước một ô và đẩy chiếc hộp phía trước. Đẩy bốn chiếc hộp lên các ô vàng."]
-# The exit slide's rule, under it.
+# The exit slide's rule, under it: the whole goal (two pieces out, then yellow in) and when a piece
+# may move; what a wrong move does its refusal sign says as it happens.
 own["RuleWords69"] = [
-    "Tap a piece, then an arrow. On an orange cell a piece moves only while the ring shows that cell's numbers; any other move starts the track again.",
-    "انقر قطعة ثم سهمًا. على خانة برتقالية لا تتحرك القطعة إلا حين تُظهر الحلقة أرقام تلك الخانة؛ وأي حركة أخرى تعيد المسار من بدايته.",
-    "Tryk på en brik og så på en pil. På et orange felt flytter en brik kun, mens ringen viser feltets tal; ethvert andet træk starter banen forfra.",
-    "Touchez une pièce, puis une flèche. Sur une case orange, une pièce ne bouge que pendant que l'anneau montre les nombres de cette case ; tout autre coup recommence le parcours.",
-    "Tippe ein Teil an, dann einen Pfeil. Auf einem orangen Feld zieht ein Teil nur, solange der Ring die Zahlen dieses Feldes zeigt; jeder andere Zug startet die Bahn neu.",
-    "Πάτα ένα κομμάτι, μετά ένα βέλος. Σε πορτοκαλί κελί ένα κομμάτι κινείται μόνο όσο ο δακτύλιος δείχνει τους αριθμούς του κελιού· κάθε άλλη κίνηση ξεκινά τη διαδρομή από την αρχή.",
-    "Tocca un pezzo, poi una freccia. Su una casella arancione un pezzo si muove solo mentre l'anello mostra i numeri di quella casella; ogni altra mossa fa ripartire il percorso.",
-    "駒を押してから矢印を押す。オレンジのマスでは、輪がそのマスの数字を示す間だけ駒が動く。ほかの動きでは道が最初に戻る。",
-    "말을 누른 뒤 화살표를 눌러라. 주황 칸에서는 고리가 그 칸의 숫자를 보일 때만 말이 움직인다. 다른 움직임은 길을 처음으로 되돌린다.",
-    "Ketik sekeping, kemudian anak panah. Di petak jingga, kepingan hanya bergerak semasa cincin menunjukkan nombor petak itu; gerakan lain memulakan laluan semula.",
-    "Dotknij pionka, potem strzałki. Na pomarańczowym polu pionek rusza się tylko, gdy pierścień pokazuje liczby tego pola; każdy inny ruch zaczyna tor od nowa.",
-    "Toque numa peça e depois numa seta. Numa casa laranja a peça só anda enquanto o anel mostra os números dessa casa; qualquer outro movimento recomeça o percurso.",
-    "Нажми на фишку, затем на стрелку. На оранжевой клетке фишка ходит, только пока кольцо показывает числа этой клетки; любой другой ход начинает путь заново.",
-    "Toca una pieza y luego una flecha. En una casilla naranja la pieza solo se mueve mientras el anillo muestra los números de esa casilla; cualquier otro movimiento reinicia el recorrido.",
-    "Tryck på en pjäs och sedan på en pil. På en orange ruta flyttar pjäsen bara medan ringen visar rutans tal; varje annat drag startar banan om.",
-    "Bir taşa, sonra bir oka dokun. Turuncu karede taş yalnızca halka o karenin sayılarını gösterirken ilerler; başka her hamle yolu baştan başlatır.",
-    "Chạm một quân, rồi chạm một mũi tên. Trên ô cam, quân chỉ đi khi vòng hiện các số của ô đó; mọi nước khác đưa đường về lại từ đầu."]
+    "Tap a piece, then an arrow. Blue and red leave through the exit at the track's end; then bring yellow onto it. While any piece stands on an orange cell, pieces move only while the ring shows its numbers.",
+    'انقر قطعة ثم سهمًا. يخرج الأزرق والأحمر من المخرج في آخر المسار، ثم أوصل الأصفر إليه. ما دامت قطعة على خانة برتقالية تتحرك القطع فقط حين تُظهر الحلقة أرقامها.',
+    'Tryk på en brik og så på en pil. Blå og rød forlader banen gennem udgangen for enden; bring så gul derhen. Mens en brik står på et orange felt, flytter brikkerne kun, mens ringen viser feltets tal.',
+    "Touchez une pièce, puis une flèche. Le bleu et le rouge partent par la sortie au bout du parcours ; amenez ensuite le jaune dessus. Tant qu'une pièce est sur une case orange, les pièces ne bougent que pendant que l'anneau montre ses nombres.",
+    'Tippe ein Teil an, dann einen Pfeil. Blau und Rot verlassen die Bahn durch den Ausgang an ihrem Ende; dann bring Gelb dorthin. Solange ein Teil auf einem orangen Feld steht, ziehen die Teile nur, während der Ring dessen Zahlen zeigt.',
+    'Πάτα ένα κομμάτι, μετά ένα βέλος. Το μπλε και το κόκκινο βγαίνουν από την έξοδο στο τέλος της διαδρομής· μετά φέρε εκεί το κίτρινο. Όσο ένα κομμάτι είναι σε πορτοκαλί κελί, τα κομμάτια κινούνται μόνο όσο ο δακτύλιος δείχνει τους αριθμούς του.',
+    "Tocca un pezzo, poi una freccia. Il blu e il rosso escono dall'uscita in fondo al percorso; poi porta lì il giallo. Finché un pezzo sta su una casella arancione, i pezzi si muovono solo mentre l'anello mostra i suoi numeri.",
+    '駒を押してから矢印を押す。青と赤を道の端の出口から出し、そのあと黄色をそこへ運ぶ。駒がオレンジのマスにある間は、輪がそのマスの数字を示す間だけ駒が動く。',
+    '말을 누른 뒤 화살표를 눌러라. 파랑과 빨강을 길 끝의 출구로 내보낸 뒤 노랑을 그곳으로 옮겨라. 말이 주황 칸에 있는 동안에는 고리가 그 칸의 숫자를 보일 때만 말이 움직인다.',
+    'Ketik sekeping, kemudian anak panah. Biru dan merah keluar melalui pintu keluar di hujung laluan; kemudian bawa kuning ke situ. Selagi sekeping berada di petak jingga, kepingan hanya bergerak semasa cincin menunjukkan nombornya.',
+    'Dotknij pionka, potem strzałki. Niebieski i czerwony wychodzą wyjściem na końcu toru; potem doprowadź tam żółty. Dopóki pionek stoi na pomarańczowym polu, pionki ruszają się tylko, gdy pierścień pokazuje jego liczby.',
+    'Toque numa peça e depois numa seta. O azul e o vermelho saem pela saída no fim do percurso; depois leve o amarelo até lá. Enquanto uma peça estiver numa casa laranja, as peças só andam enquanto o anel mostra os números dela.',
+    'Нажми на фишку, затем на стрелку. Синяя и красная уходят через выход в конце пути; затем приведи туда жёлтую. Пока фишка стоит на оранжевой клетке, фишки ходят, только пока кольцо показывает её числа.',
+    'Toca una pieza y luego una flecha. La azul y la roja salen por la salida al final del recorrido; luego lleva la amarilla allí. Mientras una pieza esté en una casilla naranja, las piezas solo se mueven mientras el anillo muestra sus números.',
+    'Tryck på en pjäs och sedan på en pil. Blå och röd lämnar banan genom utgången i dess slut; för sedan dit gul. Så länge en pjäs står på en orange ruta flyttar pjäserna bara medan ringen visar rutans tal.',
+    'Bir taşa, sonra bir oka dokun. Mavi ve kırmızı yolun sonundaki çıkıştan çıkar; sonra sarıyı oraya getir. Bir taş turuncu karedeyken taşlar yalnızca halka o karenin sayılarını gösterirken ilerler.',
+    'Chạm một quân, rồi chạm một mũi tên. Quân xanh và đỏ ra qua lối ra ở cuối đường; sau đó đưa quân vàng tới đó. Khi có quân đứng trên ô cam, các quân chỉ đi khi vòng hiện các số của ô đó.']
+# Said over the track a moment as a refused move sends the pieces back, so the jump reads as the rule.
+own["Refused69"] = [
+    'Not now: every piece back to the start',
+    'ليس الآن: عادت كل القطع إلى البداية',
+    'Ikke nu: alle brikker tilbage til start',
+    'Pas maintenant : toutes les pièces au départ',
+    'Nicht jetzt: alle Teile zurück zum Start',
+    'Όχι τώρα: όλα τα κομμάτια στην αρχή',
+    "Non ora: tutti i pezzi all'inizio",
+    '今は動けない：駒はすべて最初に戻る',
+    '지금은 안 됨: 모든 말이 처음으로',
+    'Bukan sekarang: semua kepingan kembali ke mula',
+    'Nie teraz: wszystkie pionki na start',
+    'Agora não: todas as peças ao início',
+    'Не сейчас: все фишки снова в начале',
+    'Ahora no: todas las piezas al inicio',
+    'Inte nu: alla pjäser tillbaka till start',
+    'Şimdi olmaz: tüm taşlar başa döndü',
+    'Chưa được: mọi quân về lại đầu']
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "

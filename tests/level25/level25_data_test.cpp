@@ -223,7 +223,8 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
   }
   // A refused press starts the track afresh, the selection kept; the exit's way out does nothing.
   {
-    auto track = makeExitBoard69([] { return 9; });
+    int refusals = 0;
+    auto track = makeExitBoard69([] { return 9; }, [&refusals] { ++refusals; });
     pz::Frames f(22, 4);
     f[7] = 1;  // the main piece on cell 8, its window (2..8) shut
     track.setFrames(f);
@@ -231,12 +232,14 @@ TEST(Level25Data, TheExitSlideMovesOnlyInTheWindowsOfItsOccupiedTimedCells) {
     EXPECT_FALSE(track.press(1));
     EXPECT_EQ(track.frames(), track.start());
     EXPECT_EQ(track.picked(), 8);
+    EXPECT_EQ(refusals, 1);
     pz::Frames out(22, 4);
     out[21] = 1;
     track.setFrames(out);
     track.pick(22);
     EXPECT_FALSE(track.press(3));
     EXPECT_EQ(track.frames(), out);
+    EXPECT_EQ(refusals, 1);
   }
   // The second and third pieces leave through the exit; the main piece arriving there solves it.
   auto board = makeExitBoard69(nullptr);

@@ -248,6 +248,34 @@ TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
   EXPECT_NE(label(), "main5");
 }
 
+// A refused press on the exit slide sends the pieces back and says so over the track a moment.
+TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
+  go("zoom69");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.challenge_mc.ignore_btn\nsettle\n"
+                  "expect game1.gameMc.puz69_refused visible no\ntap game1.gameMc.puz69.q3\n"
+                  "tap game1.gameMc.puz69.n2\nexpect game1.gameMc.puz69.q4 frame 3\n"
+                  "expect game1.gameMc.puz69_refused visible no"));
+  // Cell 4 has no neighbour upwards: the press is refused and the track starts again.
+  ASSERT_TRUE(run("tap game1.gameMc.puz69.n1\nexpect game1.gameMc.puz69.q3 frame 3\n"
+                  "expect game1.gameMc.puz69_refused seen yes\nscreenshot l25-refused69.png\nwait 1500\n"
+                  "expect game1.gameMc.puz69_refused visible no"));
+}
+
+// Room 3's dial, its wheel in, says what wakes it while room 2's painting still lacks its pieces,
+// and says nothing once that is whole.
+TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
+  save().set("i2_hit");
+  for (bool awake : {false, true}) {
+    save().set("puzzlesolved21", awake);
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go("zoom22");
+    ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.puz22 label a2\nexpect game1.gameMc.puz22.wait ") +
+                    (awake ? "visible no" : "seen yes\nscreenshot l25-dial22.png")))
+        << (awake ? "awake" : "asleep");
+  }
+}
+
 // The exit slide's arrows move a piece the way they point on the drawn track: the third piece walks
 // from cell 3 to cell 8 by the arrow towards each next cell as the board shows it.
 TEST_F(Level25Play, TheExitSlidesArrowsPointWhereThePieceGoes) {

@@ -132,6 +132,7 @@ bool DirectionBoard::press(int direction) {
   if (glides.empty() && (picked_ == 0 && !everyToken() && !options_.step)) return false;
   if (glides.empty() && picked_ != 0 && options_.restartsOn && options_.restartsOn(*this, picked_, direction)) {
     Board::setFrames(start());
+    if (options_.restarted) options_.restarted();
     return false;
   }
   apply(glides);

@@ -50,6 +50,9 @@ class DirectionBoard : public Board {
     // holds for the piece's cell and the direction (a track whose refused moves start it afresh);
     // the selection stays.
     std::function<bool(const DirectionBoard&, int cell, int direction)> restartsOn{};
+    // Told of each such restart, so the screen can say the press was refused rather than leave the
+    // pieces jumping back with no sign.
+    std::function<void()> restarted{};
   };
 
   // steps[c-1][d] is the cell reached from cell c in direction d, 0 for none.

@@ -189,8 +189,10 @@ void Agamecontainer25::puz22a2(Step& step) {
   auto z1 = step.clip.child("z1");
   setVisible(b1, true);
   setVisible(z1, true);
-  // The dial takes input only once zoom21's sockets are all filled.
-  if (!step.api.save().flag("puzzlesolved21") || !dial || !b1 || !z1) return;
+  // The dial takes input only once zoom21's sockets are all filled; until then its sign says so.
+  const bool awake = step.api.save().flag("puzzlesolved21");
+  setVisible(step.clip.child("wait"), !awake && step.api.timeline().currentLabel() == "zoom22");
+  if (!awake || !dial || !b1 || !z1) return;
   armButton(*this, b1, "click", KEY, [dial] { showFrame(dial, dial->currentFrame() % DIAL_POSITIONS + 1); });
   armButton(*this, z1, "click", KEY, [this] { dialEnter(); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/puzzle_clip.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -309,7 +310,7 @@ bool exitMoveAllowed(const pz::Board& b, int to, int chFrame) {
   return !occupied;
 }
 
-pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
+pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<void()> refused) {
   auto l = exitTrack69();
   pz::DirectionBoard::Options o;
   // The second and third pieces leave through the exit; the main piece arriving there solves it.
@@ -324,6 +325,7 @@ pz::DirectionBoard makeExitBoard69(std::function<int()> chFrame) {
   o.restartsOn = [allowed](const pz::DirectionBoard& b, int cell, int direction) {
     return !(cell == 22 && direction == 3) && !allowed(b, cell, direction);
   };
+  o.restarted = std::move(refused);
   return pz::DirectionBoard(l.start, l.goal, l.steps, l.emptyFrame, o);
 }
 
@@ -521,7 +523,9 @@ void addSkippables(engine::LevelSpec& spec) {
       auto ch = engine::asClipPtr(level->timeline().findQuiet("puz69.ch"));
       return ch ? ch->currentFrame() : 0;
     };
-    return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame));
+    // The pieces jumping back say why: the board's sign stands over it a moment.
+    auto refused = [level] { engine::arms::showRefused(*level, "puz69"); };
+    return pz::rig(api, pz::directionView, exit, makeExitBoard69(chFrame, refused));
   };
   spec.movePuzzle = 2;
   spec.timedPuzzle = 5;

@@ -78,7 +78,8 @@ engine::puzzles::Pressed pressBoxes67(engine::puzzles::StateBoard<Boxes67>& b, i
 // `to` while `ch` shows `chFrame` (0: the solver's model, every window open): onto an empty cell, freely
 // while no timed cell holds a piece, else only in a window of an occupied timed cell.
 bool exitMoveAllowed(const engine::puzzles::Board& b, int to, int chFrame);
-engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame);
+// `refused` is told of each press that starts the track afresh.
+engine::puzzles::DirectionBoard makeExitBoard69(std::function<int()> chFrame, std::function<void()> refused = {});
 
 // Entry rows of the scenes, close-ups, routers, the final view and the item views.
 std::vector<engine::ViewRow> viewRows();
