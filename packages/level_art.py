@@ -4272,6 +4272,59 @@ def _symbol_box(out, sym, child=""):
     return x0, y0, max(b[0] + b[2] for b in boxes) - x0, max(b[1] + b[3] for b in boxes) - y0
 
 
+def _nested_refusal_sign(out, view, path, hit):
+    """Puts the refusal sign of the target `path` (clip names from view frame `view` down) beside
+    it in the symbol that holds it; False where the path leads to nothing written so."""
+    frame, sym = None, None
+    for line in out:
+        m = re.match(r"^  frame (\S+)$", line)
+        if m:
+            frame = m.group(1)
+            continue
+        m = re.match(rf"^\s+place {re.escape(path[0])} (\S+) ", line)
+        if frame == view and m:
+            sym = m.group(1)
+            break
+    for name in path[1:]:
+        if sym is None:
+            return False
+        head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
+        if head is None:
+            return False
+        body = range(head + 1, next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out)))
+        if any(re.match(rf"^\s+place {re.escape(name)}_refused ", out[i]) for i in body):
+            return True
+        at = next((i for i in body if re.match(rf"^\s+(?:place|shape|button) {re.escape(name)} ", out[i])), None)
+        if at is None:
+            return False
+        line = out[at]
+        m = re.match(r"^(\s+)place \S+ (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+        if name != path[-1]:
+            sym = m.group(2) if m else None
+            continue
+        if m:
+            box = _symbol_box(out, m.group(2), hit)
+            if box is None:
+                return False
+            bx, by, sw, sh = box
+            sx, sy = float(m.group(5) or 1), float(m.group(6) or 1)
+            x = round(int(m.group(3)) + (bx + sw / 2) * sx - REFUSED_D / 2)
+            y = round(int(m.group(4)) + (by + sh / 2) * sy - REFUSED_D / 2)
+        else:
+            box = _box_of(line.split(" ", 5)[-1]) if line.lstrip().startswith("shape") else None
+            mb = re.search(r"\bx=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+)", line)
+            if mb:
+                box = tuple(int(v) for v in mb.groups())
+            if not box:
+                return False
+            x = round(box[0] + box[2] / 2 - REFUSED_D / 2)
+            y = round(box[1] + box[3] / 2 - REFUSED_D / 2)
+        indent = re.match(r"^(\s+)", line).group(1)
+        out[at] = f"{line}\n{indent}place {name}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
+        return True
+    return False
+
+
 def refusal_signs(out, spec, level, locks=False):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
@@ -4305,6 +4358,11 @@ def refusal_signs(out, spec, level, locks=False):
         y = round(int(m.group(5)) + (by + sh / 2) * sy - REFUSED_D / 2)
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         signed.add((frame, m.group(2)))
+    # A target inside a clip of its view ("trap.door") has its sign beside it in that clip's symbol,
+    # where the engine looks for it ("trap.door_refused").
+    for (view, target), hit in targets.items():
+        if "." in target and _nested_refusal_sign(out, view, target.split("."), hit):
+            signed.add((view, target))
     if not signed:
         return
     d = REFUSED_D

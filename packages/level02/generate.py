@@ -469,6 +469,8 @@ level_art.close_plain(w, 2, SPEC['examine'][-1]['view'], 50)
 level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in ZOOMS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 2, locks=True)
 level_art.package_end(w, out)
 OWN = {
     "Level2.title": named_title(2, ["The Sunken Archive", "الأرشيف الغارق", "Det sunkne arkiv",

@@ -547,6 +547,8 @@ level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zo
                                         if f"zoom{z}" in ART})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 5, locks=True)
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

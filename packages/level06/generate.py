@@ -930,6 +930,11 @@ level_art.board_goals(SPEC, out)
 level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
+# The clips go in first, so that the refusal signs find the targets among them.
+text = "\n".join(out)
+for i, (kind, clip, frames, labs, rw) in INER.items():
+    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
+out[:] = text.split("\n")
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item let go where no target takes it says so there.
@@ -937,8 +942,6 @@ level_art.refusal_signs(out, SPEC, 6, locks=True)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 text = "\n".join(out)
-for i, (kind, clip, frames, labs, rw) in INER.items():
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
     # The thing examined on a carved slab, its picture above what it says.

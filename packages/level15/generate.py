@@ -777,6 +777,8 @@ w()
 level_art.containers(w, 15)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 15, locks=True)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")

@@ -616,6 +616,8 @@ for z in sorted(COPIED):
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
+# An item a target does not take shows that target refusing it.
+level_art.refusal_signs(out, SPEC, 23, locks=True)
 level_art.package_end(w, out)
 
 

@@ -248,6 +248,22 @@ def checks(level_art, check):
     check("a clip of parts: the sign over its parts; a drop on a part: over that part", signs == [
         f"place man_refused {level_art.REFUSED_SIGN} x={130 - d // 2} y={150 - d // 2} hidden noinput",
         f"place birds_refused {level_art.REFUSED_SIGN} x={370 - d // 2} y={130 - d // 2} hidden noinput"])
+    # A target inside a clip of its view ("trap.door", "trap.hit"): its sign in that clip's symbol,
+    # right after it, over it in the symbol's own coordinates; a path to nothing signs nothing.
+    out = ["symbol Door autoplay=no shape=rect w=40 h=80", "symbol Trap autoplay=no",
+           "  place door Door x=100 y=20", "  shape hit rect x=0 y=0 w=60 h=30",
+           "symbol Level9 autoplay=no", "  frame main3", "    place trap Trap x=300 y=200"]
+    spec = {"drops": [{"view": "main3", "target": "trap.door"}, {"view": "main3", "target": "trap.hit"},
+                      {"view": "main3", "target": "trap.none"}, {"view": "main4", "target": "trap.door"}],
+            "sockets": []}
+    level_art.refusal_signs(out, spec, 9)
+    text = "\n".join(out).split("\n")
+    trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 5]
+    check("a target inside a clip: signed in the clip's symbol, after it, over it", trap[1:] == [
+        "  place door Door x=100 y=20", f"  place door_refused {level_art.REFUSED_SIGN} x={120 - d // 2} y={60 - d // 2} hidden noinput",
+        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput"])
+    check("a target inside a clip: its sign's symbol written once",
+          sum(ln.startswith(f"symbol {level_art.REFUSED_SIGN} ") for ln in text) == 1)
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):

@@ -440,7 +440,7 @@ TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
 
 // Levels whose drop targets do not all show a refusal yet. Each must still have one unsigned, so
 // that a level leaves the list once it is mended.
-const std::set<int> REFUSALS_STILL_UNSIGNED = {2, 5, 6, 10, 11, 12, 14, 15, 16, 17, 19, 21, 23, 24};
+const std::set<int> REFUSALS_STILL_UNSIGNED = {};
 
 // A target that refuses an item says so where it was let go, rather than the item only flying home,
 // which reads as a drop that missed.
