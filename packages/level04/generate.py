@@ -13,8 +13,10 @@ COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
  "Chisel":"#B0B0B0"}
 
-# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons, item pictures,
-# puzzle-clip copies.
+# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons (name: on, back, or
+# what the way is, on when it leads to a later room), item pictures, puzzle-clip copies. A room
+# shows a way to every room it connects to, the one its door was entered from among them: room 3
+# back through room 1's symbol door, room 7 back into the corridor.
 SCENES = {
  1: ("Entrance hall", ["zoom1:wheel panel","zoom2:sealed niche","zoom3:carving","zoom4:carving",
      "zoom5:lock box","zoom6:lock box","zoom7:symbol door","zoom8:lock box","zoom67:slide board"],
@@ -25,7 +27,7 @@ SCENES = {
  3: ("Diamond room", ["zoom19:mural","zoom20:lock box","zoom21:pedestal","zoom22:sealed niche",
      "zoom23:button pad","zoom24:diamond slots","zoom25:tablet","zoom26:tablet","zoom27:tablet",
      "zoom28:tablet","zoom29:lock door","zoom30:button pad","zoom68:ring board"],
-     ["main2:back"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
+     ["main1:back","main2:on"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
  4: ("Lever hall", ["zoom31:mural","zoom32:lock chest","zoom33:lever gate","zoom35:lens stand",
      "zoom36:mural","zoom37:lock box","zoom52:table"], ["main3:back"], [37],
      ["puz32","puz35","puz37","puz33"]),
@@ -33,7 +35,7 @@ SCENES = {
      "zoom42:socket","zoom43:piece gate","zoom66:statue"], ["main4:back"], [39],
      ["puz39","puz40","puz41","puz42","puz43"]),
  7: ("Hammer crypt", ["zoom44:niche","zoom45:altar","zoom46:symbol slots","zoom47:stone block",
-     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main8:passage"], [23,31],
+     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main6:back","main8:passage"], [23,31],
      ["puz45","puz46","puz47","puz48","puz49"]),
  8: ("Leaf chapel", ["zoom50:altar","zoom51:lock box","zoom53:planter","zoom54:socket",
      "zoom55:mural","zoom56:piece gate"], ["main7:back"], [],
@@ -653,8 +655,8 @@ for s in range(1, 11):
         w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput")
     for name_what in nav:
         name, what = name_what.split(":")
-        x = 620 if name > label else 20
-        level_art.button(w, name, x, 420, 90, 50, "on" if name > label else "back", "", BTN)
+        word = what if what in ("on", "back") else "on" if name > label else "back"
+        level_art.button(w, name, 620 if word == "on" else 20, 420, 90, 50, word, "", BTN)
     # An item lying free shows in the hollow of the object whose close-up holds it.
     for f in objs:
         spot_name = OBJ_SPOT[f]
