@@ -83,12 +83,22 @@ INER_LOCK = {2: 20, 4: 32, 5: 48, 6: 62}
 out = []
 def w(s=""): out.append(s)
 
-ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconBall",
- "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
- "Chisel":"StIconTool"}
+# Each kind of item drawn as itself.
+ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconLens",
+ "Cluepaper":"StIconPaper","Book":"StIconScroll","Lever":"StIconLever","Hammer":"StIconHammer","Leaf":"StIconBelt",
+ "Chisel":"StIconChisel"}
+# The gems, symbols, pieces, lenses and levers each fit one place of their own (a socket, a drop
+# target) though they share a caption and an icon: those that would look like another item bound
+# elsewhere carry a mark of their own, in the bag and on their hint cards.
+PLACES = level_art.item_places(SPEC)
+CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
+MARKED = [f for f in range(1, NITEMS + 1) if f in PLACES and
+          len({(CAPS[g], PLACES.get(g)) for g in range(1, NITEMS + 1) if ICON[CAPS[g]] == ICON[CAPS[f]]}) > 1]
+MARKS = level_art.own_marks(MARKED, apart=True)
+assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 
 digits = partial(level_art.digits, w)
 
@@ -99,8 +109,8 @@ every label, child, frame count, frame label and sound the level's controller us
   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin StIconScroll StIconSymbol "
-                             "StIconGem StIconBelt StIconBall StIconTool StIconStone",
+level_art.package_uses(w, 4, " ".join(["StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin"] +
+                                      sorted(set(ICON.values()))),
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
@@ -228,7 +238,7 @@ for i, sym in enumerate(DIAL_WHEELS):
     w(f"  shape _ ellipse x={x} y={y} w=44 h=44 fill={fill} line=#D8AE48 linewidth=2 noinput")
     w(f"  text _ x={x} y={y + 7} w=44 h=30 size=26 bold align=center colour=#2B2116 noinput \"{sym[5:]}\"")
 HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS)}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
