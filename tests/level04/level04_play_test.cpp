@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,26 @@ expect game1.gameMc.puz71.s0 frame 2
 expect game1.gameMc.puz71.s2 frame 9
 )"));
   EXPECT_FALSE(save().flag("puzzlesolved74"));
+}
+
+// A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
+TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
+  for (const auto& t : levels::level04::tapRows()) {
+    const std::string view = "zoom" + std::to_string(t.n), clip = "game1.gameMc.puz" + std::to_string(t.n);
+    save().set(t.seq.clue);
+    go(view);
+    ASSERT_TRUE(run("settle")) << view;
+    int presses = 0;
+    const std::regex button("q[0-9]+");
+    for (auto it = std::sregex_iterator(t.seq.strs.begin(), t.seq.strs.end(), button); it != std::sregex_iterator();
+         ++it, ++presses)
+      ASSERT_TRUE(run("tap " + clip + "." + it->str() + "\nsettle")) << view << " " << it->str();
+    EXPECT_TRUE(save().flag(t.seq.solved)) << view;
+    auto bar = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("loadMc"));
+    ASSERT_TRUE(bar) << view;
+    EXPECT_EQ(bar->currentFrame(), presses * t.seq.progressStep) << view;
+    EXPECT_EQ(bar->currentFrame(), bar->totalFrames()) << view << ": the bar is full";
+  }
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
