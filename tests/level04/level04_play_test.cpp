@@ -317,6 +317,34 @@ TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
   }
 }
 
+// zoom49's Open, pressed while the altar cannot open (its symbol not yet set in, its code's
+// painting not yet seen, a wrong code), shows the altar's refusal sign; the right code opens it.
+TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
+  const std::string altar = "game1.gameMc.puz49";
+  struct Case {
+    std::vector<const char*> flags;
+    const char* why;
+  };
+  for (const Case& c : {Case{{}, "no symbol"}, Case{{"i10_hit"}, "the painting unseen"},
+                        Case{{"i10_hit", "puzzlesolved55"}, "a wrong code"}}) {
+    for (const char* f : c.flags) save().set(f);
+    go("main7");
+    go("zoom49");
+    ASSERT_TRUE(run("settle\nexpect " + altar + "_refused visible no\ntap game1.gameMc.lock1\nwait 100\nexpect " +
+                    altar + "_refused visible yes"))
+        << c.why;
+    EXPECT_FALSE(save().flag("puzzlesolved49")) << c.why;
+  }
+  // Each wheel starts on 1 and turns one on at a tap.
+  std::string code = "wait 1000\n";
+  for (const auto& l : levels::level04::lockRows())
+    for (size_t w = 0; l.n == 49 && w < l.lock.ansarr.size(); ++w)
+      for (int k = 1; k < l.lock.ansarr[w]; ++k) code += "tap " + altar + ".q" + std::to_string(w + 1) + "\n";
+  ASSERT_TRUE(run(code + "tap game1.gameMc.lock1\nwait-until " + altar + " frame 20 within 4000\nexpect " + altar +
+                  "_refused visible no"));
+  EXPECT_TRUE(save().flag("puzzlesolved49"));
+}
+
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;
   // The flags the level's code keeps besides its tables.
