@@ -542,7 +542,19 @@ LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCar
         "casket": "StChest", "socket": "SpotSlots", "piece gate": "SpotGate", "niche": "StNiche",
         "altar": "SpotAltar", "symbol slots": "SpotSlots", "stone block": "SpotBlock", "lock altar": "SpotAltar",
         "planter": "SpotPlanter", "last gate": "SpotGate"}
-level_art.spot_symbols(w, [v for v in LOOK.values() if v.startswith("Spot")])
+# A stone of slots shows in the room as many holes as its close-up: a set's sockets, one for a drop.
+SLOT_HOLES = {z: len(SOCKET_ITEMS[z]) if z in SOCKET_ITEMS else 1 for z in range(1, 72)
+              if LOOK.get(ZOOM_WHAT.get(f"zoom{z}")) == "SpotSlots"}
+assert all(z in SOCKET_ITEMS or z in DROPS for z in SLOT_HOLES), SLOT_HOLES
+SPOT_LOOK = {f"zoom{z}": level_art.slots_spot(k) for z, k in SLOT_HOLES.items()}
+
+
+def look(name):
+    """What hot-spot `name` is drawn as, in its room and up close."""
+    return SPOT_LOOK.get(name) or LOOK[ZOOM_WHAT[name]]
+
+
+level_art.spot_symbols(w, [v for v in list(LOOK.values()) + list(SPOT_LOOK.values()) if v.startswith("Spot")])
 
 
 # The sun temple's halls: ochre blocks, a chequered floor of baked tiles, gold trim.
@@ -638,10 +650,10 @@ for s in range(1, 11):
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
     names = [sp.split(":") for sp in spots]
-    at = level_art.room_arrange([(name, LOOK[what]) for name, what in names])
+    at = level_art.room_arrange([(name, look(name)) for name, what in names])
     for name, what in names:
-        level_art.room_spot(w, name, LOOK[what], at[name],
-                            shadow=level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200)
+        level_art.room_spot(w, name, look(name), at[name],
+                            shadow=level_art.ROOM_KIND_OF[look(name)] != "hung" and at[name][1] > 200)
     # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
     # never one of its own, which would send the player to the chest bearing that.
     clues = {name for name, _ in names if int(name[4:]) in VIEW_CLUES}
@@ -649,7 +661,7 @@ for s in range(1, 11):
     # kept off its other objects.
     brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
     taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    SIGNED.update(level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names
+    SIGNED.update(level_art.room_signs(w, [(look(name), at[name], name) for name, what in names
                                            if name not in clues], apart=True,
                                        avoid=taken | ({"leaf"} if s == 2 else set())))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
@@ -660,13 +672,13 @@ for s in range(1, 11):
     for name, what in names:
         lock = f"zoom{VIEW_CLUES[int(name[4:])][0]}" if name in clues else None
         if lock in SIGNED:
-            level_art.sign_on(level_art.painter(name), LOOK[what], at[name], SIGNED[lock])
+            level_art.sign_on(level_art.painter(name), look(name), at[name], SIGNED[lock])
             SIGNED[name] = SIGNED[lock]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
         name = f"zoom{n}"
-        x, y, kc = level_art.room_copy_at(at[name], LOOK[ZOOM_WHAT[name]])
+        x, y, kc = level_art.room_copy_at(at[name], look(name))
         w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput")
     for name_what in nav:
         name, what = name_what.split(":")
@@ -675,7 +687,7 @@ for s in range(1, 11):
     # An item lying free shows in the hollow of the object whose close-up holds it.
     for f in objs:
         spot_name = OBJ_SPOT[f]
-        size = level_art.room_size(LOOK[ZOOM_WHAT[spot_name]])
+        size = level_art.room_size(look(spot_name))
         x, y = level_art.room_on(at[spot_name], size, 30, 30, 0.5, 0.6)
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 7:
@@ -685,18 +697,18 @@ for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        if z in PUZ and LOOK[ZOOM_WHAT[label]] in STANDING:
+        if z in PUZ and look(label) in STANDING:
             # The lens on its stand, the stand short enough to end above the item-name plate.
-            level_art.holding_on_stand(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+            level_art.holding_on_stand(w, look(label), (220, 110, 300, 220))
         elif z in PUZ and (label in WAITS or label in TWO_ROOMS):
             # Drawn bare of its stones, and a dark ground under the panel faded till it is armed:
             # it reads dim, never see-through to the object's holes, straps and keyhole.
-            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220), bare=True)
+            level_art.holding_in_view(w, look(label), (220, 110, 300, 220), bare=True)
             w("    shape _ rect x=220 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
         elif z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+            level_art.holding_in_view(w, look(label), (220, 110, 300, 220))
         else:
-            level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
+            level_art.room_closeup(w, look(label))
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
@@ -779,6 +791,21 @@ for z, (opens, _) in SPEC.clue_clips().items():
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
+
+
+def symbol_lines(sym):
+    """The lines of symbol `sym` as written, its head first."""
+    lines = "\n".join(out).split("\n")
+    at = next(i for i, line in enumerate(lines) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(at + 1, len(lines)) if not lines[i].startswith(" ")), len(lines))
+    return lines[at:end]
+
+
+# The holes a slots stone shows in its room are the ones its close-up's clip shows.
+for z in SLOT_HOLES:
+    in_room = sum(" ellipse " in line for line in symbol_lines(look(f"zoom{z}"))[1:])
+    up_close = sum(line.startswith(("  place _ Hollow ", "  shape slot ")) for line in symbol_lines(f"Puz{z}"))
+    assert in_room == up_close, f"zoom{z}: {in_room} holes in its room, {up_close} up close"
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
