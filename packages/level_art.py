@@ -776,15 +776,40 @@ def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=Fals
 
 
 
-def icon_clashes(caps, icons, marks=None):
+def icon_clashes(caps, icons, marks=None, places=None):
     """The groups of different items that would look alike in the bag: items whose captions differ
     (case aside) drawn with one icon and the same mark of `marks` ({item: draw}, None for none).
-    Items of one caption are the same thing and may share. Each group is the sorted captions."""
+    Items of one caption are the same thing and may share, unless `places` (item_places') binds
+    them to different places: a gem for one hole and a gem for another are two things. Each group
+    is the sorted captions, a caption bound to a place followed by its items' numbers."""
     seen = {}
     for f in range(1, len(caps)):
         look = (icons[caps[f]], (marks or {}).get(f))
-        seen.setdefault(look, set()).add(caps[f].casefold())
-    return sorted(sorted(c) for c in seen.values() if len(c) > 1)
+        seen.setdefault(look, set()).add((caps[f].casefold(), (places or {}).get(f), f))
+    groups = []
+    for items in seen.values():
+        # Items of one caption bound to one place (or to none) are one thing.
+        if len({(cap, place) for cap, place, _ in items}) > 1:
+            groups.append(sorted({cap if place is None else f"{cap} {f}" for cap, place, f in items}))
+    return sorted(groups)
+
+
+def item_places(spec):
+    """{item: place} of the items a place takes as its own and no other: the socket of a set that
+    holds only that item ((target, k)), the drop target that takes only that item (target). Two
+    items of one caption bound to two places are two things, for icon_clashes' `places`."""
+    out = {}
+    for t in spec["sockets"]:
+        for k, s in enumerate(t["sockets"]):
+            if len(s["items"]) == 1:
+                out[s["items"][0]] = (t["target"], k)
+    takes = {}
+    for d in spec["drops"]:
+        takes.setdefault(d["target"], set()).update(d["items"])
+    for target, items in takes.items():
+        if len(items) == 1:
+            out.setdefault(next(iter(items)), target)
+    return out
 
 # The shared looks: a button of the style, a carved stone panel.
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"

@@ -13,8 +13,10 @@ COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
  "Chisel":"#B0B0B0"}
 
-# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons, item pictures,
-# puzzle-clip copies.
+# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons (name: on, back, or
+# what the way is, on when it leads to a later room), item pictures, puzzle-clip copies. A room
+# shows a way to every room it connects to, the one its door was entered from among them: room 3
+# back through room 1's symbol door, room 7 back into the corridor.
 SCENES = {
  1: ("Entrance hall", ["zoom1:wheel panel","zoom2:sealed niche","zoom3:carving","zoom4:carving",
      "zoom5:lock box","zoom6:lock box","zoom7:symbol door","zoom8:lock box","zoom67:slide board"],
@@ -25,7 +27,7 @@ SCENES = {
  3: ("Diamond room", ["zoom19:mural","zoom20:lock box","zoom21:pedestal","zoom22:sealed niche",
      "zoom23:button pad","zoom24:diamond slots","zoom25:tablet","zoom26:tablet","zoom27:tablet",
      "zoom28:tablet","zoom29:lock door","zoom30:button pad","zoom68:ring board"],
-     ["main2:back"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
+     ["main1:back","main2:on"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
  4: ("Lever hall", ["zoom31:mural","zoom32:lock chest","zoom33:lever gate","zoom35:lens stand",
      "zoom36:mural","zoom37:lock box","zoom52:table"], ["main3:back"], [37],
      ["puz32","puz35","puz37","puz33"]),
@@ -33,7 +35,7 @@ SCENES = {
      "zoom42:socket","zoom43:piece gate","zoom66:statue"], ["main4:back"], [39],
      ["puz39","puz40","puz41","puz42","puz43"]),
  7: ("Hammer crypt", ["zoom44:niche","zoom45:altar","zoom46:symbol slots","zoom47:stone block",
-     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main8:passage"], [23,31],
+     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main6:back","main8:passage"], [23,31],
      ["puz45","puz46","puz47","puz48","puz49"]),
  8: ("Leaf chapel", ["zoom50:altar","zoom51:lock box","zoom53:planter","zoom54:socket",
      "zoom55:mural","zoom56:piece gate"], ["main7:back"], [],
@@ -81,12 +83,22 @@ INER_LOCK = {2: 20, 4: 32, 5: 48, 6: 62}
 out = []
 def w(s=""): out.append(s)
 
-ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconBall",
- "Cluepaper":"StIconScroll","Book":"StIconScroll","Lever":"StIconTool","Hammer":"StIconTool","Leaf":"StIconBelt",
- "Chisel":"StIconTool"}
+# Each kind of item drawn as itself.
+ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Magnifier":"StIconLens",
+ "Cluepaper":"StIconPaper","Book":"StIconScroll","Lever":"StIconLever","Hammer":"StIconHammer","Leaf":"StIconBelt",
+ "Chisel":"StIconChisel"}
+# The gems, symbols, pieces, lenses and levers each fit one place of their own (a socket, a drop
+# target) though they share a caption and an icon: those that would look like another item bound
+# elsewhere carry a mark of their own, in the bag and on their hint cards.
+PLACES = level_art.item_places(SPEC)
+CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
+MARKED = [f for f in range(1, NITEMS + 1) if f in PLACES and
+          len({(CAPS[g], PLACES.get(g)) for g in range(1, NITEMS + 1) if ICON[CAPS[g]] == ICON[CAPS[f]]}) > 1]
+MARKS = level_art.own_marks(MARKED, apart=True)
+assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 
 digits = partial(level_art.digits, w)
 
@@ -97,8 +109,8 @@ every label, child, frame count, frame label and sound the level's controller us
   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 4, "StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin StIconScroll StIconSymbol "
-                             "StIconGem StIconBelt StIconBall StIconTool StIconStone",
+level_art.package_uses(w, 4, " ".join(["StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin"] +
+                                      sorted(set(ICON.values()))),
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
@@ -226,7 +238,7 @@ for i, sym in enumerate(DIAL_WHEELS):
     w(f"  shape _ ellipse x={x} y={y} w=44 h=44 fill={fill} line=#D8AE48 linewidth=2 noinput")
     w(f"  text _ x={x} y={y + 7} w=44 h=30 size=26 bold align=center colour=#2B2116 noinput \"{sym[5:]}\"")
 HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS)}
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
@@ -288,12 +300,17 @@ digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8
 OPEN = ("OpenWord", 72, 24)
 level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
-# The pad's progress: a dark track that fills as right presses come (frame 10 per press), empty on
-# frame 1, after a wrong press.
-w("symbol Progress frames=80 autoplay=no shape=rect w=120 h=16 radius=4 fill=#1E140A line=#9A6A2C linewidth=1")
-for f in range(2, 81):
-    w(f"  frame {f}")
-    w(f"    shape _ rect x=2 y=2 w={round(116 * f / 80)} h=12 radius=3 fill=#2E9C74 noinput")
+# Each pad's progress: a dark track that fills as right presses come (its step of frames per press),
+# empty on frame 1, after a wrong press, and full on the last right press, where the pad opens: a
+# bar of its own for each length of answer, so an opened pad never shows it part-filled.
+PRESSES = {n: len(re.findall(r"q\d+", t["answer"])) for n, t in SPEC.taps().items()}
+BAR_FRAMES = {n: PRESSES[n] * t["progressStep"] for n, t in SPEC.taps().items()}
+for frames in sorted(set(BAR_FRAMES.values())):
+    w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=120 h=16 radius=4 fill=#1E140A "
+      "line=#9A6A2C linewidth=1")
+    for f in range(2, frames + 1):
+        w(f"  frame {f}")
+        w(f"    shape _ rect x=2 y=2 w={round(116 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#FFD700")
 w()
@@ -525,7 +542,19 @@ LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCar
         "casket": "StChest", "socket": "SpotSlots", "piece gate": "SpotGate", "niche": "StNiche",
         "altar": "SpotAltar", "symbol slots": "SpotSlots", "stone block": "SpotBlock", "lock altar": "SpotAltar",
         "planter": "SpotPlanter", "last gate": "SpotGate"}
-level_art.spot_symbols(w, [v for v in LOOK.values() if v.startswith("Spot")])
+# A stone of slots shows in the room as many holes as its close-up: a set's sockets, one for a drop.
+SLOT_HOLES = {z: len(SOCKET_ITEMS[z]) if z in SOCKET_ITEMS else 1 for z in range(1, 72)
+              if LOOK.get(ZOOM_WHAT.get(f"zoom{z}")) == "SpotSlots"}
+assert all(z in SOCKET_ITEMS or z in DROPS for z in SLOT_HOLES), SLOT_HOLES
+SPOT_LOOK = {f"zoom{z}": level_art.slots_spot(k) for z, k in SLOT_HOLES.items()}
+
+
+def look(name):
+    """What hot-spot `name` is drawn as, in its room and up close."""
+    return SPOT_LOOK.get(name) or LOOK[ZOOM_WHAT[name]]
+
+
+level_art.spot_symbols(w, [v for v in list(LOOK.values()) + list(SPOT_LOOK.values()) if v.startswith("Spot")])
 
 
 # The sun temple's halls: ochre blocks, a chequered floor of baked tiles, gold trim.
@@ -621,10 +650,10 @@ for s in range(1, 11):
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
     names = [sp.split(":") for sp in spots]
-    at = level_art.room_arrange([(name, LOOK[what]) for name, what in names])
+    at = level_art.room_arrange([(name, look(name)) for name, what in names])
     for name, what in names:
-        level_art.room_spot(w, name, LOOK[what], at[name],
-                            shadow=level_art.ROOM_KIND_OF[LOOK[what]] != "hung" and at[name][1] > 200)
+        level_art.room_spot(w, name, look(name), at[name],
+                            shadow=level_art.ROOM_KIND_OF[look(name)] != "hung" and at[name][1] > 200)
     # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
     # never one of its own, which would send the player to the chest bearing that.
     clues = {name for name, _ in names if int(name[4:]) in VIEW_CLUES}
@@ -632,7 +661,7 @@ for s in range(1, 11):
     # kept off its other objects.
     brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
     taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    SIGNED.update(level_art.room_signs(w, [(LOOK[what], at[name], name) for name, what in names
+    SIGNED.update(level_art.room_signs(w, [(look(name), at[name], name) for name, what in names
                                            if name not in clues], apart=True,
                                        avoid=taken | ({"leaf"} if s == 2 else set())))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
@@ -643,22 +672,22 @@ for s in range(1, 11):
     for name, what in names:
         lock = f"zoom{VIEW_CLUES[int(name[4:])][0]}" if name in clues else None
         if lock in SIGNED:
-            level_art.sign_on(level_art.painter(name), LOOK[what], at[name], SIGNED[lock])
+            level_art.sign_on(level_art.painter(name), look(name), at[name], SIGNED[lock])
             SIGNED[name] = SIGNED[lock]
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
         name = f"zoom{n}"
-        x, y, kc = level_art.room_copy_at(at[name], LOOK[ZOOM_WHAT[name]])
+        x, y, kc = level_art.room_copy_at(at[name], look(name))
         w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput")
     for name_what in nav:
         name, what = name_what.split(":")
-        x = 620 if name > label else 20
-        level_art.button(w, name, x, 420, 90, 50, "on" if name > label else "back", "", BTN)
+        word = what if what in ("on", "back") else "on" if name > label else "back"
+        level_art.button(w, name, 620 if word == "on" else 20, 420, 90, 50, word, "", BTN)
     # An item lying free shows in the hollow of the object whose close-up holds it.
     for f in objs:
         spot_name = OBJ_SPOT[f]
-        size = level_art.room_size(LOOK[ZOOM_WHAT[spot_name]])
+        size = level_art.room_size(look(spot_name))
         x, y = level_art.room_on(at[spot_name], size, 30, 30, 0.5, 0.6)
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
     if s == 7:
@@ -668,18 +697,18 @@ for z in range(1, 72):
     label = f"zoom{z}"
     header(label, ZOOM_WHAT.get(label, "wall"))
     if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        if z in PUZ and LOOK[ZOOM_WHAT[label]] in STANDING:
+        if z in PUZ and look(label) in STANDING:
             # The lens on its stand, the stand short enough to end above the item-name plate.
-            level_art.holding_on_stand(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+            level_art.holding_on_stand(w, look(label), (220, 110, 300, 220))
         elif z in PUZ and (label in WAITS or label in TWO_ROOMS):
             # Drawn bare of its stones, and a dark ground under the panel faded till it is armed:
             # it reads dim, never see-through to the object's holes, straps and keyhole.
-            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220), bare=True)
+            level_art.holding_in_view(w, look(label), (220, 110, 300, 220), bare=True)
             w("    shape _ rect x=220 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
         elif z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, LOOK[ZOOM_WHAT[label]], (220, 110, 300, 220))
+            level_art.holding_in_view(w, look(label), (220, 110, 300, 220))
         else:
-            level_art.room_closeup(w, LOOK[ZOOM_WHAT[label]])
+            level_art.room_closeup(w, look(label))
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
@@ -707,7 +736,7 @@ for z in range(1, 72):
     if z in LOCKS or z == 49:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
-        w("    place loadMc Progress x=310 y=350")
+        w(f"    place loadMc Progress{BAR_FRAMES[z]} x=310 y=350")
     if label in WAITS or label in TWO_ROOMS:
         x, y = (200, 338) if z == 67 else (220, 376 if z in TAPS else 338)
         sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])
@@ -762,6 +791,21 @@ for z, (opens, _) in SPEC.clue_clips().items():
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
+
+
+def symbol_lines(sym):
+    """The lines of symbol `sym` as written, its head first."""
+    lines = "\n".join(out).split("\n")
+    at = next(i for i, line in enumerate(lines) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(at + 1, len(lines)) if not lines[i].startswith(" ")), len(lines))
+    return lines[at:end]
+
+
+# The holes a slots stone shows in its room are the ones its close-up's clip shows.
+for z in SLOT_HOLES:
+    in_room = sum(" ellipse " in line for line in symbol_lines(look(f"zoom{z}"))[1:])
+    up_close = sum(line.startswith(("  place _ Hollow ", "  shape slot ")) for line in symbol_lines(f"Puz{z}"))
+    assert in_room == up_close, f"zoom{z}: {in_room} holes in its room, {up_close} up close"
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's icon_clashes to what it promises: two different items drawn with one icon
 and no mark of their own are found, while items of one caption (case aside) and items told apart
-by a mark pass.
+by a mark pass; items of one caption that item_places binds to different places are different
+items, and item_places binds only an item that a place takes alone.
 
     check_icon_clashes.py REPO"""
 import sys
@@ -25,6 +26,26 @@ def checks(level_art, check):
           level_art.icon_clashes(caps, icons, {5: broken, 6: broken, 1: broken}) == [["broken ladder", "ladder"]])
     icons["Mould"] = "StIconMould"
     check("an icon of its own ends the clash", level_art.icon_clashes(caps, icons, {6: broken}) == [])
+
+    # Three gems of one caption: two for the holes of one set, one for a pedestal, one loose.
+    spec = {"sockets": [{"target": "puz4", "sockets": [{"items": [1]}, {"items": [2]}, {"items": [4, 5]}]}],
+            "drops": [{"target": "puz7", "items": [3]}, {"target": "puz8", "items": [4]}, {"target": "puz8", "items": [5]}]}
+    places = level_art.item_places(spec)
+    check("each hole's own item and a target's only item are bound, items a place shares are not",
+          places == {1: ("puz4", 0), 2: ("puz4", 1), 3: "puz7"})
+    gems = ["", "Gem", "gem", "Gem", "Gem", "Gem"]
+    icons = {"Gem": "StIconGem", "gem": "StIconGem"}
+
+    def mark(w, x, y):
+        pass
+
+    check("gems bound to different places clash though their caption is one",
+          level_art.icon_clashes(gems, icons, places=places) == [["gem", "gem 1", "gem 2", "gem 3"]])
+    check("a mark on all but one of them tells them apart",
+          level_art.icon_clashes(gems, icons, {1: mark, 2: broken, 3: lambda w, x, y: None}, places) == [])
+    check("one mark on two bound gems tells them from the rest, not from each other",
+          level_art.icon_clashes(gems, icons, {1: mark, 2: mark, 3: broken}, places) == [["gem 1", "gem 2"]])
+    check("without places one caption is one thing", level_art.icon_clashes(gems, icons) == [])
 
 
 if __name__ == "__main__":

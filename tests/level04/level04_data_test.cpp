@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/arms/tap_sequence.h"
@@ -216,25 +217,74 @@ TEST(Level04Data, TheTapAnswersComparedByTheirLastCharacter) {
   EXPECT_EQ(tapPresses(z30, {"q5", "q2", "q7", "q1", "q12"}).first, 5);
 }
 
-TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
-  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
-  ASSERT_TRUE(r.ok()) << r.error.describe();
-  const auto rows = viewRows();
+struct Navigation {
+  platform::PackagePtr package;
   levels::level04::Agamecontainer4 controller;
-  auto level = testsupport::navLevelOf(*r.package, controller);
-  level.backOf = [](const std::string& view) { return sceneOf(view); };
-  // Passages lead on at every visit once open; the gates to their puzzles and back; the ending.
-  level.code = {{"zoom7", "main3"},       {"zoom29", "main4"},  {"zoom33", "main5"},  {"zoom43", "main6"},
-                {"main6", "main7"},       {"zoom56", "main9"},  {"zoom63", "main10"}, {"main9", "main10"},
-                {"main10", "cong", true}, {"zoom2", "zoom67"},  {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
-                {"zoom56", "zoom70"},     {"zoom63", "zoom71"}, {"zoom67", "zoom2"},  {"zoom68", "zoom22"},
-                {"zoom69", "zoom43"},     {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
-  // Scenes: main1 and main2, main7 and main8 both ways; the back buttons of main3 to main6 and main9.
-  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main2"},
-                                             {"main4", "main3"}, {"main5", "main4"}, {"main6", "main5"},
-                                             {"main7", "main8"}, {"main8", "main7"}, {"main9", "main8"}};
-  testsupport::addCloseUpEdges(edges, rows);
-  EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+  testsupport::NavLevel level;
+};
+
+// The package's ways as the navigator reads them, with the moves the level makes by code: passages
+// lead on at every visit once open, the corridor's exit to the crypt, the gates to their puzzles
+// and back, the ending.
+std::unique_ptr<Navigation> navigation() {
+  auto nav = std::make_unique<Navigation>();
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level04/Cryptwork4.pkg");
+  if (!r.ok()) return nullptr;
+  nav->package = std::move(r.package);
+  nav->level = testsupport::navLevelOf(*nav->package, nav->controller);
+  nav->level.backOf = [](const std::string& view) { return sceneOf(view); };
+  nav->level.code = {{"zoom7", "main3"},       {"zoom29", "main4"},  {"zoom33", "main5"},  {"zoom43", "main6"},
+                     {"main6", "main7"},       {"zoom56", "main9"},  {"zoom63", "main10"}, {"main9", "main10"},
+                     {"main10", "cong", true}, {"zoom2", "zoom67"},  {"zoom22", "zoom68"}, {"zoom43", "zoom69"},
+                     {"zoom56", "zoom70"},     {"zoom63", "zoom71"}, {"zoom67", "zoom2"},  {"zoom68", "zoom22"},
+                     {"zoom69", "zoom43"},     {"zoom70", "zoom56"}, {"zoom71", "zoom63"}};
+  return nav;
+}
+
+TEST(Level04Data, TheWaysBetweenViewsAreTheLevelsOwn) {
+  auto nav = navigation();
+  ASSERT_TRUE(nav);
+  // Scenes: main1 and main2, main7 and main8 both ways; room 3 back to room 1 through the symbol
+  // door and on to room 2; the back buttons of main4 to main7 and main9.
+  std::vector<testsupport::NavEdge> edges = {{"main1", "main2"}, {"main2", "main1"}, {"main3", "main1"},
+                                             {"main3", "main2"}, {"main4", "main3"}, {"main5", "main4"},
+                                             {"main6", "main5"}, {"main7", "main6"}, {"main7", "main8"},
+                                             {"main8", "main7"}, {"main9", "main8"}};
+  testsupport::addCloseUpEdges(edges, viewRows());
+  EXPECT_EQ(testsupport::navigationIssues(nav->level, edges), "");
+}
+
+// A player who came into a room through a door a solve opened (or out of the corridor) finds a way
+// back to the room that door stands in, and every way between rooms names the room it leads to.
+TEST(Level04Data, EachRoomShowsTheWayBackToWhereItWasEnteredAndNamesWhereEachWayLeads) {
+  auto nav = navigation();
+  ASSERT_TRUE(nav);
+  const auto* tl = platform::timelineSymbol(*nav->package);
+  ASSERT_TRUE(tl);
+  std::set<std::pair<std::string, std::string>> ways;
+  for (const auto& b : testsupport::navButtons(nav->level)) {
+    if (b.from.rfind("main", 0) != 0 || b.to.rfind("main", 0) != 0 || !b.via.empty()) continue;
+    ways.insert({b.from, b.to});
+    const int frame = tl->labels.at(b.from);
+    const platform::PlacementDef* caption = nullptr;
+    for (const auto& p : tl->placements)
+      if (p.name == b.name + "_to" && p.firstFrame <= frame && frame <= p.lastFrame) caption = &p;
+    ASSERT_TRUE(caption) << b.from << ": " << b.name << " names no room";
+    EXPECT_EQ(caption->symbol, "WordRoom" + b.to.substr(4)) << b.from << ": " << b.name << " leads to " << b.to;
+  }
+  std::set<std::string> rooms;
+  for (const auto& [from, to] : ways) rooms.insert(from);
+  std::set<std::pair<std::string, std::string>> entries;
+  for (const auto& m : nav->level.code) {
+    const std::string from = m.from.rfind("zoom", 0) == 0 ? sceneOf(m.from) : m.from;
+    if (m.once || from.rfind("main", 0) != 0 || !rooms.count(m.to) || from == m.to) continue;
+    entries.insert({from, m.to});
+    EXPECT_TRUE(ways.count({m.to, from})) << m.to << " shows no way back to " << from << ", entered from there by "
+                                          << m.from;
+  }
+  // Room 1's symbol door and the corridor's exit are among them.
+  EXPECT_TRUE(entries.count({"main1", "main3"}));
+  EXPECT_TRUE(entries.count({"main6", "main7"}));
 }
 
 }  // namespace

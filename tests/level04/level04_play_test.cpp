@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,54 @@ expect game1.gameMc.puz71.s0 frame 2
 expect game1.gameMc.puz71.s2 frame 9
 )"));
   EXPECT_FALSE(save().flag("puzzlesolved74"));
+}
+
+// A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
+TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
+  for (const auto& t : levels::level04::tapRows()) {
+    const std::string view = "zoom" + std::to_string(t.n), clip = "game1.gameMc.puz" + std::to_string(t.n);
+    save().set(t.seq.clue);
+    go(view);
+    ASSERT_TRUE(run("settle")) << view;
+    int presses = 0;
+    const std::regex button("q[0-9]+");
+    for (auto it = std::sregex_iterator(t.seq.strs.begin(), t.seq.strs.end(), button); it != std::sregex_iterator();
+         ++it, ++presses)
+      ASSERT_TRUE(run("tap " + clip + "." + it->str() + "\nsettle")) << view << " " << it->str();
+    EXPECT_TRUE(save().flag(t.seq.solved)) << view;
+    auto bar = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("loadMc"));
+    ASSERT_TRUE(bar) << view;
+    EXPECT_EQ(bar->currentFrame(), presses * t.seq.progressStep) << view;
+    EXPECT_EQ(bar->currentFrame(), bar->totalFrames()) << view << ": the bar is full";
+  }
+}
+
+// zoom49's Open, pressed while the altar cannot open (its symbol not yet set in, its code's
+// painting not yet seen, a wrong code), shows the altar's refusal sign; the right code opens it.
+TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
+  const std::string altar = "game1.gameMc.puz49";
+  struct Case {
+    std::vector<const char*> flags;
+    const char* why;
+  };
+  for (const Case& c : {Case{{}, "no symbol"}, Case{{"i10_hit"}, "the painting unseen"},
+                        Case{{"i10_hit", "puzzlesolved55"}, "a wrong code"}}) {
+    for (const char* f : c.flags) save().set(f);
+    go("main7");
+    go("zoom49");
+    ASSERT_TRUE(run("settle\nexpect " + altar + "_refused visible no\ntap game1.gameMc.lock1\nwait 100\nexpect " +
+                    altar + "_refused visible yes"))
+        << c.why;
+    EXPECT_FALSE(save().flag("puzzlesolved49")) << c.why;
+  }
+  // Each wheel starts on 1 and turns one on at a tap.
+  std::string code = "wait 1000\n";
+  for (const auto& l : levels::level04::lockRows())
+    for (size_t w = 0; l.n == 49 && w < l.lock.ansarr.size(); ++w)
+      for (int k = 1; k < l.lock.ansarr[w]; ++k) code += "tap " + altar + ".q" + std::to_string(w + 1) + "\n";
+  ASSERT_TRUE(run(code + "tap game1.gameMc.lock1\nwait-until " + altar + " frame 20 within 4000\nexpect " + altar +
+                  "_refused visible no"));
+  EXPECT_TRUE(save().flag("puzzlesolved49"));
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {

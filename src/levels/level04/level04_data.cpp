@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/agamecontainer.h"
+#include "engine/arms/code_lock.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/level_description.h"
@@ -518,8 +519,15 @@ void addClips(engine::LevelSpec& spec) {
   // at "a3".
   for (const auto& l : lockRows())
     if (l.n == 49)
-      row(49, "puzzlesolved49", "mcHint_15", l.rewards).start = [](Step& step) {
-        if (step.api.save().flag("i10_hit")) step.clip.goTo("a2");
+      row(49, "puzzlesolved49", "mcHint_15", l.rewards).start = [clue = l.lock.cluestr](Step& step) {
+        auto& api = step.api;
+        // Open pressed before the altar holds its symbol, or before the code's painting is seen,
+        // cannot open it: the altar shows its refusal sign rather than nothing.
+        if (step.onView())
+          engine::armButton(api, engine::arms::childAt(api, "lock1"), "click", "level04.altar", [&api, clue] {
+            if (!api.save().flag("i10_hit") || !api.save().flag(clue)) engine::arms::showRefused(api, "puz49");
+          });
+        if (api.save().flag("i10_hit")) step.clip.goTo("a2");
       };
 
   // Gates 1 and 2 send the player to their puzzle until it is solved, then play their reward once.
