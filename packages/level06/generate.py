@@ -248,6 +248,9 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 HINT_PICS(w)
 # A lock or pad waiting for its clue says, under it, where the clue lies.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS))
+# The block maze sleeps until the clue paper (item 3) is opened in its view: it names the room
+# that paper is found in.
+WAITS["zoom61"] = ("item", level_art.item_room(SPEC, 3))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
@@ -853,7 +856,9 @@ for z in range(1, 71):
         # The mark the four coins that give its code bear.
         level_art.split_mark(w, 150, 120, 46)
     if label in WAITS:
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=200 y=66 noinput")
+        # Over a lock; under the maze, which fills the close-up's middle, and its clock.
+        x, y = (190, 396) if z == 61 else (200, 66)
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
     if z in TAPS:
         w("    place loadMc Progress x=270 y=350")
     if z == 14:
@@ -939,8 +944,9 @@ out[:] = text.split("\n")
 level_art.show_ways_opening(out, SPEC)
 # An item let go where no target takes it says so there.
 level_art.refusal_signs(out, SPEC, 6, locks=True)
-# The challenge offers stand clear of what their close-ups press.
-level_art.offers_clear(out)
+# The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
+# time its challenge is offered (the challenge waits for the paper that wakes it).
+level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t

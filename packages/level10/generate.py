@@ -110,6 +110,10 @@ w("symbol Holder autoplay=no")
 level_art.title_word(w)
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS)
 HINT_PICS(w)
+# The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
+# box of item 33, so its sign names the room that box is found in.
+WAITS = {"zoom64": ("item", level_art.item_room(SPEC, 34, made_from={34: 33}))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
@@ -929,6 +933,8 @@ for z in range(1, 74):
         w(f"    place skip_btn LangButton x=560 y={top}")
         level_art.button(w, "reset_btn", 575, top + 50, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y={top + 100}")
+        if f"zoom{z}" in WAITS:   # under the board, left of its goal plate
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=130 y=332 noinput")
         if z in (62, 63):
             # The countdown below the board, clear of the play bar above, of its caption strip
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
@@ -976,4 +982,4 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), **UNARMED_TEXTS})))

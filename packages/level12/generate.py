@@ -86,6 +86,12 @@ SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
+# Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
+# which the level's code lays in room 3 once its trap is passed, the ring boards until items 28 and
+# 34. Each sign names the room its scroll is found in.
+WAITS = {"zoom63": ("item", 3), "zoom64": ("item", level_art.item_room(SPEC, 28)),
+         "zoom65": ("item", level_art.item_room(SPEC, 34))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -695,6 +701,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
+        if label in WAITS:   # under the board, clear of its goal plate and its buttons
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=180 y=344 noinput")
         if z in (61, 66):
             level_art.challenge_offer(w, z)
     board = z not in LOOSE and z < 61 and (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES
@@ -958,4 +966,4 @@ TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", 
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **UNARMED_TEXTS})))

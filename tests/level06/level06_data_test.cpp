@@ -11,6 +11,7 @@
 #include "levels/level06/agamecontainer6.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 
@@ -89,6 +90,16 @@ TEST(Level06Data, TheDrawingsLinesAndTheMazesWalls) {
   EXPECT_EQ(mazeWalls(2), (std::vector<int>{4, 5, 6, 7, 8}));
   EXPECT_EQ(mazeWalls(3), (std::vector<int>{7, 8, 9, 10, 11}));
   EXPECT_EQ(mazeWalls(4), (std::vector<int>{10, 11, 12, 1, 2}));
+}
+
+// The block maze sleeps until the clue paper is opened; its sign names the room that paper lies in.
+TEST(Level06Data, TheSleepingMazeNamesTheRoomOfThePaperThatWakesIt) {
+  auto pkg = testsupport::levelPackage("level06/Cryptwork6.pkg");
+  ASSERT_TRUE(pkg);
+  Agamecontainer6 controller;
+  const auto faults =
+      testsupport::sleepingBoardSignFaults(controller, *pkg, "Level6", testsupport::ClueRooms(controller));
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 TEST(Level06Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -99,6 +99,19 @@ wait-until ${L}.puz45 frame 10 within 3000
   EXPECT_TRUE(save().flag("puzzlesolved44"));
 }
 
+// The block maze asleep until its clue paper is opened says what wakes it, its controls hidden; the
+// paper opened in its view wakes it, and the sign is gone with the controls back.
+TEST_F(Level06Test, TheSleepingMazeSaysWhatWakesItUntilItsPaperIsOpened) {
+  go("zoom61");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz61_unarmed seen yes\nexpect ${L}.skip_btn visible no"));
+  go("iner2");
+  ASSERT_TRUE(run("settle\ntap ${L}.clue1\nsettle"));
+  ASSERT_TRUE(save().flag("puzzlesolved2"));
+  go("main1");
+  go("zoom61");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz61_unarmed visible no\nexpect ${L}.skip_btn seen yes"));
+}
+
 // The drawing's clue toggle turns at a tap; the dials' is shown but held on its frame.
 TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
   save().set("chall_var3");  // no offer in the way

@@ -13,6 +13,7 @@
 #include "levels/level10/agamecontainer10.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/tap_presses.h"
@@ -111,6 +112,17 @@ TEST(Level10Data, EveryItemHasItsCaptionAsStored) {
   ASSERT_EQ(strInventoryObject().size(), size_t(ITEM_COUNT + 1));
   EXPECT_EQ(strInventoryObject()[33], "Box ");
   EXPECT_EQ(strInventoryObject()[42], "Scroll ");
+}
+
+// The block board sleeps until the scroll from the locked box is opened; its sign names the room
+// the box is found in.
+TEST(Level10Data, TheSleepingBlockBoardNamesTheRoomOfTheScrollThatWakesIt) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  Agamecontainer10 controller;
+  const auto faults =
+      testsupport::sleepingBoardSignFaults(controller, *pkg, "Level10", testsupport::ClueRooms(controller));
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -29,6 +29,19 @@ class Level10Play : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
+// The block board asleep until the scroll is opened says what wakes it, its controls hidden; the
+// scroll opened in its view wakes it, and the sign is gone with the controls back.
+TEST_F(Level10Play, TheSleepingBlockBoardSaysWhatWakesItUntilItsScrollIsOpened) {
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed seen yes\nexpect game1.gameMc.skip_btn visible no"));
+  go("iner7");
+  ASSERT_TRUE(run("settle\ntap game1.gameMc.in7_mc\nsettle"));
+  ASSERT_TRUE(save().flag("puzzlesolvedin7"));
+  go("main7");
+  go("zoom64");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.skip_btn seen yes"));
+}
+
 TEST_F(Level10Play, HomeDuringACaveTwoFallLeavesNothingRunning) {
   go("main8");
   ASSERT_TRUE(run(R"(

@@ -17,6 +17,7 @@
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 
@@ -212,6 +213,17 @@ TEST(Level12Data, TheScenesShowTheirPickUpsAndTheGatesWaysIn) {
   std::vector<std::string> gates;
   for (const auto& g : gateRows()) gates.push_back("zoom" + std::to_string(g.n));
   EXPECT_EQ(testsupport::gateWayInIssues(level, controller.arms().puzzles.gates(), gates), "");
+}
+
+// The column board and the two ring boards sleep until their scrolls are opened; each sign names
+// the room its scroll is found in. Scroll 26 is laid by the level's code in room 3 once its trap is
+// passed, where the art draws it.
+TEST(Level12Data, TheSleepingBoardsNameTheRoomsOfTheScrollsThatWakeThem) {
+  EXPECT_FALSE(testsupport::symbolOnLabel(package(), "Level12", "main3", "obj26").empty());
+  Agamecontainer12 controller;
+  const auto faults = testsupport::sleepingBoardSignFaults(controller, package(), "Level12",
+                                                           testsupport::ClueRooms(controller, {{26, 3}}));
+  EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
 }
 
 TEST(Level12Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -86,6 +86,32 @@ INSTANTIATE_TEST_SUITE_P(Orders, Level12Sling,
                            return name;
                          });
 
+// Each board asleep until its scroll is opened says what wakes it, its controls hidden; the scroll
+// opened in its item's view wakes it, and the sign is gone with the controls back.
+TEST_F(Level12Play, ASleepingBoardSaysWhatWakesItUntilItsScrollIsOpened) {
+  struct Sleeper {
+    const char* board;
+    const char* sign;
+    const char* itemView;
+    const char* scroll;
+    const char* flag;
+  };
+  const Sleeper sleepers[] = {{"zoom63", "puz63_unarmed", "iner7", "objs", "puzzlesolved90"},
+                              {"zoom64", "puz64_unarmed", "iner9", "coin2", "puzzlesolved58"},
+                              {"zoom65", "puz65_unarmed", "iner10", "coin3", "puzzlesolved59"}};
+  for (const auto& s : sleepers) {
+    const std::string sign = std::string("game1.gameMc.") + s.sign;
+    go(s.board);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no")) << s.board;
+    go(s.itemView);
+    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + s.scroll + "\nsettle")) << s.itemView;
+    ASSERT_TRUE(save().flag(s.flag)) << s.itemView;
+    go("main1");
+    go(s.board);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn seen yes")) << s.board;
+  }
+}
+
 TEST_F(Level12Play, APotPressedWithAnEmptySlingMovesNothingAndALoadedSlingKeepsItsStone) {
   go("main3");
   ASSERT_TRUE(run("settle\ntap game1.gameMc.sling_trap.p4\nwait 1200"));
