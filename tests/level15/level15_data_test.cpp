@@ -10,6 +10,7 @@
 
 #include "engine/puzzles/rotation_groups.h"
 #include "support/board_includes.h"
+#include "support/sleeper_signs.h"
 
 namespace level15test {
 namespace {
@@ -133,6 +134,16 @@ TEST(Level15Data, TheSwapAndTokenBoardsAnswerPressesAsTheirPuzzlesDo) {
   EXPECT_EQ(tokens.click(13), Tok::Moved) << "it goes on without being chosen again";
   EXPECT_EQ(tokens.click(20), Tok::Dropped) << "an empty cell off its paths";
   EXPECT_EQ(tokens.click(15), Tok::Nothing);
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level15Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  for (const auto& f : testsupport::sleeperSignFaults(levelSpec(), *pkg, "Level15")) faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace
