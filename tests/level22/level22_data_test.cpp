@@ -23,6 +23,7 @@
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
+#include "support/sleeper_signs.h"
 
 namespace {
 
@@ -305,6 +306,16 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
     edges.push_back({row.label, row.back});
   }
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level22Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level22/Cryptwork22.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  for (const auto& f : testsupport::sleeperSignFaults(l22::levelSpec(), *pkg, "Level22")) faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace
