@@ -48,6 +48,11 @@ CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The ring board sleeps until the ring paper (item 32) is opened, the crane until the buckets' paper
+# (item 34) is looked at: the sign under each, shown as long as it sleeps, names the room that item
+# is found in, so its start alone never reads as a broken board.
+WAITS = {"zoom64": ("item", level_art.item_room(SPEC, 32)), "zoom81": ("item", level_art.item_room(SPEC, 34))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -690,6 +695,8 @@ for z in range(1, 83):
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
+        if f"zoom{z}" in WAITS:   # under the board, left of its skip button
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=100 y=368 noinput")
         w("    place skip_btn LangButton x=530 y=380")
         level_art.button(w, "reset_btn", 660, 380, 60, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=290")
@@ -794,7 +801,7 @@ cap = intro(l4, 15, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level15.skip_btn", l1["Level1.skip_btn"]), ("Level15.promoskip", l1["Level1.promoskip"]),
         ("Trap2.tskip1", l1["Level1.tskip1"]), ("TrapPanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("TrapPanel.tryagain", l1["LifePanel.txt1"])]
-own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT}
+own = {"Level15.title": named_title(15, words.TITLE), "HintToggle.hinttxt": words.WALK_HINT, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -117,6 +117,11 @@ level_art.package_head(w, 19,
                        "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
                        ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
+# is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
+# alone never reads as a broken board.
+WAITS = {"zoom91": ("item", level_art.item_room(SPEC, 15)), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46"))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
@@ -662,6 +667,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
+        if f"zoom{z}" in WAITS:   # under the board, clear of its controls on the right
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=368 noinput")
     if z >= 91:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
@@ -703,4 +710,4 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), **UNARMED_TEXTS})))

@@ -53,6 +53,12 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "bronze", "Hall", "Near")
+# Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
+# the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
+# names where that lies, so its start alone never reads as a broken board.
+WAITS = {"zoom61": ("clue", level_art.room_of(SPEC, "zoom25")), "zoom64": ("item", level_art.item_room(SPEC, 34)),
+         "zoom81": ("item", level_art.item_room(SPEC, 35)), "zoom83": ("item", level_art.item_room(SPEC, 55))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
 w("symbol ClockGear autoplay=no")
@@ -472,6 +478,9 @@ for z in list(range(1, 84)) + [85]:
     elif z in SKIPS:
         wide = 520 if z == 83 else 300
         w(f"    place puzz{z} Puz{z} x={10 if z == 83 else bx} y={60 if z == 83 else 100}")
+        if f"zoom{z}" in WAITS:   # under the board; over it where the challenge offer stands under it
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} "
+              f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 if z in OFFERS else 340} noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
@@ -550,7 +559,7 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "톱니바퀴 지하실", "Kripta Jentera Jam", "Krypta mechanizmów", "A cripta das engrenagens",
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
-own = {"Level21.title": named_title(21, NAME)}
+own = {"Level21.title": named_title(21, NAME), **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -185,6 +185,10 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="
                                                         level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
                                                         36: dict(texts=LADDER_CARD)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
+# names that room, so its start alone never reads as a broken board.
+WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
@@ -757,6 +761,8 @@ for z in ZOOMS:
         # What a move does and what the goal is, in words under the board (`rule`: a board asleep
         # till its clue hides it with its controls).
         w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
+        if f"zoom{z}" in WAITS:   # in the rule's place, which sleeps with the board's controls
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=371 noinput")
         w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
@@ -972,4 +978,4 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
-                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE})))
+                                                       "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))

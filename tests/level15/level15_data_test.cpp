@@ -2,6 +2,7 @@
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
 // presses as their puzzles do.
+#include "levels/level15/agamecontainer15.h"
 #include "levels/level15/level15_data.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "engine/puzzles/rotation_groups.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 
 namespace level15test {
 namespace {
@@ -133,6 +135,18 @@ TEST(Level15Data, TheSwapAndTokenBoardsAnswerPressesAsTheirPuzzlesDo) {
   EXPECT_EQ(tokens.click(13), Tok::Moved) << "it goes on without being chosen again";
   EXPECT_EQ(tokens.click(20), Tok::Dropped) << "an empty cell off its paths";
   EXPECT_EQ(tokens.click(15), Tok::Nothing);
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level15Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  Agamecontainer15 controller;
+  for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level15", testsupport::ClueRooms(controller)))
+    faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/level15/agamecontainer15.h"
@@ -32,6 +33,43 @@ class Level15Play : public ::testing::Test {
   testing::AssertionResult run(const std::string& script) { return g.app->runScript(script); }
   testsupport::ServedGame g;
 };
+
+// A board asleep until its clue says so on its sign, and says nothing once its clue wakes it.
+TEST_F(Level15Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> sleepers = {
+      {"zoom64", "puzz64", "puzzlesolvedin6"}, {"zoom81", "puzz81", "puzzlesolvedin8"}};
+  for (const auto& [view, clip, clue] : sleepers) {
+    const std::string sign = "game1.gameMc." + clip + "_unarmed";
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no\n" +
+                    "screenshot l15-" + view + "-asleep.png"))
+        << view;
+    save().set(clue);
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn visible yes")) << view;
+    save().set(clue, false);
+  }
+}
+
+// A first start in Arabic (the language page's second button): the signs of the sleeping boards
+// read in the player's language.
+TEST(Level15Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(15)));
+  auto go = [&g](const std::string& label) {
+    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(label); });
+  };
+  for (const std::string clip : {"puzz64", "puzz81"}) {
+    const std::string view = "zoom" + clip.substr(clip.find_first_of("0123456789"));
+    go(view);
+    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + "_unarmed label arabic\nscreenshot l15-" +
+                                 view + "-arabic.png"))
+        << view;
+  }
+}
 
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while
 // the first is down, 't' the failure panel's try again, 's' the skip.

@@ -17,6 +17,7 @@
 #include "support/nav_lint.h"
 #include "support/package_text.h"
 #include "support/record_families.h"
+#include "support/clue_room.h"
 
 namespace level19test {
 namespace {
@@ -249,6 +250,18 @@ TEST(Level19Data, TheArrowBoardsStepsAreItsGrid) {
         EXPECT_EQ(steps[size_t(t - 1)][size_t((d + 2) % 4)], c) << c << " way " << d + 1;
       }
     }
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level19Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level19/Cryptwork19.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  Agamecontainer19 controller;
+  for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level19", testsupport::ClueRooms(controller)))
+    faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

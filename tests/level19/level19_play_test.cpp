@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level19/level19_data.h"
@@ -44,6 +46,43 @@ class Level19Play : public ::testing::Test {
   bool inStrip(int item) { return bool(run("expect item:" + std::to_string(item) + " visible yes")); }
   testsupport::ServedGame g;
 };
+
+// A board asleep until its clue says so on its sign, and says nothing once its clue wakes it.
+TEST_F(Level19Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> sleepers = {
+      {"zoom91", "puz91", "puzzlesolved92"}, {"zoom92", "puz92", "puzzlesolved46"}};
+  for (const auto& [view, clip, clue] : sleepers) {
+    const std::string sign = "game1.gameMc." + clip + "_unarmed";
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no\n" +
+                    "screenshot l19-" + view + "-asleep.png"))
+        << view;
+    save().set(clue);
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn visible yes")) << view;
+    save().set(clue, false);
+  }
+}
+
+// A first start in Arabic (the language page's second button): the signs of the sleeping boards
+// read in the player's language.
+TEST(Level19Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(19)));
+  auto go = [&g](const std::string& label) {
+    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(label); });
+  };
+  for (const std::string clip : {"puz91", "puz92"}) {
+    const std::string view = "zoom" + clip.substr(clip.find_first_of("0123456789"));
+    go(view);
+    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + "_unarmed label arabic\nscreenshot l19-" +
+                                 view + "-arabic.png"))
+        << view;
+  }
+}
 
 // The man stands on the first stand while the first blade sweeps over him: the hit, seen on many
 // 3 ms polls, counts one failure; after the try button a fresh attempt counts its own.

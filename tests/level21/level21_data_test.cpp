@@ -19,6 +19,7 @@
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/record_families.h"
+#include "support/clue_room.h"
 
 namespace level21test {
 namespace {
@@ -154,6 +155,18 @@ TEST(Level21Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::string issues;
   for (const auto& i : testsupport::lintNavigation(level, edges)) issues += i + "\n";
   EXPECT_EQ(issues, "");
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level21Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  Agamecontainer21 controller;
+  for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level21", testsupport::ClueRooms(controller)))
+    faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/level_save.h"
@@ -41,6 +42,44 @@ class Level21Play : public ::testing::Test {
   }
   testsupport::ServedGame g;
 };
+
+// A board asleep until its clue says so on its sign, and says nothing once its clue wakes it.
+TEST_F(Level21Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> sleepers = {
+      {"zoom61", "puzz61", "puzzlesolved25"}, {"zoom64", "puzz64", "puzzlesolvedin10"},
+      {"zoom81", "puzz81", "puzzlesolvedin11"}, {"zoom83", "puzz83", "puzzlesolvedin16"}};
+  for (const auto& [view, clip, clue] : sleepers) {
+    const std::string sign = "game1.gameMc." + clip + "_unarmed";
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no\n" +
+                    "screenshot l21-" + view + "-asleep.png"))
+        << view;
+    save().set(clue);
+    go("main1");
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn visible yes")) << view;
+    save().set(clue, false);
+  }
+}
+
+// A first start in Arabic (the language page's second button): the signs of the sleeping boards
+// read in the player's language.
+TEST(Level21Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(21)));
+  auto go = [&g](const std::string& label) {
+    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(label); });
+  };
+  for (const std::string clip : {"puzz61", "puzz64", "puzz81", "puzz83"}) {
+    const std::string view = "zoom" + clip.substr(clip.find_first_of("0123456789"));
+    go(view);
+    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + "_unarmed label arabic\nscreenshot l21-" +
+                                 view + "-arabic.png"))
+        << view;
+  }
+}
 
 TEST_F(Level21Play, NoHazardStrikesBeforeTheFirstPress) {
   go("main9");

@@ -23,6 +23,7 @@
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
+#include "support/clue_room.h"
 
 namespace {
 
@@ -305,6 +306,18 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
     edges.push_back({row.label, row.back});
   }
   EXPECT_EQ(testsupport::navigationIssues(level, edges), "");
+}
+
+// Each board asleep until its clue names, on its sign, the room its level's tables set that clue in
+// (the room of the item whose view holds it, where that is an item's).
+TEST(Level22Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
+  const auto pkg = testsupport::levelPackage("level22/Cryptwork22.pkg");
+  ASSERT_TRUE(pkg);
+  std::string faults;
+  levels::level22::Agamecontainer22 controller;
+  for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level22", testsupport::ClueRooms(controller)))
+    faults += f + "\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace

@@ -54,9 +54,13 @@ class ClueRooms {
     return 0;
   }
 
-  // The rooms of the clips whose opening or solve sets `flag`.
+  // The rooms where what sets `flag` lies: a view that sets it on arrival, a clip whose opening
+  // or solve sets it.
   std::set<int> ofClue(const std::string& flag) const {
     std::set<int> rooms;
+    for (const auto& [label, row] : level_.views().rows())
+      for (const auto& s : row.sets)
+        if (s.flag == flag) rooms.insert(ofView(label));
     for (const auto& [clip, row] : level_.arms().puzzles.rows())
       if (row.clickOpen == flag || row.solved == flag) rooms.insert(ofView(row.view));
     return rooms;
