@@ -4618,6 +4618,18 @@ def unarmed_waits(spec, cards=None):
     return out
 
 
+def wake_rooms(spec, flag):
+    """The rooms, sorted, where what sets `flag` lies: a view's or clip's own room, for an item's
+    view the rooms its items are found in, for a drop the room of its target. The sign of a board
+    asleep until `flag` names these; empty where the tables set it nowhere they can place."""
+    rooms = set()
+    for how, view, _ in _flag_places(spec).get(flag, []):
+        items = [e["item"] for e in spec.d["examine"] if e["view"] == view]
+        rooms |= {item_room(spec, i) for i in items} if items else {room_of(spec, view)}
+    rooms |= {room_of(spec, d["view"]) for d in spec.d["drops"] if d["flag"] == flag}
+    return sorted(r for r in rooms if r)
+
+
 def unarmed_signs(w, waits, width=360):
     """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
     `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,

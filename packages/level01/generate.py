@@ -7,6 +7,7 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
+import caption_blocks  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
 NITEMS = len(CAPS) - 1
@@ -98,7 +99,7 @@ level_art.title_word(w)
 PLATE = "radius=6 fill=#2B2116 alpha=0.75"
 for sym, ww, wh in (("TokenWords", 430, 66), ("SlideWords", 330, 44), ("SpikeControls", 470, 40),
                     ("BoardOpens", 280, 40), ("DialWords", 360, 56), ("DialAsleep", 280, 44), ("TallyWords", 360, 40),
-                    ("DisplayWords", 360, 50), ("NoteWords", 330, 44), ("GoalWords", 330, 44),
+                    ("DisplayWords", 360, 50), ("NoteWords", 400, 52), ("GoalWords", 330, 44),
                     ("TurnWords", 330, 44)):
     level_art.word_symbol(w, sym, ww, wh, PLATE)
 # zoom19's dials take the code zoom12's picture shows, which no clue flag ties: its hint says where.
@@ -296,25 +297,32 @@ CHEST_HINT = [
     "Koden finns på bilden i det här rummet. Låset vaknar när en knapp på tavlan har tryckts.",
     "Şifresi bu odadaki resimde. Göstergenin bir düğmesine basılınca kilit uyanır.",
     "Mã nằm trên bức tranh trong phòng này. Khóa thức dậy khi một nút của bảng hiển thị được nhấn."]
-# What zoom68's board says while it sleeps, until the torn note is whole (its hint shows once awake).
+# What zoom68's board says on its sign while it sleeps, until the torn note is whole (its hint
+# shows once awake): the rooms its pieces are found in, from where the flag that wakes it is set.
 NOTE_HINT = [
-    "The four torn note pieces wake this board: find them, then look at one in the bag.",
-    "قطع الورقة الممزقة الأربع توقظ اللوحة: اجمعها وانظر إلى إحداها في الحقيبة.",
-    "De fire stykker af den iturevne seddel vækker brættet: find dem, og se på et af dem i tasken.",
-    "Les quatre morceaux de la note déchirée réveillent ce plateau : trouvez-les, puis regardez-en un dans le sac.",
-    "Die vier Stücke des zerrissenen Zettels wecken dieses Brett: Finde sie und sieh dir eins in der Tasche an.",
-    "Τα τέσσερα κομμάτια του σκισμένου σημειώματος ξυπνούν τον πίνακα: βρες τα και κοίτα ένα στην τσάντα.",
-    "I quattro pezzi del biglietto strappato svegliano questa tavola: trovali, poi guardane uno nella borsa.",
-    "破れたメモの4片がこの盤を目覚めさせる。見つけたら袋の中で1枚を見よう。",
-    "찢어진 쪽지 네 조각이 이 판을 깨워요. 찾은 뒤 가방에서 하나를 살펴보세요.",
-    "Empat cebisan nota koyak menghidupkan papan ini: cari semuanya, kemudian lihat satu dalam beg.",
-    "Cztery kawałki podartej kartki budzą tę planszę: znajdź je i obejrzyj jeden w torbie.",
-    "Os quatro pedaços do bilhete rasgado despertam este tabuleiro: encontre-os e veja um na bolsa.",
-    "Четыре клочка порванной записки будят это поле: найдите их и посмотрите один в сумке.",
-    "Los cuatro trozos de la nota rota despiertan este tablero: encuéntralos y mira uno en la bolsa.",
-    "De fyra bitarna av den rivna lappen väcker brädet: hitta dem och titta på en i väskan.",
-    "Yırtık notun dört parçası bu tahtayı uyandırır: onları bul, sonra çantada birine bak.",
-    "Bốn mảnh giấy rách đánh thức bàn này: tìm chúng, rồi xem một mảnh trong túi."]
+    "The four torn note pieces wake this board: find them in {room}, then look at one in the bag.",
+    "توقظها قطع الورقة الأربع من {room}: انظر إلى إحداها في الحقيبة.",
+    "De fire stykker af den iturevne seddel vækker brættet: find dem i {room}, og se på et af dem i tasken.",
+    "Les quatre morceaux de la note déchirée réveillent ce plateau : trouvez-les ici : {room}, puis regardez-en un dans le sac.",
+    "Die vier Stücke des zerrissenen Zettels wecken dieses Brett: Finde sie in {room} und sieh dir eins in der Tasche an.",
+    "Τα τέσσερα κομμάτια του σκισμένου σημειώματος ξυπνούν τον πίνακα: βρες τα εδώ: {room}, και κοίτα ένα στην τσάντα.",
+    "I quattro pezzi del biglietto strappato svegliano questa tavola: trovali qui: {room}, poi guardane uno nella borsa.",
+    "破れたメモの4片がこの盤を目覚めさせる。{room} で見つけたら袋の中で1枚を見よう。",
+    "찢어진 쪽지 네 조각이 이 판을 깨워요. {room}에서 찾은 뒤 가방에서 하나를 살펴보세요.",
+    "Empat cebisan nota koyak menghidupkan papan ini: cari semuanya di {room}, kemudian lihat satu dalam beg.",
+    "Cztery kawałki podartej kartki budzą tę planszę: znajdź je tu: {room} i obejrzyj jeden w torbie.",
+    "Os quatro pedaços do bilhete rasgado despertam este tabuleiro: encontre-os em: {room} e veja um na bolsa.",
+    "Четыре клочка порванной записки будят это поле: найдите их здесь: {room} — и посмотрите один в сумке.",
+    "Los cuatro trozos de la nota rota despiertan este tablero: encuéntralos en: {room} y mira uno en la bolsa.",
+    "De fyra bitarna av den rivna lappen väcker brädet: hitta dem i {room} och titta på en i väskan.",
+    "Yırtık notun dört parçası bu tahtayı uyandırır: onları şurada bul: {room}, sonra çantada birine bak.",
+    "Bốn mảnh giấy rách đánh thức bàn này: tìm chúng ở {room}, rồi xem một mảnh trong túi."]
+# The flag the level's data sleeps the board on: the note's view sets it once all its pieces are held.
+NOTE_ROOMS = level_art.wake_rooms(SPEC, "i13_hit")
+if not NOTE_ROOMS:
+    raise ValueError("no room holds the torn note's pieces")
+NOTE_HINT = [t.format(room=j.join(r.format(n) for n in NOTE_ROOMS))
+             for t, r, j in zip(NOTE_HINT, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
 # The cards of the panels whose order lies on a paper in the bag: one tap on the item there opens
 # its view, and the sealed paper in it opens at a tap of its own.
 PAPER_HINT = [
@@ -1206,7 +1214,7 @@ for z, row in ZOOMS.items():
             w("    place goalwords GoalWords x=185 y=380 noinput")
         if any(t["path"] == "notes" for t in row["hideWhen"]):
             # Asleep, the board says in its rule's place what wakes it.
-            w(f"    place notewords NoteWords x=185 y={rule[1] if rule else 314} noinput")
+            w(f"    place {s['clip']}_unarmed NoteWords x=150 y={rule[1] if rule else 314} noinput")
             w("    place notes NoteWait x=14 y=90")
         if z in CHALLENGES:
             level_art.challenge_parts(w, "Offer", (240, 150), (330, 48),

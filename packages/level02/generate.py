@@ -7,6 +7,7 @@ sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import START, blocks, named_title, offer_captions, table, worded  # noqa: E402
+import caption_blocks  # noqa: E402
 from render import plan  # noqa: E402
 
 SPEC, CAPS, _ = level_art.opening(2)
@@ -130,6 +131,12 @@ w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line
 w("symbol LockAsleep languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol StonesAsleep languages autoplay=no shape=rect w=320 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SealAsleep languages autoplay=no shape=rect w=290 h=28 radius=6 fill=#2B2116 alpha=0.85")
+# Under the swap board, asleep below the winch's cover till the winch is wound (the flag the level's
+# data sleeps it on): where that winch stands.
+SWAP_WAKES_IN = level_art.wake_rooms(SPEC, "i8_hit")
+if len(SWAP_WAKES_IN) != 1:   # a sign naming a room the winch is not in sends the player astray
+    raise ValueError(f"the winch is wound in rooms {SWAP_WAKES_IN}, not in one")
+w("symbol SwapAsleep languages autoplay=no shape=rect w=440 h=30 radius=6 fill=#2B2116 alpha=0.85")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()
 w("# The two pages of the note: the navigator turns them.")
@@ -448,6 +455,8 @@ for z, row in ZOOMS.items():
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
     if z in SKIPS:
+        if z == 11:
+            w(f"    place puz{z}_unarmed SwapAsleep x=160 y=412 noinput")
         w("    place skip_btn LangButton x=596 y=80")
         button("reset_btn", 611, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{SKIPS[z]['video']:02d} Video x=611 y=180")
@@ -531,6 +540,24 @@ OWN["SealAsleep"] = ["The seal wakes once the window board is solved.", "يست�
                      "O selo desperta quando a janela é resolvida.", "Печать проснётся, когда окно будет решено.",
                      "El sello despierta al resolver la ventana.", "Sigillet vaknar när fönstertavlan är löst.",
                      "Pencere tahtası çözülünce mühür uyanır.", "Dấu niêm phong thức dậy khi bảng cửa sổ được giải."]
+OWN["SwapAsleep"] = [t.format(room=r.format(SWAP_WAKES_IN[0])) for t, r in zip([
+    "Not ready: put the gear and the crank on the winch in {room}.",
+    "غير جاهز: ضع الترس والمقبض على الرافعة في {room}.",
+    "Ikke klar: sæt tandhjulet og håndsvinget på spillet i {room}.",
+    "Pas prêt : posez l'engrenage et la manivelle sur le treuil ici : {room}.",
+    "Noch nicht bereit: Setz Zahnrad und Kurbel an die Winde in {room}.",
+    "Δεν είναι έτοιμο: βάλε το γρανάζι και τη μανιβέλα στο βαρούλκο εδώ: {room}.",
+    "Non è pronto: metti l'ingranaggio e la manovella sull'argano qui: {room}.",
+    "まだ使えない：{room}の巻き上げ機に歯車とハンドルを付けよう。",
+    "아직 안 됩니다: {room}의 권양기에 톱니바퀴와 손잡이를 끼우세요.",
+    "Belum sedia: pasang gear dan engkol pada win di {room}.",
+    "Jeszcze nie: załóż koło zębate i korbę na kołowrót tu: {room}.",
+    "Ainda não: ponha a engrenagem e a manivela no guincho em: {room}.",
+    "Пока нельзя: поставьте шестерню и рукоять на лебёдку здесь: {room}.",
+    "Aún no: pon el engranaje y la manivela en el torno de: {room}.",
+    "Inte redo: sätt kugghjulet och veven på vinschen i {room}.",
+    "Henüz değil: dişliyi ve kolu şuradaki vince tak: {room}.",
+    "Chưa được: lắp bánh răng và tay quay vào tời ở {room}."], caption_blocks.ROOM)]
 OWN["Level2.backbtn"] = START
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, blocks(sys.argv[1]), OWN)))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -219,9 +219,21 @@ def hint_of(view):
     return level_art.number(SPEC.hint_buttons()[level_art.number(view, "zoom")], "mcHint_")
 
 
-# The sleeping boards (their close-up N: the words of what wakes it, with the close-up of its clue
-# written in): boards 63 and 66 the scrolls of zoom35 and zoom39, board 67 the wall of zoom27.
-WAKES = {63: roomed(SCROLL_WAKES, "zoom35"), 66: roomed(SCROLL_WAKES, "zoom39"), 67: roomed(PICTURE_WAKES, "zoom27")}
+def woken(words, flag):
+    """`words` with the one room where what sets `flag` lies written in, in each language."""
+    from caption_blocks import ROOM
+    rooms = level_art.wake_rooms(SPEC, flag)
+    if len(rooms) != 1:   # a sign naming a room the clue is not in sends the player astray
+        raise ValueError(f"{flag} is set in rooms {rooms}, not in one")
+    return [t.format(room=r.format(rooms[0])) for t, r in zip(words, ROOM)]
+
+
+# The sleeping boards (their close-up N: the words of what wakes it, shown on `<clip>_unarmed`, with
+# the room where the flag that wakes it is set written in): boards 63 and 66 the scrolls opened
+# in the bag, board 67 the wall showing its finished picture (the flags the level's data sleeps
+# them on).
+WAKES = {63: woken(SCROLL_WAKES, "puzzlesolved37"), 66: woken(SCROLL_WAKES, "puzzlesolved78"),
+         67: woken(PICTURE_WAKES, "puzzlesolved26")}
 for n in WAKES:
     level_art.word_symbol(w, f"Wake{n}", 330, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # The close-up whose clip gives the firestick the stones go on.
@@ -1267,7 +1279,7 @@ for z, row in ZOOMS.items():
         if z in RULES:
             w(f"    place rule {RULES[z]} x=165 y=372 noinput")
         if z in WAKES:
-            w(f"    place asleep Wake{z} x=165 y=372 noinput")
+            w(f"    place {s['clip']}_unarmed Wake{z} x=165 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")

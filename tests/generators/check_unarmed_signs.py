@@ -48,6 +48,16 @@ def checks(level_art, check):
     held = level_art.HintCard("item_from", 2, items=[7], view="zoom1")
     check("a card naming the item that holds the code, and its room, sends the sign to that room",
           level_art.unarmed_waits(spec, {1: held}).get("zoom1") == ("item", 2))
+    # What wakes a sleeping board: a flag a close-up sets lies in its room, one an item's view sets
+    # in the rooms its items are found in, one a drop sets in its target's room.
+    wakes = level_art.Spec({**description(), "examine": [{"view": "iner3", "item": 7}, {"view": "iner3", "item": 8}],
+                            "drops": [{"view": "zoom6", "flag": "wound", "items": [8]}]}, "puz")
+    wakes.d["views"]["zoom4"]["pickUps"] = [{"item": 8, "path": "obj8"}]
+    wakes.d["views"]["iner3"]["sets"] = [{"flag": "whole", "when": "obj_taken7&obj_taken8"}]
+    for flag, rooms in (("seen5", [2]), ("twice", [2, 3]), ("paper3", [1, 2]), ("whole", [1, 2]),
+                        ("wound", [3]), ("nowhere", [])):
+        got = level_art.wake_rooms(wakes, flag)
+        check(f"the board asleep until {flag} wakes in {rooms}, not {got}", got == rooms)
     out = []
     texts = level_art.unarmed_signs(out.append, {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2)})
     symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]

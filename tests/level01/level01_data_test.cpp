@@ -16,6 +16,7 @@
 #include "levels/level01/agamecontainer1.h"
 #include "platform/package/package_reader.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 using namespace levels::level01;
 
@@ -122,6 +123,18 @@ TEST(Level01Data, SkippableBoardsSolveThroughTheKit) {
   for (int k = 1; k <= 7; ++k) EXPECT_TRUE(has("zoom67", "puz67.n" + std::to_string(k))) << k;
   for (int k = 1; k <= 5; ++k) EXPECT_TRUE(has("zoom68", "puz68.q" + std::to_string(k))) << k;
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(has("zoom69", "puz69.q" + std::to_string(k))) << k;
+}
+
+// The sleeping move puzzle's sign names the rooms its four note pieces are found in: one in room 3,
+// three in room 4.
+TEST(Level01Data, TheSleepingMovePuzzlesSignNamesTheRoomsOfItsNotePieces) {
+  auto pkg = testsupport::levelPackage("level01/Cryptwork1.pkg");
+  ASSERT_TRUE(pkg);
+  const auto sym = testsupport::symbolOnLabel(*pkg, "Level1", "zoom68", "puz68_unarmed");
+  const auto words = pkg->captions.find(sym);
+  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+  EXPECT_NE(words->second.texts.at("english").find("find them in Room 3, Room 4,"), std::string::npos)
+      << words->second.texts.at("english");
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ expect game1.gameMc.hint frame 1
 )"));
 }
 
-// Asleep, the board shows the torn note with each piece held in its place, and goes once the note
-// has been read.
+// Asleep, the board shows the torn note with each piece held in its place and its sign what wakes
+// it; both go once the note has been read.
 TEST_F(Level01Test, TheSleepingMovePuzzleShowsWhichNotePiecesAreHeld) {
   save().set("obj_taken12");
   save().set("obj_taken10");
@@ -79,6 +79,8 @@ TEST_F(Level01Test, TheSleepingMovePuzzleShowsWhichNotePiecesAreHeld) {
   ASSERT_TRUE(run(R"(
 settle
 expect game1.gameMc.notes visible yes
+expect game1.gameMc.puz68_unarmed seen yes
+screenshot l1-asleep68.png
 expect game1.gameMc.notes.p1 frame 1
 expect game1.gameMc.notes.p2 frame 2
 expect game1.gameMc.notes.p3 frame 1
@@ -87,7 +89,21 @@ expect game1.gameMc.notes.p4 frame 2
   save().set("i13_hit");
   go("main3");
   go("zoom68");
-  ASSERT_TRUE(run("settle\nexpect game1.gameMc.notes visible no"));
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.notes visible no\nexpect game1.gameMc.puz68_unarmed visible no"));
+}
+
+// A first start in Arabic: the sleeping board's sign reads in the player's language.
+class Level01ArabicTest : public testsupport::HostedLevelTest<levels::level01::Agamecontainer1> {
+ protected:
+  static std::string inArabic(std::string script) {
+    return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+  }
+  Level01ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL)) {}
+};
+
+TEST_F(Level01ArabicTest, TheSleepingMovePuzzlesSignReadsInThePlayersLanguage) {
+  go("zoom68");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz68_unarmed label arabic\nscreenshot l1-asleep68-ar.png"));
 }
 
 // The spike trap's clue card opens on what its arrows do, in the player's language.

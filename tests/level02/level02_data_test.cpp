@@ -16,6 +16,7 @@
 #include "platform/package/package_reader.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 
 namespace level02test {
 namespace {
@@ -127,6 +128,17 @@ void shownOn(const platform::PackageDef& pkg, const std::string& symbol, int fra
     seen.insert(p.symbol);
     shownOn(pkg, p.symbol, p.startFrame.value_or(1), seen);
   }
+}
+
+// The swap board sleeps until the winch of room 3 is wound: its sign sends the player there.
+TEST(Level02Data, TheSleepingSwapBoardsSignNamesTheWinchsRoom) {
+  auto pkg = testsupport::levelPackage("level02/Cryptwork2.pkg");
+  ASSERT_TRUE(pkg);
+  const auto sym = testsupport::symbolOnLabel(*pkg, "Level2", "zoom11", "puz11_unarmed");
+  const auto words = pkg->captions.find(sym);
+  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+  EXPECT_NE(words->second.texts.at("english").find("winch in Room 3."), std::string::npos)
+      << words->second.texts.at("english");
 }
 
 // The four seal stones each fit one socket of the vault's seal: the player must tell them apart,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/arms/tap_sequence.h"
@@ -25,6 +26,24 @@ using namespace levels::level03;
 
 platform::PackagePtr package() {
   return testsupport::levelPackage("level03/Cryptwork3.pkg");
+}
+
+// A sleeping board's sign names the room where what wakes it lies: the scrolls of boards 63 and 66
+// are found in rooms 5 and 6, board 67's finished picture hangs on a wall of room 3.
+TEST(Level03Data, ASleepingBoardsSignNamesTheRoomOfWhatWakesIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const std::map<std::string, std::string> wakesIn = {
+      {"zoom63", "scroll from Room 5"}, {"zoom66", "scroll from Room 6"}, {"zoom67", "seen in Room 3"}};
+  for (const SkipRow& row : skipRows()) {
+    if (!*row.dormantUntil) continue;
+    ASSERT_TRUE(wakesIn.count(row.view)) << row.view << " sleeps with no room to wake it";
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level3", row.view, std::string(row.clip) + "_unarmed");
+    const auto words = pkg->captions.find(sym);
+    ASSERT_NE(words, pkg->captions.end()) << row.view << ": no words for its sign " << sym;
+    EXPECT_NE(words->second.texts.at("english").find(wakesIn.at(row.view)), std::string::npos)
+        << row.view << ": " << words->second.texts.at("english");
+  }
 }
 
 // The record's solved flags, which the smoke test records; that every flag the tables name is a key

@@ -2,6 +2,7 @@
 // that must be refused, socket groups over visits and a reload, the box view without a return,
 // Continue after the last puzzle and on the ending, play stopped by the escape).
 #include "level03_harness.h"
+#include "levels/level03/level03_data.h"
 
 namespace level03test {
 namespace {
@@ -63,11 +64,43 @@ TEST_F(Level03Test, TheMagnifierShowsItsCodeForAMomentAndComesBack) {
 // it, entered from its gate's close-up as a player comes to it; once the scroll is open, the words go.
 TEST_F(Level03Test, AnAsleepBoardShowsItsStartAndWhatWakesIt) {
   go("main5");
-  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L} label zoom63\nexpect ${L}.asleep seen yes\n"
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L} label zoom63\nexpect ${L}.puz63_unarmed seen yes\n"
                   "expect ${L}.puz63.q2 frame 2\nexpect ${L}.puz63.q13 frame 5\nexpect ${L}.puz63.q17 frame 4"));
   save().set("puzzlesolved37");
   go("main5");
-  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L}.asleep visible no\nexpect ${L}.puz63.q2 frame 2"));
+  ASSERT_TRUE(run("settle\ntap ${L}.puz32.zoom32\ntap ${L}.zoom63\nsettle\nexpect ${L}.puz63_unarmed visible no\nexpect ${L}.puz63.q2 frame 2"));
+}
+
+// Every sleeping board says what wakes it while it sleeps, and nothing once its clue is found.
+TEST_F(Level03Test, EverySleepingBoardSaysWhatWakesItUntilItsClue) {
+  for (const auto& row : levels::level03::skipRows()) {
+    if (!*row.dormantUntil) continue;
+    SCOPED_TRACE(row.view);
+    const std::string sign = std::string("expect ${L}.") + row.clip + "_unarmed ";
+    go(row.view);
+    ASSERT_TRUE(run("settle\n" + sign + "seen yes\nscreenshot l3-asleep-" + row.view + ".png"));
+    save().set(row.dormantUntil);
+    go("main1");
+    go(row.view);
+    ASSERT_TRUE(run("settle\n" + sign + "visible no"));
+  }
+}
+
+// A first start in Arabic: the sleeping boards' signs read in the player's language.
+class Level03ArabicTest : public testsupport::HostedLevelTest<levels::level03::Agamecontainer3> {
+ protected:
+  static std::string inArabic(std::string script) {
+    return script.replace(script.find("langPicker.l1"), 13, "langPicker.l2");
+  }
+  Level03ArabicTest() : HostedLevelTest(inArabic(ENTER_LEVEL), "set L game1.gameMc\n") {}
+};
+
+TEST_F(Level03ArabicTest, TheSleepingBoardsSignsReadInThePlayersLanguage) {
+  for (const auto& row : levels::level03::skipRows()) {
+    if (!*row.dormantUntil) continue;
+    go(row.view);
+    EXPECT_TRUE(run(std::string("settle\nexpect ${L}.") + row.clip + "_unarmed label arabic")) << row.view;
+  }
 }
 
 TEST_F(Level03Test, SocketGroupsFillOverVisitsAndAReload) {

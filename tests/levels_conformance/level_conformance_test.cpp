@@ -712,7 +712,7 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
 // A board asleep until its clue shows its start alone, inert: it must say what wakes it on its
 // `<clip>_unarmed` sign while it sleeps, or it reads as a board whose controls are missing. The
 // levels whose sleeping boards say nothing yet must each still have one.
-const std::set<int> SLEEPERS_STILL_SILENT = {1, 2, 3};
+const std::set<int> SLEEPERS_STILL_SILENT = {};
 
 TEST_P(LevelConformance, ASleepingBoardSaysWhatWakesIt) {
   const int n = GetParam();

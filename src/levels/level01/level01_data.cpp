@@ -325,8 +325,8 @@ std::vector<engine::ViewRow> viewRows() {
   // Asleep until then, the board of zoom68 shows the note's outline with each piece held in its
   // place, so that a player sees what it waits for.
   row("zoom68").hideWhen.push_back({"notes", "i13_hit"});
-  // Its words say what wakes it while it sleeps, and how its tiles move once awake.
-  row("zoom68").hideWhen.push_back({"notewords", "i13_hit"});
+  // Its sign says what wakes it while it sleeps (the engine shows `puz68_unarmed` as long), its
+  // rule how its tiles move once awake.
   row("zoom68").hideWhen.push_back({"rule", "!i13_hit"});
   for (int q = 1; q <= 4; ++q)
     row("zoom68").frames.push_back({n("notes.p", q), taken[q - 1], atFrame(2), atFrame(1)});

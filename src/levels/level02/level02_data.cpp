@@ -271,8 +271,12 @@ engine::LevelSpec levelSpec() {
   intro.story.cues = {{{2}, {"dia1"}}};
   intro.story.next = "game";
   spec.stories.push_back(intro);
-  // The signs of what the stones, the lock and the seal wait for, in the player's language.
-  spec.language = {{"zoom2", {"puz2_unarmed"}}, {"zoom5", {"puz5_unarmed"}}, {"main3", {"zoom7_spent"}}};
+  // The signs of what the stones, the lock, the sleeping swap board and the seal wait for, in the
+  // player's language.
+  spec.language = {{"zoom2", {"puz2_unarmed"}},
+                   {"zoom5", {"puz5_unarmed"}},
+                   {"zoom11", {"puz11_unarmed"}},
+                   {"main3", {"zoom7_spent"}}};
   return spec;
 }
 

@@ -263,12 +263,10 @@ std::vector<engine::ViewRow> viewRows() {
     zooms[size_t(tr.n - 1)].frames = {{"loadMc", tr.seq.solved, atFrame(5 * tr.presses), atFrame(1)}};
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
-  for (const auto& skip : skipRows()) {
-    engine::ViewRow row{.label = skip.view, .kind = ViewKind::Zoom, .back = skip.back};
-    // A board asleep till its clue says beside it what wakes it, for as long as it sleeps.
-    if (*skip.dormantUntil) row.hideWhen.push_back({"asleep", skip.dormantUntil});
-    rows.push_back(std::move(row));
-  }
+  // A board asleep till its clue says what wakes it on its `<clip>_unarmed` sign, which the
+  // engine shows for as long as it sleeps.
+  for (const auto& skip : skipRows())
+    rows.push_back({.label = skip.view, .kind = ViewKind::Zoom, .back = skip.back});
   return rows;
 }
 
