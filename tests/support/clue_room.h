@@ -54,15 +54,19 @@ class ClueRooms {
     return 0;
   }
 
-  // The rooms where what sets `flag` lies: a view that sets it on arrival, a clip whose opening
-  // or solve sets it.
+  // The rooms where what sets `flag` lies: a view that sets it on arrival or a clip whose opening
+  // sets it, else a clip whose solve does. A clip that shares its solved flag with a view seen
+  // first (one that plays only once that view was seen) is no clue of its own.
   std::set<int> ofClue(const std::string& flag) const {
     std::set<int> rooms;
     for (const auto& [label, row] : level_.views().rows())
       for (const auto& s : row.sets)
         if (s.flag == flag) rooms.insert(ofView(label));
     for (const auto& [clip, row] : level_.arms().puzzles.rows())
-      if (row.clickOpen == flag || row.solved == flag) rooms.insert(ofView(row.view));
+      if (row.clickOpen == flag) rooms.insert(ofView(row.view));
+    if (!rooms.empty()) return rooms;
+    for (const auto& [clip, row] : level_.arms().puzzles.rows())
+      if (row.solved == flag) rooms.insert(ofView(row.view));
     return rooms;
   }
 
