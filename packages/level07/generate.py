@@ -199,7 +199,10 @@ def passage(name, on, copy=False):
     if name:
         x, y, bw, bh = BOX
         # The scene shows a copy at about half size: its word may stand twice as large, to read there.
-        level_art.button(w, name, x + 4, y + 24, bw - 8, bh - 30, "on", "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0",
+        # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
+        # rather than on the stone round it, which the scene's copy cuts.
+        level_art.button(w, name, x + bw // 10, y + 24, bw - bw // 5, bh - 30, "on",
+                         "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0",
                          "", indent="  ", suffix=f" on={on}", grow=2.0 if copy else 1.0)
 
 # The gates' scene copies carry the way into their close-up: a press area over the object, which
