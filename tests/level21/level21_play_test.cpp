@@ -14,6 +14,7 @@
 #include "levels/level21/level21_data.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
+#include "support/sleeping_boards.h"
 
 namespace level21test {
 namespace {
@@ -43,42 +44,19 @@ class Level21Play : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
+// The boards asleep until a clue: close-up, clip, the flag that wakes it.
+const std::vector<testsupport::Sleeper> SLEEPERS = {
+    {"zoom61", "puzz61", "puzzlesolved25"}, {"zoom64", "puzz64", "puzzlesolvedin10"},
+    {"zoom81", "puzz81", "puzzlesolvedin11"}, {"zoom83", "puzz83", "puzzlesolvedin16"}};
+
 // A board asleep until its clue says so on its sign, and says nothing once its clue wakes it.
 TEST_F(Level21Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
-  const std::vector<std::tuple<std::string, std::string, std::string>> sleepers = {
-      {"zoom61", "puzz61", "puzzlesolved25"}, {"zoom64", "puzz64", "puzzlesolvedin10"},
-      {"zoom81", "puzz81", "puzzlesolvedin11"}, {"zoom83", "puzz83", "puzzlesolvedin16"}};
-  for (const auto& [view, clip, clue] : sleepers) {
-    const std::string sign = "game1.gameMc." + clip + "_unarmed";
-    go(view);
-    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no\n" +
-                    "screenshot l21-" + view + "-asleep.png"))
-        << view;
-    save().set(clue);
-    go("main1");
-    go(view);
-    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn visible yes")) << view;
-    save().set(clue, false);
-  }
+  EXPECT_TRUE(testsupport::sleepersWakeAtTheirClue(g, SLEEPERS, "l21"));
 }
 
-// A first start in Arabic (the language page's second button): the signs of the sleeping boards
-// read in the player's language.
+// A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level21Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
-  testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
-  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(21)));
-  auto go = [&g](const std::string& label) {
-    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(label); });
-  };
-  for (const std::string clip : {"puzz61", "puzz64", "puzz81", "puzz83"}) {
-    const std::string view = "zoom" + clip.substr(clip.find_first_of("0123456789"));
-    go(view);
-    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + "_unarmed label arabic\nscreenshot l21-" +
-                                 view + "-arabic.png"))
-        << view;
-  }
+  EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(21, SLEEPERS, "l21"));
 }
 
 TEST_F(Level21Play, NoHazardStrikesBeforeTheFirstPress) {

@@ -15,6 +15,7 @@
 #include "levels/level22/agamecontainer22.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
+#include "support/sleeping_boards.h"
 #include "support/shell_support.h"
 
 namespace level22test {
@@ -54,41 +55,18 @@ class Level22Play : public ::testing::Test {
   testsupport::ServedGame g;
 };
 
+// The boards asleep until a clue: close-up, clip, the flag that wakes it.
+const std::vector<testsupport::Sleeper> SLEEPERS = {
+    {"zoom93", "puz93", "puzzlesolved27"}};
+
 // A board asleep until its clue says so on its sign, and says nothing once its clue wakes it.
 TEST_F(Level22Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
-  const std::vector<std::tuple<std::string, std::string, std::string>> sleepers = {
-      {"zoom93", "puz93", "puzzlesolved27"}};
-  for (const auto& [view, clip, clue] : sleepers) {
-    const std::string sign = "game1.gameMc." + clip + "_unarmed";
-    go(view);
-    ASSERT_TRUE(run("settle\nexpect " + sign + " seen yes\nexpect game1.gameMc.skip_btn visible no\n" +
-                    "screenshot l22-" + view + "-asleep.png"))
-        << view;
-    save().set(clue);
-    go("main1");
-    go(view);
-    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\nexpect game1.gameMc.skip_btn visible yes")) << view;
-    save().set(clue, false);
-  }
+  EXPECT_TRUE(testsupport::sleepersWakeAtTheirClue(g, SLEEPERS, "l22"));
 }
 
-// A first start in Arabic (the language page's second button): the signs of the sleeping boards
-// read in the player's language.
+// A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level22Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
-  testsupport::ServedGame g;
-  ASSERT_TRUE(g.app->bootResult());
-  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
-  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(22)));
-  auto go = [&g](const std::string& label) {
-    g.app->runtime().dispatch([&] { g.level()->timeline().goTo(label); });
-  };
-  for (const std::string clip : {"puz93"}) {
-    const std::string view = "zoom" + clip.substr(clip.find_first_of("0123456789"));
-    go(view);
-    EXPECT_TRUE(g.app->runScript("settle\nexpect game1.gameMc." + clip + "_unarmed label arabic\nscreenshot l22-" +
-                                 view + "-arabic.png"))
-        << view;
-  }
+  EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(22, SLEEPERS, "l22"));
 }
 
 // The taps of a board's generated include (each with the lines that wait it out), ${L} filled in.
