@@ -4297,6 +4297,25 @@ def _symbol_box(out, sym, child=""):
     return x0, y0, max(b[0] + b[2] for b in boxes) - x0, max(b[1] + b[3] for b in boxes) - y0
 
 
+def _refusal_sign_at(out, line, hit):
+    """(x, y) of a refusal sign over what the package line `line` draws, in its frame's
+    coordinates: over the part `hit` a drop must land on where the table names one, else over the
+    whole of a placed clip, or over a shape or button's own box; None where nothing gives one."""
+    m = re.match(r"^\s+place \S+ (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+    if m:
+        box = _symbol_box(out, m.group(1), hit)
+        if box is None:
+            return None
+        bx, by, sw, sh = box
+        sx, sy = float(m.group(4) or 1), float(m.group(5) or 1)
+        return (round(int(m.group(2)) + (bx + sw / 2) * sx - REFUSED_D / 2),
+                round(int(m.group(3)) + (by + sh / 2) * sy - REFUSED_D / 2))
+    box = _box_of(line)
+    if box is None:
+        return None
+    return round(box[0] + box[2] / 2 - REFUSED_D / 2), round(box[1] + box[3] / 2 - REFUSED_D / 2)
+
+
 def _nested_refusal_sign(out, view, path, hit):
     """Puts the refusal sign of the target `path` (clip names from view frame `view` down) beside
     it in the symbol that holds it; False where the path leads to nothing written so."""
@@ -4323,27 +4342,14 @@ def _nested_refusal_sign(out, view, path, hit):
         if at is None:
             return False
         line = out[at]
-        m = re.match(r"^(\s+)place \S+ (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+        m = re.match(r"^\s+place \S+ (\S+) ", line)
         if name != path[-1]:
-            sym = m.group(2) if m else None
+            sym = m.group(1) if m else None
             continue
-        if m:
-            box = _symbol_box(out, m.group(2), hit)
-            if box is None:
-                return False
-            bx, by, sw, sh = box
-            sx, sy = float(m.group(5) or 1), float(m.group(6) or 1)
-            x = round(int(m.group(3)) + (bx + sw / 2) * sx - REFUSED_D / 2)
-            y = round(int(m.group(4)) + (by + sh / 2) * sy - REFUSED_D / 2)
-        else:
-            box = _box_of(line.split(" ", 5)[-1]) if line.lstrip().startswith("shape") else None
-            mb = re.search(r"\bx=(-?\d+) y=(-?\d+) w=(\d+) h=(\d+)", line)
-            if mb:
-                box = tuple(int(v) for v in mb.groups())
-            if not box:
-                return False
-            x = round(box[0] + box[2] / 2 - REFUSED_D / 2)
-            y = round(box[1] + box[3] / 2 - REFUSED_D / 2)
+        at_xy = _refusal_sign_at(out, line, hit)
+        if at_xy is None:
+            return False
+        x, y = at_xy
         indent = re.match(r"^(\s+)", line).group(1)
         out[at] = f"{line}\n{indent}place {name}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         return True
@@ -4373,14 +4379,10 @@ def refusal_signs(out, spec, level, locks=False):
         m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
         if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:
             continue
-        # Over the part a drop must land on, where the table names one, else over the whole clip.
-        box = _symbol_box(out, m.group(3), targets[(frame, m.group(2))])
-        if box is None:
+        at_xy = _refusal_sign_at(out, line, targets[(frame, m.group(2))])
+        if at_xy is None:
             continue
-        bx, by, sw, sh = box
-        sx, sy = float(m.group(6) or 1), float(m.group(7) or 1)
-        x = round(int(m.group(4)) + (bx + sw / 2) * sx - REFUSED_D / 2)
-        y = round(int(m.group(5)) + (by + sh / 2) * sy - REFUSED_D / 2)
+        x, y = at_xy
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
         signed.add((frame, m.group(2)))
     # A target inside a clip of its view ("trap.door") has its sign beside it in that clip's symbol,
