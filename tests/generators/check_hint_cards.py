@@ -99,7 +99,7 @@ def rooms_named(n, h, view, rooms, frames, caps):
 
 
 # The hint buttons a level's code shows that still open a bare card, by level: theirs to mend.
-PLACED_STILL_BARE = {11: {36}}
+PLACED_STILL_BARE = {}
 
 
 def placed_hints(lines):
