@@ -523,26 +523,29 @@ def own_marks(items, hollow=(), apart=False):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
-    not look as if they fit a socket set's filled marks. `apart`: without the colours of
+    not look as if they fit a socket set's filled marks; a drawer given `hollow=True` draws the
+    mark hollow whatever the item's (the mark in an empty hole, which a filled one would show as
+    the item already in). `apart`: without the colours of
     OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
     most 35)."""
     looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
     assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
-    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow:
-                   own_mark(w, i, x, y, size, indent, suffix, h))
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow, hollow=None:
+                   own_mark(w, i, x, y, size, indent, suffix, h if hollow is None else hollow))
             for i, item in zip(looks, items)}
 
 
 def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
     """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
     in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow.
-    `marks` (own_marks'): the mark of the item a hole takes, drawn in it, so a hole says which.
+    `marks` (own_marks'): the mark of the item a hole takes, drawn hollow in it, so a hole says
+    which and still looks empty.
     `rim`: the glow a rim round the holes, for a set on an object whose face it would cross."""
     x0 = 150 - (len(sockets) * 52) // 2 + 4
     for i, s in enumerate(sockets):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
         if marks and s["items"] and s["items"][0] in marks:
-            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ")
+            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ", hollow=True)
         # On every frame: the set plays on to its last once done, its items still in their holes.
         w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput")
     if rim:

@@ -434,10 +434,11 @@ SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 def put_in(n, x, y, dx, span):
     """Socket panel n's sockets, each showing the item put in at once, from (x, y) on `span`."""
     at = []
-    # Each hole the mark of the item it takes, covered by the item once it is in.
+    # Each hole the mark of the item it takes, hollow so the hole looks empty, covered by the item
+    # once it is in.
     for i, mark in enumerate(level_art.socket_marks(TARGETS[n], MARKS)):
         if mark:
-            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}")
+            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}", hollow=True)
     level_art.filled_sockets(at.append, SOCKET_ITEMS[n], x, y, dx, TARGETS[n]["sockets"][0]["clip"][0], span)
     return "\n".join(at)
 
@@ -479,15 +480,16 @@ symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 f
   shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   place obj7 Item frame=7 stop x=20 y=150 on=10
-# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3). No face of
-# its own: the tablet the close-up draws round it is its face, its carved lines under the dust.
+# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3), seen on
+# its crack only once dropped. No face of its own: the tablet the close-up draws round it is its
+# face, its carved lines under the dust.
 symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
   shape _ ellipse x=0 y=6 w=190 h=120 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=100 y=70 w=200 h=140 fill=#8A6F48 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=20 y=130 w=130 h=76 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ rect x=8 y=16 w=284 h=196 radius=6 fill=#2E2820 shade=#1E1A15 line=#3A332A linewidth=3 on=15 noinput
   shape _ poly x=0 y=0 points=150,16;162,60;146,104;166,150;152,212;146,212;158,150;138,104;154,60;144,16 fill=#2E2820 span=8..14 noinput
-  place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 alpha=0.7 span=8..14 noinput
+  place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 span=9..14 noinput
   shape _ poly x=0 y=0 points=140,16;292,16;292,124;256,104;220,132;196,86;168,70 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   place obj5 Item frame=5 stop x=20 y=150 on=15
@@ -766,7 +768,8 @@ CODES.update({"@LOCK29@": level_art.answer(PUZZLES[29]), "@LOCK35@": level_art.a
               "@LOCK38@": level_art.answer(PUZZLES[38]), "@LOCK42A@": " ".join(half[:2] + [".", "."]),
               "@LOCK42B@": " ".join([".", "."] + half[2:])})
 lines(coded("""\
-# Scene animations. The doors open (frame 10) onto the way on.
+# Scene animations. The doors open (frame 10) onto the way on; the first waits with its lever's
+# socket empty, the lever standing in it only once dropped there.
 symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
   shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 span=1..9 noinput
   shape _ rect x=46 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
@@ -775,7 +778,7 @@ symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 f
   shape _ rect x=4 y=150 w=132 h=8 fill=#3A3A3A span=1..9 noinput
   shape _ rect x=56 y=86 w=28 h=36 radius=3 fill=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
   shape _ rect x=64 y=96 w=12 h=16 fill=#2E2820 span=1..9 noinput
-  place _ StIconLever x=50 y=40 alpha=0.6 span=1..9 noinput
+  place _ StIconLever x=50 y=64 span=2..9 noinput
   button main3 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 symbol Door2 frames=10 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
   shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput

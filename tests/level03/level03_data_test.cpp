@@ -103,6 +103,36 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   }
 }
 
+// A drop target waiting for its item looks empty: on the frame it waits on it draws no picture of
+// the item it takes (the bag's icon of it), or a player reads the item as already in place.
+TEST(Level03Data, ADropTargetWaitingForItsItemDrawsNoneOfIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_TRUE(slot);
+  auto iconOf = [&](int item) {
+    for (const auto& p : slot->placements)
+      if (p.firstFrame <= item && item <= p.lastFrame && p.symbol.rfind("StIcon", 0) == 0) return p.symbol;
+    return std::string();
+  };
+  for (const auto& r : dropRules()) {
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level3", r.view, r.target);
+    const auto* target = pkg->symbol(sym);
+    ASSERT_TRUE(target) << r.view << "." << r.target;
+    const int waits = r.waitAt.label.empty() ? std::max(r.waitAt.frame, 1) : target->labels.at(r.waitAt.label);
+    for (int item : r.items) {
+      const auto icon = iconOf(item);
+      ASSERT_FALSE(icon.empty()) << item;
+      for (const auto& p : target->placements) {
+        const bool shown = p.visible && p.firstFrame <= waits && waits <= p.lastFrame;
+        const bool picture = p.symbol == icon || (p.symbol == "Item" && p.startFrame == item);
+        EXPECT_FALSE(shown && picture) << r.view << "." << r.target << " (" << sym << ") shows item " << item
+                                       << " on frame " << waits << ", where it waits for it (line " << p.line << ")";
+      }
+    }
+  }
+}
+
 // The 18 presses the level's table records for board 65 solve it (the walkthrough plays every
 // board from velloran-solve's includes, checked in board_solutions_test.cpp).
 TEST(Level03Data, Board65IsSolvedByItsRecordedPresses) {
