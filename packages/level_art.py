@@ -2531,6 +2531,41 @@ def pair_sign(spot, sign, sym, at, size=None):
     room_sign(painter(spot), sign, x, y, d)
 
 
+def codes_alike(shown, room):
+    """The clues of `shown` {clue close-up N: (its lock's or pad's close-up, code)} a player could
+    take for another code of their room: one of as many signs as another shown there (`room(N)`
+    gives a close-up's room). Each is to be paired with its lock by a sign (pair_signs), or a card
+    or sign naming the room sends the player to two codes at once."""
+    by = {}
+    for z, (_, code) in shown.items():
+        by.setdefault((room(z), len(code.split())), []).append(z)
+    return sorted(z for zs in by.values() if len(zs) > 1 for z in zs)
+
+
+def pair_signs(pairs, room, signs=None):
+    """{close-up: sign} for `pairs` [(clue close-up, lock close-up)]: a clue and its lock bear one
+    sign, which no other pair with a close-up in either of their rooms bears (`room(N)` as
+    codes_alike's), and the sign fewest pairs bear yet, so that a sign met in one room is met again
+    elsewhere as seldom as may be. `signs`: the motifs drawn from, by default those room_signs never
+    gives, so no object a room signs apart is read as one of a pair."""
+    signs = signs or [s for s in SIGN_MOTIFS if s not in ROOM_SIGNS]
+    used, out = {}, {}
+    for clue, lock in pairs:
+        if clue in out or lock in out:
+            raise ValueError(f"close-up {clue if clue in out else lock} is in two pairs")
+        rooms = {room(clue), room(lock)}
+        taken = set().union(*(used.get(r, set()) for r in rooms))
+        free = [s for s in signs if s not in taken]
+        if not free:
+            raise ValueError(f"no sign left for the pair {clue}, {lock} in rooms {sorted(rooms)}")
+        bearers = list(out.values())
+        sign = min(free, key=bearers.count)
+        for r in rooms:
+            used.setdefault(r, set()).add(sign)
+        out[clue] = out[lock] = sign
+    return out
+
+
 def sign_plate(w, sign, x=120, y=96):
     """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
     the lock and on its clue."""

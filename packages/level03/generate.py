@@ -365,6 +365,26 @@ HINT_OVERRIDES = {
     **{hint_of(f"zoom{n}"): dict(board=(f"Goal{n}", *goal_size(n, k)), texts=roomed(GOAL_SEEN, at))
        for n, (at, k) in GOAL_SHOWN.items()},
 }
+# The codes the rooms show, each by its lock's or pad's close-up: the clue views', the opened clips',
+# and the two the level's own code shows (the lens while the magnifier lies on it, the full rack).
+SHOWN = {**SPEC.clues(numbered=True), **SPEC.clue_clips(), 4: (6, level_art.answer(PUZZLES[6])),
+         56: (45, level_art.answer(PUZZLES[45]))}
+
+
+def room_number(z):
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+# A code a room shows beside another of as many signs is paired with its lock by a sign of its own,
+# on both objects, both close-ups and the lock's card; so is the four-stone pad of room 3 with the
+# panel of room 4 that holds its order, drawn as the pad's stones (clue close-up: pad close-up).
+PRESS_CLUES = {28: 25}
+PAIR_SIGN = level_art.pair_signs([(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)]
+                                 + list(PRESS_CLUES.items()), room_number)
+for z in {lock for _, (lock, _) in SHOWN.items()} | set(PRESS_CLUES.values()):
+    if z in PAIR_SIGN and z in SPEC.hint_buttons():
+        h = hint_of(f"zoom{z}")
+        HINT_OVERRIDES[h] = {**HINT_OVERRIDES.get(h, {}), "sign": PAIR_SIGN[z]}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
                                              overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
@@ -1179,7 +1199,6 @@ def scene_object(z):
     return sym, level_art.room_size(sym), 0.8, "hung"
 
 
-SIGNED = {}
 for s, spots in SPOTS.items():
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -1215,9 +1234,14 @@ for s, spots in SPOTS.items():
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
-    # Signs tell apart the objects of one kind in the room; no two kinds share one, so the clue
-    # panels, which serve the next room's locks, bear no sign of a chest here.
-    SIGNED.update(level_art.room_signs(w, placed, apart=True))
+    # Signs tell apart the objects of one kind in the room; no two kinds share one, and what shows a
+    # code bears none, so no clue seems to belong to a chest bearing its sign. A code paired with
+    # its lock bears their sign, and so does the lock.
+    level_art.room_signs(w, [p for p in placed if level_art.number(p[2], "zoom") not in PAIR_SIGN and
+                             level_art.number(p[2], "zoom") not in SHOWN], apart=True)
+    for sym, spot_at, spot in placed:
+        if level_art.number(spot, "zoom") in PAIR_SIGN:
+            level_art.pair_sign(spot, PAIR_SIGN[level_art.number(spot, "zoom")], sym, spot_at)
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
@@ -1248,15 +1272,6 @@ lines("""\
 # controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
-# The four-stone pad of room 3 and the panel of room 4 that holds its order: one sign on both, and
-# the order drawn as the pad's stones (clue close-up: pad close-up).
-PRESS_CLUES = {28: 25}
-PAIR_SIGN = {}
-for clue_at, pad in PRESS_CLUES.items():
-    near = {SIGNED.get(f"zoom{n}") for n in ZOOMS if level_art.room_of(SPEC, f"zoom{n}") in
-            (level_art.room_of(SPEC, f"zoom{pad}"), level_art.room_of(SPEC, f"zoom{clue_at}"))}
-    sign = SIGNED.get(f"zoom{pad}") or next(g for g in level_art.ROOM_SIGNS if g not in near)
-    PAIR_SIGN.update({clue_at: sign, pad: sign})
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
@@ -1352,11 +1367,11 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
-# The lens shows its code beside the sign of the chest it opens, as the room signs that chest.
-if "zoom6" in SIGNED:
+# The lens shows its code beside the sign it shares with the chest it opens.
+if 4 in PAIR_SIGN:
     at = next(i for i, line in enumerate(out) if line.startswith("symbol Puz4 "))
     sign = []
-    level_art.room_sign(sign.append, SIGNED["zoom6"], 137, 126, 26, indent="  ")
+    level_art.room_sign(sign.append, PAIR_SIGN[4], 137, 126, 26, indent="  ")
     clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
     out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
 # A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door

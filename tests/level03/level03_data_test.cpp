@@ -103,6 +103,39 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   }
 }
 
+// Where a room shows two codes of as many signs, each one's close-up bears on its plate the sign
+// its lock's close-up bears, and no other code of that room bears it: the lock's card and sign
+// send the player to one code, not to a room of several.
+TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  // The sign on a close-up's plate (the carved panel at its upper left), as drawn.
+  auto signOn = [&](const std::string& label) {
+    std::string sign;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", label))
+      if (p->kind == platform::PlacementDef::Kind::Shape && p->x >= 56 && p->x < 134 && p->y >= 102 && p->y < 180)
+        sign += std::to_string(int(p->shape.kind)) + ":" + std::to_string(p->shape.fill) + "@" +
+                std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) + ";";
+    return sign;
+  };
+  // Each room's codes alike (clue close-up: its lock's or pad's close-up): the 4-digit codes of
+  // room 1 (a wall's and the lens'), of room 2 (two walls') and of room 7 (two walls', the chest
+  // opened on the next chest's code and the full stick rack's).
+  const std::vector<std::map<std::string, std::string>> rooms = {
+      {{"zoom8", "zoom12"}, {"zoom4", "zoom6"}},
+      {{"zoom15", "zoom16"}, {"zoom19", "zoom22"}},
+      {{"zoom49", "zoom40"}, {"zoom50", "zoom41"}, {"zoom48", "zoom52"}, {"zoom56", "zoom45"}}};
+  for (const auto& room : rooms) {
+    std::set<std::string> seen;
+    for (const auto& [clue, lock] : room) {
+      const auto sign = signOn(clue);
+      EXPECT_FALSE(sign.empty()) << clue << " bears no sign";
+      EXPECT_EQ(sign, signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
+      EXPECT_TRUE(seen.insert(sign).second) << clue << " bears the sign of another code of its room";
+    }
+  }
+}
+
 // A drop target waiting for its item looks empty: on the frame it waits on it draws no picture of
 // the item it takes (the bag's icon of it), or a player reads the item as already in place.
 TEST(Level03Data, ADropTargetWaitingForItsItemDrawsNoneOfIt) {
