@@ -629,6 +629,30 @@ def open_looks(w):
     w()
 
 
+def state_socket_row(size, k, rewards=True):
+    """Where state_copy sets a copy's k sockets on an object `size` (w, h): (x of the first, y,
+    each one's size); under the opening where the copy also gives `rewards`, else across the
+    object's middle."""
+    bw, bh = size
+    d = min(26, (bw - 8) // k, round(bh * (0.42 if rewards else 0.8)))
+    return (bw - d * k) // 2, round(bh * 0.54) if rewards else (bh - d) // 2, d
+
+
+def giving_slots_spot(k):
+    """The name of a wall stone like SpotSlots with k socket holes where state_copy sets the
+    sockets of a copy that gives an item once they are full (slots_spot's are where clip_copy sets
+    them), so the room counts the holes its close-up shows; registered in SPOT_ART at the first
+    call."""
+    name = f"SpotSlotsGiving{k}"
+    if name not in SPOT_ART:
+        bw, bh, look, _ = SPOT_ART["SpotSlots"]
+        x0, y, d = state_socket_row((bw, bh), k)
+        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i} y={y} w={d} h={d} fill=#2B2116 "
+                                         "line=#D8AE48 linewidth=1" for i in range(k)])
+        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    return name
+
+
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
                item_w=46, way=None, way_look=None, holes=None, open_looks=False):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
@@ -663,9 +687,7 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     if extra:
         extra()
     if sockets:
-        d = min(26, (bw - 8) // len(sockets), round(bh * (0.42 if rewards else 0.8)))
-        x0 = (bw - d * len(sockets)) // 2
-        y = round(bh * 0.54) if rewards else (bh - d) // 2
+        x0, y, d = state_socket_row(box, len(sockets), bool(rewards))
         if holes:
             w(f"  shape _ rect x={x0 - 3} y={y - 3} w={d * len(sockets) + 6} h={d + 6} radius=4 fill=#2B2116 noinput")
             for i in range(len(sockets)):

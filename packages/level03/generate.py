@@ -464,8 +464,23 @@ def put_in(n, x, y, dx, span):
 
 
 # The beetle door's sockets show their beetles on frame 1; on frame 2, all in, they are its buttons.
+# The dust on the mural of zoom13 until the brush cleans it: (x, y, w, h, colour) over the mural's
+# face (MURAL, x, y, w, h, in the close-up's clip), which the room's copy shows on its own mural too.
+MURAL = (40, 30, 220, 120)
+DUST = [(50, 40, 120, 70, "#9C7F55"), (130, 70, 120, 70, "#8A6F48")]
+
+
+def dust(face):
+    """The mural's dust as lines of a clip whose mural face is the box `face` (x, y, w, h)."""
+    fx, fy, fw, fh = face
+    kx, ky = fw / MURAL[2], fh / MURAL[3]
+    return "\n".join(f"  shape _ ellipse x={round(fx + (x - MURAL[0]) * kx)} y={round(fy + (y - MURAL[1]) * ky)} "
+                     f"w={round(dw * kx)} h={round(dh * ky)} fill={c} opacity=0.9 span=1..9 noinput"
+                     for x, y, dw, dh, c in DUST)
+
+
 CODES = {"@LOCK6@": level_art.answer(PUZZLES[6]), "@TAPS14@": OPENED[13], "@LOCK45@": level_art.answer(PUZZLES[45]),
-         "@SOCKETS7@": put_in(7, 30, 60, 65, "1..1")}
+         "@SOCKETS7@": put_in(7, 30, 60, 65, "1..1"), "@DUST13@": dust(MURAL)}
 
 
 def coded(text):
@@ -551,8 +566,7 @@ symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=1
 # A dusty wall; the brush shows the order of the nine-button panel.
 symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=40 y=30 w=220 h=120 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
-  shape _ ellipse x=50 y=40 w=120 h=70 fill=#9C7F55 opacity=0.9 span=1..9 noinput
-  shape _ ellipse x=130 y=70 w=120 h=70 fill=#8A6F48 opacity=0.9 span=1..9 noinput
+@DUST13@
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
 # The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
 # The whole lever takes the pull, knob and shaft as its base: a player pulls it by its knob.
@@ -1105,7 +1119,8 @@ SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy l
 OBJECT = {1: "StChest", 2: "SpotTablet", 3: "SpotUrn", 4: "SpotLens", 5: "SpotBlock", 13: "SpotMural",
           56: "SpotRack"}
 OBJECT.update({n: "SpotPad" for n in TAPS if n not in OBJECT})
-OBJECT.update({n: "SpotSlots" for n in TARGETS if n not in OBJECT})
+# A socket panel's stone has as many holes as the close-up, where its copy sets the sockets.
+OBJECT.update({n: level_art.giving_slots_spot(len(t["sockets"])) for n, t in TARGETS.items() if n not in OBJECT})
 # Two strongboxes of one room are a chest and an iron coffer, in turn.
 for s_, spots_ in SPOTS.items():
     used = {}
@@ -1125,8 +1140,11 @@ for z in sorted(COPIED):
     head = dict(part.split("=", 1) for part in clip_head(f"Puz{z}"))
     sockets = [(t["clip"], "Socket") for t in TARGETS[z]["sockets"]] if z in TARGETS else ()
     at = len(out)
+    # The room's mural is dusty as long as its close-up's is.
+    own = (lambda: w(dust((0, 0, bw, bh)))) if z == 13 else None
     level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), int(head.get("frames", 1)), head.get("labels", ""),
-                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], item_w=62)
+                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], extra=own,
+                         item_w=62)
     out[at] += f" shape=rect w={bw} h={bh} fill=#000000 alpha=0"
 w()
 # The temple under the forest: moss-green stone, vines down the walls, a floor of worn slabs.

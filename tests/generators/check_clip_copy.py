@@ -2,7 +2,8 @@
 """Holds the art kit's clip_copy to what it promises for a drop target's copy on a scene: asked to,
 it shows the empty hollow with the mark of the item it takes while it waits (frame 1 only), and the
 item set in it from frame 2, both on the object's upper part; not asked, nothing while it waits;
-and a socket board's stone of slots_spot has its holes where the copy sets the sockets.
+and a socket board's stone of slots_spot has its holes where the copy sets the sockets, and one
+of giving_slots_spot where state_copy sets those of a copy that gives an item.
 
     check_clip_copy.py REPO"""
 import re
@@ -54,6 +55,21 @@ def checks(level_art, check):
             for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
         check(f"{name}: holes {holes} under the copy's sockets {sockets}", inside)
         check(f"{name}: a room stands it as a socket stone", level_art.ROOM_KIND_OF.get(name) == "hung")
+        # A stone whose copy gives an item once full: its holes where state_copy sets the sockets,
+        # under the copy's opening, as many as its close-up takes.
+        name = level_art.giving_slots_spot(k)
+        holes = [tuple(int(v) for v in re.search(r"x=(-?\d+) y=(-?\d+) w=(\d+)", line).groups())
+                 for line in level_art.SPOT_ART[name][3]]
+        lines = []
+        level_art.state_copy(lines.append, "Puz5Copy", level_art.room_size(name), 10, face=name,
+                             sockets=[(f"i{i}", "Socket") for i in range(1, k + 1)], rewards=[("obj3", 3)])
+        sockets = [(int(m.group(1)), int(m.group(2)), round(44 * float(m.group(3))))
+                   for m in (re.search(r"place i\d+ Socket x=(-?\d+) y=(-?\d+) sx=([\d.]+)", line) for line in lines)
+                   if m]
+        inside = len(holes) == len(sockets) == k and all(
+            hx <= sx and sx + d <= hx + hw and hy <= sy and sy + d <= hy + hw
+            for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
+        check(f"{name}: holes {holes} under the giving copy's sockets {sockets}", inside)
 
 
 if __name__ == "__main__":

@@ -136,6 +136,42 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
   }
 }
 
+// A room shows what its close-up shows: the mural's copy is dusty on the frames its clip is, and
+// each socket panel's stone has as many holes as its close-up has sockets.
+TEST(Level03Data, ARoomsCopyShowsWhatItsCloseUpShows) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  auto dust = [&](const std::string& sym) {
+    std::multiset<std::string> out;
+    for (const auto& p : pkg->symbol(sym)->placements)
+      if (p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse)
+        out.insert(std::to_string(p.shape.fill) + " " + std::to_string(p.firstFrame) + ".." +
+                   std::to_string(p.lastFrame));
+    return out;
+  };
+  ASSERT_TRUE(pkg->symbol("Puz13") && pkg->symbol("Puz13Copy"));
+  EXPECT_FALSE(dust("Puz13").empty());
+  EXPECT_EQ(dust("Puz13"), dust("Puz13Copy"));
+  for (const auto& t : socketTargets()) {
+    if (t.view == "zoom7") continue;  // the insect door stands in the room as itself
+    const auto copy = testsupport::symbolOnLabel(*pkg, "Level3", levels::level03::sceneOf(std::atoi(t.view.c_str() + 4)),
+                                                 t.target);
+    const auto* s = pkg->symbol(copy);
+    ASSERT_TRUE(s) << t.target;
+    // The stone the copy lies on, which it places whole once open.
+    const auto* stone = [&]() -> const platform::SymbolDef* {
+      for (const auto& p : s->placements)
+        if (p.symbol.rfind("Spot", 0) == 0) return pkg->symbol(p.symbol);
+      return nullptr;
+    }();
+    ASSERT_TRUE(stone) << copy;
+    const auto holes = std::count_if(stone->placements.begin(), stone->placements.end(), [](const auto& p) {
+      return p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse;
+    });
+    EXPECT_EQ(size_t(holes), t.sockets.size()) << t.view << ": the room's " << stone->name;
+  }
+}
+
 // A drop target waiting for its item looks empty: on the frame it waits on it draws no picture of
 // the item it takes (the bag's icon of it), or a player reads the item as already in place.
 TEST(Level03Data, ADropTargetWaitingForItsItemDrawsNoneOfIt) {
