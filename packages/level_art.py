@@ -644,13 +644,22 @@ def giving_slots_spot(k):
     them), so the room counts the holes its close-up shows; registered in SPOT_ART at the first
     call."""
     name = f"SpotSlotsGiving{k}"
-    if name not in SPOT_ART:
-        bw, bh, look, _ = SPOT_ART["SpotSlots"]
-        x0, y, d = state_socket_row((bw, bh), k)
-        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i} y={y} w={d} h={d} fill=#2B2116 "
-                                         "line=#D8AE48 linewidth=1" for i in range(k)])
-        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    _slots_stone(name, k, state_socket_row)
     return name
+
+
+def _slots_stone(name, k, row, pad=0):
+    """Registers `name` in SPOT_ART unless it is there: a wall stone like SpotSlots with k holes
+    where `row(size, k)` (x of the first, y, each one's size) sets a copy's sockets, each hole `pad`
+    larger all round. True when it registered it."""
+    if name in SPOT_ART:
+        return False
+    bw, bh, look, _ = SPOT_ART["SpotSlots"]
+    x0, y, d = row((bw, bh), k)
+    SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - pad} y={y - pad} w={d + 2 * pad} "
+                                     f"h={d + 2 * pad} fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
+    ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    return True
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
@@ -742,12 +751,7 @@ def slots_spot(k):
     filled socket lies in its hole rather than over others; registered in SPOT_ART at the first
     call."""
     name = f"SpotSlots{k}"
-    if name not in SPOT_ART:
-        bw, bh, look, _ = SPOT_ART["SpotSlots"]
-        x0, y, d = copy_socket_row((bw, bh), k)
-        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - 1} y={y - 1} w={d + 2} h={d + 2} "
-                                         "fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
-        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    if _slots_stone(name, k, copy_socket_row, pad=1):
         BUTTON_MARKS.add(name)
     return name
 

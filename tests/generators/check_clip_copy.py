@@ -40,13 +40,11 @@ def checks(level_art, check):
         low = [line for line in lines if (m := re.search(r" y=(\d+)", line)) and int(m.group(1)) > bh / 2]
         check(f"waiting={waiting is not None}: drawn below the object's middle: {low}", not low)
 
-    # A socket board's stone has a hole under each socket its copy sets in, and no other.
-    for k in (2, 4):
-        name = level_art.slots_spot(k)
+    # A socket board's stone has a hole under each socket its copy sets in, and no other: slots_spot's
+    # under clip_copy's, giving_slots_spot's under those of state_copy's copy that gives an item.
+    def holes_under(name, lines, k):
         holes = [tuple(int(v) for v in re.search(r"x=(-?\d+) y=(-?\d+) w=(\d+)", line).groups())
                  for line in level_art.SPOT_ART[name][3]]
-        lines = []
-        level_art.clip_copy(lines.append, out, 5, name, [(f"i{i}", "Socket") for i in range(1, k + 1)])
         sockets = [(int(m.group(1)), int(m.group(2)), round(44 * float(m.group(3))))
                    for m in (re.search(r"place i\d+ Socket x=(-?\d+) y=(-?\d+) sx=([\d.]+)", line) for line in lines)
                    if m]
@@ -55,21 +53,18 @@ def checks(level_art, check):
             for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
         check(f"{name}: holes {holes} under the copy's sockets {sockets}", inside)
         check(f"{name}: a room stands it as a socket stone", level_art.ROOM_KIND_OF.get(name) == "hung")
-        # A stone whose copy gives an item once full: its holes where state_copy sets the sockets,
-        # under the copy's opening, as many as its close-up takes.
-        name = level_art.giving_slots_spot(k)
-        holes = [tuple(int(v) for v in re.search(r"x=(-?\d+) y=(-?\d+) w=(\d+)", line).groups())
-                 for line in level_art.SPOT_ART[name][3]]
+
+    for k in (2, 4):
+        sockets = [(f"i{i}", "Socket") for i in range(1, k + 1)]
+        name = level_art.slots_spot(k)
         lines = []
-        level_art.state_copy(lines.append, "Puz5Copy", level_art.room_size(name), 10, face=name,
-                             sockets=[(f"i{i}", "Socket") for i in range(1, k + 1)], rewards=[("obj3", 3)])
-        sockets = [(int(m.group(1)), int(m.group(2)), round(44 * float(m.group(3))))
-                   for m in (re.search(r"place i\d+ Socket x=(-?\d+) y=(-?\d+) sx=([\d.]+)", line) for line in lines)
-                   if m]
-        inside = len(holes) == len(sockets) == k and all(
-            hx <= sx and sx + d <= hx + hw and hy <= sy and sy + d <= hy + hw
-            for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
-        check(f"{name}: holes {holes} under the giving copy's sockets {sockets}", inside)
+        level_art.clip_copy(lines.append, out, 5, name, sockets)
+        holes_under(name, lines, k)
+        name = level_art.giving_slots_spot(k)
+        lines = []
+        level_art.state_copy(lines.append, "Puz5Copy", level_art.room_size(name), 10, face=name, sockets=sockets,
+                             rewards=[("obj3", 3)])
+        holes_under(name, lines, k)
 
 
 if __name__ == "__main__":
