@@ -731,6 +731,11 @@ def board_gate(sym, i, k, face=True):
                         carved=False)
 
 
+# No board gate carries the sign a lock shares with its code in the gate's room: the gate would read
+# as that code's lock.
+for i, n in enumerate(n for n in GATES if n != 46):
+    paired = {sign for z, sign in PAIR_SIGN.items() if room_number(z) == room_number(n)}
+    assert level_art.CARVING_ORDER[i + 1] not in paired, f"zoom{n}'s gate bears a pair's sign"
 for i, n in enumerate(n for n in GATES if n != 46):
     # The close-up's clip: the gate up close, what it held lying at the foot of its opening once open.
     k = GATE_NEAR[n][2]
