@@ -523,26 +523,29 @@ def own_marks(items, hollow=(), apart=False):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
-    not look as if they fit a socket set's filled marks. `apart`: without the colours of
+    not look as if they fit a socket set's filled marks; a drawer given `hollow=True` draws the
+    mark hollow whatever the item's (the mark in an empty hole, which a filled one would show as
+    the item already in). `apart`: without the colours of
     OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
     most 35)."""
     looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
     assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
-    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow:
-                   own_mark(w, i, x, y, size, indent, suffix, h))
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow, hollow=None:
+                   own_mark(w, i, x, y, size, indent, suffix, h if hollow is None else hollow))
             for i, item in zip(looks, items)}
 
 
 def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
     """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
     in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow.
-    `marks` (own_marks'): the mark of the item a hole takes, drawn in it, so a hole says which.
+    `marks` (own_marks'): the mark of the item a hole takes, drawn hollow in it, so a hole says
+    which and still looks empty.
     `rim`: the glow a rim round the holes, for a set on an object whose face it would cross."""
     x0 = 150 - (len(sockets) * 52) // 2 + 4
     for i, s in enumerate(sockets):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
         if marks and s["items"] and s["items"][0] in marks:
-            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ")
+            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ", hollow=True)
         # On every frame: the set plays on to its last once done, its items still in their holes.
         w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput")
     if rim:
@@ -626,6 +629,39 @@ def open_looks(w):
     w()
 
 
+def state_socket_row(size, k, rewards=True):
+    """Where state_copy sets a copy's k sockets on an object `size` (w, h): (x of the first, y,
+    each one's size); under the opening where the copy also gives `rewards`, else across the
+    object's middle."""
+    bw, bh = size
+    d = min(26, (bw - 8) // k, round(bh * (0.42 if rewards else 0.8)))
+    return (bw - d * k) // 2, round(bh * 0.54) if rewards else (bh - d) // 2, d
+
+
+def giving_slots_spot(k):
+    """The name of a wall stone like SpotSlots with k socket holes where state_copy sets the
+    sockets of a copy that gives an item once they are full (slots_spot's are where clip_copy sets
+    them), so the room counts the holes its close-up shows; registered in SPOT_ART at the first
+    call."""
+    name = f"SpotSlotsGiving{k}"
+    _slots_stone(name, k, state_socket_row)
+    return name
+
+
+def _slots_stone(name, k, row, pad=0):
+    """Registers `name` in SPOT_ART unless it is there: a wall stone like SpotSlots with k holes
+    where `row(size, k)` (x of the first, y, each one's size) sets a copy's sockets, each hole `pad`
+    larger all round. True when it registered it."""
+    if name in SPOT_ART:
+        return False
+    bw, bh, look, _ = SPOT_ART["SpotSlots"]
+    x0, y, d = row((bw, bh), k)
+    SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - pad} y={y - pad} w={d + 2 * pad} "
+                                     f"h={d + 2 * pad} fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
+    ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    return True
+
+
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
                item_w=46, way=None, way_look=None, holes=None, open_looks=False):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
@@ -660,9 +696,7 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     if extra:
         extra()
     if sockets:
-        d = min(26, (bw - 8) // len(sockets), round(bh * (0.42 if rewards else 0.8)))
-        x0 = (bw - d * len(sockets)) // 2
-        y = round(bh * 0.54) if rewards else (bh - d) // 2
+        x0, y, d = state_socket_row(box, len(sockets), bool(rewards))
         if holes:
             w(f"  shape _ rect x={x0 - 3} y={y - 3} w={d * len(sockets) + 6} h={d + 6} radius=4 fill=#2B2116 noinput")
             for i in range(len(sockets)):
@@ -717,12 +751,7 @@ def slots_spot(k):
     filled socket lies in its hole rather than over others; registered in SPOT_ART at the first
     call."""
     name = f"SpotSlots{k}"
-    if name not in SPOT_ART:
-        bw, bh, look, _ = SPOT_ART["SpotSlots"]
-        x0, y, d = copy_socket_row((bw, bh), k)
-        SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - 1} y={y - 1} w={d + 2} h={d + 2} "
-                                         "fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
-        ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
+    if _slots_stone(name, k, copy_socket_row, pad=1):
         BUTTON_MARKS.add(name)
     return name
 
@@ -2526,6 +2555,41 @@ def pair_sign(spot, sign, sym, at, size=None):
     d = max(12, round(min(sw, sh) * at[2] * 0.3))
     x, y = room_on(at, (sw, sh), d, d, fx, fy)
     room_sign(painter(spot), sign, x, y, d)
+
+
+def codes_alike(shown, room):
+    """The clues of `shown` {clue close-up N: (its lock's or pad's close-up, code)} a player could
+    take for another code of their room: one of as many signs as another shown there (`room(N)`
+    gives a close-up's room). Each is to be paired with its lock by a sign (pair_signs), or a card
+    or sign naming the room sends the player to two codes at once."""
+    by = {}
+    for z, (_, code) in shown.items():
+        by.setdefault((room(z), len(code.split())), []).append(z)
+    return sorted(z for zs in by.values() if len(zs) > 1 for z in zs)
+
+
+def pair_signs(pairs, room, signs=None):
+    """{close-up: sign} for `pairs` [(clue close-up, lock close-up)]: a clue and its lock bear one
+    sign, which no other pair with a close-up in either of their rooms bears (`room(N)` as
+    codes_alike's), and the sign fewest pairs bear yet, so that a sign met in one room is met again
+    elsewhere as seldom as may be. `signs`: the motifs drawn from, by default those room_signs never
+    gives, so no object a room signs apart is read as one of a pair."""
+    signs = signs or [s for s in SIGN_MOTIFS if s not in ROOM_SIGNS]
+    used, out = {}, {}
+    for clue, lock in pairs:
+        if clue in out or lock in out:
+            raise ValueError(f"close-up {clue if clue in out else lock} is in two pairs")
+        rooms = {room(clue), room(lock)}
+        taken = set().union(*(used.get(r, set()) for r in rooms))
+        free = [s for s in signs if s not in taken]
+        if not free:
+            raise ValueError(f"no sign left for the pair {clue}, {lock} in rooms {sorted(rooms)}")
+        bearers = list(out.values())
+        sign = min(free, key=bearers.count)
+        for r in rooms:
+            used.setdefault(r, set()).add(sign)
+        out[clue] = out[lock] = sign
+    return out
 
 
 def sign_plate(w, sign, x=120, y=96):

@@ -365,6 +365,26 @@ HINT_OVERRIDES = {
     **{hint_of(f"zoom{n}"): dict(board=(f"Goal{n}", *goal_size(n, k)), texts=roomed(GOAL_SEEN, at))
        for n, (at, k) in GOAL_SHOWN.items()},
 }
+# The codes the rooms show, each by its lock's or pad's close-up: the clue views', the opened clips',
+# and the two the level's own code shows (the lens while the magnifier lies on it, the full rack).
+SHOWN = {**SPEC.clues(numbered=True), **SPEC.clue_clips(), 4: (6, level_art.answer(PUZZLES[6])),
+         56: (45, level_art.answer(PUZZLES[45]))}
+
+
+def room_number(z):
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+# A code a room shows beside another of as many signs is paired with its lock by a sign of its own,
+# on both objects, both close-ups and the lock's card; so is the four-stone pad of room 3 with the
+# panel of room 4 that holds its order, drawn as the pad's stones (clue close-up: pad close-up).
+PRESS_CLUES = {28: 25}
+PAIR_SIGN = level_art.pair_signs([(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)]
+                                 + list(PRESS_CLUES.items()), room_number)
+for z in {lock for _, (lock, _) in SHOWN.items()} | set(PRESS_CLUES.values()):
+    if z in PAIR_SIGN and z in SPEC.hint_buttons():
+        h = hint_of(f"zoom{z}")
+        HINT_OVERRIDES[h] = {**HINT_OVERRIDES.get(h, {}), "sign": PAIR_SIGN[z]}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None,
                                              overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
@@ -434,17 +454,33 @@ SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 def put_in(n, x, y, dx, span):
     """Socket panel n's sockets, each showing the item put in at once, from (x, y) on `span`."""
     at = []
-    # Each hole the mark of the item it takes, covered by the item once it is in.
+    # Each hole the mark of the item it takes, hollow so the hole looks empty, covered by the item
+    # once it is in.
     for i, mark in enumerate(level_art.socket_marks(TARGETS[n], MARKS)):
         if mark:
-            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}")
+            mark(at.append, x + dx * i + 14, y + 12, 20, "  ", f" span={span}", hollow=True)
     level_art.filled_sockets(at.append, SOCKET_ITEMS[n], x, y, dx, TARGETS[n]["sockets"][0]["clip"][0], span)
     return "\n".join(at)
 
 
 # The beetle door's sockets show their beetles on frame 1; on frame 2, all in, they are its buttons.
+# The dust on the mural of zoom13 until the brush cleans it: (x, y, w, h, colour) over the mural's
+# face (MURAL, x, y, w, h, in the close-up's clip), which the room's copy shows on its own mural too.
+MURAL = (40, 30, 220, 120)
+DUST = [(50, 40, 120, 70, "#9C7F55"), (130, 70, 120, 70, "#8A6F48")]
+
+
+def dust(face):
+    """The mural's dust as lines of a clip whose mural face is the box `face` (x, y, w, h)."""
+    fx, fy, fw, fh = face
+    kx, ky = fw / MURAL[2], fh / MURAL[3]
+    return "\n".join(f"  shape _ ellipse x={round(fx + (x - MURAL[0]) * kx)} y={round(fy + (y - MURAL[1]) * ky)} "
+                     f"w={round(dw * kx)} h={round(dh * ky)} fill={c} opacity=0.9 span=1..9 noinput"
+                     for x, y, dw, dh, c in DUST)
+
+
 CODES = {"@LOCK6@": level_art.answer(PUZZLES[6]), "@TAPS14@": OPENED[13], "@LOCK45@": level_art.answer(PUZZLES[45]),
-         "@SOCKETS7@": put_in(7, 30, 60, 65, "1..1")}
+         "@SOCKETS7@": put_in(7, 30, 60, 65, "1..1"), "@DUST13@": dust(MURAL)}
 
 
 def coded(text):
@@ -479,15 +515,16 @@ symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 f
   shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
   place obj7 Item frame=7 stop x=20 y=150 on=10
-# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3). No face of
-# its own: the tablet the close-up draws round it is its face, its carved lines under the dust.
+# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3), seen on
+# its crack only once dropped. No face of its own: the tablet the close-up draws round it is its
+# face, its carved lines under the dust.
 symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
   shape _ ellipse x=0 y=6 w=190 h=120 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=100 y=70 w=200 h=140 fill=#8A6F48 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=20 y=130 w=130 h=76 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ rect x=8 y=16 w=284 h=196 radius=6 fill=#2E2820 shade=#1E1A15 line=#3A332A linewidth=3 on=15 noinput
   shape _ poly x=0 y=0 points=150,16;162,60;146,104;166,150;152,212;146,212;158,150;138,104;154,60;144,16 fill=#2E2820 span=8..14 noinput
-  place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 alpha=0.7 span=8..14 noinput
+  place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 span=9..14 noinput
   shape _ poly x=0 y=0 points=140,16;292,16;292,124;256,104;220,132;196,86;168,70 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
   place obj5 Item frame=5 stop x=20 y=150 on=15
@@ -529,8 +566,7 @@ symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=1
 # A dusty wall; the brush shows the order of the nine-button panel.
 symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=40 y=30 w=220 h=120 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
-  shape _ ellipse x=50 y=40 w=120 h=70 fill=#9C7F55 opacity=0.9 span=1..9 noinput
-  shape _ ellipse x=130 y=70 w=120 h=70 fill=#8A6F48 opacity=0.9 span=1..9 noinput
+@DUST13@
   text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
 # The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
 # The whole lever takes the pull, knob and shaft as its base: a player pulls it by its knob.
@@ -695,6 +731,11 @@ def board_gate(sym, i, k, face=True):
                         carved=False)
 
 
+# No board gate carries the sign a lock shares with its code in the gate's room: the gate would read
+# as that code's lock.
+for i, n in enumerate(n for n in GATES if n != 46):
+    paired = {sign for z, sign in PAIR_SIGN.items() if room_number(z) == room_number(n)}
+    assert level_art.CARVING_ORDER[i + 1] not in paired, f"zoom{n}'s gate bears a pair's sign"
 for i, n in enumerate(n for n in GATES if n != 46):
     # The close-up's clip: the gate up close, what it held lying at the foot of its opening once open.
     k = GATE_NEAR[n][2]
@@ -766,7 +807,8 @@ CODES.update({"@LOCK29@": level_art.answer(PUZZLES[29]), "@LOCK35@": level_art.a
               "@LOCK38@": level_art.answer(PUZZLES[38]), "@LOCK42A@": " ".join(half[:2] + [".", "."]),
               "@LOCK42B@": " ".join([".", "."] + half[2:])})
 lines(coded("""\
-# Scene animations. The doors open (frame 10) onto the way on.
+# Scene animations. The doors open (frame 10) onto the way on; the first waits with its lever's
+# socket empty, the lever standing in it only once dropped there.
 symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
   shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 span=1..9 noinput
   shape _ rect x=46 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
@@ -775,7 +817,7 @@ symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 f
   shape _ rect x=4 y=150 w=132 h=8 fill=#3A3A3A span=1..9 noinput
   shape _ rect x=56 y=86 w=28 h=36 radius=3 fill=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
   shape _ rect x=64 y=96 w=12 h=16 fill=#2E2820 span=1..9 noinput
-  place _ StIconLever x=50 y=40 alpha=0.6 span=1..9 noinput
+  place _ StIconLever x=50 y=64 span=2..9 noinput
   button main3 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
 symbol Door2 frames=10 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
   shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
@@ -1082,7 +1124,8 @@ SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy l
 OBJECT = {1: "StChest", 2: "SpotTablet", 3: "SpotUrn", 4: "SpotLens", 5: "SpotBlock", 13: "SpotMural",
           56: "SpotRack"}
 OBJECT.update({n: "SpotPad" for n in TAPS if n not in OBJECT})
-OBJECT.update({n: "SpotSlots" for n in TARGETS if n not in OBJECT})
+# A socket panel's stone has as many holes as the close-up, where its copy sets the sockets.
+OBJECT.update({n: level_art.giving_slots_spot(len(t["sockets"])) for n, t in TARGETS.items() if n not in OBJECT})
 # Two strongboxes of one room are a chest and an iron coffer, in turn.
 for s_, spots_ in SPOTS.items():
     used = {}
@@ -1102,8 +1145,11 @@ for z in sorted(COPIED):
     head = dict(part.split("=", 1) for part in clip_head(f"Puz{z}"))
     sockets = [(t["clip"], "Socket") for t in TARGETS[z]["sockets"]] if z in TARGETS else ()
     at = len(out)
+    # The room's mural is dusty as long as its close-up's is.
+    own = (lambda: w(dust((0, 0, bw, bh)))) if z == 13 else None
     level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), int(head.get("frames", 1)), head.get("labels", ""),
-                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], item_w=62)
+                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], extra=own,
+                         item_w=62)
     out[at] += f" shape=rect w={bw} h={bh} fill=#000000 alpha=0"
 w()
 # The temple under the forest: moss-green stone, vines down the walls, a floor of worn slabs.
@@ -1176,7 +1222,6 @@ def scene_object(z):
     return sym, level_art.room_size(sym), 0.8, "hung"
 
 
-SIGNED = {}
 for s, spots in SPOTS.items():
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -1212,9 +1257,14 @@ for s, spots in SPOTS.items():
     for n in gates:
         level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
         level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
-    # Signs tell apart the objects of one kind in the room; no two kinds share one, so the clue
-    # panels, which serve the next room's locks, bear no sign of a chest here.
-    SIGNED.update(level_art.room_signs(w, placed, apart=True))
+    # Signs tell apart the objects of one kind in the room; no two kinds share one, and what shows a
+    # code bears none, so no clue seems to belong to a chest bearing its sign. A code paired with
+    # its lock bears their sign, and so does the lock.
+    level_art.room_signs(w, [p for p in placed if level_art.number(p[2], "zoom") not in PAIR_SIGN and
+                             level_art.number(p[2], "zoom") not in SHOWN], apart=True)
+    for sym, spot_at, spot in placed:
+        if level_art.number(spot, "zoom") in PAIR_SIGN:
+            level_art.pair_sign(spot, PAIR_SIGN[level_art.number(spot, "zoom")], sym, spot_at)
     if s in BACK:
         button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
@@ -1245,15 +1295,6 @@ lines("""\
 # controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
-# The four-stone pad of room 3 and the panel of room 4 that holds its order: one sign on both, and
-# the order drawn as the pad's stones (clue close-up: pad close-up).
-PRESS_CLUES = {28: 25}
-PAIR_SIGN = {}
-for clue_at, pad in PRESS_CLUES.items():
-    near = {SIGNED.get(f"zoom{n}") for n in ZOOMS if level_art.room_of(SPEC, f"zoom{n}") in
-            (level_art.room_of(SPEC, f"zoom{pad}"), level_art.room_of(SPEC, f"zoom{clue_at}"))}
-    sign = SIGNED.get(f"zoom{pad}") or next(g for g in level_art.ROOM_SIGNS if g not in near)
-    PAIR_SIGN.update({clue_at: sign, pad: sign})
 for z, row in ZOOMS.items():
     w(f"  frame zoom{z}")
     if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
@@ -1349,11 +1390,11 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_plain(w, 3, f"iner{VIEWS[-1]}", 50)
 level_art.board_goals(SPEC, out)
 level_art.paintings(w)
-# The lens shows its code beside the sign of the chest it opens, as the room signs that chest.
-if "zoom6" in SIGNED:
+# The lens shows its code beside the sign it shares with the chest it opens.
+if 4 in PAIR_SIGN:
     at = next(i for i, line in enumerate(out) if line.startswith("symbol Puz4 "))
     sign = []
-    level_art.room_sign(sign.append, SIGNED["zoom6"], 137, 126, 26, indent="  ")
+    level_art.room_sign(sign.append, PAIR_SIGN[4], 137, 126, 26, indent="  ")
     clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
     out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
 # A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door

@@ -118,13 +118,9 @@ def kind(z):
 
 
 # A socket panel is drawn in the room with as many holes as it takes, where the scene's copy shows
-# its filled sockets (level_art.state_copy's row over a panel that gives an item).
+# its filled sockets.
 for k in sorted({len(ss) for (v, _), ss in SOCKETS.items() if v.startswith("zoom") and v != "zoom6"}):
-    d = min(26, 92 // k, round(56 * 0.42))
-    level_art.SPOT_ART[f"SpotSlots{k}"] = (100, 56, f"rect radius=6 {level_art.STONE}", [
-        f"shape _ ellipse x={(100 - d * k) // 2 + d * i} y=30 w={d} h={d} fill=#2B2116 line=#D8AE48 linewidth=1"
-        for i in range(k)])
-    level_art.ROOM_KIND_OF[f"SpotSlots{k}"] = "hung"
+    level_art.giving_slots_spot(k)
 SPOT_OF = {"lock": "StChest", "taps": "SpotPad", "pickup": "SpotShelf", "bugs": "SpotBoard", "lever": "StLever",
            "sockets": "SpotSlots", "drop": "SpotAltar", "open": "SpotUrn", "clue": "SpotTablet"}
 PLAIN = ["SpotCarving", "SpotWindow", "SpotMural", "SpotStatue", "SpotPlanter", "SpotRack", "SpotCrack"]
@@ -138,7 +134,7 @@ def spot_symbol(z):
         return "SpotCabinet"  # it holds main7's nooks
     k = kind(z)
     if k == "sockets":
-        return f"SpotSlots{len(SOCKETS[(f'zoom{z}', f'puz{z}')])}"
+        return level_art.giving_slots_spot(len(SOCKETS[(f'zoom{z}', f'puz{z}')]))
     return SPOT_OF.get(k) or PLAIN[z % len(PLAIN)]
 
 

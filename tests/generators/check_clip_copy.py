@@ -2,7 +2,8 @@
 """Holds the art kit's clip_copy to what it promises for a drop target's copy on a scene: asked to,
 it shows the empty hollow with the mark of the item it takes while it waits (frame 1 only), and the
 item set in it from frame 2, both on the object's upper part; not asked, nothing while it waits;
-and a socket board's stone of slots_spot has its holes where the copy sets the sockets.
+and a socket board's stone of slots_spot has its holes where the copy sets the sockets, and one
+of giving_slots_spot where state_copy sets those of a copy that gives an item.
 
     check_clip_copy.py REPO"""
 import re
@@ -39,13 +40,11 @@ def checks(level_art, check):
         low = [line for line in lines if (m := re.search(r" y=(\d+)", line)) and int(m.group(1)) > bh / 2]
         check(f"waiting={waiting is not None}: drawn below the object's middle: {low}", not low)
 
-    # A socket board's stone has a hole under each socket its copy sets in, and no other.
-    for k in (2, 4):
-        name = level_art.slots_spot(k)
+    # A socket board's stone has a hole under each socket its copy sets in, and no other: slots_spot's
+    # under clip_copy's, giving_slots_spot's under those of state_copy's copy that gives an item.
+    def holes_under(name, lines, k):
         holes = [tuple(int(v) for v in re.search(r"x=(-?\d+) y=(-?\d+) w=(\d+)", line).groups())
                  for line in level_art.SPOT_ART[name][3]]
-        lines = []
-        level_art.clip_copy(lines.append, out, 5, name, [(f"i{i}", "Socket") for i in range(1, k + 1)])
         sockets = [(int(m.group(1)), int(m.group(2)), round(44 * float(m.group(3))))
                    for m in (re.search(r"place i\d+ Socket x=(-?\d+) y=(-?\d+) sx=([\d.]+)", line) for line in lines)
                    if m]
@@ -54,6 +53,18 @@ def checks(level_art, check):
             for (hx, hy, hw), (sx, sy, d) in zip(holes, sockets))
         check(f"{name}: holes {holes} under the copy's sockets {sockets}", inside)
         check(f"{name}: a room stands it as a socket stone", level_art.ROOM_KIND_OF.get(name) == "hung")
+
+    for k in (2, 4):
+        sockets = [(f"i{i}", "Socket") for i in range(1, k + 1)]
+        name = level_art.slots_spot(k)
+        lines = []
+        level_art.clip_copy(lines.append, out, 5, name, sockets)
+        holes_under(name, lines, k)
+        name = level_art.giving_slots_spot(k)
+        lines = []
+        level_art.state_copy(lines.append, "Puz5Copy", level_art.room_size(name), 10, face=name, sockets=sockets,
+                             rewards=[("obj3", 3)])
+        holes_under(name, lines, k)
 
 
 if __name__ == "__main__":

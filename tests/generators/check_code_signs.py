@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so; a lock's hint card bears the sign it shares with its clue.
+clip's text is written so; a lock's hint card bears the sign it shares with its clue; the codes a
+room shows alike (as many signs) are each paired with their lock by a sign no other pair in those
+rooms bears.
 
     check_code_signs.py REPO"""
 import sys
@@ -30,6 +32,36 @@ def checks(level_art, check):
             drawn = all(line in out for line in sign)
             check(f"a lock's card {'with' if with_sign else 'without'} a sign: drawn at x={x} is {drawn}",
                   drawn == with_sign)
+
+    # Codes of as many signs in one room are told apart; a lone code, or one of another length, or
+    # one of the same length in another room, needs no sign.
+    rooms = {8: 1, 9: 1, 15: 2, 19: 2, 20: 2, 30: 3, 49: 7, 50: 7, 12: 2, 16: 2, 22: 3, 24: 3, 31: 3, 40: 6, 41: 6}
+    shown = {8: (12, "2 4 3 5"), 9: (17, "5 3 7"), 15: (16, "4 2 3 5"), 19: (22, "3 2 4 5"), 20: (24, "3 4 4 3 2 4"),
+             30: (31, "1 2 3 4"), 49: (40, "4 1 3 1"), 50: (41, "4 5 3 6")}
+    alike = level_art.codes_alike(shown, rooms.get)
+    check(f"codes alike in their room: {alike}", alike == [15, 19, 49, 50])
+    # Each pair one sign, on its clue and its lock, none shared by two pairs meeting in a room, and
+    # none a room's own signs give.
+    pairs = [(z, shown[z][0]) for z in alike] + [(8, 12)]
+    signs = level_art.pair_signs(pairs, rooms.get)
+    check(f"each pair's clue and lock bear one sign: {signs}", all(signs[c] == signs[m] for c, m in pairs))
+    for a, (ca, ma) in enumerate(pairs):
+        for cb, mb in pairs[a + 1:]:
+            meet = {rooms[ca], rooms[ma]} & {rooms[cb], rooms[mb]}
+            check(f"pairs {ca} and {cb} meet in rooms {meet} with one sign",
+                  not meet or signs[ca] != signs[cb])
+    check("no pair bears a room's own sign", not set(signs.values()) & set(level_art.ROOM_SIGNS))
+    # Pairs in rooms apart still take signs no other pair bears, while there are any.
+    apart = level_art.pair_signs([(1, 2), (3, 4), (5, 6)], {1: 1, 2: 1, 3: 2, 4: 2, 5: 3, 6: 3}.get)
+    check(f"pairs in rooms apart bear signs of their own: {apart}", len({apart[1], apart[3], apart[5]}) == 3)
+    for bad in ([(15, 16), (16, 22)], [(c, m) for c, m in zip(range(100, 120), range(200, 220))]):
+        try:
+            level_art.pair_signs(bad, lambda z: 1)
+            refused = False
+        except ValueError:
+            refused = True
+        check(f"pairs {bad[:2]}...: a close-up in two pairs, or more pairs in a room than signs, refused", refused)
+
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_code_signs", checks))

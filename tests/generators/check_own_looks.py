@@ -127,6 +127,21 @@ def checks(level_art, check):
         drawn[item] = re.search(r" fill=(\S+)", out[0]).group(1)
     check("own marks: hollow ones share no fill with the filled ones",
           not {drawn[i] for i in (4, 5, 6)} & {drawn[i] for i in (1, 2, 3)} and len({drawn[i] for i in (1, 2, 3)}) == 3)
+    # An empty hole's mark: the item's own shape and colour, drawn hollow, so the hole says which
+    # item it takes and still looks empty; the item in the bag keeps its filled mark.
+    marks = level_art.own_marks([3, 5])
+    out = []
+    level_art.item_sockets(out.append, [{"items": [3]}, {"items": [5]}], "i", marks=marks)
+    in_holes = [line for line in out if line.strip().startswith("shape _ ") and " line=#D8AE48 " not in line
+                and not line.strip().startswith("shape glow")]
+    for item, line in zip((3, 5), in_holes):
+        filled = []
+        marks[item](filled.append, 0, 0)
+        colour = re.search(r" fill=(\S+)", filled[0]).group(1)
+        check(f"item {item}: its hole's mark is hollow in the item's colour, its own mark filled: {line}",
+              " fill=#15110D " in line and f" line={colour} " in line and colour != "#15110D"
+              and line.split()[1:3] == filled[0].split()[1:3])
+    check("each hole of the set carries its item's mark", len(in_holes) == 2)
     # Apart: no two of 35 alike, and none in a colour that reads as another in the same shape.
     near = {level_art.OWN_MARK_COLOURS[k] for k in level_art.OWN_MARK_NEAR}
     apart = []

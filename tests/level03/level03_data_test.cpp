@@ -103,6 +103,105 @@ TEST(Level03Data, TheCluesInTheArtAnswerTheLocks) {
   }
 }
 
+// Where a room shows two codes of as many signs, each one's close-up bears on its plate the sign
+// its lock's close-up bears, and no other code of that room bears it: the lock's card and sign
+// send the player to one code, not to a room of several.
+TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  // The sign on a close-up's plate (the carved panel at its upper left), as drawn.
+  auto signOn = [&](const std::string& label) {
+    std::string sign;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level3", label))
+      if (p->kind == platform::PlacementDef::Kind::Shape && p->x >= 56 && p->x < 134 && p->y >= 102 && p->y < 180)
+        sign += std::to_string(int(p->shape.kind)) + ":" + std::to_string(p->shape.fill) + "@" +
+                std::to_string(int(p->x)) + "," + std::to_string(int(p->y)) + ";";
+    return sign;
+  };
+  // Each room's codes alike (clue close-up: its lock's or pad's close-up): the 4-digit codes of
+  // room 1 (a wall's and the lens'), of room 2 (two walls') and of room 7 (two walls', the chest
+  // opened on the next chest's code and the full stick rack's).
+  const std::vector<std::map<std::string, std::string>> rooms = {
+      {{"zoom8", "zoom12"}, {"zoom4", "zoom6"}},
+      {{"zoom15", "zoom16"}, {"zoom19", "zoom22"}},
+      {{"zoom49", "zoom40"}, {"zoom50", "zoom41"}, {"zoom48", "zoom52"}, {"zoom56", "zoom45"}}};
+  for (const auto& room : rooms) {
+    std::set<std::string> seen;
+    for (const auto& [clue, lock] : room) {
+      const auto sign = signOn(clue);
+      EXPECT_FALSE(sign.empty()) << clue << " bears no sign";
+      EXPECT_EQ(sign, signOn(lock)) << clue << " and its lock " << lock << " bear different signs";
+      EXPECT_TRUE(seen.insert(sign).second) << clue << " bears the sign of another code of its room";
+    }
+  }
+}
+
+// A room shows what its close-up shows: the mural's copy is dusty on the frames its clip is, and
+// each socket panel's stone has as many holes as its close-up has sockets.
+TEST(Level03Data, ARoomsCopyShowsWhatItsCloseUpShows) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  auto dust = [&](const std::string& sym) {
+    std::multiset<std::string> out;
+    for (const auto& p : pkg->symbol(sym)->placements)
+      if (p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse)
+        out.insert(std::to_string(p.shape.fill) + " " + std::to_string(p.firstFrame) + ".." +
+                   std::to_string(p.lastFrame));
+    return out;
+  };
+  ASSERT_TRUE(pkg->symbol("Puz13") && pkg->symbol("Puz13Copy"));
+  EXPECT_FALSE(dust("Puz13").empty());
+  EXPECT_EQ(dust("Puz13"), dust("Puz13Copy"));
+  for (const auto& t : socketTargets()) {
+    if (t.view == "zoom7") continue;  // the insect door stands in the room as itself
+    const auto copy = testsupport::symbolOnLabel(*pkg, "Level3", levels::level03::sceneOf(std::atoi(t.view.c_str() + 4)),
+                                                 t.target);
+    const auto* s = pkg->symbol(copy);
+    ASSERT_TRUE(s) << t.target;
+    // The stone the copy lies on, which it places whole once open.
+    const auto* stone = [&]() -> const platform::SymbolDef* {
+      for (const auto& p : s->placements)
+        if (p.symbol.rfind("Spot", 0) == 0) return pkg->symbol(p.symbol);
+      return nullptr;
+    }();
+    ASSERT_TRUE(stone) << copy;
+    const auto holes = std::count_if(stone->placements.begin(), stone->placements.end(), [](const auto& p) {
+      return p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse;
+    });
+    EXPECT_EQ(size_t(holes), t.sockets.size()) << t.view << ": the room's " << stone->name;
+  }
+}
+
+// A drop target waiting for its item looks empty: on the frame it waits on it draws no picture of
+// the item it takes (the bag's icon of it), or a player reads the item as already in place.
+TEST(Level03Data, ADropTargetWaitingForItsItemDrawsNoneOfIt) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* slot = pkg->symbol("Slot");
+  ASSERT_TRUE(slot);
+  auto iconOf = [&](int item) {
+    for (const auto& p : slot->placements)
+      if (p.firstFrame <= item && item <= p.lastFrame && p.symbol.rfind("StIcon", 0) == 0) return p.symbol;
+    return std::string();
+  };
+  for (const auto& r : dropRules()) {
+    const auto sym = testsupport::symbolOnLabel(*pkg, "Level3", r.view, r.target);
+    const auto* target = pkg->symbol(sym);
+    ASSERT_TRUE(target) << r.view << "." << r.target;
+    const int waits = r.waitAt.label.empty() ? std::max(r.waitAt.frame, 1) : target->labels.at(r.waitAt.label);
+    for (int item : r.items) {
+      const auto icon = iconOf(item);
+      ASSERT_FALSE(icon.empty()) << item;
+      for (const auto& p : target->placements) {
+        const bool shown = p.visible && p.firstFrame <= waits && waits <= p.lastFrame;
+        const bool picture = p.symbol == icon || (p.symbol == "Item" && p.startFrame == item);
+        EXPECT_FALSE(shown && picture) << r.view << "." << r.target << " (" << sym << ") shows item " << item
+                                       << " on frame " << waits << ", where it waits for it (line " << p.line << ")";
+      }
+    }
+  }
+}
+
 // The 18 presses the level's table records for board 65 solve it (the walkthrough plays every
 // board from velloran-solve's includes, checked in board_solutions_test.cpp).
 TEST(Level03Data, Board65IsSolvedByItsRecordedPresses) {
