@@ -944,14 +944,19 @@ PLACED = {3: {"zoom25": (122, 84, 0.8), "tablets3": (214, 50, 0.9), "zoom34": (4
 
 def cubby(z, i, cell):
     """The cubby `cell` (x, y, w, h) of a bookcase as the hot-spot of the find of zoom<z>, painted
-    with what stands in it (the i-th of the bookcase's props)."""
+    with what stands in it (the i-th of the bookcase's props), and the find itself lying beside
+    that (`obj<item>`, its scene's row hides it once taken): each cubby shows what it holds, so
+    that a player does not open cubby after cubby to learn it."""
     cx, cy, cw, ch = cell
     level_art.room_spot(w, f"zoom{z}", "Cubby", (cx, cy, cw / CUBBY[0], ch / CUBBY[1]), size=CUBBY)
     prop = CUBBY_PROPS[(i + i // 3) % len(CUBBY_PROPS)]
     pw, ph = CUBBY_PROP_SIZE[prop]
-    k = min(0.9, (ch - 12) / ph)
-    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + (cw - pw * k) / 2),
+    k = min(0.9, (ch - 12) / ph, (cw - 34) / pw)
+    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + cw - 3 - pw * k),
                         round(cy + ch - 6 - ph * k), k)
+    kf = 0.6
+    w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={cx + 2} y={round(cy + ch - 6 - 46 * kf)} "
+      f"sx={kf} sy={kf} noinput")
 
 
 # zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
