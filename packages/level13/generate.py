@@ -213,7 +213,7 @@ level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (240, 96), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
@@ -1101,7 +1101,7 @@ def gate_stone(z):
 
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
 # the buttons.
-RULE_AT = {61: ("ShuttleWords", 478, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
+RULE_AT = {61: ("ShuttleWords", 474, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
            64: ("RingWords", 14, 110)}
 for z in range(1, 96):
     k = kind(z)
