@@ -2528,6 +2528,18 @@ def pair_sign(spot, sign, sym, at, size=None):
     room_sign(painter(spot), sign, x, y, d)
 
 
+def pair_signs(lock_signs, clue_of):
+    """{view: sign} of locks and their clues: each lock its sign of `lock_signs` {lock: sign}, each
+    clue view of `clue_of` {clue: lock} its lock's. Two locks with one sign, or a clue view that is
+    a lock itself (one plate cannot mark both; mark the code it shows instead), raise: the player
+    could not tell which clue is whose."""
+    shared = sorted({s for s in lock_signs.values() if list(lock_signs.values()).count(s) > 1})
+    both = sorted(set(clue_of) & set(lock_signs))
+    if shared or both:
+        raise ValueError(f"pair signs: locks sharing {shared}, clue views that are locks {both}")
+    return {**lock_signs, **{clue: lock_signs[lock] for clue, lock in clue_of.items()}}
+
+
 def sign_plate(w, sign, x=120, y=96):
     """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
     the lock and on its clue."""

@@ -33,10 +33,12 @@ PUZZLES = SPEC["puzzles"]
 # The clue close-ups: the lock each shows the code of (zoom30 and zoom31 share zoom35's).
 CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 # Each lock and the clue of its code carry one sign of their own, in the room and up close (a paper
-# in an item's view under its code), so that a code is tried on its own lock.
-PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
-             35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
-             69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
+# in an item's view under its code), so that a code is tried on its own lock. zoom73's panel is a
+# lock of its own and shows the code of zoom74's: its plate bears its own sign, the code inside it
+# zoom74's; zoom71's drop shows the code of zoom69's.
+LOCK_SIGN = {20: "sun", 17: "moon", 26: "star", 32: "wave", 35: "eye", 53: "leaf", 69: "fish", 74: "bird",
+             76: "cup", 81: "hand", 82: "snake", 73: "key"}
+PAIR_SIGN = level_art.pair_signs(LOCK_SIGN, {**CLUE_OF, 71: 69})
 # The boards' piece colours, picture f in COLOURS[f - 1].
 COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
            "#C9B990", "#141821", "#8C8170"]
@@ -344,9 +346,10 @@ for z in range(1, 96):
             w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
               f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
         level_art.opened(w, 110, 80)
-        if z == 73:  # the opened panel shows the code of the lock on zoom74
+        if z == 73:  # the opened panel shows the code of the lock on zoom74, under that lock's sign
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(74)}\"")
+            level_art.room_sign(lambda line: w(line + " on=10"), LOCK_SIGN[74], 22, 127, 36, indent="  ")
         rewards(items, 10, children)
     elif k == "open":
         head(f"Puz{z}", 10, "a1:2")
@@ -787,7 +790,7 @@ clue_scroll("Scroll3", None)
 w("  place _ Goal62 x=96 y=46 sx=0.5 sy=0.5 noinput on=10")
 clue_scroll("Tick6", taps_order(52))
 clue_scroll("Direction7", code(76), 76)
-clue_scroll("Arrow8", taps_order(73))
+clue_scroll("Arrow8", taps_order(73), 73)
 clue_scroll("Graph9", code(82), 82)
 clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")

@@ -201,27 +201,41 @@ TEST(Level13Data, TheCluesInTheArtAnswerTheLocks) {
   EXPECT_EQ(textOf("Arrow8", "clue"), "3 4 2 4");
 }
 
-// What the close-up `label` draws on the plate beside its object (its sign), shape by shape.
-std::string signOnView(const std::string& label) {
-  const auto* tl = package().symbol("Level13");
-  const int frame = tl->labels.at(label);
+// The shapes `placements` draw on `frame` with their corner inside x0..x1, y0..y1, shape by shape:
+// kind, fill and corner count, and with `where` their places too.
+std::string shapesIn(const std::vector<platform::PlacementDef>& placements, int frame, double x0, double x1,
+                     double y0, double y1, bool where = true) {
   std::string sign;
-  for (const auto& p : tl->placements) {
+  for (const auto& p : placements) {
     if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > frame || frame > p.lastFrame)
       continue;
-    if (p.x < 125 || p.x > 200 || p.y < 100 || p.y > 178) continue;
-    sign += std::to_string(int(p.shape.kind)) + "@" + std::to_string(int(p.x)) + "," +
-            std::to_string(int(p.y)) + " " + std::to_string(p.shape.fill) + " " +
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+    if (where) sign += "@" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " ";
+    sign += std::to_string(int(p.shape.kind)) + " " + std::to_string(p.shape.fill) + " " +
             std::to_string(p.shape.points.size()) + ";";
   }
   return sign;
 }
 
+// What the close-up `label` draws on the plate beside its object (its sign).
+std::string signOnView(const std::string& label, bool where = true) {
+  const auto* tl = package().symbol("Level13");
+  return shapesIn(tl->placements, tl->labels.at(label), 125, 200, 100, 178, where);
+}
+
+// What clip `symbol` draws on its frame `frame` in the box given.
+std::string signIn(const char* symbol, int frame, double x0, double x1, double y0, double y1) {
+  const auto* s = package().symbol(symbol);
+  return s ? shapesIn(s->placements, frame, x0, x1, y0, y1, false) : "no symbol " + std::string(symbol);
+}
+
 // A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
-// showing its code carry one sign, and no two locks the same.
+// showing its code carry one sign, and no two locks the same. zoom73's panel is a lock of its own:
+// its plate bears its own sign, which its order's scroll bears too, and the code of zoom74 it opens
+// onto bears zoom74's.
 TEST(Level13Data, EachLockAndTheViewsShowingItsCodeShareASignOfTheirOwn) {
-  const std::map<int, std::vector<int>> clues = {{20, {16}},     {26, {21}}, {32, {22}}, {17, {27}},
-                                                 {35, {30, 31}}, {53, {49}}, {69, {71}}, {74, {73}}};
+  const std::map<int, std::vector<int>> clues = {{20, {16}}, {26, {21}}, {32, {22}}, {17, {27}}, {35, {30, 31}},
+                                                 {53, {49}}, {69, {71}}, {74, {}},   {73, {}}};
   std::set<std::string> signs;
   for (const auto& [lock, views] : clues) {
     const std::string sign = signOnView(levels::zoom(lock));
@@ -229,6 +243,8 @@ TEST(Level13Data, EachLockAndTheViewsShowingItsCodeShareASignOfTheirOwn) {
     EXPECT_TRUE(signs.insert(sign).second) << lock << " shares its sign with another lock";
     for (int v : views) EXPECT_EQ(signOnView(levels::zoom(v)), sign) << v << " for " << lock;
   }
+  EXPECT_EQ(signIn("Puz73", 10, 0, 59, 120, 170), signOnView("zoom74", false));
+  EXPECT_EQ(signIn("Arrow8", 10, 120, 180, 20, 80), signOnView("zoom73", false));
 }
 
 TEST(Level13Data, ThePanelsTakeTheirPresses) {
