@@ -686,7 +686,8 @@ w("  frame 2")
 w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
 w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
 ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
-HOP = 6
+# Frames the frog stays on each stone (the game runs 30 a second): long enough to see where it is.
+HOP = 18
 FROG_START = (75, 425)
 for k, route in enumerate(ROUTES, start=1):
     frames = 1 + HOP * len(route)

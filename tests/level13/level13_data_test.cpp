@@ -14,6 +14,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level_names.h"
+#include "platform/core/runtime.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
@@ -298,11 +299,11 @@ TEST(Level13Data, TheFrogHopsOntoEveryStoneOfItsRouteFromTheBank) {
       const auto [x, y] = stoneAt[ROUTES[r - 1][i]];
       EXPECT_EQ(keys[i].x.value_or(-1), x + dx) << r << " hop " << i;
       EXPECT_EQ(keys[i].y.value_or(-1), y + dy) << r << " hop " << i;
-      if (i) {
-        EXPECT_GT(keys[i].frame, keys[i - 1].frame) << r;
-      }
+      // Each stone holds the frog half a second at least, so the path can be followed.
+      if (i) EXPECT_GE(keys[i].frame - keys[i - 1].frame, platform::Runtime::FPS / 2) << r << " hop " << i;
     }
     EXPECT_GT(keys.front().frame, 1) << r;
+    EXPECT_GE(route->totalFrames - keys.back().frame + 1, platform::Runtime::FPS / 2) << r << " last stone";
     for (const auto& [s, at] : stoneAt)
       EXPECT_FALSE(frog.x == at.first + dx && frog.y == at.second + dy) << "route " << r << " starts on stone " << s;
   }
