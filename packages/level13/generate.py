@@ -202,13 +202,34 @@ for i in range(6):
     x, y = 7 + 50 * (i % 3), 7 + 50 * (i // 3)
     w(f"  shape _ rect x={x} y={y} w=46 h=46 radius=6 fill=#2E2820 noinput")
     w(f"  shape _ ellipse x={x + 3} y={y + 3} w=40 h=40 fill={COLOURS[i]} line=#2E2820 linewidth=1 noinput")
+# The colour board of zoom86 has no video: its card says how it moves and what it wants, over the
+# goal plate the kit draws for it.
+RING86_HINT = [
+    "\u25bc \u25b2 move a column, \u25c0 \u25b6 the middle row. Make each row one colour: red at the top, blue in the middle, gold at the bottom.",
+    "أزرار الأعمدة تحرّك عمودًا، وزرّا الجانبين يحرّكان الصف الأوسط. اجعل كل صف بلون واحد: الأحمر في الأعلى، والأزرق في الوسط، والذهبي في الأسفل.",
+    "\u25bc \u25b2 flytter en kolonne, \u25c0 \u25b6 den midterste række. Gør hver række én farve: rød øverst, blå i midten, guld nederst.",
+    "\u25bc \u25b2 déplacent une colonne, \u25c0 \u25b6 la rangée du milieu. Faites chaque rangée d'une seule couleur : rouge en haut, bleu au milieu, or en bas.",
+    "\u25bc \u25b2 verschieben eine Spalte, \u25c0 \u25b6 die mittlere Reihe. Mach jede Reihe einfarbig: oben Rot, in der Mitte Blau, unten Gold.",
+    "Τα \u25bc \u25b2 κινούν μια στήλη, τα \u25c0 \u25b6 τη μεσαία σειρά. Κάνε κάθε σειρά ενός χρώματος: κόκκινο πάνω, μπλε στη μέση, χρυσό κάτω.",
+    "\u25bc \u25b2 muovono una colonna, \u25c0 \u25b6 la fila centrale. Rendi ogni fila di un solo colore: rosso in alto, blu al centro, oro in basso.",
+    "\u25bc \u25b2で列を、\u25c0 \u25b6で中央の段を動かす。各段を一色にしよう：上は赤、中は青、下は金。",
+    "\u25bc \u25b2는 세로줄을, \u25c0 \u25b6는 가운데 줄을 움직입니다. 줄마다 한 색으로: 위는 빨강, 가운데는 파랑, 아래는 금색.",
+    "\u25bc \u25b2 menggerakkan satu lajur, \u25c0 \u25b6 baris tengah. Jadikan setiap baris satu warna: merah di atas, biru di tengah, emas di bawah.",
+    "\u25bc \u25b2 przesuwają kolumnę, \u25c0 \u25b6 środkowy rząd. Niech każdy rząd ma jeden kolor: czerwony u góry, niebieski w środku, złoty na dole.",
+    "\u25bc \u25b2 movem uma coluna, \u25c0 \u25b6 a fila do meio. Deixe cada fila de uma só cor: vermelho em cima, azul no meio, dourado embaixo.",
+    "\u25bc \u25b2 сдвигают столбец, \u25c0 \u25b6 средний ряд. Сделай каждый ряд одного цвета: красный вверху, синий в середине, золотой внизу.",
+    "\u25bc \u25b2 mueven una columna, \u25c0 \u25b6 la fila central. Deja cada fila de un solo color: rojo arriba, azul en medio, dorado abajo.",
+    "\u25bc \u25b2 flyttar en kolumn, \u25c0 \u25b6 mittenraden. Gör varje rad enfärgad: rött överst, blått i mitten, guld nederst.",
+    "\u25bc \u25b2 bir sütunu, \u25c0 \u25b6 orta sırayı kaydırır. Her sırayı tek renk yap: üstte kırmızı, ortada mavi, altta altın.",
+    "\u25bc \u25b2 di chuyển một cột, \u25c0 \u25b6 hàng giữa. Làm mỗi hàng một màu: đỏ ở trên, xanh ở giữa, vàng ở dưới."]
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
     overrides={2: {"kind": "put_pairs"},
                1: {"texts": MADE_IN_BAG, "pairs": [(DROPS["ladderbg2"]["items"][0], ("LadderBg2Card", 110, 160)),
                                                    (DROPS["maindoor2"]["items"][0], ("MainDoor2Card", 100, 110))]}, 34: {"board": ("Goal61", 130, 236)},
-               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)}},
+               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)},
+               35: {"board": ("Goal_puz86", 178, 82), "texts": RING86_HINT}},
     marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)

@@ -266,6 +266,20 @@ TEST(Level13Data, ThePanelsTakeTheirPresses) {
   for (const auto& c : cases) EXPECT_EQ(testsupport::tapPresses(seq(c.clip), c.presses), c.result) << c.clip;
 }
 
+// A board a player may stall on offers help on its close-up: its video, its goal toggle, or a hint
+// button with a card of its own.
+TEST(Level13Data, EveryBoardOffersAVideoAGoalOrAHint) {
+  const auto spec = levelSpec();
+  const auto* cards = package().symbol("HintPics");
+  ASSERT_TRUE(cards);
+  for (const auto& p : spec.skippables) {
+    if (p.video || p.clueToggle) continue;
+    ASSERT_FALSE(p.hintButton.empty()) << p.view << " offers no help";
+    const int card = std::atoi(p.hintButton.c_str() + std::string("mcHint_").size());
+    EXPECT_LE(card, cards->totalFrames) << p.view << " has no card";
+  }
+}
+
 TEST(Level13Data, TheRoutesAreEightStonesFromTheFirst) {
   for (int r = 0; r < 3; ++r) {
     const auto& stones = ROUTES[r];

@@ -340,7 +340,7 @@ void addSkippables(engine::LevelSpec& spec) {
   // The colour board's hint button shows its goal: each colour on its own place.
   add(5, 65, "zoom75", 5, 28, drag65);
   add(6, 66, "zoom79", 6, 0, boardOf(pz::turnView, {}, shiftBoard66));
-  add(7, 86, "zoom80", 0, 0, boardOf(pz::turnView, {}, ringBoard86));
+  add(7, 86, "zoom80", 0, 35, boardOf(pz::turnView, {}, ringBoard86));
   add(8, 87, "zoom48", 0, 0, boardOf(pz::slideView, slide, slideBoard87));
   // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
   spec.skippable(2).dormantUntil = "inervar3";
