@@ -302,8 +302,9 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
-  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-  const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+  // The sliding boards glow the moving tile and test for the win 100 ms after each slide. A tile
+  // slides as it is pressed, so one dragged toward the gap follows as one tapped does.
+  const pz::BoardStyle slide{.event = "press", .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
   const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
     return pz::dragRig(api, cellDrag(), dragStart62(), dragGoal62(), std::vector<int>{},
