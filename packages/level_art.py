@@ -5053,6 +5053,25 @@ def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, mark
     return pics, hint_captions(cards)
 
 
+def bag_recipes(spec):
+    """{item: (what goes in, what comes out)} of every item put together with others in the bag:
+    an examined item whose view takes items (its drops and sockets) and hands out what it makes
+    (its clips' rewards). A level names each such item where the player finds it or in its
+    instructions, or its player never learns that items combine."""
+    views = {e["view"]: e["item"] for e in spec["examine"]}
+    takes, gives = {}, {}
+    for d in spec["drops"]:
+        if d["view"] in views:
+            takes.setdefault(d["view"], []).extend(d["items"])
+    for t in spec["sockets"]:
+        if t["view"] in views:
+            takes.setdefault(t["view"], []).extend(f for s in t["sockets"] for f in s["items"] or t["items"])
+    for p in spec["puzzles"].values():
+        if p["view"] in views:
+            gives.setdefault(p["view"], []).extend(p["rewards"])
+    return {views[v]: (sorted(set(items)), sorted(set(gives.get(v, [])))) for v, items in takes.items()}
+
+
 def hint_worded(hint_words, kept, texts):
     """caption_blocks.worded with the hint cards' words (hint_panel's) over the kept captions, the
     panel's old shared caption left out."""

@@ -240,6 +240,12 @@ RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (
              "FrogWords": (540, 40)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
+# Items put together in the bag, each said so where it is found: its close-up shows what goes in
+# it and what it makes, under words saying how. Every item the bag combines has its close-up.
+RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
+BAG_RECIPES = level_art.bag_recipes(SPEC)
+assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
+level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
 # A lock or panel whose code waits for its clue is dimmed by the engine until the clue is seen; a
 # sign under it (`puz<N>_unarmed`, shown exactly as long) says where the clue lies: a close-up's
 # room, or the room an item that holds it comes from. The drag board of zoom62 sleeps the same way
@@ -773,12 +779,12 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
-def recipe(parts, made, y, indent="  ", suffix=""):
-    """A line of what is made from what, centred at height `y` of a 300-wide view: the icons of
-    the items `parts` with "+" between them, an arrow and the item made (with its mark), each on
-    a small dark disc."""
+def recipe(parts, made, y, indent="  ", suffix="", cx=150):
+    """A line of what is made from what, centred on `cx` (a 300-wide view's middle) at height `y`:
+    the icons of the items `parts` with "+" between them, an arrow and the item made (with its
+    mark), each on a small dark disc."""
     items = list(parts) + [made]
-    x0 = 150 - (34 * len(items) + 28 * (len(items) - 1)) // 2
+    x0 = cx - (34 * len(items) + 28 * (len(items) - 1)) // 2
     for i, f in enumerate(items):
         x = x0 + 62 * i
         w(f"{indent}shape _ ellipse x={x} y={y} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=1 noinput{suffix}")
@@ -1148,6 +1154,12 @@ for z in range(1, 96):
     elif k not in ("skip", "clue"):
         at = level_art.room_closeup(w, spot_symbol(z))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    for item, found in RECIPE_AT.items():
+        if found == z:
+            takes, gives = BAG_RECIPES[item]
+            # Under the object, clear of what the close-up presses.
+            w("    place combine CombineWords x=190 y=354 noinput")
+            recipe([item] + takes, gives[0], 382, "    ", "", cx=400)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if k == "pickup":
@@ -1316,6 +1328,24 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
 STORY.update(RULES)
+STORY["CombineWords"] = [
+    "Put together in the bag: tap it there, then drop the others on it.",
+    "تُجمع في الحقيبة: المسه هناك، ثم أسقط الباقي عليه.",
+    "Sættes sammen i tasken: tryk på den der, og læg de andre på den.",
+    "À assembler dans le sac : touchez-le, puis déposez-y les autres.",
+    "In der Tasche verbinden: dort antippen, die anderen darauflegen.",
+    "Ενώνονται στην τσάντα: άγγιξέ το εκεί και ρίξε πάνω του τα άλλα.",
+    "Si uniscono nella borsa: toccalo lì, poi lasciaci sopra gli altri.",
+    "バッグで組み合わせる：そこでタップし、ほかの物をのせよう。",
+    "가방에서 합칩니다: 거기서 누르고 나머지를 올려놓으세요.",
+    "Dicantum dalam beg: sentuhnya di situ, kemudian letakkan yang lain padanya.",
+    "Łączy się w torbie: dotknij go tam i upuść na nim pozostałe.",
+    "Junta-se na bolsa: toque nele lá e solte os outros sobre ele.",
+    "Собирается в сумке: коснись его там и положи на него остальные.",
+    "Se juntan en la bolsa: tócalo allí y suelta los demás sobre él.",
+    "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
+    "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
+    "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
 # Codes lie in the views of items, and items are put together there: the instructions say so.
 STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
 STORY["Level13.inst2"] = [
