@@ -2592,6 +2592,18 @@ def pair_signs(pairs, room, signs=None):
     return out
 
 
+def lock_signs_checked(lock_signs, clue_of):
+    """{view: sign} of locks and their clues: each lock its sign of `lock_signs` {lock: sign}, each
+    clue view of `clue_of` {clue: lock} its lock's. Two locks with one sign, or a clue view that is
+    a lock itself (one plate cannot mark both; mark the code it shows instead), raise: the player
+    could not tell which clue is whose."""
+    shared = sorted({s for s in lock_signs.values() if list(lock_signs.values()).count(s) > 1})
+    both = sorted(set(clue_of) & set(lock_signs))
+    if shared or both:
+        raise ValueError(f"pair signs: locks sharing {shared}, clue views that are locks {both}")
+    return {**lock_signs, **{clue: lock_signs[lock] for clue, lock in clue_of.items()}}
+
+
 def sign_plate(w, sign, x=120, y=96):
     """A close-up's plate bearing its pair's `sign` (pair_sign's), beside the object: the same on
     the lock and on its clue."""
@@ -5103,6 +5115,25 @@ def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, mark
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)
+
+
+def bag_recipes(spec):
+    """{item: (what goes in, what comes out)} of every item put together with others in the bag:
+    an examined item whose view takes items (its drops and sockets) and hands out what it makes
+    (its clips' rewards). A level names each such item where the player finds it or in its
+    instructions, or its player never learns that items combine."""
+    views = {e["view"]: e["item"] for e in spec["examine"]}
+    takes, gives = {}, {}
+    for d in spec["drops"]:
+        if d["view"] in views:
+            takes.setdefault(d["view"], []).extend(d["items"])
+    for t in spec["sockets"]:
+        if t["view"] in views:
+            takes.setdefault(t["view"], []).extend(f for s in t["sockets"] for f in s["items"] or t["items"])
+    for p in spec["puzzles"].values():
+        if p["view"] in views:
+            gives.setdefault(p["view"], []).extend(p["rewards"])
+    return {views[v]: (sorted(set(items)), sorted(set(gives.get(v, [])))) for v, items in takes.items()}
 
 
 def hint_worded(hint_words, kept, texts):

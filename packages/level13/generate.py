@@ -33,10 +33,12 @@ PUZZLES = SPEC["puzzles"]
 # The clue close-ups: the lock each shows the code of (zoom30 and zoom31 share zoom35's).
 CLUE_OF = {16: 20, 21: 26, 22: 32, 27: 17, 30: 35, 31: 35, 49: 53}
 # Each lock and the clue of its code carry one sign of their own, in the room and up close (a paper
-# in an item's view under its code), so that a code is tried on its own lock.
-PAIR_SIGN = {20: "sun", 16: "sun", 17: "moon", 27: "moon", 26: "star", 21: "star", 32: "wave", 22: "wave",
-             35: "eye", 30: "eye", 31: "eye", 53: "leaf", 49: "leaf",
-             69: "fish", 71: "fish", 74: "bird", 73: "bird", 76: "cup", 81: "hand", 82: "snake"}
+# in an item's view under its code), so that a code is tried on its own lock. zoom73's panel is a
+# lock of its own and shows the code of zoom74's: its plate bears its own sign, the code inside it
+# zoom74's; zoom71's drop shows the code of zoom69's.
+LOCK_SIGN = {20: "sun", 17: "moon", 26: "star", 32: "wave", 35: "eye", 53: "leaf", 69: "fish", 74: "bird",
+             76: "cup", 81: "hand", 82: "snake", 73: "key"}
+PAIR_SIGN = level_art.lock_signs_checked(LOCK_SIGN, {**CLUE_OF, 71: 69})
 # The boards' piece colours, picture f in COLOURS[f - 1].
 COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
            "#C9B990", "#141821", "#8C8170"]
@@ -196,23 +198,50 @@ for i in range(6):
     x, y = 7 + 50 * (i % 3), 7 + 50 * (i // 3)
     w(f"  shape _ rect x={x} y={y} w=46 h=46 radius=6 fill=#2E2820 noinput")
     w(f"  shape _ ellipse x={x + 3} y={y + 3} w=40 h=40 fill={COLOURS[i]} line=#2E2820 linewidth=1 noinput")
+# The colour board of zoom86 has no video: its card says how it moves and what it wants, over the
+# goal plate the kit draws for it.
+RING86_HINT = [
+    "\u25bc \u25b2 move a column, \u25c0 \u25b6 the middle row. Make each row one colour: red at the top, blue in the middle, gold at the bottom.",
+    "أزرار الأعمدة تحرّك عمودًا، وزرّا الجانبين يحرّكان الصف الأوسط. اجعل كل صف بلون واحد: الأحمر في الأعلى، والأزرق في الوسط، والذهبي في الأسفل.",
+    "\u25bc \u25b2 flytter en kolonne, \u25c0 \u25b6 den midterste række. Gør hver række én farve: rød øverst, blå i midten, guld nederst.",
+    "\u25bc \u25b2 déplacent une colonne, \u25c0 \u25b6 la rangée du milieu. Faites chaque rangée d'une seule couleur : rouge en haut, bleu au milieu, or en bas.",
+    "\u25bc \u25b2 verschieben eine Spalte, \u25c0 \u25b6 die mittlere Reihe. Mach jede Reihe einfarbig: oben Rot, in der Mitte Blau, unten Gold.",
+    "Τα \u25bc \u25b2 κινούν μια στήλη, τα \u25c0 \u25b6 τη μεσαία σειρά. Κάνε κάθε σειρά ενός χρώματος: κόκκινο πάνω, μπλε στη μέση, χρυσό κάτω.",
+    "\u25bc \u25b2 muovono una colonna, \u25c0 \u25b6 la fila centrale. Rendi ogni fila di un solo colore: rosso in alto, blu al centro, oro in basso.",
+    "\u25bc \u25b2で列を、\u25c0 \u25b6で中央の段を動かす。各段を一色にしよう：上は赤、中は青、下は金。",
+    "\u25bc \u25b2는 세로줄을, \u25c0 \u25b6는 가운데 줄을 움직입니다. 줄마다 한 색으로: 위는 빨강, 가운데는 파랑, 아래는 금색.",
+    "\u25bc \u25b2 menggerakkan satu lajur, \u25c0 \u25b6 baris tengah. Jadikan setiap baris satu warna: merah di atas, biru di tengah, emas di bawah.",
+    "\u25bc \u25b2 przesuwają kolumnę, \u25c0 \u25b6 środkowy rząd. Niech każdy rząd ma jeden kolor: czerwony u góry, niebieski w środku, złoty na dole.",
+    "\u25bc \u25b2 movem uma coluna, \u25c0 \u25b6 a fila do meio. Deixe cada fila de uma só cor: vermelho em cima, azul no meio, dourado embaixo.",
+    "\u25bc \u25b2 сдвигают столбец, \u25c0 \u25b6 средний ряд. Сделай каждый ряд одного цвета: красный вверху, синий в середине, золотой внизу.",
+    "\u25bc \u25b2 mueven una columna, \u25c0 \u25b6 la fila central. Deja cada fila de un solo color: rojo arriba, azul en medio, dorado abajo.",
+    "\u25bc \u25b2 flyttar en kolumn, \u25c0 \u25b6 mittenraden. Gör varje rad enfärgad: rött överst, blått i mitten, guld nederst.",
+    "\u25bc \u25b2 bir sütunu, \u25c0 \u25b6 orta sırayı kaydırır. Her sırayı tek renk yap: üstte kırmızı, ortada mavi, altta altın.",
+    "\u25bc \u25b2 di chuyển một cột, \u25c0 \u25b6 hàng giữa. Làm mỗi hàng một màu: đỏ ở trên, xanh ở giữa, vàng ở dưới."]
 # The bug board's places open two by two: its card says so.
 HINT_PICS, HINT_WORDS = level_art.hint_panel(
     SPEC, CAP, ICON, max(SPEC.hint_numbers() + [34]),
     overrides={2: {"kind": "put_pairs"},
                1: {"texts": MADE_IN_BAG, "pairs": [(DROPS["ladderbg2"]["items"][0], ("LadderBg2Card", 110, 160)),
                                                    (DROPS["maindoor2"]["items"][0], ("MainDoor2Card", 100, 110))]}, 34: {"board": ("Goal61", 130, 236)},
-               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)}},
+               16: {"board": ("Goal62", 216, 216)}, 28: {"board": ("Goal65", 160, 110)},
+               35: {"board": ("Goal_puz86", 178, 82), "texts": RING86_HINT}},
     marks=MARKS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, small_buttons=False)
 level_art.title_word(w)
 # The boards' and the trap's rules, in words (rule_words.py), on dark plates.
 sys.path.insert(0, "packages/level13")
 from rule_words import RULES  # noqa: E402
-RULE_SIZE = {"ShuttleWords": (240, 96), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
+RULE_SIZE = {"ShuttleWords": (254, 106), "SlideWords": (320, 44), "DragWords": (340, 36), "RingWords": (176, 100),
              "FrogWords": (540, 40)}
 for sym, (ww, wh) in RULE_SIZE.items():
     level_art.word_symbol(w, sym, ww, wh, level_art.ON_PAPER)
+# Items put together in the bag, each said so where it is found: its close-up shows what goes in
+# it and what it makes, under words saying how. Every item the bag combines has its close-up.
+RECIPE_AT = {19: 25, 11: 13, 10: 12, 42: 67}
+BAG_RECIPES = level_art.bag_recipes(SPEC)
+assert set(BAG_RECIPES) == set(RECIPE_AT), (sorted(BAG_RECIPES), sorted(RECIPE_AT))
+level_art.word_symbol(w, "CombineWords", 420, 24, level_art.ON_PAPER)
 # A lock or panel whose code waits for its clue is dimmed by the engine until the clue is seen; a
 # sign under it (`puz<N>_unarmed`, shown exactly as long) says where the clue lies: a close-up's
 # room, or the room an item that holds it comes from. The drag board of zoom62 sleeps the same way
@@ -340,9 +369,10 @@ for z in range(1, 96):
             w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
               f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
         level_art.opened(w, 110, 80)
-        if z == 73:  # the opened panel shows the code of the lock on zoom74
+        if z == 73:  # the opened panel shows the code of the lock on zoom74, under that lock's sign
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(74)}\"")
+            level_art.room_sign(lambda line: w(line + " on=10"), LOCK_SIGN[74], 22, 127, 36, indent="  ")
         rewards(items, 10, children)
     elif k == "open":
         head(f"Puz{z}", 10, "a1:2")
@@ -679,7 +709,8 @@ w("  frame 2")
 w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
 w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
 ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
-HOP = 6
+# Frames the frog stays on each stone (the game runs 30 a second): long enough to see where it is.
+HOP = 18
 FROG_START = (75, 425)
 for k, route in enumerate(ROUTES, start=1):
     frames = 1 + HOP * len(route)
@@ -744,12 +775,12 @@ for k, a, b in level_art.cue_spans(CUES, ENDING_FRAMES):
 w()
 
 # ---- Item views.
-def recipe(parts, made, y, indent="  ", suffix=""):
-    """A line of what is made from what, centred at height `y` of a 300-wide view: the icons of
-    the items `parts` with "+" between them, an arrow and the item made (with its mark), each on
-    a small dark disc."""
+def recipe(parts, made, y, indent="  ", suffix="", cx=150):
+    """A line of what is made from what, centred on `cx` (a 300-wide view's middle) at height `y`:
+    the icons of the items `parts` with "+" between them, an arrow and the item made (with its
+    mark), each on a small dark disc."""
     items = list(parts) + [made]
-    x0 = 150 - (34 * len(items) + 28 * (len(items) - 1)) // 2
+    x0 = cx - (34 * len(items) + 28 * (len(items) - 1)) // 2
     for i, f in enumerate(items):
         x = x0 + 62 * i
         w(f"{indent}shape _ ellipse x={x} y={y} w=34 h=34 fill=#141821 line=#D8AE48 linewidth=1 noinput{suffix}")
@@ -783,7 +814,7 @@ clue_scroll("Scroll3", None)
 w("  place _ Goal62 x=96 y=46 sx=0.5 sy=0.5 noinput on=10")
 clue_scroll("Tick6", taps_order(52))
 clue_scroll("Direction7", code(76), 76)
-clue_scroll("Arrow8", taps_order(73))
+clue_scroll("Arrow8", taps_order(73), 73)
 clue_scroll("Graph9", code(82), 82)
 clue_scroll("Insect10", code(81), 81)
 w("symbol Bench frames=10 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 line=#9C7F55 linewidth=2")
@@ -940,14 +971,19 @@ PLACED = {3: {"zoom25": (122, 84, 0.8), "tablets3": (214, 50, 0.9), "zoom34": (4
 
 def cubby(z, i, cell):
     """The cubby `cell` (x, y, w, h) of a bookcase as the hot-spot of the find of zoom<z>, painted
-    with what stands in it (the i-th of the bookcase's props)."""
+    with what stands in it (the i-th of the bookcase's props), and the find itself lying beside
+    that (`obj<item>`, its scene's row hides it once taken): each cubby shows what it holds, so
+    that a player does not open cubby after cubby to learn it."""
     cx, cy, cw, ch = cell
     level_art.room_spot(w, f"zoom{z}", "Cubby", (cx, cy, cw / CUBBY[0], ch / CUBBY[1]), size=CUBBY)
     prop = CUBBY_PROPS[(i + i // 3) % len(CUBBY_PROPS)]
     pw, ph = CUBBY_PROP_SIZE[prop]
-    k = min(0.9, (ch - 12) / ph)
-    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + (cw - pw * k) / 2),
+    k = min(0.9, (ch - 12) / ph, (cw - 34) / pw)
+    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + cw - 3 - pw * k),
                         round(cy + ch - 6 - ph * k), k)
+    kf = 0.6
+    w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={cx + 2} y={round(cy + ch - 6 - 46 * kf)} "
+      f"sx={kf} sy={kf} noinput")
 
 
 # zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
@@ -1092,7 +1128,7 @@ def gate_stone(z):
 
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
 # the buttons.
-RULE_AT = {61: ("ShuttleWords", 478, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
+RULE_AT = {61: ("ShuttleWords", 474, 334), 87: ("SlideWords", 200, 340), 65: ("DragWords", 200, 346),
            64: ("RingWords", 14, 110)}
 for z in range(1, 96):
     k = kind(z)
@@ -1114,6 +1150,12 @@ for z in range(1, 96):
     elif k not in ("skip", "clue"):
         at = level_art.room_closeup(w, spot_symbol(z))
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
+    for item, found in RECIPE_AT.items():
+        if found == z:
+            takes, gives = BAG_RECIPES[item]
+            # Under the object, clear of what the close-up presses.
+            w("    place combine CombineWords x=190 y=354 noinput")
+            recipe([item] + takes, gives[0], 382, "    ", "", cx=400)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if k == "pickup":
@@ -1282,6 +1324,24 @@ NAME = ["The Buried Crypt", "السرداب المدفون", "Den begravede kryp
         "Hầm mộ bị vùi lấp"]
 STORY["Level13.title"] = caption_blocks.named_title(13, NAME)
 STORY.update(RULES)
+STORY["CombineWords"] = [
+    "Put together in the bag: tap it there, then drop the others on it.",
+    "تُجمع في الحقيبة: المسه هناك، ثم أسقط الباقي عليه.",
+    "Sættes sammen i tasken: tryk på den der, og læg de andre på den.",
+    "À assembler dans le sac : touchez-le, puis déposez-y les autres.",
+    "In der Tasche verbinden: dort antippen, die anderen darauflegen.",
+    "Ενώνονται στην τσάντα: άγγιξέ το εκεί και ρίξε πάνω του τα άλλα.",
+    "Si uniscono nella borsa: toccalo lì, poi lasciaci sopra gli altri.",
+    "バッグで組み合わせる：そこでタップし、ほかの物をのせよう。",
+    "가방에서 합칩니다: 거기서 누르고 나머지를 올려놓으세요.",
+    "Dicantum dalam beg: sentuhnya di situ, kemudian letakkan yang lain padanya.",
+    "Łączy się w torbie: dotknij go tam i upuść na nim pozostałe.",
+    "Junta-se na bolsa: toque nele lá e solte os outros sobre ele.",
+    "Собирается в сумке: коснись его там и положи на него остальные.",
+    "Se juntan en la bolsa: tócalo allí y suelta los demás sobre él.",
+    "Sätts ihop i väskan: tryck på den där och släpp de andra på den.",
+    "Çantada birleştirilir: orada ona dokun, ötekileri üstüne bırak.",
+    "Ghép trong túi: chạm vào nó ở đó, rồi thả các vật kia lên."]
 # Codes lie in the views of items, and items are put together there: the instructions say so.
 STORY["Level13.inst1"] = caption_blocks.HOW_TO_PLAY
 STORY["Level13.inst2"] = [

@@ -4,6 +4,8 @@ names each kind of item the examine table opens, once and in the table's order, 
 language, and refuses a table it cannot word truly: an item that opens with no kind, or a kind
 given for a caption that opens nothing. Beside it, the sign of a panel not ready yet
 (caption_blocks.unarmed_words) names its clue's room in every language, as the room's way names it.
+And the items the bag puts together (level_art.bag_recipes) are found with what goes into each and
+what it makes, and no item that merely opens is taken for one.
 
     check_bag_words.py REPO"""
 import sys
@@ -57,6 +59,17 @@ def body(_level_art, check):
         check(f"a not-ready sign ({kind}) names the room in every language, as its ways do",
               len(texts) == n and all(r.format(7) in t and "{" not in t for t, r in zip(texts, cb.ROOM)))
         check(f"a not-ready sign ({kind}) changes with the room", texts != cb.unarmed_words(kind, 3))
+
+
+    # A stick taking a knife by a drop, a mould taking two parts in sockets (one set that takes any
+    # of its items), each making an item; a scroll's view takes nothing.
+    spec = {"examine": [{"item": 10, "view": "iner1"}, {"item": 19, "view": "iner4"}, {"item": 14, "view": "iner3"}],
+            "drops": [{"view": "iner1", "items": [22]}, {"view": "zoom5", "items": [7]}],
+            "sockets": [{"view": "iner4", "items": [13, 20], "sockets": [{"items": []}, {"items": []}]}],
+            "puzzles": {"stick1": {"view": "iner1", "rewards": [54]}, "head4": {"view": "iner4", "rewards": [56]},
+                        "scroll3": {"view": "iner3", "rewards": []}, "puz5": {"view": "zoom5", "rewards": [8]}}}
+    got = _level_art.bag_recipes(spec)
+    check(f"the bag's recipes {got}", got == {10: ([22], [54]), 19: ([13, 20], [56])})
 
 
 if __name__ == "__main__":

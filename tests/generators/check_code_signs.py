@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so; a lock's hint card bears the sign it shares with its clue; the codes a
-room shows alike (as many signs) are each paired with their lock by a sign no other pair in those
-rooms bears.
+clip's text is written so; a lock's hint card bears the sign it shares with its clue, and no two locks
+share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
+other pair in those rooms bears.
 
     check_code_signs.py REPO"""
 import sys
@@ -61,6 +61,18 @@ def checks(level_art, check):
         except ValueError:
             refused = True
         check(f"pairs {bad[:2]}...: a close-up in two pairs, or more pairs in a room than signs, refused", refused)
+
+    # Locks and clues paired by sign: a clue bears its lock's; two locks with one sign, or a clue
+    # view that is a lock of its own, cannot be told apart and are refused.
+    for locks, clues, want in (({1: "sun", 2: "moon"}, {3: 1, 4: 2, 5: 2}, {1: "sun", 2: "moon", 3: "sun", 4: "moon",
+                                                                           5: "moon"}),
+                               ({1: "sun", 2: "sun"}, {3: 1}, None),
+                               ({1: "sun", 2: "moon"}, {2: 1}, None)):
+        try:
+            got = level_art.lock_signs_checked(locks, clues)
+        except ValueError:
+            got = None
+        check(f"lock_signs_checked({locks}, {clues}) gives {got}, not {want}", got == want)
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "engine/puzzles/rotation_groups.h"
 #include "levels/level13/agamecontainer13.h"
 #include "levels/level_names.h"
+#include "platform/core/runtime.h"
 #include "platform/package/package_reader.h"
 #include "solve_board/board_catalog.h"
 #include "support/board_includes.h"
@@ -201,27 +202,41 @@ TEST(Level13Data, TheCluesInTheArtAnswerTheLocks) {
   EXPECT_EQ(textOf("Arrow8", "clue"), "3 4 2 4");
 }
 
-// What the close-up `label` draws on the plate beside its object (its sign), shape by shape.
-std::string signOnView(const std::string& label) {
-  const auto* tl = package().symbol("Level13");
-  const int frame = tl->labels.at(label);
+// The shapes `placements` draw on `frame` with their corner inside x0..x1, y0..y1, shape by shape:
+// kind, fill and corner count, and with `where` their places too.
+std::string shapesIn(const std::vector<platform::PlacementDef>& placements, int frame, double x0, double x1,
+                     double y0, double y1, bool where = true) {
   std::string sign;
-  for (const auto& p : tl->placements) {
+  for (const auto& p : placements) {
     if (p.kind != platform::PlacementDef::Kind::Shape || p.firstFrame > frame || frame > p.lastFrame)
       continue;
-    if (p.x < 125 || p.x > 200 || p.y < 100 || p.y > 178) continue;
-    sign += std::to_string(int(p.shape.kind)) + "@" + std::to_string(int(p.x)) + "," +
-            std::to_string(int(p.y)) + " " + std::to_string(p.shape.fill) + " " +
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) continue;
+    if (where) sign += "@" + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + " ";
+    sign += std::to_string(int(p.shape.kind)) + " " + std::to_string(p.shape.fill) + " " +
             std::to_string(p.shape.points.size()) + ";";
   }
   return sign;
 }
 
+// What the close-up `label` draws on the plate beside its object (its sign).
+std::string signOnView(const std::string& label, bool where = true) {
+  const auto* tl = package().symbol("Level13");
+  return shapesIn(tl->placements, tl->labels.at(label), 125, 200, 100, 178, where);
+}
+
+// What clip `symbol` draws on its frame `frame` in the box given.
+std::string signIn(const char* symbol, int frame, double x0, double x1, double y0, double y1) {
+  const auto* s = package().symbol(symbol);
+  return s ? shapesIn(s->placements, frame, x0, x1, y0, y1, false) : "no symbol " + std::string(symbol);
+}
+
 // A code is tried on the lock whose sign its clue shows: each lock's close-up and the close-ups
-// showing its code carry one sign, and no two locks the same.
+// showing its code carry one sign, and no two locks the same. zoom73's panel is a lock of its own:
+// its plate bears its own sign, which its order's scroll bears too, and the code of zoom74 it opens
+// onto bears zoom74's.
 TEST(Level13Data, EachLockAndTheViewsShowingItsCodeShareASignOfTheirOwn) {
-  const std::map<int, std::vector<int>> clues = {{20, {16}},     {26, {21}}, {32, {22}}, {17, {27}},
-                                                 {35, {30, 31}}, {53, {49}}, {69, {71}}, {74, {73}}};
+  const std::map<int, std::vector<int>> clues = {{20, {16}}, {26, {21}}, {32, {22}}, {17, {27}}, {35, {30, 31}},
+                                                 {53, {49}}, {69, {71}}, {74, {}},   {73, {}}};
   std::set<std::string> signs;
   for (const auto& [lock, views] : clues) {
     const std::string sign = signOnView(levels::zoom(lock));
@@ -229,6 +244,8 @@ TEST(Level13Data, EachLockAndTheViewsShowingItsCodeShareASignOfTheirOwn) {
     EXPECT_TRUE(signs.insert(sign).second) << lock << " shares its sign with another lock";
     for (int v : views) EXPECT_EQ(signOnView(levels::zoom(v)), sign) << v << " for " << lock;
   }
+  EXPECT_EQ(signIn("Puz73", 10, 0, 59, 120, 170), signOnView("zoom74", false));
+  EXPECT_EQ(signIn("Arrow8", 10, 120, 180, 20, 80), signOnView("zoom73", false));
 }
 
 TEST(Level13Data, ThePanelsTakeTheirPresses) {
@@ -247,6 +264,20 @@ TEST(Level13Data, ThePanelsTakeTheirPresses) {
       {"puz73", {"n3", "n4", "n4"}, {3, false}},
   };
   for (const auto& c : cases) EXPECT_EQ(testsupport::tapPresses(seq(c.clip), c.presses), c.result) << c.clip;
+}
+
+// A board a player may stall on offers help on its close-up: its video, its goal toggle, or a hint
+// button with a card of its own.
+TEST(Level13Data, EveryBoardOffersAVideoAGoalOrAHint) {
+  const auto spec = levelSpec();
+  const auto* cards = package().symbol("HintPics");
+  ASSERT_TRUE(cards);
+  for (const auto& p : spec.skippables) {
+    if (p.video || p.clueToggle) continue;
+    ASSERT_FALSE(p.hintButton.empty()) << p.view << " offers no help";
+    const int card = std::atoi(p.hintButton.c_str() + std::string("mcHint_").size());
+    EXPECT_LE(card, cards->totalFrames) << p.view << " has no card";
+  }
 }
 
 TEST(Level13Data, TheRoutesAreEightStonesFromTheFirst) {
@@ -282,11 +313,11 @@ TEST(Level13Data, TheFrogHopsOntoEveryStoneOfItsRouteFromTheBank) {
       const auto [x, y] = stoneAt[ROUTES[r - 1][i]];
       EXPECT_EQ(keys[i].x.value_or(-1), x + dx) << r << " hop " << i;
       EXPECT_EQ(keys[i].y.value_or(-1), y + dy) << r << " hop " << i;
-      if (i) {
-        EXPECT_GT(keys[i].frame, keys[i - 1].frame) << r;
-      }
+      // Each stone holds the frog half a second at least, so the path can be followed.
+      if (i) EXPECT_GE(keys[i].frame - keys[i - 1].frame, platform::Runtime::FPS / 2) << r << " hop " << i;
     }
     EXPECT_GT(keys.front().frame, 1) << r;
+    EXPECT_GE(route->totalFrames - keys.back().frame + 1, platform::Runtime::FPS / 2) << r << " last stone";
     for (const auto& [s, at] : stoneAt)
       EXPECT_FALSE(frog.x == at.first + dx && frog.y == at.second + dy) << "route " << r << " starts on stone " << s;
   }

@@ -96,6 +96,25 @@ TEST_F(Level13Play, TheDoorPassesTheTrapAndLeadsToMainNine) {
   EXPECT_TRUE(run("wait-until game1.gameMc label main9 within 1000"));
 }
 
+// A sliding board's tile dragged onto the gap slides there, as a tap on it does.
+TEST_F(Level13Play, ASlidingTileFollowsADrag) {
+  struct Case {
+    const char* view;
+    const char* board;
+    int tile, gap, picture;
+  };
+  const Case cases[] = {{"zoom87", "puz87", 1, 4, 6}, {"zoom63", "puz63", 4, 3, 4}};
+  for (const auto& c : cases) {
+    go(c.view);
+    ASSERT_TRUE(run("settle")) << c.view;
+    const std::string q = std::string("game1.gameMc.") + c.board + ".q";
+    const std::string tile = q + std::to_string(c.tile), gap = q + std::to_string(c.gap);
+    EXPECT_TRUE(run("drag " + tile + " to " + gap + "\nsettle\nexpect " + gap + " frame " +
+                    std::to_string(c.picture)))
+        << c.view;
+  }
+}
+
 // The bug board turns on phase by phase: a bug in the last phase's place shows again, settled in, on
 // a return to the close-up and on the room's copy, while the place beside it stays empty.
 TEST_F(Level13Play, ABugInTheLastPhaseShowsOnEveryReturn) {

@@ -121,11 +121,26 @@ std::vector<engine::SocketTarget> socketTargets() {
   return out;
 }
 
+// The pick-up close-ups {zoom, item}: the item is the close-up's clip itself.
+const std::vector<std::pair<int, int>>& lyingItems() {
+  static const std::vector<std::pair<int, int>> rows = {{1, 1},   {2, 2},   {3, 3},   {7, 6},   {8, 7},
+                                                        {9, 8},   {11, 9},  {12, 10}, {13, 11}, {18, 14},
+                                                        {23, 18}, {40, 30}, {45, 35}, {50, 38}};
+  return rows;
+}
+
 std::vector<engine::ViewRow> viewRows() {
   // A close-up's hot-spot goes from its scene once what lay there is taken.
   auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
+  // A bookcase's cubby shows its find in the room (obj<item>), gone with its hot-spot.
+  auto shelved = [](int z) {
+    for (auto [at, item] : lyingItems())
+      if (at == z) return hideAll({n("obj", item), zoom(z)}, objTaken(z));
+    return hide(zoom(z), objTaken(z));
+  };
   engine::SceneHides hides;
-  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13, 4, 5, 10}) hides[1].push_back(gone(k));
+  for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13}) hides[1].push_back(shelved(k));
+  for (int k : {4, 5, 10}) hides[1].push_back(gone(k));
   hides[2] = {hide("zoom22", solved(32)),
               gone(23),
               hide("zoom16", solved(20)),
@@ -138,7 +153,7 @@ std::vector<engine::ViewRow> viewRows() {
       hideAll({"zoom30", "zoom31"}, solved(35)), hide("zoom27", solved(17)), gone(25), gone(26), gone(32),
       hide("zoom33", "obj_taken33&obj_taken33a")};
   hides[4] = {
-      gone(45), gone(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
+      shelved(45), shelved(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
   hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
   hides[6] = {hide("zoom71", solved(69)), gone(68), gone(69), gone(70)};
   hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
@@ -154,9 +169,7 @@ std::vector<engine::ViewRow> viewRows() {
   t.zooms = engine::numbers(1, 95);
   t.back = sceneOf;
   t.taken = pickUpFlag;
-  // The pick-up close-ups: the item is the close-up's clip itself.
-  t.lying = {{1, 1},   {2, 2},   {3, 3},   {7, 6},   {8, 7},   {9, 8},   {11, 9},
-             {12, 10}, {13, 11}, {18, 14}, {23, 18}, {40, 30}, {45, 35}, {50, 38}};
+  t.lying = lyingItems();
   t.itemPath = [](int z, int) { return puz(z); };
   for (int z : {16, 21, 22, 27, 30, 31, 49}) t.seen.push_back({z, solved(z)});
   t.addSpots(spotRows());
@@ -289,8 +302,9 @@ void addGates(engine::LevelSpec& spec) {
 
 void addSkippables(engine::LevelSpec& spec) {
   using Rig = std::function<pz::BoardRig(engine::LevelApi&)>;
-  // The sliding boards glow the moving tile and test for the win 100 ms after each slide.
-  const pz::BoardStyle slide{.moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
+  // The sliding boards glow the moving tile and test for the win 100 ms after each slide. A tile
+  // slides as it is pressed, so one dragged toward the gap follows as one tapped does.
+  const pz::BoardStyle slide{.event = "press", .moveGlow = pz::glowOf(0x66CCFF, 1, 20, 2), .settleMs = 100};
   const pz::BoardStyle rings{.buttonCount = 3, .cellTurns = PAIR_CELLS_64};
   const Rig drag62 = [](engine::LevelApi& api) {
     return pz::dragRig(api, cellDrag(), dragStart62(), dragGoal62(), std::vector<int>{},
@@ -327,7 +341,7 @@ void addSkippables(engine::LevelSpec& spec) {
   // The colour board's hint button shows its goal: each colour on its own place.
   add(5, 65, "zoom75", 5, 28, drag65);
   add(6, 66, "zoom79", 6, 0, boardOf(pz::turnView, {}, shiftBoard66));
-  add(7, 86, "zoom80", 0, 0, boardOf(pz::turnView, {}, ringBoard86));
+  add(7, 86, "zoom80", 0, 35, boardOf(pz::turnView, {}, ringBoard86));
   add(8, 87, "zoom48", 0, 0, boardOf(pz::slideView, slide, slideBoard87));
   // Puzzle 62 is inert until the scroll of iner3 is read, its pieces lying at the start meanwhile.
   spec.skippable(2).dormantUntil = "inervar3";
