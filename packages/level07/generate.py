@@ -779,7 +779,8 @@ for i in range(1, 4):
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
 # Each room's name on a plate of its own.
-# The stepping stones too: the crypt door names them "Room 3", and the player stands there.
+# The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
+# the rooms in the order met), and the player stands there.
 level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main3"], key=lambda l: (len(l), l)), lines=out)
 level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.board_goals(SPEC, out)

@@ -530,6 +530,9 @@ engine::LevelSpec levelSpec() {
   spec.reconsumeOnClose = true;
   spec.rewardKey = taken;
   spec.nav.lastScene = LAST_SCENE;
+  // The scenes a player stands in, in the order met, named Room 1 on: the crypt door of main1 leads
+  // down to the stepping stones of main3, and main2 is a scene no way leads to.
+  spec.art["rooms"] = {{1, 3, 4, 5, 6, 7, 8}};
   spec.nav.closeSounds = 2;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},
