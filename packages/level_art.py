@@ -795,11 +795,22 @@ def icon_clashes(caps, icons, marks=None, places=None):
     return sorted(groups)
 
 
-def item_places(spec):
+def marked_apart(caps, icons, places):
+    """The items that need a mark of their own (own_marks') so that no two things look alike: each
+    item `places` (item_places') binds while an item of another caption or place shares its icon.
+    `caps` is the captions by item number (caps[0] unused)."""
+    items = range(1, len(caps))
+    return [f for f in items if f in places and
+            len({(caps[g], places.get(g)) for g in items if icons[caps[g]] == icons[caps[f]]}) > 1]
+
+
+def item_places(spec, looked_at=True):
     """{item: place} of the items a place takes as its own and no other: the socket of a set that
-    holds only that item ((target, k)), the drop target that takes only that item (target). Two
-    items of one caption bound to two places are two things, for icon_clashes' `places`."""
-    out = {}
+    holds only that item ((target, k)), the drop target that takes only that item (target), and
+    with `looked_at` the item view an item is looked at in (its view). Two items of one caption
+    bound to two places are two things, for icon_clashes' `places`."""
+    # An item looked at up close holds what the others of its caption do not (a clue carved on it).
+    out = {e["item"]: e["view"] for e in spec["examine"]} if looked_at else {}
     for t in spec["sockets"]:
         for k, s in enumerate(t["sockets"]):
             if len(s["items"]) == 1:

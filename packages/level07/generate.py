@@ -84,8 +84,14 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4
 
 from functools import partial
 # The fourteen symbols share one icon and each goes into its own hole or onto its own statue: each
-# carries a mark of its own, in the bag and faint in the place that takes it.
-MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"])
+# carries a mark of its own, in the bag and faint in the place that takes it. So does every other
+# item that is a thing apart from another of its icon (the wood piece looked at up close, a key of
+# one door), after the symbols, which keep theirs.
+SYMBOLS = [f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"]
+CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
+PLACES = level_art.item_places(SPEC)
+MARKS = level_art.own_marks(SYMBOLS + [f for f in level_art.marked_apart(CAPS, ICON, PLACES) if f not in SYMBOLS])
+assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
 
 def wheel(sym, frames):
