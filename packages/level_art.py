@@ -2116,11 +2116,12 @@ def spent_symbol(w):
     w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 
 
-def spent_spots(spec):
-    """The hot-spots the scenes hide once their business is done (their hide rows): each keeps its
-    object drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden
-    and a tap there does nothing."""
-    return {h["path"] for v, r in spec["views"].items() if v.startswith("main") for h in r["hideWhen"]}
+def spent_spots(spec, views="main"):
+    """The hot-spots the scenes hide once their business is done (their hide rows; `views` "zoom":
+    the close-ups', as a board's hot-spot once it is solved or skipped): each keeps its object
+    drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden and a
+    tap there does nothing."""
+    return {h["path"] for v, r in spec["views"].items() if v.startswith(views) for h in r["hideWhen"]}
 
 
 def spent_mark(w, spot, at, size, indent="    "):

@@ -711,6 +711,11 @@ for s in range(1, 13):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
+# The hot-spots inside close-ups (close-up: spot, symbol): the crack of zoom1 and the ways into the
+# boards that stand on their own close-ups; those the close-ups hide once done with.
+INNER_SPOTS = {1: ("zoom66", "SpotHairline"), 10: ("zoom61", "SpotBoard"), 55: ("zoom64", "SpotBoard"),
+               46: ("zoom65", "SpotDisc")}
+SPENT_INNER = level_art.spent_spots(SPEC, "zoom")
 # The close-ups with no clip of their own: the shelves, stones and pedestals items lie on, the
 # crack of zoom1 and the torn edge of the clue paper.
 BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
@@ -745,14 +750,14 @@ for z in zooms:
           f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
-    if z == 1:
-        w("    place zoom66 SpotHairline x=620 y=100")
-    if z == 10:
-        w("    place zoom61 SpotBoard x=620 y=100")
-    if z == 55:
-        w("    place zoom64 SpotBoard x=620 y=100")
-    if z == 46:
-        w("    place zoom65 SpotDisc x=620 y=100")
+    if z in INNER_SPOTS:
+        # Painted apart from its hot-spot: a board done with, solved or skipped, has its way in
+        # hidden, and the picture stays under the seal that marks it done.
+        spot, sym = INNER_SPOTS[z]
+        size = level_art.SPOT_ART[sym][:2]
+        level_art.room_spot(w, spot, sym, (620, 100, 1), size=size)
+        if spot in SPENT_INNER:
+            level_art.spent_mark(w, spot, (620, 100, 1), size)
     if z in SKIP:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
         x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]

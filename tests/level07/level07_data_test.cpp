@@ -331,9 +331,10 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"main4", "zoom22", "puz22"},
       {"main8", "zoom55", "puz55"},
       {"zoom1", "zoom66"},
-      {"zoom10", "zoom61"},
-      {"zoom55", "zoom64"},
-      {"zoom46", "zoom65"},
+      // A board's way in goes once the board is solved or skipped.
+      {"zoom10", "zoom61", "", 0, "!puzzlesolved61"},
+      {"zoom55", "zoom64", "", 0, "!puzzlesolved64"},
+      {"zoom46", "zoom65", "", 0, "!puzzlesolved65"},
       {"iner3", "zoom67"},
       // The open doors' own passages, seen on their close-ups.
       {"zoom58", "main3", "puz58", 10},
