@@ -27,6 +27,7 @@ def spec(level, clip="puzz"):
         d = json.load(f)
     if d.get("level") != level:
         raise SystemExit(f"--spec describes level {d.get('level')}, not level {level}")
+    number_rooms(room_numbers(d))
     return Spec(d, clip)
 
 
@@ -823,11 +824,22 @@ def icon_clashes(caps, icons, marks=None, places=None):
     return sorted(groups)
 
 
-def item_places(spec):
+def marked_apart(caps, icons, places):
+    """The items that need a mark of their own (own_marks') so that no two things look alike: each
+    item `places` (item_places') binds while an item of another caption or place shares its icon.
+    `caps` is the captions by item number (caps[0] unused)."""
+    items = range(1, len(caps))
+    return [f for f in items if f in places and
+            len({(caps[g], places.get(g)) for g in items if icons[caps[g]] == icons[caps[f]]}) > 1]
+
+
+def item_places(spec, looked_at=True):
     """{item: place} of the items a place takes as its own and no other: the socket of a set that
-    holds only that item ((target, k)), the drop target that takes only that item (target). Two
-    items of one caption bound to two places are two things, for icon_clashes' `places`."""
-    out = {}
+    holds only that item ((target, k)), the drop target that takes only that item (target), and
+    with `looked_at` the item view an item is looked at in (its view). Two items of one caption
+    bound to two places are two things, for icon_clashes' `places`."""
+    # An item looked at up close holds what the others of its caption do not (a clue carved on it).
+    out = {e["item"]: e["view"] for e in spec["examine"]} if looked_at else {}
     for t in spec["sockets"]:
         for k, s in enumerate(t["sockets"]):
             if len(s["items"]) == 1:
@@ -911,12 +923,48 @@ ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
 WAY_W = 90
 
 
+# {scene number: the room number a player reads} of the level being written (room_numbers'), set
+# as its description is read; empty, each room is named by its scene's number.
+_ROOM_NUMBER = {}
+
+
+def room_numbers(spec):
+    """{scene number: the room number a player reads} of a level whose description numbers its rooms
+    apart from its scene labels: its art table "rooms" (one row, the scene numbers a player stands
+    in, in the order met) names them Room 1, Room 2 and on, so a scene no player stands in leaves
+    no gap in the names. {} without it: each room by its scene's number."""
+    d = spec.d if isinstance(spec, Spec) else spec
+    rows = d.get("art", {}).get("rooms", [])
+    assert len(rows) <= 1, "the rooms table is one row"
+    scenes = [int(n) for n in rows[0]] if rows else []
+    assert len(set(scenes)) == len(scenes), f"a scene numbered twice: {scenes}"
+    return {n: k for k, n in enumerate(scenes, start=1)}
+
+
+def number_rooms(numbers):
+    """Names every room the kit writes from here on (ways, name plates) by `numbers`
+    (room_numbers')."""
+    _ROOM_NUMBER.clear()
+    _ROOM_NUMBER.update(numbers)
+
+
+def shown_room(n, numbers=None):
+    """The room number a player reads for scene n, by `numbers` (room_numbers'; the level's being
+    written by default): n itself when the level numbers none. A scene left out of the numbers is
+    no room a player stands in, and naming it fails."""
+    numbers = _ROOM_NUMBER if numbers is None else numbers
+    if not numbers:
+        return n
+    assert n in numbers, f"scene main{n} is not among the rooms the level numbers"
+    return numbers[n]
+
+
 def way_room(name):
-    """The scene number a way's name leads to (main4, bmain1, dmain3), None for another way (the
-    close-ups' downbtn2)."""
+    """The number of the room a way's name leads to (main4, bmain1, dmain3) as a player reads it,
+    None for another way (the close-ups' downbtn2)."""
     import re
     m = re.fullmatch(r"[bd]?main([1-9][0-9]?)", name)
-    return int(m.group(1)) if m and int(m.group(1)) in ROOMS else None
+    return shown_room(int(m.group(1))) if m and int(m.group(1)) in ROOMS else None
 
 
 def way_arrow(word, x, y, bw, bh):
@@ -2097,11 +2145,12 @@ def spent_symbol(w):
     w("  shape _ poly x=4 y=7 points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 
 
-def spent_spots(spec):
-    """The hot-spots the scenes hide once their business is done (their hide rows): each keeps its
-    object drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden
-    and a tap there does nothing."""
-    return {h["path"] for v, r in spec["views"].items() if v.startswith("main") for h in r["hideWhen"]}
+def spent_spots(spec, views="main"):
+    """The hot-spots the scenes hide once their business is done (their hide rows; `views` "zoom":
+    the close-ups', as a board's hot-spot once it is solved or skipped): each keeps its object
+    drawn, so it bears spent_mark's seal, which the engine shows exactly while it is hidden and a
+    tap there does nothing."""
+    return {h["path"] for v, r in spec["views"].items() if v.startswith(views) for h in r["hideWhen"]}
 
 
 def spent_mark(w, spot, at, size, indent="    "):
@@ -4306,7 +4355,7 @@ def room_name_at(lines, label, size):
 
 
 def room_names(w, scenes, at=None, own=None, lines=None):
-    """The name plates of every scene (labels like main3, named by their number), written on the
+    """The name plates of every scene (labels like main3, named as way_room names them), written on the
     level timeline after its frames so each stands over its room: at `at`, or where `own`
     {label: (x, y)} puts a scene's own, or, given the `lines` written so far, at the first place
     of ROOM_NAME_AT clear of what the scene holds."""
@@ -4564,14 +4613,15 @@ class HintCard:
 
 
 def room_of(spec, view):
-    """The scene number of `view` ("main3" -> 3; a close-up by its way back, through any close-ups
-    it lies in), or None for a view no scene leads to (an item view)."""
+    """The room number of `view` as a player reads it (shown_room's; "main3" -> 3 by default; a
+    close-up by its way back, through any close-ups it lies in), or None for a view no scene leads
+    to (an item view)."""
     seen = set()
     while view and view not in seen:
         seen.add(view)
         n = number(view, "main")
         if n:
-            return n
+            return shown_room(n, room_numbers(spec))
         view = spec.d["views"].get(view, {}).get("back", "")
     return None
 

@@ -90,10 +90,11 @@ ICON = {"Symbol":"StIconSymbol","Diamond":"StIconGem","Piece":"StIconStone","Mag
 # The gems, symbols, pieces, lenses and levers each fit one place of their own (a socket, a drop
 # target) though they share a caption and an icon: those that would look like another item bound
 # elsewhere carry a mark of their own, in the bag and on their hint cards.
-PLACES = level_art.item_places(SPEC)
+# Its five clue papers, each looked at for a clue of its own, are not told apart yet: marks for them
+# too would run past the ones a player tells apart at a glance.
+PLACES = level_art.item_places(SPEC, looked_at=False)
 CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
-MARKED = [f for f in range(1, NITEMS + 1) if f in PLACES and
-          len({(CAPS[g], PLACES.get(g)) for g in range(1, NITEMS + 1) if ICON[CAPS[g]] == ICON[CAPS[f]]}) > 1]
+MARKED = level_art.marked_apart(CAPS, ICON, PLACES)
 MARKS = level_art.own_marks(MARKED, apart=True)
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 

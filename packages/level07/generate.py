@@ -84,8 +84,14 @@ BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4
 
 from functools import partial
 # The fourteen symbols share one icon and each goes into its own hole or onto its own statue: each
-# carries a mark of its own, in the bag and faint in the place that takes it.
-MARKS = level_art.own_marks([f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"])
+# carries a mark of its own, in the bag and faint in the place that takes it. So does every other
+# item that is a thing apart from another of its icon (the wood piece looked at up close, a key of
+# one door), after the symbols, which keep theirs.
+SYMBOLS = [f for f in range(1, NITEMS + 1) if CAP[f] == "symbol"]
+CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
+PLACES = level_art.item_places(SPEC)
+MARKS = level_art.own_marks(SYMBOLS + [f for f in level_art.marked_apart(CAPS, ICON, PLACES) if f not in SYMBOLS])
+assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, icon_x=5, marks=MARKS)
 
 def wheel(sym, frames):
@@ -482,7 +488,7 @@ for k in range(1, 10):
     x, y = STONES[k]
     w(f"  place stone{k} PathStone x={x} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
-level_art.word_symbol(w, "TrapWords", 450, 52, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # Each board's rule in words on a dark plate, clear of the board, its controls and the countdown.
 sys.path.insert(0, "packages/level07")
 from rule_words import RULES  # noqa: E402
@@ -500,7 +506,7 @@ for k in range(1, 11):
 w("  place man1 Figure x=60 y=160")
 w("  place tskip1 LangButton x=620 y=380 hidden")
 # The trap's controls in words: watch the path, then step it.
-w("  place _ TrapWords x=150 y=368 noinput")
+w("  place _ TrapWords x=140 y=360 noinput")
 w("  place txt LifePanel x=270 y=150 hidden")
 w()
 
@@ -705,6 +711,11 @@ for s in range(1, 13):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 zooms = list(range(1, 59)) + list(range(61, 68))
+# The hot-spots inside close-ups (close-up: spot, symbol): the crack of zoom1 and the ways into the
+# boards that stand on their own close-ups; those the close-ups hide once done with.
+INNER_SPOTS = {1: ("zoom66", "SpotHairline"), 10: ("zoom61", "SpotBoard"), 55: ("zoom64", "SpotBoard"),
+               46: ("zoom65", "SpotDisc")}
+SPENT_INNER = level_art.spent_spots(SPEC, "zoom")
 # The close-ups with no clip of their own: the shelves, stones and pedestals items lie on, the
 # crack of zoom1 and the torn edge of the clue paper.
 BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
@@ -739,14 +750,14 @@ for z in zooms:
           f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
-    if z == 1:
-        w("    place zoom66 SpotHairline x=620 y=100")
-    if z == 10:
-        w("    place zoom61 SpotBoard x=620 y=100")
-    if z == 55:
-        w("    place zoom64 SpotBoard x=620 y=100")
-    if z == 46:
-        w("    place zoom65 SpotDisc x=620 y=100")
+    if z in INNER_SPOTS:
+        # Painted apart from its hot-spot: a board done with, solved or skipped, has its way in
+        # hidden, and the picture stays under the seal that marks it done.
+        spot, sym = INNER_SPOTS[z]
+        size = level_art.SPOT_ART[sym][:2]
+        level_art.room_spot(w, spot, sym, (620, 100, 1), size=size)
+        if spot in SPENT_INNER:
+            level_art.spent_mark(w, spot, (620, 100, 1), size)
     if z in SKIP:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
         x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
@@ -779,7 +790,8 @@ for i in range(1, 4):
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
 # Each room's name on a plate of its own.
-# The stepping stones too: the crypt door names them "Room 3", and the player stands there.
+# The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
+# the rooms in the order met), and the player stands there.
 level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main3"], key=lambda l: (len(l), l)), lines=out)
 level_art.close_level(w, 7, "iner3", 730, 60)
 level_art.board_goals(SPEC, out)
@@ -795,24 +807,47 @@ cap = items_looked_at(intro(own, 7), 7, SPEC, BAG) + shell(l1, SPEC["challenges"
 cap += [("Trap.tskip1", own["Trap.tskip1"]), ("Level7.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.btn", l1["LifePanel.txt1"])]
+# The trap's whole rule: where the path starts (the light's first stone) and ends (the far right
+# stone, which the light never reaches), and what a wrong stone does.
 TRAP_WORDS = [
-    "Press the play button and watch the light hop across. Then tap the same stones in the same order.",
-    "اضغط زر التشغيل وراقب الضوء وهو يقفز. ثم انقر على الحجارة نفسها بالترتيب نفسه.",
-    "Tryk på afspil og se lyset hoppe over. Tryk så på de samme sten i samme rækkefølge.",
-    "Appuyez sur lecture et regardez la lumière sauter. Puis touchez les mêmes pierres dans le même ordre.",
-    "Drücke auf Start und sieh dem Licht beim Hüpfen zu. Tippe dann dieselben Steine in derselben Reihenfolge an.",
-    "Πάτα το κουμπί έναρξης και δες το φως να πηδά. Μετά πάτα τις ίδιες πέτρες με την ίδια σειρά.",
-    "Premi il tasto di avvio e guarda la luce saltare. Poi tocca le stesse pietre nello stesso ordine.",
-    "再生ボタンを押して光が跳ぶのを見よう。それから同じ石を同じ順に押そう。",
-    "재생 버튼을 누르고 빛이 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르세요.",
-    "Tekan butang main dan lihat cahaya melompat. Kemudian ketik batu yang sama mengikut susunan yang sama.",
-    "Naciśnij przycisk startu i patrz, jak światło skacze. Potem dotknij tych samych kamieni w tej samej kolejności.",
-    "Toque no botão de iniciar e veja a luz saltar. Depois toque nas mesmas pedras na mesma ordem.",
-    "Нажмите кнопку запуска и следите, как прыгает свет. Затем нажмите те же камни в том же порядке.",
-    "Pulsa el botón de inicio y mira cómo salta la luz. Luego toca las mismas piedras en el mismo orden.",
-    "Tryck på start och se ljuset hoppa över. Tryck sedan på samma stenar i samma ordning.",
-    "Başlat düğmesine bas ve ışığın sıçrayışını izle. Sonra aynı taşlara aynı sırayla dokun.",
-    "Nhấn nút chạy và xem ánh sáng nhảy qua. Rồi chạm vào đúng những viên đá ấy theo đúng thứ tự."]
+    "Press \u25b6 and watch the light hop from stone to stone. Then tap the same stones in the same order, and last "
+    "the far right stone, to cross. A wrong stone sends you back to the start: watch again.",
+    "اضغط زر التشغيل وراقب الضوء يقفز من حجر إلى حجر. ثم انقر الحجارة نفسها بالترتيب نفسه، وأخيرًا الحجر الأبعد على "
+    "اليمين لتعبر. الحجر الخطأ يعيدك إلى البداية: شاهد من جديد.",
+    "Tryk på \u25b6 og se lyset hoppe fra sten til sten. Tryk så på de samme sten i samme rækkefølge og til sidst på "
+    "stenen længst til højre for at komme over. En forkert sten sender dig tilbage til start: se igen.",
+    "Appuyez sur \u25b6 et regardez la lumière sauter de pierre en pierre. Touchez ensuite les mêmes pierres dans le "
+    "même ordre, puis la pierre tout à droite pour traverser. Une mauvaise pierre vous ramène au départ : regardez "
+    "à nouveau.",
+    "Drücke \u25b6 und sieh dem Licht zu, wie es von Stein zu Stein hüpft. Tippe dann dieselben Steine in derselben "
+    "Reihenfolge an und zuletzt den Stein ganz rechts, um hinüberzukommen. Ein falscher Stein schickt dich zurück "
+    "zum Start: sieh noch einmal zu.",
+    "Πάτα \u25b6 και δες το φως να πηδά από πέτρα σε πέτρα. Μετά πάτα τις ίδιες πέτρες με την ίδια σειρά και στο "
+    "τέλος την πιο δεξιά πέτρα για να περάσεις. Μια λάθος πέτρα σε γυρίζει στην αρχή: δες ξανά.",
+    "Premi \u25b6 e guarda la luce saltare di pietra in pietra. Poi tocca le stesse pietre nello stesso ordine e "
+    "infine la pietra più a destra per attraversare. Una pietra sbagliata ti riporta all'inizio: guarda di nuovo.",
+    "\u25b6を押して、光が石から石へ跳ぶのを見よう。それから同じ石を同じ順に押し、最後にいちばん右の石を押して"
+    "渡ろう。石をまちがえるとスタートに戻る。もう一度見よう。",
+    "\u25b6를 누르고 빛이 돌에서 돌로 건너뛰는 것을 보세요. 그다음 같은 돌을 같은 순서로 누르고, 마지막으로 맨 "
+    "오른쪽 돌을 눌러 건너세요. 틀린 돌을 누르면 처음으로 돌아가요. 다시 보세요.",
+    "Tekan \u25b6 dan lihat cahaya melompat dari batu ke batu. Kemudian ketik batu yang sama mengikut susunan yang "
+    "sama, dan akhir sekali batu paling kanan untuk menyeberang. Batu yang salah menghantar anda kembali ke mula: "
+    "tonton semula.",
+    "Naciśnij \u25b6 i patrz, jak światło skacze z kamienia na kamień. Potem dotknij tych samych kamieni w tej samej "
+    "kolejności, a na końcu kamienia najdalej po prawej, by przejść. Zły kamień cofa cię na start: patrz jeszcze "
+    "raz.",
+    "Toque em \u25b6 e veja a luz saltar de pedra em pedra. Depois toque nas mesmas pedras na mesma ordem e, por fim, "
+    "na pedra mais à direita para atravessar. Uma pedra errada leva você de volta ao início: veja de novo.",
+    "Нажмите \u25b6 и следите, как свет прыгает с камня на камень. Затем нажмите те же камни в том же порядке, а "
+    "последним — самый правый камень, чтобы перейти. Неверный камень вернёт вас к началу: смотрите снова.",
+    "Pulsa \u25b6 y mira cómo la luz salta de piedra en piedra. Luego toca las mismas piedras en el mismo orden y, al "
+    "final, la piedra más a la derecha para cruzar. Una piedra equivocada te devuelve al inicio: mira otra vez.",
+    "Tryck på \u25b6 och se ljuset hoppa från sten till sten. Tryck sedan på samma stenar i samma ordning och sist på "
+    "stenen längst till höger för att ta dig över. En fel sten skickar dig tillbaka till start: titta igen.",
+    "\u25b6 düğmesine bas ve ışığın taştan taşa sıçrayışını izle. Sonra aynı taşlara aynı sırayla, en sonda da "
+    "karşıya geçmek için en sağdaki taşa dokun. Yanlış taş seni başa döndürür: yeniden izle.",
+    "Nhấn \u25b6 và xem ánh sáng nhảy từ đá này sang đá khác. Rồi chạm đúng những viên đá ấy theo đúng thứ tự, cuối "
+    "cùng chạm viên đá ngoài cùng bên phải để qua. Chạm sai đá sẽ đưa bạn về chỗ xuất phát: hãy xem lại."]
 TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", "La crypte engloutie", "Die versunkene Krypta", "Η βυθισμένη κρύπτη", "La cripta sommersa", "沈んだ地下墓所", "가라앉은 지하 묘실", "Kripta Tenggelam", "Zatopiona krypta", "A cripta submersa", "Затонувший склеп", "La cripta sumergida", "Den sjunkna kryptan", "Batık Mahzen", "Hầm mộ chìm"]
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402

@@ -38,24 +38,41 @@ RULES = {
         "Varje pil flyttar alla brickor åt det hållet på en gång. Mål: den lilla bilden.",
         "Her ok bütün taşları aynı anda o yöne götürür. Hedef: küçük resim.",
         "Mỗi mũi tên đưa mọi quân cùng lúc theo hướng đó. Mục tiêu: hình nhỏ."],
+    # A turn moves every piece of the ring one place on into its brightest place, which must stand
+    # empty: the rule says what a press does when it does not.
     "Rule63": [
-        "Each button turns the pieces round the ring it draws lit, into its bright empty place. Goal: the small picture.",
-        "كل زر يدير القطع حول الحلقة المضيئة المرسومة عليه نحو مكانها الفارغ الساطع. الهدف: الصورة الصغيرة.",
-        "Hver knap drejer brikkerne rundt i den lyse ring, den viser, ind på dens klare tomme plads. Mål: det lille billede.",
-        "Chaque bouton fait tourner les pièces de l'anneau éclairé qu'il montre vers sa case vide brillante. But : la petite image.",
-        "Jeder Knopf dreht die Teile seines hellen Rings weiter, in dessen leuchtenden freien Platz. Ziel: das kleine Bild.",
-        "Κάθε κουμπί γυρίζει τα κομμάτια του φωτεινού δακτυλίου που δείχνει, προς τη λαμπερή κενή θέση. Στόχος: η μικρή εικόνα.",
-        "Ogni tasto fa girare i pezzi dell'anello acceso che mostra, verso il suo posto vuoto luminoso. Obiettivo: la piccola immagine.",
-        "ボタンは、描かれた光る輪の駒を、いちばん明るい空きへ回す。目標：小さな絵。",
-        "버튼마다 그려진 밝은 고리의 말을 가장 밝은 빈자리로 돌려요. 목표: 작은 그림.",
-        "Setiap butang memusing kepingan pada gelang bercahaya yang dilukisnya ke tempat kosong yang terang. Matlamat: gambar kecil.",
-        "Każdy przycisk obraca pionki jasnego pierścienia, który pokazuje, na jego jasne puste pole. Cel: mały obrazek.",
-        "Cada botão gira as peças do anel aceso que mostra para o seu lugar vazio brilhante. Objetivo: a imagem pequena.",
-        "Каждая кнопка поворачивает фишки светлого кольца, что на ней, в его яркое пустое место. Цель: маленькая картинка.",
-        "Cada botón gira las piezas del anillo iluminado que muestra hacia su hueco vacío brillante. Meta: la imagen pequeña.",
-        "Varje knapp vrider brickorna i den ljusa ring den visar, in på dess klara tomma plats. Mål: den lilla bilden.",
-        "Her düğme, üstünde çizili parlak halkadaki taşları en parlak boş yere döndürür. Hedef: küçük resim.",
-        "Mỗi nút xoay các quân trên vòng sáng vẽ trên nó vào chỗ trống sáng nhất. Mục tiêu: hình nhỏ."],
+        "Each button turns its lit ring one place on, into its brightest place; if a piece is there, nothing moves. "
+        "Goal: the small picture.",
+        "يدير كل زر حلقته المضيئة خطوة نحو أسطع مكان ما لم تشغله قطعة. الهدف: الصورة الصغيرة.",
+        "Hver knap drejer sin lyse ring én plads frem, ind på den klareste plads; står der en brik, flytter intet sig. "
+        "Mål: det lille billede.",
+        "Chaque bouton fait avancer son anneau éclairé d'une case, vers sa case la plus brillante ; si une pièce s'y "
+        "trouve, rien ne bouge. But : la petite image.",
+        "Jeder Knopf dreht seinen hellen Ring um einen Platz weiter, in den hellsten Platz; steht dort ein Teil, bewegt "
+        "sich nichts. Ziel: das kleine Bild.",
+        "Κάθε κουμπί γυρίζει τον φωτεινό δακτύλιό του μία θέση, στην πιο λαμπερή θέση· αν εκεί υπάρχει κομμάτι, τίποτα "
+        "δεν κινείται. Στόχος: η μικρή εικόνα.",
+        "Ogni tasto fa avanzare di un posto il suo anello acceso, nel posto più luminoso; se lì c'è un pezzo, nulla si "
+        "muove. Obiettivo: la piccola immagine.",
+        "ボタンは光る輪を一つ進め、いちばん明るい場所へ動かす。そこに駒があると何も動かない。目標：小さな絵。",
+        "버튼마다 밝은 고리를 한 칸 돌려 가장 밝은 자리로 보내요. 그 자리에 말이 있으면 아무것도 움직이지 않아요. "
+        "목표: 작은 그림.",
+        "Setiap butang memusing gelang bercahayanya satu tempat, ke tempat paling terang; jika ada kepingan di situ, "
+        "tiada yang bergerak. Matlamat: gambar kecil.",
+        "Każdy przycisk obraca swój jasny pierścień o jedno pole, na najjaśniejsze pole; jeśli stoi tam pionek, nic się "
+        "nie rusza. Cel: mały obrazek.",
+        "Cada botão gira o seu anel aceso um lugar, para o lugar mais brilhante; se houver uma peça ali, nada se move. "
+        "Objetivo: a imagem pequena.",
+        "Каждая кнопка поворачивает своё светлое кольцо на одно место, в самое яркое место; если там стоит фишка, "
+        "ничего не движется. Цель: маленькая картинка.",
+        "Cada botón gira su anillo iluminado un lugar, hacia su hueco más brillante; si hay una pieza allí, nada se "
+        "mueve. Meta: la imagen pequeña.",
+        "Varje knapp vrider sin ljusa ring en plats framåt, in på den klaraste platsen; står en bricka där, rör sig "
+        "inget. Mål: den lilla bilden.",
+        "Her düğme parlak halkasını bir yer, en parlak yere döndürür; orada bir taş varsa hiçbir şey kıpırdamaz. Hedef: "
+        "küçük resim.",
+        "Mỗi nút xoay vòng sáng của nó đi một chỗ, vào chỗ sáng nhất; nếu ở đó có quân thì không gì di chuyển. Mục "
+        "tiêu: hình nhỏ."],
     "Rule64": [
         "Tap a token, then an empty place joined to it: they swap. Goal: the small picture.",
         "انقر قطعة ثم مكانًا فارغًا متصلًا بها: يتبادلان. الهدف: الصورة الصغيرة.",

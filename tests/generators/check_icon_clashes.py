@@ -2,7 +2,8 @@
 """Holds the art kit's icon_clashes to what it promises: two different items drawn with one icon
 and no mark of their own are found, while items of one caption (case aside) and items told apart
 by a mark pass; items of one caption that item_places binds to different places are different
-items, and item_places binds only an item that a place takes alone.
+items, and item_places binds only an item that a place takes alone or that is looked at up close;
+marked_apart names the bound items whose marks end every clash.
 
     check_icon_clashes.py REPO"""
 import sys
@@ -29,10 +30,12 @@ def checks(level_art, check):
 
     # Three gems of one caption: two for the holes of one set, one for a pedestal, one loose.
     spec = {"sockets": [{"target": "puz4", "sockets": [{"items": [1]}, {"items": [2]}, {"items": [4, 5]}]}],
-            "drops": [{"target": "puz7", "items": [3]}, {"target": "puz8", "items": [4]}, {"target": "puz8", "items": [5]}]}
+            "drops": [{"target": "puz7", "items": [3]}, {"target": "puz8", "items": [4]}, {"target": "puz8", "items": [5]}],
+            "examine": []}
     places = level_art.item_places(spec)
     check("each hole's own item and a target's only item are bound, items a place shares are not",
           places == {1: ("puz4", 0), 2: ("puz4", 1), 3: "puz7"})
+
     gems = ["", "Gem", "gem", "Gem", "Gem", "Gem"]
     icons = {"Gem": "StIconGem", "gem": "StIconGem"}
 
@@ -46,6 +49,20 @@ def checks(level_art, check):
     check("one mark on two bound gems tells them from the rest, not from each other",
           level_art.icon_clashes(gems, icons, {1: mark, 2: mark, 3: broken}, places) == [["gem 1", "gem 2"]])
     check("without places one caption is one thing", level_art.icon_clashes(gems, icons) == [])
+    check("the bound gems are the ones to mark, and their marks end every clash",
+          level_art.marked_apart(gems, icons, places) == [1, 2, 3]
+          and level_art.icon_clashes(gems, icons, level_art.own_marks([1, 2, 3]), places) == [])
+
+    # Four planks of one caption: one looked at up close (a clue on it), three for one set's holes.
+    planks = {"sockets": [{"target": "puz24", "sockets": [{"items": [2, 3, 4]}] * 3}], "drops": [],
+              "examine": [{"item": 1, "view": "iner1"}]}
+    check("an item looked at up close is bound to its view, the set's shared planks to nothing",
+          level_art.item_places(planks) == {1: "iner1"} and level_art.item_places(planks, looked_at=False) == {})
+    wood = ["", "Plank", "Plank", "Plank", "Plank"]
+    check("the plank looked at up close clashes with the set's planks, until it bears a mark",
+          level_art.icon_clashes(wood, {"Plank": "StIconPlank"}, places=level_art.item_places(planks))
+          == [["plank", "plank 1"]]
+          and level_art.marked_apart(wood, {"Plank": "StIconPlank"}, level_art.item_places(planks)) == [1])
 
 
 if __name__ == "__main__":

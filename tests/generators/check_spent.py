@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the art kit's spent seals to what they promise: spent_spots names the hot-spots the scenes
-hide (never what a close-up or an item view hides), and spent_mark puts `<spot>_spent` on its
-object's top right corner, where a tap on the object meets it.
+hide (never what a close-up or an item view hides), or asked for the close-ups' those alone, and
+spent_mark puts `<spot>_spent` on its object's top right corner, where a tap on the object meets
+it.
 
     check_spent.py REPO"""
 import re
@@ -17,6 +18,8 @@ def checks(level_art, check):
                       "bmain2": {"hideWhen": []}}}
     got = level_art.spent_spots(spec)
     check(f"the scenes' hidden spots {sorted(got)}, not zoom2 and obj3 of main1", got == {"zoom2", "obj3"})
+    got = level_art.spent_spots(spec, "zoom")
+    check(f"the close-ups' hidden spots {sorted(got)}, not obj3 and zoom9 of zoom2", got == {"obj3", "zoom9"})
     lines = []
     # An object 120 x 84 at 100, 200, scaled 0.5: 60 x 42 on the stage.
     level_art.spent_mark(lines.append, "zoom2", (100, 200, 0.5), (120, 84))

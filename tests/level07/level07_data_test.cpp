@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 
 #include "engine/puzzles/direction_board.h"
@@ -271,6 +272,34 @@ TEST(Level07Data, TheRecordHoldsItsFlagFamilies) {
   EXPECT_EQ(known.size(), 51u + 39u + 11u + 25u + 5u) << "the record's flag families";
 }
 
+// The rooms a player stands in are named Room 1 on with no gap though main2 is a scene no way leads
+// to: each plate names a room of its own, the plates' numbers run on from 1, and the crypt door,
+// the one way out of Room 1, leads to Room 2; every way names the room its plate names.
+TEST(Level07Data, TheRoomsAreNamedOnFromOneWithNoGap) {
+  auto pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto* tl = pkg->symbol("Level7");
+  ASSERT_TRUE(tl);
+  Agamecontainer7 controller;
+  std::map<int, std::string> plates;
+  for (const auto& [label, frame] : tl->labels) {
+    if (label.rfind("main", 0) != 0) continue;
+    for (const auto& p : tl->placements)
+      if ((p.name.empty() || p.name == "_") && p.symbol.rfind("WordRoom", 0) == 0 && p.firstFrame <= frame &&
+          frame <= p.lastFrame) {
+        const int n = std::stoi(p.symbol.substr(8));
+        EXPECT_TRUE(plates.emplace(n, label).second) << label << " and " << plates[n] << " are both Room " << n;
+      }
+  }
+  ASSERT_FALSE(plates.empty());
+  EXPECT_EQ(plates.begin()->first, 1);
+  EXPECT_EQ(plates.rbegin()->first, int(plates.size())) << "a room number is left out";
+  EXPECT_EQ(plates[1], "main1");
+  EXPECT_EQ(plates[2], "main3") << "the crypt door leads on to the next room";
+  const auto misnamed = testsupport::waysMisnamed(*pkg, controller, true);
+  EXPECT_TRUE(misnamed.empty()) << ::testing::PrintToString(misnamed);
+}
+
 // The ways between the views. Forward passages are art in the open last frame of the clip that
 // opens them: main3's in the crypt door on main1 (dmain3), main5's in zoom23's diamond door,
 // main7's in zoom30's diamond slots, main8's in zoom47's iron door; the door close-ups lead on by
@@ -302,9 +331,10 @@ TEST(Level07Data, NavigationTakesOnlyTheAllowedEdgesAndStrandsNobody) {
       {"main4", "zoom22", "puz22"},
       {"main8", "zoom55", "puz55"},
       {"zoom1", "zoom66"},
-      {"zoom10", "zoom61"},
-      {"zoom55", "zoom64"},
-      {"zoom46", "zoom65"},
+      // A board's way in goes once the board is solved or skipped.
+      {"zoom10", "zoom61", "", 0, "!puzzlesolved61"},
+      {"zoom55", "zoom64", "", 0, "!puzzlesolved64"},
+      {"zoom46", "zoom65", "", 0, "!puzzlesolved65"},
       {"iner3", "zoom67"},
       // The open doors' own passages, seen on their close-ups.
       {"zoom58", "main3", "puz58", 10},

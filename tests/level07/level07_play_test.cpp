@@ -299,6 +299,27 @@ TEST_F(Level07Test, TheRingsFourteenthTurnLosesTheMoveChallenge) {
   ASSERT_TRUE(run("expect ${L}.skip_btn visible yes"));
 }
 
+// A board entered by a hot-spot on the close-up it leads back to shows done there once skipped, as
+// once solved: the spot hidden, its seal shown. Board 64's challenge is declined first.
+TEST_F(Level07Test, ABoardSkippedShowsDoneOnTheCloseUpItLeadsBackTo) {
+  struct Case {
+    int board;
+    std::string back;
+    bool offered;
+  };
+  for (const Case& c : std::vector<Case>{{61, "zoom10", false}, {64, "zoom55", true}, {65, "zoom46", false}}) {
+    const std::string spot = "${L}.zoom" + std::to_string(c.board);
+    go(c.back);
+    ASSERT_TRUE(run("settle\nexpect " + spot + " visible yes\nexpect " + spot + "_spent visible no")) << c.board;
+    go("zoom" + std::to_string(c.board));
+    if (c.offered) ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle")) << c.board;
+    ASSERT_TRUE(run("settle\ntap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle")) << c.board;
+    ASSERT_TRUE(run("wait-until ${L} label " + c.back + " within 3000\nsettle\nexpect " + spot +
+                    " visible no\nexpect " + spot + "_spent visible yes"))
+        << c.board;
+  }
+}
+
 // The strict smoke test with the flags the level's code keeps besides its tables.
 TEST(Level07Smoke, VisitsEveryLabelWithoutMissingArt) {
   testsupport::LevelSmokeOptions o;

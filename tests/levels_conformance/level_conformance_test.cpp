@@ -430,6 +430,13 @@ TEST_P(LevelConformance, EachSceneShowsItsName) {
   EXPECT_EQ(lines(testsupport::scenesUnnamed(*pkg, level())), "");
 }
 
+// A way to a room names the room it leads to, as that room's own plate names it.
+TEST_P(LevelConformance, EachWayNamesTheRoomItLeadsTo) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(lines(testsupport::waysMisnamed(*pkg, level())), "");
+}
+
 // A trap's panel names what it counts: each figure under its word, the way on a button.
 TEST_P(LevelConformance, ItsTrapPanelsNameTheirFigures) {
   const auto* pkg = package();

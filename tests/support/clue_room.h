@@ -13,6 +13,7 @@
 #include "engine/clip_util.h"
 #include "engine/views/views.h"
 #include "support/package_text.h"
+#include "support/room_numbers.h"
 
 namespace testsupport {
 
@@ -39,12 +40,12 @@ class ClueRooms {
     return 0;
   }
 
-  // The room a view belongs to: a scene itself, a close-up by its ways back, an item's view by
-  // the room that item is found in; 0 for none.
+  // The room a view belongs to, as a player reads it (shownRoom's): a scene itself, a close-up by
+  // its ways back, an item's view by the room that item is found in; 0 for none.
   int ofView(const std::string& view, int depth = 0) const {
     std::set<std::string> seen;
     for (std::string v = view; !v.empty() && seen.insert(v).second;) {
-      if (int n = sceneNumber(v)) return n;
+      if (int n = sceneNumber(v)) return shownRoom(level_, n);
       for (const auto& e : level_.views().examine)
         if (e.view == v) return ofItem(e.item, depth + 1);
       auto it = level_.views().rows().find(v);

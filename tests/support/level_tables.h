@@ -20,6 +20,7 @@
 #include "platform/package/package_lint.h"
 #include "platform/package/package_model.h"
 #include "support/nav_lint.h"
+#include "support/room_numbers.h"
 
 namespace testsupport {
 
@@ -468,8 +469,9 @@ inline std::vector<std::string> refusalsUnsigned(const platform::PackageDef& pkg
   return {out.begin(), out.end()};
 }
 
-// Rooms that do not name themselves: no "Room N" plate (the word its ways use) on scene N. A room
-// is a scene a close-up leads back to (an ending's picture is none).
+// Rooms that do not name themselves: no "Room N" plate (the word its ways use) on the scene, N the
+// number a player reads for it (shownRoom's). A room is a scene a close-up leads back to (an
+// ending's picture is none).
 inline std::vector<std::string> scenesUnnamed(const platform::PackageDef& pkg,
                                               const engine::Agamecontainer& level) {
   std::vector<std::string> out;
@@ -485,7 +487,7 @@ inline std::vector<std::string> scenesUnnamed(const platform::PackageDef& pkg,
     if (!std::regex_match(view, m, scene)) continue;
     const auto at = tl->labels.find(view);
     if (at == tl->labels.end()) continue;
-    const std::string word = "WordRoom" + m[1].str();
+    const std::string word = "WordRoom" + std::to_string(shownRoom(level, std::stoi(m[1].str())));
     const bool named = std::any_of(tl->placements.begin(), tl->placements.end(), [&](const auto& p) {
       return p.kind == platform::PlacementDef::Kind::Symbol && p.symbol == word &&
              p.firstFrame <= at->second && at->second <= p.lastFrame && p.visible;
@@ -619,6 +621,62 @@ inline NavLevel navLevelOf(const platform::PackageDef& pkg, const engine::Agamec
     if (const auto* p = arms.skip.puzzleOnView(label); p && !p->destination.empty())
       nav.code.push_back({p->view, p->destination});
   return nav;
+}
+
+// Ways between rooms whose caption does not name where they go: a way to a scene named for it (on
+// the timeline or inside a clip, as an opened door's passage) whose face `<way>_to` names another
+// room than the one a player reads for its scene (shownRoom's), or with `faceless`, that has no
+// such face (a level whose doors name their rooms in art of their own has none).
+// "from: way -> to: what is wrong".
+inline std::vector<std::string> waysMisnamed(const platform::PackageDef& pkg, const engine::Agamecontainer& level,
+                                             bool faceless = false) {
+  const auto* tl = platform::timelineSymbol(pkg);
+  if (!tl) return {"the package has no level timeline"};
+  const auto nav = navLevelOf(pkg, level);
+  // A way between rooms is named for the room it leads to (main4, bmain4, dmain4); a close-up's
+  // way out keeps its word.
+  static const std::regex scene("main([0-9]+)"), way("[bd]?main[0-9]+");
+  std::vector<std::string> out;
+  for (const auto& b : navButtons(nav)) {
+    std::smatch m;
+    if (!std::regex_match(b.name, way) || !std::regex_match(b.to, m, scene) || !tl->labels.count(b.from)) continue;
+    // The symbol that holds the way: the timeline on the view's frame, else the clip along `via`.
+    const platform::SymbolDef* holder = tl;
+    int frame = tl->labels.at(b.from);
+    for (size_t at = 0; holder && at < b.via.size();) {
+      const auto dot = b.via.find('.', at);
+      const std::string part = b.via.substr(at, dot == std::string::npos ? std::string::npos : dot - at);
+      at = dot == std::string::npos ? b.via.size() : dot + 1;
+      const platform::SymbolDef* next = nullptr;
+      for (const auto& p : holder->placements)
+        if (p.name == part && p.kind == platform::PlacementDef::Kind::Symbol &&
+            (frame == 0 || (p.firstFrame <= frame && frame <= p.lastFrame)))
+          next = pkg.symbol(p.symbol);
+      holder = next;
+      frame = 0;
+    }
+    if (!holder) continue;
+    const int first = b.via.empty() ? tl->labels.at(b.from) : b.first;
+    const int last = b.via.empty() ? first : b.last;
+    const platform::PlacementDef* face = nullptr;
+    for (const auto& p : holder->placements)
+      if (p.name == b.name + "_to" && p.kind == platform::PlacementDef::Kind::Symbol && p.firstFrame <= last &&
+          first <= p.lastFrame)
+        face = &p;
+    // The face is the room's word, or a plate drawn round it (WayPlate_WordRoom3_right).
+    static const std::regex word("WordRoom([0-9]+)");
+    const int want = shownRoom(level, std::stoi(m[1].str()));
+    const std::string at = b.from + ": " + (b.via.empty() ? "" : b.via + ".") + b.name + " -> " + b.to;
+    std::smatch named;
+    if (!face) {
+      if (faceless) out.push_back(at + ": names no room");
+    } else if (!std::regex_search(face->symbol, named, word) || std::stoi(named[1].str()) != want) {
+      out.push_back(at + ": names " + face->symbol + ", not Room " + std::to_string(want));
+    }
+  }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+  return out;
 }
 
 // What is wrong with the ways between the views whatever the level: a button that leads to a label

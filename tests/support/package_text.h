@@ -86,14 +86,14 @@ inline std::vector<int> tapButtons(const std::string& answer) {
   return buttons;
 }
 
-// The hot-spots ("main3.zoom28") that a scene of `rows` hides once done with but the timeline
-// `symbol` does not mark with `<spot>_spent` there: their object stays drawn, so without the seal
-// a tap that does nothing reads as one that stopped answering.
+// The hot-spots ("main3.zoom28", "zoom10.zoom61") that a scene or close-up of `rows` hides once
+// done with but the timeline `symbol` does not mark with `<spot>_spent` there: their object stays
+// drawn, so without the seal a tap that does nothing reads as one that stopped answering.
 inline std::vector<std::string> unmarkedSpentSpots(const platform::PackageDef& pkg, const std::string& symbol,
                                                    const std::vector<engine::ViewRow>& rows) {
   std::vector<std::string> unmarked;
   for (const auto& row : rows) {
-    if (row.kind != engine::ViewKind::Scene) continue;
+    if (row.kind != engine::ViewKind::Scene && row.kind != engine::ViewKind::Zoom) continue;
     const auto shown = placementsOnLabel(pkg, symbol, row.label);
     auto placed = [&](const std::string& name) {
       return std::any_of(shown.begin(), shown.end(), [&](const auto* p) { return p->name == name; });

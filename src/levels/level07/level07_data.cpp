@@ -206,8 +206,8 @@ const std::vector<TapRow>& tapRows() {
 
 const std::vector<SkipRow>& skipRows() {
   static const std::vector<SkipRow> rows = {
-      {1, 61, "zoom10", 1}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3},
-      {4, 64, "zoom55", 4}, {5, 65, "zoom46", 0},
+      {1, 61, "zoom10", 1, true}, {2, 62, "zoom13", 2}, {3, 63, "zoom22", 3},
+      {4, 64, "zoom55", 4, true},   {5, 65, "zoom46", 0, true},
   };
   return rows;
 }
@@ -264,6 +264,12 @@ std::vector<engine::ViewRow> viewRows() {
             {52, "puzzlesolved39"}, {53, "puzzlesolved40"}};
   auto zooms = engine::closeUpRows(t);
   for (int z = 50; z <= 53; ++z) zooms[size_t(z - 1)].sets.push_back({"puzzlesolved41", FOUR_SEEN});
+  // A board's hot-spot on the close-up it leads back to is hidden once the board is done with,
+  // solved or skipped alike, so the close-up marks it done rather than showing it still to play.
+  for (const SkipRow& s : skipRows())
+    if (s.spotOnDestination)
+      for (auto& z : zooms)
+        if (z.label == s.destination) z.hideWhen.push_back({zoom(s.n), levels::solved(s.n)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
@@ -530,6 +536,9 @@ engine::LevelSpec levelSpec() {
   spec.reconsumeOnClose = true;
   spec.rewardKey = taken;
   spec.nav.lastScene = LAST_SCENE;
+  // The scenes a player stands in, in the order met, named Room 1 on: the crypt door of main1 leads
+  // down to the stepping stones of main3, and main2 is a scene no way leads to.
+  spec.art["rooms"] = {{1, 3, 4, 5, 6, 7, 8}};
   spec.nav.closeSounds = 2;
   spec.nav.extras = {{.name = "bmain1", .to = "main1"},
                      {.name = "dmain3", .to = "main3"},

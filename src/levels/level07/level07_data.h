@@ -34,12 +34,14 @@ const std::vector<TapRow>& tapRows();
 // Entry rows of the scenes and close-ups.
 std::vector<engine::ViewRow> viewRows();
 
-// The skippable puzzles: panel number, close-up, solved flag, where a solve leads, video.
+// The skippable puzzles: panel number, close-up, solved flag, where a solve leads, video, and
+// whether a hot-spot on the close-up it leads back to is the way in (the others are entered by code).
 struct SkipRow {
   int k;
   int n;
   const char* destination;
   int video;
+  bool spotOnDestination = false;
 };
 const std::vector<SkipRow>& skipRows();
 
