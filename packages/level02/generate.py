@@ -126,8 +126,8 @@ for f in range(1, 8):
     w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
 level_art.lock_handle(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-# Under a panel that takes nothing yet, while it waits (the engine shows `<clip>_unarmed` as long,
-# and the view row the seal's): what wakes it, so a refused press never reads as a wrong code.
+# Under a panel that takes nothing yet, while it waits (the engine shows `<clip>_unarmed` as long):
+# what wakes it, so a refused press never reads as a wrong code.
 w("symbol LockAsleep languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol StonesAsleep languages autoplay=no shape=rect w=320 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SealAsleep languages autoplay=no shape=rect w=290 h=28 radius=6 fill=#2B2116 alpha=0.85")
@@ -423,9 +423,10 @@ for room in plan.level_plan(SPEC.d):
         x, y, k, _ = level_art.render_clip_at(places[f"zoom{n}"])
         w(f"    place puz{n} {SCENE_SYM.get(n, PUZ_SYM[n])} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
     if s == 3:
-        # While the seal's hot-spot is hidden (the engine shows its `_spent` mark as long), a tap on
-        # it does nothing: the sign, over the seal's copy, says what wakes it.
-        w("    place zoom7_spent SealAsleep x=290 y=284 noinput hidden")
+        # Until the window board is solved the seal's hot-spot is hidden and a tap on it does
+        # nothing: the sign over the seal's copy, shown by the engine while the copy waits (its
+        # `_unarmed`), says what wakes it.
+        w("    place puz7_unarmed SealAsleep x=290 y=284 noinput hidden")
 # The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
 # machine, the hint, and the controls of the skippable boards and the challenges.
 CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}
