@@ -233,9 +233,10 @@ def winch(view):
     cx, cy = face(6, *GEAR)
     arm, knob = metres(6, 0.06), metres(6, 0.1)
     drop = metres(6, 0.3)
-    # Waited for, faint, hanging down (frame 2); put on, it turns the axle twice round while the
-    # winch winds (frames 3 to 10), so the drop is seen doing its work, and rests hanging down.
-    turns = [(2, 0.0, " opacity=0.35")] + [(f, 720.0 * (f - 3) / 7, "") for f in range(3, 11)]
+    # Waited for, faint, hanging down (frame 2); put on, it turns the axle once round while the
+    # winch winds (frames 3 to 10, which the level steps through slowly enough to follow), so the
+    # drop is seen doing its work, and rests hanging down.
+    turns = [(2, 0.0, " opacity=0.35")] + [(f, 360.0 * (f - 3) / 7, "") for f in range(3, 11)]
     for f, angle, faint in turns:
         a = math.radians(angle)
         # The arm's four corners, turned about the axle; then the knob at its end.

@@ -47,7 +47,9 @@ std::vector<engine::DropRule> dropRules() {
   auto gear = engine::dropRule("zoom6", {GEAR}, "i6_hit", "puz6", atFrame(1), atLabel("geared"));
   gear.jump = true;
 
+  // The crank stands on the gear; the controller turns it through the wind from there.
   auto crank = engine::dropRule("zoom6", {CRANK}, "i8_hit", "puz6", atLabel("geared"), atLabel("wind"));
+  crank.jump = true;
   crank.lockInput = true;
   return {oil, gear, crank};
 }
