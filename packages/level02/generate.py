@@ -189,11 +189,13 @@ for i, (wx, _) in enumerate(WHEEL_AT):
     w(f"  place q{i + 1} Wheel x={x} y={y - 3} span=1..1")
 rewards(2, z=1.5)
 # The hall's copy of the lock: its drums bare, since only the close-up's turn (a copy that showed
-# digits showed the first ones for good, whatever the lock was set to).
+# digits showed the first ones for good, whatever the lock was set to); gone once it is open, as on
+# the close-up.
 clip_head("Lock2Copy", 2)
 for wx, _ in WHEEL_AT:
     x, y = centred(2, wx, PANEL_MID, 44)
-    w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput")
+    w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput "
+      "span=1..1")
 w()
 w("# The stiff lever: upright and rusted in its slot until oiled, then thrown down (the rendered")
 w("# layer, from frame 2 on), the gear it held free at its foot.")
@@ -344,9 +346,28 @@ clip_head("Board11", 11, frames=2)
 PICS11 = SPEC.board(11)["places"]
 cells(11, "Pic4", [((i - (PICS11 - 1) / 2) * 0.23, PANEL_MID) for i in range(PICS11)], 0.7, 60)
 w()
+PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
+           10: "Board10", 11: "Board11"}
+SCENE_SYM = {2: "Lock2Copy"}
+# The piece board shows its pieces on the hall's panel too.
+BOARD_COPIES = {1: [8]}
+
+
+def copies(label, name="puz{}", scale=1.0, extra="", indent="    "):
+    """The copies of the close-ups' clips on scene `label`'s objects, each named `name` of its
+    number; on a picture of the room `scale` of the stage, where `_` copies bound to nothing show
+    the room as play finds it (their first frames), so the hall looks the same before play."""
+    s = level_art.number(label, "main")
+    for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
+        x, y, k, _ = level_art.render_clip_at(ART[label]["places"][f"zoom{n}"])
+        w(f"{indent}place {name.format(n)} {SCENE_SYM.get(n, PUZ_SYM[n])} x={round(x * scale, 1):g} "
+          f"y={round(y * scale, 1):g} sx={k * scale:.3f} sy={k * scale:.3f} noinput nochildinput{extra}")
+
+
 w("symbol Movie frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 "
   "shade=#0B0E14 line=#C9A04A linewidth=2 mask")
 w(f"  shape _ picture picture={level_art.render_picture('main1')} x=0 y=0 w=500 h=300 noinput")
+copies("main1", "_", 500 / 800, indent="  ")
 w("  place dia1 Caption x=170 y=250")
 w()
 # The vault's copies: the winch, and, faint on the panel it uncovers, the wound winch that panel
@@ -383,6 +404,7 @@ w("symbol Level2 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
 # The hall behind the title, the story and the item views; each view has its own over it.
 level_art.render_background(w, "main1", "room", " span=start..cong", indent="  ")
+copies("main1", "_", extra=" span=start..intro", indent="  ")
 w("  frame 1")
 w("  frame add")
 
@@ -401,11 +423,6 @@ w("  frame game")
 # The scenes: each its rendered room, a place over each object where the render put it, the ways
 # between the rooms, the items the scene shows once they lie free (at the foot of the object that
 # gave them), and the copies of the close-ups' clips on their objects.
-PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
-           10: "Board10", 11: "Board11"}
-SCENE_SYM = {2: "Lock2Copy"}
-# The piece board shows its pieces on the hall's panel too.
-BOARD_COPIES = {1: [8]}
 # The board whose solve lays each item free on the scene, by the flag that shows it.
 GIVES = {b["solved"]: b["view"] for b in SPEC["skippable"]}
 for room in plan.level_plan(SPEC.d):
@@ -420,9 +437,7 @@ for room in plan.level_plan(SPEC.d):
         f = level_art.number(path, "obj")
         x, y, bw, bh = places[GIVES[t["when"]]]
         w(f"    place {path} Item frame={f} stop x={x + bw // 2 - 22} y={y + bh + 4} hidden")
-    for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
-        x, y, k, _ = level_art.render_clip_at(places[f"zoom{n}"])
-        w(f"    place puz{n} {SCENE_SYM.get(n, PUZ_SYM[n])} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    copies(label)
     if s == 3:
         # Until the window board is solved the seal's hot-spot is hidden and a tap on it does
         # nothing: the sign over the seal's copy, shown by the engine while the copy waits (its
