@@ -88,8 +88,12 @@ OPEN_PAPER = ["Open the clue paper: tap its seal, and it shows the code.",
               "İpucu kâğıdını aç: mührüne dokun, şifreyi gösterir.",
               "Mở tờ giấy manh mối: chạm vào dấu niêm phong, nó sẽ hiện mã."]
 LOCK_HINT = level_art.number(SPEC.hint_buttons()[2], "mcHint_")
+# The winch's hint, which the level's own code shows in the vault and on the winch till it is wound
+# (nothing else there answers till then): the card of the winch, what it takes and where.
+WINCH_HINT = 5
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None, marks=MARKS,
-                                             overrides={LOCK_HINT: dict(texts=OPEN_PAPER)})
+                                             overrides={LOCK_HINT: dict(texts=OPEN_PAPER)},
+                                             shown={WINCH_HINT: "zoom6"})
 HINT_PICS(w)
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
@@ -439,6 +443,7 @@ for room in plan.level_plan(SPEC.d):
         w(f"    place {path} Item frame={f} stop x={x + bw // 2 - 22} y={y + bh + 4} hidden")
     copies(label)
     if s == 3:
+        w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
         # Until the window board is solved the seal's hot-spot is hidden and a tap on it does
         # nothing: the sign over the seal's copy, shown by the engine while the copy waits (its
         # `_unarmed`), says what wakes it.
@@ -471,6 +476,8 @@ for z, row in ZOOMS.items():
         w(f"    place puz{z}_unarmed StonesAsleep x=240 y=400 noinput")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
+    if z == 6:
+        w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
     if z in SKIPS:
         if z == 11:
             w(f"    place puz{z}_unarmed SwapAsleep x=160 y=412 noinput")

@@ -1,6 +1,6 @@
 // Level 2 hosted by the real shell on its real package, where its walkthroughs do not go: the swap
 // board's close-up before the winch is wound, which no way in reaches yet, the seal's sign in the
-// vault at every stage, and the winch's wind.
+// vault at every stage, the winch's hint and its wind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +64,26 @@ TEST_F(Level02Test, TheSealsSignShowsOnlyWhileTheSealWaits) {
     enterVault();
     ASSERT_TRUE(run(std::string("settle\nexpect ${L}.puz7_unarmed ") + (c.shown ? "seen yes" : "visible no")));
   }
+}
+
+// Until the winch is wound nothing else in the vault answers: the vault and the winch both offer
+// the winch's hint, whose card opens at a press, and neither offers it once the winch is wound,
+// at the end of its wind as at a later arrival.
+TEST_F(Level02Test, TheVaultAndTheWinchOfferTheWinchsHintUntilItIsWound) {
+  for (const char* view : {"main3", "zoom6"}) {
+    SCOPED_TRACE(view);
+    enterVault();
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect ${L}.mcHint_05 seen yes\ntap ${L}.mcHint_05\n"
+                    "expect ${L}.mcHintContainer visible yes\nexpect ${L}.mcHintContainer frame 5\n"
+                    "screenshot l2-hint-" + std::string(view) + ".png\ntap ${L}.mcHintContainer\nsettle"));
+  }
+  ASSERT_TRUE(give(levels::level02::GEAR, "obj_taken6"));
+  ASSERT_TRUE(give(levels::level02::CRANK, "obj_taken8"));
+  ASSERT_TRUE(run("drag item:6 to ${L}.puz6\ndrag item:8 to ${L}.puz6\nwait-until ${L}.puz6 frame 10 within 1500\n"
+                  "settle\nexpect ${L}.mcHint_05 visible no"));
+  enterVault();
+  ASSERT_TRUE(run("settle\nexpect ${L}.mcHint_05 visible no"));
 }
 
 // The crank put on the geared winch turns it round where the player sees it, over several frames
