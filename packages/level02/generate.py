@@ -88,8 +88,12 @@ OPEN_PAPER = ["Open the clue paper: tap its seal, and it shows the code.",
               "İpucu kâğıdını aç: mührüne dokun, şifreyi gösterir.",
               "Mở tờ giấy manh mối: chạm vào dấu niêm phong, nó sẽ hiện mã."]
 LOCK_HINT = level_art.number(SPEC.hint_buttons()[2], "mcHint_")
+# The winch's hint, which the level's own code shows in the vault and on the winch till it is wound
+# (nothing else there answers till then): the card of the winch, what it takes and where.
+WINCH_HINT = 5
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [WORD.get(c, c) for c in CAPS], ICON, None, marks=MARKS,
-                                             overrides={LOCK_HINT: dict(texts=OPEN_PAPER)})
+                                             overrides={LOCK_HINT: dict(texts=OPEN_PAPER)},
+                                             shown={WINCH_HINT: "zoom6"})
 HINT_PICS(w)
 # The strip, the flying item and the item lying in a view, each a frame per item.
 words = [WORD.get(c, c) for c in CAPS]
@@ -126,8 +130,8 @@ for f in range(1, 8):
     w(f"  text _ x=0 y=10 w=44 h=30 size=22 colour=#2B2116 align=center bold noinput on={f} \"{f}\"")
 level_art.lock_handle(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
-# Under a panel that takes nothing yet, while it waits (the engine shows `<clip>_unarmed` as long,
-# and the view row the seal's): what wakes it, so a refused press never reads as a wrong code.
+# Under a panel that takes nothing yet, while it waits (the engine shows `<clip>_unarmed` as long):
+# what wakes it, so a refused press never reads as a wrong code.
 w("symbol LockAsleep languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol StonesAsleep languages autoplay=no shape=rect w=320 h=30 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol SealAsleep languages autoplay=no shape=rect w=290 h=28 radius=6 fill=#2B2116 alpha=0.85")
@@ -189,11 +193,13 @@ for i, (wx, _) in enumerate(WHEEL_AT):
     w(f"  place q{i + 1} Wheel x={x} y={y - 3} span=1..1")
 rewards(2, z=1.5)
 # The hall's copy of the lock: its drums bare, since only the close-up's turn (a copy that showed
-# digits showed the first ones for good, whatever the lock was set to).
+# digits showed the first ones for good, whatever the lock was set to); gone once it is open, as on
+# the close-up.
 clip_head("Lock2Copy", 2)
 for wx, _ in WHEEL_AT:
     x, y = centred(2, wx, PANEL_MID, 44)
-    w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput")
+    w(f"  shape _ rect x={x} y={y - 3} w=44 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2 noinput "
+      "span=1..1")
 w()
 w("# The stiff lever: upright and rusted in its slot until oiled, then thrown down (the rendered")
 w("# layer, from frame 2 on), the gear it held free at its foot.")
@@ -233,9 +239,10 @@ def winch(view):
     cx, cy = face(6, *GEAR)
     arm, knob = metres(6, 0.06), metres(6, 0.1)
     drop = metres(6, 0.3)
-    # Waited for, faint, hanging down (frame 2); put on, it turns the axle twice round while the
-    # winch winds (frames 3 to 10), so the drop is seen doing its work, and rests hanging down.
-    turns = [(2, 0.0, " opacity=0.35")] + [(f, 720.0 * (f - 3) / 7, "") for f in range(3, 11)]
+    # Waited for, faint, hanging down (frame 2); put on, it turns the axle once round while the
+    # winch winds (frames 3 to 10, which the level steps through slowly enough to follow), so the
+    # drop is seen doing its work, and rests hanging down.
+    turns = [(2, 0.0, " opacity=0.35")] + [(f, 360.0 * (f - 3) / 7, "") for f in range(3, 11)]
     for f, angle, faint in turns:
         a = math.radians(angle)
         # The arm's four corners, turned about the axle; then the knob at its end.
@@ -343,9 +350,28 @@ clip_head("Board11", 11, frames=2)
 PICS11 = SPEC.board(11)["places"]
 cells(11, "Pic4", [((i - (PICS11 - 1) / 2) * 0.23, PANEL_MID) for i in range(PICS11)], 0.7, 60)
 w()
+PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
+           10: "Board10", 11: "Board11"}
+SCENE_SYM = {2: "Lock2Copy"}
+# The piece board shows its pieces on the hall's panel too.
+BOARD_COPIES = {1: [8]}
+
+
+def copies(label, name="puz{}", scale=1.0, extra="", indent="    "):
+    """The copies of the close-ups' clips on scene `label`'s objects, each named `name` of its
+    number; on a picture of the room `scale` of the stage, where `_` copies bound to nothing show
+    the room as play finds it (their first frames), so the hall looks the same before play."""
+    s = level_art.number(label, "main")
+    for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
+        x, y, k, _ = level_art.render_clip_at(ART[label]["places"][f"zoom{n}"])
+        w(f"{indent}place {name.format(n)} {SCENE_SYM.get(n, PUZ_SYM[n])} x={round(x * scale, 1):g} "
+          f"y={round(y * scale, 1):g} sx={k * scale:.3f} sy={k * scale:.3f} noinput nochildinput{extra}")
+
+
 w("symbol Movie frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=500 h=300 radius=10 fill=#1C2433 "
   "shade=#0B0E14 line=#C9A04A linewidth=2 mask")
 w(f"  shape _ picture picture={level_art.render_picture('main1')} x=0 y=0 w=500 h=300 noinput")
+copies("main1", "_", 500 / 800, indent="  ")
 w("  place dia1 Caption x=170 y=250")
 w()
 # The vault's copies: the winch, and, faint on the panel it uncovers, the wound winch that panel
@@ -382,6 +408,7 @@ w("symbol Level2 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
 # The hall behind the title, the story and the item views; each view has its own over it.
 level_art.render_background(w, "main1", "room", " span=start..cong", indent="  ")
+copies("main1", "_", extra=" span=start..intro", indent="  ")
 w("  frame 1")
 w("  frame add")
 
@@ -400,11 +427,6 @@ w("  frame game")
 # The scenes: each its rendered room, a place over each object where the render put it, the ways
 # between the rooms, the items the scene shows once they lie free (at the foot of the object that
 # gave them), and the copies of the close-ups' clips on their objects.
-PUZ_SYM = {2: "Lock2", 3: "Lever3Copy", 5: "Stones5", 6: "Winch6Copy", 7: "Seal7Copy", 8: "Board8", 9: "Board9",
-           10: "Board10", 11: "Board11"}
-SCENE_SYM = {2: "Lock2Copy"}
-# The piece board shows its pieces on the hall's panel too.
-BOARD_COPIES = {1: [8]}
 # The board whose solve lays each item free on the scene, by the flag that shows it.
 GIVES = {b["solved"]: b["view"] for b in SPEC["skippable"]}
 for room in plan.level_plan(SPEC.d):
@@ -419,13 +441,13 @@ for room in plan.level_plan(SPEC.d):
         f = level_art.number(path, "obj")
         x, y, bw, bh = places[GIVES[t["when"]]]
         w(f"    place {path} Item frame={f} stop x={x + bw // 2 - 22} y={y + bh + 4} hidden")
-    for n in sorted(SPEC.copies().get(s, []) + BOARD_COPIES.get(s, [])):
-        x, y, k, _ = level_art.render_clip_at(places[f"zoom{n}"])
-        w(f"    place puz{n} {SCENE_SYM.get(n, PUZ_SYM[n])} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+    copies(label)
     if s == 3:
-        # While the seal's hot-spot is hidden (the engine shows its `_spent` mark as long), a tap on
-        # it does nothing: the sign, over the seal's copy, says what wakes it.
-        w("    place zoom7_spent SealAsleep x=290 y=284 noinput hidden")
+        w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
+        # Until the window board is solved the seal's hot-spot is hidden and a tap on it does
+        # nothing: the sign over the seal's copy, shown by the engine while the copy waits (its
+        # `_unarmed`), says what wakes it.
+        w("    place puz7_unarmed SealAsleep x=290 y=284 noinput hidden")
 # The close-ups: the rendered view, the way back, what lies there, the clip on its object and its
 # machine, the hint, and the controls of the skippable boards and the challenges.
 CLOSE_SYM = {3: "Lever3", 6: "Winch6", 7: "Seal7"}
@@ -454,6 +476,8 @@ for z, row in ZOOMS.items():
         w(f"    place puz{z}_unarmed StonesAsleep x=240 y=400 noinput")
     for h in row["hints"]:
         w(f"    place {h['path']} Hint x=680 y=400")
+    if z == 6:
+        w(f"    place mcHint_{WINCH_HINT:02d} Hint x=680 y=400 hidden")
     if z in SKIPS:
         if z == 11:
             w(f"    place puz{z}_unarmed SwapAsleep x=160 y=412 noinput")

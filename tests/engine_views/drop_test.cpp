@@ -368,6 +368,20 @@ TEST_F(ViewsTest, ARefusedDropShowsItsTargetsSignForAMoment) {
   EXPECT_FALSE(tl().child("puz1_refused")->visible());
 }
 
+// The sign stands where the item was let go, whatever part of the target that was: drawn beside
+// the target, or over the middle of a large one, it stands where the player is not looking.
+TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {
+  for (const platform::Point at : {platform::Point{112, 262}, platform::Point{208, 338}}) {
+    SCOPED_TRACE(std::to_string(at.x) + ", " + std::to_string(at.y));
+    resume(savedRecord("zoom1", {{1, holding(7)}}));
+    dragSlot(1, at);
+    auto sign = tl().child("puz1_refused");
+    ASSERT_TRUE(sign && sign->visible());
+    EXPECT_NEAR(centre(*sign).x, at.x, 1);
+    EXPECT_NEAR(centre(*sign).y, at.y, 1);
+  }
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);

@@ -141,6 +141,43 @@ TEST(Level02Data, TheSleepingSwapBoardsSignNamesTheWinchsRoom) {
       << words->second.texts.at("english");
 }
 
+// The hall shows its close-ups' clips as they stand: the lock's copy draws its drums while the lock
+// is shut and not once it stands open (its close-up's wheels alike), and the hall behind the title
+// shows the same copies where the room shows them, so nothing changes before it is touched.
+TEST(Level02Data, TheHallShowsTheLockAsItsCloseUpDoes) {
+  auto pkg = testsupport::levelPackage("level02/Cryptwork2.pkg");
+  ASSERT_TRUE(pkg);
+  // What of `symbol`'s own placements frame `frame` draws: its wheels, or its drum-shaped shapes.
+  auto drums = [&](const std::string& symbol, int frame) {
+    int n = 0;
+    for (const auto& p : pkg->symbol(symbol)->placements)
+      if (frame >= p.firstFrame && frame <= p.lastFrame && p.visible &&
+          (p.symbol == "Wheel" || (p.kind == platform::PlacementDef::Kind::Shape && p.shape.w == 44 && p.shape.h == 50)))
+        ++n;
+    return n;
+  };
+  for (const char* symbol : {"Lock2", "Lock2Copy"}) {
+    SCOPED_TRACE(symbol);
+    const int last = pkg->symbol(symbol)->totalFrames;
+    EXPECT_EQ(drums(symbol, 1), 4) << "shut";
+    EXPECT_EQ(drums(symbol, last), 0) << "open";
+  }
+  auto where = [](const platform::PlacementDef& p) {
+    return p.symbol + " " + std::to_string(p.x) + "," + std::to_string(p.y) + " " + std::to_string(p.scaleX);
+  };
+  std::vector<std::string> room, title;
+  std::set<std::string> copies;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level2", "main1"))
+    if (p->name.rfind("puz", 0) == 0) {
+      room.push_back(where(*p));
+      copies.insert(p->symbol);
+    }
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level2", "start"))
+    if (copies.count(p->symbol)) title.push_back(where(*p));
+  EXPECT_FALSE(room.empty());
+  EXPECT_EQ(title, room);
+}
+
 // The four seal stones each fit one socket of the vault's seal: the player must tell them apart,
 // and the seal, in its close-up and on the vault's wall, must stand empty until a stone is put in.
 TEST(Level02Data, SealStonesTellApartAndTheSealShowsEmptyUntilFilled) {

@@ -1,10 +1,13 @@
 // Level 2 hosted by the real shell on its real package, where its walkthroughs do not go: the swap
-// board's close-up before the winch is wound, which no way in reaches yet.
+// board's close-up before the winch is wound, which no way in reaches yet, the seal's sign in the
+// vault at every stage, the winch's hint and its wind.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "levels/level02/agamecontainer2.h"
+#include "levels/level02/level02_data.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
 
@@ -23,7 +26,13 @@ std::string enterLevel(int lang) {
 
 class Level02Test : public testsupport::HostedLevelTest<Agamecontainer2> {
  protected:
-  Level02Test() : HostedLevelTest(enterLevel(1)) {}
+  Level02Test() : HostedLevelTest(enterLevel(1), "set L game1.gameMc\n") {}
+
+  // Arrives at the vault afresh, from the library.
+  void enterVault() {
+    go("main2");
+    go("main3");
+  }
 };
 
 // The swap board asleep under the winch's cover says what wakes it, and says nothing once wound.
@@ -34,6 +43,60 @@ TEST_F(Level02Test, TheSleepingSwapBoardSaysWhatWakesIt) {
   go("main3");
   go("zoom11");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz11_unarmed visible no"));
+}
+
+// The seal's sign in the vault says what it waits for while it waits, and is gone for good once the
+// window board is solved: at every later arrival, the seal filled and the door open too.
+TEST_F(Level02Test, TheSealsSignShowsOnlyWhileTheSealWaits) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> flags;  // set on top of the cases before
+    bool shown;
+  } cases[] = {
+      {"a new game", {}, true},
+      {"the winch wound", {"i8_hit"}, true},
+      {"the window board solved", {"puzzlesolved11"}, false},
+      {"the seal filled and the door open", {"sd_hit1", "sd_hit2", "sd_hit3", "sd_hit4", "puzzlesolved7"}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& f : c.flags) save().set(f);
+    enterVault();
+    ASSERT_TRUE(run(std::string("settle\nexpect ${L}.puz7_unarmed ") + (c.shown ? "seen yes" : "visible no")));
+  }
+}
+
+// Until the winch is wound nothing else in the vault answers: the vault and the winch both offer
+// the winch's hint, whose card opens at a press, and neither offers it once the winch is wound,
+// at the end of its wind as at a later arrival.
+TEST_F(Level02Test, TheVaultAndTheWinchOfferTheWinchsHintUntilItIsWound) {
+  for (const char* view : {"main3", "zoom6"}) {
+    SCOPED_TRACE(view);
+    enterVault();
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect ${L}.mcHint_05 seen yes\ntap ${L}.mcHint_05\n"
+                    "expect ${L}.mcHintContainer visible yes\nexpect ${L}.mcHintContainer frame 5\n"
+                    "screenshot l2-hint-" + std::string(view) + ".png\ntap ${L}.mcHintContainer\nsettle"));
+  }
+  ASSERT_TRUE(give(levels::level02::GEAR, "obj_taken6"));
+  ASSERT_TRUE(give(levels::level02::CRANK, "obj_taken8"));
+  ASSERT_TRUE(run("drag item:6 to ${L}.puz6\ndrag item:8 to ${L}.puz6\nwait-until ${L}.puz6 frame 10 within 1500\n"
+                  "settle\nexpect ${L}.mcHint_05 visible no"));
+  enterVault();
+  ASSERT_TRUE(run("settle\nexpect ${L}.mcHint_05 visible no"));
+}
+
+// The crank put on the geared winch turns it round where the player sees it, over several frames
+// shown long enough to follow, before the winch stands wound and input is back.
+TEST_F(Level02Test, TheWinchIsSeenWinding) {
+  ASSERT_TRUE(give(levels::level02::GEAR, "obj_taken6"));
+  ASSERT_TRUE(give(levels::level02::CRANK, "obj_taken8"));
+  enterVault();
+  go("zoom6");
+  ASSERT_TRUE(run("settle\ndrag item:6 to ${L}.puz6\nexpect ${L}.puz6 label geared\ndrag item:8 to ${L}.puz6\n"
+                  "wait 300\nexpect ${L}.puz6 frame 4..6\nscreenshot l2-winding.png\nwait 300\n"
+                  "expect ${L}.puz6 frame 5..8\nwait-until ${L}.puz6 frame 10 within 1500\nsettle"));
+  EXPECT_TRUE(save().flag("i8_hit"));
 }
 
 class Level02ArabicTest : public testsupport::HostedLevelTest<Agamecontainer2> {

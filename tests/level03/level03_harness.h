@@ -40,12 +40,8 @@ class Level03Test : public testsupport::HostedLevelTest<levels::level03::Agameco
  protected:
   Level03Test() : HostedLevelTest(ENTER_LEVEL, "set L game1.gameMc\n") {}
 
-  // An item flown into the strip as a pick-up would, its pick-up flag set.
-  testing::AssertionResult give(int item) {
-    app.runtime().dispatch(
-        [&] { level()->views().strip.clickFunction(item, "obj" + std::to_string(item) + "_taken"); });
-    return run("settle");
-  }
+  // An item flown into the strip as a pick-up would, under level 3's pick-up flag.
+  testing::AssertionResult give(int item) { return HostedLevelTest::give(item, "obj" + std::to_string(item) + "_taken"); }
 };
 
 }  // namespace level03test

@@ -15,7 +15,8 @@
 // - a way a solve opens is seen opening, and every scene shows its name;
 // - every trap panel names its figures and draws its try button as a button;
 // - no item taken up close stays drawn on its scene;
-// - every drop target and socket set shows a sign when it refuses an item.
+// - every drop target and socket set shows a sign when it refuses an item;
+// - no scene of a new game shows a spot's spent seal.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -714,6 +715,37 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
     g.app->runtime().dispatch([&] { hosted->sharedobj.set(clue, false); });
   }
   EXPECT_TRUE(alike.empty()) << lines(alike);
+}
+
+// A `<spot>_spent` seal says the spot's business is done, and the engine shows it while the spot is
+// hidden. Nothing is done in a new game, so no scene shows one then: a seal there marks a spot the
+// scene hides until something wakes it, which reads as done before it was used, and whatever it
+// says stays after it is.
+TEST_P(LevelConformance, NoSceneOfANewGameShowsASpentSeal) {
+  const int n = GetParam();
+  std::vector<std::string> scenes;
+  for (const auto& [label, row] : level().views().rows())
+    if (row.kind == engine::ViewKind::Scene) scenes.push_back(label);
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  static const std::string SPENT = "_spent";
+  std::vector<std::string> shown;
+  for (const auto& label : scenes) {
+    g.app->runtime().dispatch([&] { hosted->timeline().goTo(label); });
+    g.app->advanceMs(200);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << label << " left the level";
+    if (hosted->timeline().currentLabel() != label) continue;
+    for (const auto& c : hosted->timeline().children()) {
+      const std::string& name = c->name();
+      if (name.size() > SPENT.size() && name.compare(name.size() - SPENT.size(), SPENT.size(), SPENT) == 0 &&
+          testsupport::smokedetail::shownAll(*c))
+        shown.push_back(label + ": " + name);
+    }
+  }
+  EXPECT_TRUE(shown.empty()) << lines(shown);
 }
 
 // A board asleep until its clue shows its start alone, inert: it must say what wakes it on its

@@ -58,6 +58,11 @@ class HostedLevelTest : public ::testing::Test {
   testing::AssertionResult run(const std::string& script) {
     return app::TestApp::wrap(app.walkthrough().runText(prelude_ + script, "<test>", walkthroughPath("")));
   }
+  // Item picture `item` flown into the strip as a pick-up would, its pick-up flag `key` set.
+  testing::AssertionResult give(int item, const std::string& key) {
+    app.runtime().dispatch([&] { level()->views().strip.clickFunction(item, key); });
+    return run("settle");
+  }
 
   app::TestApp app;
 

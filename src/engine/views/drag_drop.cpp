@@ -169,6 +169,15 @@ void DragDrop::showRefused(int k) {
     auto t = tl.findQuiet(target);
     auto sign = t ? tl.findQuiet(target + REFUSED_SIGN) : nullptr;
     if (!sign || sign->visible() || !overlaps(*t, hitChild, k)) return;
+    // Where the item was let go, which is where the player looks: over the middle of a large
+    // target the sign stood far from a drop on its edge, and went unseen.
+    if (auto slot = views_.strip.slot(k); slot && sign->parent()) {
+      const platform::Rect from = sign->bounds(), to = slot->bounds();
+      const auto* parent = sign->parent();
+      const platform::Point at = parent->globalToLocal({to.x + to.w / 2, to.y + to.h / 2});
+      const platform::Point was = parent->globalToLocal({from.x + from.w / 2, from.y + from.h / 2});
+      sign->setPosition(sign->x() + at.x - was.x, sign->y() + at.y - was.y);
+    }
     sign->setVisible(true);
     std::weak_ptr<platform::DisplayObject> weak = sign;
     views_.laterWhileShown(REFUSED_MS, [weak] {

@@ -38,8 +38,8 @@ class DragDrop {
                  const std::string& waitLabel, const std::string& playLabel);
 
   // The child `<target>_refused` the art draws beside a drop target or socket set, shown for
-  // REFUSED_MS when an item let go over that target is taken by nothing: a refused item says so
-  // rather than only flying home, which reads as a missed drop.
+  // REFUSED_MS where the item was let go when an item let go over that target is taken by nothing:
+  // a refused item says so rather than only flying home, which reads as a missed drop.
   static constexpr const char* REFUSED_SIGN = engine::REFUSED_SIGN;
   static constexpr int REFUSED_MS = engine::REFUSED_MS;
 

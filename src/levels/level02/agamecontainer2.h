@@ -1,6 +1,6 @@
 #pragma once
-// Level 2's controller: its description (levelSpec) on the engine, and the one thing of its own:
-// reading the note's second page.
+// Level 2's controller: its description (levelSpec) on the engine, and what is its own: reading the
+// note's second page, the winch winding at a pace the eye follows, and the winch's hint.
 #include "engine/agamecontainer.h"
 #include "engine/puzzles/rotation_groups.h"
 #include "engine/puzzles/sliding_tiles.h"
@@ -30,6 +30,10 @@ class Agamecontainer2 : public engine::Agamecontainer {
 
  private:
   void iner2Handler();
+  // One frame of the winch's wind after a pause, then the next, up to its last frame.
+  void windStep();
+  // The winch's hint, shown in the vault and on the winch until it is wound.
+  void showWinchHint();
 };
 
 }  // namespace levels::level02

@@ -47,7 +47,9 @@ std::vector<engine::DropRule> dropRules() {
   auto gear = engine::dropRule("zoom6", {GEAR}, "i6_hit", "puz6", atFrame(1), atLabel("geared"));
   gear.jump = true;
 
+  // The crank stands on the gear; the controller turns it through the wind from there.
   auto crank = engine::dropRule("zoom6", {CRANK}, "i8_hit", "puz6", atLabel("geared"), atLabel("wind"));
+  crank.jump = true;
   crank.lockInput = true;
   return {oil, gear, crank};
 }
@@ -206,6 +208,8 @@ void addClips(engine::LevelSpec& spec) {
   puzzles["puz6"] = closeUpClip("zoom6", "", "");
   puzzles["puz7"] = closeUpClip("zoom7", "puzzlesolved7", "mcHint_04");
   puzzles["puz7"].finish = {.to = "main3", .delayMs = 300};
+  // The seal waits for the window board: its copy in the vault says so until then, and only then.
+  puzzles["puz7"].armedBy = "puzzlesolved11";
   // Reading the clue paper.
   puzzles["in1"] = closeUpClip("iner1", "i4_read", "");
   puzzles["in1"].clickOpen = "i4_read";
@@ -276,7 +280,7 @@ engine::LevelSpec levelSpec() {
   spec.language = {{"zoom2", {"puz2_unarmed"}},
                    {"zoom5", {"puz5_unarmed"}},
                    {"zoom11", {"puz11_unarmed"}},
-                   {"main3", {"zoom7_spent"}}};
+                   {"main3", {"puz7_unarmed"}}};
   return spec;
 }
 
