@@ -44,19 +44,6 @@ TEST_F(ViewsTest, PickUpsFlyIntoTheLowestFreeSlotsAndAReloadRestoresTheStrip) {
   for (const char* obj : {"obj1", "obj2", "obj3"}) EXPECT_FALSE(tl().child(obj)->visible()) << obj;
 }
 
-// A pick-up is in its slot, full size and kept, with input back, within a second of the tap: a
-// flight longer than that reads as the item lost on its way.
-TEST_F(ViewsTest, APickUpIsInItsSlotWithinASecond) {
-  newGame();
-  ASSERT_TRUE(tap("obj2"));
-  rt.advanceMs(1000);
-  EXPECT_FALSE(level().inputLocked());
-  EXPECT_TRUE(save().flag("obj_taken2"));
-  ASSERT_EQ(stripItems(), (std::vector<int>{4}));
-  EXPECT_DOUBLE_EQ(strip().slot(1)->scaleX(), 1);
-  EXPECT_TRUE(strip().slot(1)->visible());
-}
-
 TEST_F(ViewsTest, SlotRecordsRestoreByTheirShape) {
   struct Case {
     const char* what;

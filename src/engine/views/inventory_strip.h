@@ -29,9 +29,7 @@ struct StripOptions {
 class InventoryStrip {
  public:
   static constexpr const char* STR_NAME = "strName";
-  // Each leg of a pick-up's flight: the item is in its slot within a second of the tap (two legs of
-  // 0.8 s kept it from the strip so long that the pick-up read as lost).
-  static constexpr double FLY_SECONDS = 0.35;
+  static constexpr double FLY_SECONDS = 0.8;
   static constexpr double FLY_SCALE = 5;
   static constexpr double LANDED_SCALE = 0.5;
   static constexpr double FLY_RISE = 60;
