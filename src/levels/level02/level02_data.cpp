@@ -105,8 +105,9 @@ std::vector<engine::ViewRow> viewRows() {
 
   engine::ViewRow main3;
   main3.label = "main3";
-  // The swap board's hot-spot shows once the winch is wound, the seal's once the board is solved.
-  main3.showWhen = {{"zoom11", "i8_hit&!puzzlesolved11"}, {"zoom7", "puzzlesolved11&!puzzlesolved7"}};
+  // The swap board's hot-spot shows until the board is solved (before the winch is wound its
+  // close-up says what it waits for), the seal's once the board is solved.
+  main3.showWhen = {{"zoom11", "!puzzlesolved11"}, {"zoom7", "puzzlesolved11&!puzzlesolved7"}};
   main3.frames = {{"exitDoor", "puzzlesolved7", atFrame(2), atFrame(1)}};
   main3.frames.insert(main3.frames.end(), winchFrames().begin(), winchFrames().end());
 
