@@ -599,15 +599,38 @@ def gate_lid(w, target, lit=False):
         w("  shape _ rect x=80 y=50 w=140 h=120 radius=8 fill=#F2A33A opacity=0.6 noinput on=10")
 
 
-def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None):
+def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None, done=False):
     """The scene's copy of gate n: the gate itself holding the way into its close-up (`size`), lit
-    once open (on frame `lit_on`, by default its last)."""
+    once open (on frame `lit_on`, by default its last). `done`: its last frame, its board solved,
+    bears the Spent seal on its corner, as a spot the room hides once done with does (for a gate
+    the room keeps: unsealed_gates)."""
     bw, bh = size
     w(f"symbol Puz{n}Copy frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     w("  place _ SpotGate x=0 y=0 noinput")
     w(f"  button zoom{n} x=10 y=10 w={bw} h={bh} fillalpha=0.01 label=\"\"")
     if lit:
         w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
+    if done:
+        w(f"  place _ Spent x={SPOT_ART['SpotGate'][0] - 18} y=-6 noinput on={frames}")
+
+
+def unsealed_gates(spec, out):
+    """The gates (their clips) of the description `spec` whose spot no scene hides once their board
+    is solved and whose copy in the written package `out` (its lines) bears no Spent seal on its
+    last frame: a solved board there would read as one still to do."""
+    hidden = spent_spots(spec)
+    syms = _symbols(out)
+    missing = []
+    for clip, gate in spec["gates"].items():
+        n = number(clip, "puzz")
+        if gate["hotSpot"] in hidden or gate.get("noSceneCopy") or f"Puz{n}Copy" not in syms:
+            continue
+        head, body = syms[f"Puz{n}Copy"]
+        last = re.search(r" frames=(\d+)", out[head])
+        last = last.group(1) if last else "1"
+        if not any(re.match(rf"  place _ Spent .* on={last}( |$)", line) for line in body):
+            missing.append(clip)
+    return sorted(missing)
 
 
 # The looks of objects standing open, for a scene's copy of a clip that opens them: {face: (the
@@ -4243,6 +4266,76 @@ def life_panel(w, sym, text, try_btn, *, lives="Rlife", caption=(160, 28), wide=
         extra()
 
 
+def _pressed_in(out, name, sym, x, y, sx, sy, depth=0):
+    """[(name, box)] of what a player presses on a placed clip `sym`, at x, y scaled sx, sy: the
+    clip whole where it has a face of its own, else what its parts take (a trap's stones and
+    buttons drawn on no face of their own)."""
+    syms = _symbols(out)
+    if sym not in syms:
+        return []
+    head, body = syms[sym]
+    if " shape=" in out[head] or depth > 3:
+        box = _symbol_box(out, sym)
+        return [(name, (x + box[0] * sx, y + box[1] * sy, box[2] * sx, box[3] * sy))] if box else []
+    found = []
+    for line in body:
+        if not re.match(r"  \S", line) or " noinput" in line:
+            continue
+        m = re.match(r"  button (\S+) (.*)$", line)
+        b = m and _box_of(m.group(2))
+        if b:
+            found.append((f"{name}.{m.group(1)}", (x + b[0] * sx, y + b[1] * sy, b[2] * sx, b[3] * sy)))
+        for p in _placed(line):
+            found += _pressed_in(out, f"{name}.{p[0]}", p[1], x + p[2] * sx, y + p[3] * sy, sx * p[4], sy * p[5],
+                                 depth + 1)
+    return found
+
+
+def panel_clashes(out):
+    """[(where, panel, box, name)] of every try button of a trap's life panel (a TrapButton the
+    panel places) that stands over something else pressed where the panel is placed, in the
+    written package `out` (its lines): the panel comes up at the moment the player presses the
+    trap, so a press meant for the trap must never land on its button. `where` is the symbol or
+    frame holding the panel, `box` the button's box there."""
+    sym, bw, bh = TRAP_BUTTON
+    tries = {}
+    for name, (head, body) in _symbols(out).items():
+        for line in body:
+            for p in _placed(line):
+                if p[1] == sym:
+                    tries[name] = (p[2], p[3])
+    # What a symbol or a timeline frame holds, a block from its head to the next.
+    blocks, cur = [], None
+    for line in out:
+        if line.startswith("symbol ") or re.match(r"  (frame|span) ", line):
+            cur = (line.split()[1], [])
+            blocks.append(cur)
+        elif cur and line.startswith("  "):
+            cur[1].append(line)
+    clashes = []
+    for where, body in blocks:
+        depth = min((len(l) - len(l.lstrip()) for l in body if l.strip()), default=2)
+        top = [l for l in body if len(l) - len(l.lstrip()) == depth]
+        panels = [(p, l) for l in top for p in _placed(l) if p[1] in tries]
+        if not panels:
+            continue
+        pressed = []
+        for line in top:
+            if " noinput" in line:
+                continue
+            m = re.match(r"\s*button (\S+) (.*)$", line)
+            if m:
+                pressed.append((m.group(1), _box_of(m.group(2))))
+            for name, psym, x, y, sx, sy, _ in _placed(line):
+                if psym not in tries:
+                    pressed += _pressed_in(out, name, psym, x, y, sx, sy)
+        for p, _ in panels:
+            tx, ty = tries[p[1]]
+            btn = (p[2] + tx * p[4], p[3] + ty * p[5], bw * p[4], bh * p[5])
+            clashes += [(where, p[0], btn, name) for name, b in pressed if b and _meets(btn, b)]
+    return clashes
+
+
 def ways_opened(spec):
     """{clip: the scene it leads to} of the clips (puzzles and gates) whose last frame moves the
     player on to a scene: the ways a solve opens, which their clip's art shows opening."""
@@ -4288,6 +4381,15 @@ def room_name(w, n, x=8, y=46, indent="    ", suffix=""):
     sym, ww, wh = ROOM_WORD[0].format(n), ROOM_WORD[1], ROOM_WORD[2]
     w(f"{indent}shape roomname rect x={x} y={y} w={ww + 16} h={wh + 6} {ROOM_PLATE} noinput{suffix}")
     w(f"{indent}place _ {sym} x={x + 8} y={y + 3} noinput{suffix}")
+
+
+def room_name_gaps(out):
+    """The room numbers below the highest a written package `out` (its lines) names on its plates
+    that it names nowhere: a player who meets Room 10 after Room 8 looks for a Room 9."""
+    sym = ROOM_WORD[0].replace("{}", r"(\d+)")
+    named = {int(m.group(1)) for plate, line in zip(out, out[1:]) if plate.lstrip().startswith("shape roomname ")
+             for m in [re.match(rf"\s+place _ {sym} ", line)] if m}
+    return [n for n in range(1, max(named, default=0)) if n not in named]
 
 
 def rooms_of(spec):

@@ -49,14 +49,18 @@ PART = {z: part for zooms in PIECES.values()
 IN_PLACE = {z: text for zooms in PIECES.values()
             for z, text in zip(zooms, level_art.pieces_in_place([CLUES[z] for z in zooms]))}
 out, w, item_frames = level_art.writer(CAP, ICON)
-# The stars share one icon though each fits one place only, and so do the wood pieces; the
-# soldiers each fit one hole and share the statue's icon: each of them carries a mark of its own,
-# in the bag, on its hint cards and in the hole or hollow that takes it, in colours that do not
-# read as one another. (The book, the box and the ball are drawn as themselves.)
+# The stars share one icon though each fits one place only, and so do the wood pieces and the
+# diamonds (a set of two holes, each taking its own, fills the hole of the diamond let go, not the
+# one under it); the soldiers each fit one hole and share the statue's icon: each of them carries
+# a mark of its own, in the bag, on its hint cards and in the hole or hollow that takes it, in
+# colours that do not read as one another. (The book, the box and the ball are drawn as themselves.)
 SHARED = ("StIconStar", "StIconPlank", "StIconStatue")
 MARKED = [f for icon in SHARED for f in range(1, len(CAP)) if ICON[CAP[f]] == icon]
-ITEM_MARKS = level_art.own_marks(MARKED, apart=True)
-assert not level_art.icon_clashes(CAP, ICON, ITEM_MARKS), level_art.icon_clashes(CAP, ICON, ITEM_MARKS)
+# The diamonds' marks may repeat those of the others: on an icon of their own they still read apart.
+GEMS = [f for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconGem"]
+ITEM_MARKS = {**level_art.own_marks(MARKED, apart=True), **level_art.own_marks(GEMS, apart=True)}
+PLACES = level_art.item_places(SPEC)
+assert not level_art.icon_clashes(CAP, ICON, ITEM_MARKS, PLACES), level_art.icon_clashes(CAP, ICON, ITEM_MARKS, PLACES)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -83,8 +87,11 @@ WAITING = {z for z, p in ((level_art.number(n, "puzz"), p) for n, p in PUZ.items
 # read as the answer of the place it was meant for.
 # While shut, a door that opens in play says over its arch what opens it (a tap on it did nothing
 # and said nothing), at the stage's size whatever the door's.
-SHUT_W, SHUT_H = 170, 36
-w(f"symbol DoorShut languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 alpha=0.85")
+# Each names what opens it and where that goes, as the room shows it.
+SHUT_W, SHUT_H = 240, 44
+for n in (1, 5):
+    w(f"symbol DoorShut{n} languages tag=Word autoplay=no shape=rect w={SHUT_W} h={SHUT_H} radius=6 fill=#2B2116 "
+      "alpha=0.85")
 w("symbol LookOnly languages autoplay=no shape=rect w=600 h=30 radius=6 fill=#2B2116 alpha=0.85")
 # Under the keyhole that tries the code: what it does.
 w("symbol LockWord languages autoplay=no shape=rect w=110 h=26 radius=6 fill=#2B2116 alpha=0.85")
@@ -267,13 +274,17 @@ for n, item in DROPS.items():
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "a1:2", body)
-# Click-opens: the lid lifts from frame 2.
+w("symbol LidWord languages tag=Word autoplay=no shape=rect w=260 h=30 radius=6 fill=#2B2116 alpha=0.85")
+# Click-opens: the lid lifts from frame 2. Shut, it bears a free catch and an arrow lifting it, so
+# it reads as a lid to press rather than an empty frame.
 for n in SPEC.click_opens():
     if n in LOCKS or n in TAPS:
         continue
 
     def body(n=n):
         w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#5A4A36 shade=#3A2E22 line=#D8AE48 linewidth=2 span=1..1")
+        level_art.lid_opens(w, (80, 50, 140, 120))
+        w("  place lidword LidWord x=20 y=180 noinput span=1..1")
         w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
         if n in SHARE57:
             level_art.clue_text(w, SHARE57[n], 10, 95)
@@ -295,7 +306,8 @@ for n, target in GATES.items():
 GATE_FRAMES = {75: 20}
 for n in GATES:
     # The scene's copy of a gate: the gate itself, holding the way into its close-up, lit once open.
-    level_art.gate_copy(w, n, GATE_FRAMES.get(n, 10), "a1:1,a2:10" if n == 75 else "", (60, 70))
+    # The room keeps a gate once its board is solved: the copy says it is done.
+    level_art.gate_copy(w, n, GATE_FRAMES.get(n, 10), "a1:1,a2:10" if n == 75 else "", (60, 70), done=True)
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
 # buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
@@ -317,6 +329,7 @@ w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 
 w()
 # zoom71: twelve lamps in two rows and four numbered buttons; the lamp a button lights shows the
 # value of lock 72's wheel of that number.
+w("symbol Lamp71Rule languages tag=Word autoplay=no shape=rect w=280 h=42 radius=6 fill=#2B2116 alpha=0.85")
 w(f"symbol Puz71 frames=3 autoplay=no shape=rect w=300 h=220 {PANEL}")
 LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
 for lamp in range(1, 13):
@@ -324,6 +337,8 @@ for lamp in range(1, 13):
     w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}")
 # The buttons under the lamps, on every frame, their numbers clear above the clue.
 level_art.tap_stones(w, 4, "b", top=104, span="")
+# Until lock 72 is open the panel says how its lamps read, as zoom46's does.
+w("  place lamprule Lamp71Rule x=10 y=172 noinput span=1..2")
 w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
 w()
 # zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
@@ -458,7 +473,8 @@ for k, at in SINK.items():
     w("  place man1 Figure x=23 y=-44 noinput")
     w(f"symbol Stone{k} autoplay=no")
     w(f"  place ss Sink{k} x=0 y=0")
-level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=180)
+level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=270, high=180)
+w("symbol JumpWord languages tag=Word autoplay=no shape=rect w=148 h=44 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol StoneTrap autoplay=no")
 w("  shape stream rect x=0 y=300 w=720 h=110 fill=#3C64B4 shade=#24407A noinput")
 w("  shape _ rect x=0 y=270 w=90 h=60 fill=#5A5048 shade=#3A322C noinput")
@@ -469,10 +485,14 @@ w("  place man1 Figure x=40 y=226")
 for k in range(1, 7):
     w(f"  place s{k} Stone{k} x={95 + 90 * (k - 1)} y=296")
 w("  place man2 Figure x=670 y=226")
-# The jump button shows what it does: a walker leaping from one stone to the next.
+# The jump button shows what it does: a walker leaping from one stone to the next, and says so
+# over it, as the stones themselves take no tap.
 level_art.jump_button(w, 300, 190, 100, 44, BTN)
+w("  place jumpword JumpWord x=276 y=142 noinput")
 w("  place tskip1 LangButton x=480 y=194")
-w("  place txt LifePanel x=210 y=60 overlaps")
+# The panel comes up as the runner sinks, when the player may be pressing jump: left of the jump
+# button and its words, so a late press lands on neither its button nor the trap's.
+w("  place txt LifePanel x=4 y=44 overlaps")
 w()
 
 # ---- The item views: the scrolls, the statue, the symbols' tablet, the book (two stages), the
@@ -661,8 +681,11 @@ for i in range(1, 12):
         w("    place turn8 PageTurn x=250 y=92 hidden noinput")
     elif f"in{i}_mc" in PUZ:
         w(f"    place in{i}_mc {'Paper' + str(i) if i in PAPERS else 'Paper'} x=250 y=130")
-# Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# Each room's name on a plate of its own: the trap's stream and the room of the last door hold no
+# close-up but are rooms the player stands in, so the names run on without a gap.
+level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main9", "main11"], key=level_art.way_room), lines=out)
+assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
+assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
 level_art.paintings(w)
@@ -689,7 +712,7 @@ def doors():
         if to:
             w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
             k = DOOR_K[sym]
-            w(f"  place shut DoorShut x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
+            w(f"  place shut DoorShut{sym[4:]} x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
               f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps span=1..1")
         else:
             w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
@@ -741,6 +764,13 @@ FELL = ["The stone sank under you.", "غاص الحجر من تحتك.", "Stenen
         "足元の石が沈んだ。", "발밑의 돌이 가라앉았다.", "Batu itu tenggelam di bawah anda.", "Kamień zatonął pod tobą.",
         "A pedra afundou sob você.", "Камень ушёл под воду под тобой.", "La piedra se hundió bajo tus pies.",
         "Stenen sjönk under dig.", "Taş altında battı.", "Hòn đá chìm xuống dưới chân bạn."]
+JUMP = ["Tap to jump to the next stone", "انقر للقفز إلى الحجر التالي", "Tryk for at hoppe til næste sten",
+        "Touchez pour sauter sur la pierre suivante", "Tippe, um auf den nächsten Stein zu springen",
+        "Πάτησε για να πηδήξεις στην επόμενη πέτρα", "Tocca per saltare sulla pietra seguente", "タップで次の石へ跳ぶ",
+        "눌러서 다음 돌로 뛰기", "Ketik untuk melompat ke batu seterusnya", "Dotknij, by skoczyć na następny kamień",
+        "Toque para pular para a próxima pedra", "Нажмите, чтобы прыгнуть на следующий камень",
+        "Toca para saltar a la siguiente piedra", "Tryck för att hoppa till nästa sten", "Sonraki taşa atlamak için dokun",
+        "Chạm để nhảy sang hòn đá kế tiếp"]
 AGAIN = ["Try again", "حاول مجددًا", "Prøv igen", "Réessayer", "Nochmal", "Ξανά", "Riprova", "もう一度", "다시 하기",
          "Cuba lagi", "Spróbuj ponownie", "Tentar de novo", "Ещё раз", "Reintentar", "Försök igen", "Tekrar dene",
          "Thử lại"]
@@ -787,6 +817,29 @@ LAMP_RULE = ["Count the lamps each button lights: the code of a chest in Room 5.
              "Räkna lamporna som varje knapp tänder: koden till en kista i Rum 5.",
              "Her düğmenin yaktığı lambaları say: Oda 5'teki bir sandığın şifresi.",
              "Đếm số đèn mỗi nút thắp sáng: đó là mã của một chiếc rương ở Phòng 5."]
+LAMP71_RULE = ["Button N lights a lamp: count to it from 1 for wheel N of a chest in Room 10.",
+               "الزر N يضيء مصباحًا: عُدّ إليه من 1 لتعرف العجلة N لصندوق في الغرفة 10.",
+               "Knap N tænder en lampe: tæl hen til den fra 1 for hjul N på en kiste i Rum 10.",
+               "Le bouton N allume une lampe : comptez jusqu'à elle depuis 1 pour la roue N d'un coffre de la Salle 10.",
+               "Knopf N entzündet eine Lampe: zähle ab 1 bis zu ihr für Rad N einer Truhe in Raum 10.",
+               "Το κουμπί N ανάβει μια λάμπα: μέτρα ως αυτήν από το 1 για τον τροχό N ενός σεντουκιού στον Χώρο 10.",
+               "Il pulsante N accende una lampada: contala da 1 per la ruota N di un baule nella Sala 10.",
+               "ボタンNがともすランプを1から数えよう：部屋 10 の箱のN番目の輪。",
+               "버튼 N이 켜는 등불을 1부터 세어 보세요: 방 10 상자의 N번째 바퀴입니다.",
+               "Butang N menyalakan satu lampu: kira hingga lampu itu dari 1 untuk roda N sebuah peti di Bilik 10.",
+               "Przycisk N zapala lampę: policz do niej od 1, by poznać kółko N skrzyni w Sali 10.",
+               "O botão N acende uma lâmpada: conte até ela a partir do 1 para a roda N de um baú na Sala 10.",
+               "Кнопка N зажигает лампу: сосчитайте до неё от 1 — это колесо N сундука в Зале 10.",
+               "El botón N enciende una lámpara: cuenta hasta ella desde 1 para la rueda N de un cofre de la Sala 10.",
+               "Knapp N tänder en lampa: räkna fram till den från 1 för hjul N på en kista i Rum 10.",
+               "N düğmesi bir lamba yakar: 1'den ona kadar say, Oda 10'daki bir sandığın N. çarkı budur.",
+               "Nút N thắp một ngọn đèn: đếm đến nó từ 1 để có bánh xe N của một chiếc rương ở Phòng 10."]
+LID = ["Tap the lid to open it.", "انقر على الغطاء لفتحه.", "Tryk på låget for at åbne det.",
+       "Touchez le couvercle pour l'ouvrir.", "Tippe auf den Deckel, um ihn zu öffnen.",
+       "Πάτησε το καπάκι για να το ανοίξεις.", "Tocca il coperchio per aprirlo.", "ふたをタップして開けよう。",
+       "뚜껑을 눌러 여세요.", "Ketik penutup untuk membukanya.", "Dotknij wieka, aby je otworzyć.",
+       "Toque na tampa para abri-la.", "Коснитесь крышки, чтобы открыть её.", "Toca la tapa para abrirla.",
+       "Tryck på locket för att öppna det.", "Açmak için kapağa dokun.", "Chạm vào nắp để mở ra."]
 PAGE_TURN = ["Tap the page to turn it.", "انقر على الصفحة لقلبها.", "Tryk på siden for at vende den.",
              "Touchez la page pour la tourner.", "Tippe auf die Seite, um sie umzublättern.",
              "Πάτησε τη σελίδα για να τη γυρίσεις.", "Tocca la pagina per girarla.", "ページをタップしてめくろう。",
@@ -803,15 +856,41 @@ TABLET = ["Each symbol you find shows in its place here.", "كل رمز تجده
           "Каждый найденный символ появляется здесь на своём месте.",
           "Cada símbolo que encuentres aparece aquí en su sitio.", "Varje symbol du hittar visas här på sin plats.",
           "Bulduğun her sembol burada kendi yerinde görünür.", "Mỗi biểu tượng bạn tìm thấy hiện ở đúng chỗ của nó tại đây."]
-SHUT = ["Shut till an item is set in this room.", "مغلق حتى يوضع غرض في هذه الغرفة.",
-        "Lukket, til en ting er sat på plads i dette rum.", "Fermé tant qu'un objet n'est pas posé dans cette salle.",
-        "Zu, bis in diesem Raum ein Ding eingesetzt ist.", "Κλειστό ώσπου να μπει ένα αντικείμενο σε αυτόν τον χώρο.",
-        "Chiuso finché non metti un oggetto in questa sala.", "この部屋に物をはめるまで閉じている。",
-        "이 방에 물건을 끼울 때까지 닫혀 있어요.", "Tertutup sehingga satu barang diletakkan di bilik ini.",
-        "Zamknięte, dopóki w tej sali nie umieścisz przedmiotu.", "Fechada até um item ser colocado nesta sala.",
-        "Закрыто, пока в этом зале не вставлен предмет.", "Cerrada hasta poner un objeto en esta sala.",
-        "Stängd tills en sak sätts på plats i det här rummet.", "Bu odada bir eşya yerine konana dek kapalı.",
-        "Đóng cho đến khi một vật được đặt vào phòng này."]
+# Door 1 opens once zoom17's plaque holds its two diamonds, door 5 once zoom48's block holds its symbol.
+SHUT1 = ["Shut till both diamonds are set in the plaque on the left wall.",
+         "مغلق حتى توضع الماستان في لوحة الجدار الأيسر.",
+         "Lukket, til begge diamanter er sat i pladen på venstre væg.",
+         "Fermé tant que les deux diamants ne sont pas posés dans la plaque du mur de gauche.",
+         "Zu, bis beide Diamanten in der Tafel an der linken Wand sitzen.",
+         "Κλειστό ώσπου να μπουν και τα δύο διαμάντια στην πλάκα του αριστερού τοίχου.",
+         "Chiuso finché entrambi i diamanti non sono nella placca sulla parete sinistra.",
+         "左の壁の板に二つのダイヤをはめるまで閉じている。",
+         "왼쪽 벽의 판에 다이아몬드 두 개를 끼울 때까지 닫혀 있어요.",
+         "Tertutup sehingga kedua-dua berlian diletakkan di plak pada dinding kiri.",
+         "Zamknięte, dopóki oba diamenty nie trafią do tablicy na lewej ścianie.",
+         "Fechada até os dois diamantes serem colocados na placa da parede esquerda.",
+         "Закрыто, пока оба алмаза не вставлены в плиту на левой стене.",
+         "Cerrada hasta poner los dos diamantes en la placa de la pared izquierda.",
+         "Stängd tills båda diamanterna sitter i plattan på vänstra väggen.",
+         "Sol duvardaki levhaya iki elmas da konana dek kapalı.",
+         "Đóng cho đến khi cả hai viên kim cương được đặt vào tấm bảng trên tường trái."]
+SHUT5 = ["Shut till a symbol is set in the stone block before it.",
+         "مغلق حتى يوضع رمز في الكتلة الحجرية أمامه.",
+         "Lukket, til et symbol er sat i stenblokken foran den.",
+         "Fermé tant qu'un symbole n'est pas posé dans le bloc de pierre devant.",
+         "Zu, bis ein Symbol im Steinblock davor sitzt.",
+         "Κλειστό ώσπου να μπει ένα σύμβολο στον πέτρινο όγκο μπροστά του.",
+         "Chiuso finché non metti un simbolo nel blocco di pietra davanti.",
+         "前の石のブロックに記号をはめるまで閉じている。",
+         "앞의 돌 블록에 기호를 끼울 때까지 닫혀 있어요.",
+         "Tertutup sehingga satu simbol diletakkan di blok batu di hadapannya.",
+         "Zamknięte, dopóki w kamiennym bloku przed nimi nie umieścisz symbolu.",
+         "Fechada até um símbolo ser colocado no bloco de pedra à frente.",
+         "Закрыто, пока в каменный блок перед ней не вставлен символ.",
+         "Cerrada hasta poner un símbolo en el bloque de piedra de delante.",
+         "Stängd tills en symbol sätts i stenblocket framför den.",
+         "Önündeki taş bloğa bir sembol konana dek kapalı.",
+         "Đóng cho đến khi một biểu tượng được đặt vào khối đá phía trước."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -829,6 +908,6 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": named_title(18, NAME), "LifePanel.trapouttxt": FELL,
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
-                                    "LockWord": OPEN, "DoorShut": SHUT, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
-                                    "PageTurn": PAGE_TURN,
+                                    "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
+                                    "PageTurn": PAGE_TURN, "JumpWord": JUMP, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))

@@ -1,5 +1,6 @@
 """What the art kit's checks share: the kit loaded from the repository named on the command line,
 and each failed promise reported by its name."""
+import os
 import sys
 
 
@@ -23,3 +24,12 @@ def run(argv, doc, name, body, extra=0):
     for f in failures:
         print(f"{name}: {f}", file=sys.stderr)
     return 1 if failures else 0
+
+
+def level_packages(repo, names):
+    """(level, lines) of each committed package of the levels `names` (folders under packages/)."""
+    for name in names:
+        folder = os.path.join(repo, "packages", name)
+        for pkg in sorted(f for f in os.listdir(folder) if f.endswith(".pkg")):
+            with open(os.path.join(folder, pkg), encoding="utf-8") as f:
+                yield name, f.read().split("\n")

@@ -437,6 +437,11 @@ engine::LevelSpec levelSpec() {
   words["iner5"].push_back("tabletword");
   // The doors that open in play say, while shut, what opens them.
   for (const char* scene : {"main1", "main5"}) words[scene].push_back(std::string(scene) + "_mc.shut");
+  // The trap's jump button says what it does; room 10's lamps say how they read; a lid to press
+  // says so.
+  words["main9"].push_back("trap1.jumpword");
+  words[zoom(71)].push_back(puzz(71) + ".lamprule");
+  for (int z : {6, 54, 55, 56}) words[zoom(z)].push_back(puzz(z) + ".lidword");
   for (auto& [label, clips] : words) spec.language.push_back({label, std::move(clips)});
   return spec;
 }
