@@ -59,7 +59,9 @@ MARKED = [f for icon in SHARED for f in range(1, len(CAP)) if ICON[CAP[f]] == ic
 # The diamonds' marks may repeat those of the others: on an icon of their own they still read apart.
 GEMS = [f for f in range(1, len(CAP)) if ICON[CAP[f]] == "StIconGem"]
 ITEM_MARKS = {**level_art.own_marks(MARKED, apart=True), **level_art.own_marks(GEMS, apart=True)}
-PLACES = level_art.item_places(SPEC)
+# Its five scrolls, each looked at for a clue of its own, are not told apart yet: marks for them
+# too would run past the ones a player tells apart at a glance.
+PLACES = level_art.item_places(SPEC, looked_at=False)
 assert not level_art.icon_clashes(CAP, ICON, ITEM_MARKS, PLACES), level_art.icon_clashes(CAP, ICON, ITEM_MARKS, PLACES)
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
