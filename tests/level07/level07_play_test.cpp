@@ -312,7 +312,9 @@ TEST_F(Level07Test, ABoardSkippedShowsDoneOnTheCloseUpItLeadsBackTo) {
     go(c.back);
     ASSERT_TRUE(run("settle\nexpect " + spot + " visible yes\nexpect " + spot + "_spent visible no")) << c.board;
     go("zoom" + std::to_string(c.board));
-    if (c.offered) ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle")) << c.board;
+    if (c.offered) {
+      ASSERT_TRUE(run("wait 2200\nsettle\ntap ${L}.challenge_mc.ignore_btn\nsettle")) << c.board;
+    }
     ASSERT_TRUE(run("settle\ntap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle")) << c.board;
     ASSERT_TRUE(run("wait-until ${L} label " + c.back + " within 3000\nsettle\nexpect " + spot +
                     " visible no\nexpect " + spot + "_spent visible yes"))

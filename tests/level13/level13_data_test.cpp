@@ -314,7 +314,9 @@ TEST(Level13Data, TheFrogHopsOntoEveryStoneOfItsRouteFromTheBank) {
       EXPECT_EQ(keys[i].x.value_or(-1), x + dx) << r << " hop " << i;
       EXPECT_EQ(keys[i].y.value_or(-1), y + dy) << r << " hop " << i;
       // Each stone holds the frog half a second at least, so the path can be followed.
-      if (i) EXPECT_GE(keys[i].frame - keys[i - 1].frame, platform::Runtime::FPS / 2) << r << " hop " << i;
+      if (i) {
+        EXPECT_GE(keys[i].frame - keys[i - 1].frame, platform::Runtime::FPS / 2) << r << " hop " << i;
+      }
     }
     EXPECT_GT(keys.front().frame, 1) << r;
     EXPECT_GE(route->totalFrames - keys.back().frame + 1, platform::Runtime::FPS / 2) << r << " last stone";
