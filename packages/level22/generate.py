@@ -705,9 +705,10 @@ def arrange(s):
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
-# main2-main3, main5-main6, main7-main8, main9-main10 by on and back. The halls a clip's way opens
-# into (main4 from main2, main9 from main7) lead back to where that way was taken.
-ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
+# main2-main3, main5-main6, main7-main8, main9-main10 by on and back, and main4-main5 once the trap
+# is crossed (its way on shown by the controller). The halls a clip's way opens into (main4 from
+# main2, main9 from main7) lead back to where that way was taken.
+ON = {2: "main3", 4: "main5", 5: "main6", 7: "main8", 9: "main10"}
 BACKS = {2: "main1", 3: "main2", 4: "main2", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main7",
          10: "main9", 11: "main10"}
 for s in range(1, 12):
@@ -729,7 +730,9 @@ for s in range(1, 12):
         if s == 10:
             w("    place mcHint_36 Hint x=640 y=100")
     if s in ON:
-        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # main4's way on shows once the trap is crossed (the controller's), the crossing's own way.
+        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN,
+                         suffix=" hidden" if s == 4 else "")
     if s in BACKS:
         level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
