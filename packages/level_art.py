@@ -2770,6 +2770,26 @@ def progress_bar(w, frames, step=1):
           f"span={f}..{min(f + step - 1, frames)}")
 
 
+def press_count(answer):
+    """The presses of a press panel's answer ("q6q3q2..."): one per button named in it."""
+    return len(re.findall(r"q\d+", answer))
+
+
+def press_bars(w, taps, bar_w=120, look="fill=#1E140A line=#9A6A2C linewidth=1"):
+    """The press panels' progress bars: a dark track, `bar_w` wide, that fills as right presses
+    come (its panel's step of frames per press, the engine's frame step * k after k), empty on
+    frame 1, after a wrong press, and full on the last right press, where the panel opens: a bar
+    `Progress<frames>` of its own for each length of answer among `taps` (the spec's taps()), so
+    an opened panel never shows it part-filled. Returns {N: its bar's symbol}."""
+    frames_of = {n: press_count(t["answer"]) * t["progressStep"] for n, t in taps.items()}
+    for frames in sorted(set(frames_of.values())):
+        w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w={bar_w} h=16 radius=4 {look}")
+        for f in range(2, frames + 1):
+            w(f"  frame {f}")
+            w(f"    shape _ rect x=2 y=2 w={round((bar_w - 4) * f / frames)} h=12 radius=3 fill=#2E9C74 noinput")
+    return {n: f"Progress{frames}" for n, frames in frames_of.items()}
+
+
 def time_panel(w):
     """The timed challenge's countdown panel."""
     w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")

@@ -185,6 +185,8 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="
                                                         level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
                                                         36: dict(texts=LADDER_CARD)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# Each press panel's bar, full on the right press that opens it (the hall's bar is as long as none).
+BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 # The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
 # names that room, so its start alone never reads as a broken board.
 WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
@@ -772,7 +774,7 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS, bar=BAR_OF.get(z, "Progress"))
     if z in TAPS:
         # The bar under a pad says what it counts, or it reads as part of the wall.
         w("    place _ BarWords x=508 y=333 noinput")
