@@ -4653,7 +4653,8 @@ def wake_rooms(spec, flag):
 
 
 def unarmed_signs(w, waits, width=360):
-    """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
+    """The symbols of the signs `waits` (unarmed_waits, or ("opened", room) for a clip that shows a
+    state reached in that room: reached_at) name, `Unarmed<Sort><room>` on a dark plate
     `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
     so it stands on the player's language wherever it shows, whatever the level's code translates."""
     import caption_blocks
@@ -4663,6 +4664,22 @@ def unarmed_signs(w, waits, width=360):
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
+
+
+def reached_at(spec, n):
+    """The close-up where the state that clip <clip>n only shows (no lock, panel, steps or rewards
+    of its own) is reached: the view of the other clip, or of the gate, that sets the flag n is
+    solved under; None where nothing does, or n's clip plays of its own."""
+    own = spec.puzzles()[n]
+    if any(own.get(k) for k in ("lock", "taps", "steps", "stages", "rewards", "clickOpen")):
+        return None
+    flag = own["solved"]
+    if not flag:
+        return None
+    for m, p in spec.puzzles().items():
+        if m != n and p["solved"] == flag:
+            return p["view"]
+    return next((g["view"] for g in spec.gates().values() if g["gate"] == flag), None)
 
 
 def unarmed_symbol(sort, room):

@@ -190,7 +190,10 @@ BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 # The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
 # names that room, so its start alone never reads as a broken board.
 WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The clips that only show a state reached at another close-up (a switch thrown, a gate played),
+# each by the room where that was done: {N: room}.
+MIRRORED = {n: level_art.room_of(SPEC, at) for n in SPEC.puzzles() if (at := level_art.reached_at(SPEC, n))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r) for n, r in MIRRORED.items()}})
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
@@ -328,8 +331,12 @@ for name, p in PUZ.items():
         continue
 
     def body(n=n):
-        # The state it shows stands opened, as the scene's copy draws it.
+        # The state it shows stands opened, as the scene's copy draws it: lit, not a dark hole, and
+        # naming the room where it was opened.
         level_art.opened(w, 60, 100)
+        if n in MIRRORED:
+            w("  shape _ rect x=66 y=66 w=168 h=88 radius=5 fill=#F0CC60 shade=#D8AE48 alpha=0.7 noinput span=2..10")
+            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x=-30 y=170 noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
