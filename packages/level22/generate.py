@@ -543,12 +543,25 @@ w()
 
 # The item views: the clue papers open on a press (cp2, cp4 to cp10); the lion shows the symbols
 # s1..s3 taken, and on frame 2 stands whole.
+# The views of things that are no paper (the statue, the leaf, the mask) show the thing itself, as
+# its item draws it, on a dark stand, its clue written under it once it opens.
+ITEM_OF = {e["view"]: e["item"] for e in SPEC["examine"]}
+OBJECT_VIEWS = {v: i for v, i in ITEM_OF.items() if SPEC.captions()[i] not in ("Clue", "Cluepaper", "Symbol")}
 for k in (2, 4, 5, 6, 7, 8, 9, 10):
+    text = ITEM_CLUES.get(f"iner{k}", "")
+    if f"iner{k}" in OBJECT_VIEWS:
+        w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
+          "fill=#2B2116 shade=#15110D line=#D8AE48 linewidth=2")
+        w(f"  place _ Item frame={OBJECT_VIEWS[f'iner{k}']} stop x=91 y=8 sx=2.6 sy=2.6 noinput")
+        if text:
+            w(f"  shape _ rect x=10 y=134 w=280 h=56 radius=8 fill=#15110D alpha=0.85 noinput on=10")
+            w(f"  text clue x=10 y=138 w=280 h=48 size={20 if len(text) <= 24 else 17} bold align=center "
+              f"colour=#F4E6C0 noinput on=10 \"{text}\"")
+        continue
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     # Folded and sealed until it opens: a bare sheet would read as a blank paper.
     level_art.folded_sheet(w, 9)
-    text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         # A long press code, its runs set apart, takes the paper's width in a smaller hand.
         size = 20 if len(text) <= 24 else 17
