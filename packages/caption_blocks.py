@@ -755,6 +755,12 @@ UNARMED_WORDS = {
              "Пока нельзя: осмотрите предмет отсюда: {room}.", "Aún no: mira un objeto de: {room}.",
              "Inte redo: titta på en sak från {room}.", "Henüz değil: şuradan bir eşyaya bak: {room}.",
              "Chưa được: hãy xem một vật từ {room}."],
+    # A clip that only shows a state reached at another close-up: where that was done.
+    "opened": ["Opened from {room}.", "فُتح من {room}.", "Åbnet fra {room}.", "Ouvert depuis : {room}.",
+               "Geöffnet von {room} aus.", "Άνοιξε από: {room}.", "Aperto da: {room}.", "{room}で開いた。",
+               "{room}에서 열렸어요.", "Dibuka dari {room}.", "Otwarte z miejsca: {room}.",
+               "Aberto a partir de: {room}.", "Открыто отсюда: {room}.", "Abierto desde: {room}.",
+               "Öppnad från {room}.", "Şuradan açıldı: {room}.", "Đã mở từ {room}."],
     # An item whose view opens in two taps, the second armed later: the board it wakes waits for it.
     "again": ["Not ready: look at an item from {room} again and tap it.",
               "غير جاهز: انظر مجددًا إلى غرض من {room} وانقر عليه.",

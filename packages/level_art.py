@@ -2918,6 +2918,26 @@ def progress_bar(w, frames, step=1):
           f"span={f}..{min(f + step - 1, frames)}")
 
 
+def press_count(answer):
+    """The presses of a press panel's answer ("q6q3q2..."): one per button named in it."""
+    return len(re.findall(r"q\d+", answer))
+
+
+def press_bars(w, taps, bar_w=120, look="fill=#1E140A line=#9A6A2C linewidth=1"):
+    """The press panels' progress bars: a dark track, `bar_w` wide, that fills as right presses
+    come (its panel's step of frames per press, the engine's frame step * k after k), empty on
+    frame 1, after a wrong press, and full on the last right press, where the panel opens: a bar
+    `Progress<frames>` of its own for each length of answer among `taps` (the spec's taps()), so
+    an opened panel never shows it part-filled. Returns {N: its bar's symbol}."""
+    frames_of = {n: press_count(t["answer"]) * t["progressStep"] for n, t in taps.items()}
+    for frames in sorted(set(frames_of.values())):
+        w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w={bar_w} h=16 radius=4 {look}")
+        for f in range(2, frames + 1):
+            w(f"  frame {f}")
+            w(f"    shape _ rect x=2 y=2 w={round((bar_w - 4) * f / frames)} h=12 radius=3 fill=#2E9C74 noinput")
+    return {n: f"Progress{frames}" for n, frames in frames_of.items()}
+
+
 def time_panel(w):
     """The timed challenge's countdown panel."""
     w("symbol TimePanel autoplay=no shape=rect w=150 h=40 radius=8 fill=#2B2116 line=#C9A04A linewidth=1")
@@ -4861,7 +4881,8 @@ def wake_rooms(spec, flag):
 
 
 def unarmed_signs(w, waits, width=360):
-    """The symbols of the signs `waits` (unarmed_waits) name, `Unarmed<Sort><room>` on a dark plate
+    """The symbols of the signs `waits` (unarmed_waits, or ("opened", room) for a clip that shows a
+    state reached in that room: reached_at) name, `Unarmed<Sort><room>` on a dark plate
     `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
     so it stands on the player's language wherever it shows, whatever the level's code translates."""
     import caption_blocks
@@ -4871,6 +4892,22 @@ def unarmed_signs(w, waits, width=360):
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
+
+
+def reached_at(spec, n):
+    """The close-up where the state that clip <clip>n only shows (no lock, panel, steps or rewards
+    of its own) is reached: the view of the other clip, or of the gate, that sets the flag n is
+    solved under; None where nothing does, or n's clip plays of its own."""
+    own = spec.puzzles()[n]
+    if any(own.get(k) for k in ("lock", "taps", "steps", "stages", "rewards", "clickOpen")):
+        return None
+    flag = own["solved"]
+    if not flag:
+        return None
+    for m, p in spec.puzzles().items():
+        if m != n and p["solved"] == flag:
+            return p["view"]
+    return next((g["view"] for g in spec.gates().values() if g["gate"] == flag), None)
 
 
 def unarmed_symbol(sort, room):

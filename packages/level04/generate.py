@@ -301,17 +301,8 @@ digits("Wheel9", 9, "shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#D8
 OPEN = ("OpenWord", 72, 24)
 level_art.word_symbol(w, *OPEN)
 level_art.lock_button(w, word=OPEN)
-# Each pad's progress: a dark track that fills as right presses come (its step of frames per press),
-# empty on frame 1, after a wrong press, and full on the last right press, where the pad opens: a
-# bar of its own for each length of answer, so an opened pad never shows it part-filled.
-PRESSES = {n: len(re.findall(r"q\d+", t["answer"])) for n, t in SPEC.taps().items()}
-BAR_FRAMES = {n: PRESSES[n] * t["progressStep"] for n, t in SPEC.taps().items()}
-for frames in sorted(set(BAR_FRAMES.values())):
-    w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=120 h=16 radius=4 fill=#1E140A "
-      "line=#9A6A2C linewidth=1")
-    for f in range(2, frames + 1):
-        w(f"  frame {f}")
-        w(f"    shape _ rect x=2 y=2 w={round(116 * f / frames)} h=12 radius=3 fill=#2E9C74 noinput")
+# Each pad's progress bar, full on the right press that opens it.
+BAR_OF = level_art.press_bars(w, SPEC.taps())
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#FFD700")
 w()
@@ -737,7 +728,7 @@ for z in range(1, 72):
     if z in LOCKS or z == 49:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
-        w(f"    place loadMc Progress{BAR_FRAMES[z]} x=310 y=350")
+        w(f"    place loadMc {BAR_OF[z]} x=310 y=350")
     if label in WAITS or label in TWO_ROOMS:
         x, y = (200, 338) if z == 67 else (220, 376 if z in TAPS else 338)
         sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])

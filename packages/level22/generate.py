@@ -185,10 +185,15 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="
                                                         level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
                                                         36: dict(texts=LADDER_CARD)})
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# Each press panel's bar, full on the right press that opens it (the hall's bar is as long as none).
+BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 # The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
 # names that room, so its start alone never reads as a broken board.
 WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The clips that only show a state reached at another close-up (a switch thrown, a gate played),
+# each by the room where that was done: {N: room}.
+MIRRORED = {n: level_art.room_of(SPEC, at) for n in SPEC.puzzles() if (at := level_art.reached_at(SPEC, n))}
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r) for n, r in MIRRORED.items()}})
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
@@ -326,8 +331,12 @@ for name, p in PUZ.items():
         continue
 
     def body(n=n):
-        # The state it shows stands opened, as the scene's copy draws it.
+        # The state it shows stands opened, as the scene's copy draws it: lit, not a dark hole, and
+        # naming the room where it was opened.
         level_art.opened(w, 60, 100)
+        if n in MIRRORED:
+            w("  shape _ rect x=66 y=66 w=168 h=88 radius=5 fill=#F0CC60 shade=#D8AE48 alpha=0.7 noinput span=2..10")
+            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x=-30 y=170 noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
     puzzle(n, 10, "", body)
@@ -534,12 +543,25 @@ w()
 
 # The item views: the clue papers open on a press (cp2, cp4 to cp10); the lion shows the symbols
 # s1..s3 taken, and on frame 2 stands whole.
+# The views of things that are no paper (the statue, the leaf, the mask) show the thing itself, as
+# its item draws it, on a dark stand, its clue written under it once it opens.
+ITEM_OF = {e["view"]: e["item"] for e in SPEC["examine"]}
+OBJECT_VIEWS = {v: i for v, i in ITEM_OF.items() if SPEC.captions()[i] not in ("Clue", "Cluepaper", "Symbol")}
 for k in (2, 4, 5, 6, 7, 8, 9, 10):
+    text = ITEM_CLUES.get(f"iner{k}", "")
+    if f"iner{k}" in OBJECT_VIEWS:
+        w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
+          "fill=#2B2116 shade=#15110D line=#D8AE48 linewidth=2")
+        w(f"  place _ Item frame={OBJECT_VIEWS[f'iner{k}']} stop x=91 y=8 sx=2.6 sy=2.6 noinput")
+        if text:
+            w(f"  shape _ rect x=10 y=134 w=280 h=56 radius=8 fill=#15110D alpha=0.85 noinput on=10")
+            w(f"  text clue x=10 y=138 w=280 h=48 size={20 if len(text) <= 24 else 17} bold align=center "
+              f"colour=#F4E6C0 noinput on=10 \"{text}\"")
+        continue
     w(f"symbol Cp{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     # Folded and sealed until it opens: a bare sheet would read as a blank paper.
     level_art.folded_sheet(w, 9)
-    text = ITEM_CLUES.get(f"iner{k}", "")
     if text:
         # A long press code, its runs set apart, takes the paper's width in a smaller hand.
         size = 20 if len(text) <= 24 else 17
@@ -705,9 +727,10 @@ def arrange(s):
 
 
 # Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
-# main2-main3, main5-main6, main7-main8, main9-main10 by on and back. The halls a clip's way opens
-# into (main4 from main2, main9 from main7) lead back to where that way was taken.
-ON = {2: "main3", 5: "main6", 7: "main8", 9: "main10"}
+# main2-main3, main5-main6, main7-main8, main9-main10 by on and back, and main4-main5 once the trap
+# is crossed (its way on shown by the controller). The halls a clip's way opens into (main4 from
+# main2, main9 from main7) lead back to where that way was taken.
+ON = {2: "main3", 4: "main5", 5: "main6", 7: "main8", 9: "main10"}
 BACKS = {2: "main1", 3: "main2", 4: "main2", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main7",
          10: "main9", 11: "main10"}
 for s in range(1, 12):
@@ -729,7 +752,9 @@ for s in range(1, 12):
         if s == 10:
             w("    place mcHint_36 Hint x=640 y=100")
     if s in ON:
-        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        # main4's way on shows once the trap is crossed (the controller's), the crossing's own way.
+        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN,
+                         suffix=" hidden" if s == 4 else "")
     if s in BACKS:
         level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
@@ -769,7 +794,7 @@ for z in ZOOMS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS, bar=BAR_OF.get(z, "Progress"))
     if z in TAPS:
         # The bar under a pad says what it counts, or it reads as part of the wall.
         w("    place _ BarWords x=508 y=333 noinput")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's signs of what a press or a step does to what they promise: press_pips
-lights one pip per right press and no more, board_links joins every pair of linked places once,
+lights one pip per right press and no more, press_bars gives each press panel a bar that grows
+with every right press and stands full on the last, board_links joins every pair of linked places once,
 from centre to centre, group_map lights exactly the places of its group, row by row as the board
 lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes and, given
 the stretch a step takes, amber exactly where a step begun then would be struck, turn_rows_plan
@@ -38,6 +39,30 @@ def checks(level_art, check):
             lit = [s for s in out[1:] if spans(s)]
             check(f"{what}: on frame F, F // step pips lit",
                   all(len(on(lit, f)) == f // step for f in range(1, frames + 1)))
+
+    # Panels of answers of different lengths and steps, two of one length sharing their bar.
+    taps = {8: {"answer": "q6q3q2q5q1q4", "progressStep": 5}, 19: {"answer": "q2q3q6q9q13q15q17q19", "progressStep": 5},
+            46: {"answer": "q3q2q1q4", "progressStep": 11}, 55: {"answer": "q2q4q1q3", "progressStep": 11},
+            39: {"answer": "q1q1q1q1q1q1q2q2q2q2q2", "progressStep": 4}}
+    out = []
+    bar_of = level_art.press_bars(out.append, taps, bar_w=200)
+    check("press_bars: a bar for every panel", set(bar_of) == set(taps))
+    check("press_bars: panels of one answer length and step share a bar", bar_of[46] == bar_of[55])
+    heads = {m.group(1): (int(m.group(2)), int(re.search(r" w=(\d+)", ln).group(1)))
+             for ln in out if (m := re.match(r"symbol (\S+) frames=(\d+)", ln))}
+    for n, t in taps.items():
+        what = f"press_bars panel {n}"
+        frames, track = heads.get(bar_of[n], (0, 0))
+        presses = len(re.findall(r"q\d+", t["answer"]))
+        check(f"{what}: its bar ends on the frame of its last right press", frames == presses * t["progressStep"])
+        start = out.index(next(ln for ln in out if ln.startswith(f"symbol {bar_of[n]} ")))
+        body = out[start + 1:]
+        body = body[:next((i for i, ln in enumerate(body) if ln.startswith("symbol ")), len(body))]
+        fills = {int(body[i].split()[1]): int(re.search(r" w=(\d+)", body[i + 1]).group(1))
+                 for i in range(0, len(body) - 1, 2) if body[i].lstrip().startswith("frame ")}
+        seen = [fills.get(k * t["progressStep"], 0) for k in range(1, presses + 1)]
+        check(f"{what}: each right press fills it further", all(a < b for a, b in zip(seen, seen[1:])))
+        check(f"{what}: full on the last right press", seen[-1] == track - 4)
 
     for links in ([[2, 3], [1, 3], [1, 2]], [[2], [1, 3], [2]], [[2], [3], []], [[4], [4, 5], [5], [1, 2], [2, 3]]):
         centres = [(40 * k, 30 * (k % 2)) for k in range(1, len(links) + 1)]

@@ -3,7 +3,8 @@
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
 found in; a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
-overrides its lock's sign; each sign's symbol is written once, a Word, with its 17 texts.
+overrides its lock's sign; each sign's symbol is written once, a Word, with its 17 texts; a clip
+that only shows a state is reached at the close-up of the clip or gate that sets its flag.
 
     check_unarmed_signs.py REPO"""
 import sys
@@ -58,6 +59,22 @@ def checks(level_art, check):
                         ("wound", [3]), ("nowhere", [])):
         got = level_art.wake_rooms(wakes, flag)
         check(f"the board asleep until {flag} wakes in {rooms}, not {got}", got == rooms)
+    # Clips that only show a state: one set by another clip's end, one by a gate, one by nothing;
+    # and a lock of its own under another's flag, which shows no state but its own.
+    mirrors = description()
+    mirrors["puzzles"].update({"puz5": {**lock("zoom5", ""), "lock": None, "solved": "zoom1_open"},
+                               "puz6": {**lock("zoom6", ""), "lock": None, "solved": "gate_var"},
+                               "puz7": {**lock("zoom7", ""), "lock": None, "solved": "never"}})
+    mirrors["gates"] = {"puz2": {"view": "zoom2", "gate": "gate_var", "puzzle": "zoom9"}}
+    shown = level_art.Spec(mirrors, "puz")
+    mirrors["puzzles"]["puz8"] = {**lock("zoom8", ""), "solved": "zoom1_open"}
+    # Two clips solved under no flag show no state of each other's.
+    for k in (10, 11):
+        mirrors["views"][f"zoom{k}"] = view("main3")
+        mirrors["puzzles"][f"puz{k}"] = {**lock(f"zoom{k}", ""), "lock": None, "solved": ""}
+    for n, at in ((5, "zoom1"), (6, "zoom2"), (7, None), (8, None), (10, None)):
+        got = level_art.reached_at(shown, n)
+        check(f"the state clip {n} shows is reached at {at}, not {got}", got == at)
     out = []
     texts = level_art.unarmed_signs(out.append, {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2)})
     symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]

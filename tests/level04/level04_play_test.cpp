@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/level_smoke.h"
+#include "support/pad_bars.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
 
@@ -299,22 +299,9 @@ expect game1.gameMc.puz71.s2 frame 9
 
 // A pad opened by its last right press shows its bar full then, not part-filled over the open pad.
 TEST_F(Level04Test, APadsBarStandsFullOnThePressThatOpensIt) {
-  for (const auto& t : levels::level04::tapRows()) {
-    const std::string view = "zoom" + std::to_string(t.n), clip = "game1.gameMc.puz" + std::to_string(t.n);
-    save().set(t.seq.clue);
-    go(view);
-    ASSERT_TRUE(run("settle")) << view;
-    int presses = 0;
-    const std::regex button("q[0-9]+");
-    for (auto it = std::sregex_iterator(t.seq.strs.begin(), t.seq.strs.end(), button); it != std::sregex_iterator();
-         ++it, ++presses)
-      ASSERT_TRUE(run("tap " + clip + "." + it->str() + "\nsettle")) << view << " " << it->str();
-    EXPECT_TRUE(save().flag(t.seq.solved)) << view;
-    auto bar = std::dynamic_pointer_cast<platform::Clip>(timeline().findQuiet("loadMc"));
-    ASSERT_TRUE(bar) << view;
-    EXPECT_EQ(bar->currentFrame(), presses * t.seq.progressStep) << view;
-    EXPECT_EQ(bar->currentFrame(), bar->totalFrames()) << view << ": the bar is full";
-  }
+  EXPECT_TRUE(testsupport::padBarsFullWhenOpened(
+      {level(), [this](const std::string& v) { go(v); }, [this](const std::string& s) { return run(s); }},
+      levels::level04::tapRows()));
 }
 
 // zoom49's Open, pressed while the altar cannot open (its symbol not yet set in, its code's

@@ -45,10 +45,11 @@ class ChainTrap : public testsupport::HostedLevelTest {
   int failures() { return level().sharedobj.count(levels::level22::TRAP_FAILURES, 0); }
 };
 
-TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingLeadsToMainFive) {
+TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingStaysCrossed) {
   auto& l = enter();
   ASSERT_EQ(label(), "main4");
   EXPECT_FALSE(visible("zoom93")) << "the rings' way shows only after a crossing";
+  EXPECT_FALSE(visible("main5")) << "so does the way on";
   EXPECT_TRUE(l.trapLoopRunning());
   side(1);
   EXPECT_EQ(l.countg(), 0) << "step 1 wants side 2: n1 does nothing";
@@ -63,11 +64,23 @@ TEST_F(ChainTrap, OnlyTheRightSideMovesTheRunnerAndTheCrossingLeadsToMainFive) {
   EXPECT_EQ(l.puzl(), 1);
   EXPECT_FALSE(l.trapLoopRunning());
   EXPECT_EQ(failures(), 0);
-  // Back on main4 the trap is armed again from its start, the rings' way now shown.
-  go("main4");
-  EXPECT_EQ(l.countg(), 0);
-  EXPECT_TRUE(visible("zoom93"));
-  EXPECT_TRUE(visible("under2.q1"));
+  EXPECT_TRUE(l.sharedobj.flag(levels::level22::TRAP_CROSSED));
+  // Every later arrival finds the trap crossed: no arrows, no loop, the rings' way and the way on
+  // shown, and that way leads past it.
+  for (int arrival = 1; arrival <= 2; ++arrival) {
+    go("main3");
+    go("main4");
+    EXPECT_EQ(l.countg(), 0) << "arrival " << arrival;
+    EXPECT_FALSE(l.trapLoopRunning()) << "arrival " << arrival;
+    EXPECT_FALSE(visible("under2.n1")) << "arrival " << arrival;
+    EXPECT_FALSE(visible("under2.n2")) << "arrival " << arrival;
+    EXPECT_FALSE(visible("under2.q1")) << "arrival " << arrival;
+    EXPECT_TRUE(visible("zoom93")) << "arrival " << arrival;
+    ASSERT_TRUE(visible("main5")) << "arrival " << arrival;
+    ASSERT_TRUE(tap("main5"));
+    EXPECT_EQ(label(), "main5");
+  }
+  EXPECT_EQ(failures(), 0);
 }
 
 TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
@@ -104,6 +117,13 @@ TEST_F(ChainTrap, WaitingUnderAHazardIsAHitThatSendsTheRunnerBackWithOneLoop) {
   EXPECT_EQ(label(), "main5");
   EXPECT_EQ(l.puzl(), 0);
   EXPECT_FALSE(l.trapLoopRunning());
+  // Skipped, it is not crossed: the next arrival arms it again, its skip at hand.
+  EXPECT_FALSE(l.sharedobj.flag(levels::level22::TRAP_CROSSED));
+  go("main4");
+  EXPECT_TRUE(l.trapLoopRunning());
+  EXPECT_TRUE(visible("under2.q1"));
+  EXPECT_FALSE(visible("main5"));
+  EXPECT_TRUE(visible("under2.tskip1"));
 }
 
 TEST_F(ChainTrap, LeavingTheSceneEndsTheLoopAndStepSixIsNeverHit) {

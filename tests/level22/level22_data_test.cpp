@@ -286,7 +286,9 @@ TEST(Level22Data, TheWaysBetweenViewsAreTheLevelsOwn) {
                                              {"main7", "main9", "puz59", 10},
                                              {"main10", "main11", "puz67", 10, "*"},
                                              {"zoom67", "main11", "puz67", 10, "*"},
-                                             {"main4", "zoom93", "", 0, "*"}};
+                                             {"main4", "zoom93", "", 0, "*"},
+                                             // main4's way on, shown once the trap is crossed.
+                                             {"main4", "main5", "", 0, "*"}};
   // Each scene's way back leads to the one before, but main4 and main9, entered through a clip's way
   // from main2 and main7, lead back there.
   for (int s = 2; s <= 11; ++s)

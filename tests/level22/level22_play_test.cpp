@@ -14,6 +14,7 @@
 #include "engine/level_save.h"
 #include "levels/level22/agamecontainer22.h"
 #include "support/case_names.h"
+#include "support/pad_bars.h"
 #include "support/served_game.h"
 #include "support/sleeping_boards.h"
 #include "support/shell_support.h"
@@ -67,6 +68,13 @@ TEST_F(Level22Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level22Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(22, SLEEPERS, "l22"));
+}
+
+// A press panel opened by its last right press shows its bar full.
+TEST_F(Level22Play, APanelsBarStandsFullOnThePressThatOpensIt) {
+  EXPECT_TRUE(testsupport::padBarsFullWhenOpened(
+      {level(), [this](const std::string& v) { go(v); }, [this](const std::string& s) { return run(s); }},
+      levels::level22::tapRows()));
 }
 
 // The taps of a board's generated include (each with the lines that wait it out), ${L} filled in.

@@ -391,7 +391,8 @@ inline std::optional<LevelRecord> levelRecord(int level) {
                          {"obj1_taken", "obj43_taken", "puzzlesolved70", "puzzlesolved101"}};
     // Level 22's flags are written only when set; its trap counts as text.
     case 22:
-      return LevelRecord{{one("arrShownHint2"), one("trapcount3"), one("gtrapcount3"), one("gameEnterFin"),
+      return LevelRecord{{one("arrShownHint2"), one("trapcount3"), one("gtrapcount3"), one("trapcrossed3"),
+                          one("gameEnterFin"),
                           some("puzzlesolved", {{1, 3},
                                                 {5, 5},
                                                 {7, 8},

@@ -19,7 +19,7 @@ class Agamecontainer22 : public engine::Agamecontainer {
 
   // The trap's step counter (0 at the start, k while the runner runs or waits at step k).
   int countg() const { return countg_; }
-  // 1 once the runner crossed the trap in this controller's life (not saved).
+  // 1 once the runner crossed the trap by play (saved as TRAP_CROSSED, read on each arrival).
   int puzl() const { return puzl_; }
   // Whether the trap's check loop runs (the view ends it when main4 is left).
   bool trapLoopRunning() { return loop_ && runtime().timers().active(loop_); }
@@ -34,6 +34,8 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void clikfn(int side);
   void fununder();
   void crossed();
+  // The trap as a crossing leaves it: chains raised, arrows gone, no loop.
+  void standCrossed();
   void stopLoop();
   // zoom95's blocks.
   platform::DisplayPtr block95(int k);

@@ -14,6 +14,8 @@ inline constexpr int LEVEL = 22;
 inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 46;
 inline constexpr const char* TRAP_FAILURES = "gtrapcount3";
+// Set once the runner crosses by play: every later arrival finds the trap crossed, its way on shown.
+inline constexpr const char* TRAP_CROSSED = "trapcrossed3";
 inline constexpr const char* TRAP = "under2";
 inline constexpr int TRAP_STEPS = 6;
 inline constexpr int TRAP_CHECK_MS = 5;
