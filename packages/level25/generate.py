@@ -294,6 +294,10 @@ for n in (6, 16, 31, 49):
     clip_symbol(f"Puz{n}", 10, "a2:10", lambda n=n: (gate_body(n), rewards(n, 10)))
 # zoom31's copy on main4: the same gate with its way in, a hot-spot of the clip.
 level_art.gate_copy(w, 31, 10, "a2:10", lit=False)
+# Opened, the copy stands open as its close-up does: the bars drawn up into the arch over a dark way.
+w("  shape _ poly x=0 y=0 points=10,100;10,34;20,18;45,10;70,18;80,34;80,100 fill=#15110D noinput on=10")
+for i in range(4):
+    w(f"  shape _ rect x={14 + 16 * i} y=14 w=6 h=8 fill=#3A3A3A shade=#1E1E1E noinput on=10")
 w("  place obj28 Item frame=28 stop x=20 y=30 noinput on=10")
 w()
 # zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3").
