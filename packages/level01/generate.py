@@ -834,17 +834,38 @@ w("  shape collar rect x=6 y=-10 w=28 h=10 fill=#4A4136 noinput")
 w("  shape tip poly x=0 y=0 points=0,0;40,0;20,40 fill=#C8CCD4 shade=#6A707A line=#3A3E46 linewidth=1 noinput")
 w("  place nail_hit HitBox x=0 y=0")
 w()
-w("symbol Strike frames=30 frametext=none")
+# A spike strikes once in a loop of two seconds. The spikes over the slabs a step further along
+# the walkway strike half a second later than those before them: a wave that runs ahead of the
+# explorer, so that he crosses one slab at a time, stepping on each as its lamp turns green.
+STRIKE_FRAMES, STRIKE_LAG = 60, 15
+w(f"symbol Strike frames={STRIKE_FRAMES} frametext=none")
 # Under its housing, the spike's lamp: red from a few frames before it drops until it is back up,
 # green while the slab under it is safe to cross.
-level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=30)
+level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=STRIKE_FRAMES)
 w("  place mc2 SpikeHead x=0 y=-90")
 w("    key 9 y=30")
 w("    key 14 y=-90")
 w()
-w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 shade=#2E2820")
-w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
-w("  place mc1 Strike x=10 y=20")
+
+
+def walkway_steps(steps):
+    """How many steps each slab lies from the first along the walkway's step table."""
+    far, todo = {1: 0}, [1]
+    for cell in todo:
+        for to in steps[cell - 1]:
+            if to and int(to) not in far:
+                far[int(to)] = far[cell] + 1
+                todo.append(int(to))
+    return far
+
+
+# Spike k hangs over slab k + 1; its strike starts its loop late by the slabs it lies along.
+SPIKE_FAR = walkway_steps(SPEC["art"]["spikeSteps"])
+for k in range(1, 7):
+    lag = (SPIKE_FAR[k + 1] - 1) * STRIKE_LAG
+    w(f"symbol Spike{k} frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 shade=#2E2820")
+    w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
+    w(f"  place mc1 Strike x=10 y=20 frame={(-lag) % STRIKE_FRAMES + 1}")
 w()
 level_art.life_panel(w, "LifePanel", "trapouttxt", "txt1", wide=260, high=160)
 w()
@@ -1027,7 +1048,7 @@ def trap_spikes():
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
         w(f"    text _ x={56 + 75 * k} y=270 w=68 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
     for k in range(6):
-        w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
+        w(f"    place i{k + 1} Spike{k + 1} x={135 + 75 * k} y=150")
     # Up, right, down, left: each button's arrow is drawn on it.
     for k, sign in enumerate(ARROW_SIGNS):
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, sign, "size=24 ")

@@ -152,7 +152,7 @@ TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.mas1 visible yes
 expect game1.gameMc.spikedone visible no
-wait-until game1.gameMc.i1.mc1 frame 8 within 2000
+wait-until game1.gameMc.i1.mc1 frame 8 within 3000
 tap game1.gameMc.n4
 wait 600
 expect game1.gameMc.txt visible yes
