@@ -1086,14 +1086,29 @@ def trap_blades():
     w("    place tskip1 LangButton x=4 y=236")
 
 
+def tally7():
+    """The items main7's tally counts, in its order: the k-th clears ring zk and puts out fire
+    firk, as the level's tables tie them. Each ring and its fire count the same item, and the
+    tally counts every item the room gives up, each once."""
+    view = SPEC["views"]["main7"]
+    rings = {level_art.number(h["path"], "z"): h["when"] for h in view["hideWhen"] if level_art.number(h["path"], "z")}
+    fires = {level_art.number(t["path"], "fir"): t["flag"] for t in view["states"] if level_art.number(t["path"], "fir")}
+    assert rings == fires and sorted(rings) == list(range(1, len(rings) + 1)), "main7: a ring and its fire count apart"
+    items = [level_art.number(rings[k], "obj_taken") for k in sorted(rings)]
+    given = sorted(f for f in range(1, NITEMS + 1) if level_art.item_room(SPEC, f) == 7)
+    assert sorted(items) == given, f"main7's tally counts {items}, the room gives up {given}"
+    return items
+
+
 def fires():
-    """The seven marks of main7 and the six fires between them, in a row across the middle of the
-    back wall, clear of the strip and of zoom49's pedestal at the right."""
-    # The rings are state clips, no hot-spots: carved in the wall, they take no tap.
-    for k in range(7):
+    """The rings of main7 and a fire under each, in a row across the middle of the back wall,
+    clear of the strip and of zoom49's pedestal at the right."""
+    # The rings are state clips, no hot-spots: carved in the wall, they take no tap. In each, the
+    # picture of the item that clears it, left when it clears: the tally says what it counted.
+    for k, f in enumerate(tally7()):
+        w(f"    place _ Item frame={f} stop x={207 + 50 * k} y={169} sx=0.4 sy=0.4 noinput")
         w(f"    place z{k + 1} Mark x={198 + 50 * k} y=160 sx=0.6 sy=0.6 noinput")
-    for k in range(6):
-        w(f"    place fir{k + 1} Brazier x={210 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
+        w(f"    place fir{k + 1} Brazier x={203 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
     w("    place tallywords TallyWords x=190 y=256 noinput")
 
 
