@@ -430,9 +430,17 @@ HINT_OVERRIDES.update({
         level_art.number(SPEC.hint_buttons()[z], "mcHint_"), {}), "sign": PAIR_SIGN[z]} for z in (19, 23, 51, 55)},
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
-# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box):
-# every one carries a mark of its own, in the bag, on its hint card and in the hollow that takes it.
-MARKS = level_art.own_marks([i for i, c in enumerate(CAPS) if c == "Symbol"])
+# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box),
+# and so do room 8's two Keys (the chest's lock and zoom56's): every one carries a mark of its
+# own, in the bag, on its hint card and in the hollow that takes it.
+MARKED = ("Symbol", "Key")
+MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k])
+# No two items that drop targets of their own take look alike (a group of such items only: each
+# caption followed by its item's number).
+DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC).items() if isinstance(p, str)}
+BOUND_CLASHES = [g for g in level_art.icon_clashes(CAPS, ICON, MARKS, DROP_BOUND)
+                 if all(c.rsplit(" ", 1)[-1].isdigit() for c in g)]
+assert not BOUND_CLASHES, BOUND_CLASHES
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True,
                                              marks=MARKS)
 HINT_PICS(w)

@@ -93,6 +93,26 @@ TEST_F(Level01Test, TheTallyOfMain7CountsWhatTheRoomGivesUp) {
   }
 }
 
+// Room 8's two keys: each lock takes its own, and the other, let go on it, is refused in sight
+// and stays in the bag.
+TEST_F(Level01Test, EachKeyOfRoom8IsRefusedByTheOtherKeysLock) {
+  struct Lock {
+    const char* view;
+    const char* target;
+    int wrongKey;
+  };
+  for (const Lock& l : {Lock{"zoom53", "puz53", 42}, Lock{"zoom56", "puz57", 35}}) {
+    SCOPED_TRACE(l.target);
+    const std::string key = std::to_string(l.wrongKey);
+    app.runtime().dispatch([&] { level()->views().strip.clickFunction(l.wrongKey, "obj_taken" + key); });
+    go(l.view);
+    const std::string at = std::string("game1.gameMc.") + l.target;
+    EXPECT_TRUE(run("settle\ndrag item:" + key + " to " + at + "\nexpect " + at + "_refused visible yes\n" +
+                    "settle\nexpect item:" + key + " visible yes\nexpect " + at + " frame 1"));
+    go("main8");
+  }
+}
+
 TEST_F(Level01Test, TheSleepingMovePuzzleKeepsItsClueToggleInViewAndInert) {
   go("zoom68");
   ASSERT_TRUE(run(R"(
