@@ -430,9 +430,17 @@ HINT_OVERRIDES.update({
         level_art.number(SPEC.hint_buttons()[z], "mcHint_"), {}), "sign": PAIR_SIGN[z]} for z in (19, 23, 51, 55)},
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
-# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box):
-# every one carries a mark of its own, in the bag, on its hint card and in the hollow that takes it.
-MARKS = level_art.own_marks([i for i, c in enumerate(CAPS) if c == "Symbol"])
+# The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box),
+# and so do room 8's two Keys (the chest's lock and zoom56's): every one carries a mark of its
+# own, in the bag, on its hint card and in the hollow that takes it.
+MARKED = ("Symbol", "Key")
+MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k])
+# No two items that drop targets of their own take look alike (a group of such items only: each
+# caption followed by its item's number).
+DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC).items() if isinstance(p, str)}
+BOUND_CLASHES = [g for g in level_art.icon_clashes(CAPS, ICON, MARKS, DROP_BOUND)
+                 if all(c.rsplit(" ", 1)[-1].isdigit() for c in g)]
+assert not BOUND_CLASHES, BOUND_CLASHES
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True,
                                              marks=MARKS)
 HINT_PICS(w)
@@ -834,17 +842,38 @@ w("  shape collar rect x=6 y=-10 w=28 h=10 fill=#4A4136 noinput")
 w("  shape tip poly x=0 y=0 points=0,0;40,0;20,40 fill=#C8CCD4 shade=#6A707A line=#3A3E46 linewidth=1 noinput")
 w("  place nail_hit HitBox x=0 y=0")
 w()
-w("symbol Strike frames=30 frametext=none")
+# A spike strikes once in a loop of two seconds. The spikes over the slabs a step further along
+# the walkway strike half a second later than those before them: a wave that runs ahead of the
+# explorer, so that he crosses one slab at a time, stepping on each as its lamp turns green.
+STRIKE_FRAMES, STRIKE_LAG = 60, 15
+w(f"symbol Strike frames={STRIKE_FRAMES} frametext=none")
 # Under its housing, the spike's lamp: red from a few frames before it drops until it is back up,
 # green while the slab under it is safe to cross.
-level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=30)
+level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=STRIKE_FRAMES)
 w("  place mc2 SpikeHead x=0 y=-90")
 w("    key 9 y=30")
 w("    key 14 y=-90")
 w()
-w("symbol Spike frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 shade=#2E2820")
-w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
-w("  place mc1 Strike x=10 y=20")
+
+
+def walkway_steps(steps):
+    """How many steps each slab lies from the first along the walkway's step table."""
+    far, todo = {1: 0}, [1]
+    for cell in todo:
+        for to in steps[cell - 1]:
+            if to and int(to) not in far:
+                far[int(to)] = far[cell] + 1
+                todo.append(int(to))
+    return far
+
+
+# Spike k hangs over slab k + 1; its strike starts its loop late by the slabs it lies along.
+SPIKE_FAR = walkway_steps(SPEC["art"]["spikeSteps"])
+for k in range(1, 7):
+    lag = (SPIKE_FAR[k + 1] - 1) * STRIKE_LAG
+    w(f"symbol Spike{k} frames=2 autoplay=no shape=rect w=60 h=12 radius=3 fill=#4A4136 shade=#2E2820")
+    w("  shape slot rect x=16 y=4 w=28 h=6 fill=#15110D noinput")
+    w(f"  place mc1 Strike x=10 y=20 frame={(-lag) % STRIKE_FRAMES + 1}")
 w()
 level_art.life_panel(w, "LifePanel", "trapouttxt", "txt1", wide=260, high=160)
 w()
@@ -1027,7 +1056,7 @@ def trap_spikes():
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
         w(f"    text _ x={56 + 75 * k} y=270 w=68 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
     for k in range(6):
-        w(f"    place i{k + 1} Spike x={135 + 75 * k} y=150")
+        w(f"    place i{k + 1} Spike{k + 1} x={135 + 75 * k} y=150")
     # Up, right, down, left: each button's arrow is drawn on it.
     for k, sign in enumerate(ARROW_SIGNS):
         button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, sign, "size=24 ")
@@ -1065,14 +1094,29 @@ def trap_blades():
     w("    place tskip1 LangButton x=4 y=236")
 
 
+def tally7():
+    """The items main7's tally counts, in its order: the k-th clears ring zk and puts out fire
+    firk, as the level's tables tie them. Each ring and its fire count the same item, and the
+    tally counts every item the room gives up, each once."""
+    view = SPEC["views"]["main7"]
+    rings = {level_art.number(h["path"], "z"): h["when"] for h in view["hideWhen"] if level_art.number(h["path"], "z")}
+    fires = {level_art.number(t["path"], "fir"): t["flag"] for t in view["states"] if level_art.number(t["path"], "fir")}
+    assert rings == fires and sorted(rings) == list(range(1, len(rings) + 1)), "main7: a ring and its fire count apart"
+    items = [level_art.number(rings[k], "obj_taken") for k in sorted(rings)]
+    given = sorted(f for f in range(1, NITEMS + 1) if level_art.item_room(SPEC, f) == 7)
+    assert sorted(items) == given, f"main7's tally counts {items}, the room gives up {given}"
+    return items
+
+
 def fires():
-    """The seven marks of main7 and the six fires between them, in a row across the middle of the
-    back wall, clear of the strip and of zoom49's pedestal at the right."""
-    # The rings are state clips, no hot-spots: carved in the wall, they take no tap.
-    for k in range(7):
+    """The rings of main7 and a fire under each, in a row across the middle of the back wall,
+    clear of the strip and of zoom49's pedestal at the right."""
+    # The rings are state clips, no hot-spots: carved in the wall, they take no tap. In each, the
+    # picture of the item that clears it, left when it clears: the tally says what it counted.
+    for k, f in enumerate(tally7()):
+        w(f"    place _ Item frame={f} stop x={207 + 50 * k} y={169} sx=0.4 sy=0.4 noinput")
         w(f"    place z{k + 1} Mark x={198 + 50 * k} y=160 sx=0.6 sy=0.6 noinput")
-    for k in range(6):
-        w(f"    place fir{k + 1} Brazier x={210 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
+        w(f"    place fir{k + 1} Brazier x={203 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
     w("    place tallywords TallyWords x=190 y=256 noinput")
 
 

@@ -30,7 +30,7 @@ namespace {
 // and main5's nest with its last item; level 1's rings of main7, a tally, clear as their items are
 // taken.
 const std::map<int, std::set<std::string>> ON_PURPOSE = {
-    {1, {"ghint", "mas1", "mn5", "spikewords", "z1", "z2", "z3", "z4", "z5", "z6", "z7"}},
+    {1, {"ghint", "mas1", "mn5", "spikewords", "z1", "z2", "z3", "z4", "z5", "z6"}},
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},

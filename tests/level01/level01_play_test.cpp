@@ -18,7 +18,7 @@ TEST_F(Level01Test, SpikeStrikeCountsOneFailureAndTheThirdBringsTheSkip) {
   for (int failure = 1; failure <= 3; ++failure) {
     // Under the first spike just before it strikes: the poll and the spike's own test both see it.
     ASSERT_TRUE(run(R"(
-wait-until game1.gameMc.i1.mc1 frame 8 within 2000
+wait-until game1.gameMc.i1.mc1 frame 8 within 3000
 tap game1.gameMc.n4
 expect game1.gameMc.q2 frame 2
 wait 600
@@ -42,11 +42,34 @@ expect game1.gameMc.txt.lifeCoins text "∞"
           "visible no"));
 }
 
+// The spikes strike one after another along the walkway: a player who steps on the first slab
+// as its spike lifts and then moves on one slab at a time, pausing on each, gets across; the
+// game's own strike tests (the poll included, item 6 being taken) judge every pause.
+class Level01SpikePace : public Level01Test, public testing::WithParamInterface<int> {};
+
+TEST_P(Level01SpikePace, TheWalkwayIsCrossedOneSlabAtATime) {
+  const std::string pause = "wait " + std::to_string(GetParam()) + "\n";
+  save().set("obj_taken6");
+  go("main2");
+  // 1 -> 2 -> 4 -> 5 -> 7: the four spiked slabs, then off them to 8 and 9.
+  ASSERT_TRUE(run("wait-until game1.gameMc.i1.mc1 frame 15 within 3000\ntap game1.gameMc.n4\n" + pause +
+                  "expect game1.gameMc.q2 frame 2\ntap game1.gameMc.n1\n" + pause +
+                  "expect game1.gameMc.q4 frame 2\ntap game1.gameMc.n4\n" + pause +
+                  "expect game1.gameMc.q5 frame 2\ntap game1.gameMc.n1\n" + pause +
+                  "expect game1.gameMc.q7 frame 2\ntap game1.gameMc.n4\ntap game1.gameMc.n2\n"
+                  "expect game1.gameMc.q9 frame 2\nwait 2100\nexpect game1.gameMc.txt visible no"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+  EXPECT_TRUE(save().flag("i29_hit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, Level01SpikePace, testing::Values(500, 650, 800),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+
 TEST_F(Level01Test, ArrowWithNoMoveAndStonesOutOfReachCountNothing) {
   save().set("obj_taken6");
   go("main2");
   ASSERT_TRUE(
-      run("wait-until game1.gameMc.i1.mc1 frame 16 within 2000\ntap game1.gameMc.n1\nexpect game1.gameMc.q1 "
+      run("wait-until game1.gameMc.i1.mc1 frame 16 within 3000\ntap game1.gameMc.n1\nexpect game1.gameMc.q1 "
           "frame 2"));
   EXPECT_EQ(level()->spikeCell(), 1);
 

@@ -1,6 +1,8 @@
 // Level 1 played as a player would, where the views meet: the leave question and the item views,
 // the scenes' copies of socket targets, the sleeping move puzzle's clue toggle, the ways back and
 // on between the first scenes, and the way on past the spike trap.
+#include <set>
+
 #include "level01_harness.h"
 #include "levels/level01/level01_data.h"
 
@@ -57,6 +59,57 @@ TEST_F(Level01Test, SceneCopiesOfSocketTargetsShowOnlyTheFilledSockets) {
       EXPECT_TRUE(run(script));
       go("zoom1");  // away, so the next visit is a fresh arrival
     }
+  }
+}
+
+// main7's tally counts every item its close-ups hand out, each once, and each item taken, in any
+// order, clears its own ring and puts out its own fire, the rest standing.
+TEST_F(Level01Test, TheTallyOfMain7CountsWhatTheRoomGivesUp) {
+  const auto& tally = levels::level01::tally7();
+  std::multiset<std::string> given, counted;
+  for (const auto& [name, clip] : levels::level01::levelSpec().puzzles)
+    if (levels::level01::backFrameOf(clip.view) == "main7")
+      for (int item : clip.rewards) given.insert("obj_taken" + std::to_string(item));
+  for (const auto& [view, flag] : tally) counted.insert(flag);
+  EXPECT_EQ(counted, given);
+  go("main7");
+  const std::string more = std::to_string(tally.size() + 1);
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(timeline().findQuiet("z" + more), nullptr) << "no ring counts beyond the tally";
+  EXPECT_EQ(timeline().findQuiet("fir" + more), nullptr) << "no fire counts beyond the tally";
+  // Taken from the last to the first: each clears its own column only.
+  for (size_t k = tally.size(); k >= 1; --k) {
+    SCOPED_TRACE(tally[k - 1].second);
+    save().set(tally[k - 1].second);
+    go("main6");
+    go("main7");
+    std::string script;
+    for (size_t j = 1; j <= tally.size(); ++j) {
+      const std::string z = std::to_string(j);
+      script += "expect game1.gameMc.z" + z + " visible " + (j >= k ? "no" : "yes") + "\n";
+      script += "expect game1.gameMc.fir" + z + " frame " + (j >= k ? "10" : "1") + "\n";
+    }
+    EXPECT_TRUE(run(script));
+  }
+}
+
+// Room 8's two keys: each lock takes its own, and the other, let go on it, is refused in sight
+// and stays in the bag.
+TEST_F(Level01Test, EachKeyOfRoom8IsRefusedByTheOtherKeysLock) {
+  struct Lock {
+    const char* view;
+    const char* target;
+    int wrongKey;
+  };
+  for (const Lock& l : {Lock{"zoom53", "puz53", 42}, Lock{"zoom56", "puz57", 35}}) {
+    SCOPED_TRACE(l.target);
+    const std::string key = std::to_string(l.wrongKey);
+    app.runtime().dispatch([&] { level()->views().strip.clickFunction(l.wrongKey, "obj_taken" + key); });
+    go(l.view);
+    const std::string at = std::string("game1.gameMc.") + l.target;
+    EXPECT_TRUE(run("settle\ndrag item:" + key + " to " + at + "\nexpect " + at + "_refused visible yes\n" +
+                    "settle\nexpect item:" + key + " visible yes\nexpect " + at + " frame 1"));
+    go("main8");
   }
 }
 
@@ -152,7 +205,7 @@ TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.mas1 visible yes
 expect game1.gameMc.spikedone visible no
-wait-until game1.gameMc.i1.mc1 frame 8 within 2000
+wait-until game1.gameMc.i1.mc1 frame 8 within 3000
 tap game1.gameMc.n4
 wait 600
 expect game1.gameMc.txt visible yes

@@ -79,6 +79,24 @@ std::vector<engine::ExamineItem> examineItems() {
           {14, "iner3", ""}, {15, "iner3", ""}, {24, "iner4", ""}};
 }
 
+// The items main7 gives up, each with the close-up that gives it, in the order of the room's
+// tally: the k-th taken clears ring zk, drawn round its picture, and puts out fire firk under it.
+const std::vector<std::pair<std::string, std::string>>& tally7() {
+  static const std::vector<std::pair<std::string, std::string>> rows = {
+      {"zoom43", "obj_taken28"}, {"zoom44", "obj_taken29"}, {"zoom45", "obj_taken30"},
+      {"zoom46", "obj_taken31"}, {"zoom47", "obj_taken32"}, {"zoom48", "obj_taken33"}};
+  return rows;
+}
+
+namespace {
+std::vector<engine::SceneHide> tallyHides() {
+  std::vector<engine::SceneHide> out = {engine::hide("zoom69", "puzzlesolved73")};
+  for (size_t k = 0; k < tally7().size(); ++k)
+    out.push_back(engine::hideAll({tally7()[k].first, n("z", int(k) + 1)}, tally7()[k].second));
+  return out;
+}
+}  // namespace
+
 std::vector<engine::ViewRow> sceneRows() {
   static const engine::SceneHides hides = {
       {1,
@@ -107,11 +125,7 @@ std::vector<engine::ViewRow> sceneRows() {
         hideAll({"zoom32", "obj21"}, "obj_taken21"), hide("zoom33", "obj_taken22"),
         hideAll({"zoom63", "zoom30"}, "puzzlesolved35"), hide("zoom35", "obj_taken23"),
         hide("zoom36", "obj_taken24"), hide("zoom38", "obj_taken27"), hide("zoom39", "obj_taken26")}},
-      {7,
-       {hideAll({"zoom69", "z1"}, "puzzlesolved73"), hideAll({"zoom43", "z4"}, "obj_taken28"),
-        hideAll({"zoom44", "z2"}, "obj_taken29"), hideAll({"zoom45", "z5"}, "obj_taken30"),
-        hideAll({"zoom46", "z3"}, "obj_taken31"), hideAll({"zoom47", "z6"}, "obj_taken32"),
-        hideAll({"zoom48", "z7"}, "obj_taken33")}},
+      {7, tallyHides()},
       {8,
        {hide("zoom50", "puzzlesolved51"), hide("zoom51", "obj_taken34"), hide("zoom52", "obj_taken35"),
         hide("zoom53", engine::allOf(range("obj_taken", 36, 41))), hide("zoom54", "puzzlesolved55"),
@@ -303,9 +317,8 @@ std::vector<engine::ViewRow> viewRows() {
   zoom(30).sets.push_back({"i24_hit", "i23_hit"});
 
   // The pieces of main7 stand as their drops left them; each play ends with input back on.
-  const char* firFlags[] = {"puzzlesolved73", "obj_taken28", "obj_taken29",
-                            "obj_taken30",    "obj_taken31", "obj_taken32"};
-  for (int f = 1; f <= 6; ++f) row("main7").states.push_back({n("fir", f), firFlags[f - 1]});
+  for (size_t f = 0; f < tally7().size(); ++f)
+    row("main7").states.push_back({n("fir", int(f) + 1), tally7()[f].second});
   // main2's clue card starts on its first page and goes, with the cover of the way on, once the
   // spikes are passed; mx2 stands until item 6 is taken.
   row("main2").hideWhen.insert(row("main2").hideWhen.end(),

@@ -4,6 +4,7 @@
 // skippable puzzles, all in one description (`levelSpec`). Agamecontainer1 adds only the level's own
 // behaviour (traps, dials, the move challenge on board 68).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/level_description.h"
@@ -28,6 +29,8 @@ std::vector<engine::ExamineItem> examineItems();
 
 // What each scene hides on arrival: the child paths with the condition that hides them.
 std::vector<engine::ViewRow> sceneRows();
+// main7's tally: {close-up, flag of what it gives up}, ring zk and fire firk for the k-th.
+const std::vector<std::pair<std::string, std::string>>& tally7();
 
 // Back target of every close-up.
 std::string backFrameOf(const std::string& zoom);
