@@ -437,7 +437,7 @@ MARKED = ("Symbol", "Key")
 MARKS = level_art.own_marks([i for k in MARKED for i, c in enumerate(CAPS) if c == k])
 # No two items that drop targets of their own take look alike (a group of such items only: each
 # caption followed by its item's number).
-DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC).items() if isinstance(p, str)}
+DROP_BOUND = {f: p for f, p in level_art.item_places(SPEC, looked_at=False).items() if isinstance(p, str)}
 BOUND_CLASHES = [g for g in level_art.icon_clashes(CAPS, ICON, MARKS, DROP_BOUND)
                  if all(c.rsplit(" ", 1)[-1].isdigit() for c in g)]
 assert not BOUND_CLASHES, BOUND_CLASHES
