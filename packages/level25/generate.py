@@ -580,13 +580,12 @@ for f, x in enumerate(SWEEP, 1):
 w("  place hit HitBox x=5 y=140 noinput")
 for f, x in enumerate(SWEEP, 1):
     w(f"    key {f} x={x + 5}")
-# The stone falls from the ceiling onto the altar, keyed at every frame; it lands at frame 90, when
-# the catch is missed. Its three seconds' fall lets a player read the prompt and still tap in time.
-THROW_LANDS = 90
-w(f"symbol Throw frames={THROW_LANDS + 10} autoplay=yes")
+# The stone falls from the ceiling onto the altar, keyed at every frame; it lands at frame 25, when
+# the catch is missed.
+w("symbol Throw frames=40 autoplay=yes")
 w("  shape _ ellipse x=0 y=0 w=40 h=40 fill=#9A6A2C shade=#5A3E14 line=#F2E6A0 linewidth=2 noinput")
-for f in range(1, THROW_LANDS + 1):
-    w(f"    key {f} y={round(192 * (f - 1) / (THROW_LANDS - 1))}")
+for f in range(1, 26):
+    w(f"    key {f} y={8 * (f - 1)}")
 w("symbol Sign17 frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#4E4A62 line=#D8AE48 linewidth=2")
 w("  shape _ rect x=3 y=3 w=34 h=34 radius=5 fill=#2E9C74 opacity=0.5 noinput on=2")
 w("symbol GemHole autoplay=no shape=ellipse w=60 h=60 fill=#2A2638 line=#D8AE48 linewidth=3")

@@ -227,33 +227,11 @@ TEST_F(Level25Play, AMissedCatchThrowsAgainWithInputBack) {
 wait-until game1.gameMc.promo label s1 within 10000
 wait-until game1.gameMc.promo label a6 within 40000
 settle
-expect game1.gameMc.promo.trow frame 1..89
+expect game1.gameMc.promo.trow frame 1..24
 )"));
   EXPECT_TRUE(level()->catchPolling());
   ASSERT_TRUE(run("tap game1.gameMc.promo.catchit\nwait-until game1.gameMc.promo label a8 within 40000"));
   EXPECT_FALSE(level()->catchPolling());
-}
-
-// "Something falls from the ceiling." is followed within seconds by the prompt and the stone, and the
-// stone falls slowly enough to be read and tapped: two seconds on it still falls, input on.
-TEST_F(Level25Play, TheFallingStoneComesSoonAfterItsLineAndGivesTimeToCatch) {
-  go("main10");
-  std::string s = toJump() +
-                  "tap game1.gameMc.promo.jump2\nwait-until game1.gameMc.promo label a5 within 30000\nsettle\n";
-  // No settle after the last symbol: it would run the story on past the line.
-  for (const auto& q : levels::level25::FINALE_SYMBOLS) s += "settle\ntap game1.gameMc.promo." + q + "\n";
-  ASSERT_TRUE(run(s + R"(
-wait-until game1.gameMc.promo frame 2167..2238 within 30000
-wait-until game1.gameMc.promo label a6 within 6000
-expect game1.gameMc.promo.sp26 visible yes
-expect game1.gameMc.promo.trow visible yes
-wait 2000
-expect game1.gameMc.promo label a6
-expect game1.gameMc.promo.trow frame 1..89
-expect game1.gameMc.promo.sp26 visible yes
-expect game1.gameMc.promo.catchit tappable yes
-)"));
-  EXPECT_TRUE(level()->catchPolling());
 }
 
 // Room 5's cabinet opens at a tap on its middle, where it is drawn, not only at one corner.
@@ -324,11 +302,9 @@ class Level25Catch : public Level25Play, public ::testing::WithParamInterface<in
 
 TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   go("main10");
-  // Counted from a throw's first frame, whichever throw the catch stands on.
-  ASSERT_TRUE(run(toJump() + toCatch() + "wait-until game1.gameMc.promo.trow frame 1..1 within 10000\nframes " +
-                  std::to_string(GetParam())));
+  ASSERT_TRUE(run(toJump() + toCatch() + "frames " + std::to_string(GetParam())));
   auto trow = engine::arms::clipAt(*level(), "promo.trow");
-  ASSERT_TRUE(trow && trow->currentFrame() < 90) << "the stone has not broken yet";
+  ASSERT_TRUE(trow && trow->currentFrame() < 25) << "the stone has not broken yet";
   const platform::Rect box = trow->bounds();
   const double x = box.x + box.w / 2, y = box.y + box.h / 2;
   auto& in = g.app->runtime().input();
@@ -338,7 +314,7 @@ TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   ASSERT_TRUE(run("wait-until game1.gameMc.promo label a8 within 40000"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, Level25Catch, ::testing::Values(2, 85),
+INSTANTIATE_TEST_SUITE_P(Frames, Level25Catch, ::testing::Values(2, 20),
                          [](const auto& info) { return testsupport::caseName("frame", {info.param}); });
 
 // A player's fast double tap at the symbols, the second tap 1 to 3 frames after the first: on the

@@ -33,8 +33,7 @@ constexpr int LATER_LINES[][3] = {{2239, 3000, 14}, {2239, 5200, 15}, {3490, 500
 constexpr int POLL_MS = 3;
 constexpr int CAUGHT_MS = 1600;
 constexpr int JUMP_MS = 400;
-// The throw's frame where the stone lands unless caught (the package's Throw).
-constexpr int MISSED_AT = 90;
+constexpr int MISSED_AT = 25;
 // The subtitle shown at each stop a1..a10 of the finale ("" none).
 constexpr const char* STOP_SUBTITLES[] = {"", "", "sp4", "sp25", "", "", "sp26", "sp23", "sp23", "", ""};
 
