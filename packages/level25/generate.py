@@ -553,7 +553,9 @@ w()
 # under "Catch it before it breaks", the gem under "Set it into the heart of the altar".
 LABELS = {"a1": 1, "a2": 420, "a3": 1200, "a4": 1470, "a5": 1800, "a6": 2330, "a7": 3300, "a8": 3495,
           "a9": 3820, "a10": 4300, "s1": 4310}
-PROMO_FRAMES = 4400
+# A missed catch plays from "s1" to the story's end, then throws again: a second's pause, so the
+# stone is back before the player has looked away.
+PROMO_FRAMES = 4340
 CUES = [(3, 1), (74, 2), (330, 3), (454, 5), (667, 6), (877, 7), (1131, 8), (1220, 9), (1466, 10), (1549, 11),
         (1732, 12), (2125, 13), (2167, 14), (2239, 15), (2549, 16), (2616, 17), (2913, 18), (3201, 19),
         (3490, 20), (3811, 21), (3870, 22), (4220, 24)]

@@ -222,10 +222,11 @@ TEST_F(Level25Play, AMissedCatchThrowsAgainWithInputBack) {
   go("main10");
   ASSERT_TRUE(run(toJump() + toCatch()));
   EXPECT_TRUE(level()->catchPolling());
-  // No catch: the throw runs out, the story plays its miss and stands on the catch again.
+  // No catch: the throw runs out, the story plays its miss and stands on the catch again within
+  // a second and a half, the stone falling anew.
   ASSERT_TRUE(run(R"(
 wait-until game1.gameMc.promo label s1 within 10000
-wait-until game1.gameMc.promo label a6 within 40000
+wait-until game1.gameMc.promo label a6 within 1500
 settle
 expect game1.gameMc.promo.trow frame 1..24
 )"));
@@ -302,7 +303,9 @@ class Level25Catch : public Level25Play, public ::testing::WithParamInterface<in
 
 TEST_P(Level25Catch, ATapOnTheFallingStoneCatchesIt) {
   go("main10");
-  ASSERT_TRUE(run(toJump() + toCatch() + "frames " + std::to_string(GetParam())));
+  // Counted from a throw's first frame, whichever throw the catch stands on.
+  ASSERT_TRUE(run(toJump() + toCatch() + "wait-until game1.gameMc.promo.trow frame 1..1 within 10000\nframes " +
+                  std::to_string(GetParam())));
   auto trow = engine::arms::clipAt(*level(), "promo.trow");
   ASSERT_TRUE(trow && trow->currentFrame() < 25) << "the stone has not broken yet";
   const platform::Rect box = trow->bounds();
