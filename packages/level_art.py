@@ -2927,8 +2927,8 @@ def press_bars(w, taps, bar_w=120, look="fill=#1E140A line=#9A6A2C linewidth=1")
     """The press panels' progress bars: a dark track, `bar_w` wide, that fills as right presses
     come (its panel's step of frames per press, the engine's frame step * k after k), empty on
     frame 1, after a wrong press, and full on the last right press, where the panel opens: a bar
-    `Progress<frames>` of its own for each length of answer among `taps` (the spec's taps()), so
-    an opened panel never shows it part-filled. Returns {N: its bar's symbol}."""
+    `Progress<frames>` of its own for each length of answer among `taps` (the level description's
+    taps()), so an opened panel never shows it part-filled. Returns {N: its bar's symbol}."""
     frames_of = {n: press_count(t["answer"]) * t["progressStep"] for n, t in taps.items()}
     for frames in sorted(set(frames_of.values())):
         w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w={bar_w} h=16 radius=4 {look}")
