@@ -4413,10 +4413,23 @@ def room_name_gaps(out):
 
 
 def rooms_of(spec):
-    """The level's rooms: the scenes its close-ups lead back to (an ending's picture is none)."""
-    backs = {v["back"] for v in spec["views"].values() if v["kind"] == "zoom"}
-    return sorted((l for l, v in spec["views"].items() if v["kind"] == "scene" and l in backs),
-                  key=lambda l: (len(l), l))
+    """The level's rooms, the scenes a player stands in: the scenes its art table "rooms" numbers,
+    where it has one; else the scenes its close-ups lead back to and the scenes numbered between
+    them that have no close-up of their own (a trap's hall, a passage), so that every room met is
+    named and no number is missing. A story's picture is none, nor is an ending's (past them)."""
+    d = spec.d if isinstance(spec, Spec) else spec
+    views = d["views"]
+    numbered = {int(m.group(1)): l for l, v in views.items() if v["kind"] == "scene"
+                for m in [re.fullmatch(r"main([1-9][0-9]?)", l)] if m}
+    table = room_numbers(d)
+    if table:
+        return [numbered[n] for n in sorted(table) if n in numbered]
+    backs = {v["back"] for v in views.values() if v["kind"] == "zoom"}
+    rooms = {n for n, l in numbered.items() if l in backs}
+    top = max(rooms, default=0)
+    # Scenes no close-up leads back to but not numbered mainN (a promotion's picture) stay out too.
+    others = [l for l, v in views.items() if v["kind"] == "scene" and l in backs and l not in numbered.values()]
+    return [numbered[n] for n in sorted(numbered) if n in rooms or n < top] + sorted(others, key=lambda l: (len(l), l))
 
 
 # Where a name plate may stand, in order: at the foot beside the ways, clear of the item-name
@@ -4482,7 +4495,8 @@ def room_names(w, scenes, at=None, own=None, lines=None):
     {label: (x, y)} puts a scene's own, or, given the `lines` written so far, at the first place
     of ROOM_NAME_AT clear of what the scene holds."""
     _, ww, wh = ROOM_WORD
-    for label in scenes:
+    # A scene named twice (a level adding a room the kit finds already) gets one plate.
+    for label in dict.fromkeys(scenes):
         n = way_room(label)
         if n is None:
             continue

@@ -9,8 +9,8 @@ import sys
 
 import art_kit_check
 
-# The levels held to it; a level joins once every room it shows is named.
-LEVELS = ("level07", "level18")
+# Every level: each names every room it shows.
+LEVELS = tuple(f"level{n:02d}" for n in range(1, 26))
 
 
 def package(level_art, plates, signs=()):

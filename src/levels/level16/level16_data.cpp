@@ -625,6 +625,9 @@ engine::LevelSpec levelSpec() {
                          .labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}}};
   spec.strip.captions = strInventoryObject();
   spec.nav.lastScene = 15;
+  // The rooms a player stands in, named Room 1 on: main10 is the picture of leaving the forest, no
+  // room, so the clearing after it reads Room 10, not Room 11 after a Room 9.
+  spec.art["rooms"] = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}};
   spec.rewardKey = levels::taken;
   // The move challenge on zoom66's token board, the timed one on zoom67's rings. A re-entered move
   // challenge counts from 100 and still pays once a solve meets the test.
