@@ -1069,7 +1069,8 @@ def trap_spikes():
     w("    place mx2 Slab x=0 y=292 sx=0.8 sy=0.8 noinput")
     w("    place mas1 Slab x=652 y=296 noinput")
     w("    place spikedone SpikeDone x=696 y=204 noinput hidden")
-    w("    place txt LifePanel x=270 y=100 hidden")
+    # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+    w("    place txt LifePanel x=270 y=50 hidden")
     w("    place tskip1 LangButton x=600 y=360")
 
 

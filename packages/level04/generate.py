@@ -630,7 +630,8 @@ for s in range(1, 11):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
         level_art.button(w, "main5", 20, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
-        w("    place txt LifePanel x=160 y=160 hidden")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt LifePanel x=160 y=246 hidden")
         continue
     if s == 10:
         header(label, "Out in the sun")

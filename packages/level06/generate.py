@@ -763,7 +763,8 @@ for s in range(1, 16):
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
         # Over the arrows: the panel is shut (Try again) before the next jump can be pressed.
-        w(f"    place {panel} LifePanel x=170 y=270 hidden")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w(f"    place {panel} LifePanel x=170 y=312 hidden")
         continue
     if s == 9:
         w("    place _ StTorch x=150 y=100 noinput")

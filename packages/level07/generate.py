@@ -507,7 +507,8 @@ w("  place man1 Figure x=60 y=160")
 w("  place tskip1 LangButton x=620 y=380 hidden")
 # The trap's controls in words: watch the path, then step it.
 w("  place _ TrapWords x=140 y=360 noinput")
-w("  place txt LifePanel x=270 y=150 hidden")
+# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+w("  place txt LifePanel x=270 y=168 hidden")
 w()
 
 CARVINGS = [z for s in SCENES.values() for z, what in s[1] if what == "carving"]

@@ -628,7 +628,8 @@ for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520,
 nav_button("main3", 20)
 w("    place ghint HintToggle x=160 y=424")
 w("    place firewords FireWords x=538 y=112 noinput")
-w("    place txt LifePanel x=300 y=120 hidden")
+# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+w("    place txt LifePanel x=300 y=134 hidden")
 for s in (6, 7):
     scene(s)
 w("  frame main8")

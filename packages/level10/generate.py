@@ -847,7 +847,8 @@ for s in range(1, 23):
     if s >= 10:
         k = s - 9
         w(f"    place bg{k} Room{k} x=0 y=0")
-        w("    place txt MazePanel x=20 y=170 hidden")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt MazePanel x=20 y=204 hidden")
         continue
     # The ways back lie on the left, the ways on (behind the door, the stone, the maze) on the right.
     for i, nw in enumerate(NAV[s]):
@@ -856,7 +857,8 @@ for s in range(1, 23):
         k = 1 if s == 4 else 2
         w(f"    place cave{k} Cave{k} x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place txt LifePanel x=210 y=190 hidden")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt LifePanel x=210 y=236 hidden")
         continue
     spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in COPY_SPOT and z not in SKIPS]
     if s == 7:

@@ -475,7 +475,8 @@ for s in range(1, 11):
         w("    place island_trap Island x=60 y=60")
         w("    place main7 Way7 x=10 y=380")
         w("    place tskip1 LangButton x=620 y=430")
-        w("    place txt LifePanel x=270 y=150 hidden")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt LifePanel x=270 y=266 hidden")
         continue
     if s == 10:
         w("    place pr1 Story x=150 y=60")

@@ -660,7 +660,8 @@ for s in range(1, 10):
         # found; the way back that stays lies over it and is the one drawn, so one way shows.
         w(f'    button main2 x=600 y=438 w=110 h=36 label="" {BTN}')
         level_art.button(w, "bmain2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-        w("    place txt1 LifePanel2 x=200 y=140 overlaps")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt1 LifePanel2 x=124 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
         w("    place snake CreaturePanel x=200 y=200 overlaps")
         w("    place scorp CreaturePanel x=200 y=200 overlaps")

@@ -743,7 +743,8 @@ w("  place doorg TrapDoor x=640 y=120")
 w("  place tskip1 LangButton x=300 y=60")
 # Between the skip button and the pool, clear of the frog and the door: what the trap asks.
 w("  place rule FrogWords x=90 y=104 noinput")
-w("  place txt LifePanel13 x=250 y=140 overlaps")
+# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls and the panel of the skip button.
+w("  place txt LifePanel13 x=252 y=240 overlaps")
 w()
 
 # ---- The stories.

@@ -495,7 +495,8 @@ level_art.button(w, "walking", 20, 270, 110, 44, "\u25b6", "colour=#FFF4D8 size=
 w("  place stopbell Bell x=540 y=150 on=2")
 w("  place ghint HintToggle x=560 y=10")
 w("  place tskip1 LangButton x=480 y=270 hidden")
-w("  place txt TrapPanel x=10 y=150 overlaps")
+# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+w("  place txt TrapPanel x=10 y=110 overlaps")
 w()
 
 # The ending: the video, its voice and a subtitle for each stretch between two cues.

@@ -9,8 +9,8 @@ import sys
 
 import art_kit_check
 
-# The levels whose traps are held to it; a level joins once its panel is laid clear.
-LEVELS = ("level18",)
+# Every level: each trap's panel is laid clear of its controls.
+LEVELS = tuple(f"level{n:02d}" for n in range(1, 26))
 
 
 def package(level_art, panel_at, sx=1.0, extra=()):
