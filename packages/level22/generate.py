@@ -151,6 +151,26 @@ GRATE_WORDS = [
     "Tryck på plattorna på gallret: det öppnas när deras blockbräde är löst.",
     "Bu ızgaradaki karolara dokun: blok tahtaları çözülünce açılır.",
     "Chạm vào các ô trên song sắt: nó mở khi bàn khối của chúng được giải."]
+# The ring board opens two gates, in two rooms: each gate says so, naming the other's room, so a
+# player who meets the board again through the second gate knows it for the same one.
+SHARED_GATE = [
+    "One ring board opens this gate and the gate in {room}: tap it to turn its rings.",
+    "لوحة حلقات واحدة تفتح هذه البوابة والبوابة في {room}: اضغطها لتدير حلقاتها.",
+    "Ét ringbræt åbner denne port og porten i {room}: tryk på det for at dreje ringene.",
+    "Un seul plateau d'anneaux ouvre cette porte et celle de la {room} : touchez-le pour tourner ses anneaux.",
+    "Ein Ringbrett öffnet dieses Tor und das Tor in {room}: Tippe darauf, um die Ringe zu drehen.",
+    "Ένα ταμπλό με δαχτυλίδια ανοίγει αυτή την πύλη και την πύλη αλλού: {room}. Πάτα το για να γυρίσεις τα δαχτυλίδια.",
+    "Un'unica tavola di anelli apre questo cancello e quello della {room}: toccala per girarne gli anelli.",
+    "ひとつのリング盤がこの門と{room}の門を開ける。押してリングを回そう。",
+    "하나의 고리 판이 이 문과 {room}의 문을 엽니다. 눌러서 고리를 돌리세요.",
+    "Satu papan cincin membuka pintu pagar ini dan pintu pagar di {room}: ketik untuk memutar cincinnya.",
+    "Jedna plansza pierścieni otwiera tę bramę i bramę w: {room}. Dotknij jej, by obracać pierścienie.",
+    "Um só tabuleiro de anéis abre este portão e o portão da {room}: toque nele para girar os anéis.",
+    "Одна доска колец открывает эти ворота и ворота здесь: {room}. Нажмите на неё, чтобы вращать кольца.",
+    "Un solo tablero de anillos abre esta puerta y la de la {room}: tócalo para girar sus anillos.",
+    "Ett ringbräde öppnar den här porten och porten i {room}: tryck på det för att vrida ringarna.",
+    "Tek bir halka tahtası bu kapıyı ve şuradaki kapıyı açar: {room}. Halkaları çevirmek için dokun.",
+    "Một bàn vòng mở cổng này và cổng ở {room}: chạm vào để xoay các vòng."]
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
     "Set the ladder in the slab with the dark hole on this room's floor. It lies in {room}.",
@@ -173,6 +193,13 @@ LADDER_CARD = [
 import caption_blocks  # noqa: E402
 # The ladder is zoom66's reward.
 LADDER_CARD = [t.format(room=r.format(SCENE_OF[66])) for t, r in zip(LADDER_CARD, caption_blocks.ROOM)]
+# Each gate whose board opens another gate too: its words, the other gate's room named.
+SHARED_WORDS = {}
+for n, target in GATES.items():
+    others = [g for g, t in GATES.items() if t == target and g != n]
+    if others:
+        room = level_art.room_of(SPEC, f"zoom{others[0]}")
+        SHARED_WORDS[n] = [t.format(room=r.format(room)) for t, r in zip(SHARED_GATE, caption_blocks.ROOM)]
 
 # The rings' board is too long to solve by trial: its card gives the order of the rows to fix, each
 # band fixed by its own buttons alone (the plan is worked out on the board, so it holds).
@@ -306,6 +333,8 @@ for n, target in GATES.items():
         level_art.gate_lid(w, target, lit=True)
         if n == 69:
             w("  place _ GrateWords x=40 y=170 noinput span=1..9")
+        if n in SHARED_WORDS:
+            w(f"  place _ SharedGate{n}Words x=40 y=170 noinput span=1..9")
         rewards(n, 10)
     puzzle(n, 10, "", body)
     DRAWN.add(n)
@@ -504,6 +533,8 @@ level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+for n in SHARED_WORDS:
+    level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # The boards' rules, each on a dark plate of its own: the two token boards move alike.
 # Wide enough that the longest rule takes two lines, not three pressed to the plate's edge.
 RULE_OF = {91: "DiscRule", 92: "TokenRule", 93: "TurnRule", 94: "TokenRule", 95: "BlockRule"}
@@ -1001,6 +1032,6 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
