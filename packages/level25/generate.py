@@ -139,7 +139,9 @@ level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shad
                  30, 44, 14, text_h=20)
 level_art.stone_button(w)
 level_art.lock_button(w)
-level_art.progress_bar(w, 80)
+# Each press panel's bar fills a step a right press and is full on the one that opens it, as long
+# as its answer; the dial of zoom22, no press panel, steps the longest of them by fifths.
+BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -853,7 +855,8 @@ for z in range(1, 76):
         if f"puz{z}" in GATE_AROUND:
             level_art.holding_in_view(w, GATE_AROUND[f"puz{z}"], (250, 110, 300, 220))
         w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360)
+    level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360,
+                               bar=BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):]))))
     if f"zoom{z}" in WAITS:
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=66 noinput")
     if z in LOCK_LOOK:

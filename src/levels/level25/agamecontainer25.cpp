@@ -1,5 +1,7 @@
 #include "levels/level25/agamecontainer25.h"
 
+#include <algorithm>
+
 namespace levels::level25 {
 
 using engine::armButton;
@@ -206,7 +208,9 @@ void Agamecontainer25::dialEnter() {
   for (size_t k = 0; k < DIAL_CODE.size(); ++k) {
     if (DIAL_CODE[k] != at || (k > 0 && !dial_[k - 1])) continue;
     dial_[k] = true;
-    if (auto load = needClip("loadMc")) showFrame(load, int(k + 1) * 10);
+    // The bar fills in as many steps as the dial has numbers, whatever its length.
+    if (auto load = needClip("loadMc"))
+      showFrame(load, std::max(1, int(k + 1) * load->totalFrames() / int(DIAL_CODE.size())));
     if (k + 1 == DIAL_CODE.size()) {
       fillBar();
       sharedobj.set("puzzlesolved22");
