@@ -577,16 +577,18 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w()
 
 
-def drop_slot(w, item, y=70, faint=False, mark=None):
-    """A drop target's hollow at height `y`, the item set in it from frame 2; `faint`: the item
-    shows faint in it until then, so the hollow says what it takes. `mark` (own_marks' drawer of
-    the item): the item's mark in the empty hollow, so a target says which it takes."""
+def drop_slot(w, item, y=70, faint=False, mark=None, until=10):
+    """A drop target's hollow at height `y`, the item set in it from frame 2 to `until`; `faint`:
+    the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
+    drawer of the item): the item's mark in the empty hollow, so a target says which it takes. An
+    item that comes back out changed (a bucket filled) leaves the hollow before the last frame,
+    where the target hands it out: `until` 9."""
     w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
     if faint:
         w(f"  place _ Item frame={item} stop x=127 y={y + 7} alpha=0.3 noinput span=1..1")
     if mark:
         mark(w, 138, y + 18, 24, "  ", " span=1..1")
-    w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..10")
+    w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..{until}")
 
 
 def gate_lid(w, target, lit=False):

@@ -383,7 +383,8 @@ for z in range(1, 96):
     elif k == "drop":
         head(f"Puz{z}", 10)
         f = DROPS[clip]["items"][0]
-        level_art.drop_slot(w, f, 50, faint=True)
+        # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
+        level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10)
         if z == 71:  # the lotion brings out the code of the lock on zoom69
             w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
               f"\"{code(69)}\"")
