@@ -63,6 +63,7 @@ TEST_F(ArmsTest, RightOrderSolvesAndPlaysAfterTheSolveDelay) {
   EXPECT_EQ(frameOf("loadMc"), 40);
   ASSERT_TRUE(tap("puz6.q12"));
   EXPECT_TRUE(save().flag("puzzlesolved6"));
+  EXPECT_EQ(frameOf("loadMc"), 60) << "the bar, longer than five presses' steps, stands full on the last";
   EXPECT_TRUE(lvl.inputLocked());
   EXPECT_EQ(played("click"), 5);
   EXPECT_EQ(frameOf("puz6"), 1);

@@ -129,6 +129,9 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
   bool complete = seq.compare == TapCompare::WholeNames ? st->pressed == seq.names : st->entry == seq.strs;
   if (!complete) return;
   st->solved = true;
+  // The bar stands full on the press that opens the panel, however many frames it has past the
+  // answer's steps: a bar left part-filled there reads as a code not yet entered.
+  if (progress) showFrame(*progress, progress->totalFrames());
   if (seq.lockInput && seq.playOnSolve) api_.enablefalse();
   if (seq.disarmOnSolve) disarm(clip, seq);
   if (!seq.solved.empty()) api_.save().set(seq.solved);
