@@ -2933,11 +2933,17 @@ def press_bars(w, taps, bar_w=120, look="fill=#1E140A line=#9A6A2C linewidth=1")
     taps()), so an opened panel never shows it part-filled. Returns {N: its bar's symbol}."""
     frames_of = {n: press_count(t["answer"]) * t["progressStep"] for n, t in taps.items()}
     for frames in sorted(set(frames_of.values())):
-        w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w={bar_w} h=16 radius=4 {look}")
-        for f in range(2, frames + 1):
-            w(f"  frame {f}")
-            w(f"    shape _ rect x=2 y=2 w={round((bar_w - 4) * f / frames)} h=12 radius=3 fill=#2E9C74 noinput")
+        filling_bar(w, f"Progress{frames}", frames, bar_w, look=look)
     return {n: f"Progress{frames}" for n, frames in frames_of.items()}
+
+
+def filling_bar(w, sym, frames, bar_w, bar_h=16, look="fill=#1E140A line=#9A6A2C linewidth=1"):
+    """A progress bar `sym` of `frames` frames: a dark track `bar_w` x `bar_h`, empty on frame 1,
+    its green filling in proportion to the frame, full on the last."""
+    w(f"symbol {sym} frames={frames} autoplay=no shape=rect w={bar_w} h={bar_h} radius=4 {look}")
+    for f in range(2, frames + 1):
+        w(f"  frame {f}")
+        w(f"    shape _ rect x=2 y=2 w={round((bar_w - 4) * f / frames)} h={bar_h - 4} radius=3 fill=#2E9C74 noinput")
 
 
 def time_panel(w):
@@ -5072,7 +5078,8 @@ def _card_pairs(w, pairs, icon, marks=None):
 
 def _card_target(w, target, x, y):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
-    holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door."""
+    holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
+    level's own picture of it."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop", "order"):
@@ -5109,6 +5116,13 @@ def _card_target(w, target, x, y):
     elif kind == "gate":
         w(f"    shape _ rect x={x + 30} y={y + 10} w=50 h=64 radius=20 fill=#4A2E18 line=#D8AE48 linewidth=2 noinput")
         w(f"    shape _ ellipse x={x + 66} y={y + 42} w=8 h=8 fill=#D8AE48 noinput")
+    elif kind == "picture":
+        # A target no hollow stands for (a figure the item is given to): the level's own drawing of
+        # it, (symbol, its width, its height), at its first frame.
+        sym, pw, ph = k
+        s = min(100 / pw, 72 / ph)
+        w(f"    place _ {sym} x={round(x + 55 - pw * s / 2)} y={round(y + 40 - ph * s / 2)} sx={s:.3f} sy={s:.3f} "
+          "noinput nochildinput")
 
 
 def _card_clue(w, x, y):

@@ -361,7 +361,8 @@ HINT_OVERRIDES = {
     hint_of("zoom7"): dict(texts=roomed(DOOR_WORDS, "zoom6")),
     hint_of("zoom10"): dict(kind="take", items=[10, 11], texts=roomed(STONE_WORDS, FIRESTICK_AT)),
     37: dict(texts=CROW_WORDS),
-    38: dict(texts=roomed(MAN_WORDS, LEVER_AT)),
+    # The man takes the lever himself: his card draws him, not a hollow.
+    38: dict(target=("picture", ("Man", 80, 150)), texts=roomed(MAN_WORDS, LEVER_AT)),
     **{hint_of(f"zoom{n}"): dict(board=(f"Goal{n}", *goal_size(n, k)), texts=roomed(GOAL_SEEN, at))
        for n, (at, k) in GOAL_SHOWN.items()},
 }
@@ -438,9 +439,9 @@ def presses(t):
 # zoom7, armed by the level's own code, takes fourteen.
 OWN_PRESSES = {7: 14}
 PRESSES = {**{n: presses(t) for n, t in TAPS.items()}, **OWN_PRESSES}
+# Each a dark track its green fills a step a right press, full on the press that opens the panel.
 for n in sorted(set(PRESSES.values())):
-    w(f"symbol Load{n} frames={5 * n} autoplay=no shape=rect w=120 h=20 radius=4 fill=#2E9C74 shade=#1E5A44 "
-      "line=#143E2E linewidth=1")
+    level_art.filling_bar(w, f"Load{n}", 5 * n, 120, 20, look="fill=#1E140A line=#143E2E linewidth=1")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=12 fill=#3A2E22 shade=#241B12 line=#C9A04A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
 w()

@@ -168,8 +168,10 @@ def check_level(n, spec, pkg_text, level_art):
              for i in (t["items"] or [i for sk in t["sockets"] for i in sk["items"]])}
         want = (min(count, level_art.CARD_ITEMS), min(count, len(items), level_art.CARD_ITEMS))
         # A card of items going to places of their own draws each place beside the arrow onto it.
+        # A target no hollow stands for (a figure given the item) is its own picture there.
         holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln) + \
-            sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ poly") and level_art.PAIR_ARROW in ln)
+            sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ poly") and level_art.PAIR_ARROW in ln) + \
+            sum(1 for ln in frames.get(h, []) if ln.startswith("place _ ") and ln.endswith(" noinput nochildinput"))
         # An item is drawn on a dark ring of its own (its icon may carry a mark that places an icon).
         icons = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#141821" in ln)
         if (holes, icons) != want:
