@@ -828,7 +828,7 @@ for z in ZOOMS:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, bar=BAR_OF.get(z, "Progress"))
     if z in TAPS:
         # The bar under a pad says what it counts, or it reads as part of the wall.
-        w("    place _ BarWords x=508 y=333 noinput")
+        w("    place barwords BarWords x=508 y=333 noinput")
     if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
         code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:

@@ -256,6 +256,8 @@ std::vector<engine::ViewRow> viewRows() {
     engine::rowOf(zooms, zoom(z)).sets.push_back({solved(2), engine::allOf(range("puzzlesolved", 10, 13))});
   // zoom51 seen and the mask opened, in either order, make lock 52's clue.
   engine::rowOf(zooms, zoom(51)).sets.push_back({solved(101), solved(50)});
+  // A pad's words on its bar go once the pad has opened: the bar counts nothing more.
+  for (const TapRow& t : tapRows()) engine::rowOf(zooms, zoom(t.n)).hideWhen.push_back({"barwords", solved(t.n)});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 
   // The clue of item 6 counts as read at its sight.
