@@ -689,7 +689,7 @@ def _slots_stone(name, k, row, pad=0):
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None, holes=None, open_looks=False):
+               item_w=46, way=None, way_look=None, holes=None, open_looks=False, faint=()):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -703,7 +703,9 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
     one under each socket, so the room counts them as the close-up does. `open_looks`: a face of
     OPEN_LOOKS stands open in its own look (written by open_looks), its rewards in its hollow,
-    rather than shut under a dark opening."""
+    rather than shut under a dark opening. `faint` [icon]: the icon of the item each socket takes,
+    under it till it is filled, as the close-up shows it (less faint, as it is drawn small), so the
+    room says what goes where (not a sign that pairs the object with a clue)."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     opened = OPEN_LOOKS.get(face) if open_looks and not sockets else None
@@ -729,6 +731,8 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
                 w(f"  shape _ ellipse x={x0 + d * i + 1} y={y + 1} w={d - 2} h={d - 2} fill={holes} line=#D8AE48 "
                   "linewidth=1 noinput")
         for i, (name, socket) in enumerate(sockets):
+            if i < len(faint):
+                w(f"  place _ {faint[i]} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} alpha=0.6 noinput")
             w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
     if placed:
         # The item put in shows until the object opens on what it gave.
@@ -755,12 +759,13 @@ def clip_head(out, sym):
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
 
 
-def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None, open_looks=False):
+def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None, open_looks=False,
+               faint=()):
     """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
     the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
     head = clip_head(out, clip)
     state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra,
-               open_looks=open_looks)
+               open_looks=open_looks, faint=faint)
 
 
 def copy_socket_row(size, k):

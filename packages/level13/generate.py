@@ -906,8 +906,9 @@ for z in COPIED:
     names = children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
     sockets = [(s["clip"], f"Socket{socket_item(s)}") for s in SOCKETS.get((f"zoom{z}", clip), [])]
     placed = (DROPS[clip]["items"][0], 2) if clip in DROPS else None
+    faint = [ICON[CAP[socket_item(s)]] for s in SOCKETS.get((f"zoom{z}", clip), [])]
     level_art.scene_copy(w, out, f"Puz{z}", SIZE[spot_symbol(z)], spot_symbol(z), sockets, placed,
-                         list(zip(names, items)), open_looks=True)
+                         list(zip(names, items)), open_looks=True, faint=faint)
 # An opened chest stands open in the room, its lid back, rather than shut under a dark pane.
 level_art.open_looks(w)
 w()
