@@ -43,6 +43,11 @@ CODES.update({z: " ".join(d if j == i else "-" for j in range(len(DIAL15)))
 # locks both a code shown in room 8: each lock and its clue bear a sign of their own, in the room
 # and up close (signs room_signs gives no other object).
 PAIR_SIGN = {19: "fish", 12: "fish", 23: "bird", 15: "bird", 51: "cup", 50: "cup", 55: "peaks", 54: "peaks"}
+# Room 6's three-wheel lock opens on its code alone, which no clue flag ties to a view: the tablet of
+# zoom34, in the same room and with nothing else to show, bears it, and both bear a sign of their own
+# (the room's chest takes a code from its picture too).
+CODES[34] = SPEC.answer_of("puz33")
+PAIR_SIGN.update({33: "hand", 34: "hand"})
 # The clip each close-up shows, where it is not the close-up's own number.
 CLIP_OF = {z: z for z in CLIPS}
 CLIP_OF.update({56: 57})
@@ -428,6 +433,9 @@ HINT_OVERRIDES.update({
     # The locks paired with their clue by a sign: their cards bear it.
     **{level_art.number(SPEC.hint_buttons()[z], "mcHint_"): {**HINT_OVERRIDES.get(
         level_art.number(SPEC.hint_buttons()[z], "mcHint_"), {}), "sign": PAIR_SIGN[z]} for z in (19, 23, 51, 55)},
+    # The three-wheel lock's card sends the player to the tablet bearing its sign, not its code.
+    level_art.number(SPEC["puzzles"]["puz33"]["hint"], "mcHint_"): dict(
+        kind="clue", room=level_art.room_of(SPEC, "zoom34"), code=None, sign=PAIR_SIGN[33]),
     level_art.number(SPEC.hint_buttons()[63], "mcHint_"): dict(kind="clue", target=("lock", 4), texts=DISPLAY_HINT),
     level_art.number(SPEC.hint_buttons()[35], "mcHint_"): dict(texts=CHEST_HINT)})
 # The Symbols share one icon and each goes in one place only (room 7's six locks, room 5's box),
@@ -444,6 +452,13 @@ assert not BOUND_CLASHES, BOUND_CLASHES
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, 40, overrides=HINT_OVERRIDES, every_room=True,
                                              marks=MARKS)
 HINT_PICS(w)
+# The chest of zoom35 waits for two things no plate of it shows (a button of the room's display
+# pressed, its picture seen): while it waits, dimmed by the engine, the sign under it says where
+# its clue lies, so that a press on its lock button reads as early, not as dead.
+WAITS = {v: t for v, t in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES)).items()
+         if v == "zoom35"}
+assert WAITS, "zoom35's chest lock names no room for its clue"
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 frames = dict(caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.item_frames(w, "Slot", "shape=rect w=50 h=50 radius=6 fill=#2B2116 line=#6A5336 linewidth=1", 5,
                       **frames)
@@ -602,16 +617,20 @@ def rewards(n, on=10, middle=False):
         w(f"  place obj{f} Item frame={f} stop x={x0 + dx * i} y={y} on={on}")
 
 
-def socket_row(n, until):
+def socket_row(n, until, guides=True):
     """The sockets of clip n in a row across its face: each a hollow, its socket (shown by the
-    level once filled) on frames 1 to `until`, every item in place once the set is done."""
+    level once filled) on frames 1 to `until`, every item in place once the set is done. With
+    `guides` (the close-up), the item that fits stands faint in each hollow; a scene's copy, drawn
+    small, shows its hollows bare, where a faint item read as one already set."""
     row = TARGETS[n]["sockets"]
     x0 = round(150 - (45 * len(row) - 9) / 2)
     for i, s in enumerate(row):
         item = s["items"][0]
         w(f"  place _ Hollow x={x0 + 45 * i} y=40 noinput")
-        # The item that fits, faint in its hollow until it is set there.
-        w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput span=1..{until}")
+        if guides:
+            # The item that fits, faint in its hollow until it is set there.
+            w(f"  place _ {ICON[CAPS[item]]} x={x0 + 45 * i + 5} y=45 sx=0.65 sy=0.65 alpha=0.5 noinput "
+              f"span=1..{until}")
         if item in MARKS:
             MARKS[item](w, x0 + 45 * i + 8, 48, 20, "  ", f" span=1..{until}")
         w(f"  place {s['clip']} Socket{item} x={x0 + 45 * i} y=40 span=1..{until}")
@@ -637,7 +656,7 @@ def clip_symbol(n, face=PANEL, name=""):
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
-        socket_row(n, until)
+        socket_row(n, until, guides=not name)
         if n == 22 and not name:
             # Between the wheels once both are in, the belt it waits for (faint, then set), and the
             # rings of a tap on the frame where a press turns the gears.
@@ -663,7 +682,7 @@ def clip_symbol(n, face=PANEL, name=""):
                       f"span={until + 1}..9 \"{i + 1}\"")
     elif k == "Sock":
         w(f"symbol Sock{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
-        socket_row(n, 1)
+        socket_row(n, 1, guides=not name)
     elif k == "Taps":
         w(f"symbol Taps{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 {face}")
         per, x, y, dy, dx = TAP_ROWS[n]
@@ -881,6 +900,11 @@ w("# What lies over the traps' ways until they open: a fallen slab, a portcullis
 w("# the explorer waiting on the ledge.")
 w("symbol Slab autoplay=no shape=rect w=60 h=60 radius=4 fill=#A08860 shade=#5A4630 line=#2E2820 linewidth=2")
 w("  shape _ poly x=10 y=8 points=0,0;14,18;8,30;22,50 fill=#000000 alpha=0 line=#3A2E22 linewidth=1 noinput")
+w("# The seal on the far slab while the spikes are still to be passed: red, struck through, flat,")
+w("# no button; the tick takes its place once they are passed.")
+w("symbol SpikeOpen autoplay=no shape=ellipse w=22 h=22 fill=#B23A3A shade=#6A1E1E line=#F4E6C0 linewidth=2")
+w("  shape _ poly x=4 y=4 points=0,2;2,0;14,12;12,14 fill=#F4E6C0 noinput")
+w("  shape _ poly x=4 y=4 points=12,0;14,2;2,14;0,12 fill=#F4E6C0 noinput")
 w("# The tick painted on the far slab once the spikes are passed: a mark, flat, no button.")
 w("symbol SpikeDone autoplay=no")
 w("  shape _ poly x=0 y=0 points=0,8;4,5;7,9;14,0;18,3;7,16 fill=#3FC08E line=#1E6A4E linewidth=1 noinput")
@@ -1064,10 +1088,12 @@ def trap_spikes():
     # card's open plate lies over them.
     w("    place spikewords SpikeControls x=120 y=350 noinput")
     w("    place ghint SpikeCard x=560 y=300")
-    # The fallen slabs lie on the floor at the walkway's ends, clear of the arrows and the spikes,
-    # which work from arrival on: mx2 under the niche it goes with, mas1 at the far end.
+    # The fallen slab lies on the floor under the niche it goes with, clear of the arrows and the
+    # spikes, which work from arrival on. mas1, which goes once the walkway is crossed, is the far
+    # slab's red seal, where the tick then shows: a slab lying apart that went with the crossing
+    # vanished for no reason a player could see.
     w("    place mx2 Slab x=0 y=292 sx=0.8 sy=0.8 noinput")
-    w("    place mas1 Slab x=652 y=296 noinput")
+    w("    place mas1 SpikeOpen x=693 y=201 noinput")
     w("    place spikedone SpikeDone x=696 y=204 noinput hidden")
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
     w("    place txt LifePanel x=270 y=50 hidden")
@@ -1122,11 +1148,31 @@ def fires():
 
 
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
+# A gate's close-up sends the player on to its board while the board is unsolved: the board is the
+# gate's lock, drawn on the gate's face with its hot-spot there, so that a tap on the gate lands on
+# the board it opens (a board on a wall of its own, opened by a tap on a door, read as a hot-spot
+# over the wrong place). Room 2's door is too small to bear it: its board hangs apart.
+BOARD_GATE = {level_art.number(g["puzzle"], "zoom"): level_art.number(g["view"], "zoom")
+              for g in SPEC["gates"].values()}
+
+
+def board_on_gate(gate_at, gate, board):
+    """Where the board `board` (a look) stands on the face of the gate `gate` placed at `gate_at`:
+    across its upper part, clear of the middle, where the gate's copy shows it open."""
+    gx, gy, gk = gate_at
+    gw, gh = level_art.room_size(gate)
+    bw, bh = level_art.room_size(board)
+    k = min(gw * gk * 0.72 / bw, gh * gk * 0.28 / bh)
+    return round(gx + (gw * gk - bw * k) / 2), round(gy + gh * gk * 0.06), k
+
+
 for s, spots in SPOTS.items():
     label = f"main{s}"
     w(f"  frame {label}")
     w("    place _ Hall x=0 y=0 noinput")
     props(s)
+    on_gate = {b: BOARD_GATE[b] for b in spots if s != 2 and BOARD_GATE.get(b) in spots}
+    spots = [z for z in spots if z not in on_gate]
     if s == 2:
         # The spikes rise over the whole back wall: the hot-spots hang on the side walls.
         at = level_art.room_layout([(f"zoom{z}", level_art.room_size(LOOKS[z]), ["left", "right"][i % 2])
@@ -1137,10 +1183,16 @@ for s, spots in SPOTS.items():
                                     for i, z in enumerate(spots)])
     else:
         at = level_art.room_arrange([(f"zoom{z}", LOOKS[z]) for z in spots], columns=6 if s == 9 else 5)
+    for b, g in on_gate.items():
+        at[f"zoom{b}"] = board_on_gate(at[f"zoom{g}"], LOOKS[g], LOOKS[b])
     for z in spots:
         level_art.room_spot(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"],
                             shadow=level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200)
     level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots if z not in PAIR_SIGN])
+    # The boards on their gates, over them (their gate tells them apart).
+    for b in on_gate:
+        level_art.room_spot(w, f"zoom{b}", LOOKS[b], at[f"zoom{b}"])
+    spots = spots + list(on_gate)
     for z in spots:
         if z in PAIR_SIGN:
             level_art.pair_sign(f"zoom{z}", PAIR_SIGN[z], LOOKS[z], at[f"zoom{z}"])
@@ -1270,6 +1322,8 @@ for z, row in ZOOMS.items():
     lock = c and CLIPS[c].get("lock")
     if lock and lock["button"]:
         w(f"    place {lock['button']} Lock x=600 y=200")
+    if f"zoom{z}" in WAITS:
+        w(f"    place puz{c}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=356 noinput")
     if c in PANELS:
         # Under the panel's object, in its middle, where the presses are made.
         n = presses(PANELS[c])
@@ -1327,5 +1381,5 @@ SPIKE_WORDS = [
     "Dưới mỗi phiến đá: mỗi mũi tên đưa nhà thám hiểm đến đâu. Đèn đỏ: gai của nó đang hạ xuống."]
 # The scrolls' orders and the torn note lie in item views: the instructions say which items open.
 BAG = {"CluePaper": "clue papers"}
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))

@@ -205,9 +205,28 @@ w("# The stiff lever: upright and rusted in its slot until oiled, then thrown do
 w("# layer, from frame 2 on), the gear it held free at its foot.")
 
 
+# The lever's pivot (props.py's lever: a quarter up its plate), where the oil goes, and the flask.
+LEVER_PIVOT = 0.75 + 1.35 * 0.25
+OIL = next(d["items"][0] for d in SPEC["drops"] if d["target"] == "puz3")
+
+
 def lever(view):
     clip_head("Lever3" if view == "zoom3" else "Lever3Copy", 3)
     layer(3, view, "open", "2..10")
+    if view == "zoom3":
+        # Until oiled, an oil cup on the pivot's rim with the flask that fills it faint in its
+        # mouth: where the flask goes, as the winch shows its gear.
+        k = item_k(3)
+        cx, cy = face(3, 0.2, LEVER_PIVOT + 0.12)
+        cup, lip = metres(3, 0.2), metres(3, 0.05)
+        w(f"  shape _ poly x={cx - cup / 2:.1f} y={cy:.1f} points=0,0;{cup:.1f},0;{cup * 0.8:.1f},{cup * 0.6:.1f};"
+          f"{cup * 0.2:.1f},{cup * 0.6:.1f} fill=#2B2116 shade=#15110D line=#D8AE48 linewidth=3 noinput span=1..1")
+        w(f"  shape _ rect x={cx - cup * 0.9:.1f} y={cy + cup * 0.2:.1f} w={cup * 0.45:.1f} h={lip:.1f} radius=2 "
+          "fill=#D8AE48 noinput span=1..1")
+        fx, fy = centred(3, 0.2, LEVER_PIVOT + 0.12 + 0.17, 44, k)
+        w(f"  shape _ ellipse x={fx - 6:.1f} y={fy - 6:.1f} w={44 * k + 12:.1f} h={44 * k + 12:.1f} fill=#000000 "
+          "alpha=0 line=#D8AE48 linewidth=3 noinput span=1..1")
+        w(f"  place _ Item frame={OIL} stop x={fx} y={fy} sx={k:.3f} sy={k:.3f} alpha=0.5 noinput span=1..1")
     rewards(3, 0.2, 0.92)
 
 

@@ -11,10 +11,11 @@
 namespace engine {
 
 // The signs the art draws beside a target or clip, by the name they take after it:
-// `<name>_refused`, shown for REFUSED_MS when a drop or an entry there is refused, and
-// `<name>_unarmed`, shown while it waits for its clue. The art kit names them so too.
+// `<name>_refused`, shown for REFUSED_MS when a drop or an entry there is refused (long enough
+// to be read, not only glimpsed), and `<name>_unarmed`, shown while it waits for its clue. The
+// art kit names them so too.
 inline constexpr const char* REFUSED_SIGN = "_refused";
-inline constexpr int REFUSED_MS = 900;
+inline constexpr int REFUSED_MS = 2500;
 inline constexpr const char* UNARMED_SIGN = "_unarmed";
 
 // Gives `obj` the hand cursor and one listener for `type` ("press" or "click") under `key`,

@@ -182,15 +182,20 @@ TEST(CodeLockRow, ShortRowsShowTheirHintWhileARightAnswerWouldOpen) {
   EXPECT_EQ(engine::arms::tapsRow(22, "s22", 4, "q1q2", "in4", 15, "h", {}, {16}).hintWhen, "!s22&in4");
 }
 
-// A press on the lock button that opens nothing shows the lock's refusal sign for a moment, once
-// its clue is known; before, the dimmed lock says it waits, and a right code opens without it.
+// A press on the lock button that opens nothing shows the lock's refusal sign long enough to read,
+// whether its clue is known or it still waits for it (dimmed, its button with it); a right code
+// opens without it.
 TEST_F(ArmsTest, WrongCodeOnTheLockButtonShowsTheRefusalSign) {
   play();
   go("zoom23");
   auto tapFn = [this](const std::string& p) { return tap(p); };
   enterCode("puz23", {3, 1, 4, 3}, tapFn);
   ASSERT_TRUE(tap("lock1"));
-  EXPECT_FALSE(visible("puz23_refused")) << "a lock waiting for its clue refuses no code";
+  EXPECT_TRUE(visible("puz23_refused")) << "a press on a lock waiting for its clue looked dead";
+  rt.advanceMs(2000);
+  EXPECT_TRUE(visible("puz23_refused")) << "the sign went before it could be read";
+  rt.advanceMs(engine::arms::CodeLocks::REFUSED_MS);
+  EXPECT_FALSE(visible("puz23_refused"));
   save().set("i22_hit");
   ASSERT_TRUE(tap("lock1"));
   EXPECT_TRUE(visible("puz23_refused"));

@@ -125,6 +125,50 @@ TEST(Level01Data, SkippableBoardsSolveThroughTheKit) {
   for (int k = 1; k <= 6; ++k) EXPECT_TRUE(has("zoom69", "puz69.q" + std::to_string(k))) << k;
 }
 
+// A scene's copy of a socket set is drawn small on its object: its empty hollows stand bare, since
+// the faint item the close-up shows in each read there as one already set (the pedestal of room 1
+// seemed to hold its fourth coin before it was put in).
+TEST(Level01Data, SceneCopiesOfSocketSetsDrawNoItemInAnEmptyHollow) {
+  int copies = 0;
+  for (const auto& t : socketTargets()) {
+    for (int scene = 1; scene <= 9; ++scene) {
+      const auto label = "main" + std::to_string(scene);
+      const auto* p = childOn(label, t.target);
+      if (!p) continue;
+      const auto sym = testsupport::symbolOnLabel(package(), "Level1", label, t.target);
+      const auto* copy = package().symbol(sym);
+      ASSERT_TRUE(copy) << sym;
+      ++copies;
+      for (const auto& pl : copy->placements) {
+        if (pl.firstFrame != 1 || pl.kind != platform::PlacementDef::Kind::Symbol) continue;
+        if (!pl.name.empty() && pl.name != "_") continue;
+        EXPECT_FALSE(pl.alpha < 1 && pl.symbol.rfind("StIcon", 0) == 0)
+            << sym << " on " << label << " draws a faint " << pl.symbol << " (line " << pl.line << ")";
+      }
+    }
+  }
+  EXPECT_GT(copies, 0);
+}
+
+// The three-wheel lock of room 6 has a clue on screen (its room's tablet): its hint card sends the
+// player there, and no longer gives the code away.
+TEST(Level01Data, TheThreeWheelLocksHintCardPointsToItsTabletNotItsCode) {
+  const auto lock = levelSpec().puzzles.at("puz33").lock;
+  ASSERT_TRUE(lock);
+  const std::string code = testsupport::spaced(lock->ansarr);
+  EXPECT_EQ(testsupport::clueOnLabel(package(), "Level1", "zoom34"), code);
+  const auto words = package().captions.find("HintWord9");
+  ASSERT_NE(words, package().captions.end());
+  EXPECT_EQ(words->second.texts.at("english").find(code), std::string::npos) << words->second.texts.at("english");
+  EXPECT_NE(words->second.texts.at("english").find("Room 6"), std::string::npos) << words->second.texts.at("english");
+  const auto* pics = package().symbol("HintPics");
+  ASSERT_TRUE(pics);
+  for (const auto& pl : pics->placements) {
+    if (pl.firstFrame > 9 || 9 > pl.lastFrame) continue;
+    EXPECT_NE(pl.text.text, code) << "line " << pl.line;
+  }
+}
+
 // The sleeping move puzzle's sign names the rooms its four note pieces are found in: one in room 3,
 // three in room 4.
 TEST(Level01Data, TheSleepingMovePuzzlesSignNamesTheRoomsOfItsNotePieces) {

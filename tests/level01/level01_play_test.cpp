@@ -184,7 +184,8 @@ TEST_F(Level01Test, DialPanelTakesItsPositionsInOrderAndIgnoresOthers) {
   // A digit set that is not the next one says so with the refusal sign, and changes nothing.
   ASSERT_TRUE(enter(1));
   EXPECT_TRUE(run("expect game1.gameMc.puz15_refused visible yes\nexpect game1.gameMc.puz15.n1 frame 1"));
-  ASSERT_TRUE(run("wait 1000\nexpect game1.gameMc.puz15_refused visible no"));
+  ASSERT_TRUE(run("wait 2000\nexpect game1.gameMc.puz15_refused visible yes"));
+  ASSERT_TRUE(run("wait 600\nexpect game1.gameMc.puz15_refused visible no"));
   // 1, 3, 4, 5 lights only the first lamp.
   for (int p : {3, 4, 5}) ASSERT_TRUE(enter(p));
   EXPECT_TRUE(run("expect game1.gameMc.puz15.n1 frame 2\nexpect game1.gameMc.puz15.n2 frame 1"));

@@ -201,6 +201,15 @@ TEST_F(Level01Test, ASkippedSpikeTrapOpensTheWayOnAtOnce) {
   save().set("obj_taken6");
   save().setCount("gtrapcount1", 3);
   go("main2");
+  // What goes with the crossing is the far slab's seal, where the tick then shows: nothing that
+  // vanishes apart from what the crossing changes.
+  {
+    auto seal = timeline().findQuiet("mas1"), tick = timeline().findQuiet("spikedone"),
+         far = timeline().findQuiet("q9");
+    ASSERT_TRUE(seal && tick && far);
+    EXPECT_TRUE(seal->bounds().overlaps(far->bounds()));
+    EXPECT_TRUE(seal->bounds().overlaps(tick->bounds()));
+  }
   // Struck once more, the failure panel up: the skip ends the trap, panel and all, and says so.
   ASSERT_TRUE(run(R"(
 expect game1.gameMc.mas1 visible yes
@@ -218,6 +227,72 @@ tap game1.gameMc.zoom10
 expect game1.gameMc label zoom10
 )"));
   EXPECT_TRUE(save().flag("i29_hit"));
+}
+
+// A gate sends the player on to its board while the board is unsolved: the board is drawn on the
+// gate, its hot-spot there, so that a tap on the gate lands on what it opens (room 2's door is too
+// small to bear its board, which hangs beside it).
+TEST_F(Level01Test, EachGatesBoardIsDrawnOnTheGateThatOpensOnIt) {
+  struct OnGate {
+    const char* scene;
+    const char* board;
+    const char* gate;
+  };
+  for (const auto& g : {OnGate{"main1", "zoom65", "zoom4"}, OnGate{"main3", "zoom68", "zoom11"},
+                        OnGate{"main3", "zoom67", "zoom17"}, OnGate{"main7", "zoom69", "zoom42"}}) {
+    SCOPED_TRACE(std::string(g.scene) + " " + g.board);
+    go(g.scene);
+    ASSERT_TRUE(run("settle"));
+    auto board = timeline().findQuiet(g.board), gate = timeline().findQuiet(g.gate);
+    ASSERT_TRUE(board && gate);
+    const auto b = board->bounds(), d = gate->bounds();
+    EXPECT_TRUE(b.x >= d.x && b.right() <= d.right() && b.y >= d.y && b.bottom() <= d.bottom())
+        << "board " << b.x << "," << b.y << " " << b.w << "x" << b.h << " off gate " << d.x << "," << d.y << " "
+        << d.w << "x" << d.h;
+    // The gate's face outside its board still leads on to the board, through the gate.
+    EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
+  }
+}
+
+// Room 6's chest waits for its clue: dimmed, its lock button with it, the sign under it saying where
+// the clue lies; a press on the button is refused in sight, long enough to read. Once the clue is
+// known, the chest, its button and the sign stand as any lock's.
+TEST_F(Level01Test, TheChestOfRoom6SaysItWaitsAndRefusesAnEarlyPress) {
+  auto alpha = [this](const char* path) {
+    auto o = timeline().findQuiet(path);
+    return o ? o->alpha() : -1.0;
+  };
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed visible yes"));
+  const double waiting = alpha("lock1");
+  EXPECT_GT(waiting, 0.0);
+  EXPECT_LT(waiting, 1.0) << "the lock button stood bright by its faded chest";
+  ASSERT_TRUE(run("tap game1.gameMc.lock1\nexpect game1.gameMc.puz35_refused visible yes\nwait 2000\n"
+                  "expect game1.gameMc.puz35_refused visible yes\nwait 700\nexpect game1.gameMc.puz35_refused visible no"));
+  EXPECT_FALSE(save().flag("puzzlesolved35"));
+  save().set("i24_hit");
+  go("main6");
+  go("zoom35");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puz35_unarmed visible no"));
+  EXPECT_GT(alpha("lock1"), waiting);
+}
+
+// Room 6's three-wheel lock opens on its code alone: the tablet of the same room shows it, and the
+// lock's hint card sends the player there instead of carrying the code.
+TEST_F(Level01Test, TheThreeWheelLockOfRoom6HasItsCodeOnTheRoomsTablet) {
+  const auto lock = levels::level01::levelSpec().puzzles.at("puz33").lock;
+  ASSERT_TRUE(lock);
+  std::string code;
+  for (int d : lock->ansarr) code += (code.empty() ? "" : " ") + std::to_string(d);
+  go("zoom34");
+  EXPECT_TRUE(run("expect game1.gameMc.clue text \"" + code + "\"\nexpect game1.gameMc.clue seen yes"));
+  // The code entered as the tablet gives it opens the lock.
+  go("zoom33");
+  std::string turns;
+  for (size_t w = 0; w < lock->ansarr.size(); ++w)
+    for (int k = 1; k < lock->ansarr[w]; ++k) turns += "tap game1.gameMc.puz33.q" + std::to_string(w + 1) + "\n";
+  ASSERT_TRUE(run("settle\n" + turns + "tap game1.gameMc.lock1\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved33"));
 }
 
 }  // namespace

@@ -213,5 +213,32 @@ TEST(Level02Data, SealStonesTellApartAndTheSealShowsEmptyUntilFilled) {
   }
 }
 
+// The rusted lever takes the oil flask: until it is oiled, its close-up shows where the flask goes
+// (the flask itself, faint, in its place), and once oiled the place is gone with the rust.
+TEST(Level02Data, TheLeverShowsWhereTheFlaskGoesUntilOiled) {
+  auto pkg = testsupport::levelPackage("level02/Cryptwork2.pkg");
+  ASSERT_TRUE(pkg);
+  std::string lever;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level2", "zoom3"))
+    if (p->name == "puz3") lever = p->symbol;
+  ASSERT_FALSE(lever.empty());
+  const auto* sym = pkg->symbol(lever);
+  ASSERT_TRUE(sym);
+  auto faintFlask = [&](int frame) {
+    for (const auto& p : sym->placements)
+      if (frame >= p.firstFrame && frame <= p.lastFrame && p.symbol == "Item" && p.startFrame == OIL_FLASK &&
+          p.alpha < 1)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(faintFlask(1)) << lever << " shows no place for the flask";
+  EXPECT_FALSE(faintFlask(2)) << lever << " still waits for the flask once oiled";
+  // The drop that oils it is the one the place is drawn for.
+  bool oils = false;
+  for (const auto& d : dropRules())
+    oils = oils || (d.view == "zoom3" && d.target == "puz3" && d.items == std::vector<int>{OIL_FLASK});
+  EXPECT_TRUE(oils);
+}
+
 }  // namespace
 }  // namespace level02test

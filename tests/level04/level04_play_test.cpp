@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level04/level04_data.h"
 #include "platform/core/runtime.h"
@@ -322,8 +323,9 @@ TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
         << c.why;
     EXPECT_FALSE(save().flag("puzzlesolved49")) << c.why;
   }
-  // Each wheel starts on 1 and turns one on at a tap.
-  std::string code = "wait 1000\n";
+  // Once the last refusal's sign is gone, the right code: each wheel starts on 1 and turns one on
+  // at a tap.
+  std::string code = "wait " + std::to_string(engine::REFUSED_MS + 100) + "\n";
   for (const auto& l : levels::level04::lockRows())
     for (size_t w = 0; l.n == 49 && w < l.lock.ansarr.size(); ++w)
       for (int k = 1; k < l.lock.ansarr[w]; ++k) code += "tap " + altar + ".q" + std::to_string(w + 1) + "\n";

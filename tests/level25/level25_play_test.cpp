@@ -258,7 +258,7 @@ TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
                   "expect game1.gameMc.puz69_refused visible no"));
   // Cell 4 has no neighbour upwards: the press is refused and the track starts again.
   ASSERT_TRUE(run("tap game1.gameMc.puz69.n1\nexpect game1.gameMc.puz69.q3 frame 3\n"
-                  "expect game1.gameMc.puz69_refused seen yes\nscreenshot l25-refused69.png\nwait 1500\n"
+                  "expect game1.gameMc.puz69_refused seen yes\nscreenshot l25-refused69.png\nwait 2600\n"
                   "expect game1.gameMc.puz69_refused visible no"));
 }
 

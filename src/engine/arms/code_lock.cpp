@@ -184,8 +184,8 @@ bool CodeLocks::rightCode(const Armed& lock) const {
 
 void CodeLocks::refuseWrong(const std::shared_ptr<Armed>& lock) {
   if (lock->opened) return;
-  // A lock still waiting for its clue stands dimmed: that press says nothing of the code.
-  if (!lock->cluestr.empty() && !api_.save().flag(lock->cluestr)) return;
+  // A lock still waiting for its clue stands dimmed, its sign saying what it waits for; a press
+  // there is refused all the same, and says so: a press that shows nothing reads as a dead button.
   if (auto mc = lock->mc.lock()) showRefused(api_, mc->name());
 }
 

@@ -171,9 +171,16 @@ void Views::dimUnarmed(const std::string& label) {
     // The art's sign beside the panel that says what it waits for, shown exactly while it waits:
     // faded alone, a panel reads as locked away for good.
     std::weak_ptr<platform::DisplayObject> sign = tl.child(name + UNARMED_SIGN);
-    auto showArmed = [sign](platform::DisplayObject& c, double alpha, bool armed) {
+    // A lock's button on its close-up waits with it: a bright button by a faded panel read as
+    // the one thing there to press.
+    std::weak_ptr<platform::DisplayObject> button;
+    if (row.lock && !row.lock->Llockname.empty() && row.view == label) button = tl.child(row.lock->Llockname);
+    double buttonBase = 1;
+    if (auto b = button.lock()) buttonBase = undimmedAlpha_.emplace(label + ":" + row.lock->Llockname, b->alpha()).first->second;
+    auto showArmed = [sign, button, buttonBase](platform::DisplayObject& c, double alpha, bool armed) {
       c.setAlpha(alpha);
       if (auto s = sign.lock()) s->setVisible(!armed);
+      if (auto b = button.lock()) b->setAlpha(armed ? buttonBase : buttonBase * UNARMED);
     };
     const double base = undimmedAlpha_.emplace(name, clip->alpha()).first->second;
     if (level_.save().flag(clue)) {
