@@ -249,6 +249,29 @@ TEST_F(LevelBonus, AnUnclaimedBonusStaysOverTheHubThroughVisitsToTheTitle) {
   EXPECT_EQ(g.coins(), 60);
 }
 
+// The offer is only claimed: whatever else the panel drew to be pressed (a close, a video button)
+// took the press and did nothing, the panel staying up over the hub.
+TEST_F(LevelBonus, TheOfferedPanelTakesPressesOnItsClaimAlone) {
+  complete(2);
+  ASSERT_TRUE(g.app->expectVisible("levelBonus", true));
+  auto panel = g.root().rootClip()->findQuiet("levelBonus");
+  ASSERT_TRUE(panel);
+  std::vector<std::string> pressable;
+  std::function<void(const platform::DisplayObject&, const std::string&)> walk =
+      [&](const platform::DisplayObject& o, const std::string& path) {
+        if (!o.visible()) return;
+        if (path != "levelBonus" && g.app->session().expectTappable(path, true)) pressable.push_back(path);
+        if (auto* c = o.asContainer())
+          for (const auto& ch : c->children())
+            if (!ch->name().empty() && ch->name() != "_") walk(*ch, path + "." + ch->name());
+      };
+  walk(*panel, "levelBonus");
+  EXPECT_EQ(pressable, std::vector<std::string>{"levelBonus.claim"});
+  ASSERT_TRUE(g.app->tap("levelBonus.claim"));
+  EXPECT_TRUE(g.app->expectVisible("levelBonus", false));
+  EXPECT_EQ(g.coins(), 60);
+}
+
 TEST_F(LevelBonus, TheClaimMarksTheOfferedLevel) {
   complete(6);
   complete(7);  // finished while the panel for 6 waits
