@@ -1589,11 +1589,10 @@ def offers_clear(out, away=None):
         areas = {label: _press_areas(out, label, (away or {}).get(label, ())) for _, label in where}
         starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
         # Clear of everything first, then of what is pressed and read, then of what is pressed,
-        # of its words and of the board's goal, then of what is pressed and of the goal with
-        # each word covered whole or not at all (a text half covered reads as cut), always
-        # covering least of what is read; the goal, against which the offer is weighed, is
-        # covered only where nothing else is left.
-        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w + g, ()), (h + g, w), (h + g, ()), (h, w), (h, ()))
+        # of its words and of the board's goal, then of what is pressed (and of the goal, against
+        # which the offer is weighed, where it can) with each word covered whole or not at all (a
+        # text half covered reads as cut), always covering least of what is read.
+        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w + g, ()), (h + g, w), (h, w), (h + g, ()), (h, ()))
                  for label, (h, r, b, w, g) in areas.items()}
         read = {label: r for label, (_, r, *_rest) in areas.items()}
         choice = None

@@ -519,7 +519,9 @@ level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85
 sys.path.insert(0, "packages/level07")
 from rule_words import RULES  # noqa: E402
 RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (500, 44)}
+# The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
+# than the goal over the board while the offer is up.
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
@@ -921,4 +923,6 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 7, locks=True)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
+# Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
+assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
 sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))
