@@ -437,11 +437,16 @@ def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
     x0, y0 = wide - c - 2, high - c - 2
     w(f"  shape _ poly x={x0} y={y0} points={c},0;{c},{c};0,{c} fill=#141821 opacity=0.35 noinput{on}")
     w(f"  shape _ poly x={x0} y={y0} points={c},0;0,{c};0,0 fill=#F6EED4 line=#6A5336 linewidth=1 noinput{on}")
-    tx, ty = wide - c - 40, high - c + 2
+    tap_rings(w, wide - c - 40, high - c + 2, suffix=on)
+
+
+def tap_rings(w, tx, ty, indent="  ", suffix=""):
+    """The rings of a tap centred on (tx, ty): a sign, rather than a word, that what it stands by
+    opens at a press. Drawn noinput, so presses reach the thing under it."""
     for d, o in ((30, 0.35), (18, 0.6)):
-        w(f"  shape _ ellipse x={tx - d // 2} y={ty - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
-          f"line=#9A6A2C linewidth=2 noinput{on}")
-    w(f"  shape _ ellipse x={tx - 4} y={ty - 4} w=8 h=8 fill=#9A6A2C noinput{on}")
+        w(f"{indent}shape _ ellipse x={tx - d // 2} y={ty - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+          f"line=#9A6A2C linewidth=2 noinput{suffix}")
+    w(f"{indent}shape _ ellipse x={tx - 4} y={ty - 4} w=8 h=8 fill=#9A6A2C noinput{suffix}")
 
 
 def socket_items(target):
@@ -1427,11 +1432,11 @@ OFFER_PARTS = ("challenge_mc", "time_pnl", "chtimeText", "coin_mc")
 
 
 def _press_areas(out, label, away=()):
-    """(hard, read, board, words) boxes (x, y, w, h) of timeline frame `label` in the written
-    package `out`: what a player presses there (buttons, hot-spots, a board's pieces, the strip,
-    the bars the engine draws); what is read there (the board's goal plate, its rule, a clue); the
-    pressed clips whole (the board with its frame); and the words among what is read. The
-    challenge's own parts are none of them."""
+    """(hard, read, board, words, goals) boxes (x, y, w, h) of timeline frame `label` in the
+    written package `out`: what a player presses there (buttons, hot-spots, a board's pieces, the
+    strip, the bars the engine draws); what is read there (the board's goal plate, its rule, a
+    clue); the pressed clips whole (the board with its frame); the words among what is read; and
+    the board's goal plate among it. The challenge's own parts are none of them."""
     syms = _symbols(out)
     heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
     translated = {n for n, (i, _) in syms.items() if " languages" in out[i]}
@@ -1472,7 +1477,7 @@ def _press_areas(out, label, away=()):
         return boxes
 
     bodies, _ = _frame_bodies(out, _timeline_head(out))
-    hard, read, board, words = list(OFFER_KEEP_CLEAR), [], [], []
+    hard, read, board, words, goals = list(OFFER_KEEP_CLEAR), [], [], [], []
     for i in bodies.get(label, []):
         line = out[i]
         p = _placed(line)
@@ -1499,9 +1504,11 @@ def _press_areas(out, label, away=()):
             read.append(b)
             if line.lstrip().startswith("text ") or (p and p[0][1] in translated):
                 words.append(b)
+            if name == "goal":
+                goals.append(b)
         elif " hidden" not in line:
             board.append(b)
-    return hard, read, board, words
+    return hard, read, board, words, goals
 
 
 def _meets(a, b, margin=0):
@@ -1518,6 +1525,18 @@ def _offer_placements(out):
 
 def _timeline_head(out):
     return next(i for i, line in enumerate(out) if re.match(r"symbol Level\d+ ", line))
+
+
+def offer_goal_clashes(out):
+    """[(label, box)] of every board goal plate an offer's panel covers on its close-up, in the
+    written package `out`: whether to take the challenge is weighed against the goal."""
+    clashes = []
+    for i, label, sym in _offer_placements(out):
+        box = _symbol_box(out, sym, "panel")
+        p = _placed(out[i])[0]
+        panel = (p[2] + box[0], p[3] + box[1], box[2], box[3])
+        clashes += [(label, b) for b in _press_areas(out, label)[4] if _meets(panel, b)]
+    return clashes
 
 
 def offer_clashes(out, away=None):
@@ -1574,14 +1593,15 @@ def offers_clear(out, away=None):
     for sym, where in by_symbol.items():
         areas = {label: _press_areas(out, label, (away or {}).get(label, ())) for _, label in where}
         starts = {i: _placed(out[i])[0][2:4] for i, _ in where}
-        # Clear of everything first, then of what is pressed and read, then of what is pressed
-        # and of its words, then of what is pressed with each word covered whole or not at all (a
+        # Clear of everything first, then of what is pressed and read, then of what is pressed,
+        # of its words and of the board's goal, then of what is pressed (and of the goal, against
+        # which the offer is weighed, where it can) with each word covered whole or not at all (a
         # text half covered reads as cut), always covering least of what is read.
-        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w, ()), (h, w), (h, ()))
-                 for label, (h, r, b, w) in areas.items()}
-        read = {label: r for label, (_, r, _, _) in areas.items()}
+        tiers = {label: ((h + r + b, ()), (h + r, ()), (h + w + g, ()), (h + g, w), (h, w), (h + g, ()), (h, ()))
+                 for label, (h, r, b, w, g) in areas.items()}
+        read = {label: r for label, (_, r, *_rest) in areas.items()}
         choice = None
-        for tier in range(5):
+        for tier in range(7):
             for form, (fw, fh, *_rest) in OFFER_FORMS.items():
                 spots = {i: _offer_spot((fw, fh), tiers[label][tier][0], starts[i], spare=read[label],
                                         whole=tiers[label][tier][1])

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 7's art: the sunken crypt, its stepping-stone trap and boards."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -320,6 +321,30 @@ DROP_FACE = {"wheel axle": [("ellipse", 30, 8, "fill=#2B2116 line=#D8AE48 linewi
                             ("ellipse", 80, 62, "fill=#6B6152 line=#15110D linewidth=2")],
              "seal stone": [("ellipse", 30, 8, "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"),
                             ("ellipse", 50, 28, "fill=#6B6152 line=#3A332A linewidth=2")]}
+# Where the item a drop-fed clip takes stays once set in it (its place and scale in the object's
+# box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in the
+# door's lock beside its opening.
+SET_AT = {"altar cloth": (0.5, 0.06, 1.0), "statue": (0.5, 0.5, 1.0), "wheel axle": (0.5, 0.5, 1.6),
+          "seal stone": (0.5, 0.5, 1.0), "diamond door": (0.9, 0.5, 0.6), "iron door": (0.9, 0.5, 0.6),
+          "crypt door": (0.9, 0.5, 0.6)}
+
+
+def set_in(n, what, copy):
+    """The item that drop-fed clip n took, drawn where it was set from the drop on (frame 2), with
+    its mark where it has one: the clip keeps it, so the close-up and the room's copy show it.
+    Until then the close-up shows it faint there, so a door says what it waits for (the statues
+    and the axle draw theirs of their own)."""
+    x, y, bw, bh = BOX
+    fx, fy, k = SET_AT[what]
+    faint = not copy and what not in ("statue", "wheel axle")
+    for f in DROP_ITEM[n]:
+        ix, iy = round(x + bw * fx - 22 * k), round(y + bh * fy - (22 * k if fy >= 0.5 else 0))
+        for span, look in (("2..10", ""), ("1..1", " alpha=0.45"))[:2 if faint else 1]:
+            w(f"  place _ Item frame={f} stop x={ix} y={iy} sx={k} sy={k}{look} noinput span={span}")
+            if f in MARKS:
+                MARKS[f](w, round(ix + 25 * k), round(iy + 26 * k), round(18 * k), "  ", f" span={span}")
+
+
 for n, (what, r, nav) in DROPS.items():
     def body(copy=False, r=r, nav=nav, n=n, what=what):
         x, y, bw, bh = BOX
@@ -341,6 +366,7 @@ for n, (what, r, nav) in DROPS.items():
             w(f"  shape _ rect x={cx - d // 2 + 6} y={cy - 3} w={d - 12} h=6 fill=#F0D080 alpha=0.45 noinput span=1..9")
             w(f"  shape _ rect x={cx - 3} y={cy - d // 2 + 6} w=6 h={d - 12} fill=#F0D080 alpha=0.45 noinput span=1..9")
         open_mark(10, 2)
+        set_in(n, what, copy)
         open_clue(n, 10, copy)
         rewards(r, 10)
         passage(nav, 10, copy)
@@ -493,7 +519,9 @@ level_art.word_symbol(w, "TrapWords", 470, 76, "radius=8 fill=#241B12 alpha=0.85
 sys.path.insert(0, "packages/level07")
 from rule_words import RULES  # noqa: E402
 RULE_AT = {61: (118, 384), 62: (140, 356), 63: (120, 44), 64: (100, 336)}
-RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (500, 44)}
+# The rule under board 64 no wider than the challenge offer's band, which covers it whole rather
+# than the goal over the board while the offer is up.
+RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
@@ -674,6 +702,8 @@ def entrance_crypt(doors, wall, floor):
 WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
 # The hot-spots a room hides once their business is done, each marked spent then.
 SPENT = level_art.spent_spots(SPEC)
+# The scale each gate's copy stands at in its room.
+GATE_K = {}
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
     w(f"  frame main{s}")
@@ -697,6 +727,7 @@ for s in range(1, 13):
         x, y, k = at[f"zoom{z}"]
         if z in GATE_SPOT:
             w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx={k:.3f} sy={k:.3f}")
+            GATE_K[z] = k
             continue
         stand(z, what, look(z, what), x, y, size_of(z, what)[0] * k, copies,
               shadow=kind in ("stand", "front", "tall"))
@@ -711,7 +742,34 @@ for s in range(1, 13):
     for i, (name, what) in enumerate(navs):
         x = 20 if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
+# A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
+# frame, at the seal's size in the room whatever the copy's scale.
+for n, k in GATE_K.items():
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol Puz{n}Copy "))
+    last = re.search(r" frames=(\d+)", out[head]).group(1)
+    end = head + 1
+    while end < len(out) and out[end].startswith("  "):
+        end += 1
+    out.insert(end, f"  place _ Spent x={round(300 - 18 / k)} y={round(-6 / k)} sx={1 / k:.2f} sy={1 / k:.2f} noinput on={last}")
+assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 zooms = list(range(1, 59)) + list(range(61, 68))
+
+
+def scrap_clue(at):
+    """What the torn scrap of the clue paper (zoom67, the torn edge at `at`) has inked on it: the
+    chest of eight wheels that the paper's code opens, and the room it stands in."""
+    x, y, k = at
+    assert len(LOCKS[46][0]) == 8, "the scrap draws lock 46's eight wheels"
+    cx, cy = round(x + 14 * k), round(y + 6 * k)
+    w(f"    place _ StChest x={cx} y={cy} sx=1 sy=1 noinput")
+    for i in range(8):
+        w(f"    shape _ rect x={cx + 8 + 13 * i} y={cy + 40} w=11 h=18 radius=2 fill=#9A6A2C line=#D8AE48 "
+          "linewidth=1 noinput")
+    room = level_art.room_of(SPEC, "zoom46")
+    sym, ww, wh = level_art.ROOM_WORD
+    px, py = round(x + 70 * k - ww - 30), round(cy + 26)
+    w(f"    shape _ rect x={px} y={py} w={ww + 16} h={wh + 6} {level_art.ROOM_PLATE} noinput")
+    w(f"    place _ {sym.format(room)} x={px + 8} y={py + 3} noinput")
 # The hot-spots inside close-ups (close-up: spot, symbol): the crack of zoom1 and the ways into the
 # boards that stand on their own close-ups; those the close-ups hide once done with.
 INNER_SPOTS = {1: ("zoom66", "SpotHairline"), 10: ("zoom61", "SpotBoard"), 55: ("zoom64", "SpotBoard"),
@@ -741,7 +799,9 @@ for z in zooms:
         w(f"    place puz{z}_unarmed Unarmed{sort.title()}{room} x=220 y={376 if z in TAPS else 338} noinput")
     if z in BARE:
         # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
-        level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
+        at = level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
+        if z == 67:
+            scrap_clue(at)
     if z in CARVING_ZOOMS:
         # The carving that was tapped, larger, its code cut below its sign.
         w(f"    place _ Carving{z} x=300 y=96 sx=2 sy=2 noinput")
@@ -790,6 +850,8 @@ for i in range(1, 4):
     if i == 3:
         w("    place clue1 CluePaper x=280 y=150")
         w("    place zoom67 SpotTornEdge x=560 y=360")
+        # The scrap opens a close-up of its own at a press.
+        level_art.tap_rings(w, 646, 388, indent="    ")
 # Each room's name on a plate of its own.
 # The stepping stones too: the crypt door names them "Room 2" (the description's rooms table numbers
 # the rooms in the order met), and the player stands there.
@@ -861,4 +923,6 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 7, locks=True)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
+# Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
+assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
 sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))

@@ -3,8 +3,9 @@
 the room, covers nothing a player presses on its close-up (a board's pieces, its buttons, the hint,
 the way back, the strip and the bars), keeps clear of the board whole where the close-up has room,
 and is laid as a smaller plate, the same on every close-up it serves, where the full one finds no
-such place; each plate holds its caption and buttons apart inside it. Every committed level
-package passes offer_clashes.
+such place; each plate holds its caption and buttons apart inside it; it leaves the board's goal
+clear, covering words whole rather than the goal where it must cover something read. Every
+committed level package passes offer_clashes.
 
     check_offers_clear.py REPO"""
 import ast
@@ -79,6 +80,20 @@ def checks(level_art, check):
     box = offer_box(level_art, out, "zoom1")
     check(f"the offer {box} leaves the goal under the board clear", not meets(box, (200, 330, 300, 40)))
     check(f"the offer {box} is the column beside the board", box[2:] == level_art.OFFER_FORMS["column"][:2])
+
+    # Words fill the stage left and right of the board: the offer covers some of them, never the
+    # goal under the board, against which the challenge is weighed.
+    words = ['    text _ x=0 y=44 w=196 h=360 noinput "left"', '    text _ x=504 y=44 w=230 h=360 noinput "right"']
+    out = package(level_art, [("zoom1", "Board", (200, 100))], ["    place goal Goal x=200 y=330 noinput", *words])
+    level_art.offers_clear(out)
+    box = offer_box(level_art, out, "zoom1")
+    check(f"with words all round, the offer {box} leaves the goal clear", not meets(box, (200, 330, 300, 40)))
+    check(f"with words all round, the offer covers nothing pressed: {level_art.offer_clashes(out)}",
+          not level_art.offer_clashes(out))
+    check("offer_goal_clashes finds no goal under it", not level_art.offer_goal_clashes(out))
+    out = package(level_art, [("zoom1", "Board", (200, 100))], ["    place goal Goal x=200 y=300 noinput"])
+    check("offer_goal_clashes finds the goal under the offer as placed",
+          [b for _, b in level_art.offer_goal_clashes(out)] == [(200.0, 300.0, 300.0, 40.0)])
 
     # Room enough: the full plate stays full, clear of a small board.
     out = package(level_art, [("zoom1", "Small", (40, 60))])
