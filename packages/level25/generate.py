@@ -476,7 +476,11 @@ w()
 w("symbol Cell69 frames=4 autoplay=no shape=rect w=30 h=30 fill=#5A5670 line=#34304A linewidth=1")
 for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
     w(f"  shape _ ellipse x=3 y=3 w=24 h=24 fill={colour} line=#2B2116 linewidth=1 noinput on={f}")
-w("symbol Beacon frames=60 autoplay=yes shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 linewidth=2")
+# The ring counts a tenth of a second a number (three game frames each), so the shortest window,
+# seven numbers, stays open 0.7 s: long enough to see it open and press.
+BEACON_TICKS = 3
+w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 "
+  "linewidth=2")
 for f in range(1, 61):
     w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
 # The pieces still to leave, drawn by the exit as small copies of themselves: hit1 the third piece,
