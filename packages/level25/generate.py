@@ -384,7 +384,7 @@ for g, kind in enumerate(GOAL65):
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
 # The same rule on the disc's close-up, always seen, in the column of its buttons.
-level_art.word_symbol(w, "RulePlate65", 172, 104, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RulePlate65", 180, 100, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
@@ -845,7 +845,7 @@ for z in range(1, 76):
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
         if z == 65:   # the stone disc's rule under its buttons, its goal button beside its hint
             w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
-            w("    place rule65 RulePlate65 x=558 y=330 noinput")
+            w("    place rule65 RulePlate65 x=550 y=330 noinput")
         elif z != 69:
             w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
@@ -1255,5 +1255,8 @@ own["RuleWords65"] = [
     "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
     "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
-own["RulePlate65"] = own["RuleWords65"]
+# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
+own["RulePlate65"] = list(own["RuleWords65"])
+own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
+own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 회전 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
