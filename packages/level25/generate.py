@@ -151,6 +151,9 @@ level_art.spot_symbols(w, SPOTS)
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
+# Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
+level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
+level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 # The gathering views' words lie on the foot of their sheet.
 for _sym in ("GatherWords", "UnfoldWords"):
     level_art.word_symbol(w, _sym, 280, 40, "radius=6 fill=#2B2116 alpha=0.85")
@@ -219,7 +222,8 @@ for n, item in DROPS.items():
     if n in (22, 48):
         continue
     def body(n=n, item=item):
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638 noinput")
+        # The key hollows take a tap, which says they are locked (the level's code).
+        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638" + ("" if n in (62, 64) else " noinput"))
         if item in MARKS:   # the item's mark, large, in the hollow until the item is in
             MARKS[item](w, 138, 68, 24, "  ", " on=1")
         w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
@@ -381,6 +385,8 @@ for g, kind in enumerate(GOAL65):
         w(f"  place _ Stone frame={kind} stop x={x - 15} y={y - 15} noinput")
 w("  place _ RuleWords65 x=8 y=256 noinput")
 level_art.word_symbol(w, "RuleWords65", 284, 76, "radius=6 fill=#2B2116 alpha=0.85")
+# The same rule on the disc's close-up, always seen, in the column of its buttons.
+level_art.word_symbol(w, "RulePlate65", 180, 100, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords66", 106, 250, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords67", 270, 90, "radius=6 fill=#2B2116 alpha=0.85")
 level_art.word_symbol(w, "RuleWords69", 400, 72, "radius=6 fill=#2B2116 alpha=0.85")
@@ -392,7 +398,9 @@ w("  shape _ ellipse x=36 y=8 w=24 h=24 fill=#B23A3A line=#2B2116 linewidth=1 no
 w('  text _ x=62 y=6 w=24 h=28 size=20 bold align=center colour=#F2A33A noinput "\u2192"')
 w("  shape _ rect x=88 y=6 w=26 h=28 radius=3 fill=#141821 line=#F2A33A linewidth=2 noinput")
 TOGGLE_AT = (660, 340)
-goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE_AT[0]} y={60 - TOGGLE_AT[1]} on=2 noinput")
+# The disc's goal button stands beside its hint button, leaving the foot of the column to its rule.
+TOGGLE65_AT = (590, 98)
+goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE65_AT[0]} y={60 - TOGGLE65_AT[1]} on=2 noinput")
 # Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
 # on a stone of its own.
 w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")
@@ -478,7 +486,11 @@ w()
 w("symbol Cell69 frames=4 autoplay=no shape=rect w=30 h=30 fill=#5A5670 line=#34304A linewidth=1")
 for f, colour in ((1, "#D8AE48"), (2, "#B23A3A"), (3, "#3C64B4")):
     w(f"  shape _ ellipse x=3 y=3 w=24 h=24 fill={colour} line=#2B2116 linewidth=1 noinput on={f}")
-w("symbol Beacon frames=60 autoplay=yes shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 linewidth=2")
+# The ring counts a tenth of a second a number (three game frames each), so the shortest window,
+# seven numbers, stays open 0.7 s: long enough to see it open and press.
+BEACON_TICKS = 3
+w(f"symbol Beacon frames=60 autoplay=yes ticks={BEACON_TICKS} shape=ellipse w=30 h=30 fill=#2A2638 line=#D8AE48 "
+  "linewidth=2")
 for f in range(1, 61):
     w(f"  text _ x=0 y=7 w=30 h=16 size=10 bold align=center colour=#F4E6C0 noinput on={f} \"{f}\"")
 # The pieces still to leave, drawn by the exit as small copies of themselves: hit1 the third piece,
@@ -743,6 +755,13 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
     level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
                            lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
                            shadows="none", own=gate_round, copies_give=True)
+    if s in DOORS and s != 9:
+        # The shut door's sign over it, shown a moment when it is tapped before it opens.
+        name = DOORS[s][0]
+        door = next(line for line in reversed(out) if line.startswith(f"    place {name} "))
+        at = dict(f.split("=") for f in door.split()[3:] if "=" in f)
+        mid = float(at["x"]) + 60 * float(at.get("sx", 1))
+        w(f"    place {name}_locked LockedDoor x={round(mid) - 120} y={round(float(at['y'])) - 50} hidden noinput")
     if s == 5:
         # The balls' nest on the free floor at the right, off the pedestals' faces.
         w("    place ms5 Nest x=615 y=340 noinput")
@@ -826,8 +845,11 @@ for z in range(1, 76):
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
-        if z != 69:
-            w(f"    place hint {'Toggle_puz65' if z == 65 else 'Toggle'} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
+        if z == 65:   # the stone disc's rule under its buttons, its goal button beside its hint
+            w(f"    place hint Toggle_puz65 x={TOGGLE65_AT[0]} y={TOGGLE65_AT[1]}")
+            w("    place rule65 RulePlate65 x=550 y=330 noinput")
+        elif z != 69:
+            w(f"    place hint Toggle x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z == 66:   # the node board's rule, between the board and its buttons
             w("    place _ RuleWords66 x=490 y=96 noinput")
         if z == 67:   # the box board's rule, under the board beside its goal
@@ -857,6 +879,8 @@ for z in range(1, 76):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360,
                                bar=BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):]))))
+    if z in (62, 64):   # an empty key hollow tapped says it is locked (the level's code)
+        w(f"    place puz{z}_locked LockedKey x=250 y=66 hidden noinput")
     if f"zoom{z}" in WAITS:
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=66 noinput")
     if z in LOCK_LOOK:
@@ -1162,6 +1186,42 @@ own["Refused69"] = [
     'Inte nu: alla pjäser tillbaka till start',
     'Şimdi olmaz: tüm taşlar başa döndü',
     'Chưa được: mọi quân về lại đầu']
+own["LockedDoor"] = [
+    "Locked: it opens once this room's puzzles are solved.",
+    "مقفل: ينفتح عندما تُحَل ألغاز هذه الغرفة.",
+    "Låst: den åbner, når rummets gåder er løst.",
+    "Verrouillée : elle s'ouvre une fois les énigmes de cette salle résolues.",
+    "Verschlossen: sie öffnet sich, wenn die Rätsel dieses Raums gelöst sind.",
+    "Κλειδωμένη: ανοίγει όταν λυθούν οι γρίφοι αυτού του δωματίου.",
+    "Chiusa: si apre quando gli enigmi di questa stanza sono risolti.",
+    "鍵がかかっている：この部屋の謎を解けば開く。",
+    "잠겨 있어요: 이 방의 퍼즐을 풀면 열려요.",
+    "Berkunci: ia terbuka apabila teka-teki bilik ini diselesaikan.",
+    "Zamknięte: otworzą się, gdy rozwiążesz zagadki tej komnaty.",
+    "Trancada: abre quando os enigmas desta sala forem resolvidos.",
+    "Заперто: откроется, когда загадки этой комнаты будут решены.",
+    "Cerrada: se abre cuando resuelves los enigmas de esta sala.",
+    "Låst: den öppnas när rummets gåtor är lösta.",
+    "Kilitli: bu odanın bulmacaları çözülünce açılır.",
+    "Đã khóa: cửa mở khi các câu đố của phòng này được giải."]
+own["LockedKey"] = [
+    "Locked: it takes a key.",
+    "مقفل: يحتاج إلى مفتاح.",
+    "Låst: den kræver en nøgle.",
+    "Verrouillé : il faut une clé.",
+    "Verschlossen: dafür braucht es einen Schlüssel.",
+    "Κλειδωμένο: χρειάζεται κλειδί.",
+    "Chiuso: serve una chiave.",
+    "鍵がかかっている：鍵が必要だ。",
+    "잠겨 있어요: 열쇠가 필요해요.",
+    "Berkunci: ia memerlukan kunci.",
+    "Zamknięte: potrzeba klucza.",
+    "Trancado: precisa de uma chave.",
+    "Заперто: нужен ключ.",
+    "Cerrado: hace falta una llave.",
+    "Låst: den kräver en nyckel.",
+    "Kilitli: bir anahtar gerekiyor.",
+    "Đã khóa: cần một chiếc chìa khóa."]
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
@@ -1198,4 +1258,8 @@ own["RuleWords65"] = [
     "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
     "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
+# The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
+own["RulePlate65"] = list(own["RuleWords65"])
+own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
+own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 회전 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

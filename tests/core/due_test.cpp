@@ -49,6 +49,10 @@ class DueTest : public ::testing::Test {
     counter.name = "Counter";
     counter.frameText = SymbolDef::FrameText::Number;
     pkg->symbols["Counter"] = counter;
+    SymbolDef slow = counter;  // each frame shown for three ticks
+    slow.name = "Slow";
+    slow.frameTicks = 3;
+    pkg->symbols["Slow"] = slow;
     domain = rt.createDomain(pkg);
   }
   ClipPtr onStage(const std::string& symbol) {
@@ -125,6 +129,30 @@ TEST_F(DueTest, AClipIsSeenWheneverItPlaysOnTheStage) {
   EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1)) << "played from 5: the keyframe on 6";
   rt.advanceFrames(1);
   EXPECT_EQ(anim->currentFrame(), 6);
+}
+
+TEST_F(DueTest, ASlowerClipHoldsEachFrameForItsTicks) {
+  // Each frame stays its three ticks, the wrap too; a move by code shows its frame as long, and
+  // the clip is due only when the frame is up.
+  auto slow = onStage("Slow");
+  std::vector<int> seen;
+  for (int t = 0; t < 20; ++t) {
+    rt.advanceFrames(1);
+    seen.push_back(slow->currentFrame());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 6, 6, 6, 1, 1, 1}));
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1)) << "its third tick on frame 1 is done next tick";
+
+  slow->playFrom(4);
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 3)) << "moved: frame 4 shown its whole three ticks";
+  rt.advanceFrames(2);
+  EXPECT_EQ(slow->currentFrame(), 4);
+  EXPECT_EQ(rt.nextDueUs(), tick(rt.ticks() + 1));
+  rt.advanceFrames(1);
+  EXPECT_EQ(slow->currentFrame(), 5);
+  slow->stop();
+  rt.advanceFrames(5);
+  EXPECT_EQ(slow->currentFrame(), 5) << "stopped, it holds";
 }
 
 TEST_F(DueTest, NothingDrawnChangesBeforeTheDueMoment) {

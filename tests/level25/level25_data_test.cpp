@@ -67,6 +67,46 @@ TEST(Level25Data, EveryItemButTheGemIsHandedOutByOneClipOrLiesInOneView) {
       }
 }
 
+// Room 5's way back to room 4 closes for good once the symbol of zoom36 is taken (the hidden
+// button `main4`). That strands no one: nothing found in rooms 5 and on is put in rooms 1 to 4,
+// and of what rooms 1 to 4 hand out only zoom36's four symbols are put further on, which are all
+// in before zoom36 hands out the symbol that closes the way.
+TEST(Level25Data, RoomFivesWayBackClosesOnlyOnceNothingBehindItIsStillNeeded) {
+  const auto spec = levelSpec();
+  auto room = [](const std::string& view) {
+    const std::string scene = view.rfind("main", 0) == 0 ? view : sceneOf(view);
+    return scene.empty() ? 0 : std::stoi(scene.substr(4));
+  };
+  std::map<int, int> foundIn, putIn;
+  for (const auto& [clip, p] : spec.puzzles)
+    for (int item : p.rewards) foundIn[item] = room(p.view);
+  for (const auto& [clip, g] : spec.gates)
+    for (int item : g.rewards) foundIn[item] = room(g.view);
+  for (const auto& r : spec.views)
+    for (const auto& p : r.pickUps) foundIn[p.item] = room(r.label);
+  for (const auto& d : spec.drops)
+    for (int item : d.items) putIn[item] = room(d.view);
+  std::set<int> carriedOn;
+  for (const auto& s : spec.sockets)
+    for (const auto& k : s.sockets)
+      for (int item : k.items) putIn[item] = room(s.view);
+  for (const auto& [item, to] : putIn) {
+    if (item == GEM) continue;  // in the bag from the start
+    ASSERT_GT(foundIn[item], 0) << "item " << item;
+    ASSERT_GT(to, 0) << "item " << item;
+    EXPECT_FALSE(foundIn[item] >= 5 && to <= 4) << "item " << item << " is found past the way back";
+    if (foundIn[item] <= 4 && to >= 5) carriedOn.insert(item);
+  }
+  std::set<int> zoom36;
+  for (const auto& s : spec.sockets)
+    if (s.view == "zoom36")
+      for (const auto& k : s.sockets) zoom36.insert(k.items.begin(), k.items.end());
+  EXPECT_EQ(carriedOn, zoom36);
+  const auto& gives = spec.puzzles.at("puz36");
+  EXPECT_EQ(gives.solved, "puzzlesolved36") << "handed out once every socket is filled";
+  EXPECT_EQ(gives.rewards, std::vector<int>{33});
+}
+
 TEST(Level25Data, EveryFlagTheDescriptionNamesIsAKeyOfTheRecord) {
   const auto record = testsupport::levelRecord(LEVEL);
   ASSERT_TRUE(record);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/arms/arm_util.h"
 #include "levels/level25/agamecontainer25.h"
@@ -170,6 +172,45 @@ TEST_F(Level25Play, ADoorThatCarriesThePlayerOnIsSeenOpen) {
     EXPECT_TRUE(run(std::string("frames 1\nexpect game1.gameMc.") + r.door + " frame 12")) << r.door;
     ASSERT_TRUE(run("wait 400\nsettle"));
     EXPECT_EQ(label(), r.next);
+  }
+}
+
+// The stone disc's close-up says its rule beside the board, in the player's language, without
+// its goal button being pressed.
+TEST_F(Level25Play, TheStoneDiscSaysItsRuleOnItsCloseUp) {
+  go("zoom65");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.rule65 seen yes"));
+  auto rule = engine::asClipPtr(level()->timeline().findQuiet("rule65"));
+  ASSERT_NE(rule, nullptr);
+  EXPECT_EQ(rule->captionText().rfind("Tap a glowing stone", 0), 0u) << rule->captionText();
+}
+
+// A shut door or an empty key hollow that is tapped says it is locked, long enough to read, and
+// says nothing once it is open.
+TEST_F(Level25Play, ATapOnAShutDoorOrAnEmptyKeyHollowSaysItIsLocked) {
+  const struct {
+    const char *view, *clip, *open;
+  } rows[] = {{"main1", "d1", "pu1"},
+              {"main4", "d2", "i25_hit"},
+              {"main8", "m8", "i7_hit"},
+              {"zoom62", "puz62", "i14_hit"},
+              {"zoom64", "puz64", "i15_hit"}};
+  for (const auto& r : rows) {
+    const std::string clip = std::string("game1.gameMc.") + r.clip, sign = clip + "_locked";
+    go(r.view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no")) << r.clip;
+    EXPECT_TRUE(run("tap " + clip + "\nexpect " + sign + " seen yes\nwait 2000\nexpect " + sign +
+                    " seen yes\nwait 800\nexpect " + sign + " visible no"))
+        << r.clip;
+  }
+  // The doors once open (the key hollows, filled, carry the player on at once).
+  for (const auto& r : std::vector(std::begin(rows), std::begin(rows) + 3)) {
+    save().set(r.open);
+    go("main3");
+    ASSERT_TRUE(run("settle"));
+    go(r.view);
+    const std::string clip = std::string("game1.gameMc.") + r.clip;
+    EXPECT_TRUE(run("settle\ntap " + clip + "\nexpect " + clip + "_locked visible no")) << r.clip;
   }
 }
 

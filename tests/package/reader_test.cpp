@@ -33,7 +33,7 @@ const PlacementDef* child(const SymbolDef& s, const std::string& name) {
 TEST_F(ReaderTest, ReadsTimelineFramesSpansAndPlacements) {
   auto pkg = parseOk(R"(package Cryptwork1 level=1 root=Level1
 sound slide tone=520 ms=150
-symbol Wheel frames=7 frametext=number
+symbol Wheel frames=7 frametext=number ticks=3
 symbol Item shape=ellipse w=30 h=20 fill=#00FF00 alpha=0.5
 symbol Lock23 frames=24 labels=a1:2
   place q1..q4 Wheel x=30 y=50 dx=60
@@ -100,6 +100,9 @@ symbol Level1 autoplay=no   # the level timeline
   EXPECT_EQ(lvl.sounds[0].frame, 3);
   EXPECT_TRUE(lvl.sounds[0].stream);
   EXPECT_EQ(lvl.sounds[0].loops, 3);
+
+  EXPECT_EQ(pkg->symbol("Wheel")->frameTicks, 3);
+  EXPECT_EQ(lvl.frameTicks, 1) << "a clip plays at the game's frame rate unless it says otherwise";
 
   const SymbolDef& lock = *pkg->symbol("Lock23");
   ASSERT_EQ(lock.placements.size(), 5u);

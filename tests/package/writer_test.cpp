@@ -103,7 +103,7 @@ TEST(WriterTest, BuilderPackageRoundTripsThroughText) {
 TEST(WriterTest, ParsedPackageRoundTrips) {
   log::setQuiet(true);
   ParseResult first = parsePackage(R"(package p root=B
-symbol A frames=3 labels=a:2
+symbol A frames=3 labels=a:2 ticks=2
   place x1..x3 A2 dx=10
   frame 2
     text t "hello"
@@ -117,6 +117,7 @@ symbol B
   ParseResult second = parsePackage(writePackage(*first.package));
   ASSERT_TRUE(second.ok()) << second.error.describe();
   EXPECT_TRUE(withoutLines(*second.package) == withoutLines(*first.package));
+  EXPECT_EQ(second.package->symbol("A")->frameTicks, 2);
 
   ParseResult demo = loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/demo/demo.pkg");
   ASSERT_TRUE(demo.ok()) << demo.error.describe();

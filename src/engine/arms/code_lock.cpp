@@ -190,11 +190,15 @@ void CodeLocks::refuseWrong(const std::shared_ptr<Armed>& lock) {
 }
 
 void showRefused(LevelApi& api, const std::string& clip) {
-  auto sign = api.timeline().findQuiet(clip + CodeLocks::REFUSED_SIGN);
+  showSignFor(api, clip + CodeLocks::REFUSED_SIGN, CodeLocks::REFUSED_MS);
+}
+
+void showSignFor(LevelApi& api, const std::string& path, int ms) {
+  auto sign = api.timeline().findQuiet(path);
   if (!sign || sign->visible()) return;
   sign->setVisible(true);
   std::weak_ptr<platform::DisplayObject> weak = sign;
-  api.later(CodeLocks::REFUSED_MS, "", [weak](platform::DisplayObject&) {
+  api.later(ms, "", [weak](platform::DisplayObject&) {
     if (auto s = weak.lock()) s->setVisible(false);
   });
 }

@@ -87,6 +87,9 @@ class CodeLocks {
 // Shows the timeline's child `<clip>_refused`, where the art draws one, for REFUSED_MS: an entry
 // a lock or panel of `clip` did not take says so.
 void showRefused(LevelApi& api, const std::string& clip);
+// Shows the timeline's child at `path`, where the art draws one, for `ms`; a sign already up
+// stays as it is.
+void showSignFor(LevelApi& api, const std::string& path, int ms);
 
 // `Click_Movefun`: one press locks input, sounds, sets and saves the flag, and plays the clip from
 // `label`. The clip's own frame behaviours release the input lock.

@@ -122,6 +122,7 @@ void Clip::stop() {
 
 bool Clip::moveTo(int frame, bool play) {
   setPlaying(play);
+  heldTicks_ = 0;  // a move by code shows its frame for the whole of its ticks
   if (!play) endStreamRun();
   if (frame == currentFrame_) return true;
   // A move by code is a new play: arriving on a stream's frame starts it again.
@@ -155,6 +156,7 @@ void Clip::arrive(int frame) {
   uint64_t gen = ++generation_;
   int old = currentFrame_;
   currentFrame_ = frame;
+  heldTicks_ = 0;
   if (!rebuildChildren(old, frame, gen)) return;
   startFrameSounds(frame);
   runFrameScripts(frame, gen);
@@ -272,8 +274,11 @@ bool Clip::arrivalChanges(int frame) const {
 
 std::optional<int> Clip::ticksToNextChange() const {
   if (!playing_ || destroyed_ || totalFrames_ <= 1) return std::nullopt;
+  // The current frame stays for what is left of its ticks, every later one for all of them.
+  const int hold = frameTicks();
   for (int k = 1; k <= totalFrames_; ++k)
-    if (arrivalChanges((currentFrame_ - 1 + k) % totalFrames_ + 1)) return k;
+    if (arrivalChanges((currentFrame_ - 1 + k) % totalFrames_ + 1))
+      return hold - std::min(heldTicks_, hold - 1) + (k - 1) * hold;
   return std::nullopt;
 }
 

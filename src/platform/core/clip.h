@@ -1,6 +1,7 @@
 #pragma once
 // Timeline clips. The move rules (flush, playhead, rebuild by span, destination script), the
 // pending-script queue and innermost-first construction live here and in runtime.cpp.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -43,6 +44,8 @@ class Clip : public Container {
   void play();
   void stop();
   bool isPlaying() const { return playing_; }
+  // Ticks each frame is shown for while playing: 1, or its symbol's slower `frameTicks`.
+  int frameTicks() const { return symbol_ ? std::max(1, symbol_->frameTicks) : 1; }
 
   // Frame scripts: several per frame, one per key, run in the order they were first bound.
   // Binding to the frame the clip stands on queues the script (flushed when the dispatch ends).
@@ -129,6 +132,7 @@ class Clip : public Container {
   bool packageButton_ = false;
   int totalFrames_ = 1;
   int currentFrame_ = 1;
+  int heldTicks_ = 0;  // ticks the current frame has been shown while playing (SymbolDef::frameTicks)
   bool playing_ = false;
   bool building_ = false;
   bool destroyed_ = false;

@@ -182,6 +182,8 @@ void Runtime::tick() {
   if (any) collectClips(*stage_, clips);
   for (auto& clip : clips) {
     if (clip->destroyed_ || !clip->playing_ || clip->totalFrames_ <= 1 || !clip->onStage()) continue;
+    // A slower clip stays on its frame until its ticks are up.
+    if (++clip->heldTicks_ < clip->frameTicks()) continue;
     int next = clip->currentFrame_ == clip->totalFrames_ ? 1 : clip->currentFrame_ + 1;
     dispatch([&] {
       DepthGuard g(moveDepth_);

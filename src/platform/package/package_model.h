@@ -138,6 +138,9 @@ struct SymbolDef {
   int totalFrames = 1;
   std::map<std::string, int> labels;  // label -> frame
   bool autoplay = true;
+  // Frame ticks each frame is shown for while the clip plays: 2 or more plays it that much slower
+  // than the game's frame rate (a timing clip a player has to follow by eye).
+  int frameTicks = 1;
   std::string className;          // behaviour bound by class name (empty = none)
   std::vector<std::string> tags;  // behaviour tags: VideoButton, HintButton, PageNavigator, HiddenAtStart...
   std::optional<ShapeDef> art;    // placeholder face drawn under the children

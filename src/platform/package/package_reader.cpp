@@ -942,6 +942,7 @@ class Reader {
       }
     }
     if (auto v = a.get("autoplay")) d.autoplay = parseYesNo(*v, line, "autoplay");
+    if (auto v = a.get("ticks")) d.frameTicks = parseInt(*v, line, "ticks", 1, 30);
     if (auto v = a.get("class")) {
       checkName(*v, line, "class");
       d.className = *v;

@@ -267,6 +267,7 @@ std::string writePackage(const PackageDef& pkg) {
       o.attr("labels", v);
     }
     if (!s.autoplay) o.attr("autoplay", "no");
+    if (s.frameTicks != 1) o.attr("ticks", std::to_string(s.frameTicks));
     if (!s.className.empty()) o.attr("class", s.className);
     if (!s.tags.empty()) {
       std::string v;
