@@ -55,6 +55,9 @@ class Spec:
     def __getitem__(self, key):
         return self.d[key]
 
+    def get(self, key, default=None):
+        return self.d.get(key, default)
+
     def captions(self):
         return self.d["items"]
 
@@ -906,7 +909,8 @@ SIGNS = {"Reset": "\u21ba"}
 # application's words.pkg for each scene number a way can name.
 ROOMS = range(1, 16)
 ROOM_WORD = ("WordRoom{}", 64, 30)
-USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS})
+USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS} |
+                    {"WordWantsItem", "WordShutForNow"})
 HOME_W = WORDS["Home"][1] + 10
 
 
@@ -1498,7 +1502,7 @@ def _press_areas(out, label, away=()):
         if " noinput" not in line:
             hard += pressed(line, 0)
         b = _box(line, heads)
-        if not b or (b[2] >= 700 and b[3] >= 400) or name.endswith("_refused"):
+        if not b or (b[2] >= 700 and b[3] >= 400) or name.endswith(("_refused", "_waiting")):
             continue
         if " noinput" in line or line.lstrip().startswith("text "):
             read.append(b)
@@ -4650,6 +4654,20 @@ def _nested_refusal_sign(out, view, path, hit):
     return False
 
 
+def _frame_places(out):
+    """(index, frame, match) of every placement the level timeline's frames of the written lines
+    `out` make, the match's groups: indent, name, symbol, x, y, sx, sy."""
+    frame = None
+    for i, line in enumerate(out):
+        m = re.match(r"^  frame (\S+)$", line)
+        if m:
+            frame = m.group(1)
+            continue
+        m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
+        if m:
+            yield i, frame, m
+
+
 def refusal_signs(out, spec, level, locks=False):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
@@ -4664,14 +4682,10 @@ def refusal_signs(out, spec, level, locks=False):
         rows += [(p["view"], name, "") for name, p in spec["puzzles"].items()
                  if (p.get("lock") or {}).get("button")]
     targets = {(v, tg): hit for v, tg, hit in rows}
-    frame, signed = None, set()
-    for i, line in enumerate(out):
-        m = re.match(r"^  frame (\S+)$", line)
-        if m:
-            frame = m.group(1)
-            continue
-        m = re.match(r"^(\s+)place (\S+) (\S+) x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line)
-        if not m or (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:
+    signed = set()
+    for i, frame, m in _frame_places(out):
+        line = out[i]
+        if (frame, m.group(2)) not in targets or (frame, m.group(2)) in signed:
             continue
         at_xy = _refusal_sign_at(out, line, targets[(frame, m.group(2))])
         if at_xy is None:
@@ -4684,6 +4698,7 @@ def refusal_signs(out, spec, level, locks=False):
     for (view, target), hit in targets.items():
         if "." in target and _nested_refusal_sign(out, view, target.split("."), hit):
             signed.add((view, target))
+    waiting_signs(out, spec, level)
     if not signed:
         return
     d = REFUSED_D
@@ -4692,6 +4707,60 @@ def refusal_signs(out, spec, level, locks=False):
            f"  shape _ poly x=9 y=9 points=0,5;5,0;{d - 18},{d - 23};{d - 23},{d - 18} fill=#FFF4D8 noinput"]
     at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
     out[at:at] = sym
+
+
+# The signs the engine shows a moment at a tap that nothing takes on a target still waiting
+# (`<target>_waiting`): a plate saying that something from the bag goes there, or, on a door that
+# opens of itself later, that it is shut for now. Each is the plate's symbol with its word on it.
+WAITING_SIGNS = {"item": ("WaitingItem", "WordWantsItem"), "shut": ("WaitingShut", "WordShutForNow")}
+WAITING_W, WAITING_H = 240, 48
+# Where a sign may stand: clear of the play bar above, the ways below and the strip on the right.
+WAITING_AREA = (6, 46, 724, 398)
+
+
+def waiting_signs(out, spec, level):
+    """Every drop target, socket set and door of the tables standing on its view's frame gets its
+    waiting sign in the written package
+    `out`: `<target>_waiting`, hidden, over the target's middle as far as the play area allows,
+    after the target and its refusal sign. A target the level signs itself keeps its own."""
+    kinds = {}
+    for d in spec["drops"] + spec["sockets"]:
+        kinds.setdefault((d["view"], d["target"]), "item")
+    # A door's sign shows only while the engine finds it shut: one a tap always opens never shows it.
+    for d in spec.get("doors", []):
+        kinds.setdefault((d["view"], d["clip"]), "shut")
+    hits = {(d["view"], d["target"]): d.get("hitChild", "") for d in spec["drops"] + spec["sockets"]}
+    frame, signed, own = None, set(), set()
+    for line in out:
+        for part in line.split("\n"):
+            m = re.match(r"^  frame (\S+)$", part)
+            if m:
+                frame = m.group(1)
+            m = re.match(r"^\s+place (\S+)_waiting ", part)
+            if m:
+                own.add((frame, m.group(1)))
+    for i, frame, m in _frame_places(out):
+        line = out[i]
+        key = (frame, m.group(2))
+        if key not in kinds or key in signed or key in own:
+            continue
+        at_xy = _refusal_sign_at(out, line.split("\n")[0], hits.get(key, ""))
+        if at_xy is None:
+            continue
+        cx, cy = at_xy[0] + REFUSED_D / 2, at_xy[1] + REFUSED_D / 2
+        x0, y0, x1, y1 = WAITING_AREA
+        x = round(min(max(cx - WAITING_W / 2, x0), x1 - WAITING_W))
+        y = round(min(max(cy - WAITING_H / 2, y0), y1 - WAITING_H))
+        out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_waiting {WAITING_SIGNS[kinds[key]][0]} x={x} y={y} hidden noinput"
+        signed.add(key)
+    used = sorted({kinds[k] for k in signed})
+    if not used:
+        return
+    at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
+    out[at:at] = [ln for kind in used for ln in (
+        f"symbol {WAITING_SIGNS[kind][0]} autoplay=no shape=rect w={WAITING_W} h={WAITING_H} radius=8 "
+        "fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94",
+        f"  place _ {WAITING_SIGNS[kind][1]} x={(WAITING_W - 228) // 2} y={(WAITING_H - 40) // 2} noinput")]
 
 
 def show_ways_opening(out, spec, after_stages=False, boxes=None, still=(), **look):

@@ -761,7 +761,7 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=
         door = next(line for line in reversed(out) if line.startswith(f"    place {name} "))
         at = dict(f.split("=") for f in door.split()[3:] if "=" in f)
         mid = float(at["x"]) + 60 * float(at.get("sx", 1))
-        w(f"    place {name}_locked LockedDoor x={round(mid) - 120} y={round(float(at['y'])) - 50} hidden noinput")
+        w(f"    place {name}_waiting LockedDoor x={round(mid) - 120} y={round(float(at['y'])) - 50} hidden noinput")
     if s == 5:
         # The balls' nest on the free floor at the right, off the pedestals' faces.
         w("    place ms5 Nest x=615 y=340 noinput")
@@ -879,8 +879,8 @@ for z in range(1, 76):
         w(f"    place puz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360,
                                bar=BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):]))))
-    if z in (62, 64):   # an empty key hollow tapped says it is locked (the level's code)
-        w(f"    place puz{z}_locked LockedKey x=250 y=66 hidden noinput")
+    if z in (62, 64):   # an empty key hollow tapped says it is locked
+        w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
     if f"zoom{z}" in WAITS:
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=66 noinput")
     if z in LOCK_LOOK:

@@ -382,6 +382,54 @@ TEST_F(ViewsTest, ARefusedDropsSignStandsWhereTheItemWasLetGo) {
   }
 }
 
+// A tap that nothing takes on a target still waiting for its item, or on a door still shut, shows
+// that target's sign for a moment; once the target has what it waits for, or where the tap is
+// taken by something of its own, no sign shows.
+TEST_F(ViewsTest, ATapOnATargetStillWaitingSaysSo) {
+  auto tapShows = [this](const std::string& target) {
+    auto sign = tl().child(target + "_waiting");
+    EXPECT_TRUE(sign && !sign->visible()) << target << ": drawn hidden";
+    EXPECT_TRUE(tap(target));
+    const bool shown = sign && sign->visible();
+    rt.advanceMs(engine::REFUSED_MS + 100);
+    EXPECT_FALSE(sign && sign->visible()) << target << ": only for a moment";
+    return shown;
+  };
+  resume(savedRecord("zoom1", {{1, holding(6)}}));
+  EXPECT_TRUE(tapShows("puz1")) << "the box waits for its coin";
+  EXPECT_TRUE(tapShows("chest")) << "the chest waits for its four stones";
+  dragSlotOnto(1, "chest");
+  ASSERT_TRUE(save().flag("st_hit1"));
+  EXPECT_TRUE(tapShows("chest")) << "one socket of four filled";
+  // The box's own tap, armed by level code, takes it.
+  engine::arm(level().context(), tl().child("puz1"), "click", "test", [] {});
+  EXPECT_FALSE(tapShows("puz1"));
+
+  // Filled: the box has had its coin, the chest is complete.
+  for (const char* flag : {"puz1_hit", "st_hit2", "st_hit3", "st_hit4", "chest_done"}) save().set(flag);
+  tl().goTo("main1");
+  tl().goTo("zoom1");
+  engine::disarmButton(tl().child("puz1"), "click", "test");
+  EXPECT_FALSE(tapShows("puz1"));
+  EXPECT_FALSE(tapShows("chest"));
+
+  // A door shut until a condition holds, then armed by it; a clip the level's code names waits
+  // while its test says so.
+  resume(savedRecord("main1", {}));
+  level().arms().doors.add({.view = "main1", .clip = "door", .flag = "door_open", .when = "key_turned"});
+  bool waits = true;
+  views().waiting.push_back({"main1", "door", [&waits] { return waits; }});
+  tl().goTo("zoom1");
+  tl().goTo("main1");
+  EXPECT_TRUE(tapShows("door"));
+  save().set("key_turned");
+  waits = false;
+  tl().goTo("zoom1");
+  tl().goTo("main1");
+  EXPECT_FALSE(tapShows("door")) << "the tap opens it";
+  EXPECT_TRUE(save().flag("door_open"));
+}
+
 TEST_F(ViewsTest, ADragEndedByThePointerLeavingIsACleanMiss) {
   resume(savedRecord("zoom1", {{1, holding(5)}}));
   auto s = strip().slot(1);

@@ -7,7 +7,7 @@ and its `open_looks` open a chest in its own look with its rewards inside;
 room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
-must land on;
+must land on, and a waiting sign over each and over each door, within the play area;
 room_signs' `apart` gives things of two kinds no sign in common, its `avoid` keeps the signs named
 off every object, and it names the sign of each hot-spot it signs.
 
@@ -279,6 +279,30 @@ def checks(level_art, check):
         "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput"])
     check("a target inside a clip: its sign's symbol written once",
           sum(ln.startswith(f"symbol {level_art.REFUSED_SIGN} ") for ln in text) == 1)
+
+    # Waiting signs: over the middle of each target and door, as far as the play area allows; a
+    # target the level signs itself keeps its own sign.
+    out = ["symbol Box frames=2 autoplay=no shape=rect w=100 h=60", "symbol Level9 autoplay=no", "  frame zoom1",
+           "    place puz1 Box x=200 y=100", "    place puz2 Box x=690 y=360", "    place own Box x=10 y=10",
+           "    place own_waiting Box x=10 y=80 hidden noinput", "  frame main1", "    place door Box x=300 y=200",
+           "    place other Box x=100 y=200"]
+    spec = {"drops": [{"view": "zoom1", "target": "puz1"}, {"view": "zoom1", "target": "own"}],
+            "sockets": [{"view": "zoom1", "target": "puz2"}],
+            "doors": [{"view": "main1", "clip": "door"}]}
+    level_art.refusal_signs(out, spec, 9)
+    text = "\n".join(out).split("\n")
+    ww, wh = level_art.WAITING_W, level_art.WAITING_H
+    x1, y1 = level_art.WAITING_AREA[2:]
+    check("waiting signs: over the middle, kept in the play area, on a door, a level's own kept", [
+        ln.strip() for ln in text if "_waiting " in ln and " place " in ln] == [
+        f"place puz1_waiting WaitingItem x={250 - ww // 2} y={130 - wh // 2} hidden noinput",
+        f"place puz2_waiting WaitingItem x={x1 - ww} y={y1 - wh} hidden noinput",
+        "place own_waiting Box x=10 y=80 hidden noinput",
+        f"place door_waiting WaitingShut x={350 - ww // 2} y={230 - wh // 2} hidden noinput"])
+    heads = [i for i, ln in enumerate(text) if ln.startswith("symbol Waiting")]
+    check("waiting signs: each kind's plate written once, with its word, ahead of the timeline",
+          [text[i].split()[1] for i in heads] == ["WaitingItem", "WaitingShut"] and
+          max(heads) < text.index("symbol Level9 autoplay=no") and "  place _ WordWantsItem" in text[heads[0] + 1])
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):

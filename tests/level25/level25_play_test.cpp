@@ -196,7 +196,7 @@ TEST_F(Level25Play, ATapOnAShutDoorOrAnEmptyKeyHollowSaysItIsLocked) {
               {"zoom62", "puz62", "i14_hit"},
               {"zoom64", "puz64", "i15_hit"}};
   for (const auto& r : rows) {
-    const std::string clip = std::string("game1.gameMc.") + r.clip, sign = clip + "_locked";
+    const std::string clip = std::string("game1.gameMc.") + r.clip, sign = clip + "_waiting";
     go(r.view);
     EXPECT_TRUE(run("settle\nexpect " + sign + " visible no")) << r.clip;
     EXPECT_TRUE(run("tap " + clip + "\nexpect " + sign + " seen yes\nwait 2000\nexpect " + sign +
@@ -210,7 +210,7 @@ TEST_F(Level25Play, ATapOnAShutDoorOrAnEmptyKeyHollowSaysItIsLocked) {
     ASSERT_TRUE(run("settle"));
     go(r.view);
     const std::string clip = std::string("game1.gameMc.") + r.clip;
-    EXPECT_TRUE(run("settle\ntap " + clip + "\nexpect " + clip + "_locked visible no")) << r.clip;
+    EXPECT_TRUE(run("settle\ntap " + clip + "\nexpect " + clip + "_waiting visible no")) << r.clip;
   }
 }
 

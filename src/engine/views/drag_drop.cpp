@@ -188,6 +188,26 @@ void DragDrop::showRefused(int k) {
   for (const auto& t : sockets) over(t.view, t.target, t.hitChild);
 }
 
+bool DragDrop::waitsForItem(const std::string& path) const {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  const auto& save = level_.save();
+  auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
+  if (!clip) return false;
+  for (const auto& r : rules)
+    if (r.view == here && r.target == path && !(r.testFlag && !r.flag.empty() && save.flag(r.flag)) &&
+        r.waitAt.holds(*clip))
+      return true;
+  for (const auto& t : sockets) {
+    if (t.view != here || t.target != path || (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) ||
+        !t.waitAt.holds(*clip))
+      continue;
+    if (std::any_of(t.sockets.begin(), t.sockets.end(), [&](const Socket& s) { return !save.flag(s.flag); }))
+      return true;
+  }
+  return false;
+}
+
 void DragDrop::consume(int k) {
   auto& strip = views_.strip;
   if (auto s = strip.slot(k)) s->setVisible(false);

@@ -50,6 +50,11 @@ class DragDrop {
   void armStage();
   void disarmStage();
 
+  // The drop target or socket set at `path` (below the level timeline) on the view shown still
+  // waits for an item: a rule of it not fired yet whose waiting place it stands on, or a socket
+  // set not complete.
+  bool waitsForItem(const std::string& path) const;
+
   // Shows the filled sockets' clips of the targets and their copies on `label`, and hides the
   // others (a fresh arrival rebuilds them as the art draws them).
   void showFilledSockets(const std::string& label);

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 constexpr const char* STATE_KEY = "engine.state";
 constexpr const char* STAGE_KEY = "engine.viewStage";
+constexpr const char* WAITING_KEY = "engine.waitingTap";
 
 void moveTo(platform::Clip& clip, const At& at) {
   if (!at.label.empty()) {
@@ -85,6 +86,8 @@ void Views::startPlay() {
   drops.armStage();
   nav.attach();
   applyReconsume();
+  level_.runtime().stage().on(
+      "click", WAITING_KEY, [this](platform::Event& ev) { answerWaitingTap(ev); }, level_.owner());
 }
 
 void Views::stopPlay() {
@@ -93,6 +96,39 @@ void Views::stopPlay() {
     if (auto s = strip.slot(k)) s->off("press", "engine.strip");
   drops.disarmStage();
   nav.detach();
+  level_.runtime().stage().off("click", WAITING_KEY);
+}
+
+void Views::answerWaitingTap(const platform::Event& ev) {
+  auto& tl = level_.timeline();
+  const std::string here = tl.currentLabel();
+  // From what was tapped up to the timeline: the first thing on the way that answers taps of its
+  // own took this one.
+  std::vector<const platform::DisplayObject*> chain;
+  for (const auto* o = ev.target; o && o != &tl; o = o->parent()) chain.push_back(o);
+  if (chain.empty() || chain.back()->parent() != &tl) return;
+  for (size_t i = 0; i < chain.size(); ++i) {
+    const auto* o = chain[i];
+    if (o->hasListeners("click") || o->hasListeners("press") || o->hasListeners("release")) return;
+    std::string path;
+    for (size_t j = chain.size(); j-- > i;) path += (path.empty() ? "" : ".") + chain[j]->name();
+    const bool waits = drops.waitsForItem(path) || doorShut(path) ||
+                       std::any_of(waiting.begin(), waiting.end(), [&](const Waiting& w) {
+                         return w.view == here && w.clip == path && w.waits && w.waits();
+                       });
+    if (waits) {
+      arms::showSignFor(level_, path + WAITING_SIGN, REFUSED_MS);
+      return;
+    }
+  }
+}
+
+bool Views::doorShut(const std::string& path) const {
+  const std::string here = level_.timeline().currentLabel();
+  for (const auto& d : arms_.doors.doors())
+    if (d.view == here && d.clip == path && (d.flag.empty() || !level_.save().flag(d.flag)))
+      return !d.tapped || !holds(d.when);
+  return false;
 }
 
 uint64_t Views::whileShown(int everyMs, std::function<void()> fn) {
@@ -176,7 +212,8 @@ void Views::dimUnarmed(const std::string& label) {
     std::weak_ptr<platform::DisplayObject> button;
     if (row.lock && !row.lock->Llockname.empty() && row.view == label) button = tl.child(row.lock->Llockname);
     double buttonBase = 1;
-    if (auto b = button.lock()) buttonBase = undimmedAlpha_.emplace(label + ":" + row.lock->Llockname, b->alpha()).first->second;
+    if (auto b = button.lock())
+      buttonBase = undimmedAlpha_.emplace(label + ":" + row.lock->Llockname, b->alpha()).first->second;
     auto showArmed = [sign, button, buttonBase](platform::DisplayObject& c, double alpha, bool armed) {
       c.setAlpha(alpha);
       if (auto s = sign.lock()) s->setVisible(!armed);

@@ -68,6 +68,15 @@ class Views {
   // A listener of the stage ("release", "move") that lives while the current view is shown.
   void onStageWhileShown(const std::string& type, std::function<void()> fn);
 
+  // What else waits at a tap besides the drop targets, socket sets and doors of the tables (a
+  // clip the level's own code opens): `clip` on `view` waits while `waits` holds.
+  struct Waiting {
+    std::string view{};
+    std::string clip{};
+    std::function<bool()> waits{};
+  };
+  std::vector<Waiting> waiting;
+
  private:
   void enterRow(const ViewRow& row);
   void showWayFaces();
@@ -86,6 +95,12 @@ class Views {
   static constexpr const char* UNARMED_SIGN = engine::UNARMED_SIGN;
   void bindState(const StateClip& s);
   void endViewScope();
+  // A tap that nothing took, on a drop target or socket set still waiting for its item, a door
+  // still shut, or a clip of `waiting` while it waits, shows that target's `<target>_waiting`,
+  // where the art draws one, for REFUSED_MS: a tap met with nothing reads as a place with
+  // nothing to do, and the player never comes back with the item.
+  void answerWaitingTap(const platform::Event& ev);
+  bool doorShut(const std::string& path) const;
 
   LevelApi& level_;
   arms::Arms& arms_;

@@ -13,11 +13,9 @@ namespace {
 constexpr const char* KEY = "level25";
 constexpr int DOOR_MS = 200;
 constexpr int DIAL_POSITIONS = 6;
-// The shut doors and key hollows that a tap cannot open: {view, clip}. A tap shows the clip's
-// sign `<clip>_locked` for LOCKED_MS, so a tap there is never met with nothing.
-constexpr const char* LOCKED[][2] = {
-    {"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}, {"zoom62", "puz62"}, {"zoom64", "puz64"}};
-constexpr int LOCKED_MS = engine::REFUSED_MS;
+// The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
+// sign `<clip>_waiting`, as it does on the key hollows waiting for their keys.
+constexpr const char* SHUT[][2] = {{"main1", "d1"}, {"main4", "d2"}, {"main8", "m8"}};
 
 // The stone disc: stones s1..s15 in five stacks of three, sockets s16..s30 on the disc in five
 // groups of three; frame 6 is empty.
@@ -166,15 +164,9 @@ Agamecontainer25::Agamecontainer25() {
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
   };
-  for (const auto& [view, clip] : LOCKED) {
-    auto& h = spec.handler(view);
-    h = [this, own = std::move(h), name = std::string(clip), open = spec.puzzle(clip).solved] {
-      if (own) own();
-      armButton(*this, engine::arms::childAt(*this, name), "click", KEY, [this, name, open] {
-        if (!sharedobj.flag(open)) engine::arms::showSignFor(*this, name + "_locked", LOCKED_MS);
-      });
-    };
-  }
+  for (const auto& [view, clip] : SHUT)
+    views().waiting.push_back(
+        {view, clip, [this, open = spec.puzzle(clip).solved] { return !sharedobj.flag(open); }});
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
