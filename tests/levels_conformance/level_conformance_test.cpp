@@ -828,11 +828,11 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
   EXPECT_TRUE(stays.empty()) << lines(stays);
 }
 
-// Boards whose goal no plate shows yet, "levelNN.clip" with what the check finds: the pieces do not
-// fit beside the board at a size that reads, or the board's cells are no children of its clip's
-// symbol (drag boards, rings of a clip of their own). Each must still lack it, so an entry goes
-// once its goal is drawn.
-const std::map<std::string, std::string> GOALS_STILL_UNSHOWN = {
+// Boards that show their goal in place rather than on a plate, "levelNN.clip" with what the check
+// finds: drag boards whose every place is marked with the piece it takes (level 9's slots with the
+// pieces' numbers, level 13's with their colours), their pieces no children of the clip's symbol
+// the plate could copy. Each must still lack a plate, so an entry goes once one is drawn.
+const std::map<std::string, std::string> GOALS_IN_PLACE = {
     {"level09.puzz62", "cells"},
     {"level13.puz65", "cells"},
 };
@@ -923,10 +923,10 @@ TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
   }
   const std::string level = levelName(GetParam()) + ".";
   for (const auto& [name, what] : lacking)
-    if (!GOALS_STILL_UNSHOWN.count(name)) ADD_FAILURE() << name << ": " << what;
-  for (const auto& [name, _] : GOALS_STILL_UNSHOWN)
+    if (!GOALS_IN_PLACE.count(name)) ADD_FAILURE() << name << ": " << what;
+  for (const auto& [name, _] : GOALS_IN_PLACE)
     if (name.rfind(level, 0) == 0 && !lacking.count(name))
-      ADD_FAILURE() << name << " shows its goal now: drop it from GOALS_STILL_UNSHOWN";
+      ADD_FAILURE() << name << " shows its goal on a plate now: drop it from GOALS_IN_PLACE";
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
