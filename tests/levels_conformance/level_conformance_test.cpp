@@ -717,6 +717,55 @@ TEST_P(LevelConformance, APanelNotYetArmedLooksSo) {
   EXPECT_TRUE(alike.empty()) << lines(alike);
 }
 
+// A press on the button of a code lock still waiting for its clue says it is refused, as a wrong
+// code does: the lock's `<clip>_refused` shows, on its own close-up, in a new game. A press that
+// shows nothing reads as a dead button or as the wrong code.
+TEST_P(LevelConformance, APressOnAWaitingLockShowsItsRefusal) {
+  const int n = GetParam();
+  std::vector<std::pair<std::string, engine::arms::PuzzleClip>> waiting;
+  for (const auto& [clip, row] : level().arms().puzzles.rows())
+    if (row.lock && !row.lock->cluestr.empty() && !row.lock->Llockname.empty() && !row.view.empty())
+      waiting.emplace_back(clip, row);
+  if (waiting.empty()) GTEST_SKIP() << "the level has no lock waiting for a clue";
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.enterLevel(n));
+  auto* hosted = g.level();
+  ASSERT_TRUE(hosted);
+  std::vector<std::string> silent;
+  for (const auto& [clip, row] : waiting) {
+    g.app->runtime().dispatch([&] {
+      auto& tl = hosted->timeline();
+      tl.goTo(row.view == "main1" ? "main2" : "main1");
+      tl.goTo(row.view);
+    });
+    g.app->advanceMs(300);
+    ASSERT_EQ(g.level(), hosted) << "the visit of " << row.view << " left the level";
+    auto& tl = hosted->timeline();
+    if (tl.currentLabel() != row.view || hosted->sharedobj.flag(row.lock->cluestr) ||
+        hosted->sharedobj.flag(row.lock->vstr))
+      continue;
+    auto button = tl.findQuiet(row.lock->Llockname);
+    if (!button || !testsupport::smokedetail::shownAll(*button)) continue;
+    auto sign = tl.findQuiet(clip + engine::REFUSED_SIGN);
+    if (!sign) {
+      silent.push_back(row.view + ": " + clip + " draws no " + clip + engine::REFUSED_SIGN);
+      continue;
+    }
+    if (!g.app->runScript("tap game1.gameMc." + row.lock->Llockname)) {
+      silent.push_back(row.view + ": " + row.lock->Llockname + " cannot be tapped");
+      continue;
+    }
+    g.app->advanceMs(100);
+    // Seen: shown, and its middle covered by nothing drawn over it.
+    if (!g.app->runScript("expect game1.gameMc." + clip + engine::REFUSED_SIGN + " seen yes"))
+      silent.push_back(row.view + ": a press on " + row.lock->Llockname + " while " + row.lock->cluestr +
+                       " is unknown shows no sign in sight");
+    g.app->advanceMs(engine::REFUSED_MS + 100);
+  }
+  EXPECT_TRUE(silent.empty()) << lines(silent);
+}
+
 // A `<spot>_spent` seal says the spot's business is done, and the engine shows it while the spot is
 // hidden. Nothing is done in a new game, so no scene shows one then: a seal there marks a spot the
 // scene hides until something wakes it, which reads as done before it was used, and whatever it
