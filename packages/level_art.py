@@ -910,7 +910,7 @@ SIGNS = {"Reset": "\u21ba"}
 ROOMS = range(1, 16)
 ROOM_WORD = ("WordRoom{}", 64, 30)
 USED_WORDS = sorted({sym for sym, _, _ in WORDS.values()} | {ROOM_WORD[0].format(n) for n in ROOMS} |
-                    {"WordWantsItem", "WordShutForNow"})
+                    {"WordWantsItem", "WordShutForNow", "WordTapToOpen"})
 HOME_W = WORDS["Home"][1] + 10
 
 
@@ -4699,6 +4699,7 @@ def refusal_signs(out, spec, level, locks=False):
         if "." in target and _nested_refusal_sign(out, view, target.split("."), hit):
             signed.add((view, target))
     waiting_signs(out, spec, level)
+    tap_to_open_words(out, spec, level)
     if not signed:
         return
     d = REFUSED_D
@@ -4707,6 +4708,52 @@ def refusal_signs(out, spec, level, locks=False):
            f"  shape _ poly x=9 y=9 points=0,5;5,0;{d - 18},{d - 23};{d - 23},{d - 18} fill=#FFF4D8 noinput"]
     at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
     out[at:at] = sym
+
+
+# What an item view's paper, tile or box that opens at a tap says while it stands shut: a plate
+# with the words, on the clip's own closed frame, so it goes as the clip opens.
+TAP_TO_OPEN = "TapToOpen"
+TAP_TO_OPEN_W, TAP_TO_OPEN_H = 162, 34
+
+
+def tap_to_open_words(out, spec, level):
+    """Every clip of an item view that opens at a tap (a puzzle row's `clickOpen`) says so on its
+    first frame in the written package `out`: a plate `TAP_TO_OPEN` with the words, at the foot of
+    the clip's face. A paper, a rolled scroll or a tile shown up close reads as all there is to it;
+    the code it holds is never found."""
+    clips = {name for name, p in spec.get("puzzles", {}).items() if p.get("clickOpen")}
+    syms = {m.group(3) for _, frame, m in _frame_places(out)
+            if (frame or "").startswith("iner") and m.group(2) in clips}
+    done = []
+    for sym in sorted(syms):
+        head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
+        box = _symbol_box(out, sym)
+        if head is None or box is None:
+            continue
+        end = head + 1
+        while end < len(out) and out[end].startswith("  "):
+            end += 1
+        body = out[head + 1:end]
+        if any(f" {TAP_TO_OPEN} " in line for line in body):
+            continue
+        bx, by, bw, bh = box
+        x = round(bx + (bw - TAP_TO_OPEN_W) / 2)
+        y = round(by + bh - TAP_TO_OPEN_H - 6)
+        first = next((j for j, line in enumerate(body) if re.match(r"^  frame 1$", line)), None)
+        if any(line.startswith("  frame ") for line in body):
+            if first is None:
+                continue
+            out.insert(head + 2 + first, f"    place _ {TAP_TO_OPEN} x={x} y={y} noinput")
+        else:
+            out.insert(end, f"  place _ {TAP_TO_OPEN} x={x} y={y} noinput span=1..1")
+        done.append(sym)
+    if done and not any(line.startswith(f"symbol {TAP_TO_OPEN} ") for line in out):
+        at = next(i for i, line in enumerate(out) if line.startswith(f"symbol Level{level} "))
+        first = min(i for i, line in enumerate(out) if re.match(rf"^symbol ({'|'.join(map(re.escape, done))})( |$)", line))
+        at = min(at, first)
+        out[at:at] = [f"symbol {TAP_TO_OPEN} autoplay=no shape=rect w={TAP_TO_OPEN_W} h={TAP_TO_OPEN_H} radius=8 "
+                      "fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.9",
+                      f"  place _ WordTapToOpen x={(TAP_TO_OPEN_W - 150) // 2} y={(TAP_TO_OPEN_H - 26) // 2} noinput"]
 
 
 # The signs the engine shows a moment at a tap that nothing takes on a target still waiting

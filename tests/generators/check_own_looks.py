@@ -7,7 +7,8 @@ and its `open_looks` open a chest in its own look with its rewards inside;
 room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from under its panel; a lock's or pad's hint card
 draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
-must land on, and a waiting sign over each and over each door, within the play area;
+must land on, and a waiting sign over each and over each door, within the play area, and
+says "tap to open" on the closed frame of each item view's clip that opens at a tap;
 room_signs' `apart` gives things of two kinds no sign in common, its `avoid` keeps the signs named
 off every object, and it names the sign of each hot-spot it signs.
 
@@ -303,6 +304,30 @@ def checks(level_art, check):
     check("waiting signs: each kind's plate written once, with its word, ahead of the timeline",
           [text[i].split()[1] for i in heads] == ["WaitingItem", "WaitingShut"] and
           max(heads) < text.index("symbol Level9 autoplay=no") and "  place _ WordWantsItem" in text[heads[0] + 1])
+
+    # A clip of an item view that opens at a tap says so on its closed frame, at the foot of its
+    # face, whether its symbol spans its frames or writes them out; one that opens elsewhere does not.
+    out = ["symbol Paper frames=4 autoplay=no shape=rect w=260 h=170", "  shape _ rect x=10 y=10 w=20 h=20 span=1..1",
+           "symbol Tile frames=2 autoplay=no shape=rect w=100 h=100", "  frame 1", "    shape _ rect x=0 y=0 w=9 h=9",
+           "  frame 2", "    shape _ rect x=0 y=0 w=8 h=8", "symbol Box frames=2 autoplay=no shape=rect w=100 h=60",
+           "symbol Level9 autoplay=no", "  frame iner1", "    place in1 Paper x=270 y=150", "  frame iner2",
+           "    place in2 Tile x=350 y=190", "  frame zoom1", "    place lid Box x=100 y=100"]
+    spec = {"drops": [], "sockets": [], "puzzles": {"in1": {"view": "iner1", "clickOpen": "in1_hit"},
+                                                    "in2": {"view": "", "clickOpen": "in2_hit"},
+                                                    "lid": {"view": "zoom1", "clickOpen": "lid_hit"}}}
+    level_art.refusal_signs(out, spec, 9)
+    text = "\n".join(out).split("\n")
+    tw, th = level_art.TAP_TO_OPEN_W, level_art.TAP_TO_OPEN_H
+    paper, tile, box = (text.index(f"symbol {n} " + rest) for n, rest in (
+        ("Paper", "frames=4 autoplay=no shape=rect w=260 h=170"), ("Tile", "frames=2 autoplay=no shape=rect w=100 h=100"),
+        ("Box", "frames=2 autoplay=no shape=rect w=100 h=60")))
+    check("tap to open: on the closed frame, at the foot of the face, spanned or written out", [
+        text[paper + 2], text[tile + 1:tile + 4]] == [
+        f"  place _ TapToOpen x={(260 - tw) // 2} y={170 - th - 6} noinput span=1..1",
+        ["  frame 1", f"    place _ TapToOpen x={round((100 - tw) / 2)} y={100 - th - 6} noinput", "    shape _ rect x=0 y=0 w=9 h=9"]])
+    check("tap to open: not on a close-up's clip; its plate written once, ahead of the clips",
+          not text[box + 1].startswith("  place _ TapToOpen") and
+          [i for i, ln in enumerate(text) if ln.startswith("symbol TapToOpen ")] == [paper - 2])
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):
