@@ -3934,6 +3934,62 @@ def tap_stones(w, k, prefix="q", wide=300, high=220, top=None, span="1..1"):
                     span)
 
 
+# A press-in-order panel's order drawn for its player: the panel's own stone, small, once a press.
+ORDER_STONE = 26  # a stone's side on the plate
+ORDER_GAP = 12    # between two stones, where the arrow on to the next stands
+ORDER_PAD = 10
+
+
+def order_size(order):
+    """The (width, height) of order_plate's plate for `order`."""
+    presses = len(re.findall(r"\d+", order))
+    return 2 * ORDER_PAD + presses * ORDER_STONE + (presses - 1) * ORDER_GAP, 2 * ORDER_PAD + ORDER_STONE + 18
+
+
+def order_plate(w, sym, order, look, colour="#F4E6C0", stone="Two"):
+    """Symbol `sym`: a press-in-order panel's order (`order`, its answer: "q1q1q2" or "1 1 2") as
+    "press these, in this order": the panel's own stone `stone`, small, once a press from left to
+    right, each with the number of the button it presses under it in 14 px, and an arrow from each
+    to the next, so that it reads so in a language written either way; on a plate `look`. Place it
+    with order_shows(order), so that the checks read its order. Returns its (width, height)."""
+    presses = re.findall(r"\d+", order)
+    wide, high = order_size(order)
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} {look}")
+    k = ORDER_STONE / 44
+    for i, n in enumerate(presses):
+        x = ORDER_PAD + (ORDER_STONE + ORDER_GAP) * i
+        w(f"  place _ {stone} frame=1 stop x={x} y={ORDER_PAD} sx={k:.3f} sy={k:.3f} noinput")
+        w(f"  text _ x={x - 4} y={ORDER_PAD + ORDER_STONE + 1} w={ORDER_STONE + 8} h=16 size=14 bold align=center "
+          f"colour={colour} noinput \"{n}\"")
+        if i + 1 < len(presses):
+            ax, ay = x + ORDER_STONE + 2, ORDER_PAD + ORDER_STONE // 2 - 5
+            w(f"  shape _ poly x={ax} y={ay} points=0,0;{ORDER_GAP - 4},5;0,10 fill={colour} noinput")
+    return wide, high
+
+
+def order_shows(order):
+    """What order_plate's placement records it shows: the numbers of the buttons, in order."""
+    return "".join(re.findall(r"\d+", order))
+
+
+def order_plates(w, taps, hints, look, colour="#F4E6C0"):
+    """The order plates `Order<N>` (order_plate's) of the panels among `taps` (the description's
+    taps()) that no clue arms and no hint of `hints` ({N: hint}) explains, whose order the screen
+    would draw nowhere else: {N: order}, for closeup_order."""
+    orders = {n: t["answer"] for n, t in taps.items() if not t["clue"] and n not in hints}
+    for n, order in orders.items():
+        order_plate(w, f"Order{n}", order, look, colour)
+    return orders
+
+
+def closeup_order(w, orders, z, mid=400, y=46):
+    """Close-up z's order plate (order_plates'), where it has one, centred on `mid` from `y` down:
+    above the panel, under the play bar."""
+    if z in orders:
+        ow, _ = order_size(orders[z])
+        w(f"    place order Order{z} x={mid - ow // 2} y={y} noinput shows=\"{order_shows(orders[z])}\"")
+
+
 # ---- A board's goal, drawn before it is solved: a legend plate of the board's own pieces, each on
 # its goal frame, on the close-up (or on the second frame of its clue toggle).
 
