@@ -3368,7 +3368,7 @@ def package_uses(w, level, uses, sounds):
 def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
     """The clips of the code locks (`locks`: close-up, wheels) and tap panels (`taps`: close-up,
     buttons) of the levels that draw them on one face: the wheels in a row, the buttons six to a
-    row, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
+    row, each row centred, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
     what close-up n hands out written by `rewards(n)`; `puz(n, frames, labels, body, copybody)`
     writes a clip and its scene copy."""
     for n, k in locks.items():
@@ -3376,12 +3376,15 @@ def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
             w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
             rewards(n)
         puz(n, 10, "a1:2", body, lambda n=n: rewards(n))
+    def left(m):  # a row of m buttons centred on the 300 wide face
+        return 150 - (48 * m - 8) // 2
+
     for n, k in taps.items():
         def body(n=n, k=k):
             top, second = rows(k)
-            w(f"  place q1..q{min(k, 6)} Two x=10 y={top} dx=48 span=1..1")
+            w(f"  place q1..q{min(k, 6)} Two x={left(min(k, 6))} y={top} dx=48 span=1..1")
             if k > 6:
-                w(f"  place q7..q{k} Two x=10 y={second} dx=48 span=1..1")
+                w(f"  place q7..q{k} Two x={left(k - 6)} y={second} dx=48 span=1..1")
             rewards(n)
         puz(n, 10, None, body, lambda n=n: rewards(n))
 
@@ -5106,7 +5109,8 @@ def unarmed_signs(w, waits, width=360):
     so it stands on the player's language wherever it shows, whatever the level's code translates."""
     import caption_blocks
     texts = {}
-    for sort, room in sorted(set(waits.values())):
+    # A sign may name several rooms (a tuple): sorted with the one-room signs as a tuple of one.
+    for sort, room in sorted(set(waits.values()), key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],))):
         sym = unarmed_symbol(sort, room)
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
         texts[sym] = caption_blocks.unarmed_words(sort, room)
@@ -5130,7 +5134,9 @@ def reached_at(spec, n):
 
 
 def unarmed_symbol(sort, room):
-    return f"Unarmed{sort.title()}{room}"
+    """The symbol of an unarmed sign; `room` a room's number or a tuple of several."""
+    rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
+    return f"Unarmed{sort.title()}{rooms}"
 
 
 def card_takes(spec, view):
