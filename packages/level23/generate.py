@@ -447,7 +447,8 @@ for k, name in VIEW_CLIPS.items():
     else:
         level_art.sealed_paper(w, 300, 200, span="1..9")
     if view_clue(k):
-        clue_line(view_clue(k), 20, 70, " on=10")
+        # Under the hollow where the view took an item, else across the opened paper.
+        clue_line(view_clue(k), 20, 136 if k in VIEW_TAKES else 70, " on=10")
     for f in PUZ[name]["rewards"]:
         w(f"  place obj{f} Item frame={f} stop x=127 y=120 on=10")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
