@@ -4938,13 +4938,15 @@ class HintCard:
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
     with an arrow onto its own target, as the room draws it, where items go to different places
-    rather than into one set of holes)."""
+    rather than into one set of holes) and `onto` ((item, laid)): the item a target takes is made by
+    laying `laid` on `item` in its own view, so the card draws `laid` over `item` (not the item
+    made, which may look like `laid` itself)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=()):
+                 texts=None, board=None, sign=None, pairs=(), onto=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
-        self.pairs = list(pairs)
+        self.pairs, self.onto = list(pairs), onto
 
     def words(self):
         import caption_blocks
@@ -5449,6 +5451,16 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         return
     if card.pairs:
         _card_pairs(w, card.pairs, icon, marks)
+        return
+    if card.onto:
+        # The item on its dark ring, the one laid on it drawn over its lower half.
+        item, laid = card.onto
+        _card_items(w, [item], icon, 35, 41, marks)
+        w(f"    place _ {icon(laid)} x=57 y=63 noinput")
+        if laid in (marks or {}):
+            marks[laid](w, 82, 89)
+        w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
+        _card_target(w, card.target, 172, 25)
         return
     if card.plates:
         _card_plates(w, card.plates, 10, 24)
