@@ -914,18 +914,18 @@ TRAP_WORDS = [
     "nede, og gå videre, før de rejser sig. Start og udgang er sikre.",
     "Des lames sorties d'une dalle vous attrapent dessus, même immobile. N'y montez que lames baissées et repartez "
     "avant qu'elles ne remontent. Le départ et la sortie sont sûrs.",
-    "Klingen, die aus einer Platte ragen, fangen dich darauf, auch wenn du stillstehst. Betritt eine Platte nur, "
-    "solange ihre Klingen unten sind, und geh weiter, bevor sie steigen. Start und Ausgang sind sicher.",
-    "Λεπίδες έξω από μια πλάκα σε πιάνουν πάνω της, ακόμη κι αν στέκεσαι ακίνητος. Πάτα σε πλάκα μόνο όταν οι "
-    "λεπίδες είναι κάτω και προχώρα πριν σηκωθούν. Η αφετηρία και η έξοδος είναι ασφαλείς.",
+    "Klingen aus einer Platte fangen dich darauf, auch im Stehen. Betritt sie nur bei versenkten Klingen und geh "
+    "vor dem Aufsteigen weiter. Start und Ausgang sind sicher.",
+    "Λεπίδες έξω από πλάκα σε πιάνουν πάνω της, ακόμη κι ακίνητο. Πάτα μόνο με τις λεπίδες κάτω και φύγε πριν "
+    "σηκωθούν. Αφετηρία και έξοδος είναι ασφαλείς.",
     "Le lame fuori da una lastra ti prendono sopra di essa, anche se stai fermo. Sali su una lastra solo a lame "
     "abbassate e vai avanti prima che si rialzino. Partenza e uscita sono sicure.",
     "刃が出ている石板の上では捕まる。じっとしていても同じ。刃が引っこんでいる間だけ乗り、出てくる前に進もう。"
     "スタートと出口は安全。",
     "칼날이 솟은 판 위에 있으면 잡혀요. 가만히 서 있어도 마찬가지예요. 칼날이 들어가 있을 때만 올라서고, 솟기 "
     "전에 움직이세요. 출발점과 출구는 안전해요.",
-    "Bilah yang keluar dari papak menangkap anda di atasnya, walaupun anda berdiri diam. Pijak papak hanya semasa "
-    "bilahnya turun, dan bergerak sebelum ia naik. Permulaan dan jalan keluar selamat.",
+    "Bilah yang keluar dari papak menangkap anda di situ, walau diam. Pijak hanya ketika bilah turun, dan beredar "
+    "sebelum ia naik. Permulaan dan jalan keluar selamat.",
     "Ostrza wysunięte z płyty łapią cię na niej, nawet gdy stoisz. Wchodź na płytę tylko, gdy ostrza są schowane, "
     "i idź dalej, zanim się wysuną. Start i wyjście są bezpieczne.",
     "Lâminas fora de uma laje apanham-no sobre ela, mesmo parado. Pise uma laje só com as lâminas em baixo e avance "
