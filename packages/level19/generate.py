@@ -87,8 +87,10 @@ SCENES = {
 FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
 # Gates whose scene copy carries the way into their close-up.
 GATE_SPOTS = {47, 54, 58, 63}
+# A shelf is the bare ledge: what lies there is what is taken (the full shelf's jar and stone read
+# as things to take).
 LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
-         "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
+         "niche": ["StNiche", "SpotLedge"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
 # The ball gallery's niches are cut into one slab and its chests stand on one stand of shelves
 # (gallery_furniture): there a niche is a niche and a chest a low box, whatever the other rooms draw.
 GROUPED_LOOKS = {5: {"niche": ["StNiche"], "chest": ["StChest", "SpotCoffer"]}}
@@ -105,6 +107,9 @@ def w(s=""): out.append(s)
 BTN = level_art.BTN
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 FRAMES = 10
+# Where a close-up draws the object tapped, and where its clip lies over it.
+CLOSEUP_BOX = (60, 50, 680, 350)
+CLIP_AT = (200, 90)
 PANEL = f"shape=rect w=340 h=240 {CARVED}"
 
 w("# Level 19 package: the sunken crypt of ten rooms. Drawn in the shared style; every label, child,")
@@ -167,9 +172,15 @@ def rewards(items, x0, y, on):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
 
-def forward(n, frames, x=250, y=150):
-    if n in FORWARD:
-        w(f"  place {FORWARD[n]} StDoorway x={x} y={y} sx=0.4 sy=0.3 span={frames}")
+def passage(n, x, y, first, last, sx=1.0, sy=1.0):
+    """The doorway clip n opens, at (x, y), standing open from frame `first`; on its last frame,
+    where the clip rests, that doorway is itself the way on where the clip leads on (FORWARD): a
+    small way beside a large open arch left the arch the one thing tapped, and it did nothing."""
+    k = "" if (sx, sy) == (1.0, 1.0) else f" sx={sx:.3f} sy={sy:.3f}"
+    if first < last:
+        w(f"  place _ StDoorway x={x} y={y}{k} noinput span={first}..{last - 1}")
+    name, how = (FORWARD[n], "") if n in FORWARD else ("_", " noinput")
+    w(f"  place {name} StDoorway x={x} y={y}{k}{how} span={last}..{last}")
 
 COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
 def copy_symbol(n, frames, labels, extra=None):
@@ -222,13 +233,16 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
     rewards(REWARDS.get(n, []), 60, 170, FRAMES)
-    forward(n, f"{FRAMES}..{FRAMES}", 40, 40)
+    if n in FORWARD:   # a door: opened, its doorway fills the door its close-up draws
+        dx, dy, dk = level_art.room_closeup(lambda _: None, SYM[f"zoom{n}"], CLOSEUP_BOX)
+        dw, dh = level_art.room_size(SYM[f"zoom{n}"])
+        passage(n, dx - CLIP_AT[0], dy - CLIP_AT[1], FRAMES, FRAMES, dw * dk / 140, dh * dk / 240)
     copy_symbol(n, FRAMES, None)
 for n, frames in PLAIN.items():
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
     if n in (11, 62):
         w("  place _ StDoor x=120 y=30 noinput span=1..1")
-        w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+        passage(n, 100, 10, 2, frames)
     elif n == 64:
         for s in range(3):
             w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
@@ -240,7 +254,6 @@ for n, frames in PLAIN.items():
         w(f"  shape _ poly x=150 y=100 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
           f"span=1..{frames - 1}")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
-    forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
 # Socket families.
 for n, k in SOCKETS.items():
@@ -284,11 +297,10 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
         w(f"  shape _ rect x=82 y=94 w={52*STAGE_TAPS[n][0]+8} h=60 {PLATE} span=10..19")
         for b in range(STAGE_TAPS[n][0]):
             w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
-    w("  place _ StDoorway x=130 y=90 sx=0.6 sy=0.5 noinput span=20..20")
+    passage(n, 130, 90, 20, 20, 0.6, 0.5)
     if n == 30:  # lock 31's code, on a plate in front of the opened way
         plate(answer(31), 70, 170, 20)
     rewards(REWARDS.get(n, []), 140, 170, 20)
-    forward(n, "20..20", 250, 150)
     copy_symbol(n, 20, STEPS)
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
@@ -298,9 +310,8 @@ for n in (24, 47, 54, 58, 63):
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
     if f"zoom{n}" not in SYM:
         w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+    passage(n, 100, 10, 2, frames)
     rewards(REWARDS.get(n, []), 145, 170, frames)
-    forward(n, f"{frames}..{frames}", 250, 150)
     if n in GATE_SPOTS:
         w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
         w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
@@ -556,7 +567,9 @@ for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
         w("  shape _ rect x=21 y=14 w=28 h=26 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=1 noinput")
         w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
 level_art.room_title_head(w, 19, BTN, "iner9")
-NAV_X = {"back": 20, "left": 140, "right": 600}
+# A way stands clear of the close-ups' Back (x 20 to 110): the second tap of a double tap on
+# Back lands on the room, where it found the way back to the room before and left the room.
+NAV_X = {"back": 130, "left": 215, "right": 600}
 
 
 def gallery_furniture(w):
@@ -604,6 +617,14 @@ for s in range(1, 11):
     for name, kind in spots:
         at[name] = level_art.room_at_least(at[name], level_art.room_size(SYM[name]))
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
+    if s == 1:
+        # The closed door out of the gate room is the door its knife goes into (zoom5's), gone
+        # once the knife has opened it on its doorway; a tap there opens the close-up, whose open
+        # doorway leads on. Under the door's plate, as the door's own painting is.
+        dx, dy, dk = at["zoom5"]
+        dw, dh = level_art.room_size(SYM["zoom5"])
+        w(f"    place _ StDoorway x={dx} y={dy} sx={dw * dk / 140:.3f} sy={dh * dk / 240:.3f} noinput")
+        w(f"    place door {SYM['zoom5']} x={dx} y={dy} sx={dk:.3f} sy={dk:.3f} noinput")
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
         if c in GATE_SPOTS:
@@ -621,9 +642,6 @@ for s in range(1, 11):
                                     f"sy={kc:.3f} noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
-    if s == 1:   # the closed door out of the gate room, gone once the knife has opened it on its doorway
-        w("    place _ StDoorway x=638 y=150 sx=0.6 sy=0.6 noinput")
-        w("    place door StDoor x=640 y=150 sx=0.8 sy=0.8 noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     for name, side in nav:
@@ -637,15 +655,17 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z in (92, 95):   # the linked boards lie on their panel's face, in register
             level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
         else:
-            level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
+            level_art.room_closeup(w, SYM[label], CLOSEUP_BOX)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
         w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660 - 60 * i} y=410")
     if z in PICKS:
         # The niche nearer, the item lying in it.
-        near = level_art.room_closeup(w, "StNiche", (200, 60, 360, 320))
-        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, "StNiche")
+        # The object the room shows the item on, nearer, the item lying on it.
+        sym = SYM.get(label, "StNiche")
+        near = level_art.room_closeup(w, sym, (200, 60, 360, 320))
+        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, sym)
     if z in CLUE_VIEWS or z in (39, 46):
         w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         if z in CLUE_VIEWS:
@@ -658,7 +678,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
-        w(f"    place puz{clip} Puz{clip} x=200 y=90")
+        w(f"    place puz{clip} Puz{clip} x={CLIP_AT[0]} y={CLIP_AT[1]}")
     if z in LOCKS:
         w("    place lock1 Lock x=580 y=200")
     if z in TAPS or z in STAGE_TAPS:
