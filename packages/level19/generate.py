@@ -3,6 +3,7 @@
 import sys
 
 sys.path.insert(0, "packages")
+import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 
 SPEC, CAP, _ = level_art.opening(19)
@@ -158,7 +159,11 @@ for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"  place _ {ICON[kind]} x=2 y=2 noinput")
 level_art.digits(w, "Wheel", 10, "shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2",
                  40, 50, 22, text_h=30)
-level_art.lock_handle(w)
+# The button that tries the wheels: the kit's, its tick and "Open" on it (a bare keyhole plate
+# beside the wheels read as brass trim, not as the thing to press).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, "Lock", word=OPEN)
 OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
 w()
@@ -730,4 +735,4 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))

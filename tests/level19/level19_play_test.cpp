@@ -3,7 +3,8 @@
 // hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
 // subtitle cues, the arrow board's offers, withdrawals and cancelled moves, and the claw's trades
 // on the drawn board against its model, its ends, its own input lock and its reset; the Box leaving
-// the strip once its Key is out, at any item view's close and at the start of play.
+// the strip once its Key is out, at any item view's close and at the start of play; a wrong code
+// on a lock's button saying so.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,6 +61,16 @@ TEST_F(Level19Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level19Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(19, SLEEPERS, "l19"));
+}
+
+// A wrong code tried on a lock's button says so; the button bears its word, so it reads as the
+// thing to press.
+TEST_F(Level19Play, AWrongCodeOnALocksButtonShowsItsRefusal) {
+  save().set("puzzlesolved1");
+  go("zoom2");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz2_refused visible no\ntap ${L}.lock1\n"
+          "expect ${L}.puz2_refused seen yes\nwait 2600\nexpect ${L}.puz2_refused visible no\nexpect ${L}.puz2 frame 1"));
 }
 
 // The man stands on the first stand while the first blade sweeps over him: the hit, seen on many
