@@ -122,11 +122,121 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 level_art.package_head(w, 19,
                        "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
                        ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+
+
+def roomed(texts, rooms, **more):
+    """`texts` (17, one a language) with the rooms `rooms` (one or a list) written in as {room}, and
+    each of `more` {key: room} as {key}."""
+    rooms = rooms if isinstance(rooms, (list, tuple)) else [rooms]
+    return [t.format(room=j.join(r.format(n) for n in rooms), **{k: r.format(v) for k, v in more.items()})
+            for t, r, j in zip(texts, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+
+
+def hint_at(view):
+    """The hint button a close-up's row names first."""
+    return level_art.number(SPEC["views"][view]["hints"][0]["path"], "mcHint_")
+
+
+# zoom91's hint shows only while the board sleeps, its goal button hidden: it says what wakes it,
+# the paper of the item found in the room that holds it, tapped open in that item's view.
+WAKE91 = [
+    "To wake this board, tap this item in the bag (found in {room}), then tap its sealed paper open.",
+    "لإيقاظ هذه اللوحة، اضغط هذا الغرض في الحقيبة (تجده في {room})، ثم اضغط ورقته المختومة لتفتحها.",
+    "Væk brættet: tryk på denne ting i tasken (fundet i {room}), og tryk så på dens forseglede papir.",
+    "Pour réveiller ce plateau, touchez cet objet dans le sac (trouvé ici : {room}), puis son papier scellé.",
+    "Um das Brett zu wecken, tippe in der Tasche auf dieses Ding (aus {room}), dann auf sein versiegeltes Papier.",
+    "Για να ξυπνήσει ο πίνακας, πάτα αυτό το αντικείμενο στην τσάντα (από: {room}) και μετά το σφραγισμένο χαρτί του.",
+    "Per svegliare questa tavola, tocca questo oggetto nella borsa (trovato qui: {room}), poi il suo foglio sigillato.",
+    "この盤を目覚めさせるには、袋の中のこの物（{room} で見つかる）をタップし、封をした紙をタップして開こう。",
+    "이 판을 깨우려면 가방에서 이 물건({room}에서 찾음)을 누른 뒤, 봉인된 종이를 눌러 펼치세요.",
+    "Untuk menghidupkan papan ini, ketik barang ini dalam beg (dari {room}), kemudian ketik kertasnya yang bermeterai.",
+    "Aby obudzić tę planszę, dotknij w torbie tego przedmiotu (z miejsca: {room}), a potem jego zapieczętowanej kartki.",
+    "Para despertar este tabuleiro, toque neste item na bolsa (achado em: {room}) e depois no papel selado dele.",
+    "Чтобы разбудить это поле, коснитесь этого предмета в сумке (он отсюда: {room}), затем его запечатанной бумаги.",
+    "Para despertar este tablero, toca este objeto en la bolsa (hallado en: {room}) y luego su papel sellado.",
+    "Väck brädet: tryck på den här saken i väskan (hittad i {room}) och tryck sedan på dess förseglade papper.",
+    "Bu tahtayı uyandırmak için çantadaki bu eşyaya (şuradan: {room}) dokun, sonra mühürlü kâğıdına dokun.",
+    "Để đánh thức bàn này, chạm vào vật này trong túi (có ở {room}), rồi chạm vào tờ giấy niêm phong để mở."]
+# zoom92's hint shows asleep and awake: what wakes it, then where its goal is.
+WAKE92 = [
+    "It sleeps until you look at the wave carving in {room}; then tap its goal button to see the goal.",
+    "تبقى نائمة حتى تنظر إلى نقش الموج في {room}؛ ثم اضغط زر الهدف لترى الهدف.",
+    "Det sover, til du ser på bølgeudskæringen i {room}; tryk så på målknappen for at se målet.",
+    "Il dort jusqu'à ce que vous regardiez la gravure de vagues ici : {room} ; touchez ensuite son bouton du but.",
+    "Es schläft, bis du die Wellenschnitzerei in {room} ansiehst; tippe dann auf den Zielknopf, um das Ziel zu sehen.",
+    "Κοιμάται ώσπου να δεις το σκάλισμα με τα κύματα εδώ: {room}· μετά πάτα το κουμπί στόχου για να δεις τον στόχο.",
+    "Dorme finché non guardi l'intaglio a onde qui: {room}; poi tocca il pulsante obiettivo per vederlo.",
+    "{room} の波の彫刻を見るまで盤は眠っている。そのあとゴールボタンを押すと完成形が見える。",
+    "{room}의 물결 조각을 볼 때까지 판은 잠들어 있어요. 그다음 목표 버튼을 누르면 목표가 보여요.",
+    "Papan ini tidur sehingga anda melihat ukiran ombak di {room}; kemudian ketik butang sasaran untuk melihatnya.",
+    "Śpi, dopóki nie obejrzysz rzeźby fal tu: {room}; potem dotknij przycisku celu, by zobaczyć cel.",
+    "Ele dorme até você olhar o entalhe de ondas em: {room}; depois toque no botão do objetivo para vê-lo.",
+    "Поле спит, пока вы не посмотрите на резьбу с волнами здесь: {room}; затем нажмите кнопку цели.",
+    "Duerme hasta que mires la talla de olas en: {room}; luego toca su botón de meta para ver la meta.",
+    "Det sover tills du tittar på vågristningen i {room}; tryck sedan på målknappen för att se målet.",
+    "Şuradaki dalga oymasına bakana dek uyur: {room}; sonra hedefi görmek için hedef düğmesine dokun.",
+    "Bàn ngủ cho đến khi bạn xem hình khắc sóng ở {room}; rồi chạm nút mục tiêu để xem mục tiêu."]
+# zoom30's hint shows from its clue on, both before and after the wood pieces are in: both steps.
+STEPS30 = [
+    "Put in the wood pieces shown (found in {room}), then press the stones in the order shown in {order}.",
+    "ضع قطع الخشب المعروضة (تجدها في {room})، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
+    "Sæt de viste træstykker i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
+    "Posez les morceaux de bois montrés (trouvés ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
+    "Setz die gezeigten Holzstücke ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
+    "Βάλε τα ξύλινα κομμάτια (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
+    "Metti i pezzi di legno mostrati (trovati qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
+    "示された木片をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
+    "보이는 나무 조각을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
+    "Letakkan kepingan kayu ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
+    "Włóż pokazane kawałki drewna (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
+    "Coloque os pedaços de madeira mostrados (achados em: {room}) e aperte as pedras na ordem vista em: {order}.",
+    "Вставьте показанные куски дерева (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
+    "Pon los trozos de madera mostrados (hallados en: {room}) y pulsa las piedras en el orden visto en: {order}.",
+    "Sätt i träbitarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
+    "Gösterilen tahta parçalarını tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
+    "Đặt các mảnh gỗ trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
+# zoom42's code is on the wood picture in the bag, whole once both its pieces are held (zoom75
+# only shows a gem once it is): the card shows the pieces and names the rooms they are found in.
+WOOD42 = [
+    "Take both wood pieces shown (found in {room}) and look at one in the bag: the picture holds the code.",
+    "خذ قطعتي الخشب المعروضتين (تجدهما في {room}) وانظر إلى إحداهما في الحقيبة: في الصورة الرمز.",
+    "Tag begge de viste træstykker (fundet i {room}), og se på et af dem i tasken: billedet har koden.",
+    "Prenez les deux morceaux de bois montrés (trouvés ici : {room}) et regardez-en un dans le sac : l'image a le code.",
+    "Nimm beide gezeigten Holzstücke (aus {room}) und sieh dir eins in der Tasche an: das Bild trägt den Code.",
+    "Πάρε και τα δύο ξύλινα κομμάτια (από: {room}) και κοίτα ένα στην τσάντα: η εικόνα έχει τον κωδικό.",
+    "Prendi entrambi i pezzi di legno mostrati (trovati qui: {room}) e guardane uno nella borsa: l'immagine ha il codice.",
+    "示された木片を2つとも手に入れ（{room} で見つかる）、袋の中で1つを見よう。絵に暗号がある。",
+    "보이는 나무 조각 두 개를 모두 얻고({room}에서 찾음) 가방에서 하나를 살펴보세요. 그림에 암호가 있어요.",
+    "Ambil kedua-dua kepingan kayu ini (dari {room}) dan lihat satu dalam beg: gambarnya menyimpan kod.",
+    "Weź oba pokazane kawałki drewna (z miejsca: {room}) i obejrzyj jeden w torbie: obraz ma kod.",
+    "Pegue os dois pedaços de madeira mostrados (achados em: {room}) e veja um na bolsa: a imagem tem o código.",
+    "Возьмите оба показанных куска дерева (они отсюда: {room}) и посмотрите один в сумке: на картинке код.",
+    "Toma los dos trozos de madera mostrados (hallados en: {room}) y mira uno en la bolsa: la imagen tiene el código.",
+    "Ta båda träbitarna som visas (hittade i {room}) och titta på en i väskan: bilden bär koden.",
+    "Gösterilen iki tahta parçasını da al (şuradan: {room}) ve çantada birine bak: resimde şifre var.",
+    "Lấy cả hai mảnh gỗ trong hình (có ở {room}) rồi xem một mảnh trong túi: bức tranh có mã số."]
+WOOD = (27, 28)
+WOOD_ROOMS = sorted({level_art.item_room(SPEC, f) for f in WOOD})
+ROPE30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
+HINT_OVERRIDES = {
+    hint_at("zoom91"): dict(kind="item_from", room=level_art.item_room(SPEC, 15), items=[15], target=("board", 0),
+                            texts=roomed(WAKE91, level_art.item_room(SPEC, 15))),
+    hint_at("zoom92"): dict(texts=roomed(WAKE92, level_art.room_of(SPEC, "zoom46"))),
+    # zoom19's second hint shows once the chain is in: the order of its two buttons, which zoom18
+    # shows (its first hint, the chain to put in, goes as the chain goes in).
+    37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
+    16: dict(texts=roomed(STEPS30, ROPE30, order=level_art.room_of(SPEC, "zoom29"))),
+    hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
+                            texts=roomed(WOOD42, WOOD_ROOMS)),
+}
+CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
 # The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
-# alone never reads as a broken board.
-WAITS = {"zoom91": ("item", level_art.item_room(SPEC, 15)), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46"))}
+# alone never reads as a broken board. Every lock and pad waiting for its clue says where that
+# lies the same way, under it (the engine shows the sign exactly while it waits, the lock dimmed).
+WAITS = {"zoom91": ("item", level_art.item_room(SPEC, 15)), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
+         **level_art.unarmed_waits(SPEC, CARDS)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
@@ -455,7 +565,8 @@ w()
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-    w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
+    # Shut, it shows that a tap opens it: a bare sheet, or an icon on one, reads as all there is.
+    level_art.sealed_paper(w, 260, 170)
     if ans:
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
     else:   # the token slide's goal: the second colour on both diagonals
@@ -688,6 +799,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w("    place lock1 Lock x=580 y=200")
     if z in TAPS or z in STAGE_TAPS:
         w("    place loadMc Progress x=270 y=345")
+    if z < 91 and label in WAITS:   # under the lock or pad and its progress bar, clear of Back
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=220 y=396 noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
