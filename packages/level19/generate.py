@@ -111,6 +111,10 @@ FRAMES = 10
 # Where a close-up draws the object tapped, and where its clip lies over it.
 CLOSEUP_BOX = (60, 50, 680, 350)
 CLIP_AT = (200, 90)
+# The close-up a clip shows on where that is not its own number (zoom23's gate is puz24), and the
+# doors that are their clips' own (the clip draws them, not the close-up).
+SHOWN_ON = {24: 23}
+OWN_DOOR = {11, 62}
 PANEL = f"shape=rect w=340 h=240 {CARVED}"
 
 w("# Level 19 package: the sunken crypt of ten rooms. Drawn in the shared style; every label, child,")
@@ -288,9 +292,15 @@ def rewards(items, x0, y, on):
         w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
 
 def passage(n, x, y, first, last, sx=1.0, sy=1.0):
-    """The doorway clip n opens, at (x, y), standing open from frame `first`; on its last frame,
-    where the clip rests, that doorway is itself the way on where the clip leads on (FORWARD): a
-    small way beside a large open arch left the arch the one thing tapped, and it did nothing."""
+    """The doorway clip n opens, at (x, y), standing open from frame `first`, filling the door its
+    close-up draws where that is a door; on its last frame, where the clip rests, that doorway is
+    itself the way on where the clip leads on (FORWARD): a small way beside a large open arch left
+    the arch the one thing tapped, and it did nothing."""
+    z = SHOWN_ON.get(n, n)
+    if SYM.get(f"zoom{z}") == "StDoor" and z not in OWN_DOOR:
+        dx, dy, dk = level_art.room_closeup(lambda _: None, "StDoor", CLOSEUP_BOX)
+        dw, dh = level_art.room_size("StDoor")
+        x, y, sx, sy = dx - CLIP_AT[0], dy - CLIP_AT[1], dw * dk / 140, dh * dk / 240
     k = "" if (sx, sy) == (1.0, 1.0) else f" sx={sx:.3f} sy={sy:.3f}"
     if first < last:
         w(f"  place _ StDoorway x={x} y={y}{k} noinput span={first}..{last - 1}")
@@ -348,14 +358,12 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
     rewards(REWARDS.get(n, []), 60, 170, FRAMES)
-    if n in FORWARD:   # a door: opened, its doorway fills the door its close-up draws
-        dx, dy, dk = level_art.room_closeup(lambda _: None, SYM[f"zoom{n}"], CLOSEUP_BOX)
-        dw, dh = level_art.room_size(SYM[f"zoom{n}"])
-        passage(n, dx - CLIP_AT[0], dy - CLIP_AT[1], FRAMES, FRAMES, dw * dk / 140, dh * dk / 240)
+    if n in FORWARD:   # a door: opened, its doorway fills the door
+        passage(n, 0, 0, FRAMES, FRAMES)
     copy_symbol(n, FRAMES, None)
 for n, frames in PLAIN.items():
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
-    if n in (11, 62):
+    if n in OWN_DOOR:
         w("  place _ StDoor x=120 y=30 noinput span=1..1")
         passage(n, 100, 10, 2, frames)
     elif n == 64:
@@ -746,7 +754,7 @@ for s in range(1, 11):
         if c in GATE_SPOTS:
             level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
             continue
-        name = f"zoom{c}"
+        name = f"zoom{SHOWN_ON.get(c, c)}"
         # The plate keeps below the object's middle (and its shadow's), where the object shows.
         cx, cy, kc = level_art.room_plaque(at[name], SYM[name], 80, 44, tall=0.34, gap=1)
         w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
@@ -767,7 +775,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame {label}")
     # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
     # zoom62 are their clips' own).
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR:
         if z in (92, 95):   # the linked boards lie on their panel's face, in register
             level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
         else:
