@@ -183,7 +183,7 @@ WAKE92 = [
 # zoom30's hint shows from its clue on, both before and after the wood pieces are in: both steps.
 STEPS30 = [
     "Put in the wood pieces shown (found in {room}), then press the stones in the order shown in {order}.",
-    "ضع قطع الخشب المعروضة (تجدها في {room})، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
+    "ضع قطع الخشب المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
     "Sæt de viste træstykker i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
     "Posez les morceaux de bois montrés (trouvés ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
     "Setz die gezeigten Holzstücke ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
