@@ -4393,6 +4393,38 @@ def panel_clashes(out):
     return clashes
 
 
+# The item-name plate the engine draws over the foot of every view, over what the timeline shows.
+ITEM_PLATE = OFFER_KEEP_CLEAR[1]
+
+
+def panel_plate_clashes(out):
+    """[(label, panel, box)] of every try button of a trap's life panel that the item-name plate
+    (ITEM_PLATE) covers where the panel comes up, in the written package `out`: the panel placed
+    on a timeline frame, or in a clip placed there (a trap clip holding its own panel). `box` is
+    the button's box on the stage."""
+    sym, bw, bh = TRAP_BUTTON
+    syms = _symbols(out)
+
+    def own_places(body):
+        return [p for line in body if re.match(r"  \S", line) for p in _placed(line)]
+    tries = {name: (p[2], p[3]) for name, (_, body) in syms.items() for p in own_places(body) if p[1] == sym}
+    # A clip's own panels, in its coordinates.
+    held = {name: [p for p in own_places(body) if p[1] in tries] for name, (_, body) in syms.items()}
+    bodies, _ = _frame_bodies(out, _timeline_head(out))
+    clashes = []
+    for label, rows in bodies.items():
+        for i in rows:
+            for name, psym, x, y, sx, sy, _ in _placed(out[i]):
+                inner = [(name, psym, 0, 0, 1, 1)] if psym in tries else \
+                    [(p[0], p[1], p[2], p[3], p[4], p[5]) for p in held.get(psym, [])]
+                for pname, panel, px, py, psx, psy in inner:
+                    tx, ty = tries[panel]
+                    btn = (x + (px + tx * psx) * sx, y + (py + ty * psy) * sy, bw * psx * sx, bh * psy * sy)
+                    if _meets(btn, ITEM_PLATE):
+                        clashes.append((label, pname, btn))
+    return clashes
+
+
 def ways_opened(spec):
     """{clip: the scene it leads to} of the clips (puzzles and gates) whose last frame moves the
     player on to a scene: the ways a solve opens, which their clip's art shows opening."""

@@ -659,9 +659,10 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    # Over the pit, clear of the item-name plate at the stage's foot.
-    w(f"  button btn1 x=200 y=376 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # Over the pit under the stones' lamps, high enough that the life panel laid over them keeps
+    # its try button between them and the item-name plate at the stage's foot.
+    w(f"  button btn1 x=200 y=340 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=300 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap: nothing else in
     # the temple shows it.
     w("  place rules TrapWords x=40 y=60 noinput")
@@ -775,9 +776,9 @@ for s in range(1, 16):
             level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
-        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed.
-        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-        w(f"    place {panel} LifePanel x=170 y=312 hidden")
+        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed. Its
+        # try button stands under them, clear of them and of the item-name plate at the foot.
+        w(f"    place {panel} LifePanel x=170 y=280 hidden")
         continue
     if s == 9:
         w("    place _ StTorch x=150 y=100 noinput")
