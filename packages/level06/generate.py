@@ -55,13 +55,17 @@ SCENES = {
          [48, 49], ["puz60", "puz67", "puz68", "puz69"]),
 }
 # What each hot-spot may be drawn as, by what it is; a room shows the one it shows least so far.
+# A clue view's close-up is a code carved in a slab (carved_clue): the room shows that slab, or a
+# tablet of writing, never a picture its close-up does not hold. A shelf holds only the item lying
+# on it, so it is bare once that is taken.
 SPOT_LOOKS = {"lock box": ["StChest", "SpotCoffer", "SpotCabinet"], "lock chest": ["StChest"],
-              "long lock": ["StPanel"], "carving": ["SpotCarving", "StPanel"], "symbol wall": ["SpotTablet", "SpotMural"],
+              "long lock": ["StPanel"], "carving": [level_art.code_slab_spot()],
+              "symbol wall": [level_art.code_slab_spot(), "SpotTablet"],
               "old mural": ["SpotMural"], "button stone": ["SpotPad"], "button wall": ["SpotPad"],
               "mark stone": ["SpotCarving", "SpotTablet"], "star drawing": ["SpotMural"], "block tray": ["SpotBoard"],
               "token ring": ["SpotDisc"], "symbol slots": ["SpotSlots"], "ball slots": ["SpotSlots"],
               "lever": ["StLever"], "statue": ["SpotStatue"], "pot stand": ["StPedestal"], "key hole": ["StDoor"],
-              "diamond socket": ["StPedestal"], "wood shelf": ["SpotShelf"], "pot shelf": ["SpotShelf", "StNiche"],
+              "diamond socket": ["StPedestal"], "wood shelf": ["SpotLedge"], "pot shelf": ["SpotLedge", "StNiche"],
               "ball chute": ["StNiche"], "first torch": ["SpotBrazier"], "second torch": ["SpotBrazier"],
               "third torch": ["SpotBrazier"]}
 SYM = {}
@@ -805,8 +809,10 @@ for s in range(1, 16):
     at = level_art.room_arrange([(n, SYM[n]) for n in names] + own, columns=6 if big else 5, sides=2 if big else 1,
                                 back=(110, 540) if s in (1, 13) else None)
     for name in names:
+        # A pad or a row of holes its clip's copy lies on shows that clip's buttons or holes alone.
         level_art.room_spot(w, name, SYM[name], at[name],
-                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200)
+                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200,
+                            bare=level_art.number(name, "zoom") in ON_SPOT)
     level_art.room_signs(w, [(SYM[n], at[n], n) for n in names if level_art.number(n, "zoom") not in PAIR_SIGN])
     for n in names:
         if level_art.number(n, "zoom") in PAIR_SIGN:
@@ -866,7 +872,8 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={ix + 70 * i} y={iy}")
     if z in PUZ:
         if label in SYM or z in HELD:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220))
+            # (a pad's or a slot stone's own marks left out: the clip draws the buttons and holes it has)
+            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220), bare=True)
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
