@@ -5170,9 +5170,12 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
 
 def code_text(code):
     """A code as a hint card writes it, large: one-sign values in groups of three (or four) once
-    there are more than six, so a pattern reads ("555 111 555 111"); longer values kept apart."""
+    there are more than six, so a pattern reads ("555 111 555 111"); longer values kept apart by
+    middle dots, so a 12 is not read as a 1 and a 2 ("4 · 8 · 12 · 9")."""
     signs = code.split()
-    if len(signs) <= 6 or any(len(s) > 1 for s in signs):
+    if any(len(s) > 1 for s in signs):
+        return " \u00b7 ".join(signs)
+    if len(signs) <= 6:
         return " ".join(signs)
     size = 3 if len(signs) % 3 == 0 else 4
     return " ".join("".join(signs[i:i + size]) for i in range(0, len(signs), size))

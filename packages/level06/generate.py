@@ -155,7 +155,8 @@ CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(boa
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32})),
                   # The third torch's wheels are the level's own: the tables know only its items.
-                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=LOCK41_CODE, target=("lock", 4),
+                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=level_art.code_text(LOCK41_CODE),
+                                                                 target=("lock", 4),
                                                                  items=[])}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
