@@ -973,17 +973,32 @@ level_art.refusal_signs(out, SPEC, 6, locks=True)
 # The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
 # time its challenge is offered (the challenge waits for the paper that wakes it).
 level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})
+# The button wall's stones carry no numbers: the clue star's view draws the wall small, its four
+# stones to press lit, each with its place in the order.
+WALL_NAMES = SPEC.taps()[45]["names"]
+WALL_SIDE = 8 * 2 + 4 * 24 + 3 * 6
+w(f"symbol WallOrder45 autoplay=no shape=rect w={WALL_SIDE} h={WALL_SIDE} radius=6 fill=#2B2116 alpha=0.75")
+for b in range(16):
+    x, y = 8 + 30 * (b % 4), 8 + 30 * (b // 4)
+    press = WALL_NAMES.index(f"q{b + 1}") + 1 if f"q{b + 1}" in WALL_NAMES else 0
+    w(f"  shape _ ellipse x={x} y={y} w=24 h=24 fill={'#F2C14E' if press else '#6A5E4E'} line=#1E1710 linewidth=1 "
+      "noinput")
+    if press:
+        w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
     # The thing examined on a carved slab, its picture above what it says.
     icon = ICON["rod" if i == 13 else "clue piece"]
-    slab = (f"    shape _ rect x=180 y=120 w=440 h=170 {PANEL} noinput\n"
+    slab = (f"    shape _ rect x=180 y=120 w=440 h={270 if i == 18 else 170} {PANEL} noinput\n"
             f"    place _ {icon} x=380 y=140 noinput\n")
     # The clue piece gives zoom29's code, the rod the order of zoom37's two stones.
     shown = {12: SPEC.answer_of("puz29"), 13: SPEC.answer_of("puz37")}.get(i)
     code = (f"    text clue x=300 y=240 w=200 h=30 size=20 bold colour=#F4E6C0 align=center noinput "
             f"\"{shown}\"\n") if shown else ""
+    if i == 18:
+        code = (f"    place order WallOrder45 x={400 - WALL_SIDE // 2} y=240 noinput "
+                f"shows=\"{''.join(n[1:] for n in WALL_NAMES)}\"\n")
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
                         1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
