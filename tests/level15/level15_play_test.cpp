@@ -1,6 +1,7 @@
 // Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
-// of presses, its socket views continued once filled, and the scenes' copies of the close-ups' clips.
+// of presses, the wood piece read under the magnifier and the plaque that takes its symbol first,
+// its socket views continued once filled, and the scenes' copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +48,50 @@ TEST_F(Level15Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level15Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(15, SLEEPERS, "l15"));
+}
+
+// The chest of zoom29 waits for the wood piece looked at under the magnifier: while it waits its
+// sign says so (with the two items), a press on its button is refused in sight, and the wood piece's
+// view shows where the magnifier goes; dragged there, it shows the code long enough to read, and the
+// chest then takes its code.
+TEST_F(Level15Play, TheWoodPieceUnderTheMagnifierGivesTheChestItsCode) {
+  const std::string L = "game1.gameMc";
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved28"); });
+  go("zoom28");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz28.obj19\nsettle\nexpect item:19 present"));
+  go("zoom76");
+  ASSERT_TRUE(run("settle\ntap " + L + ".obj46\nsettle\nexpect item:46 present"));
+  go("zoom29");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz29_unarmed seen yes\nexpect " + L + ".mcHint_18 visible no"));
+  EXPECT_TRUE(run("tap " + L + ".lock1\nframes 2\nexpect " + L + ".puzz29_refused seen yes\nwait 2000\nexpect " + L +
+                  ".puzz29_refused seen yes"))
+      << "a press on the waiting chest is refused in sight, long enough to read";
+  ASSERT_TRUE(run("tap item:19\nexpect " + L + " label iner4\nexpect " + L + ".in4_mc frame 1"));
+  EXPECT_TRUE(run("expect " + L + ".in4_mc.clue visible no"));
+  EXPECT_TRUE(run("drag item:46 to " + L + ".in4_mc\nwait 500\nexpect " + L + ".in4_mc.clue seen yes\nwait 2500\nexpect " +
+                  L + ".in4_mc.clue seen yes\nexpect " + L + ".in4_mc.clue text \"4 2 6 3 5\""))
+      << "the code shows three seconds and more";
+  EXPECT_TRUE(run("settle\nexpect " + L + ".in4_mc frame 1\nexpect item:46 present\ntap " + L +
+                  ".closeBtn\nsettle\nexpect " + L + " label zoom29\nexpect " + L + ".puzz29_unarmed visible no\nexpect " +
+                  L + ".mcHint_18 visible yes"));
+  EXPECT_TRUE(run("3x tap " + L + ".puzz29.q1\ntap " + L + ".puzz29.q2\n5x tap " + L + ".puzz29.q3\n2x tap " + L +
+                  ".puzz29.q4\n4x tap " + L + ".puzz29.q5\ntap " + L + ".lock1\nsettle\nexpect " + L +
+                  ".puzz29 frame 10\nexpect item:19 absent\nexpect item:46 absent"));
+}
+
+// zoom26's plaque takes its symbol first: until then its hollow shows that symbol and no lock
+// button stands there with nothing to try; once the symbol is in, the button comes with the lock.
+TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
+  const std::string L = "game1.gameMc";
+  go("zoom25");
+  ASSERT_TRUE(run("settle\ntap " + L + ".obj17\nsettle\nexpect item:17 present"));
+  go("zoom26");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a1\nexpect " + L + ".lock1 visible no"));
+  EXPECT_TRUE(run("drag item:17 to " + L + ".puzz26\nsettle\nexpect " + L + ".puzz26 label a2\nexpect " + L +
+                  ".lock1 seen yes"));
+  go("main3");
+  go("zoom26");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes"));
 }
 
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while

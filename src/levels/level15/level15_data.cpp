@@ -377,6 +377,9 @@ std::vector<engine::ViewRow> viewRows() {
       r.sets.push_back({"open1", engine::allOf({solved(17), solved(18), solved(19), solved(20)})});
     rows.push_back(std::move(r));
   }
+  // zoom26's lock comes to light with its symbol: until the symbol is in, its button stands hidden,
+  // having nothing to try (the level's code shows it as the clip reaches the lock).
+  engine::rowOf(rows, "zoom26").showWhen.push_back({"lock1", hit(17)});
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
   auto items = engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}});
   rows.insert(rows.end(), items.begin(), items.end());
