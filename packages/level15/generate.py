@@ -625,8 +625,17 @@ w("  shape rope rect x=42 y=24 w=6 h=70 fill=#C9A04A noinput span=2..10")
 scene_door("Door2", "dmain3")
 w("symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w=100 h=80 radius=6 fill=#8C8170 shade=#5A5044 "
   "line=#3A332A linewidth=2")
-w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
-w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#2E2820 noinput on=10")
+# Opened, its door stands swung back on its hinge beside the cupboard's lit inside, back wall
+# and shelf: a cupboard opened and found empty, not a box gone to a hole.
+w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#5A4632 noinput span=2..10")
+w("  shape _ rect x=16 y=16 w=68 h=40 radius=2 fill=#6E5840 noinput span=2..10")
+w("  shape _ rect x=14 y=50 w=72 h=6 fill=#8C6A44 line=#4A2E18 linewidth=1 noinput span=2..10")
+w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..1")
+for f_ in range(2, 11):
+    # The door turns on its left hinge, narrower each frame, to a thin leaf at the side.
+    lw = max(8, 80 - 8 * (f_ - 1))
+    w(f"  shape _ rect x={10 - (80 - lw) // 8} y=8 w={lw} h=64 radius=3 fill=#7A4C28 line=#4A2E18 linewidth=1 "
+      f"noinput on={f_}")
 scene_door("Door4", "main6")
 scene_door("Door6", "main7", "a1:2")
 scene_door("Door9")
@@ -723,7 +732,9 @@ SCENE_CLIP = {1: ("main1_mc", "RopeHook"), 2: ("main2_mc", "Door2"), 3: ("main3_
               4: ("main4_mc", "Door4"), 6: ("main6_mc", "Door6"), 9: ("main9_mc", "Door9")}
 CLIP_SIZE = {"RopeHook": ((90, 100), "hung", 1.0), "Shrine3": ((100, 80), "stand", 1.0)}
 DOOR_K = 1.5
-WAYS = {3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
+# main2's way on to main3 shows once its door is open (the level's tables say when), as every
+# other room shows its ways.
+WAYS = {2: [("main3", "on")], 3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
         6: [("main4", "back")], 7: [("main6", "back")], 8: [("main9", "on")], 9: [("main8", "back")]}
 ENTERED_ELSEWHERE = set(SKIPS)
 # main9's chain: each grate hides the close-ups under it until the lamps before it burn. The
@@ -732,6 +743,8 @@ ENTERED_ELSEWHERE = set(SKIPS)
 MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
          "front": [72, 73, 74, 75]}
 COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
+# The signs room_signs puts on each room's look-alike objects, by hot-spot: their close-ups bear them.
+SIGNED = {}
 for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=60"],
                                                   11: ["place promo Promo x=80 y=56",
                                                        "place promoskip LangButton x=600 y=420"]}):
@@ -759,7 +772,7 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=
         z = level_art.number(name, "zoom")
         place_spot(z, at[name])
         placed.append((spot_of(z), at[name]) + (() if z in GATE_COPIED else (name,)))
-    level_art.room_signs(w, placed)
+    SIGNED.update(level_art.room_signs(w, placed))
     if s == 9:
         for name, zs in COVERS9.items():
             cover(name, [at[f"zoom{z}"] for z in zs], [SPOT_SIZE[spot_of(z)] for z in zs])
@@ -779,8 +792,14 @@ for z in range(1, 83):
     if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
         # The clip's panel lies in its object's face, a rim of the object round it.
         level_art.room_framing(w, spot_of(z), (250, 110, 300, 220), bare=True)
-    elif z not in SKIPS and z not in (78, 79, 80):
+    elif z not in SKIPS:
+        # The object tapped, nearer: zoom78 to zoom80, which hold nothing, show the cracked panels
+        # their room shows, and nothing else, so they read as the bare walls they are.
         near = level_art.room_closeup(w, spot_of(z))
+        if f"zoom{z}" in SIGNED and z not in LOOSE and z not in CLUES:
+            # The object seen nearer bears the sign it bears in the room (room 5's cracked panels);
+            # a clue's plate would cover it.
+            level_art.sign_on(w, spot_of(z), near, SIGNED[f"zoom{z}"])
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
@@ -828,8 +847,6 @@ for z in range(1, 83):
             px, pw = ox + inset, min(400, round(level_art.room_size(spot_of(z))[0] * k) - 2 * inset)
         w(f"    shape _ rect x={px} y=190 w={pw} h=60 {STONE} radius=8 noinput")
         level_art.view_clue(w, CLUES[z], box=(px, 200, pw))
-    if z in (78, 79, 80):
-        w(f"    place _ {['SpotMural', 'SpotCards', 'SpotCarving'][z - 78]} x=330 y=200 sx=1.5 sy=1.5 noinput")
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")

@@ -1,7 +1,8 @@
 // Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
-// of presses, the wood piece read under the magnifier and the plaque that takes its symbol first,
-// its socket views continued once filled, and the scenes' copies of the close-ups' clips.
+// of presses, the wood piece read under the magnifier, the plaque that takes its symbol first and
+// main2's way on once its door is open, its socket views continued once filled, and the scenes'
+// copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -92,6 +93,22 @@ TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
   go("main3");
   go("zoom26");
   EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes"));
+}
+
+// main2's door, once open, first leads on by itself; a later visit keeps a way on to main3 beside
+// the open door, named as every room's ways are, which a closed door never shows.
+TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
+  const std::string L = "game1.gameMc";
+  go("main2");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".main3 visible no\nexpect " + L + ".main3_to visible no"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved10"); });
+  go("main3");
+  go("main2");
+  ASSERT_TRUE(run("wait-until " + L + " label main3 within 3000\nsettle\ntap " + L + ".main2\nsettle\nexpect " + L +
+                  " label main2"));
+  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 10\nexpect " + L + ".main3 seen yes\nexpect " + L +
+                  ".main3_to seen yes"));
+  EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
 
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while

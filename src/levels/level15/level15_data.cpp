@@ -357,6 +357,9 @@ std::vector<engine::ViewRow> viewRows() {
   for (int k = 1; k <= 6; ++k)
     main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
   for (const auto& [name, flags] : covers) main9.showWhen.push_back({name, engine::notAll(flags)});
+  // main2's way on to main3 stands beside the door once it is open: a room revisited keeps a way
+  // on as every room does, not the open door alone.
+  engine::rowOf(rows, "main2").showWhen.push_back({"main3", "door1"});
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 82);
