@@ -95,6 +95,28 @@ TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
   EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes"));
 }
 
+// main2's look-alike tiles each go to their own hollow: another's, dropped there, is refused in
+// sight long enough to read and stays in the strip; its own goes in.
+TEST_F(Level15Play, ALookAlikeTileInAnothersHollowIsRefusedInSight) {
+  const std::string L = "game1.gameMc";
+  g.app->runtime().dispatch([&] {
+    save().set("puzzlesolved2");
+    save().set("puzzlesolved4");
+  });
+  go("zoom2");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz2.obj1\nsettle\nexpect item:1 present"));
+  go("zoom4");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz4.obj3\nsettle\nexpect item:3 present"));
+  go("zoom3");
+  EXPECT_TRUE(run("settle\ndrag item:3 to " + L + ".puzz3\nframes 2\nexpect " + L + ".puzz3_refused seen yes\nwait 2000\n"
+                  "expect " + L + ".puzz3_refused seen yes\nsettle\nexpect item:3 present\nexpect " + L +
+                  ".puzz3 frame 1"));
+  EXPECT_TRUE(run("drag item:1 to " + L + ".puzz3\nsettle\nexpect item:1 absent\nexpect " + L + ".puzz3 frame 10"));
+  bool in = false;
+  g.app->runtime().dispatch([&] { in = save().flag("i1_hit"); });
+  EXPECT_TRUE(in);
+}
+
 // main2's door, once open, first leads on by itself; a later visit keeps a way on to main3 beside
 // the open door, named as every room's ways are, which a closed door never shows.
 TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
