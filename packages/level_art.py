@@ -672,13 +672,34 @@ def state_socket_row(size, k, rewards=True):
     return (bw - d * k) // 2, round(bh * 0.54) if rewards else (bh - d) // 2, d
 
 
-def giving_slots_spot(k):
+def giving_slots_spot(k, rewards=True):
     """The name of a wall stone like SpotSlots with k socket holes where state_copy sets the
     sockets of a copy that gives an item once they are full (slots_spot's are where clip_copy sets
     them), so the room counts the holes its close-up shows; registered in SPOT_ART at the first
-    call."""
-    name = f"SpotSlotsGiving{k}"
-    _slots_stone(name, k, state_socket_row)
+    call. `rewards` False: the holes of a copy that gives nothing, across the stone's middle where
+    state_copy sets those."""
+    name = f"SpotSlotsGiving{k}" if rewards else f"SpotSlotsAcross{k}"
+    _slots_stone(name, k, lambda size, n: state_socket_row(size, n, rewards))
+    return name
+
+
+def pad_spot(k):
+    """The name of a button stone like SpotPad with k stones (SpotPad has six, whatever its panel
+    takes), in rows of five at most as a close-up lays its press-in-order stones, so the room counts
+    the stones its close-up shows; registered in SPOT_ART at the first call."""
+    name = f"SpotPad{k}"
+    if name in SPOT_ART:
+        return name
+    bw, bh, look, _ = SPOT_ART["SpotPad"]
+    cols = min(k, 5)
+    rows = -(-k // cols)
+    d = min(18, (bw - 8) // cols - 4, (bh - 8) // rows - 4)
+    px, py = d + 4, d + 4
+    x0, y0 = (bw - px * cols + 4) // 2, (bh - py * rows + 4) // 2
+    SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + px * (i % cols)} y={y0 + py * (i // cols)} w={d} h={d} "
+                                     "fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1" for i in range(k)])
+    ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotPad"]
+    BUTTON_MARKS.add(name)
     return name
 
 
@@ -697,7 +718,7 @@ def _slots_stone(name, k, row, pad=0):
 
 
 def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None, holes=None, open_looks=False, faint=()):
+               item_w=46, way=None, way_look=None, holes=None, open_looks=False, faint=(), waiting=None):
     """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
     placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
     object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
@@ -713,7 +734,10 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
     OPEN_LOOKS stands open in its own look (written by open_looks), its rewards in its hollow,
     rather than shut under a dark opening. `faint` [icon]: the icon of the item each socket takes,
     under it till it is filled, as the close-up shows it (less faint, as it is drawn small), so the
-    room says what goes where (not a sign that pairs the object with a clue)."""
+    room says what goes where (not a sign that pairs the object with a clue). `waiting` (with
+    `placed`): until the item is put in, the hollow it goes into stands open with that item faint
+    in it, and its mark where `waiting` is own_marks' drawer (True: no mark), so the room shows the
+    object takes that item, as its close-up does."""
     bw, bh = box
     w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
     opened = OPEN_LOOKS.get(face) if open_looks and not sockets else None
@@ -742,6 +766,17 @@ def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=Non
             if i < len(faint):
                 w(f"  place _ {faint[i]} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} alpha=0.6 noinput")
             w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
+    if placed and waiting:
+        item, first = placed
+        k = min(0.7, ow / 46, oh / 46)
+        span = f"1..{first - 1}"
+        w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
+          f"noinput span={span}")
+        ix, iy = round((bw - 46 * k) / 2), round(oy + (oh - 46 * k) / 2)
+        w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} alpha=0.4 noinput span={span}")
+        if callable(waiting):
+            # Over the faint item's own mark, at full strength.
+            waiting(w, round(ix + 26 * k), round(iy + 26 * k), max(10, round(18 * k)), "  ", f" span={span}")
     if placed:
         # The item put in shows until the object opens on what it gave.
         item, first = placed
@@ -1222,6 +1257,31 @@ def board_links(w, centres, links, width=8, fill="#2E2820", indent="  ", extra="
             if a in centres and b in centres and (b > a or a not in links.get(b, ())):
                 (x1, y1), (x2, y2) = centres[a], centres[b]
                 road(w, x1, y1, x2, y2, width, fill, indent=indent, extra=extra)
+
+
+def links_under(centres, links, clear):
+    """The links board_links draws from the same `centres` and `links` that pass within `clear` of
+    the middle of a place they do not join, as (a, b, place): a groove under a token reads as a
+    way to it. A board lays its places so that there are none."""
+    import math
+    if not isinstance(centres, dict):
+        centres = dict(enumerate(centres, 1))
+    if not isinstance(links, dict):
+        links = dict(enumerate(links, 1))
+    out = []
+    for a in sorted(links):
+        for b in links[a]:
+            if a not in centres or b not in centres or not (b > a or a not in links.get(b, ())):
+                continue
+            (x1, y1), (x2, y2) = centres[a], centres[b]
+            dx, dy = x2 - x1, y2 - y1
+            for k, (px, py) in sorted(centres.items()):
+                if k in (a, b):
+                    continue
+                t = max(0.0, min(1.0, ((px - x1) * dx + (py - y1) * dy) / ((dx * dx + dy * dy) or 1)))
+                if math.hypot(x1 + t * dx - px, y1 + t * dy - py) < clear:
+                    out.append((a, b, k))
+    return out
 
 
 def explorer(w, x, y, indent="    ", suffix=""):
@@ -2495,17 +2555,26 @@ def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     return x, y, k
 
 
-def room_framing(w, sym, box, margin=None, indent="    "):
+def room_framing(w, sym, box, margin=None, indent="    ", bare=False):
     """The object `sym` a close-up's panel lies on, drawn so that its face frames the panel at
     `box` (x, y, w, h) by `margin` (mx, my) all round: the panel in register with its plate. By
-    default a plate shows a rim round the panel and a disc reaches past the panel's corners."""
+    default a plate shows a rim round the panel and a disc reaches past the panel's corners.
+    `bare` as room_holding's: an object whose marks look like buttons or holes (BUTTON_MARKS) is
+    drawn as its outline alone, so its marks, drawn large, neither peep past the panel nor show
+    through it faded."""
     fx, fy, fw, fh = room_face(sym)
     x, y, bw, bh = box
     round_face = sym in SPOT_ART and SPOT_ART[sym][2].startswith("ellipse")
     mx, my = margin or ((68, 50) if round_face else (16, 16))
     sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
-    w(f"{indent}place _ {sym} x={round(x - mx - fx * sx)} y={round(y - my - fy * sy)} sx={sx:.3f} sy={sy:.3f} "
-      "noinput")
+    ox, oy = x - mx - fx * sx, y - my - fy * sy
+    if bare and sym in BUTTON_MARKS:
+        sw, sh = room_size(sym)
+        kind, rest = SPOT_ART[sym][2].split(" ", 1)
+        size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
+        w(f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, ox, oy)} noinput")
+        return
+    w(f"{indent}place _ {sym} x={round(ox)} y={round(oy)} sx={sx:.3f} sy={sy:.3f} noinput")
 
 
 def room_near_symbol(w, sym, look=None):
@@ -4784,6 +4853,19 @@ def _frame_places(out):
             yield i, frame, m
 
 
+def placed_box(out, view, name):
+    """(x, y, w, h) of the placement `name` on the timeline's frame `view` among the written lines
+    `out`, its symbol's face giving the size, or None: where a writer laid something (a goal plate)
+    for what follows to draw in register with it."""
+    lines = [part for line in out for part in line.split("\n")]
+    heads = _symbols(lines)
+    for _, frame, m in _frame_places(lines):
+        if frame == view and m.group(2) == name and m.group(3) in heads:
+            size = _head_box(lines[heads[m.group(3)][0]])
+            return (int(m.group(4)), int(m.group(5)), *(round(v) for v in size)) if size else None
+    return None
+
+
 def refusal_signs(out, spec, level, locks=False):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
@@ -5129,7 +5211,8 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
 def unarmed_waits(spec, cards=None):
     """{view: (sort, room)} of every lock and pad the tables give a clue flag: where the sign under
     it, shown while it is not yet armed, sends the player (caption_blocks.unarmed_words' "clue" with
-    the clue's room, or "item" with the room the item holding it is found in), as its hint card
+    the clue's room, "item" with the room the item holding it is found in, or "tool" with that room
+    where another item is dragged onto it in its view), as its hint card
     would say; `cards` (hint_cards with the level's overrides) tell it for the views they stand on.
     A lock whose clue the tables cannot place, or place in one room, is left out, so no sign names
     a wrong room."""
@@ -5146,6 +5229,8 @@ def unarmed_waits(spec, cards=None):
             out[view] = ("clue", rooms[0])
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
             out[view] = ("item", item_room(spec, card.items[0]))
+        elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
+            out[view] = ("tool", item_room(spec, card.items[0]))
     return out
 
 
@@ -5550,6 +5635,15 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         _card_lens(w, 26, 37)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
         _card_target(w, t, 170, 25)
+    elif kind == "item_tool":
+        # The item looked at, the one dragged onto it with a small arrow in between, and on to
+        # the lock: items = [looked at, dragged].
+        looked, tool = card.items[:2]
+        _card_items(w, [tool], icon, 4, 41, marks)
+        w(f"    shape _ poly x=54 y=56 {PAIR_ARROW} noinput")
+        _card_items(w, [looked], icon, 80, 41, marks)
+        w(f"    shape _ poly x=132 y=49 {_ARROW} noinput")
+        _card_target(w, t, 182, 25)
     elif kind == "code":
         w(f"    shape _ rect x=14 y=14 w=272 h=104 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
         size = max(14, min(30, 2600 // (6 * len(card.code))))  # a bold digit is about 0.6 of its size wide

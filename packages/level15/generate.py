@@ -2,6 +2,7 @@
 """Level 15's art: the deep crypt."""
 import os
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -15,6 +16,8 @@ ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconCh
         "Axe": "StIconAxe", "Key": "StIconKey", "Flower": "StIconFlower", "Diamond": "StIconGem",
         "Magnifier": "StIconLens", "Rope": "StIconCloth"}
 
+# Where each skippable board's clue toggle stands on its close-up.
+TOGGLE_AT = (600, 60, 44, 44)
 # The stepped clips and the one that opens by itself are drawn apart.
 STEPPED = {16, 26, 35, 44, 46}
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
@@ -34,7 +37,29 @@ CLUES = SPEC.clues()
 # The clue of zoom26's lock, which the level's code arms inside the clip: the stone of iner3 shows it.
 LOCK26 = "2 3 3"
 
+# Items that share an icon and go to places of their own (each symbol tile of its own socket or
+# slot, the wood pieces, the pots) carry a mark of their own, in the bag, on their hint cards and in
+# the hollow that takes them; each icon's items their own run of marks, kept far apart.
+PLACES = level_art.item_places(SPEC)
+
+
+def place_order(f):
+    """Items in the order of the places they go to (close-up by close-up, hole by hole), so the
+    items of one set of holes, or of one room, take marks of different colours."""
+    place = PLACES[f]
+    target, k = place if isinstance(place, tuple) else (place, 0)
+    n = level_art.number(target, "puzz")
+    view = level_art.number(target, "iner")
+    return (n if n is not None else 100 + view if view is not None else 200), k, f
+
+
+APART = sorted(level_art.marked_apart(CAP, ICON, PLACES), key=place_order)
+MARKS = {}
+for icon_ in sorted({ICON[CAP[f]] for f in APART}):
+    MARKS.update(level_art.own_marks([f for f in APART if ICON[CAP[f]] == icon_], apart=True))
+assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 out, w, item_frames = level_art.writer(CAP, ICON)
+item_frames = partial(item_frames, marks=MARKS)
 
 w("# Level 15 package: the deep crypt. Eleven scenes (the walking trap on main10, the ending on main11),")
 w("# 82 close-ups, eight item views and six skippable puzzles, drawn in the shared style.")
@@ -47,12 +72,29 @@ STONE = level_art.STONE
 CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
-# The ring board sleeps until the ring paper (item 32) is opened, the crane until the buckets' paper
-# (item 34) is looked at: the sign under each, shown as long as it sleeps, names the room that item
-# is found in, so its start alone never reads as a broken board.
-WAITS = {"zoom64": ("item", level_art.item_room(SPEC, 32)), "zoom81": ("item", level_art.item_room(SPEC, 34))}
+# The code of zoom29's chest shows on the wood piece (item 19) once the magnifier (item 46) is
+# dragged onto it in its view; zoom36's on zoom35's frame once its six symbols are in. The tables
+# tie neither clue to its place (a drop and a socket set give them): their cards say where.
+WOOD, LENS = 19, 46
+HINT_OVERRIDES = {
+    level_art.number(SPEC["puzzles"]["puzz29"]["hint"], "mcHint_"):
+        dict(kind="item_tool", items=[WOOD, LENS], room=None),
+    level_art.number(SPEC["puzzles"]["puzz36"]["hint"], "mcHint_"):
+        dict(kind="clue", room=level_art.room_of(SPEC, "zoom35"))}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
+# A lock or pad waiting for its clue says, under it, where the clue lies. The ring board sleeps
+# until the ring paper (item 32) is opened, the crane until the buckets' paper (item 34) is looked
+# at: the sign under each, shown as long as it sleeps, names the room that item is found in, so its
+# start alone never reads as a broken board.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
+WAITS.update({"zoom64": ("item", level_art.item_room(SPEC, 32)), "zoom81": ("item", level_art.item_room(SPEC, 34))})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
+w("symbol Waits29 autoplay=no")
+w(f"  place _ {level_art.unarmed_symbol(*WAITS['zoom29'])} x=0 y=0 noinput")
+w(f"  place _ Item frame={LENS} stop x=366 y=-3 sx=0.8 sy=0.8 noinput")
+w(f"  shape _ poly x=404 y=6 {level_art.PAIR_ARROW} noinput")
+w(f"  place _ Item frame={WOOD} stop x=430 y=-3 sx=0.8 sy=0.8 noinput")
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
@@ -76,9 +118,26 @@ for k in range(1, 10):
 for item in sorted({i for items in SOCKETS.values() for i in items}):
     w(f"symbol Socket{item} autoplay=no")
     w(f"  place _ {ICON[CAP[item]]} x=0 y=0 noinput")
-level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotPad", "SpotSlots", "SpotUrn", "SpotBoard",
+    if item in MARKS:
+        MARKS[item](w, 25, 26, 16, "  ")
+
+
+def hole_mark(item, x, y, d):
+    """The mark of the item a hole `d` wide at (x, y) takes, hollow in it, so each hole says which
+    of its look-alike items it takes and still reads as empty."""
+    if item in MARKS:
+        MARKS[item](w, x + d // 2 - 10, y + d // 2 - 10, 20, "  ", hollow=True)
+
+
+# The pads and socket stones the rooms show, each with the stones or holes of its close-up; drawn
+# large behind a close-up's panel, they are drawn bare (room_framing), their holes neither peeping
+# past the panel nor showing through it.
+COUNTED = sorted({level_art.pad_spot(k) for k in TAPS.values()} |
+                 {level_art.giving_slots_spot(len(items), rewards=bool(REWARDS.get(z))) for z, items in SOCKETS.items()})
+level_art.BUTTON_MARKS.update(COUNTED)
+level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotUrn", "SpotBoard",
                            "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate",
-                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens", "SpotCoffer"])
+                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens", "SpotCoffer"] + COUNTED)
 SPOT_SIZE = {name: level_art.SPOT_ART[name][:2] for name in level_art.SPOT_ART}
 SPOT_SIZE.update({"StChest": (120, 84), "StNiche": (80, 100), "StPanel": (100, 70), "StPedestal": (70, 90)})
 
@@ -92,15 +151,16 @@ for s_ in range(1, 10):
 
 
 def spot_of(z):
-    """The object close-up zoom<z>'s hot-spot is drawn as."""
+    """The object close-up zoom<z>'s hot-spot is drawn as: a pad with as many stones, a socket stone
+    with as many holes as the close-up shows, where the scene's copy sets its sockets."""
     if z in LOCKS:
         return LOCK_LOOK.get(z, "StChest")
     if z in TAPS:
-        return "SpotPad"
+        return level_art.pad_spot(TAPS[z])
     if z in GATES or z == 46:
         return "SpotGate"
-    if z in SOCKETS or z == 35:
-        return "SpotSlots"
+    if z in SOCKETS:
+        return level_art.giving_slots_spot(len(SOCKETS[z]), rewards=bool(REWARDS.get(z)))
     if z in DROPS or z in (16, 26):
         return {3: "SpotCarving", 6: "SpotCarving", 7: "SpotBlock", 8: "SpotDisc", 9: "SpotTablet", 15: "SpotUrn",
                 16: "SpotUrn", 26: "SpotTablet", 33: "SpotCarving", 40: "SpotAltar", 42: "SpotBlock",
@@ -161,7 +221,8 @@ for n, k in TAPS.items():
     puzzle(n, 10, "", body)
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item, 60)
+        # The hollow shows faint what it takes, with that item's own mark.
+        level_art.drop_slot(w, item, 60, faint=True, mark=MARKS.get(item))
         w("  shape glow rect x=60 y=180 w=180 h=20 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")
         rewards(REWARDS.get(n, []), 10)
     puzzle(n, 10, "a1:2", body)
@@ -174,6 +235,7 @@ for n, items in SOCKETS.items():
         x0 = 150 - (k * 50) // 2
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 50 * i} y=50 w=44 h=44 fill=#2E2820 noinput")
+            hole_mark(items[i], x0 + 50 * i, 50, 44)
             w(f"  place i{i + 1} Socket{items[i]} x={x0 + 50 * i + 2} y=52")
         w("  shape glow rect x=60 y=110 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.5 noinput span=6..10")
         if n == 57:
@@ -205,9 +267,13 @@ def body16():
     w(f"  place _ Item frame=12 stop x=127 y=67 noinput span=6..10")
     rewards(REWARDS.get(16, []), 10)
 puzzle(16, 10, "a1:1,a2:5,a3:10", body16)
-# zoom26: the symbol goes into the tablet ("a2"), where three wheels wait; "s1" opens it.
+# zoom26: the symbol goes into the tablet ("a2"), where three wheels wait; "s1" opens it. Until it
+# is in, its hollow shows it faint with its mark: the plaque takes that tile first.
 def body26():
     w("  shape slot rect x=110 y=40 w=80 h=40 radius=6 fill=#2E2820 noinput span=1..3")
+    w("  place _ Item frame=17 stop x=129 y=38 sx=0.95 sy=0.95 alpha=0.3 noinput span=1..1")
+    if 17 in MARKS:
+        MARKS[17](w, 141, 50, 20, "  ", " span=1..1")
     w("  place _ Item frame=17 stop x=127 y=37 noinput span=2..10")
     w("  place q1..q3 Wheel x=90 y=100 dx=40 span=4..4")
     w("  shape _ rect x=60 y=100 w=180 h=60 radius=6 fill=#2E2820 noinput span=5..10")
@@ -219,6 +285,7 @@ def body35():
     for i in range(6):
         x = 30 + 42 * i
         w(f"  shape _ ellipse x={x} y=40 w=40 h=40 fill=#2E2820 noinput")
+        hole_mark(items[i], x, 40, 40)
         w(f"  place i{i + 1} Socket{items[i]} x={x} y=40")
     w("  shape _ rect x=20 y=30 w=260 h=60 radius=6 fill=#2E9C74 opacity=0.3 noinput span=2..10")
     # The button that opens the frame once the six are in.
@@ -259,8 +326,11 @@ def solved_seal(x=140, y=100):
 
 
 def links(cells, table, size):
-    level_art.board_links(w, [(x + size / 2, y + size / 2) for x, y in cells], table, 6, "#3A332A",
-                          extra=" span=1..1")
+    centres = [(x + size / 2, y + size / 2) for x, y in cells]
+    # No groove may run under a place it does not join: a gap of 16 px at least beside each piece.
+    under = level_art.links_under(centres, table, size / 2 + 16)
+    assert not under, f"links under places they do not join: {under}"
+    level_art.board_links(w, centres, table, 6, "#3A332A", extra=" span=1..1")
 
 
 disc_piece("Tile61", 4, COLOURS[:3])
@@ -279,8 +349,11 @@ def board(n, body):
 
 def board61():
     b = SPEC.board(61)
-    cells = [(30, 40), (30, 150), (130, 40), (130, 150), (250, 240), (250, 150), (170, 240), (250, 40),
-             (70, 240), (190, 150), (190, 40)]
+    # Laid on a grid as the links run, so that each line joins neighbours only and passes under no
+    # place it does not link: places (column, row) 4 3 11 / 1 2 9 10 / 5 8 7 / 6.
+    grid = {4: (0, 0), 3: (1, 0), 11: (2, 0), 1: (0, 1), 2: (1, 1), 9: (2, 1), 10: (3, 1), 5: (0, 2), 8: (1, 2),
+            7: (2, 2), 6: (1, 3)}
+    cells = [(20 + 90 * grid[k][0], 20 + 78 * grid[k][1]) for k in range(1, 12)]
     table = b["links"]
     links(cells, table, 36)
     for i, (x, y) in enumerate(cells):
@@ -352,8 +425,16 @@ def board64():
         w(f"  button n{k} x={x:.0f} y={y:.0f} w=28 h=28 {BTN.replace('radius=8', 'radius=14')} label=\"\u21bb\" colour=#FFF4D8 span=1..1")
 
 
+# The token board's places, each token's centre, laid as its links run (found once by a search):
+# no line crosses another or passes under a token it does not join, which on a grid of five by four
+# they did, reading as ways that are not there.
+CENTRES_82 = [(319, 174), (257, 275), (115, 136), (319, 95), (250, 198), (127, 39), (269, 138), (278, 25),
+              (236, 88), (184, 267), (65, 169), (21, 42), (21, 112), (163, 92), (33, 234), (78, 87),
+              (149, 193), (188, 25), (208, 149), (116, 248)]
+
+
 def board82():
-    cells = [(20 + 66 * (i % 5), 30 + 66 * (i // 5)) for i in range(20)]
+    cells = [(x - 17, y - 17) for x, y in CENTRES_82]
     links(cells, SPEC.board(82)["links"], 34)
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} Token82 x={x} y={y} span=1..1")
@@ -434,16 +515,22 @@ for r in range(6):
     cx, cy = 60 + 90 * (r % 3), 60 + 80 * (r // 3)
     w(f"  shape _ ellipse x={cx - 26} y={cy - 26} w=52 h=52 fill={COLOURS[goal64[8 * r] - 1]} line=#2B2116 linewidth=2 "
       "noinput on=10")
-# iner4: the wood piece, whose marks only the magnifier shows.
-w("symbol In4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 shade=#4A2E18 "
-  "line=#2B2116 linewidth=2")
+# iner4: the wood piece, whose marks only the magnifier shows. Until it comes, a hollow on the wood
+# holds the magnifier faint: it goes there. Once dragged on, it shows the code for 3.5 s, long
+# enough to read, and goes back to the bag.
+IN4_FRAMES = 115
+w(f"symbol In4 frames={IN4_FRAMES} labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#7A4C28 "
+  "shade=#4A2E18 line=#2B2116 linewidth=2")
 # Its grain and knots, so that the piece reads as wood before the magnifier comes.
 for y, wd in ((34, 220), (72, 250), (166, 200), (184, 240)):
     w(f"  shape _ rect x={(300 - wd) // 2} y={y} w={wd} h=3 radius=1 fill=#5A3A1E noinput")
 for x, y in ((58, 92), (220, 50)):
     w(f"  shape _ ellipse x={x} y={y} w=22 h=12 fill=#4A2E18 line=#5A3A1E linewidth=2 noinput")
-w("  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..9")
-w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=4..9 \"{code_of(29)}\"")
+w("  shape _ ellipse x=114 y=14 w=72 h=72 fill=#15110D alpha=0.45 line=#D8AE48 linewidth=2 noinput span=1..1")
+w("  place _ StIconLens x=120 y=20 sx=1.5 sy=1.5 alpha=0.35 noinput span=1..1")
+w(f"  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..{IN4_FRAMES - 1}")
+w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=8..{IN4_FRAMES - 3} "
+  f"\"{code_of(29)}\"")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
 w()
@@ -538,8 +625,17 @@ w("  shape rope rect x=42 y=24 w=6 h=70 fill=#C9A04A noinput span=2..10")
 scene_door("Door2", "dmain3")
 w("symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w=100 h=80 radius=6 fill=#8C8170 shade=#5A5044 "
   "line=#3A332A linewidth=2")
-w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
-w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#2E2820 noinput on=10")
+# Opened, its door stands swung back on its hinge beside the cupboard's lit inside, back wall
+# and shelf: a cupboard opened and found empty, not a box gone to a hole.
+w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#5A4632 noinput span=2..10")
+w("  shape _ rect x=16 y=16 w=68 h=40 radius=2 fill=#6E5840 noinput span=2..10")
+w("  shape _ rect x=14 y=50 w=72 h=6 fill=#8C6A44 line=#4A2E18 linewidth=1 noinput span=2..10")
+w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..1")
+for f_ in range(2, 11):
+    # The door turns on its left hinge, narrower each frame, to a thin leaf at the side.
+    lw = max(8, 80 - 8 * (f_ - 1))
+    w(f"  shape _ rect x={10 - (80 - lw) // 8} y=8 w={lw} h=64 radius=3 fill=#7A4C28 line=#4A2E18 linewidth=1 "
+      f"noinput on={f_}")
 scene_door("Door4", "main6")
 scene_door("Door6", "main7", "a1:2")
 scene_door("Door9")
@@ -569,8 +665,11 @@ for z in sorted(COPIED):
         labels = "" if z in TAPS else "a1:2"
     placed = PLACED[46] if z == 46 else (DROPS[z], 2) if z in DROPS else PLACED.get(z)
     sockets = [(f"i{k + 1}", f"Socket{item}") for k, item in enumerate(SOCKETS.get(z, []))]
+    # A drop target's copy shows, until its item is in, the hollow with that item faint and marked,
+    # as its close-up does: the room tells which tile goes where.
+    waiting = (MARKS.get(DROPS[z]) or True) if z in DROPS else None
     level_art.state_copy(w, f"Puz{z}Copy", SPOT_SIZE[spot_of(z)], 10, labels, spot_of(z), sockets, placed,
-                         [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+                         [(f"obj{f}", f) for f in REWARDS.get(z, [])], waiting=waiting)
 
 for z in sorted(GATE_COPIED):
     gw, gh = SPOT_SIZE["SpotGate"]
@@ -633,7 +732,9 @@ SCENE_CLIP = {1: ("main1_mc", "RopeHook"), 2: ("main2_mc", "Door2"), 3: ("main3_
               4: ("main4_mc", "Door4"), 6: ("main6_mc", "Door6"), 9: ("main9_mc", "Door9")}
 CLIP_SIZE = {"RopeHook": ((90, 100), "hung", 1.0), "Shrine3": ((100, 80), "stand", 1.0)}
 DOOR_K = 1.5
-WAYS = {3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
+# main2's way on to main3 shows once its door is open (the level's tables say when), as every
+# other room shows its ways.
+WAYS = {2: [("main3", "on")], 3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
         6: [("main4", "back")], 7: [("main6", "back")], 8: [("main9", "on")], 9: [("main8", "back")]}
 ENTERED_ELSEWHERE = set(SKIPS)
 # main9's chain: each grate hides the close-ups under it until the lamps before it burn. The
@@ -642,6 +743,8 @@ ENTERED_ELSEWHERE = set(SKIPS)
 MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
          "front": [72, 73, 74, 75]}
 COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
+# The signs room_signs puts on each room's look-alike objects, by hot-spot: their close-ups bear them.
+SIGNED = {}
 for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=60"],
                                                   11: ["place promo Promo x=80 y=56",
                                                        "place promoskip LangButton x=600 y=420"]}):
@@ -669,7 +772,7 @@ for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=
         z = level_art.number(name, "zoom")
         place_spot(z, at[name])
         placed.append((spot_of(z), at[name]) + (() if z in GATE_COPIED else (name,)))
-    level_art.room_signs(w, placed)
+    SIGNED.update(level_art.room_signs(w, placed))
     if s == 9:
         for name, zs in COVERS9.items():
             cover(name, [at[f"zoom{z}"] for z in zs], [SPOT_SIZE[spot_of(z)] for z in zs])
@@ -688,9 +791,15 @@ for z in range(1, 83):
     panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED
     if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
         # The clip's panel lies in its object's face, a rim of the object round it.
-        level_art.room_framing(w, spot_of(z), (250, 110, 300, 220))
-    elif z not in SKIPS and z not in (78, 79, 80):
+        level_art.room_framing(w, spot_of(z), (250, 110, 300, 220), bare=True)
+    elif z not in SKIPS:
+        # The object tapped, nearer: zoom78 to zoom80, which hold nothing, show the cracked panels
+        # their room shows, and nothing else, so they read as the bare walls they are.
         near = level_art.room_closeup(w, spot_of(z))
+        if f"zoom{z}" in SIGNED and z not in LOOSE and z not in CLUES:
+            # The object seen nearer bears the sign it bears in the room (room 5's cracked panels);
+            # a clue's plate would cover it.
+            level_art.sign_on(w, spot_of(z), near, SIGNED[f"zoom{z}"])
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
@@ -702,7 +811,7 @@ for z in range(1, 83):
         level_art.button(w, "reset_btn", 660, 380, 60, 36, "Reset", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=290")
         # The clue toggle shows the board's goal on its frame 2.
-        w(f"    place hint Clue{z} x=600 y=60")
+        w(f"    place hint Clue{z} x={TOGGLE_AT[0]} y={TOGGLE_AT[1]}")
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=660 y=230")
         if z in OFFERS:
@@ -715,8 +824,20 @@ for z in range(1, 83):
         # The item lies on the object, not in the air before it.
         level_art.items_on(w, [(f"obj{LOOSE[z]}", LOOSE[z])], near, spot_of(z))
     elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
+        if z in LOCKS or z in TAPS:
+            # A lock or pad waiting for its clue is drawn faded: a solid backing under it keeps the
+            # object's own lock plate from showing through as a padlock over the wheels.
+            w("    shape _ rect x=250 y=110 w=300 h=220 radius=12 fill=#3A332A noinput")
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")
+    if z in TAPS:
+        # A press on a panel still waiting for its clue is refused over its buttons.
+        d = level_art.REFUSED_D
+        w(f"    place puzz{z}_refused {level_art.REFUSED_SIGN} x={400 - d // 2} y={200 - d // 2} hidden noinput")
+    if f"zoom{z}" in WAITS:
+        # Under the panel, clear of its lock button and bar: where its clue lies, while it waits.
+        sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
+        w(f"    place puzz{z}_unarmed {sign} x={170 if z == 29 else 220} y=376 noinput")
     if z in CLUES:
         # The clue's stone plate lies inside the object's rim, centred on it.
         px, pw = 200, 400
@@ -726,8 +847,6 @@ for z in range(1, 83):
             px, pw = ox + inset, min(400, round(level_art.room_size(spot_of(z))[0] * k) - 2 * inset)
         w(f"    shape _ rect x={px} y=190 w={pw} h=60 {STONE} radius=8 noinput")
         level_art.view_clue(w, CLUES[z], box=(px, 200, pw))
-    if z in (78, 79, 80):
-        w(f"    place _ {['SpotMural', 'SpotCards', 'SpotCarving'][z - 78]} x=330 y=200 sx=1.5 sy=1.5 noinput")
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
@@ -751,19 +870,26 @@ level_art.play_span(w, LAST, cong_x=level_art.cong_x(15))
 w()
 # The clue toggles of the skippable puzzles: frame 2 shows what solves the board; zoom64's shows the
 # kit's plate of its goal (level_art.board_goals), over the board, which leaves it no room beside.
+# The boards whose goal plate stands beside them (clear of the toggle) have it lit by a rim on the
+# toggle's frame 2, covering nothing: the goal is that plate.
+BESIDE = (61, 62, 82)
+
+
 def clue_toggle(z):
     w(f"symbol Clue{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#3C64B4 shade=#24407A line=#F0D080 linewidth=1")
     w("  text q x=2 y=10 w=40 h=24 size=16 bold align=center colour=#FFF4D8 noinput \"!\"")
     w("  frame 2")
     if z == 64:
         return
+    if z in BESIDE:
+        gx, gy, gw, gh = level_art.placed_box(out, f"zoom{z}", "goal")
+        x, y = gx - TOGGLE_AT[0] - 5, gy - TOGGLE_AT[1] - 5
+        for rx, ry, rw, rh in ((x, y, gw + 10, 4), (x, y + gh + 6, gw + 10, 4), (x, y, 4, gh + 10),
+                               (x + gw + 6, y, 4, gh + 10)):
+            w(f"    shape _ rect x={rx} y={ry} w={rw} h={rh} fill=#F2A33A noinput")
+        return
     w("    shape _ rect x=-120 y=50 w=160 h=110 radius=8 fill=#3A2E22 line=#C9A04A linewidth=1 noinput")
-    goal = SPEC.board(z)["goal"] if z not in (63, 81) else []
-    if z in (61, 62, 82):
-        for i, g in enumerate(goal[:12]):
-            if g <= len(COLOURS) and not (z == 61 and g == 4) and not (z == 82 and g == 6):
-                w(f"    shape _ ellipse x={-112 + 26 * (i % 6)} y={58 + 26 * (i // 6)} w=20 h=20 fill={COLOURS[g - 1]} noinput")
-    elif z == 63:
+    if z == 63:
         for i, kind in enumerate("ABBBAACA"):
             w(f"    shape _ {SYMBOL_LOOK[kind].replace('x=6 y=6', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}').replace('x=4 y=4', f'x={-112 + 36 * (i % 4)} y={60 + 40 * (i // 4)}')} fill=#D8AE48 noinput")
     else:
@@ -775,7 +901,7 @@ def clue_toggle(z):
 # zoom64's toggle is written before the goals, which it shows; the others after, their own.
 if 64 in SKIPS:
     clue_toggle(64)
-level_art.board_goals(SPEC, out, cover={64})
+level_art.board_goals(SPEC, out, cover={64}, avoid={z: [TOGGLE_AT] for z in BESIDE})
 level_art.paintings(w)
 for z in SKIPS:
     if z != 64:

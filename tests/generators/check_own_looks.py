@@ -5,7 +5,11 @@ card of a board with a goal toggle draws the level's toggle rather than the plai
 its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands,
 and its `open_looks` open a chest in its own look with its rewards inside;
 room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from under its panel; a lock's or pad's hint card
-draws one wheel or stone per sign of its code; board_links draws a token board's tracks;
+draws one wheel or stone per sign of its code, and an item-and-tool card both items before its
+lock; pad_spot and giving_slots_spot count the stones and holes of their close-ups; state_copy's
+`waiting` shows the item a target waits for, faint and marked, until it is in; room_framing's
+`bare` draws a pad as its outline; placed_box finds where a plate was laid; board_links draws a
+token board's tracks and links_under finds a track passing under a place it does not join;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
 must land on, and a waiting sign over each and over each door, within the play area, and
 says "tap to open" on the closed frame of each item view's clip that opens at a tap;
@@ -111,6 +115,82 @@ def checks(level_art, check):
           < at(placed["ArchDoor"][0])[0]
           and right(placed["TallNiche"][0], 110, 160) and right(placed["ArchDoor"][0], 100, 110)
           and not any(" w=30 h=30 fill=#2E2820" in line for line in lines))
+
+    # An item looked at with another dragged onto it: both items drawn, each with its mark, the
+    # dragged one first with an arrow onto the other, then the lock, all within the card.
+    tool = level_art.HintCard("item_tool", None, items=[2, 3], target=("lock", 5))
+    out = []
+    level_art.hint_pics(out.append, {1: tool}, 1, icon=lambda f: icons[caps[f]], marks={2: draw})
+    lines = frames(out, "HintPics")[1]
+    gem = [at(line) for line in lines if line.startswith("place _ IconGem ")]
+    key = [at(line) for line in lines if line.startswith("place _ IconKey ")]
+    wheels = [at_box(line) for line in lines if line.startswith("shape _ rect radius=3 ") or
+              (line.startswith("shape _ rect") and "fill=#D8AE48 shade=#9A6A2C line=#4A2E18" in line)]
+    check(f"an item-and-tool card draws the tool, then the item it goes onto, then the lock's five wheels: "
+          f"{key} {gem} {len(wheels)}",
+          len(gem) == 1 and len(key) == 1 and key[0][0] < gem[0][0] and len(wheels) == 5
+          and all(x >= gem[0][0] for x, *_ in wheels) and all(x + bw <= 300 for x, _, bw, _ in wheels)
+          and sum("fill=#E04848" in line for line in lines) == 1)
+    check("its words say to drag the other item onto the one the small arrow points to",
+          "small arrow points to" in tool.words()[0] and "drag the other onto it" in tool.words()[0]
+          and len(tool.words()) == 17 and all(tool.words()))
+
+    # A pad of k stones and a socket stone of k holes count what their close-ups show; the holes of
+    # a copy giving nothing lie across the stone's middle, where state_copy sets its sockets.
+    for k in (2, 4, 9):
+        name = level_art.pad_spot(k)
+        body = level_art.SPOT_ART[name][3]
+        bw, bh = level_art.SPOT_ART[name][:2]
+        boxes = [at_box(line) for line in body]
+        check(f"a pad of {k} stones draws {len(boxes)}, within it",
+              len(boxes) == k and all(x >= 0 and y >= 0 and x + sw <= bw and y + sh <= bh for x, y, sw, sh in boxes)
+              and name in level_art.BUTTON_MARKS)
+    across = level_art.giving_slots_spot(6, rewards=False)
+    bw, bh = level_art.SPOT_ART[across][:2]
+    x0, y, d = level_art.state_socket_row((bw, bh), 6, False)
+    holes = [at_box(line) for line in level_art.SPOT_ART[across][3]]
+    check(f"a stone of six holes for a copy giving nothing has them where the copy sets them: {holes}",
+          len(holes) == 6 and all(abs(hy - y) <= 1 and abs(hx - (x0 + d * i)) <= 1 for i, (hx, hy, _, _) in
+                                  enumerate(holes)))
+
+    # A drop target's copy waiting for its item: the hollow open with the item faint and its mark
+    # until the item goes in (its frame 2), the item then in it.
+    out = []
+    level_art.state_copy(out.append, "Puz9Copy", (100, 64), 10, "a1:2", "SpotCarving", placed=(4, 2),
+                         waiting=lambda w, x, y, size, indent, suffix: w(f"{indent}{mark.format(x, y)}{suffix}"))
+    faint = [line for line in out if "alpha=0.4" in line and "Item frame=4" in line]
+    marked = [line for line in out if "fill=#E04848" in line]
+    put_in = [line for line in out if "Item frame=4" in line and "alpha" not in line]
+    check("a waiting copy shows its item faint and marked until it is in, then the item",
+          len(faint) == 1 and faint[0].endswith("span=1..1") and len(marked) == 1 and marked[0].endswith("span=1..1")
+          and len(put_in) == 1 and "span=2..10" in put_in[0])
+    out = []
+    level_art.state_copy(out.append, "Puz9Copy", (100, 64), 10, "a1:2", "SpotCarving", placed=(4, 2))
+    check("a copy not asked to wait draws no faint item", not any("alpha=0.4" in line for line in out))
+
+    # room_framing's bare: a pad drawn large behind a close-up's panel loses its stones.
+    for bare in (False, True):
+        out = []
+        level_art.room_framing(out.append, level_art.pad_spot(4), (250, 110, 300, 220), bare=bare)
+        check(f"room_framing bare={bare}: {'its outline alone' if bare else 'the pad itself'}",
+              (len(out) == 1 and out[0].strip().startswith("shape _ rect")) if bare else
+              (len(out) == 1 and out[0].strip().startswith("place _ SpotPad4 ")))
+
+    # Links under places: a groove passing under a place it does not join is found, one beside is not.
+    row = [(10, 10), (60, 10), (110, 10)]
+    check("a link straight through a place it does not join runs under it",
+          level_art.links_under(row, [[3], [], [1]], 20) == [(1, 3, 2)])
+    check("links between neighbours run under nothing",
+          level_art.links_under(row, [[2], [1, 3], [2]], 20) == [])
+    check("a link passing beside a place, clear of it, runs under nothing",
+          level_art.links_under([(10, 10), (60, 40), (110, 10)], [[3], [], [1]], 20) == [])
+
+    # Where a writer laid a plate, by its view: its place and its face's size, none where absent.
+    laid = ["symbol Plate autoplay=no shape=rect w=50 h=30", "symbol Level9 autoplay=no", "  frame zoom1",
+            "    place goal Plate x=10 y=20 noinput\n    place _ Plate x=0 y=0", "  frame zoom2", "    place goal Plate x=5 y=6"]
+    check("placed_box finds a plate on its own view only",
+          level_art.placed_box(laid, "zoom1", "goal") == (10, 20, 50, 30) and
+          level_art.placed_box(laid, "zoom2", "goal") == (5, 6, 50, 30) and level_art.placed_box(laid, "zoom3", "goal") is None)
 
     # Own marks: no two of 50 items alike (a shape in a colour).
     looks = []

@@ -2,7 +2,7 @@
 """Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
-found in; a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
+found in (one where another item is dragged onto it there says so); a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
 overrides its lock's sign; each sign's symbol is written once, a Word, with its 17 texts; a clip
 that only shows a state is reached at the close-up of the clip or gate that sets its flag.
 
@@ -49,6 +49,9 @@ def checks(level_art, check):
     held = level_art.HintCard("item_from", 2, items=[7], view="zoom1")
     check("a card naming the item that holds the code, and its room, sends the sign to that room",
           level_art.unarmed_waits(spec, {1: held}).get("zoom1") == ("item", 2))
+    tool = level_art.HintCard("item_tool", None, items=[7, 9], view="zoom1")
+    check("a card sending the player to drag an item onto one looked at names the looked-at item's room",
+          level_art.unarmed_waits(spec, {1: tool}).get("zoom1") == ("tool", 2))
     # What wakes a sleeping board: a flag a close-up sets lies in its room, one an item's view sets
     # in the rooms its items are found in, one a drop sets in its target's room.
     wakes = level_art.Spec({**description(), "examine": [{"view": "iner3", "item": 7}, {"view": "iner3", "item": 8}],

@@ -1,17 +1,23 @@
 // Level 15's tables: the boards of the skippable puzzles take the moves their puzzles are known to
 // need, the symbol frame accepts the four turns of its arrangement by kind and nothing else, the
 // crane's buckets keep their records as the puzzle says, and the swap and token boards answer
-// presses as their puzzles do.
+// presses as their puzzles do; the boards' grooves meet only the places they join, and the wood
+// piece shows its code long enough to read.
 #include "levels/level15/agamecontainer15.h"
 #include "levels/level15/level15_data.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/puzzles/rotation_groups.h"
 #include "support/board_includes.h"
+#include "platform/core/runtime.h"
 #include "support/clue_room.h"
+#include "support/package_text.h"
 
 namespace level15test {
 namespace {
@@ -135,6 +141,81 @@ TEST(Level15Data, TheSwapAndTokenBoardsAnswerPressesAsTheirPuzzlesDo) {
   EXPECT_EQ(tokens.click(13), Tok::Moved) << "it goes on without being chosen again";
   EXPECT_EQ(tokens.click(20), Tok::Dropped) << "an empty cell off its paths";
   EXPECT_EQ(tokens.click(15), Tok::Nothing);
+}
+
+// The token boards' paths are drawn as grooves between their places: each groove meets only the two
+// places it joins, passing every other place with a clear gap, and no two grooves cross, so the
+// board shows no way that is not one.
+TEST(Level15Data, TheBoardsGroovesMeetOnlyThePlacesTheyJoin) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  struct Board {
+    const char* symbol;
+    pz::Links links;
+  };
+  for (const Board& b : {Board{"Puz61", slideBoard61().links}, Board{"Puz82", tokenBoard82().links}}) {
+    const auto* board = pkg->symbol(b.symbol);
+    ASSERT_NE(board, nullptr) << b.symbol;
+    // Each place's middle and half its width, from its piece's face.
+    std::vector<std::pair<double, double>> mid(b.links.size());
+    double radius = 0;
+    for (const auto& p : board->placements) {
+      if (p.name.size() < 2 || p.name[0] != 'q' || p.name.find_first_not_of("0123456789", 1) != std::string::npos)
+        continue;
+      const size_t k = std::stoul(p.name.substr(1));
+      const auto* piece = pkg->symbol(p.symbol);
+      if (k < 1 || k > mid.size() || !piece || !piece->art) continue;
+      mid[k - 1] = {p.x + piece->art->w * p.scaleX / 2, p.y + piece->art->h * p.scaleY / 2};
+      radius = std::max(radius, piece->art->w * p.scaleX / 2);
+    }
+    ASSERT_GT(radius, 0) << b.symbol;
+    auto gap = [&](size_t k, size_t a, size_t c) {
+      const auto [px, py] = mid[k];
+      const auto [ax, ay] = mid[a];
+      const auto [cx, cy] = mid[c];
+      const double dx = cx - ax, dy = cy - ay;
+      const double t = std::clamp(((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(ax + t * dx - px, ay + t * dy - py) - radius;
+    };
+    auto side = [&](size_t a, size_t c, size_t p) {
+      return (mid[c].first - mid[a].first) * (mid[p].second - mid[a].second) -
+             (mid[c].second - mid[a].second) * (mid[p].first - mid[a].first);
+    };
+    std::vector<std::pair<size_t, size_t>> grooves;
+    for (size_t a = 0; a < b.links.size(); ++a)
+      for (int to : b.links[a]) grooves.emplace_back(a, size_t(to - 1));
+    for (const auto& [a, c] : grooves) {
+      for (size_t k = 0; k < mid.size(); ++k) {
+        if (k == a || k == c) continue;
+        EXPECT_GE(gap(k, a, c), 12) << b.symbol << ": the groove " << a + 1 << "-" << c + 1 << " runs by place "
+                                    << k + 1;
+      }
+      for (const auto& [e, f] : grooves) {
+        if (e == a || e == c || f == a || f == c) continue;
+        EXPECT_FALSE(side(a, c, e) * side(a, c, f) < 0 && side(e, f, a) * side(e, f, c) < 0)
+            << b.symbol << ": the grooves " << a + 1 << "-" << c + 1 << " and " << e + 1 << "-" << f + 1 << " cross";
+      }
+    }
+  }
+}
+
+// The wood piece shows zoom29's code under the magnifier long enough to read it (three seconds and
+// more of the view's animation), and before the magnifier comes shows where it goes.
+TEST(Level15Data, TheWoodPieceShowsItsCodeLongEnoughToRead) {
+  const auto pkg = testsupport::levelPackage("level15/Cryptwork15.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* wood = pkg->symbol("In4");
+  ASSERT_NE(wood, nullptr);
+  const platform::PlacementDef* code = nullptr;
+  bool hollow = false;
+  for (const auto& p : wood->placements) {
+    if (p.name == "clue") code = &p;
+    if (p.symbol == "StIconLens" && p.firstFrame == 1 && p.alpha < 1) hollow = true;
+  }
+  ASSERT_NE(code, nullptr);
+  EXPECT_EQ(code->text.text, testsupport::spaced({4, 2, 6, 3, 5}));
+  EXPECT_GE(code->lastFrame - code->firstFrame + 1, 3 * platform::Runtime::FPS);
+  EXPECT_TRUE(hollow) << "frame 1 shows the magnifier faint where it goes";
 }
 
 // Each board asleep until its clue names, on its sign, the room its level's tables set that clue in

@@ -1,6 +1,8 @@
 // Level 15 hosted by the real shell, downloaded from a storage server of its own: the behaviour
 // that is the level's own, the walking trap of main10 and the magnet crane of puzzle 81, as tables
-// of presses, its socket views continued once filled, and the scenes' copies of the close-ups' clips.
+// of presses, the wood piece read under the magnifier, the plaque that takes its symbol first and
+// main2's way on once its door is open, its socket views continued once filled, and the scenes'
+// copies of the close-ups' clips.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +49,88 @@ TEST_F(Level15Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level15Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(15, SLEEPERS, "l15"));
+}
+
+// The chest of zoom29 waits for the wood piece looked at under the magnifier: while it waits its
+// sign says so (with the two items), a press on its button is refused in sight, and the wood piece's
+// view shows where the magnifier goes; dragged there, it shows the code long enough to read, and the
+// chest then takes its code.
+TEST_F(Level15Play, TheWoodPieceUnderTheMagnifierGivesTheChestItsCode) {
+  const std::string L = "game1.gameMc";
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved28"); });
+  go("zoom28");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz28.obj19\nsettle\nexpect item:19 present"));
+  go("zoom76");
+  ASSERT_TRUE(run("settle\ntap " + L + ".obj46\nsettle\nexpect item:46 present"));
+  go("zoom29");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz29_unarmed seen yes\nexpect " + L + ".mcHint_18 visible no"));
+  EXPECT_TRUE(run("tap " + L + ".lock1\nframes 2\nexpect " + L + ".puzz29_refused seen yes\nwait 2000\nexpect " + L +
+                  ".puzz29_refused seen yes"))
+      << "a press on the waiting chest is refused in sight, long enough to read";
+  ASSERT_TRUE(run("tap item:19\nexpect " + L + " label iner4\nexpect " + L + ".in4_mc frame 1"));
+  EXPECT_TRUE(run("expect " + L + ".in4_mc.clue visible no"));
+  EXPECT_TRUE(run("drag item:46 to " + L + ".in4_mc\nwait 500\nexpect " + L + ".in4_mc.clue seen yes\nwait 2500\nexpect " +
+                  L + ".in4_mc.clue seen yes\nexpect " + L + ".in4_mc.clue text \"4 2 6 3 5\""))
+      << "the code shows three seconds and more";
+  EXPECT_TRUE(run("settle\nexpect " + L + ".in4_mc frame 1\nexpect item:46 present\ntap " + L +
+                  ".closeBtn\nsettle\nexpect " + L + " label zoom29\nexpect " + L + ".puzz29_unarmed visible no\nexpect " +
+                  L + ".mcHint_18 visible yes"));
+  EXPECT_TRUE(run("3x tap " + L + ".puzz29.q1\ntap " + L + ".puzz29.q2\n5x tap " + L + ".puzz29.q3\n2x tap " + L +
+                  ".puzz29.q4\n4x tap " + L + ".puzz29.q5\ntap " + L + ".lock1\nsettle\nexpect " + L +
+                  ".puzz29 frame 10\nexpect item:19 absent\nexpect item:46 absent"));
+}
+
+// zoom26's plaque takes its symbol first: until then its hollow shows that symbol and no lock
+// button stands there with nothing to try; once the symbol is in, the button comes with the lock.
+TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
+  const std::string L = "game1.gameMc";
+  go("zoom25");
+  ASSERT_TRUE(run("settle\ntap " + L + ".obj17\nsettle\nexpect item:17 present"));
+  go("zoom26");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a1\nexpect " + L + ".lock1 visible no"));
+  EXPECT_TRUE(run("drag item:17 to " + L + ".puzz26\nsettle\nexpect " + L + ".puzz26 label a2\nexpect " + L +
+                  ".lock1 seen yes"));
+  go("main3");
+  go("zoom26");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes"));
+}
+
+// main2's look-alike tiles each go to their own hollow: another's, dropped there, is refused in
+// sight long enough to read and stays in the strip; its own goes in.
+TEST_F(Level15Play, ALookAlikeTileInAnothersHollowIsRefusedInSight) {
+  const std::string L = "game1.gameMc";
+  g.app->runtime().dispatch([&] {
+    save().set("puzzlesolved2");
+    save().set("puzzlesolved4");
+  });
+  go("zoom2");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz2.obj1\nsettle\nexpect item:1 present"));
+  go("zoom4");
+  ASSERT_TRUE(run("settle\ntap " + L + ".puzz4.obj3\nsettle\nexpect item:3 present"));
+  go("zoom3");
+  EXPECT_TRUE(run("settle\ndrag item:3 to " + L + ".puzz3\nframes 2\nexpect " + L + ".puzz3_refused seen yes\nwait 2000\n"
+                  "expect " + L + ".puzz3_refused seen yes\nsettle\nexpect item:3 present\nexpect " + L +
+                  ".puzz3 frame 1"));
+  EXPECT_TRUE(run("drag item:1 to " + L + ".puzz3\nsettle\nexpect item:1 absent\nexpect " + L + ".puzz3 frame 10"));
+  bool in = false;
+  g.app->runtime().dispatch([&] { in = save().flag("i1_hit"); });
+  EXPECT_TRUE(in);
+}
+
+// main2's door, once open, first leads on by itself; a later visit keeps a way on to main3 beside
+// the open door, named as every room's ways are, which a closed door never shows.
+TEST_F(Level15Play, RoomTwoRevisitedKeepsItsWayOnOnceTheDoorIsOpen) {
+  const std::string L = "game1.gameMc";
+  go("main2");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".main3 visible no\nexpect " + L + ".main3_to visible no"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved10"); });
+  go("main3");
+  go("main2");
+  ASSERT_TRUE(run("wait-until " + L + " label main3 within 3000\nsettle\ntap " + L + ".main2\nsettle\nexpect " + L +
+                  " label main2"));
+  EXPECT_TRUE(run("expect " + L + ".main2_mc frame 10\nexpect " + L + ".main3 seen yes\nexpect " + L +
+                  ".main3_to seen yes"));
+  EXPECT_TRUE(run("tap " + L + ".main3\nsettle\nexpect " + L + " label main3"));
 }
 
 // The trap's presses: 'w' a walk while both blades of the man's place stand up, 'x' a walk while

@@ -36,11 +36,12 @@ Agamecontainer15::Agamecontainer15() {
     goToLater(TRAP_LEAVE_MS, "main7");
   };
   // zoom26's lock waits at "a2", behind its symbol, and opens from "s1" to its last frame "a3"; its
-  // hint shows there once the clue is read.
+  // button comes to light there (hidden until the symbol is in), its hint once the clue is read.
   auto lock = engine::arms::codeLock("puzzlesolved26", {2, 3, 3}, "puzzlesolvedin3");
   lock.curLabel = "s1";
   spec.puzzle("puzz26").steps["a2"] =
       [this, stage = engine::arms::lockStage(arms().locks, {lock, "a3"})](Step& step) {
+        if (step.onView()) showNeeded("lock1", true);
         if (step.onView() && sharedobj.flag("puzzlesolvedin3") && !sharedobj.flag("puzzlesolved26"))
           showNeeded("mcHint_16", true);
         stage(step);

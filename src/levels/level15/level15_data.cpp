@@ -357,6 +357,9 @@ std::vector<engine::ViewRow> viewRows() {
   for (int k = 1; k <= 6; ++k)
     main9.frames.push_back({levels::n("fire", k), lamps[k - 1], atFrame(12), engine::At{}});
   for (const auto& [name, flags] : covers) main9.showWhen.push_back({name, engine::notAll(flags)});
+  // main2's way on to main3 stands beside the door once it is open: a room revisited keeps a way
+  // on as every room does, not the open door alone.
+  engine::rowOf(rows, "main2").showWhen.push_back({"main3", "door1"});
 
   engine::CloseUpTable t;
   t.zooms = engine::numbers(1, 82);
@@ -377,6 +380,9 @@ std::vector<engine::ViewRow> viewRows() {
       r.sets.push_back({"open1", engine::allOf({solved(17), solved(18), solved(19), solved(20)})});
     rows.push_back(std::move(r));
   }
+  // zoom26's lock comes to light with its symbol: until the symbol is in, its button stands hidden,
+  // having nothing to try (the level's code shows it as the clip reaches the lock).
+  engine::rowOf(rows, "zoom26").showWhen.push_back({"lock1", hit(17)});
   // Item views: four clues are read on entry; the others open by a press or take the magnifier.
   auto items = engine::itemRows(8, {{3, solvedIn(3)}, {5, solvedIn(5)}, {7, solvedIn(7)}, {8, solvedIn(8)}});
   rows.insert(rows.end(), items.begin(), items.end());
