@@ -995,6 +995,11 @@ def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_", grow=1.
 WAY_WORDS = ("WordOn", "WordBack")
 ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
 WAY_W = 90
+# The close-ups stand their Back (downbtn2) at the foot's left, from x 20 and a way wide at most. A
+# player who taps it twice lands the second tap on the room at the same place: a room's way stands
+# from BESIDE_BACK on at the foot, so that tap finds nothing rather than leaving the room.
+CLOSEUP_BACK_X = 20
+BESIDE_BACK = CLOSEUP_BACK_X + WAY_W + 20
 
 
 # {scene number: the room number a player reads} of the level being written (room_numbers'), set

@@ -913,7 +913,7 @@ for x in range(4, 60, 13):
     w(f"  shape _ rect x={x} y=0 w=4 h=60 fill=#5A5A5A shade=#2E2E2E noinput")
 for y in (14, 40):
     w(f"  shape _ rect x=0 y={y} w=60 h=3 fill=#5A5A5A noinput")
-level_art.word_symbol(w, "StoneWords", 520, 40, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "StoneWords", 490, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # The flooded pit over the stones, with what raises them in the place of the stones' own words.
 level_art.word_symbol(w, "FloodWords", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
 w("symbol Water autoplay=no shape=rect w=540 h=110 fill=#000000 alpha=0")
@@ -1114,7 +1114,7 @@ def trap_blades():
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     # Under the pit, what the stones ask once risen: a step while the blade over the next stone
     # is up; the water's own words stand there till then.
-    w("    place stonewords StoneWords x=120 y=389 noinput")
+    w(f"    place stonewords StoneWords x={level_art.BESIDE_BACK + 100} y=389 noinput")
     w("    place mn5 Water x=90 y=320")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
     # On the side wall over the ledge, clear of the bottom bar.
@@ -1198,7 +1198,7 @@ for s, spots in SPOTS.items():
             level_art.pair_sign(f"zoom{z}", PAIR_SIGN[z], LOOKS[z], at[f"zoom{z}"])
     # The ways name the room they lead to: back at the left, on at the right.
     if s > 1:
-        level_art.button(w, f"main{s - 1}", 20, 420, 90, 50, "back", "", BTN)
+        level_art.button(w, f"main{s - 1}", level_art.BESIDE_BACK, 420, 90, 50, "back", "", BTN)
     if s in WAY_ON:
         if WAY_ON[s]:
             w(f"    # {WAY_ON[s]}")

@@ -1267,7 +1267,7 @@ for s, spots in SPOTS.items():
         if level_art.number(spot, "zoom") in PAIR_SIGN:
             level_art.pair_sign(spot, PAIR_SIGN[level_art.number(spot, "zoom")], sym, spot_at)
     if s in BACK:
-        button(f"main{BACK[s]}", 20, 410, 80, 50, "< back")
+        button(f"main{BACK[s]}", level_art.BESIDE_BACK, 410, 80, 50, "< back")
     shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
     # An item the scene shows lies in the niche its close-up takes it from.
     niche = {p["item"]: z for z, _, _ in spots for p in ZOOMS[z]["pickUps"]}

@@ -710,7 +710,7 @@ for s in range(1, 11):
         ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
-        level_art.button(w, "main5", 20, 400, 80, 50, "back", "", BTN)
+        level_art.button(w, "main5", level_art.BESIDE_BACK, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
         # What catches the player, in words: a spike out over the cell the explorer stands on.
         w("    place _ TrapWords x=390 y=42 noinput")
@@ -760,7 +760,7 @@ for s in range(1, 11):
     for name_what in nav:
         name, what = name_what.split(":")
         word = what if what in ("on", "back") else "on" if name > label else "back"
-        level_art.button(w, name, 620 if word == "on" else 20, 420, 90, 50, word, "", BTN)
+        level_art.button(w, name, 620 if word == "on" else level_art.BESIDE_BACK, 420, 90, 50, word, "", BTN)
     # An item lying free shows in the hollow of the object whose close-up holds it.
     for f in objs:
         spot_name = OBJ_SPOT[f]

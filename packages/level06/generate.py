@@ -781,7 +781,7 @@ for s in range(1, 16):
         if s == 5:
             # The notice under the play bar, the way back at the foot as in every room.
             w("    place panel Notice x=380 y=50")
-            level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
+            level_art.button(w, "main2", level_art.BESIDE_BACK, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
         # Over the arrows: the panel is shut (Try again) before the next jump can be pressed. Its
@@ -820,7 +820,7 @@ for s in range(1, 16):
             level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], SYM[n], at[n])
     for nw in nav:
         name, what = nw.split(":")
-        x = 620 if what in ("on", "fire") else 20
+        x = 620 if what in ("on", "fire") else level_art.BESIDE_BACK
         if name in ("main13",):
             x = 620
         level_art.button(w, name, x, 424, 90, 46, what if what in level_art.WORDS else "on" if x == 620 else "back", "",

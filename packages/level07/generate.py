@@ -740,7 +740,7 @@ for s in range(1, 13):
         w(f"    place obj{f} Item frame={f} stop x={round(x + ow * k / 2 - 22 * sc)} y={round(y + oh * k * 0.62 - 44 * sc)} "
           f"sx={sc:.2f} sy={sc:.2f} noinput")
     for i, (name, what) in enumerate(navs):
-        x = 20 if what == "back" else 600
+        x = level_art.BESIDE_BACK if what == "back" else 600
         level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
 # A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
 # frame, at the seal's size in the room whatever the copy's scale.

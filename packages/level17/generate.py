@@ -563,7 +563,7 @@ for s in range(1, 13):
         continue
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
-        level_art.button(w, BACKS[s], 20, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, BACKS[s], level_art.BESIDE_BACK, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
         continue
     if s == 11:
         w("    place gpr Ending x=80 y=56")
@@ -579,7 +579,7 @@ for s in range(1, 13):
         level_art.still_room(w, [("pot", 180, 330, 1.2), ("pot", 570, 350, 1.0), ("vine", 150, 50, 1.0),
                                  ("vine", 610, 50, 1.0)])
     if s in ON:
-        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], level_art.BESIDE_BACK, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
         level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 

@@ -611,7 +611,7 @@ for s in range(1, 13):
         level_art.still_room(w, [("jar", 190, 330, 1.0), ("jar", 230, 345, 0.8), ("books", 560, 360, 1.2)])
     # Clear of the caption in the middle of the play bar, and of the strip.
     if s in ON:
-        level_art.button(w, ON[s], 20, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
+        level_art.button(w, ON[s], level_art.BESIDE_BACK, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
         level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 

@@ -693,7 +693,7 @@ for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
 level_art.room_title_head(w, 19, BTN, "iner9")
 # A way stands clear of the close-ups' Back (x 20 to 110): the second tap of a double tap on
 # Back lands on the room, where it found the way back to the room before and left the room.
-NAV_X = {"back": 130, "left": 215, "right": 600}
+NAV_X = {"back": level_art.BESIDE_BACK, "left": 215, "right": 600}
 
 
 def gallery_furniture(w):

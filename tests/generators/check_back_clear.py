@@ -11,7 +11,7 @@ import sys
 import art_kit_check
 
 # The levels whose rooms still have a way under the close-ups' Back.
-STILL_SHARED = {1, 3, 4, 6, 7, 9, 11, 16, 17, 18}
+STILL_SHARED = {9, 11, 16}
 WAY = re.compile(r"[bd]?main\d+")
 
 
