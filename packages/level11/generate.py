@@ -461,13 +461,18 @@ w("  shape _ poly x=186 y=126 points=0,34;0,14;7,4;14,0;21,4;28,14;28,34 fill=#1
 for x in (96, 282):
     w(f"  shape _ rect x={x} y=120 w=6 h=50 fill=#4A2E18 noinput")
     w(f"  shape _ ellipse x={x - 22} y=108 w=50 h=20 fill=#2E7A4A noinput")
+# The ways of a hall stand in a row at its foot, right of where the close-ups' Back stands (a second
+# tap of a double tap there finds no way out of the hall), the hall's own banner after them.
+WAY_W, WAY_STEP = 100, 104
+BANNER_X = level_art.BESIDE_BACK + WAY_STEP * (len(WAYS) - 2) + WAY_W + 14
 for t, sign in SIGN.items():
     # A way: a dark arch through a stone, the sign of the hall it leads to beside it.
-    w(f"symbol Way{t} autoplay=no shape=rect w=110 h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
-    w("  shape _ poly x=35 y=6 points=0,38;0,14;8,4;20,0;32,4;40,14;40,38 fill=#15110D noinput")
-    w("  shape _ rect x=72 y=5 w=34 h=34 radius=6 fill=#2B2116 noinput")
-    level_art.room_sign(w, sign, 75, 8, 28, "  ")
-    w(f"  shape _ poly x=8 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
+    w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
+      "linewidth=2")
+    w("  shape _ poly x=28 y=6 points=0,38;0,14;8,4;20,0;32,4;40,14;40,38 fill=#15110D noinput")
+    w("  shape _ rect x=63 y=5 w=34 h=34 radius=6 fill=#2B2116 noinput")
+    level_art.room_sign(w, sign, 66, 8, 28, "  ")
+    w(f"  shape _ poly x=5 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
     w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
     level_art.room_sign(w, sign, 8, 8, 32, "  ")
 w()
@@ -518,14 +523,14 @@ for s in range(1, 11):
     if 2 <= s <= 7:
         others = [t for t in WAYS if t != s]
         for i, t in enumerate(others):
-            w(f"    place main{t} Way{t} x={10 + 116 * i} y=380")
-        w(f"    place _ Banner{s} x=640 y=382 noinput")
+            w(f"    place main{t} Way{t} x={level_art.BESIDE_BACK + WAY_STEP * i} y=380")
+        w(f"    place _ Banner{s} x={BANNER_X} y=382 noinput")
     if s == 1:
         w("    place bt1 Entrance x=320 y=140")
         continue
     if s == 8:
         w("    place island_trap Island x=60 y=60")
-        w("    place main7 Way7 x=10 y=380")
+        w(f"    place main7 Way7 x={level_art.BESIDE_BACK} y=380")
         w("    place tskip1 LangButton x=620 y=430")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
         w("    place txt LifePanel x=270 y=266 hidden")
@@ -568,7 +573,7 @@ for s in range(1, 11):
         w("    place door Door6 x=585 y=165")
         w("    place mcHint_36 Hint x=240 y=305")
     if s == 9:
-        w("    place main7 Way7 x=10 y=380")
+        w(f"    place main7 Way7 x={level_art.BESIDE_BACK} y=380")
         w("    place puz58 Chest58 x=400 y=250")
 for z in range(1, 70):
     bare = z in LYING and z in ZOOMS and not any(

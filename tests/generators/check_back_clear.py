@@ -11,7 +11,7 @@ import sys
 import art_kit_check
 
 # The levels whose rooms still have a way under the close-ups' Back.
-STILL_SHARED = {9, 11, 16}
+STILL_SHARED = {9}
 WAY = re.compile(r"[bd]?main\d+")
 
 
