@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Holds every committed level package to keeping the ways between rooms clear of the close-ups'
 back button: a player taps Back twice, and the second tap lands on the room at the same place; a
-way to another room there takes the player out of the room by accident. The levels that still put
-a way there are listed, and each must still do so (so the list only shrinks).
+way to another room there takes the player out of the room by accident, and so does one a hair
+beside it. The levels that still put a way there are listed, and each must still do so (so the list
+only shrinks).
 
     check_back_clear.py REPO"""
 import re
@@ -13,6 +14,8 @@ import art_kit_check
 # The levels whose rooms still have a way under the close-ups' Back.
 STILL_SHARED = {9}
 WAY = re.compile(r"[bd]?main\d+")
+# The gap kept between Back and a way beside it: a second tap lands near the first, not on it.
+FINGER = 20
 
 
 def extent(level_art, out, syms, sym, depth=0):
@@ -45,9 +48,9 @@ def extent(level_art, out, syms, sym, depth=0):
         return None
 
 
-def clashes(level_art, out):
-    """[(scene, way)] of the ways between rooms on the scenes of the written package `out` that meet
-    a close-up's back button."""
+def boxes(level_art, out):
+    """({box}, [(scene, way, box)]) of the written package `out`: the close-ups' back buttons, and
+    the ways between rooms its scenes place, each box (x, y, w, h) on the stage."""
     syms = level_art._symbols(out)
     bodies, _ = level_art._frame_bodies(out, level_art._timeline_head(out))
     backs, ways = set(), []
@@ -74,7 +77,22 @@ def clashes(level_art, out):
                 backs.add(box)
             else:
                 ways.append((label, name, box))
+    return backs, ways
+
+
+def clashes(level_art, out):
+    """[(scene, way)] of the ways between rooms on the scenes of the written package `out` that meet
+    a close-up's back button."""
+    backs, ways = boxes(level_art, out)
     return sorted({(label, name) for label, name, box in ways for back in backs if level_art._meets(box, back)})
+
+
+def near(level_art, out):
+    """[(scene, way)] of the ways between rooms of the written package `out` clear of a close-up's
+    back button by less than FINGER."""
+    backs, ways = boxes(level_art, out)
+    return sorted({(label, name) for label, name, box in ways for back in backs
+                   if not level_art._meets(box, back) and level_art._meets(box, back, FINGER)})
 
 
 def checks(level_art, check, repo):
@@ -82,7 +100,8 @@ def checks(level_art, check, repo):
     import os
     for name, out in art_kit_check.level_packages(repo, [n for n in names if os.path.isdir(f"{repo}/packages/{n}")]):
         n = int(name[5:])
-        found = clashes(level_art, out)
+        found, close = clashes(level_art, out), near(level_art, out)
+        check(f"level {n}: ways within {FINGER} px of the close-ups' Back: {close[:4]}", not close)
         if n in STILL_SHARED:
             check(f"level {n}: no way lies under the close-ups' Back any more: take it off STILL_SHARED", found)
         else:
@@ -94,6 +113,11 @@ def checks(level_art, check, repo):
     out = out[6:] + out[:6]
     check(f"a way under Back is found, one clear of it is not: {clashes(level_art, out)}",
           clashes(level_art, out) == [("main1", "main2")])
+    # One a hair beside Back is too near; the kit's place beside it is not.
+    for x, want in ((115, [("main1", "main4")]), (level_art.BESIDE_BACK, [])):
+        beside = out + [f"    button main4 x={x} y=430 w={level_art.WAY_W} h=40 label=\"\""]
+        beside.insert(beside.index("  frame main1") + 1, beside.pop())
+        check(f"a way at x {x} beside Back: {near(level_art, beside)}", near(level_art, beside) == want)
 
 
 if __name__ == "__main__":
