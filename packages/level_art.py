@@ -5009,26 +5009,47 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
 
 
 def unarmed_waits(spec, cards=None):
-    """{view: (sort, room)} of every lock and pad the tables give a clue flag: where the sign under
-    it, shown while it is not yet armed, sends the player (caption_blocks.unarmed_words' "clue" with
-    the clue's room, or "item" with the room the item holding it is found in), as its hint card
-    would say; `cards` (hint_cards with the level's overrides) tell it for the views they stand on.
-    A lock whose clue the tables cannot place, or place in one room, is left out, so no sign names
-    a wrong room."""
+    """{view: wait} of every lock and pad the tables give a clue flag: where the sign under it,
+    shown while it is not yet armed, sends the player, as its hint card would say: ("clue", room)
+    for a clue seen in that room, or, for a clue an item's own view holds, item_wait's (sort, room
+    the item is found in, item), so the sign draws that item; `cards` (hint_cards with the level's
+    overrides) tell it for the views they stand on. A lock whose clue the tables cannot place, or
+    place in one room, is left out, so no sign names a wrong room."""
     flags = _flag_places(spec)
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     mine = {c.view: c for c in (cards or {}).values() if c.view}
     out = {}
     for view, p in machines.items():
-        if not (p["lock"] or p["taps"])["clue"]:
+        clue = (p["lock"] or p["taps"])["clue"]
+        if not clue:
             continue
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            out[view] = ("item", item_room(spec, card.items[0]))
+            out[view] = item_wait(spec, card.items[0], clue, view)
     return out
+
+
+def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
+    """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
+    is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays
+    where no table says); `item` may be a tuple of the items whose views
+    hold the clue between them. The sort is "again" where the clue comes only at a tap in that
+    item's view (flag `clue`, of the lock on `view`, set by tapping a paper open there; with no
+    flag given, where the view holds a paper that opens at a tap), so a player who looked at the
+    item and left the paper shut is told to look again and tap it; "item" otherwise."""
+    first = item[0] if isinstance(item, tuple) else item
+    views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
+    if clue is None:
+        tapped = any(p["clickOpen"] and p["view"] in views for p in spec.d["puzzles"].values())
+    else:
+        flags = _flag_places(spec)
+        places = _clue_places(spec, clue, view, flags) if view else flags.get(clue, [])
+        tapped = any(how == "open" and (at in views or _paper_item(spec, name) == first)
+                     for how, at, name in places)
+    return ("again" if tapped else "item"), room or item_room(spec, first, made_from), item
 
 
 def wake_rooms(spec, flag):
@@ -5043,18 +5064,43 @@ def wake_rooms(spec, flag):
     return sorted(r for r in rooms if r)
 
 
-def unarmed_signs(w, waits, width=360):
+def unarmed_signs(w, waits, width=360, slot="Slot"):
     """The symbols of the signs `waits` (unarmed_waits, or ("opened", room) for a clip that shows a
-    state reached in that room: reached_at) name, `Unarmed<Sort><room>` on a dark plate
-    `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
-    so it stands on the player's language wherever it shows, whatever the level's code translates."""
+    state reached in that room: reached_at) name, each on a dark plate `width` wide, and their 17
+    texts each: {symbol: texts} for the caption table. Each is a Word, so it stands on the player's
+    language wherever it shows, whatever the level's code translates. A sign that sends the player
+    to an item (a wait that names it) draws that item as the strip shows it (`slot` on the item's
+    frame) on a plate of its own at the sign's left, so it says which of a room's things to look
+    at: its words name only the room."""
     import caption_blocks
     texts = {}
-    for sort, room in sorted(set(waits.values())):
-        sym = unarmed_symbol(sort, room)
+    for wait in sorted(set(waits.values()), key=lambda t: (t[0], t[1], str(t[2:]))):
+        sort, room, item = (tuple(wait) + (None,))[:3]
+        sym = unarmed_symbol(*wait)
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        if item:
+            sign_item(w, item, slot)
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
+
+
+# The item a sign names, beside its words: a plate as tall as the sign's, left of it, with the
+# item's picture from the strip, so the words and the picture read as one sign.
+SIGN_ITEM = 36
+
+
+def sign_item(w, item, slot="Slot", h=30, indent="  "):
+    """The picture of item `item` (the strip's `slot` symbol, 46 wide, on its frame; a tuple of
+    items side by side) on a dark plate left of a sign `h` high: the thing the sign names, told
+    apart from the others of the room by its picture and its own mark."""
+    items = item if isinstance(item, tuple) else (item,)
+    pw = SIGN_ITEM + (SIGN_ITEM - 4) * (len(items) - 1)
+    w(f"{indent}shape _ rect x={-pw - 4} y={(h - SIGN_ITEM) // 2} w={pw} h={SIGN_ITEM} radius=6 "
+      "fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    k = (SIGN_ITEM - 4) / 46
+    for i, f in enumerate(items):
+        w(f"{indent}place _ {slot} frame={f} stop x={-pw - 2 + (SIGN_ITEM - 4) * i} y={(h - SIGN_ITEM) // 2 + 2} "
+          f"sx={k:.3f} sy={k:.3f} noinput")
 
 
 def reached_at(spec, n):
@@ -5073,8 +5119,10 @@ def reached_at(spec, n):
     return next((g["view"] for g in spec.gates().values() if g["gate"] == flag), None)
 
 
-def unarmed_symbol(sort, room):
-    return f"Unarmed{sort.title()}{room}"
+def unarmed_symbol(sort, room, item=None):
+    """The symbol of a sign sending the player to `room` (for `item`, where the sign names it)."""
+    items = item if isinstance(item, tuple) else (item,) if item else ()
+    return f"Unarmed{sort.title()}{room}" + "".join(f"Of{f}" for f in items)
 
 
 def card_takes(spec, view):

@@ -146,7 +146,7 @@ level_art.lock_button(w, word=OPEN)
 # clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 # The tile wheel of zoom64 sleeps until the scroll of item 30 has been opened (its item view).
-WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 30))
+WAITS["zoom64"] = level_art.item_wait(SPEC, 30)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")

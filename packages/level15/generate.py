@@ -51,7 +51,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 # The ring board sleeps until the ring paper (item 32) is opened, the crane until the buckets' paper
 # (item 34) is looked at: the sign under each, shown as long as it sleeps, names the room that item
 # is found in, so its start alone never reads as a broken board.
-WAITS = {"zoom64": ("item", level_art.item_room(SPEC, 32)), "zoom81": ("item", level_art.item_room(SPEC, 34))}
+WAITS = {"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_wait(SPEC, 34)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=34, small_buttons=False)
 level_art.title_word(w)

@@ -120,7 +120,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 # The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
 # alone never reads as a broken board.
-WAITS = {"zoom91": ("item", level_art.item_room(SPEC, 15)), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46"))}
+WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46"))}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
