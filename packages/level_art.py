@@ -2885,7 +2885,8 @@ def lock_button(w, sym="LockButton", word=None):
     """The code lock's button that tries the code: frame 1 shut, frame 2 open. It bears a tick, the
     sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
     own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
-    the thing to press once the wheels are set; the button grows to hold it."""
+    the thing to press once the wheels are set; the button grows to hold it. Open, it is pressed
+    in and dark, spent: lit, it read as the one thing still to press."""
     ww, wh = (word[1], word[2]) if word else (0, 0)
     bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
@@ -2895,7 +2896,7 @@ def lock_button(w, sym="LockButton", word=None):
     if word:
         w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w(f"    shape _ rect x=4 y=4 w={bw - 8} h={bh - 8} radius=6 fill=#2E9C74 opacity=0.5 noinput")
+    w(f"    shape _ rect x=0 y=0 w={bw} h={bh} radius=8 fill=#141821 opacity=0.6 noinput")
 
 
 ROOM_LOOKS.update({
@@ -4879,13 +4880,14 @@ class HintCard:
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
     with an arrow onto its own target, as the room draws it, where items go to different places
-    rather than into one set of holes)."""
+    rather than into one set of holes) and `row` (the target's holes drawn in one row, as a set that
+    lays them so draws them, not in two rows past four)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=()):
+                 texts=None, board=None, sign=None, pairs=(), row=False):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
-        self.pairs = list(pairs)
+        self.pairs, self.row = list(pairs), row
 
     def words(self):
         import caption_blocks
@@ -5265,23 +5267,24 @@ def _card_pairs(w, pairs, icon, marks=None):
           f"sx={k:.3f} sy={k:.3f} noinput")
 
 
-def _card_target(w, target, x, y):
+def _card_target(w, target, x, y, one_row=False):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
-    level's own picture of it."""
+    level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop", "order"):
-        # Every socket the target has, smaller past two and in two rows past four, so the card
-        # counts them right; a first-free set's ("order") numbered in the order they fill.
+        # Every socket the target has, smaller past two and in two rows past four (or, for a row,
+        # as small as one row of them takes), so the card counts them right and lays them as the
+        # target does; a first-free set's ("order") numbered in the order they fill.
         n = max(1, min(k, CARD_ITEMS))
-        d = 30 if n <= 2 else 22
-        per = n if n <= 4 else (n + 1) // 2
+        d = 30 if n <= 2 else 22 if n <= 4 or not one_row else min(22, 104 // n - 4)
+        per = n if n <= 4 or one_row else (n + 1) // 2
         for i in range(n):
             row, col = divmod(i, per)
             count = min(per, n - row * per)
             x0 = x + 55 - (count * (d + 4)) // 2 + 2
-            cy = y + 40 - d // 2 if n <= 4 else y + 40 - d - 2 + (d + 4) * row
+            cy = y + 40 - d // 2 if n <= per else y + 40 - d - 2 + (d + 4) * row
             w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
             if kind == "order":
@@ -5449,7 +5452,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             return
         _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25)
+        _card_target(w, t, 172, 25, card.row)
     elif kind in ("clue", "order"):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")
