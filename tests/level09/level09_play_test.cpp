@@ -114,6 +114,28 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
   ASSERT_TRUE(run(script));
 }
 
+// An Open pressed before the code can open says so with the lock's sign, for as long as a player
+// reads it: the chests still waiting for their clue, and the gold dials set wrong.
+TEST_F(Level09Test, AnOpenThatCannotOpenShowsItsLocksRefusal) {
+  for (const char* n : {"11", "15", "23"}) {
+    go(std::string("zoom") + n);
+    const std::string sign = std::string("game1.gameMc.puzz") + n + "_refused";
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\ntap game1.gameMc.lock1\nexpect " + sign +
+                    " seen yes\nwait 2000\nexpect " + sign + " visible yes\nwait 1000\nexpect " + sign +
+                    " visible no"))
+        << n;
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
+// The ball door says what it takes before a ball is in: its hint is there from the start, and
+// opens on the door's own card.
+TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
+  go("zoom40");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.mcHint_18 seen yes\ntap game1.gameMc.mcHint_18\nsettle\n"
+                  "expect game1.gameMc.mcHintContainer frame 18"));
+}
+
 // The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
 TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   go("zoom64");
