@@ -172,13 +172,10 @@ SIGNED = {**{f"zoom{z}": unarmed_sign(z)[1] for z in WAITING if unarmed_sign(z)[
 PLAIN_UNARMED = any(unarmed_sign(z)[0] == "UnarmedSign" for z in WAITING)
 if PLAIN_UNARMED:
     w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
-# The longer words of a look again take a wider sign.
-SIGN_W = {"again": 500}
-UNARMED_TEXTS = {}
-for wide in (False, True):
-    UNARMED_TEXTS.update(level_art.unarmed_signs(w, {v: wait for v, wait in SIGNED.items()
-                                                     if (wait[0] in SIGN_W) == wide},
-                                                 SIGN_W["again"] if wide else 360))
+# One width for every sign: a lock's stands between its wheels and the word under its button, and a
+# board's look again is the same sign as its lock's where both wait for one paper.
+SIGN_W = 360
+UNARMED_TEXTS = level_art.unarmed_signs(w, SIGNED, SIGN_W)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -652,7 +649,7 @@ for z in range(1, 84):
         w(f"    place hint Clue{z} x=615 y=300")
         if z in ASLEEP:
             # Under the board, clear of its cells and left of the controls' column.
-            sx = 550 - SIGN_W.get(ASLEEP[z][1][0], 360)
+            sx = 550 - SIGN_W
             w(f"    place puzz{z}_unarmed {ASLEEP[z][0]} x={sx} y={ {63: 340}.get(z, 300)} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
