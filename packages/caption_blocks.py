@@ -786,8 +786,10 @@ UNARMED_WORDS = {
 
 
 def unarmed_words(kind, room):
-    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room written in."""
-    return [t.format(room=r.format(room)) for t, r in zip(UNARMED_WORDS[kind], ROOM)]
+    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room
+    written in; several rooms (a tuple) are named one after another, as hint_words names them."""
+    rooms = room if isinstance(room, (list, tuple)) else [room]
+    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(UNARMED_WORDS[kind], ROOM, ROOM_JOIN)]
 
 
 def without_hint_panel(kept):

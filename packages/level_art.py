@@ -3369,7 +3369,7 @@ def package_uses(w, level, uses, sounds):
 def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
     """The clips of the code locks (`locks`: close-up, wheels) and tap panels (`taps`: close-up,
     buttons) of the levels that draw them on one face: the wheels in a row, the buttons six to a
-    row, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
+    row, each row centred, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
     what close-up n hands out written by `rewards(n)`; `puz(n, frames, labels, body, copybody)`
     writes a clip and its scene copy."""
     for n, k in locks.items():
@@ -3377,12 +3377,15 @@ def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
             w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
             rewards(n)
         puz(n, 10, "a1:2", body, lambda n=n: rewards(n))
+    def left(m):  # a row of m buttons centred on the 300 wide face
+        return 150 - (48 * m - 8) // 2
+
     for n, k in taps.items():
         def body(n=n, k=k):
             top, second = rows(k)
-            w(f"  place q1..q{min(k, 6)} Two x=10 y={top} dx=48 span=1..1")
+            w(f"  place q1..q{min(k, 6)} Two x={left(min(k, 6))} y={top} dx=48 span=1..1")
             if k > 6:
-                w(f"  place q7..q{k} Two x=10 y={second} dx=48 span=1..1")
+                w(f"  place q7..q{k} Two x={left(k - 6)} y={second} dx=48 span=1..1")
             rewards(n)
         puz(n, 10, None, body, lambda n=n: rewards(n))
 
@@ -3933,6 +3936,62 @@ def tap_stones(w, k, prefix="q", wide=300, high=220, top=None, span="1..1"):
     # The scale rounded up, so that no stone falls short of its size.
     numbered_stones(w, k, cols, dx, x0, y0, prefix, row, -(-size * 1000 // 44) / 1000, (size + 2, size, 18, 14),
                     span)
+
+
+# A press-in-order panel's order drawn for its player: the panel's own stone, small, once a press.
+ORDER_STONE = 26  # a stone's side on the plate
+ORDER_GAP = 12    # between two stones, where the arrow on to the next stands
+ORDER_PAD = 10
+
+
+def order_size(order):
+    """The (width, height) of order_plate's plate for `order`."""
+    presses = len(re.findall(r"\d+", order))
+    return 2 * ORDER_PAD + presses * ORDER_STONE + (presses - 1) * ORDER_GAP, 2 * ORDER_PAD + ORDER_STONE + 18
+
+
+def order_plate(w, sym, order, look, colour="#F4E6C0", stone="Two"):
+    """Symbol `sym`: a press-in-order panel's order (`order`, its answer: "q1q1q2" or "1 1 2") as
+    "press these, in this order": the panel's own stone `stone`, small, once a press from left to
+    right, each with the number of the button it presses under it in 14 px, and an arrow from each
+    to the next, so that it reads so in a language written either way; on a plate `look`. Place it
+    with order_shows(order), so that the checks read its order. Returns its (width, height)."""
+    presses = re.findall(r"\d+", order)
+    wide, high = order_size(order)
+    w(f"symbol {sym} autoplay=no shape=rect w={wide} h={high} {look}")
+    k = ORDER_STONE / 44
+    for i, n in enumerate(presses):
+        x = ORDER_PAD + (ORDER_STONE + ORDER_GAP) * i
+        w(f"  place _ {stone} frame=1 stop x={x} y={ORDER_PAD} sx={k:.3f} sy={k:.3f} noinput")
+        w(f"  text _ x={x - 4} y={ORDER_PAD + ORDER_STONE + 1} w={ORDER_STONE + 8} h=16 size=14 bold align=center "
+          f"colour={colour} noinput \"{n}\"")
+        if i + 1 < len(presses):
+            ax, ay = x + ORDER_STONE + 2, ORDER_PAD + ORDER_STONE // 2 - 5
+            w(f"  shape _ poly x={ax} y={ay} points=0,0;{ORDER_GAP - 4},5;0,10 fill={colour} noinput")
+    return wide, high
+
+
+def order_shows(order):
+    """What order_plate's placement records it shows: the numbers of the buttons, in order."""
+    return "".join(re.findall(r"\d+", order))
+
+
+def order_plates(w, taps, hints, look, colour="#F4E6C0"):
+    """The order plates `Order<N>` (order_plate's) of the panels among `taps` (the description's
+    taps()) that no clue arms and no hint of `hints` ({N: hint}) explains, whose order the screen
+    would draw nowhere else: {N: order}, for closeup_order."""
+    orders = {n: t["answer"] for n, t in taps.items() if not t["clue"] and n not in hints}
+    for n, order in orders.items():
+        order_plate(w, f"Order{n}", order, look, colour)
+    return orders
+
+
+def closeup_order(w, orders, z, mid=400, y=46):
+    """Close-up z's order plate (order_plates'), where it has one, centred on `mid` from `y` down:
+    above the panel, under the play bar."""
+    if z in orders:
+        ow, _ = order_size(orders[z])
+        w(f"    place order Order{z} x={mid - ow // 2} y={y} noinput shows=\"{order_shows(orders[z])}\"")
 
 
 # ---- A board's goal, drawn before it is solved: a legend plate of the board's own pieces, each on
@@ -4880,14 +4939,16 @@ class HintCard:
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
     with an arrow onto its own target, as the room draws it, where items go to different places
-    rather than into one set of holes) and `row` (the target's holes drawn in one row, as a set that
-    lays them so draws them, not in two rows past four)."""
+    rather than into one set of holes), `row` (the target's holes drawn in one row, as a set that
+    lays them so draws them, not in two rows past four) and `onto` ((item, laid)): the item a target
+    takes is made by laying `laid` on `item` in its own view, so the card draws `laid` over `item`
+    (not the item made, which may look like `laid` itself)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), row=False):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
-        self.pairs, self.row = list(pairs), row
+        self.pairs, self.row, self.onto = list(pairs), row, onto
 
     def words(self):
         import caption_blocks
@@ -5037,11 +5098,11 @@ def unarmed_waits(spec, cards=None):
 def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
     """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
     is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays
-    where no table says); `item` may be a tuple of the items whose views
-    hold the clue between them. The sort is "again" where the clue comes only at a tap in that
-    item's view (flag `clue`, of the lock on `view`, set by tapping a paper open there; with no
-    flag given, where the view holds a paper that opens at a tap), so a player who looked at the
-    item and left the paper shut is told to look again and tap it; "item" otherwise."""
+    where no table says); `item` may be a tuple of the items whose views hold the clue between
+    them. The sort is "again" where the clue comes only at a tap in that item's view (flag `clue`,
+    of the lock on `view`, set by tapping a paper open there; with no flag given, where the view
+    holds a paper that opens at a tap), so a player who looked at the item and left the paper shut
+    is told to look again and tap it; "item" otherwise."""
     first = item[0] if isinstance(item, tuple) else item
     views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
     if clue is None:
@@ -5076,7 +5137,9 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
     at: its words name only the room."""
     import caption_blocks
     texts = {}
-    for wait in sorted(set(waits.values()), key=lambda t: (t[0], t[1], str(t[2:]))):
+    # A sign may name several rooms (a tuple): sorted with the one-room signs as a tuple of one.
+    for wait in sorted(set(waits.values()),
+                       key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
         sort, room, item = (tuple(wait) + (None,))[:3]
         sym = unarmed_symbol(*wait)
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
@@ -5122,9 +5185,11 @@ def reached_at(spec, n):
 
 
 def unarmed_symbol(sort, room, item=None):
-    """The symbol of a sign sending the player to `room` (for `item`, where the sign names it)."""
+    """The symbol of a sign sending the player to `room` (a room's number or a tuple of several;
+    for `item`, where the sign names it)."""
+    rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
     items = item if isinstance(item, tuple) else (item,) if item else ()
-    return f"Unarmed{sort.title()}{room}" + "".join(f"Of{f}" for f in items)
+    return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items)
 
 
 def card_takes(spec, view):
@@ -5438,6 +5503,16 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
         return
     if card.pairs:
         _card_pairs(w, card.pairs, icon, marks)
+        return
+    if card.onto:
+        # The item on its dark ring, the one laid on it drawn over its lower half.
+        item, laid = card.onto
+        _card_items(w, [item], icon, 35, 41, marks)
+        w(f"    place _ {icon(laid)} x=57 y=63 noinput")
+        if laid in (marks or {}):
+            marks[laid](w, 82, 89)
+        w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
+        _card_target(w, card.target, 172, 25)
         return
     if card.plates:
         _card_plates(w, card.plates, 10, 24)

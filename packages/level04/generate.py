@@ -96,6 +96,7 @@ PLACES = level_art.item_places(SPEC, looked_at=False)
 CAPS = [""] + [CAP[f] for f in range(1, NITEMS + 1)]
 MARKED = level_art.marked_apart(CAPS, ICON, PLACES)
 MARKS = level_art.own_marks(MARKED, apart=True)
+ITEM_MARKS = MARKS  # MARKS names the card board's marks further on
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 
 from functools import partial
@@ -120,6 +121,38 @@ level_art.word_symbol(w, "SlideWords", 330, 44, "radius=6 fill=#2B2116 alpha=0.7
 level_art.word_symbol(w, "RingWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "TokenWords", 186, 120, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "CardWords", 186, 200, "radius=6 fill=#2B2116 alpha=0.75")
+level_art.word_symbol(w, "SwapWords", 330, 52, "radius=6 fill=#2B2116 alpha=0.75")
+# The swap board's goal is a set of pictures per row, in any order: its card shows one such order.
+SWAP_WORDS = [
+    "Tap two neighbours to swap them. Each row must hold the four pictures of its row on the card, in any order.",
+    "انقر صورتين متجاورتين لتبديلهما. يجب أن يضم كل صف صوره الأربع الظاهرة في صفه على البطاقة، بأي ترتيب.",
+    "Tryk på to naboer for at bytte dem. Hver række skal have de fire billeder fra sin række på kortet, i vilkårlig "
+    "orden.",
+    "Touchez deux voisines pour les échanger. Chaque rangée doit avoir les quatre images de sa rangée sur la carte, "
+    "dans n'importe quel ordre.",
+    "Tippe zwei Nachbarn an, um sie zu tauschen. Jede Reihe braucht die vier Bilder ihrer Reihe auf der Karte, in "
+    "beliebiger Folge.",
+    "Πάτησε δύο γειτονικές για να αλλάξουν θέση. Κάθε σειρά πρέπει να έχει τις τέσσερις εικόνες της σειράς της στην "
+    "κάρτα, με οποιαδήποτε σειρά.",
+    "Tocca due vicine per scambiarle. Ogni riga deve avere le quattro immagini della sua riga sulla carta, in "
+    "qualsiasi ordine.",
+    "隣り合う二枚をタップすると入れ替わる。各列にカードの同じ列の四枚をそろえよう。順番は自由。",
+    "이웃한 두 그림을 누르면 자리가 바뀌어요. 각 줄에 카드의 같은 줄 그림 네 개를 모으세요. 순서는 상관없어요.",
+    "Ketik dua jiran untuk menukarnya. Setiap baris mesti memegang empat gambar barisnya pada kad, dalam apa jua "
+    "susunan.",
+    "Dotknij dwóch sąsiednich, by je zamienić. Każdy rząd musi mieć cztery obrazki swojego rzędu z karty, w "
+    "dowolnej kolejności.",
+    "Toque em duas vizinhas para as trocar. Cada fila deve ter as quatro imagens da sua fila no cartão, por "
+    "qualquer ordem.",
+    "Нажми две соседние картинки, чтобы поменять их. В каждом ряду должны быть четыре картинки его ряда с карточки, "
+    "в любом порядке.",
+    "Toca dos vecinas para cambiarlas. Cada fila debe tener las cuatro imágenes de su fila en la tarjeta, en "
+    "cualquier orden.",
+    "Tryck på två grannar för att byta dem. Varje rad ska ha de fyra bilderna från sin rad på kortet, i valfri "
+    "ordning.",
+    "Yer değiştirmek için komşu iki resme dokun. Her sıra, karttaki kendi sırasının dört resmini taşımalı; sıra "
+    "önemsiz.",
+    "Chạm hai ô kề nhau để đổi chỗ. Mỗi hàng phải có bốn hình của hàng đó trên thẻ, theo thứ tự bất kỳ."]
 CARD_WORDS = [
     "Tap the card that bears the three signs shown beside the tick, in their order, then tap the tick. "
     "Match all sixteen cards; a wrong card starts again.",
@@ -238,7 +271,41 @@ for i, sym in enumerate(DIAL_WHEELS):
     x, y, fill = 48 * (i % 3), 48 * (i // 3), "#9A6A2C" if sym == "Wheel8" else "#8C8170"
     w(f"  shape _ ellipse x={x} y={y} w=44 h=44 fill={fill} line=#D8AE48 linewidth=2 noinput")
     w(f"  text _ x={x} y={y + 7} w=44 h=30 size=26 bold align=center colour=#2B2116 noinput \"{sym[5:]}\"")
-HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS)}
+# The hammer the stone block takes lies in no room: the wall panel of the same room hands it out
+# once its two symbols are in, which a card naming the room alone sends a player round it to find.
+HAMMER_WORDS = [
+    "Put the hammer shown here. It lies inside this room's wall panel with two holes: set both its symbols in and "
+    "the panel opens.",
+    "ضع المطرقة المعروضة هنا. إنها داخل اللوح الجداري ذي الفتحتين في هذه الغرفة: ضع رمزيه كليهما فينفتح اللوح.",
+    "Sæt hammeren her. Den ligger inde i rummets vægpanel med to huller: sæt begge dets symboler i, så åbner panelet.",
+    "Placez ici le marteau montré. Il est dans le panneau mural à deux trous de cette salle : posez-y ses deux "
+    "symboles et il s'ouvre.",
+    "Setze den gezeigten Hammer hier ein. Er liegt in der Wandtafel mit zwei Löchern in diesem Raum: setze ihre "
+    "beiden Symbole ein, dann öffnet sie sich.",
+    "Βάλε εδώ το σφυρί της εικόνας. Είναι μέσα στο πάνελ του τοίχου με τις δύο τρύπες σε αυτόν τον χώρο: βάλε και "
+    "τα δύο σύμβολά του και θα ανοίξει.",
+    "Metti qui il martello mostrato. È dentro il pannello a muro con due fori di questa sala: inserisci i suoi due "
+    "simboli e si apre.",
+    "示されたハンマーをここに置こう。ハンマーはこの部屋の穴が二つある壁の板の中。二つの印をはめると板が開く。",
+    "보이는 망치를 여기에 놓으세요. 망치는 이 방의 구멍 두 개 있는 벽판 안에 있어요. 두 표시를 모두 끼우면 벽판이 "
+    "열려요.",
+    "Letakkan tukul yang ditunjukkan di sini. Ia di dalam panel dinding berlubang dua di bilik ini: pasang "
+    "kedua-dua simbolnya dan panel itu terbuka.",
+    "Umieść tu pokazany młotek. Leży w panelu ściennym z dwoma otworami w tej sali: włóż oba jego symbole, a panel "
+    "się otworzy.",
+    "Coloque aqui o martelo mostrado. Está dentro do painel de parede com dois buracos desta sala: ponha os seus "
+    "dois símbolos e ele abre.",
+    "Поместите сюда показанный молоток. Он внутри настенной панели с двумя отверстиями в этом зале: вставьте оба её "
+    "символа, и она откроется.",
+    "Pon aquí el martillo mostrado. Está dentro del panel de pared con dos huecos de esta sala: pon sus dos "
+    "símbolos y se abre.",
+    "Sätt hammaren här. Den ligger i rummets väggpanel med två hål: sätt i båda dess symboler så öppnas panelen.",
+    "Gösterilen çekici buraya koy. Çekiç bu odadaki iki delikli duvar panelinin içinde: iki sembolünü de "
+    "yerleştir, panel açılır.",
+    "Đặt chiếc búa trong hình vào đây. Búa nằm trong tấm ốp tường có hai lỗ ở phòng này: gắn đủ hai biểu tượng "
+    "thì tấm ốp mở ra."]
+HINT_OVERRIDES = {HINTS[1]: dict(kind="board", board=("DialGoal", 140, 92), texts=DIAL_WORDS),
+                  HINTS[47]: dict(texts=HAMMER_WORDS)}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
@@ -281,17 +348,23 @@ w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#E0C040")
 w("symbol Hollow autoplay=no shape=ellipse w=36 h=36 fill=#2B2116 shade=#15110D line=#9A6A2C linewidth=2")
 
 
-def hollows(k, x, dx, span="1..10", filled=""):
-    """k hollows in a row on the frames `span`, and the sockets filled on the frames `filled`."""
+def hollows(k, x, dx, span="1..10", filled="", n=None):
+    """k hollows in a row on the frames `span`, and the sockets filled on the frames `filled`; with
+    close-up n, each empty hollow bears the mark of the item it takes (a refused item is one of
+    another mark), as that item bears it in the bag."""
     for i in range(k):
         w(f"  place _ Hollow x={x + dx * i} y=50 noinput span={span}")
+        mark = ITEM_MARKS.get(SOCKET_ITEMS[n][i]) if n else None
+        if mark:
+            mark(w, x + dx * i + 8, 58, 20, "  ", f" span={span}", hollow=True)
         if filled:
             w(f"  place _ Socket x={x + dx * i} y=50 noinput span={filled}")
 
 
 def put_in(n, x, dx):
-    """Close-up n's sockets q1.. in a row from x, each showing the item put in at once."""
-    level_art.filled_sockets(w, SOCKET_ITEMS[n], x, 50, dx, "q", span="1..1", look="sx=0.8 sy=0.8")
+    """Close-up n's sockets q1.. in a row from x, each showing the item put in at once and on every
+    later frame: a full set keeps its items in sight once it has opened, in its room as up close."""
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], x, 50, dx, "q", look="sx=0.8 sy=0.8")
 # The wheels' numbers as large as a wheel holds, to read on a phone.
 digits("Wheel", 10, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44, 20,
        text_h=26)
@@ -314,13 +387,19 @@ def rewards(items, on, y=160, x0=20):
 # Puzzle clips (close-up) and their scene copies (state pictures without wheels or buttons).
 PUZ = {}
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
-def puz(n, what, frames, labels, body, copybody=None):
+def puz(n, what, frames, labels, body, copybody=None, opens=False):
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
     # The scene's copy has no face of its own: it lies over its object and shows only the state.
     for sym, b, look in ((f"Puz{n}", body, "radius=12 fill=#5A3420 shade=#3A2418 line=#D8AE48 linewidth=3"),
                          (f"Puz{n}Copy", copybody if copybody is not None else body, "fill=#000000 alpha=0")):
         w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 {look}")
+        if opens and sym.endswith("Copy"):
+            # Open, the object shows its dark inside on its face in the room, as up close, also once
+            # what it held is taken: never shut again. It keeps above the object's middle (as the
+            # kit's clip_copy), so the painted object stays seen under it.
+            w(f"  shape opening rect x=42 y=13 w=216 h=80 radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
+              f"linewidth=2 noinput on={frames}")
         b()
     w()
 
@@ -333,7 +412,7 @@ for n, k in LOCKS.items():
         # zoom20's open box shows the order of zoom23's pad, which its opening arms.
         if n in OPEN_CLUES:
             level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
-    puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10))
+    puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10), opens=True)
 for n, (k, r) in TAPS.items():
     def body(k=k, r=r):
         w(f"  place q1..q{min(k,6)} Two x=10 y=30 dx=48 span=1..1")
@@ -344,7 +423,7 @@ for n, (k, r) in TAPS.items():
             x, y = 10 + 48 * (i % 6), 30 + 60 * (i // 6)
             w(f"  text _ x={x} y={y + 10} w=44 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
         rewards(r, 10)
-    puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10))
+    puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10), opens=True)
 def opened_clue(n):
     if n in OPEN_CLUES:
         level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
@@ -359,7 +438,7 @@ for n, r in DROPS.items():
     puz(n, what, 10, "a1:1", body, lambda r=r: rewards(r, 10))
 for n, (k, r) in SOCKETS.items():
     def body(n=n, k=k, r=r):
-        hollows(k, 30, 50, filled="2..10")
+        hollows(k, 30, 50, filled="2..10", n=n)
         put_in(n, 30, 50)
         rewards(r, 10)
         opened_clue(n)
@@ -368,18 +447,18 @@ for n, (k, r) in SOCKETS.items():
         rewards(r, 10)
     puz(n, "slots", 10, None, body, copybody)
 for n, r in GATES.items():
-    puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10))
+    puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10), opens=True)
 # The wheel panel of zoom1: six wheels of 8 or 9 pictures.
 def p1():
     for i, s in enumerate(DIAL_WHEELS):
         w(f"  place a{i+1} {s} x={15+46*i} y=40 span=1..1")
     rewards([1], 10)
-puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10))
-puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10))
+puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10), opens=True)
+puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10), opens=True)
 # Lever gate: two levers in, then the handle hit1 to pull, then it opens.
 def p33(copy=False):
     if not copy:
-        hollows(2, 60, 80, "1..11")
+        hollows(2, 60, 80, "1..20", n=33)
     put_in(33, 60, 80)
     if not copy:
         w("  button hit1 x=120 y=120 w=60 h=40 label=\"\u2193\" on=12")
@@ -387,7 +466,7 @@ puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
 # Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
 def gate_sockets(n, k, copy=False):
     if not copy:
-        hollows(k, 40, 50, "1..9")
+        hollows(k, 40, 50, "1..20", n=n)
     put_in(n, 40, 50)
 
 
@@ -397,9 +476,11 @@ for n, k in PHASED_GATES.items():
 # zoom49: a drop, then a four-wheel lock at a2, then open with its two pieces at a3.
 def p49(copy=False):
     if not copy:
+        # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
+        level_art.drop_slot(w, 32, y=92, mark=ITEM_MARKS.get(32), until=20)
         w("  place q1..q4 Wheel x=40 y=40 dx=40 on=10")
     rewards([27, 28], 20)
-puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True))
+puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True), opens=True)
 
 # Boards of the skippable puzzles.
 # Their numbers 20 px, so that the goal plates beside the boards, drawn at 0.7, read at 14.
@@ -504,6 +585,7 @@ w("  shape way rect x=12 y=8 w=46 h=42 fill=#15110D noinput")
 w("  shape sun ellipse x=26 y=18 w=18 h=18 fill=#F2A33A alpha=0.7 noinput")
 w("  button mdh1 x=10 y=10 w=50 h=30 fillalpha=0.01 span=1..1")
 level_art.life_panel(w, "LifePanel", "traptxt", "tryagain", wide=260, high=160)
+level_art.word_symbol(w, "TrapWords", 340, 94, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 # Story.
 level_art.voice_clip(w, "voice4")
 w("symbol VoiceHolder autoplay=no")
@@ -630,6 +712,8 @@ for s in range(1, 11):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
         level_art.button(w, "main5", 20, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
+        # What catches the player, in words: a spike out over the cell the explorer stands on.
+        w("    place _ TrapWords x=390 y=42 noinput")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
         w("    place txt LifePanel x=160 y=246 hidden")
         continue
@@ -741,6 +825,8 @@ for z in range(1, 72):
         w(f"    place mcVideo_0{z-66} Video x=570 y=180")
         if z == 67:
             w("    place rule SlideWords x=200 y=372 noinput")
+        if z == 69:
+            w("    place rule SwapWords x=200 y=368 noinput")
         if z in (68, 70, 71):
             w(f"    place rule {dict([(68, 'RingWords'), (70, 'TokenWords'), (71, 'CardWords')])[z]} x=8 y=90 noinput")
         if z in (67, 69):
@@ -817,8 +903,45 @@ NAME = ["The Halls of the Sun", "قاعات الشمس", "Solens haller", "Les s
         "Οι αίθουσες του ήλιου", "Le sale del sole", "太陽の広間", "태양의 전당", "Dewan Matahari", "Sale słońca",
         "Os salões do sol", "Залы солнца", "Las salas del sol", "Solens salar", "Güneş Salonları",
         "Những sảnh mặt trời"]
+# The corridor's rule as its check keeps it: a spike out (any picture but its resting one) over
+# the explorer's slab catches, whenever it rises; the start and the way out have no spike.
+TRAP_WORDS = [
+    "Blades out of a slab catch you on it, even standing still. Step on a slab only while its blades are down, and "
+    "move on before they rise. The start and the way out are safe.",
+    "الشفرات البارزة من البلاطة تمسك بك عليها، حتى لو وقفت ساكنًا. ادخل البلاطة فقط وشفراتها منخفضة، وتابع قبل أن "
+    "ترتفع. البداية والمخرج آمنان.",
+    "Klinger oppe af en flise fanger dig på den, også hvis du står stille. Gå kun ind på en flise, mens klingerne er "
+    "nede, og gå videre, før de rejser sig. Start og udgang er sikre.",
+    "Des lames sorties d'une dalle vous attrapent dessus, même immobile. N'y montez que lames baissées et repartez "
+    "avant qu'elles ne remontent. Le départ et la sortie sont sûrs.",
+    "Klingen aus einer Platte fangen dich darauf, auch im Stehen. Betritt sie nur bei versenkten Klingen und geh "
+    "vor dem Aufsteigen weiter. Start und Ausgang sind sicher.",
+    "Λεπίδες έξω από πλάκα σε πιάνουν πάνω της, ακόμη κι ακίνητο. Πάτα μόνο με τις λεπίδες κάτω και φύγε πριν "
+    "σηκωθούν. Αφετηρία και έξοδος είναι ασφαλείς.",
+    "Le lame fuori da una lastra ti prendono sopra di essa, anche se stai fermo. Sali su una lastra solo a lame "
+    "abbassate e vai avanti prima che si rialzino. Partenza e uscita sono sicure.",
+    "刃が出ている石板の上では捕まる。じっとしていても同じ。刃が引っこんでいる間だけ乗り、出てくる前に進もう。"
+    "スタートと出口は安全。",
+    "칼날이 솟은 판 위에 있으면 잡혀요. 가만히 서 있어도 마찬가지예요. 칼날이 들어가 있을 때만 올라서고, 솟기 "
+    "전에 움직이세요. 출발점과 출구는 안전해요.",
+    "Bilah yang keluar dari papak menangkap anda di situ, walau diam. Pijak hanya ketika bilah turun, dan beredar "
+    "sebelum ia naik. Permulaan dan jalan keluar selamat.",
+    "Ostrza wysunięte z płyty łapią cię na niej, nawet gdy stoisz. Wchodź na płytę tylko, gdy ostrza są schowane, "
+    "i idź dalej, zanim się wysuną. Start i wyjście są bezpieczne.",
+    "Lâminas fora de uma laje apanham-no sobre ela, mesmo parado. Pise uma laje só com as lâminas em baixo e avance "
+    "antes que subam. A partida e a saída são seguras.",
+    "Лезвия, вышедшие из плиты, ловят вас на ней, даже если вы стоите. Вставайте на плиту, только пока лезвия "
+    "опущены, и идите дальше, пока они не поднялись. Старт и выход безопасны.",
+    "Las cuchillas fuera de una losa te atrapan sobre ella, aunque estés quieto. Pisa una losa solo con las "
+    "cuchillas bajadas y sigue antes de que suban. El inicio y la salida son seguros.",
+    "Blad ute ur en platta fångar dig på den, även om du står still. Kliv bara på en platta medan bladen är nere, "
+    "och gå vidare innan de reser sig. Start och utgång är säkra.",
+    "Bir levhadan çıkmış bıçaklar, hareketsiz dursan bile seni üzerinde yakalar. Levhaya yalnızca bıçaklar "
+    "inikken bas ve kalkmadan ilerle. Başlangıç ve çıkış güvenlidir.",
+    "Lưỡi dao trồi khỏi phiến đá sẽ bắt bạn trên đó, kể cả khi đứng yên. Chỉ bước lên phiến khi lưỡi dao đã thụt "
+    "xuống, và đi tiếp trước khi chúng trồi lên. Ô xuất phát và lối ra an toàn."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
-                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS,
-                                                                   "OpenWord": caption_blocks.OPEN_WORD})))
+                                                                   "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
+                                                                   "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS})))

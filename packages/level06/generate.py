@@ -106,6 +106,12 @@ HINTS.update({38: "mcHint_14", 41: "mcHint_28"})
 # The second torch and room 7's symbol slot wait for an item no view names: each has a hint of the
 # art's own, whose card draws that item beside its place and names the room it comes from.
 HINTS.update({40: "mcHint_31", 30: "mcHint_30"})
+# The two locks no clue serves, room 6's box and the third torch's wheels, are no lock to find by
+# trial (twenty numbers a wheel): each has a hint of the art's own whose card carries its code. The
+# torch's stands in its clip's lock stage, where the torch's own hint (its item) is hidden.
+HINTS[28] = "mcHint_32"
+LOCK41_HINT = "mcHint_33"
+LOCK41_CODE = " ".join(str(int(v)) for v in SPEC["art"]["lock41"][0])
 # The maze's card: its own goal, each numbered gold block onto the green place of its number, and
 # how a block moves.
 MAZE_WORDS = [
@@ -143,10 +149,14 @@ CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(boa
                                                                  room=level_art.item_room(SPEC, f))
                      for z, f in ((24, 19), (29, 22), (37, 26), (45, 42))},
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
-                  30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32}))}
+                  30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32})),
+                  # The third torch's wheels are the level's own: the tables know only its items.
+                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=LOCK41_CODE, target=("lock", 4),
+                                                                 items=[])}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
-SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30)}, 27: "main1"}
+SHOWN_HINTS = {**{level_art.number(HINTS[z], "mcHint_"): f"zoom{z}" for z in (38, 40, 41, 30, 28)}, 27: "main1",
+               level_art.number(LOCK41_HINT, "mcHint_"): "zoom41"}
 # The clue views show the code their lock wants, and which lock (a caption of SAYS) or which part
 # of a code in four (as its number) it is.
 CLUE_WORDS = {25: "1 / 4", 31: "2 / 4", 32: "3 / 4", 39: "4 / 4",
@@ -414,15 +424,18 @@ def torchsym(n, frames, labs, press, item, wheels=False):
 torchsym(38, 12, "a2:6", 6, 27)
 torchsym(40, 24, "a1:1,a2:19", 19, 23)
 # puz41: the symbol at a1, the lock at a2 (frame 2), the lever at a3 (13), the press at a4 (14).
-def p41():
+def p41(copy=False):
     w("  shape hit rect x=40 y=140 w=60 h=60 radius=6 fill=#2B2116")
     # The symbol set in beside the lever's hole from the lock on; the lever in it from its press.
     w("  place _ Item frame=25 stop x=120 y=148 noinput span=2..20")
     w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
+    if not copy:
+        # The lock's own hint, beside its wheels while they wait.
+        w(f"  place {LOCK41_HINT} Hint x=240 y=42 span=2..2")
     light_button(14)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
-puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41)
+puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41, lambda: p41(True))
 # puz42: eight marks to cut; puz43: one press.
 w("symbol Mark frames=2 autoplay=no shape=rect w=24 h=24 radius=4 fill=#8C8170")
 w("  shape _ rect x=4 y=10 w=16 h=4 fill=#B23A3A noinput on=2")

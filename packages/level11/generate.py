@@ -55,6 +55,9 @@ LYING = SPEC.lying()
 # far wall seen through the lent binocular gives lock 39's).
 CLUES = SPEC.clues()
 OPEN_CLUE = {z: text for z, (_, text) in SPEC.clue_clips().items() if z != 15}
+# A code with a number of two digits sets its numbers apart with middle dots: "1 2 10 5 4" read as
+# 121054.
+OPEN_CLUE = {z: " \u00b7 ".join(t.split()) if any(len(d) > 1 for d in t.split()) else t for z, t in OPEN_CLUE.items()}
 OPEN_CLUE[38] = " ".join(map(str, LOCKS[39]))
 DIAL_COMBOS = {int(z): tuple(int(f) for f in combo) for z, *combo in SPEC["art"]["dials15"]}
 # Each close-up's hint button number.
@@ -84,7 +87,13 @@ PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E
 
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS)
+# The symbol tiles each have a job of their own (a slot's, an item view's, a socket's): each carries
+# a mark of its own in the bag and on its hint cards, the four looked at together one mark.
+TILES = [f for f in level_art.marked_apart(CAPS, ICON, level_art.item_places(SPEC)) if ICON[CAPS[f]] == "StIconSymbol"]
+SEEN_TOGETHER = [f for f in TILES if level_art.item_places(SPEC)[f] == "iner4"]
+MARKS = level_art.own_marks([f for f in TILES if f not in SEEN_TOGETHER[1:]], apart=True)
+MARKS.update({f: MARKS[SEEN_TOGETHER[0]] for f in SEEN_TOGETHER})
+item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 
 
 drums = partial(level_art.digits, w)
@@ -111,7 +120,24 @@ w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # Main6's board shows its own hint button, which no table ties to the view.
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, NHINTS, shown={36: "main6"})
+# Cards the tables cannot word: the dial panel's three clue views, the lock whose code the
+# binocular shows in its room, and the lock of the four symbols looked at together.
+HINT_OVERRIDES = {8: dict(kind="clue", room=level_art.wake_rooms(SPEC, "puzzlesolved1"), target=("lock", 3)),
+                  23: dict(kind="clue", room=level_art.room_of(SPEC, "zoom38")),
+                  24: dict(kind="item", items=SEEN_TOGETHER)}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, NHINTS, overrides=HINT_OVERRIDES, shown={36: "main6"},
+                                             marks=MARKS)
+# A lock or panel waiting for its clue is dimmed by the engine; the sign under it, shown exactly as
+# long, says where the clue lies. A paper's clue shows only at a tap in its item view: its locks say
+# to look at the item again and tap it (the kit's unarmed_waits tells so).
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+# The tables leave out the lock the binocular's view gives the code of, the lock of the four symbols
+# looked at together, and the dial panel woken by its three clue views.
+WAITS["zoom39"] = ("clue", level_art.room_of(SPEC, "zoom38"))
+# The four symbols are drawn alike, one mark for all: the sign draws one of them.
+WAITS["zoom44"] = ("item", tuple(sorted({level_art.item_room(SPEC, f) for f in SEEN_TOGETHER})), SEEN_TOGETHER[0])
+WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 level_art.plate_buttons(w)
@@ -123,12 +149,17 @@ w("  frame 2")
 w("    shape _ rect x=4 y=4 w=32 h=32 radius=6 fill=#D8AE48 noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
 drums("Wheel", 8, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
+# The keyhole a code is tried at; an opened lock's (frame 2) is gone, as there is nothing to try.
+w("symbol LockButton frames=2 autoplay=no")
+w("  shape plate rect x=0 y=0 w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1 on=1")
+w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116 noinput on=1")
-w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B2116")
-w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
-w("    key 60 sx=60")
+# A press panel's progress: a press in the right order fills it on; the last frame, its opened
+# panel's, draws nothing, so no bar is left under a panel that has opened.
+w("symbol Progress frames=60 autoplay=no")
+w("  shape _ rect x=0 y=0 w=120 h=16 radius=4 fill=#2B2116 noinput span=1..59")
+w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput span=1..59")
+w("    key 59 sx=59")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 # Dial symbols: four carved signs, one a frame.
@@ -146,7 +177,7 @@ def rewards(items, on, y=150, x0=40):
 
 def puz(n, frames, labels, body, copybody=None, opens=None):
     """A close-up clip of `frames` frames, open (and its clue shown) from frame `opens` (the last by
-    default)."""
+    default). A press panel's lid lies under its buttons, over where its reward comes out."""
     opens = opens or frames
     lab = f" labels={labels}" if labels else ""
     # The scene's copy lies over the object its hot-spot is drawn as: it draws no face, only the
@@ -157,11 +188,15 @@ def puz(n, frames, labels, body, copybody=None, opens=None):
             w(f"  shape opening rect x=40 y=40 w=220 h=150 radius=10 fill=#15110D alpha=0.85 noinput on={frames}")
         else:
             # The opened state: a lid pulled away.
-            w(f"  shape lid rect x=100 y=60 w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, opens - 1)}")
+            x, y = (30, 146) if n in TAPS else (100, 60)
+            w(f"  shape lid rect x={x} y={y} w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, opens - 1)}")
         b()
         if n in OPEN_CLUE and not copy:
             at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
-            w(f"  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput {at} \"{OPEN_CLUE[n]}\"")
+            # The far wall's code stands dark and large on the binocular's lenses.
+            look = "y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
+                "y=100 h=30 size=18 bold align=center colour=#F4E6C0"
+            w(f"  text clue x=40 w=220 {look} noinput {at} \"{OPEN_CLUE[n]}\"")
     w()
 
 
@@ -184,9 +219,18 @@ for n in GATES:
     puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in CLICKS:
     puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
-# The viewer: the far wall seen through the binocular, for a second before it is handed back (its
-# last frame goes back to the first at once).
-puz(38, 40, "a1:1", lambda: None, opens=10)
+# The viewer: the far wall seen through the binocular's two lenses, long enough to read its code
+# (four seconds) before the binocular is handed back (its last frame goes back to the first at once).
+VIEWER_FRAMES = 120
+
+
+def viewer():
+    for x in (22, 148):
+        w(f"  shape _ ellipse x={x} y={38} w=130 h=130 fill=#C9D2B4 shade=#8C9A78 line=#15110D linewidth=8 "
+          f"noinput span=10..{VIEWER_FRAMES}")
+
+
+puz(38, VIEWER_FRAMES, "a1:1", viewer, lambda: None, opens=10)
 # The last chest: its item waits on the last frame.
 puz(58, 10, "a3:10", lambda: rewards([41], 10))
 # The dial panel: three signs, their marks, a button under each and the check.
@@ -295,8 +339,10 @@ EXAMINED = level_art.examined_items(SPEC)
 for k, txt in INCLUE.items():
     w(f"symbol InClue{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
     w(f"  text clue x=20 y=70 w=220 h=30 size=20 bold align=center colour=#2B2116 noinput on=10 \"{txt}\"")
-    w("  shape fold rect x=0 y=0 w=260 h=170 radius=12 fill=#9C7F55 noinput span=1..9")
-    level_art.folded_item(w, EXAMINED.get(k), (260, 170), 10)
+    # Shut, it shows that a tap opens it (folded, sealed, the rings of a tap), and the item it is.
+    level_art.sealed_paper(w, 260, 170, "1..9")
+    if EXAMINED.get(k):
+        w(f"  place _ Item frame={EXAMINED[k]} stop x=24 y=98 sx=1.3 sy=1.3 noinput span=1..9")
 w("symbol FourSymbols autoplay=no shape=rect w=300 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
 w("  text clue x=20 y=120 w=260 h=30 size=20 bold align=center colour=#2B2116 noinput \"5 3 4 2\"")
 for i in range(4):
@@ -426,6 +472,7 @@ for t, sign in SIGN.items():
     level_art.room_sign(w, sign, 8, 8, 32, "  ")
 w()
 
+level_art.spent_symbol(w)
 # The level's rooms, in its setting.
 level_art.setting_head(w, 11, BTN, "jungle", "JungleRoom", "iner10")
 w("  frame promopg")
@@ -445,6 +492,9 @@ def look(what):
     return "StPanel", 160, 120, False
 
 
+# The hot-spots a room hides once their business is done bear a seal then, so a tap there that does
+# nothing reads as done (a board's panel once its chest has given its reward).
+SPENT = level_art.spent_spots(SPEC)
 WALL_PLACES = [(x, y) for y in (54, 140, 226) for x in (118, 232, 347, 462, 576)]
 
 
@@ -458,6 +508,8 @@ def spot(at, name, what):
     # A floor place may name its own foot line (y); the rest stand on y = 376.
     x, y = x + (100 - bw) // 2, ((y or 376) - bh if floor else y + 80 - bh)
     level_art.room_spot(w, name, sym, (x, y, k), size=(ow, oh))
+    if name in SPENT:
+        level_art.spent_mark(w, name, (x, y, k), (ow, oh))
     return x, y, bw, bh
 
 
@@ -563,6 +615,16 @@ for z in range(1, 70):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         w("    place loadMc Progress x=290 y=350")
+    if z in TAPS:
+        # A press on a panel still waiting for its clue is refused over its buttons.
+        w(f"    place puz{z}_refused Refused x=328 y=188 hidden noinput")
+    if z == 15:
+        # A press on the sleeping dial panel is refused where its check stands.
+        w("    place puz15_refused Refused x=328 y=258 hidden noinput")
+    if f"zoom{z}" in WAITS:
+        # Under the lock or panel, clear of its progress bar.
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
+          f"y={374 if z in TAPS else 330} noinput")
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
@@ -595,7 +657,7 @@ NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple 
         "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level11.title": named_title(11, NAME), "Island.showway": [
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {**UNARMED_TEXTS, "Level11.title": named_title(11, NAME), "Island.showway": [
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
     "Visa vägen", "Yolu göster", "Xem đường đi"]})))

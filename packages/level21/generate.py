@@ -132,17 +132,17 @@ for n, answer in LOCKS.items():
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
     clip_symbol(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons q1.. on frame 1.
+# Press-in-order panels: stone buttons q1.. on frame 1, each with the number its order names.
 for n, t in TAPS.items():
     k = len(t["buttons"])
     def body(copy, n=n, k=k):
-        cols = min(k, 5)
-        x0 = 150 - (cols * 50) // 2 + 3
-        for i in range(0 if copy else k):
-            w(f"  place q{i + 1} Two x={x0 + 50 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
+        if not copy:
+            level_art.tap_stones(w, k)
         level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
+# The panels no clue arms and no hint explains draw their order on a plate above them (zoom65's).
+ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
 for n, item in DROPS.items():
     if n in STEPPED:
@@ -495,6 +495,7 @@ for z in list(range(1, 84)) + [85]:
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
+    level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")

@@ -2,6 +2,8 @@
 """Level 23's art: the vault of the diamond slots."""
 import sys
 sys.path.insert(0, "packages")
+import re  # noqa: E402
+
 import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 
@@ -39,7 +41,53 @@ views and the ending story of main11, drawn in the shared style. Written by gene
 this file; edit that and re-run it.""")
 level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=220 ms=2000 volume=0.3"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# Items drawn alike that go to places of their own: the plain Lever, which goes on the Gear, the
+# Lever the Gear gives, which goes in zoom11's box, and the lever of zoom46; the two Statues, one
+# for zoom24's table and one for zoom37's box. Each wears its mark in the strip, on its card and in
+# its place.
+MARKS = level_art.own_marks([4, 6, 37, 21, 30], apart=True)
+item_frames = partial(item_frames, marks=MARKS)
+# zoom11's box takes the Lever that the plain one becomes on the Gear's view: its card draws the
+# plain Lever laid on the Gear and says where that is done.
+GEAR_WORDS = [
+    "Tap the gear to see it up close and lay the lever on it. The lever it gives goes here.",
+    "انقر الترس لتراه عن قرب وضع الرافعة عليه. الرافعة التي يعطيها توضع هنا.",
+    "Tryk på tandhjulet for at se det tæt på, og læg håndtaget på det. Håndtaget, det giver, skal herhen.",
+    "Touchez l'engrenage pour le voir de près et posez-y le levier. Le levier qu'il donne va ici.",
+    "Tippe auf das Zahnrad, um es nah zu sehen, und lege den Hebel darauf. Der Hebel, den es gibt, kommt hierher.",
+    "Πάτησε το γρανάζι για να το δεις από κοντά και βάλε πάνω του τον μοχλό. Ο μοχλός που δίνει μπαίνει εδώ.",
+    "Tocca l'ingranaggio per vederlo da vicino e posaci sopra la leva. La leva che ti dà va qui.",
+    "歯車をタップして近くで見て、レバーを重ねよう。そこで得たレバーをここに置こう。",
+    "톱니바퀴를 눌러 가까이 보고 레버를 올려놓으세요. 거기서 얻은 레버를 여기에 놓으세요.",
+    "Ketik gear untuk melihatnya dari dekat dan letakkan tuil padanya. Tuil yang diberinya diletakkan di sini.",
+    "Dotknij koła zębatego, by obejrzeć je z bliska, i połóż na nim dźwignię. Dźwignia, którą da, trafia tutaj.",
+    "Toque na engrenagem para vê-la de perto e coloque a alavanca nela. A alavanca que ela dá vai aqui.",
+    "Нажмите на шестерню, чтобы рассмотреть её, и положите на неё рычаг. Рычаг, который она даст, ставится сюда.",
+    "Toca el engranaje para verlo de cerca y pon la palanca sobre él. La palanca que te da va aquí.",
+    "Tryck på kugghjulet för att se det nära och lägg spaken på det. Spaken det ger ska hit.",
+    "Yakından görmek için dişliye dokun ve kolu üstüne koy. Verdiği kol buraya gider.",
+    "Chạm vào bánh răng để xem gần và đặt cần gạt lên nó. Cần gạt nó cho sẽ đặt vào đây."]
+CARD_OVERRIDES = {level_art.number(HINTS[11], "mcHint_"): dict(onto=(5, 4), texts=GEAR_WORDS)}
+# zoom68's goal stands drawn beside it, no lamp to light: its card gives the board's rule.
+CARD_OVERRIDES[level_art.number(HINTS[68], "mcHint_")] = dict(kind="board")
+
+
+def goal_toggle(z):
+    """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it
+    (level_art.board_goals draws it on the second frame)."""
+    w(f"symbol GoalToggle{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
+    w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
+    w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
+    w("  frame 2")
+    w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
+
+
+# Written before the hint cards, which draw the lamp as the board shows it: the goal button their
+# words name, not a "?" like the hint button's own.
+goal_toggle(65)
+goal_toggle(67)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
+                                             toggle="GoalToggle67")
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
@@ -80,6 +128,8 @@ for n in sorted(STAGED):
     def body(n=n):
         for i, item in enumerate(DROPS.get(n, [])):
             w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput")
+            if item in MARKS:
+                MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
             w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..20")
         if n in GATES:
             w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
@@ -110,6 +160,9 @@ for n, items in DROPS.items():
 
     def body(n=n, item=items[0]):
         w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A noinput")
+        if item in MARKS:
+            # The hollow of an item drawn like another says which of them it takes.
+            MARKS[item](w, 138, 88, 24, "  ", " span=1..1", hollow=True)
         w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
         clue_text(n, 10)
         rewards(n, 10)
@@ -201,9 +254,13 @@ def piece(sym, frames, empty=0, size=34):
 solved_seal = partial(level_art.solved_seal, w)
 
 
-def board(z, places, at, sym, toggle=True):
-    """Board z: its places q1.. at `at(k)`, the goal shown beside it while the clue toggle is lit."""
+def board(z, places, at, sym, toggle=True, size=None):
+    """Board z: its places q1.. at `at(k)`, the goal shown beside it while the clue toggle is lit;
+    a board of `size` pieces draws the links its pieces slide along under them."""
     w(f"symbol Puz{z} frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
+    if size:
+        level_art.board_links(w, [(x + size // 2, y + size // 2) for x, y in map(at, range(1, places + 1))],
+                              SPEC.board(z)["links"], width=10, fill="#1E242A", extra=" span=1..1")
     for k in range(1, places + 1):
         x, y = at(k)
         w(f"  place q{k} {sym} x={x} y={y} span=1..1")
@@ -211,12 +268,16 @@ def board(z, places, at, sym, toggle=True):
 
 
 piece("Piece5", 5, 5, 44)
+# zoom65's empty place: a dark hollow, where a piece joined to it by a groove slides at a press.
+w("  frame 5")
+w("    shape _ rect x=4 y=4 w=36 h=36 radius=4 fill=#1E242A line=#7A98A8 linewidth=1 noinput")
 piece("Ring2", 2)
 piece("Piece6", 6, 6)
 piece("Node5", 5)
 piece("Piece4", 4)
 P65 = [(90, 40), (210, 40), (150, 130), (90, 190), (210, 190)]
-board(65, 5, lambda k: P65[k - 1], "Piece5")
+# Its places join as a triangle and a square, not as a grid: the grooves show which slide.
+board(65, 5, lambda k: P65[k - 1], "Piece5", size=44)
 # zoom67's three rings of six places each, round the places 6, 7 and 8 of the middle row: the rows
 # above and below stand half a place to the right, so that each ring is a hexagon on its circle.
 RING_D, RING_Y = 50, 120
@@ -251,19 +312,6 @@ def goal_column(z, sym, size=34):
 
 goal_column(68, "Piece6")
 
-
-def goal_toggle(z):
-    """Board z's clue toggle: a lamp that, lit, shows the board as its goal wants it
-    (level_art.board_goals draws it on the second frame)."""
-    w(f"symbol GoalToggle{z} frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#34505E line=#CDE6F0 linewidth=2")
-    w("  shape _ ellipse x=12 y=8 w=20 h=22 fill=#7A98A8 noinput")
-    w("  shape _ rect x=16 y=30 w=12 h=6 fill=#444C56 noinput")
-    w("  frame 2")
-    w("    shape _ ellipse x=12 y=8 w=20 h=22 fill=#FFF4A0 line=#F2A33A linewidth=2 noinput")
-
-
-goal_toggle(65)
-goal_toggle(67)
 
 # zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
 w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
@@ -353,23 +401,25 @@ w()
 # The item views: iner2 takes the Lever and gives the Gear's item, iner7 takes the Skull; in6 and
 # in8 to in10 open on a press.
 VIEW_CLIPS = {2: "in2", 6: "in6", 7: "in7", 8: "in8", 9: "in9", 10: "in10"}
-# The papers of the item views show the code of the lock or panel their flag arms, unless a
-# close-up already shows it.
+# The papers of the item views show the code of the lock or panel their flag arms.
 ARMED_BY = {}
 for p in PUZ.values():
     m = p["lock"] or p["taps"]
     if m and m["clue"]:
         ARMED_BY.setdefault(m["clue"], p)
-SHOWN_ELSEWHERE = {n for n, _ in SPEC.clues(numbered=True).values()}
 
 
 def view_clue(k):
     flags = [s["flag"] for s in SPEC.views("iner")[k]["sets"]]
     if k in VIEW_CLIPS:
         flags.append(PUZ[VIEW_CLIPS[k]]["solved"])
+    # A flag a close-up sets once this paper is seen arms that close-up's lock by way of it.
+    flags += [s["flag"] for r in SPEC["views"].values() for s in r["sets"] if s["when"] in flags]
     for f in flags:
         p = ARMED_BY.get(f)
-        if p and level_art.number(p["view"], "zoom") not in SHOWN_ELSEWHERE:
+        # A paper that arms a lock shows its code, even where a close-up shows it as well: the
+        # lock's card sends the player to the paper for it.
+        if p:
             return level_art.answer(p)
     return ""
 
@@ -380,12 +430,25 @@ def clue_line(text, x, y, on=""):
       f"noinput{on} \"{text}\"")
 
 
+# What each view's clip waits for shows on it: a paper that opens at a press stands sealed, with
+# the sign of a tap; a view that takes an item (the Gear the plain Lever, the paper of iner7 the
+# Skull) shows its hollow with that item faint in it and its mark.
+VIEW_TAKES = {n: d["items"][0] for d in SPEC["drops"] for n in VIEW_CLIPS if d["view"] == f"iner{n}"}
 for k, name in VIEW_CLIPS.items():
     w(f"symbol In{k} frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
-    w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#9C7F55 noinput span=1..9")
+    if k in VIEW_TAKES:
+        if k == 2:
+            # The Gear itself, large, its hub where the Lever goes.
+            w("  place _ Item frame=5 stop x=81 y=31 sx=3 sy=3 alpha=0.8 noinput")
+        # The item given back out stands below the hollow, which it leaves.
+        level_art.drop_slot(w, VIEW_TAKES[k], faint=True, mark=MARKS.get(VIEW_TAKES[k]),
+                            until=9 if PUZ[name]["rewards"] else 10)
+    else:
+        level_art.sealed_paper(w, 300, 200, span="1..9")
     if view_clue(k):
-        clue_line(view_clue(k), 20, 70, " on=10")
+        # Under the hollow where the view took an item, else across the opened paper.
+        clue_line(view_clue(k), 20, 136 if k in VIEW_TAKES else 70, " on=10")
     for f in PUZ[name]["rewards"]:
         w(f"  place obj{f} Item frame={f} stop x=127 y=120 on=10")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -410,6 +473,10 @@ w("  shape _ rect x=59 y=34 w=2 h=146 fill=#1E242A noinput")
 w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
 w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+# Until they are in, the Bow's and the Arrow's hollows show them faint: the block takes these two.
+for x, item, until in ((20, 31, 9), (90, 28, 19)):
+    w(f"  shape _ rect x={x - 6} y=24 w=58 h=58 radius=6 fill=#1E242A noinput span=1..{until}")
+    w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
 w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
 w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
 w(f"  button main7 x=50 y=80 w=60 h=30 {BTN} label=\"\u25b6\" colour=#FFF4D8 on=20")
@@ -605,17 +672,42 @@ level_art.close_level(w, 23, LAST, flyer="overlaps")
 # The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
 # clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
 # opens. The gates whose copy holds the way in have theirs above.
+def bar_way(z, frames):
+    """The way clip z's end opens, in its scene's copy: on the bar at the foot of the room where the
+    scene's other ways stand, named for the room it leads to, shown from the copy's last frame, so
+    the room shows its new way out as plainly as its others."""
+    m = next(re.match(r".* x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line) for line in out
+             if re.match(rf"^\s+place puz{z} Puz{z}Room ", line))
+    x, y, k = int(m.group(1)), int(m.group(2)), float(m.group(3) or 1)
+    # Written as the bar's ways are, then carried into the copy's own (placed, scaled) frame.
+    lines = []
+    level_art.button(lines.append, WAY_IN[z], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ",
+                     suffix=f" on={frames}")
+
+    def local(m):
+        key, v = m.group(1), int(m.group(2))
+        return f" {key}={round((v - (x if key == 'x' else y if key == 'y' else 0)) / k)}"
+    for line in lines:
+        w(re.sub(r" ([xywh])=(-?\d+)", local, line))
+
+
 for z in sorted(COPIED):
     face = DRAWN_AS[z]
     frames, labels = CLIP_FRAMES[z]
     sockets = [(f"q{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS[z], 1)] \
         if z in SOCKETS else ()
     placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
+    # A set of other than the stone's three holes draws its own, so the room counts them as the
+    # close-up does.
+    holes = "#2B2116" if sockets and len(sockets) != 3 else None
     level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
-                         way=WAY_IN.get(z), way_look=f"{BTN} colour=#FFF4D8")
+                         holes=holes, extra=partial(bar_way, z, frames) if z in WAY_IN else None)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
-level_art.show_ways_opening(out, SPEC)
+# A clip that waits on a stage (zoom11's lever to pull) opens only after it; the rooms' copies open
+# inside their own objects, not over the floor round them.
+level_art.show_ways_opening(out, SPEC, after_stages=True,
+                            boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
 level_art.package_end(w, out)

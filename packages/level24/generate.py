@@ -89,17 +89,16 @@ for n, answer in LOCKS.items():
         level_art.opened(w)
         rewards(n, 10)
     clip_symbol(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons q1.. on frame 1.
+# Press-in-order panels: stone buttons q1.. on frame 1, each with the number its order names.
 for n, t in TAPS.items():
     k = len(t["buttons"])
     def body(n=n, k=k):
-        cols = min(k, 4)
-        x0 = 150 - (cols * 56) // 2 + 6
-        for i in range(k):
-            w(f"  place q{i + 1} Two x={x0 + 56 * (i % cols)} y={30 + 56 * (i // cols)} span=1..1")
+        level_art.tap_stones(w, k)
         level_art.opened(w, 140, 50)
         rewards(n, 10, 140)
     clip_symbol(n, 10, "", body)
+# The panels no clue arms and no hint explains draw their order on a plate above them (zoom62's).
+ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4A3E2C line=#2A2620 linewidth=2")
 # Single targets: a hollow waiting on frame 1, the item set in after.
 for n, item in DROPS.items():
     def body(n=n, item=item):
@@ -532,6 +531,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         # The way to the board is the board itself, drawn small beside the gate.
         w(f"    place zoom{board} SpotBoard x=600 y=330")
     level_art.closeup_machines(w, z in LOCKS or z == 10, z in TAPS, 300, 360)
+    level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")

@@ -68,6 +68,10 @@ void Bonuses::ClaimBonus() {
     if (port_.updateCoins) port_.updateCoins();
     CheckLevelBonusStatus();
   });
+  // The panel stands over the completion screen of the level just finished, whose counter the
+  // root's refresh does not reach: the claim shows there at once.
+  if (port_.levelOnScreen && port_.levelOnScreen() && port_.currentGameMc)
+    showLevelCoins(port_.currentGameMc(), port_.f->totalCoins);
   if (panel) {
     if (auto* mv = clipAt(panel, "watchAD.mv")) mv->goTo(1);
     panel->setVisible(false);

@@ -11,6 +11,16 @@ void setText(const platform::DisplayPtr& base, const std::string& path, const st
   setText(base ? base->asContainer() : nullptr, path, text);
 }
 
+void showLevelCoins(const platform::ClipPtr& level, int coins) {
+  if (!level) return;
+  auto field = std::dynamic_pointer_cast<platform::TextField>(level->findQuiet("txtCoins"));
+  if (!field) {
+    auto* kept = level->prop<std::weak_ptr<platform::DisplayObject>>("txtCoins");
+    field = std::dynamic_pointer_cast<platform::TextField>(kept ? kept->lock() : nullptr);
+  }
+  if (field) field->setText(std::to_string(coins));
+}
+
 platform::Clip* clipAt(platform::Container* base, const std::string& path) {
   if (!base) return nullptr;
   auto d = base->findQuiet(path);

@@ -94,6 +94,9 @@ struct RootPort {
 // Writes `text` into the text field at `path` under `base` when it exists.
 void setText(const platform::DisplayPtr& base, const std::string& path, const std::string& text);
 void setText(platform::Container* base, const std::string& path, const std::string& text);
+// Writes `coins` into the coin counter of the level timeline `level`: its own `txtCoins`, or the
+// one the level keeps under that name (its completion panel's, once that is up). Null: nothing.
+void showLevelCoins(const platform::ClipPtr& level, int coins);
 // The clip at `path` under `base`, or null.
 platform::Clip* clipAt(platform::Container* base, const std::string& path);
 // Whether a press landed on `obj` or one of its descendants.

@@ -45,6 +45,7 @@ TEST_F(ArmsTest, ClipBoardArmsByItsConditionAndWritesItsWin) {
   EXPECT_EQ(frameOf("puz24.q1"), 1);
   ASSERT_TRUE(tap("puz24.q1"));
   EXPECT_EQ(frameOf("puz24.q1"), 1) << "shown, not armed, while its condition fails";
+  EXPECT_TRUE(visible("puz24_refused")) << "a press on the sleeping board is refused, and says so";
 
   save().set("dials_armed");
   go("main1");

@@ -105,13 +105,18 @@ TEST_F(ArmsTest, NearMissCountsUntilItRunsPastTheAnswer) {
   EXPECT_FALSE(save().flag("puzzlesolved6"));
 }
 
-TEST_F(ArmsTest, PressesBeforeTheClueDoNothingAndTheClueIsReadAtEachPress) {
+TEST_F(ArmsTest, PressesBeforeTheClueAreRefusedAndTheClueIsReadAtEachPress) {
   play();
   go("zoom7");
   EXPECT_FALSE(visible("mcHint_03"));
   ASSERT_TRUE(tap("puz7.q4"));
-  EXPECT_EQ(frameOf("puz7.q4"), 1);
+  // Taken by nothing, the press still shows: the button goes down, the panel's sign says no.
+  EXPECT_EQ(frameOf("puz7.q4"), 2);
+  EXPECT_TRUE(visible("puz7_refused"));
   EXPECT_EQ(played("click"), 0);
+  EXPECT_EQ(frameOf("loadMc"), 1);
+  runOut();
+  EXPECT_EQ(frameOf("puz7.q4"), 1);
   save().set("i11_hit");
   ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
   EXPECT_TRUE(save().flag("puzzlesolved7"));

@@ -5,8 +5,9 @@ hint panel's frame NN draws a picture beyond the bare card and carries its own t
 the same words only where they ask the same sort of thing; a hint button the level's timeline
 places that no table names (its code shows it) is held to the same (items into a socket or target, a lock's
 code or a pad's order, a board, a gate, an item to take): a board and a chest never share a sentence;
-the card of a lock or panel that no clue serves holds its code; a card of items to put in shows as
-many places as its target has and as many items as go in, and names every room they come from;
+the card of a lock or panel that no clue serves holds its code, and such a lock has one; a card
+of items to put in shows as many places as its target has and as many items as go in, and names
+every room they come from;
 and a lock's card that points to its clue names the rooms the clue lies in (for a clue in an
 item's view, the room that item is found in).
 
@@ -211,6 +212,10 @@ def check_level(n, spec, pkg_text, level_art):
         code = level_art.answer(p).replace(" ", "")
         if code in elsewhere:
             continue
+        # A lock's wheels are not turned to their code by trial (a pad's progress shows each right
+        # press, so its order can be): a "?" on the lock's view gives it.
+        if p["lock"] and not any(p["view"] in views for views in places.values()):
+            problems.append(f"level {n}: {p['view']}'s clue-less lock has no hint to give its code {code}")
         for h, views in places.items():
             if p["view"] in views:
                 read = "".join(reading(ln) for ln in frames.get(h, []))

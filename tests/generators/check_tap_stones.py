@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Holds the art kit's tap_stones (the numbered stones of levels 14, 16, 18, 22, 23 and 25) to
+"""Holds the art kit's tap_stones (the numbered stones of levels 14, 16 to 18 and 21 to 25) to
 what it promises: every stone at least 40 px, apart from the others, numbered in 14 px under it,
 all within the clip, and tap_stones_box the very box they and their numbers take, so that a plate
-drawn from it holds them; readable_code sets a press code's runs apart by dots, the long ones counted.
+drawn from it holds them; readable_code sets a press code's runs apart by dots, the long ones counted;
+order_plate draws a panel's order as its stones in sequence, each numbered in 14 px and an arrow on
+to the next, all on its plate, and only the panels no clue or hint serves get one, recorded as
+showing their order.
 
     check_tap_stones.py REPO"""
 import re
@@ -70,5 +73,58 @@ def checks(level_art, check):
               len(out) == 8 and all((m.group(0) if m else None) == want for m in spans))
 
 
+def order_checks(level_art, check):
+    for order in ("q1q2q3q4", "q1q1q1q2q2q3q3q3q3q4", "q4q3q2q1", "q2", "q2q10q3", "1 2 2 1 4 4 3 3 2 1 1 2"):
+        presses = re.findall(r"\d+", order)
+        out = []
+        wide, high = level_art.order_plate(out.append, "Order9", order, "fill=#6A5336")
+        what = f"order_plate {order!r}"
+        check(f"{what}: its size is order_size's", (wide, high) == level_art.order_size(order))
+        check(f"{what}: a plate of its size", out[0].startswith(f"symbol Order9 ") and f" w={wide} h={high} " in out[0])
+        stones = [(number(s, "x"), number(s, "y"), STONE * number(s, "sx"), STONE * number(s, "sy"))
+                  for s in out if s.lstrip().startswith("place ") and " Two frame=1 stop " in s]
+        texts = [(number(t, "x"), number(t, "y"), number(t, "w"), number(t, "h"), number(t, "size"),
+                  re.search(r'"([^"]*)"$', t).group(1)) for t in out if t.lstrip().startswith("text ")]
+        arrows = [(number(a, "x"), number(a, "y"), re.search(r"points=(\S+)", a).group(1))
+                  for a in out if a.lstrip().startswith("shape ") and " poly " in a]
+        check(f"{what}: a stone and a number a press", len(stones) == len(presses) and len(texts) == len(presses))
+        check(f"{what}: the numbers are the presses, left to right",
+              [t[5] for t in sorted(texts)] == presses and [t[5] for t in texts] == presses)
+        check(f"{what}: the stones left to right, apart", all(a[0] + a[2] + 4 <= b[0] for a, b in zip(stones, stones[1:])))
+        check(f"{what}: each number 14 px, under its stone", all(
+            t[4] == 14 and t[3] >= 14 and t[1] >= s[1] + s[3] and abs((t[0] + t[2] / 2) - (s[0] + s[2] / 2)) <= 1
+            for s, t in zip(stones, texts)))
+        # An arrow between each stone and the next, its point to the right.
+        def points(a):
+            return [tuple(map(float, p.split(","))) for p in a[2].split(";")]
+        check(f"{what}: an arrow from each stone to the next", len(arrows) == len(presses) - 1 and all(
+            a[0] >= s[0] + s[2] and a[0] + max(p[0] for p in points(a)) <= n[0]
+            for a, s, n in zip(arrows, stones, stones[1:])))
+        check(f"{what}: the arrows point on", all(
+            max(points(a), key=lambda p: p[0])[1] == sum(p[1] for p in points(a)) / 3 for a in arrows))
+        boxes = [s[:4] for s in stones] + [t[:4] for t in texts]
+        check(f"{what}: all on the plate", all(x >= 0 and y >= 0 and x + bw <= wide and y + bh <= high
+                                              for x, y, bw, bh in boxes))
+        check(f"{what}: order_shows is its presses", level_art.order_shows(order) == "".join(presses))
+    # Only the panels no clue arms and no hint explains get a plate; the close-up records its order.
+    taps = {5: {"answer": "q1q2", "clue": ""}, 6: {"answer": "q2q1", "clue": "puzzlesolvedin3"},
+            7: {"answer": "q3q3q1", "clue": ""}}
+    out = []
+    orders = level_art.order_plates(out.append, taps, {5: 8}, "fill=#6A5336")
+    check("order_plates: only the panel with neither clue nor hint", orders == {7: "q3q3q1"}
+          and [l.split()[1] for l in out if l.startswith("symbol ")] == ["Order7"])
+    placed = []
+    for z in (5, 6, 7):
+        level_art.closeup_order(placed.append, orders, z)
+    wide, _ = level_art.order_size("q3q3q1")
+    check(f"closeup_order: zoom7's plate alone, centred, recording its order: {placed}",
+          placed == [f'    place order Order7 x={400 - wide // 2} y=46 noinput shows="331"'])
+
+
+def all_checks(level_art, check):
+    checks(level_art, check)
+    order_checks(level_art, check)
+
+
 if __name__ == "__main__":
-    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_tap_stones", checks))
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_tap_stones", all_checks))

@@ -79,7 +79,8 @@ TEST(Level04Data, TheSwapAndTokenBoardsAreSolvedByTheSearch) {
     // The goal is a set of pictures per row: an A* search, bounded below by the rows each picture
     // still has to cross (one swap moves two pictures by one row at most).
     auto d = swapBoard69();
-    engine::puzzles::SwapBoard b(d.start, d.start, d.links, {.unlinkedSelects = false, .sameDrops = true});
+    engine::puzzles::SwapBoard b(d.start, d.goal, d.links, {.unlinkedSelects = false, .sameDrops = true});
+    EXPECT_TRUE(rowSetsHold69(d.goal)) << "the goal shown is one the rule takes";
     b.goalRule(rowSetsHold69);
     EXPECT_FALSE(b.solved());
     auto rowOf = [](int picture) {

@@ -12,6 +12,7 @@
 #include "engine/clip_util.h"
 #include "levels/level04/agamecontainer4.h"
 #include "levels/level04/level04_data.h"
+#include "levels/level_names.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/amf3.h"
 #include "support/level_smoke.h"
@@ -91,6 +92,24 @@ expect game1.gameMc.tskip1 visible yes
   EXPECT_FALSE(save().flag("i48_hit")) << "the skip is no pass by the exit";
 }
 
+// The skip, pressed at once after the catch that brings it, the life panel still up, passes.
+TEST_F(Level04Test, TheTrapSkipPassesWhileTheLastCatchsPanelIsUp) {
+  save().setCount("gtrapcount1", 2);
+  go("main6");
+  ASSERT_TRUE(run(R"(
+settle
+wait-until game1.gameMc.q1 frame 10 within 5000
+tap game1.gameMc.n4
+wait 60
+expect game1.gameMc.tskip1 visible yes
+expect game1.gameMc.txt visible yes
+tap game1.gameMc.tskip1
+wait 150
+expect game1.gameMc label main7
+)"));
+  EXPECT_FALSE(level()->trapRunning());
+}
+
 TEST_F(Level04Test, AQuickReturnToTheCorridorStartsItCleanWithoutStaleWaits) {
   go("main6");
   ASSERT_TRUE(run("settle\nwait-until game1.gameMc.q1 frame 25 within 5000"));
@@ -117,6 +136,34 @@ TEST_F(Level04Test, PassagesLeadOnAtEveryVisitOnceOpen) {
   go("main1");
   ASSERT_TRUE(run("wait 500\nexpect game1.gameMc label main1\nexpect game1.gameMc.puz7 frame 10"));
   EXPECT_TRUE(save().flag("i31_hit"));
+}
+
+// A room shows its close-up's state on the copy over the object: the wheel panel stands open
+// once solved and its reward taken, the gem slots keep their gems once full, and the piece gate
+// its four stones at its test, on a later return too.
+TEST_F(Level04Test, EachRoomsCopyShowsItsCloseUpsStateOnceSolved) {
+  struct Case {
+    const char* scene;
+    const char* clip;
+    std::vector<const char*> flags;
+    int frame;
+    std::vector<const char*> shown;
+  };
+  const std::vector<Case> cases = {
+      {"main1", "puz1", {"i30_hit", "obj1_taken"}, 10, {"opening"}},
+      {"main3", "puz24", {"b_hit1", "b_hit2", "b_hit3", "puzzlesolved24"}, 10, {"q1", "q2", "q3"}},
+      {"main5", "puz43", {"g_hit1", "g_hit2", "g_hit3", "g_hit4", "puzzlesolved43"}, 10, {"q1", "q2", "q3", "q4"}},
+  };
+  for (const Case& c : cases) {
+    for (const char* f : c.flags) save().set(f);
+    std::string expect = "settle\nexpect game1.gameMc." + std::string(c.clip) + " frame " + std::to_string(c.frame) + "\n";
+    for (const char* child : c.shown) expect += "expect game1.gameMc." + std::string(c.clip) + "." + child + " seen yes\n";
+    for (int visit = 0; visit < 2; ++visit) {
+      go(visit ? "main2" : "main4");
+      go(c.scene);
+      EXPECT_TRUE(run(expect)) << c.scene << " visit " << visit;
+    }
+  }
 }
 
 // Both levers in, the handle not pulled: a later visit of zoom33 (or a Continue) stands at the handle
@@ -225,6 +272,57 @@ TEST_F(Level04Test, TheSlideBoardsMoveChallengeHoldsElevenMovesAndTheTwelfthLose
   EXPECT_FALSE(save().flag("puzzlesolved70"));
 }
 
+// Room 5's swap board, reached through its gate as the player reaches it: its goal card shows an
+// arrangement the rule takes, not the start (which read as a board already solved that took
+// nothing), and with its timed challenge declined its swaps and reset work, on the first arrival
+// and on a later one (which makes no offer).
+TEST_F(Level04Test, TheSwapBoardPlaysOnceItsOfferIsDeclined) {
+  for (int item : {7, 8, 10, 11}) ASSERT_TRUE(give(item, levels::taken(item)));
+  go("main5");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.zoom43
+settle
+drag item:7 to game1.gameMc.puz43
+drag item:8 to game1.gameMc.puz43
+drag item:10 to game1.gameMc.puz43
+drag item:11 to game1.gameMc.puz43
+wait-until game1.gameMc label zoom69 within 6000
+settle
+expect game1.gameMc.challenge_mc visible yes
+tap game1.gameMc.challenge_mc.ignore_btn
+settle
+expect game1.gameMc.challenge_mc visible no
+expect game1.gameMc.goal.g1 frame 6
+expect game1.gameMc.goal.g5 frame 2
+expect game1.gameMc.goal.g9 frame 1
+)"));
+  const std::string swap = R"(
+expect game1.gameMc.puz69.q5 frame 5
+expect game1.gameMc.puz69.q9 frame 9
+tap game1.gameMc.puz69.q5
+settle
+tap game1.gameMc.puz69.q9
+settle
+expect game1.gameMc.puz69.q5 frame 9
+expect game1.gameMc.puz69.q9 frame 5
+tap game1.gameMc.reset_btn
+settle
+expect game1.gameMc.puz69.q5 frame 5
+)";
+  ASSERT_TRUE(run(swap));
+  EXPECT_FALSE(save().flag("puzzlesolved72"));
+  EXPECT_FALSE(levels::level04::rowSetsHold69(levels::level04::swapBoard69().start)) << "no board starts solved";
+  ASSERT_TRUE(run(R"(
+tap game1.gameMc.downbtn2
+settle
+tap game1.gameMc.zoom43
+wait-until game1.gameMc label zoom69 within 3000
+settle
+expect game1.gameMc.challenge_mc visible no
+)" + swap));
+}
+
 // A panel refused until its clue is known says so and where the clue lies, as long as it waits:
 // the chests of room 1, room 2's chest, its button pad and the slide board asleep till the letter.
 TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
@@ -244,12 +342,12 @@ TEST_F(Level04Test, APanelWaitingForItsClueShowsItsSignUntilTheClueIsKnown) {
   }
 }
 
-// The goals of the wheel panel, the ring board and the card board are rules, and the slide and token
+// The goals of the wheel panel, the ring, swap and card boards are rules, and the slide and token
 // boards move along grooves: each is put in words on its close-up (the slide board's once it is
 // awake, as its controls).
 TEST_F(Level04Test, TheWheelPanelAndTheBoardsSayWhatTheyWant) {
   save().set("i40_hit");
-  for (const char* view : {"zoom1", "zoom67", "zoom68", "zoom70", "zoom71"}) {
+  for (const char* view : {"zoom1", "zoom67", "zoom68", "zoom69", "zoom70", "zoom71"}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc.rule visible yes")) << view;
   }
@@ -332,6 +430,27 @@ TEST_F(Level04Test, TheLockAltarsOpenSaysWhenItCannotOpen) {
   ASSERT_TRUE(run(code + "tap game1.gameMc.lock1\nwait-until " + altar + " frame 20 within 4000\nexpect " + altar +
                   "_refused visible no"));
   EXPECT_TRUE(save().flag("puzzlesolved49"));
+}
+
+// Room 7's wall panel takes one symbol in each of its two holes (each hole bears its symbol's mark):
+// another symbol tile let go over it shows the refusal sign there, and its own goes in.
+TEST_F(Level04Test, TheWallPanelRefusesAnotherSymbolInSightAndTakesItsOwn) {
+  ASSERT_TRUE(give(23, "obj23_taken"));
+  ASSERT_TRUE(give(31, "obj31_taken"));
+  go("main7");
+  go("zoom46");
+  ASSERT_TRUE(run(R"(
+settle
+drag item:23 to game1.gameMc.puz46
+wait 100
+expect game1.gameMc.puz46_refused visible yes
+expect item:23 present
+)"));
+  EXPECT_FALSE(save().flag("d_hit2"));
+  ASSERT_TRUE(run("wait " + std::to_string(engine::REFUSED_MS + 100) +
+                  "\nexpect game1.gameMc.puz46_refused visible no\ndrag item:31 to game1.gameMc.puz46\nsettle\n"
+                  "expect item:31 absent\nexpect game1.gameMc.puz46.q2 visible yes"));
+  EXPECT_TRUE(save().flag("d_hit2"));
 }
 
 TEST(Level04Smoke, VisitsEveryLabelWithoutMissingArt) {

@@ -125,6 +125,34 @@ TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
   }
 }
 
+// The two locks no clue serves: each has a hint of its own whose card carries the code, and a wrong
+// code on either is refused with its sign, as on every other lock.
+TEST_F(Level06Test, EachCluelessLockGivesItsCodeOnItsCardAndRefusesAWrongOne) {
+  struct Case {
+    const char* scene;
+    const char* view;
+    const char* clip;
+    const char* hint;
+    int card;
+    const char* ready;  // what brings the lock up ("" none)
+  };
+  const Case cases[] = {{"main6", "zoom28", "puz28", "mcHint_32", 32, ""},
+                        {"main8", "zoom41", "puz41", "puz41.mcHint_33", 33, "i25_hit"}};
+  for (const auto& c : cases) {
+    if (*c.ready) save().set(c.ready);
+    go(c.scene);
+    const std::string L = "${L}.", sign = L + c.clip + "_refused", hint = L + c.hint;
+    ASSERT_TRUE(run(std::string("settle\ntap ${L}.") + c.view + "\nsettle")) << c.view;
+    ASSERT_TRUE(run("expect " + sign + " visible no\ntap ${L}.lock1\nwait 100\nexpect " + sign +
+                    " seen yes\nwait 2500\nexpect " + sign + " visible no"))
+        << c.view;
+    ASSERT_TRUE(run("expect " + hint + " seen yes\ntap " + hint +
+                    "\nexpect ${L}.mcHintContainer visible yes\nexpect ${L}.mcHintContainer frame " +
+                    std::to_string(c.card) + "\ntap ${L}.mcHintContainer\nsettle"))
+        << c.view;
+  }
+}
+
 TEST_F(Level06Test, TheFireBurnsOnceAndThenLeadsOnAtOnce) {
   save().set("puzzlesolved83");
   go("main9");

@@ -132,5 +132,60 @@ expect . label Levels
   EXPECT_EQ(g.map()->hostedLevel(), nullptr);
 }
 
+// A lock or panel waiting for its clue says what it waits for, and a press on it is refused where
+// it is looked at rather than going unanswered; once its clue is known the sign is gone.
+TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    const char* press;  // below the clip
+    const char* clue;
+  };
+  const Case cases[] = {{"zoom15", "puz15", "ok", "puzzlesolved1"},
+                        {"zoom15", "puz15", "r2", "puzzlesolved1"},
+                        {"zoom4", "puz4", "q1", "i40_hit"},
+                        {"zoom24", "puz24", "q10", "i7_hit"},
+                        {"zoom8", "puz8", "", "i41_hit"}};
+  for (const auto& c : cases) {
+    const std::string L = "game1.gameMc.";
+    const std::string clip = L + c.clip;
+    go("main2");
+    go(c.view);
+    std::string script = "settle\nexpect " + clip + "_unarmed seen yes\n";
+    if (*c.press)
+      script += "tap " + clip + "." + c.press + "\nexpect " + clip + "_refused visible yes\nwait 2500\nexpect " +
+                clip + "_refused visible no\n";
+    ASSERT_TRUE(run(script)) << c.view << " " << c.press;
+    g.app->runtime().dispatch([&] { save().set(c.clue); });
+    go("main2");
+    go(c.view);
+    ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no")) << c.view;
+    g.app->runtime().dispatch([&] { save().set(c.clue, false); });
+  }
+}
+
+// The binocular shows the far wall's code long enough to read it before it comes back to the strip.
+TEST_F(Level11Play, TheBinocularHoldsTheFarWallsCodeInViewForSeconds) {
+  g.app->runtime().dispatch([&] {
+    save().set("obj27_taken");
+    level()->views().strip.putInSlot(1, 27, "obj27_taken");
+  });
+  go("main2");
+  go("zoom38");
+  ASSERT_TRUE(run(R"(
+settle
+drag item:27 to game1.gameMc.puz38
+wait 500
+expect game1.gameMc.puz38.clue seen yes
+wait 2500
+expect game1.gameMc.puz38.clue seen yes
+expect item:27 visible no
+settle
+expect item:27 visible yes
+expect game1.gameMc.puz38.clue visible no
+)"));
+  EXPECT_TRUE(save().flag("i12_hit"));
+}
+
 }  // namespace
 }  // namespace level11test

@@ -154,6 +154,42 @@ TEST_P(Level23Moves, TheSeventhMoveLosesAndARenteredSolvePaysNothing) {
 INSTANTIATE_TEST_SUITE_P(Boundaries, Level23Moves, ::testing::Values(6, 7),
                          [](const auto& info) { return testsupport::caseName("moves", {info.param}); });
 
+// zoom65 as a player meets it: through the mural of main2, its offer taken or declined, then
+// pressed on the middle of what the screen shows. A piece joined to the gap slides into it, the
+// reset button brings the start back, and a piece with no gap beside it stays.
+class Level23ColourBoard : public Level23Play, public ::testing::WithParamInterface<bool> {
+ protected:
+  void pressMiddleOf(const std::string& path) {
+    auto o = level()->timeline().findQuiet(path);
+    ASSERT_TRUE(o) << path;
+    const platform::Rect box = o->bounds();
+    const double x = box.x + box.w / 2, y = box.y + box.h / 2;
+    auto& in = g.app->runtime().input();
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+    ASSERT_TRUE(run("settle")) << path;
+  }
+};
+
+TEST_P(Level23ColourBoard, APressOnAPieceBesideTheGapSlidesIt) {
+  const bool accept = GetParam();
+  go("main2");
+  ASSERT_TRUE(run("settle\ntap ${L}.zoom7\nsettle\nexpect ${L} label zoom65\nexpect ${L}.challenge_mc visible yes"));
+  ASSERT_TRUE(run(accept ? "tap ${L}.challenge_mc.accept_btn\nsettle" : "tap ${L}.challenge_mc.ignore_btn\nsettle"));
+  // The gap starts on place 4; place 3 meets only places 1 and 2.
+  pressMiddleOf("puz65.q3");
+  EXPECT_TRUE(run("expect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.q4 frame 5"));
+  pressMiddleOf("puz65.q1");
+  EXPECT_TRUE(run("expect ${L}.puz65.q1 frame 5\nexpect ${L}.puz65.q4 frame 1"));
+  pressMiddleOf("puz65.q3");
+  EXPECT_TRUE(run("expect ${L}.puz65.q3 frame 5\nexpect ${L}.puz65.q1 frame 4"));
+  pressMiddleOf("reset_btn");
+  EXPECT_TRUE(run("expect ${L}.puz65.q1 frame 1\nexpect ${L}.puz65.q3 frame 4\nexpect ${L}.puz65.q4 frame 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Offer, Level23ColourBoard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "accepted" : "declined"; });
+
 // zoom67's countdown: the last second shows 00:01, the out-of-time panel comes on the tick that
 // shows 00:00. Entered again, no countdown, and the skip that then solves the rings pays nothing.
 TEST_F(Level23Play, TheRingsCountdownRunsOutAtZeroAndALaterSolvePaysNothing) {

@@ -16,7 +16,8 @@
 // - every trap panel names its figures and draws its try button as a button;
 // - no item taken up close stays drawn on its scene;
 // - every drop target and socket set shows a sign when it refuses an item;
-// - no scene of a new game shows a spot's spent seal.
+// - no scene of a new game shows a spot's spent seal;
+// - every press-in-order panel draws its order where its player finds it.
 // What the level's record holds while its walkthrough plays is watched where the walkthrough is
 // played, once (tests/support/record_watch.h).
 #include <gtest/gtest.h>
@@ -41,6 +42,7 @@
 #include "shell/map/controller_table.h"
 #include "shell/map/level_loader.h"
 #include "solve_board/board_catalog.h"
+#include "support/clue_watch.h"
 #include "support/level_smoke.h"
 #include "support/level_tables.h"
 #include "support/record_families.h"
@@ -877,6 +879,19 @@ TEST_P(LevelConformance, ATrapSkippedAfterACatchLeavesNoLifePanel) {
   EXPECT_TRUE(stays.empty()) << lines(stays);
 }
 
+// Fails each of a level's `lacking` ("levelNN.clip": what) that `known`, the list `listName` of the
+// ones known still to lack it, does not name, and each entry of that list for `level` that no
+// longer lacks it (it then `nowDoes`), so the list shrinks as the levels are mended.
+void failUnlessKnown(const std::map<std::string, std::string>& lacking,
+                     const std::map<std::string, std::string>& known, const std::string& level,
+                     const std::string& nowDoes, const std::string& listName) {
+  for (const auto& [name, what] : lacking)
+    if (!known.count(name)) ADD_FAILURE() << name << ": " << what;
+  for (const auto& [name, _] : known)
+    if (name.rfind(level + ".", 0) == 0 && !lacking.count(name))
+      ADD_FAILURE() << name << " " << nowDoes << ": drop it from " << listName;
+}
+
 // Boards that show their goal in place rather than on a plate, "levelNN.clip" with what the check
 // finds: drag boards whose every place is marked with the piece it takes (level 9's slots with the
 // pieces' numbers, level 13's with their colours), their pieces no children of the clip's symbol
@@ -970,12 +985,240 @@ TEST_P(LevelConformance, EveryBoardShowsItsGoalBeforeItIsSolved) {
     }
     if (!wrong.empty()) lacking[name] = "its goal on " + p->view + ":" + wrong;
   }
-  const std::string level = levelName(GetParam()) + ".";
-  for (const auto& [name, what] : lacking)
-    if (!GOALS_IN_PLACE.count(name)) ADD_FAILURE() << name << ": " << what;
-  for (const auto& [name, _] : GOALS_IN_PLACE)
-    if (name.rfind(level, 0) == 0 && !lacking.count(name))
-      ADD_FAILURE() << name << " shows its goal on a plate now: drop it from GOALS_IN_PLACE";
+  failUnlessKnown(lacking, GOALS_IN_PLACE, levelName(GetParam()), "shows its goal on a plate now",
+                  "GOALS_IN_PLACE");
+}
+
+// ---- Each press-in-order panel's order is drawn where its player can find it.
+
+// The presses of a panel as its clues write them: the number of each button pressed, one after
+// another ("q1q2q2q4" -> "1224"); "" where a button's name carries no number.
+std::string pressOrder(const engine::arms::TapSequence& t) {
+  auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  std::vector<std::string> presses = t.names;
+  if (t.compare == engine::arms::TapCompare::LastCharacter) {
+    // Names joined: each a run of other signs, then its number.
+    presses.clear();
+    for (size_t at = 0; at < t.strs.size();) {
+      size_t end = at;
+      while (end < t.strs.size() && !digit(t.strs[end])) ++end;
+      while (end < t.strs.size() && digit(t.strs[end])) ++end;
+      presses.push_back(t.strs.substr(at, end - at));
+      at = end;
+    }
+  }
+  std::string out;
+  for (const auto& p : presses) {
+    size_t k = p.size();
+    while (k > 0 && digit(p[k - 1])) --k;
+    if (k == 0 || k == p.size()) return "";
+    out += p.substr(k);
+  }
+  return out;
+}
+
+// A drawing's reading as an order: its signs without the spaces and dots that set them apart, a
+// run written as its count ("3\u00d74", readable_code's) spelt out, and nothing but the numbers
+// and the marks of a part ('.' or '-' for a sign another piece gives).
+std::string orderReading(const std::string& text) {
+  static const std::string TIMES = "\u00D7";
+  std::string spelt;
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, TIMES.size(), TIMES) == 0) {
+      size_t j = i + TIMES.size();
+      while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
+      // The run's sign is the number just before the mark.
+      size_t k = spelt.size();
+      while (k > 0 && std::isdigit(static_cast<unsigned char>(spelt[k - 1]))) --k;
+      const std::string sign = spelt.substr(k);
+      const int count = j > i + TIMES.size() ? std::stoi(text.substr(i + TIMES.size(), j - i - TIMES.size())) : 0;
+      if (sign.empty() || count < 1) return "";
+      for (int c = 1; c < count; ++c) spelt += " " + sign;
+      i = j;
+      continue;
+    }
+    spelt += text[i++];
+  }
+  std::string out;
+  for (char c : testsupport::withoutSpaces(spelt))
+    if (std::isdigit(static_cast<unsigned char>(c)) || testsupport::openSign(c)) out += c;
+  return out;
+}
+
+// Every reading drawn under `s` (its texts, a button's caption, what a drawing `shows=`, each
+// alone, as a player reads them one by one): on frame `frame` of `s` (0: any frame), and on any
+// frame of what it places, as a paper or a lid shows its clue once opened. Shown placements only,
+// whose signs are at least 8 px at `scale`; `skip` names placements of `s` left out.
+void readingsUnder(const platform::PackageDef& pkg, const platform::SymbolDef& s, int frame, double scale,
+                   const std::set<std::string>& skip, std::vector<std::string>& out, int depth = 0) {
+  for (const auto& p : s.placements) {
+    if (!p.visible || (frame > 0 && (p.firstFrame > frame || p.lastFrame < frame))) continue;
+    if (!p.name.empty() && skip.count(p.name)) continue;
+    const double k = scale * std::min(std::abs(p.scaleX), std::abs(p.scaleY));
+    if (!p.shows.empty()) {
+      out.push_back(orderReading(p.shows));
+    } else if (p.kind == platform::PlacementDef::Kind::Text || p.kind == platform::PlacementDef::Kind::Button) {
+      if (p.text.size * k >= 8) out.push_back(orderReading(p.text.text));
+    } else if (const auto* inner = pkg.symbol(p.symbol); inner && depth < 8) {
+      readingsUnder(pkg, *inner, 0, k, {}, out, depth + 1);
+    }
+  }
+}
+
+// The views where what sets `flag` stands: a view entered, a clip solved, ended or tapped open, a
+// gate opened, a board solved, a drop or a socket set made; a view that sets it once other flags are
+// set stands for the views of those. A clip the tables tie to no view is "@" and its name.
+std::set<std::string> viewsSetting(const engine::Agamecontainer& level, const std::string& flag, int depth = 0) {
+  std::set<std::string> out;
+  if (flag.empty() || depth > 2) return out;
+  for (const auto& [label, row] : level.views().rows())
+    for (const auto& s : row.sets) {
+      if (s.flag != flag) continue;
+      out.insert(label);
+      for (size_t at = 0; at < s.when.size();) {
+        const size_t end = std::min(s.when.find_first_of("&|", at), s.when.size());
+        std::string part = s.when.substr(at, end - at);
+        part.erase(0, part.find_first_not_of("!( "));
+        part.erase(part.find_last_not_of(") ") + 1);
+        for (const auto& v : viewsSetting(level, part, depth + 1)) out.insert(v);
+        at = end + 1;
+      }
+    }
+  // A clip that names no view of its own (an item view's paper) stands for the views that place it.
+  for (const auto& [clip, p] : level.arms().puzzles.rows())
+    if (p.solved == flag || p.finish.sets == flag || p.clickOpen == flag) out.insert(p.view.empty() ? "@" + clip : p.view);
+  for (const auto& [clip, g] : level.arms().puzzles.gates())
+    if (g.gate == flag) out.insert(g.view);
+  for (const auto& [k, p] : level.arms().skip.puzzles())
+    if (p.solved == flag) out.insert(p.view);
+  for (const auto& d : level.views().drops.rules)
+    if (d.flag == flag) out.insert(d.view);
+  for (const auto& t : level.views().drops.sockets)
+    if (t.solvedFlag == flag) out.insert(t.view);
+  out.erase("");
+  return out;
+}
+
+// The views whose mere visit sets one of `clues`, by clue: a level's own code may set a clue flag as
+// its view is entered, which no table says. Each view is visited once from the level's start, the
+// clues put back before it.
+std::map<std::string, std::set<std::string>> cluesSetOnEntry(int n, const engine::Agamecontainer& tables,
+                                                             const std::set<std::string>& clues) {
+  std::map<std::string, std::set<std::string>> out;
+  testsupport::ServedGame g;
+  EXPECT_TRUE(g.app->bootResult());
+  if (!g.enterLevel(n)) {
+    ADD_FAILURE() << "level " << n << " did not start";
+    return out;
+  }
+  auto* hosted = g.level();
+  for (const auto& label : tables.tableLabelNames()) {
+    const auto kind = engine::viewKindOf(label);
+    if (label == app::leavingLabel(n) || (kind != engine::ViewKind::Zoom && kind != engine::ViewKind::Item)) continue;
+    g.app->runtime().dispatch([&] {
+      for (const auto& c : clues) hosted->sharedobj.set(c, false);
+      hosted->timeline().goTo(label);
+    });
+    g.app->advanceMs(100);
+    if (g.level() != hosted) {
+      ADD_FAILURE() << "the visit of " << label << " left the level";
+      break;
+    }
+    for (const auto& c : clues)
+      if (hosted->sharedobj.flag(c)) out[c].insert(label);
+  }
+  return out;
+}
+
+// Press-in-order panels whose order this check does not find, "levelNN.clip", with where it is
+// drawn instead (in a form the package does not record, or on a view nothing ties to the panel) or
+// that it is drawn nowhere yet. Each must still go unfound, so an entry goes once its level records
+// or draws the order where the check looks.
+const std::map<std::string, std::string> ORDERS_UNFOUND = {
+    {"level02.puz5", "on the note's second page, whose turning sets its clue in the level's own code"},
+    {"level05.puz26", "as lit stones in zoom25's chest, recorded by no shows="},
+    {"level05.puz39", "as each stone's turn in zoom38's chest, recorded by no shows="},
+    {"level05.puz49", "as each stone's turn in zoom48's chest, recorded by no shows="},
+    {"level05.puz51", "as lit stones, press by press, on item view 4's paper, recorded by no shows="},
+    {"level06.puz45", "nowhere: the clue star's view says only which wall it serves"},
+    {"level08.puz58", "carved on zoom66, which no table ties to the clue-less panel"},
+    {"level10.puzz34", "as dark dots on item view 3's scroll, recorded by no shows="},
+    {"level10.puzz47", "as dark dots on item view 5's scroll, recorded by no shows="},
+    {"level15.puzz58", "on zoom57's plate beside zoom59's order, one text for both"},
+    {"level15.puzz59", "on zoom57's plate beside zoom58's order, one text for both"},
+};
+
+// Every press-in-order panel draws its order where a player who knows only the screen finds it: on
+// its own close-up (beside the panel, whose own stones and their numbers are left out), on a view
+// whose visit (as the tables say, or as it sets the flag when entered), clip, drop or board sets its
+// clue flag, or on its hint's card; as a text or a drawing
+// that `shows=` it, whole or in parts that give every press between them, each press the number of
+// its button. A place that merely draws the same numbers for another lock or panel is not tied to
+// this one and does not count.
+TEST_P(LevelConformance, EveryTapPanelDrawsItsOrder) {
+  const auto* pkg = package();
+  ASSERT_TRUE(pkg);
+  const auto panels = tapPanels();
+  if (panels.empty()) GTEST_SKIP() << "the level has no press-in-order panel";
+  // The timeline's frame of each label, and the hint panel's symbol.
+  const platform::SymbolDef* timeline = nullptr;
+  const platform::SymbolDef* hintPics = nullptr;
+  for (const auto& [_, s] : pkg->symbols) {
+    if (!timeline && s.labels.count(panels.front().second.view)) timeline = &s;
+    for (const auto& p : s.placements)
+      if (p.name == "mcHintContainer" && !hintPics) hintPics = pkg->symbol(p.symbol);
+  }
+  ASSERT_TRUE(timeline) << "no symbol has the label " << panels.front().second.view;
+  std::set<std::string> clues;
+  for (const auto& [clip, row] : panels)
+    if (!row.taps->clue.empty()) clues.insert(row.taps->clue);
+  const auto onEntry = clues.empty() ? std::map<std::string, std::set<std::string>>{}
+                                     : cluesSetOnEntry(GetParam(), level(), clues);
+  std::map<std::string, std::string> lacking;
+  for (const auto& [clip, row] : panels) {
+    const std::string name = levelName(GetParam()) + "." + clip;
+    const std::string order = pressOrder(*row.taps);
+    if (order.empty()) {
+      lacking[name] = "its buttons carry no numbers to draw its order in";
+      continue;
+    }
+    std::vector<std::string> readings;
+    auto readView = [&](const std::string& view, const std::set<std::string>& skip) {
+      if (auto it = timeline->labels.find(view); it != timeline->labels.end())
+        readingsUnder(*pkg, *timeline, it->second, 1, skip, readings);
+    };
+    readView(row.view, {clip, row.taps->progress});
+    auto setters = viewsSetting(level(), row.taps->clue);
+    if (auto it = onEntry.find(row.taps->clue); it != onEntry.end()) setters.insert(it->second.begin(), it->second.end());
+    for (const auto& v : setters) {
+      if (v == row.view) continue;
+      if (v[0] != '@') {
+        readView(v, {});
+        continue;
+      }
+      for (const auto& [label, frame] : timeline->labels)
+        for (const auto& p : timeline->placements)
+          if (p.name == v.substr(1) && p.firstFrame <= frame && frame <= p.lastFrame) {
+            readView(label, {});
+            break;
+          }
+    }
+    std::set<std::string> hints;
+    if (!row.hint.empty()) hints.insert(row.hint);
+    if (auto v = level().views().rows().find(row.view); v != level().views().rows().end())
+      for (const auto& h : v->second.hints) hints.insert(h.path);
+    for (const auto& h : hints) {
+      static const std::string HINT = "mcHint_";
+      if (!hintPics || h.rfind(HINT, 0) != 0) continue;
+      const int frame = std::atoi(h.c_str() + HINT.size());
+      if (frame > 0) readingsUnder(*pkg, *hintPics, frame, 1, {}, readings);
+    }
+    const std::set<std::string> seen(readings.begin(), readings.end());
+    if (!testsupport::givenBy(seen, order))
+      lacking[name] = "draws its order " + order + " nowhere tied to it (" + row.view + ", clue '" +
+                      row.taps->clue + "')";
+  }
+  failUnlessKnown(lacking, ORDERS_UNFOUND, levelName(GetParam()), "is found now", "ORDERS_UNFOUND");
 }
 
 INSTANTIATE_TEST_SUITE_P(ControllerTable, LevelConformance, ::testing::ValuesIn(realLevels()),
@@ -991,6 +1234,30 @@ TEST(RecordFamilies, MatchWholeNamesOnly) {
   const testsupport::KeyFamily liver{"liver1", {}, ""};
   EXPECT_TRUE(liver.holds("liver1"));
   EXPECT_FALSE(liver.holds("liver12"));
+}
+
+// A panel's order and a drawing's reading compare as its clues write them.
+TEST(TapPanelOrders, ReadAsTheirCluesWriteThem) {
+  engine::arms::TapSequence byChars;
+  byChars.strs = "q1q2q10q2";
+  EXPECT_EQ(pressOrder(byChars), "12102");
+  engine::arms::TapSequence byNames;
+  byNames.compare = engine::arms::TapCompare::WholeNames;
+  byNames.names = {"b3", "b1", "b1"};
+  EXPECT_EQ(pressOrder(byNames), "311");
+  byNames.names = {"b3", "red"};
+  EXPECT_EQ(pressOrder(byNames), "") << "a button without a number has no order to draw";
+  const std::pair<const char*, const char*> readings[] = {
+      {"1 2 2 1", "1221"},
+      {"1\u00d74 \u00b7 2 2", "111122"},
+      {"1 1 1 \u00b7 2 2 \u00b7 3\u00d74 \u00b7 4", "1112233334"},
+      {"2 \u00b7 10 \u00b7 3", "2103"},
+      {"4 3 - -", "43--"},
+      {"..12", "..12"},
+      {"\u2192", ""},
+      {"\u00d73", ""},
+  };
+  for (const auto& [text, want] : readings) EXPECT_EQ(orderReading(text), want) << text;
 }
 
 // The filter of the smoke test: a missing child of the level's art counts, the application's

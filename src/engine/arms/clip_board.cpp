@@ -1,5 +1,7 @@
 #include "engine/arms/clip_board.h"
 
+#include "engine/arms/code_lock.h"
+
 #include "engine/clip_util.h"
 #include "engine/conditions.h"
 #include "engine/level_save.h"
@@ -66,7 +68,12 @@ void ClipBoards::bindView(const std::string& label) {
       rig.view->onPressed([this, fn = b.onPress, board = rig.board.get()](bool button, int k) {
         fn(api_, *board, button, k);
       });
-    rig.view->attach(clip, b.armWhen.empty() || condHolds(api_.save(), b.armWhen));
+    const bool armed = b.armWhen.empty() || condHolds(api_.save(), b.armWhen);
+    rig.view->attach(clip, armed);
+    // A board still asleep refuses each press with the sign its art draws (`<clip>_refused`), so
+    // a press reads as refused rather than as a dead panel; a board solved for good stays quiet.
+    if (!armed && (b.solved.empty() || !api_.save().flag(b.solved)))
+      rig.view->armRefusal([this, name = b.clip] { showRefused(api_, name); });
   }
 }
 

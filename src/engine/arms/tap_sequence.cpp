@@ -1,6 +1,7 @@
 #include "engine/arms/tap_sequence.h"
 
 #include "engine/arms/arm_util.h"
+#include "engine/arms/code_lock.h"
 #include "engine/level_save.h"
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -100,7 +101,15 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
   const TapSequence& seq = st->seq;
   auto clip = st->clip.lock();
   if (!clip || st->solved) return;
-  if (!seq.clue.empty() && !api_.save().flag(seq.clue)) return;
+  if (!seq.clue.empty() && !api_.save().flag(seq.clue)) {
+    // A panel still waiting for its clue takes no press, yet shows it: the button goes down and
+    // comes up, and the sign its art draws (`<clip>_refused`) says the press was refused, so the
+    // panel never reads as dead.
+    if (auto btn = asClipPtr(clip->child(name))) showFrame(*btn, seq.pressedFrame);
+    resetButtonsLater(st, seq.buttonDelayMs);
+    showRefused(api_, clip->name());
+    return;
+  }
 
   if (seq.lockInput) api_.enablefalse();
   if (!seq.sound.empty()) api_.playsound(seq.sound);

@@ -103,6 +103,14 @@ void BoardView::attach(const platform::ClipPtr& puzzle, bool armed) {
               [this, k = buttonCount_ + int(i) + 1] { press(true, k); });
 }
 
+void BoardView::armRefusal(const std::function<void()>& refused) {
+  if (!cells_) return;
+  if (style_.cellsArmed) cells_->arm(style_.event, KEY, [refused](int) { refused(); });
+  if (buttons_) buttons_->arm(style_.event, KEY, [refused](int) { refused(); });
+  for (size_t i = 0; i < controls_.size(); ++i)
+    armButton(api_, controls_[i], style_.controls[i].event, KEY, refused);
+}
+
 void BoardView::disarm() {
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);

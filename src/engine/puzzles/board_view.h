@@ -138,6 +138,9 @@ class BoardView {
   // Takes the puzzle clip's cells and buttons, shows the board and arms them. Called by the set-up;
   // a move still playing from before is dropped and input released.
   void attach(const platform::ClipPtr& puzzle, bool armed = true);
+  // A board attached unarmed: each press on its cells, buttons or controls runs `refused` instead
+  // (a sleeping panel says it refuses the press). `disarm` takes them off again.
+  void armRefusal(const std::function<void()>& refused);
   // Reported once after each press that the board counted as a move, after `settleMs` (a move
   // challenge counts here), or as the move ends with `reportAtMoveEnd`; a press that moves nothing
   // reports nothing, whatever other presses come within its delay.

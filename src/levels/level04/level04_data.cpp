@@ -314,8 +314,10 @@ GraphBoard tokenBoard70() {
 }
 
 GraphBoard swapBoard69() {
+  // The goal shown is one arrangement of the row sets (any order in a row solves it): shown as the
+  // start, the board read as solved before a swap.
   return {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-          {},
+          {6, 8, 9, 10, 2, 4, 7, 11, 1, 3, 5, 12},
           {{2, 5},
            {1, 3, 6},
            {2, 4, 7},
@@ -597,7 +599,7 @@ void addSkippables(engine::LevelSpec& spec) {
   spec.movePuzzle = slide.k;
   add(3, 69, "puzzlesolved72", "zoom43", 3).board = [](engine::LevelApi& api) {
     auto d = swapBoard69();
-    auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.start, d.links,
+    auto r = pz::rig(api, pz::swapView, boardStyle(69), d.start, d.goal, d.links,
                      pz::SwapBoard::Options{.unlinkedSelects = false});
     r.board->goalRule(rowSetsHold69);
     return r;

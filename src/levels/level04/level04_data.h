@@ -58,7 +58,8 @@ struct GraphBoard {
 };
 GraphBoard slideBoard67();  // one empty place on a graph of seven
 GraphBoard tokenBoard70();  // tokens moved along a lane into bays (press token, then target)
-GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); goal by row sets
+GraphBoard swapBoard69();   // neighbours swapped (press one, then the other); goal by row sets, its
+                            // `goal` one arrangement of them
 // Puzzle 69's goal: the pictures each row of four must hold, in any order.
 const std::vector<std::vector<int>>& rowSets69();
 bool rowSetsHold69(const engine::puzzles::Frames& frames);

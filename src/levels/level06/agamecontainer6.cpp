@@ -27,7 +27,7 @@ Agamecontainer6::Agamecontainer6() {
     }
   };
   // zoom41's lock turns at "a2" once the torch's first item is in.
-  auto lock41 = engine::arms::codeLock("puzzlesolved41", {4, 8, 12, 9});
+  auto lock41 = engine::arms::codeLock("puzzlesolved41", lock41Answer());
   lock41.curLabel = "a2";
   spec.puzzle("puz41").steps["a2"] = engine::arms::lockStage(
       arms().locks, {.lock = lock41, .passTo = "a3", .hint = "mcHint_28", .onCopies = true});

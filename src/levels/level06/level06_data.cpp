@@ -164,6 +164,11 @@ const std::vector<LockRow>& lockRows() {
   return rows;
 }
 
+const std::vector<int>& lock41Answer() {
+  static const std::vector<int> answer = {4, 8, 12, 9};
+  return answer;
+}
+
 const std::vector<TapRow>& tapRows() {
   // Close-up, buttons, answer, clue (the hint shows while it holds), solved flag, rewards, items
   // used up, hint.
@@ -721,6 +726,8 @@ engine::LevelSpec levelSpec() {
       .challenge = engine::challengeRow(LEVEL).value(),
       .views = viewRows(),
       .rewardKey = taken,
+      // The art writes the code of zoom41's lock on its hint card.
+      .art = {{"lock41", {std::vector<double>(lock41Answer().begin(), lock41Answer().end())}}},
   };
   auto& challenge = spec.challenge;
   challenge->timedSolved = "puzzlesolved61";

@@ -43,6 +43,10 @@ using TapRow = engine::arms::CloseUpTaps;
 const std::vector<LockRow>& lockRows();
 const std::vector<TapRow>& tapRows();
 
+// zoom41's lock, a stage of its torch's clip (the level's code arms it): the frame of each wheel.
+// The art draws its code on the lock's hint card.
+const std::vector<int>& lock41Answer();
+
 // Close-ups that set a flag on entry (clue views), and the four symbol views that together give
 // the clue of zoom33's lock.
 struct ClueView {

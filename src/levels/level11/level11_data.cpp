@@ -435,7 +435,8 @@ void addClips(engine::LevelSpec& spec) {
   // Click-open caskets of main9, and the dial panel (the level's code).
   clickOpen(add(53, closeUp(53, "puzzlesolved53", "", {})), "puzzlesolved53");
   clickOpen(add(56, closeUp(56, "puzzlesolved56", "", {40})), "puzzlesolved56");
-  add(15, closeUp(15, "puzzlesolved15", "mcHint_08", {}));
+  // The dial panel turns only once its three clue views are seen: until then it waits dimmed.
+  add(15, closeUp(15, "puzzlesolved15", "mcHint_08", {})).armedBy = "puzzlesolved1";
 
   // Scene clips: the entrance of main1, the board and the passage of main6.
   PuzzleClip& entrance = puzzles["bt1"] = {.view = "main1", .solved = "i29_hit"};

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
 #include "platform/net/strict_parse.h"
+#include "economy/root_port.h"
 #include "shell/pages/shell_pages.h"
 #include "shell/saved_state.h"
 #include "shell/shell_root.h"
@@ -24,9 +25,7 @@ std::string ShellPages::appStorePage() const {
 }
 
 void ShellPages::showLevelBalance() {
-  if (!root_.currentGameMc) return;
-  if (auto t = std::dynamic_pointer_cast<platform::TextField>(root_.currentGameMc->findQuiet("txtCoins")))
-    t->setText(std::to_string(root_.f.totalCoins));
+  economy::showLevelCoins(root_.currentGameMc, root_.f.totalCoins);
 }
 
 // ---- Rating and sharing ----
