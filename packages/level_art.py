@@ -2153,11 +2153,13 @@ def painter(name):
     return lambda s: lines.append(s[2:] if s.startswith("    ") else s)
 
 
-def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "):
+def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    ", bare=False):
     """The object `sym` painted where room_layout put it (`at`: x, y, k, or x, y, kx, ky for an
     object stretched), with its shadow on the floor under it where `shadow`, as the painting
     `art_<name>`, and the hot-spot `name` over it: a Place of the object's size (`size`, room_size's
-    by default) that draws nothing. `extra` goes on the hot-spot."""
+    by default) that draws nothing. `extra` goes on the hot-spot. `bare`: an object whose marks
+    look like buttons or holes (BUTTON_MARKS) is painted as its outline alone (bare_face), for the
+    scene's copy of its close-up's clip lying on it draws the buttons or holes it has."""
     x, y, kx, ky = at if len(at) == 4 else (*at, at[2])
     sw, sh = size or room_size(sym)
     art = f"Art_{name}"
@@ -2168,7 +2170,9 @@ def room_spot(w, name, sym, at, extra="", size=None, shadow=False, indent="    "
     paint = painter(name)
     if shadow:
         room_shadow(paint, (x, y, kx), (sw, sh * ky / kx))
-    if kx == ky:
+    if bare and sym in BUTTON_MARKS:
+        paint(bare_face(sym, x, y, kx, ky))
+    elif kx == ky:
         room_place(paint, "_", sym, (x, y, kx), "noinput")
     else:
         paint(f"    place _ {sym} x={x} y={y} sx={kx:.3f} sy={ky:.3f} noinput")
@@ -2729,6 +2733,20 @@ SPOT_ART.update({
         "shape _ ellipse x=14 y=0 w=42 h=18 fill=#F2A33A shade=#B23A3A"]),
 })
 ROOM_KIND_OF.update({"SpotCoffer": "stand", "SpotCabinet": "hung", "SpotBrazier": "stand"})
+
+
+def code_slab_spot():
+    """The name of a slab with a line of signs cut in it, as carved_clue draws a clue's close-up,
+    registered in SPOT_ART at the first call: the room shows a code carved there, too small to
+    read, rather than a picture the close-up does not hold."""
+    name = "SpotCodeSlab"
+    if name not in SPOT_ART:
+        SPOT_ART[name] = (100, 64, f"rect radius=8 {STONE}", [
+            "shape _ rect x=8 y=8 w=84 h=48 radius=5 fill=#A0947F shade=#8C8170",
+            # Two signs a side, the middle left to the sign a lock shares with its clue (pair_sign).
+            *[f"shape _ rect x={x} y=25 w=10 h=14 radius=2 fill=#2E2820" for x in (14, 28, 62, 76)]])
+        ROOM_KIND_OF[name] = "hung"
+    return name
 
 
 def room_pick(options, used):
@@ -3623,13 +3641,20 @@ def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    ", bare=Fals
     are none. Returns where it stands, (x, y, sx, sy)."""
     x, y, sx, sy = _holding_at(sym, box, margin, stretch)
     if bare and sym in BUTTON_MARKS:
-        sw, sh = room_size(sym)
-        kind, rest = SPOT_ART[sym][2].split(" ", 1)
-        size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
-        w(f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, x, y)} noinput")
+        w(bare_face(sym, x, y, sx, sy, indent))
     else:
         w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
     return round(x), round(y), sx, sy
+
+
+def bare_face(sym, x, y, sx, sy, indent="    "):
+    """The line drawing object `sym` of SPOT_ART at x, y scaled sx, sy as its outline alone,
+    without the marks on it (a pad's stones, a stone's holes): where what it holds is drawn over
+    it, its own marks would be counted as buttons or holes too."""
+    sw, sh = room_size(sym)
+    kind, rest = SPOT_ART[sym][2].split(" ", 1)
+    size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
+    return f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, x, y)} noinput"
 
 
 def _holding_at(sym, box, margin, stretch):
@@ -4450,6 +4475,38 @@ def panel_clashes(out):
             tx, ty = tries[p[1]]
             btn = (p[2] + tx * p[4], p[3] + ty * p[5], bw * p[4], bh * p[5])
             clashes += [(where, p[0], btn, name) for name, b in pressed if b and _meets(btn, b)]
+    return clashes
+
+
+# The item-name plate the engine draws over the foot of every view, over what the timeline shows.
+ITEM_PLATE = OFFER_KEEP_CLEAR[1]
+
+
+def panel_plate_clashes(out):
+    """[(label, panel, box)] of every try button of a trap's life panel that the item-name plate
+    (ITEM_PLATE) covers where the panel comes up, in the written package `out`: the panel placed
+    on a timeline frame, or in a clip placed there (a trap clip holding its own panel). `box` is
+    the button's box on the stage."""
+    sym, bw, bh = TRAP_BUTTON
+    syms = _symbols(out)
+
+    def own_places(body):
+        return [p for line in body if re.match(r"  \S", line) for p in _placed(line)]
+    tries = {name: (p[2], p[3]) for name, (_, body) in syms.items() for p in own_places(body) if p[1] == sym}
+    # A clip's own panels, in its coordinates.
+    held = {name: [p for p in own_places(body) if p[1] in tries] for name, (_, body) in syms.items()}
+    bodies, _ = _frame_bodies(out, _timeline_head(out))
+    clashes = []
+    for label, rows in bodies.items():
+        for i in rows:
+            for name, psym, x, y, sx, sy, _ in _placed(out[i]):
+                inner = [(name, psym, 0, 0, 1, 1)] if psym in tries else \
+                    [(p[0], p[1], p[2], p[3], p[4], p[5]) for p in held.get(psym, [])]
+                for pname, panel, px, py, psx, psy in inner:
+                    tx, ty = tries[panel]
+                    btn = (x + (px + tx * psx) * sx, y + (py + ty * psy) * sy, bw * psx * sx, bh * psy * sy)
+                    if _meets(btn, ITEM_PLATE):
+                        clashes.append((label, pname, btn))
     return clashes
 
 
@@ -5275,9 +5332,12 @@ def _card_of(spec, z, flags, machines, sockets, drops, skips, gates, every_room=
 
 def code_text(code):
     """A code as a hint card writes it, large: one-sign values in groups of three (or four) once
-    there are more than six, so a pattern reads ("555 111 555 111"); longer values kept apart."""
+    there are more than six, so a pattern reads ("555 111 555 111"); longer values kept apart by
+    middle dots, so a 12 is not read as a 1 and a 2 ("4 · 8 · 12 · 9")."""
     signs = code.split()
-    if len(signs) <= 6 or any(len(s) > 1 for s in signs):
+    if any(len(s) > 1 for s in signs):
+        return " \u00b7 ".join(signs)
+    if len(signs) <= 6:
         return " ".join(signs)
     size = 3 if len(signs) % 3 == 0 else 4
     return " ".join("".join(signs[i:i + size]) for i in range(0, len(signs), size))

@@ -55,13 +55,17 @@ SCENES = {
          [48, 49], ["puz60", "puz67", "puz68", "puz69"]),
 }
 # What each hot-spot may be drawn as, by what it is; a room shows the one it shows least so far.
+# A clue view's close-up is a code carved in a slab (carved_clue): the room shows that slab, or a
+# tablet of writing, never a picture its close-up does not hold. A shelf holds only the item lying
+# on it, so it is bare once that is taken.
 SPOT_LOOKS = {"lock box": ["StChest", "SpotCoffer", "SpotCabinet"], "lock chest": ["StChest"],
-              "long lock": ["StPanel"], "carving": ["SpotCarving", "StPanel"], "symbol wall": ["SpotTablet", "SpotMural"],
+              "long lock": ["StPanel"], "carving": [level_art.code_slab_spot()],
+              "symbol wall": [level_art.code_slab_spot(), "SpotTablet"],
               "old mural": ["SpotMural"], "button stone": ["SpotPad"], "button wall": ["SpotPad"],
               "mark stone": ["SpotCarving", "SpotTablet"], "star drawing": ["SpotMural"], "block tray": ["SpotBoard"],
               "token ring": ["SpotDisc"], "symbol slots": ["SpotSlots"], "ball slots": ["SpotSlots"],
               "lever": ["StLever"], "statue": ["SpotStatue"], "pot stand": ["StPedestal"], "key hole": ["StDoor"],
-              "diamond socket": ["StPedestal"], "wood shelf": ["SpotShelf"], "pot shelf": ["SpotShelf", "StNiche"],
+              "diamond socket": ["StPedestal"], "wood shelf": ["SpotLedge"], "pot shelf": ["SpotLedge", "StNiche"],
               "ball chute": ["StNiche"], "first torch": ["SpotBrazier"], "second torch": ["SpotBrazier"],
               "third torch": ["SpotBrazier"]}
 SYM = {}
@@ -151,7 +155,8 @@ CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(boa
                   # The slot's symbol lies in the lamp (its view's reward): the lamp's room.
                   30: dict(kind="put", room=level_art.item_room(SPEC, 33, made_from={33: 32})),
                   # The third torch's wheels are the level's own: the tables know only its items.
-                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=LOCK41_CODE, target=("lock", 4),
+                  level_art.number(LOCK41_HINT, "mcHint_"): dict(kind="code", code=level_art.code_text(LOCK41_CODE),
+                                                                 target=("lock", 4),
                                                                  items=[])}
 # The hint buttons the level's code shows (the torches' and the rope's of main1) or the art adds,
 # which no table ties to a view: each opens the card of what its view takes.
@@ -659,19 +664,20 @@ def trapclip(sym, man, evens):
         kind = "PlatformWait" if k % 2 else evens
         w(f"  place i{k} {kind} x={stand_x(k) - 20} y=298 noinput")
     w(f"  place {man} Man x=0 y=0 noinput")
-    # Over the pit, clear of the item-name plate at the stage's foot.
-    w(f"  button btn1 x=200 y=376 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=300 y=376 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # Over the pit under the stones' lamps, high enough that the life panel laid over them keeps
+    # its try button between them and the item-name plate at the stage's foot.
+    w(f"  button btn1 x=200 y=340 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=300 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
     # How the arrows work, and the order they take, high on the wall over the gap: nothing else in
     # the temple shows it.
     w("  place rules TrapWords x=40 y=60 noinput")
-    w("  shape _ rect x=40 y=136 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    w("  shape _ rect x=40 y=166 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
-        w(f"  text _ x={50 + 44 * i} y=142 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
+        w(f"  text _ x={50 + 44 * i} y=172 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
-level_art.word_symbol(w, "TrapWords", 330, 70, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "TrapWords", 330, 100, "radius=6 fill=#2B2116 alpha=0.85")
 # The star's rule, under the board's left.
 level_art.word_symbol(w, "StarWords", 300, 70, "radius=6 fill=#2B2116 alpha=0.85")
 STAR_WORDS = [
@@ -692,24 +698,27 @@ STAR_WORDS = [
     "Dra varje linje en gång, i ett drag: tryck på en pinne, sedan en som är förbunden. En linje två gånger eller utan linje raderar.",
     "Her çizgiyi bir kez, tek hamlede çiz: bir çiviye, sonra bağlı olana dokun. Çift çizgi ya da çizgisiz çivi siler.",
     "Vẽ mỗi đường một lần, một nét: chạm một chốt, rồi chốt được nối. Vẽ lại một đường hay chạm chốt không nối sẽ xóa."]
+# What catches the explorer, as the gaps' code has it: a press jumps to the next stone only as the
+# order says; a stone away (its lamp red) lets him fall, whether he stands on it or lands there;
+# while he jumps the arrows take no press.
 TRAP_WORDS = [
-    "Each press jumps to the next stone. Press the arrows in this order, and only when the next stone's lamp is green.",
-    "كل ضغطة تقفز إلى الحجر التالي. اضغط الأسهم بهذا الترتيب، وفقط حين يكون مصباح الحجر التالي أخضر.",
-    "Hvert tryk hopper til næste sten. Tryk på pilene i denne rækkefølge, og kun når næste stens lampe er grøn.",
-    "Chaque appui saute sur la pierre suivante. Touchez les flèches dans cet ordre, quand la lampe de la suivante est verte.",
-    "Jeder Druck springt auf den nächsten Stein. Drücke die Pfeile in dieser Reihenfolge, nur wenn seine Lampe grün ist.",
-    "Κάθε πάτημα πηδά στην επόμενη πέτρα. Πάτα τα βέλη με αυτή τη σειρά, μόνο όταν η λάμπα της είναι πράσινη.",
-    "Ogni pressione salta sulla pietra seguente. Premi le frecce in quest'ordine, solo quando la sua lampada è verde.",
-    "押すたびに次の石へ跳ぶ。この順に矢印を押す。次の石のランプが緑のときだけ。",
-    "누를 때마다 다음 돌로 뛰어요. 이 순서로 화살표를 누르되, 다음 돌의 등이 초록일 때만.",
-    "Setiap tekanan melompat ke batu seterusnya. Tekan anak panah mengikut urutan ini, hanya bila lampunya hijau.",
-    "Każde naciśnięcie to skok na następny kamień. Naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona.",
-    "Cada toque salta para a pedra seguinte. Toque nas setas nesta ordem, só quando a lâmpada dela estiver verde.",
-    "Каждое нажатие — прыжок на следующий камень. Жмите стрелки в этом порядке, когда его лампа зелёная.",
-    "Cada toque salta a la piedra siguiente. Pulsa las flechas en este orden, solo cuando su lámpara esté verde.",
-    "Varje tryck hoppar till nästa sten. Tryck på pilarna i den här ordningen, bara när dess lampa är grön.",
-    "Her basış bir sonraki taşa zıplar. Okları bu sırayla, yalnızca onun lambası yeşilken bas.",
-    "Mỗi lần bấm nhảy sang đá kế tiếp. Bấm các mũi tên theo thứ tự này, chỉ khi đèn của đá kế xanh."]
+    "Each press jumps to the next stone: press the arrows in this order, when that stone's lamp is green. A stone whose lamp turns red sinks, and he falls with it. A press while he jumps does nothing.",
+    "كل ضغطة تقفز إلى الحجر التالي: اضغط الأسهم بهذا الترتيب حين يكون مصباحه أخضر. الحجر الذي يصير مصباحه أحمر يغرق، ويسقط معه. الضغط أثناء القفز لا يفعل شيئًا.",
+    "Hvert tryk hopper til næste sten: tryk på pilene i denne rækkefølge, når dens lampe er grøn. En sten, hvis lampe bliver rød, synker, og han falder med. Et tryk under et hop gør intet.",
+    "Chaque appui saute sur la pierre suivante : touchez les flèches dans cet ordre, quand sa lampe est verte. Une pierre dont la lampe devient rouge s'enfonce, et il tombe avec. Un appui pendant un saut ne fait rien.",
+    "Jeder Druck springt auf den nächsten Stein: drücke die Pfeile in dieser Reihenfolge, wenn seine Lampe grün ist. Ein Stein, dessen Lampe rot wird, sinkt, und er fällt mit. Ein Druck während des Sprungs bewirkt nichts.",
+    "Κάθε πάτημα πηδά στην επόμενη πέτρα: πάτα τα βέλη με αυτή τη σειρά, όταν η λάμπα της είναι πράσινη. Πέτρα που η λάμπα της γίνεται κόκκινη βουλιάζει, κι εκείνος πέφτει μαζί. Πάτημα στη διάρκεια του άλματος δεν κάνει τίποτα.",
+    "Ogni pressione salta sulla pietra seguente: premi le frecce in quest'ordine, quando la sua lampada è verde. Una pietra la cui lampada diventa rossa affonda, e lui cade con lei. Una pressione durante il salto non fa nulla.",
+    "押すたびに次の石へ跳ぶ。次の石のランプが緑のときに、この順に矢印を押す。ランプが赤になった石は沈み、乗っていると落ちる。跳んでいる間に押しても何も起きない。",
+    "누를 때마다 다음 돌로 뛰어요. 다음 돌의 등이 초록일 때 이 순서로 화살표를 누르세요. 등이 빨갛게 변한 돌은 가라앉고, 그 위에 있으면 떨어져요. 뛰는 동안 누르면 아무 일도 없어요.",
+    "Setiap tekanan melompat ke batu seterusnya: tekan anak panah mengikut urutan ini, bila lampunya hijau. Batu yang lampunya menjadi merah tenggelam, dan dia jatuh bersamanya. Tekanan semasa melompat tidak berbuat apa-apa.",
+    "Każde naciśnięcie to skok na następny kamień: naciskaj strzałki w tej kolejności, gdy jego lampka jest zielona. Kamień, którego lampka zmienia się na czerwoną, tonie, a on spada razem z nim. Naciśnięcie w trakcie skoku nic nie robi.",
+    "Cada toque salta para a pedra seguinte: toque nas setas nesta ordem, quando a lâmpada dela estiver verde. Uma pedra cuja lâmpada fica vermelha afunda, e ele cai junto. Um toque durante o salto não faz nada.",
+    "Каждое нажатие — прыжок на следующий камень: жмите стрелки в этом порядке, когда его лампа зелёная. Камень, чья лампа стала красной, тонет, и он падает вместе с ним. Нажатие во время прыжка ничего не делает.",
+    "Cada toque salta a la piedra siguiente: pulsa las flechas en este orden, cuando su lámpara esté verde. Una piedra cuya lámpara se pone roja se hunde, y él cae con ella. Un toque durante el salto no hace nada.",
+    "Varje tryck hoppar till nästa sten: tryck på pilarna i den här ordningen, när dess lampa är grön. En sten vars lampa blir röd sjunker, och han faller med. Ett tryck under ett hopp gör ingenting.",
+    "Her basış bir sonraki taşa zıplar: okları bu sırayla, onun lambası yeşilken bas. Lambası kırmızıya dönen taş batar, üstündeki de düşer. Zıplarken basmak bir şey yapmaz.",
+    "Mỗi lần bấm nhảy sang đá kế tiếp: bấm các mũi tên theo thứ tự này, khi đèn của đá đó xanh. Đá có đèn chuyển đỏ sẽ chìm, và anh ấy rơi theo. Bấm khi đang nhảy không có tác dụng."]
 trapclip("Trap1", "man", "PlatformHold")
 trapclip("Trap2", "cv2_man", "PlatformEnd")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", wide=260, high=160)
@@ -775,9 +784,9 @@ for s in range(1, 16):
             level_art.button(w, "main2", 20, 424, 90, 46, "back", "", BTN)
             level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
             level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
-        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed.
-        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-        w(f"    place {panel} LifePanel x=170 y=312 hidden")
+        # Over the arrows: the panel is shut (Try again) before the next jump can be pressed. Its
+        # try button stands under them, clear of them and of the item-name plate at the foot.
+        w(f"    place {panel} LifePanel x=170 y=280 hidden")
         continue
     if s == 9:
         w("    place _ StTorch x=150 y=100 noinput")
@@ -801,8 +810,10 @@ for s in range(1, 16):
     at = level_art.room_arrange([(n, SYM[n]) for n in names] + own, columns=6 if big else 5, sides=2 if big else 1,
                                 back=(110, 540) if s in (1, 13) else None)
     for name in names:
+        # A pad or a row of holes its clip's copy lies on shows that clip's buttons or holes alone.
         level_art.room_spot(w, name, SYM[name], at[name],
-                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200)
+                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200,
+                            bare=level_art.number(name, "zoom") in ON_SPOT)
     level_art.room_signs(w, [(SYM[n], at[n], n) for n in names if level_art.number(n, "zoom") not in PAIR_SIGN])
     for n in names:
         if level_art.number(n, "zoom") in PAIR_SIGN:
@@ -862,7 +873,8 @@ for z in range(1, 71):
             w(f"    place obj{f} Item frame={f} stop x={ix + 70 * i} y={iy}")
     if z in PUZ:
         if label in SYM or z in HELD:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220))
+            # (a pad's or a slot stone's own marks left out: the clip draws the buttons and holes it has)
+            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220), bare=True)
         w(f"    place puz{z} Puz{z} x=220 y=110")
     if z in LOCKS or z == 41:
         w("    place lock1 LockButton x=560 y=200")
@@ -961,17 +973,32 @@ level_art.refusal_signs(out, SPEC, 6, locks=True)
 # The challenge offers stand clear of what their close-ups press; the maze's sign is gone by the
 # time its challenge is offered (the challenge waits for the paper that wakes it).
 level_art.offers_clear(out, {"zoom61": ("puz61_unarmed",)})
+# The button wall's stones carry no numbers: the clue star's view draws the wall small, its four
+# stones to press lit, each with its place in the order.
+WALL_NAMES = SPEC.taps()[45]["names"]
+WALL_SIDE = 8 * 2 + 4 * 24 + 3 * 6
+w(f"symbol WallOrder45 autoplay=no shape=rect w={WALL_SIDE} h={WALL_SIDE} radius=6 fill=#2B2116 alpha=0.75")
+for b in range(16):
+    x, y = 8 + 30 * (b % 4), 8 + 30 * (b // 4)
+    press = WALL_NAMES.index(f"q{b + 1}") + 1 if f"q{b + 1}" in WALL_NAMES else 0
+    w(f"  shape _ ellipse x={x} y={y} w=24 h=24 fill={'#F2C14E' if press else '#6A5E4E'} line=#1E1710 linewidth=1 "
+      "noinput")
+    if press:
+        w(f"  text _ x={x} y={y + 3} w=24 h=18 size=15 bold align=center colour=#2B2116 noinput \"{press}\"")
 text = "\n".join(out)
 for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     SAID[f"Level6.what{i}"] = t
     # The thing examined on a carved slab, its picture above what it says.
     icon = ICON["rod" if i == 13 else "clue piece"]
-    slab = (f"    shape _ rect x=180 y=120 w=440 h=170 {PANEL} noinput\n"
+    slab = (f"    shape _ rect x=180 y=120 w=440 h={270 if i == 18 else 170} {PANEL} noinput\n"
             f"    place _ {icon} x=380 y=140 noinput\n")
     # The clue piece gives zoom29's code, the rod the order of zoom37's two stones.
     shown = {12: SPEC.answer_of("puz29"), 13: SPEC.answer_of("puz37")}.get(i)
     code = (f"    text clue x=300 y=240 w=200 h=30 size=20 bold colour=#F4E6C0 align=center noinput "
             f"\"{shown}\"\n") if shown else ""
+    if i == 18:
+        code = (f"    place order WallOrder45 x={400 - WALL_SIDE // 2} y=240 noinput "
+                f"shows=\"{''.join(n[1:] for n in WALL_NAMES)}\"\n")
     text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
                         1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")

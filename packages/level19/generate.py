@@ -3,6 +3,7 @@
 import sys
 
 sys.path.insert(0, "packages")
+import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 
 SPEC, CAP, _ = level_art.opening(19)
@@ -87,8 +88,10 @@ SCENES = {
 FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
 # Gates whose scene copy carries the way into their close-up.
 GATE_SPOTS = {47, 54, 58, 63}
+# A shelf is the bare ledge: what lies there is what is taken (the full shelf's jar and stone read
+# as things to take).
 LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
-         "niche": ["StNiche", "SpotShelf"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
+         "niche": ["StNiche", "SpotLedge"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
 # The ball gallery's niches are cut into one slab and its chests stand on one stand of shelves
 # (gallery_furniture): there a niche is a niche and a chest a low box, whatever the other rooms draw.
 GROUPED_LOOKS = {5: {"niche": ["StNiche"], "chest": ["StChest", "SpotCoffer"]}}
@@ -105,6 +108,13 @@ def w(s=""): out.append(s)
 BTN = level_art.BTN
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 FRAMES = 10
+# Where a close-up draws the object tapped, and where its clip lies over it.
+CLOSEUP_BOX = (60, 50, 680, 350)
+CLIP_AT = (200, 90)
+# The close-up a clip shows on where that is not its own number (zoom23's gate is puz24), and the
+# doors that are their clips' own (the clip draws them, not the close-up).
+SHOWN_ON = {24: 23}
+OWN_DOOR = {11, 62}
 PANEL = f"shape=rect w=340 h=240 {CARVED}"
 
 w("# Level 19 package: the sunken crypt of ten rooms. Drawn in the shared style; every label, child,")
@@ -116,11 +126,121 @@ w("# Written by the generator beside this file (generate.py); edit that and re-r
 level_art.package_head(w, 19,
                        "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
                        ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+
+
+def roomed(texts, rooms, **more):
+    """`texts` (17, one a language) with the rooms `rooms` (one or a list) written in as {room}, and
+    each of `more` {key: room} as {key}."""
+    rooms = rooms if isinstance(rooms, (list, tuple)) else [rooms]
+    return [t.format(room=j.join(r.format(n) for n in rooms), **{k: r.format(v) for k, v in more.items()})
+            for t, r, j in zip(texts, caption_blocks.ROOM, caption_blocks.ROOM_JOIN)]
+
+
+def hint_at(view):
+    """The hint button a close-up's row names first."""
+    return level_art.number(SPEC["views"][view]["hints"][0]["path"], "mcHint_")
+
+
+# zoom91's hint shows only while the board sleeps, its goal button hidden: it says what wakes it,
+# the paper of the item found in the room that holds it, tapped open in that item's view.
+WAKE91 = [
+    "To wake this board, tap this item in the bag (found in {room}), then tap its sealed paper open.",
+    "لإيقاظ هذه اللوحة، اضغط هذا الغرض في الحقيبة (تجده في {room})، ثم اضغط ورقته المختومة لتفتحها.",
+    "Væk brættet: tryk på denne ting i tasken (fundet i {room}), og tryk så på dens forseglede papir.",
+    "Pour réveiller ce plateau, touchez cet objet dans le sac (trouvé ici : {room}), puis son papier scellé.",
+    "Um das Brett zu wecken, tippe in der Tasche auf dieses Ding (aus {room}), dann auf sein versiegeltes Papier.",
+    "Για να ξυπνήσει ο πίνακας, πάτα αυτό το αντικείμενο στην τσάντα (από: {room}) και μετά το σφραγισμένο χαρτί του.",
+    "Per svegliare questa tavola, tocca questo oggetto nella borsa (trovato qui: {room}), poi il suo foglio sigillato.",
+    "この盤を目覚めさせるには、袋の中のこの物（{room} で見つかる）をタップし、封をした紙をタップして開こう。",
+    "이 판을 깨우려면 가방에서 이 물건({room}에서 찾음)을 누른 뒤, 봉인된 종이를 눌러 펼치세요.",
+    "Untuk menghidupkan papan ini, ketik barang ini dalam beg (dari {room}), kemudian ketik kertasnya yang bermeterai.",
+    "Aby obudzić tę planszę, dotknij w torbie tego przedmiotu (z miejsca: {room}), a potem jego zapieczętowanej kartki.",
+    "Para despertar este tabuleiro, toque neste item na bolsa (achado em: {room}) e depois no papel selado dele.",
+    "Чтобы разбудить это поле, коснитесь этого предмета в сумке (он отсюда: {room}), затем его запечатанной бумаги.",
+    "Para despertar este tablero, toca este objeto en la bolsa (hallado en: {room}) y luego su papel sellado.",
+    "Väck brädet: tryck på den här saken i väskan (hittad i {room}) och tryck sedan på dess förseglade papper.",
+    "Bu tahtayı uyandırmak için çantadaki bu eşyaya (şuradan: {room}) dokun, sonra mühürlü kâğıdına dokun.",
+    "Để đánh thức bàn này, chạm vào vật này trong túi (có ở {room}), rồi chạm vào tờ giấy niêm phong để mở."]
+# zoom92's hint shows asleep and awake: what wakes it, then where its goal is.
+WAKE92 = [
+    "It sleeps until you look at the wave carving in {room}; then tap its goal button to see the goal.",
+    "تبقى نائمة حتى تنظر إلى نقش الموج في {room}؛ ثم اضغط زر الهدف لترى الهدف.",
+    "Det sover, til du ser på bølgeudskæringen i {room}; tryk så på målknappen for at se målet.",
+    "Il dort jusqu'à ce que vous regardiez la gravure de vagues ici : {room} ; touchez ensuite son bouton du but.",
+    "Es schläft, bis du die Wellenschnitzerei in {room} ansiehst; tippe dann auf den Zielknopf, um das Ziel zu sehen.",
+    "Κοιμάται ώσπου να δεις το σκάλισμα με τα κύματα εδώ: {room}· μετά πάτα το κουμπί στόχου για να δεις τον στόχο.",
+    "Dorme finché non guardi l'intaglio a onde qui: {room}; poi tocca il pulsante obiettivo per vederlo.",
+    "{room} の波の彫刻を見るまで盤は眠っている。そのあとゴールボタンを押すと完成形が見える。",
+    "{room}의 물결 조각을 볼 때까지 판은 잠들어 있어요. 그다음 목표 버튼을 누르면 목표가 보여요.",
+    "Papan ini tidur sehingga anda melihat ukiran ombak di {room}; kemudian ketik butang sasaran untuk melihatnya.",
+    "Śpi, dopóki nie obejrzysz rzeźby fal tu: {room}; potem dotknij przycisku celu, by zobaczyć cel.",
+    "Ele dorme até você olhar o entalhe de ondas em: {room}; depois toque no botão do objetivo para vê-lo.",
+    "Поле спит, пока вы не посмотрите на резьбу с волнами здесь: {room}; затем нажмите кнопку цели.",
+    "Duerme hasta que mires la talla de olas en: {room}; luego toca su botón de meta para ver la meta.",
+    "Det sover tills du tittar på vågristningen i {room}; tryck sedan på målknappen för att se målet.",
+    "Şuradaki dalga oymasına bakana dek uyur: {room}; sonra hedefi görmek için hedef düğmesine dokun.",
+    "Bàn ngủ cho đến khi bạn xem hình khắc sóng ở {room}; rồi chạm nút mục tiêu để xem mục tiêu."]
+# zoom30's hint shows from its clue on, both before and after the wood pieces are in: both steps.
+STEPS30 = [
+    "Put in the wood pieces shown (found in {room}), then press the stones in the order shown in {order}.",
+    "ضع قطع الخشب المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
+    "Sæt de viste træstykker i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
+    "Posez les morceaux de bois montrés (trouvés ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
+    "Setz die gezeigten Holzstücke ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
+    "Βάλε τα ξύλινα κομμάτια (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
+    "Metti i pezzi di legno mostrati (trovati qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
+    "示された木片をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
+    "보이는 나무 조각을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
+    "Letakkan kepingan kayu ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
+    "Włóż pokazane kawałki drewna (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
+    "Coloque os pedaços de madeira mostrados (achados em: {room}) e aperte as pedras na ordem vista em: {order}.",
+    "Вставьте показанные куски дерева (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
+    "Pon los trozos de madera mostrados (hallados en: {room}) y pulsa las piedras en el orden visto en: {order}.",
+    "Sätt i träbitarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
+    "Gösterilen tahta parçalarını tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
+    "Đặt các mảnh gỗ trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
+# zoom42's code is on the wood picture in the bag, whole once both its pieces are held (zoom75
+# only shows a gem once it is): the card shows the pieces and names the rooms they are found in.
+WOOD42 = [
+    "Take both wood pieces shown (found in {room}) and look at one in the bag: the picture holds the code.",
+    "خذ قطعتي الخشب المعروضتين (تجدهما في {room}) وانظر إلى إحداهما في الحقيبة: في الصورة الرمز.",
+    "Tag begge de viste træstykker (fundet i {room}), og se på et af dem i tasken: billedet har koden.",
+    "Prenez les deux morceaux de bois montrés (trouvés ici : {room}) et regardez-en un dans le sac : l'image a le code.",
+    "Nimm beide gezeigten Holzstücke (aus {room}) und sieh dir eins in der Tasche an: das Bild trägt den Code.",
+    "Πάρε και τα δύο ξύλινα κομμάτια (από: {room}) και κοίτα ένα στην τσάντα: η εικόνα έχει τον κωδικό.",
+    "Prendi entrambi i pezzi di legno mostrati (trovati qui: {room}) e guardane uno nella borsa: l'immagine ha il codice.",
+    "示された木片を2つとも手に入れ（{room} で見つかる）、袋の中で1つを見よう。絵に暗号がある。",
+    "보이는 나무 조각 두 개를 모두 얻고({room}에서 찾음) 가방에서 하나를 살펴보세요. 그림에 암호가 있어요.",
+    "Ambil kedua-dua kepingan kayu ini (dari {room}) dan lihat satu dalam beg: gambarnya menyimpan kod.",
+    "Weź oba pokazane kawałki drewna (z miejsca: {room}) i obejrzyj jeden w torbie: obraz ma kod.",
+    "Pegue os dois pedaços de madeira mostrados (achados em: {room}) e veja um na bolsa: a imagem tem o código.",
+    "Возьмите оба показанных куска дерева (они отсюда: {room}) и посмотрите один в сумке: на картинке код.",
+    "Toma los dos trozos de madera mostrados (hallados en: {room}) y mira uno en la bolsa: la imagen tiene el código.",
+    "Ta båda träbitarna som visas (hittade i {room}) och titta på en i väskan: bilden bär koden.",
+    "Gösterilen iki tahta parçasını da al (şuradan: {room}) ve çantada birine bak: resimde şifre var.",
+    "Lấy cả hai mảnh gỗ trong hình (có ở {room}) rồi xem một mảnh trong túi: bức tranh có mã số."]
+WOOD = (27, 28)
+WOOD_ROOMS = sorted({level_art.item_room(SPEC, f) for f in WOOD})
+ROPE30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
+HINT_OVERRIDES = {
+    hint_at("zoom91"): dict(kind="item_from", room=level_art.item_room(SPEC, 15), items=[15], target=("board", 0),
+                            texts=roomed(WAKE91, level_art.item_room(SPEC, 15))),
+    hint_at("zoom92"): dict(texts=roomed(WAKE92, level_art.room_of(SPEC, "zoom46"))),
+    # zoom19's second hint shows once the chain is in: the order of its two buttons, which zoom18
+    # shows (its first hint, the chain to put in, goes as the chain goes in).
+    37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
+    16: dict(texts=roomed(STEPS30, ROPE30, order=level_art.room_of(SPEC, "zoom29"))),
+    hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
+                            texts=roomed(WOOD42, WOOD_ROOMS)),
+}
+CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
 # The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
-# alone never reads as a broken board.
-WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46"))}
+# alone never reads as a broken board. Every lock and pad waiting for its clue says where that
+# lies the same way, under it (the engine shows the sign exactly while it waits, the lock dimmed).
+WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
+         **level_art.unarmed_waits(SPEC, CARDS)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
@@ -153,7 +273,11 @@ for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"  place _ {ICON[kind]} x=2 y=2 noinput")
 level_art.digits(w, "Wheel", 10, "shape=rect w=40 h=50 radius=6 fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=2",
                  40, 50, 22, text_h=30)
-level_art.lock_handle(w)
+# The button that tries the wheels: the kit's, its tick and "Open" on it (a bare keyhole plate
+# beside the wheels read as brass trim, not as the thing to press).
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, "Lock", word=OPEN)
 OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
 w()
@@ -167,9 +291,21 @@ def rewards(items, x0, y, on):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
 
-def forward(n, frames, x=250, y=150):
-    if n in FORWARD:
-        w(f"  place {FORWARD[n]} StDoorway x={x} y={y} sx=0.4 sy=0.3 span={frames}")
+def passage(n, x, y, first, last, sx=1.0, sy=1.0):
+    """The doorway clip n opens, at (x, y), standing open from frame `first`, filling the door its
+    close-up draws where that is a door; on its last frame, where the clip rests, that doorway is
+    itself the way on where the clip leads on (FORWARD): a small way beside a large open arch left
+    the arch the one thing tapped, and it did nothing."""
+    z = SHOWN_ON.get(n, n)
+    if SYM.get(f"zoom{z}") == "StDoor" and z not in OWN_DOOR:
+        dx, dy, dk = level_art.room_closeup(lambda _: None, "StDoor", CLOSEUP_BOX)
+        dw, dh = level_art.room_size("StDoor")
+        x, y, sx, sy = dx - CLIP_AT[0], dy - CLIP_AT[1], dw * dk / 140, dh * dk / 240
+    k = "" if (sx, sy) == (1.0, 1.0) else f" sx={sx:.3f} sy={sy:.3f}"
+    if first < last:
+        w(f"  place _ StDoorway x={x} y={y}{k} noinput span={first}..{last - 1}")
+    name, how = (FORWARD[n], "") if n in FORWARD else ("_", " noinput")
+    w(f"  place {name} StDoorway x={x} y={y}{k}{how} span={last}..{last}")
 
 COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
 def copy_symbol(n, frames, labels, extra=None):
@@ -222,13 +358,14 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
     rewards(REWARDS.get(n, []), 60, 170, FRAMES)
-    forward(n, f"{FRAMES}..{FRAMES}", 40, 40)
+    if n in FORWARD:   # a door: opened, its doorway fills the door
+        passage(n, 0, 0, FRAMES, FRAMES)
     copy_symbol(n, FRAMES, None)
 for n, frames in PLAIN.items():
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
-    if n in (11, 62):
+    if n in OWN_DOOR:
         w("  place _ StDoor x=120 y=30 noinput span=1..1")
-        w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+        passage(n, 100, 10, 2, frames)
     elif n == 64:
         for s in range(3):
             w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
@@ -240,7 +377,6 @@ for n, frames in PLAIN.items():
         w(f"  shape _ poly x=150 y=100 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
           f"span=1..{frames - 1}")
         w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
-    forward(n, f"{frames}..{frames}", 250, 150)
     copy_symbol(n, frames, None)
 # Socket families.
 for n, k in SOCKETS.items():
@@ -284,11 +420,10 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
         w(f"  shape _ rect x=82 y=94 w={52*STAGE_TAPS[n][0]+8} h=60 {PLATE} span=10..19")
         for b in range(STAGE_TAPS[n][0]):
             w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
-    w("  place _ StDoorway x=130 y=90 sx=0.6 sy=0.5 noinput span=20..20")
+    passage(n, 130, 90, 20, 20, 0.6, 0.5)
     if n == 30:  # lock 31's code, on a plate in front of the opened way
         plate(answer(31), 70, 170, 20)
     rewards(REWARDS.get(n, []), 140, 170, 20)
-    forward(n, "20..20", 250, 150)
     copy_symbol(n, 20, STEPS)
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
@@ -298,9 +433,8 @@ for n in (24, 47, 54, 58, 63):
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
     if f"zoom{n}" not in SYM:
         w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-    w(f"  place _ StDoorway x=100 y=10 noinput span=2..{frames}")
+    passage(n, 100, 10, 2, frames)
     rewards(REWARDS.get(n, []), 145, 170, frames)
-    forward(n, f"{frames}..{frames}", 250, 150)
     if n in GATE_SPOTS:
         w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
         w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
@@ -439,7 +573,8 @@ w()
 w("symbol Paper frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 for k, ans in PAPERS.items():
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
-    w("  place _ StIconScroll x=110 y=60 noinput span=1..1")
+    # Shut, it shows that a tap opens it: a bare sheet, or an icon on one, reads as all there is.
+    level_art.sealed_paper(w, 260, 170)
     if ans:
         w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput on=10 \"{' '.join(map(str, ans))}\"")
     else:   # the token slide's goal: the second colour on both diagonals
@@ -556,7 +691,9 @@ for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
         w("  shape _ rect x=21 y=14 w=28 h=26 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=1 noinput")
         w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
 level_art.room_title_head(w, 19, BTN, "iner9")
-NAV_X = {"back": 20, "left": 140, "right": 600}
+# A way stands clear of the close-ups' Back (x 20 to 110): the second tap of a double tap on
+# Back lands on the room, where it found the way back to the room before and left the room.
+NAV_X = {"back": 130, "left": 215, "right": 600}
 
 
 def gallery_furniture(w):
@@ -604,12 +741,20 @@ for s in range(1, 11):
     for name, kind in spots:
         at[name] = level_art.room_at_least(at[name], level_art.room_size(SYM[name]))
     level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
+    if s == 1:
+        # The closed door out of the gate room is the door its knife goes into (zoom5's), gone
+        # once the knife has opened it on its doorway; a tap there opens the close-up, whose open
+        # doorway leads on. Under the door's plate, as the door's own painting is.
+        dx, dy, dk = at["zoom5"]
+        dw, dh = level_art.room_size(SYM["zoom5"])
+        w(f"    place _ StDoorway x={dx} y={dy} sx={dw * dk / 140:.3f} sy={dh * dk / 240:.3f} noinput")
+        w(f"    place door {SYM['zoom5']} x={dx} y={dy} sx={dk:.3f} sy={dk:.3f} noinput")
     hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
     for c in copies:
         if c in GATE_SPOTS:
             level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
             continue
-        name = f"zoom{c}"
+        name = f"zoom{SHOWN_ON.get(c, c)}"
         # The plate keeps below the object's middle (and its shadow's), where the object shows.
         cx, cy, kc = level_art.room_plaque(at[name], SYM[name], 80, 44, tall=0.34, gap=1)
         w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
@@ -621,9 +766,6 @@ for s in range(1, 11):
                                     f"sy={kc:.3f} noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
-    if s == 1:   # the closed door out of the gate room, gone once the knife has opened it on its doorway
-        w("    place _ StDoorway x=638 y=150 sx=0.6 sy=0.6 noinput")
-        w("    place door StDoor x=640 y=150 sx=0.8 sy=0.8 noinput")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
     for name, side in nav:
@@ -633,19 +775,21 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame {label}")
     # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
     # zoom62 are their clips' own).
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in (11, 62):
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR:
         if z in (92, 95):   # the linked boards lie on their panel's face, in register
             level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
         else:
-            level_art.room_closeup(w, SYM[label], (60, 50, 680, 350))
+            level_art.room_closeup(w, SYM[label], CLOSEUP_BOX)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
     looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
     for i, h in enumerate(sorted(HINTS.get(label, ()))):
         w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660 - 60 * i} y=410")
     if z in PICKS:
         # The niche nearer, the item lying in it.
-        near = level_art.room_closeup(w, "StNiche", (200, 60, 360, 320))
-        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, "StNiche")
+        # The object the room shows the item on, nearer, the item lying on it.
+        sym = SYM.get(label, "StNiche")
+        near = level_art.room_closeup(w, sym, (200, 60, 360, 320))
+        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, sym)
     if z in CLUE_VIEWS or z in (39, 46):
         w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         if z in CLUE_VIEWS:
@@ -658,11 +802,13 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
     if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
                    or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
-        w(f"    place puz{clip} Puz{clip} x=200 y=90")
+        w(f"    place puz{clip} Puz{clip} x={CLIP_AT[0]} y={CLIP_AT[1]}")
     if z in LOCKS:
         w("    place lock1 Lock x=580 y=200")
     if z in TAPS or z in STAGE_TAPS:
         w("    place loadMc Progress x=270 y=345")
+    if z < 91 and label in WAITS:   # under the lock or pad and its progress bar, clear of Back
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=220 y=396 noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
@@ -710,4 +856,4 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
         "Las bóvedas inundadas", "De översvämmade valven", "Su Basmış Mahzenler", "Những hầm ngập nước"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))

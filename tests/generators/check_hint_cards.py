@@ -89,12 +89,13 @@ def sort_of(spec, view):
     return "other"
 
 
-def rooms_named(n, h, view, rooms, frames, caps):
-    """Problems of hint h's words (of `view`) if they name rooms (English "Room N") other than `rooms`;
-    a card worded by its level in words of its own that name no room is left to its level."""
+def rooms_named(n, h, view, rooms, frames, caps, may=frozenset()):
+    """Problems of hint h's words (of `view`) if they name rooms (English "Room N") other than `rooms`
+    (and, besides them, those of `may`); a card worded by its level in words of its own that name
+    no room is left to its level."""
     own = next((ln.split()[2] for ln in frames.get(h, []) if ln.startswith("place mcTranslationText")), "")
     said = {int(r) for r in re.findall(r"Room (\d+)", caps.get(own, {}).get("english", ""))}
-    if rooms and said and said != rooms:
+    if rooms and said and not rooms <= said <= rooms | may:
         return [f"level {n}: hint {h} of {view} names rooms {sorted(said)}; what it asks for lies in {sorted(rooms)}"]
     return []
 
@@ -157,6 +158,7 @@ def check_level(n, spec, pkg_text, level_art):
     card_of = {}
     for h, views in places.items():
         card_of.setdefault(([v for v in views if v.startswith("zoom")] or views)[0], h)
+    flags = level_art._flag_places(s)
     targets = {t["view"] for t in spec["sockets"]} | {d["view"] for d in spec["drops"]}
     for view in sorted(targets):
         h = card_of.get(view)
@@ -179,9 +181,15 @@ def check_level(n, spec, pkg_text, level_art):
             problems.append(f"level {n}: hint {h} of {view} shows {holes} places and {icons} items; it has "
                             f"{want[0]} and takes {want[1]}")
         rooms = {r for r in (level_art.item_room(s, i) for i in items) if r}
-        problems += rooms_named(n, h, view, rooms, frames, caps)
+        # A target whose clip then asks for an order (a pad at one of its stages) may name where
+        # that order is shown too: its card tells both steps.
+        order = set()
+        for p in spec["puzzles"].values():
+            for st in p.get("stages", []) if p["view"] == view else []:
+                if (st.get("taps") or {}).get("clue"):
+                    order |= {level_art.room_of(s, f[1]) for f in flags.get(st["taps"]["clue"], [])} - {None}
+        problems += rooms_named(n, h, view, rooms, frames, caps, order)
     # A lock's card that sends the player to its clue names the rooms its clue lies in.
-    flags = level_art._flag_places(s)
     for p in spec["puzzles"].values():
         m = p["lock"] or p["taps"]
         h = card_of.get(p["view"])

@@ -2,7 +2,9 @@
 """Holds the art kit's panel_clashes to what it promises: a trap's life panel, which comes up at
 the moment the player presses the trap, keeps its try button off every control of the trap it is
 placed in (a button, a pressed clip, the parts of a clip drawn on no face of its own), however the
-panel is placed and scaled; and the committed packages of the levels named below lay theirs so.
+panel is placed and scaled; panel_plate_clashes, that the item-name plate the engine draws at the
+stage's foot covers no try button, whether its panel stands on the timeline or in a trap's clip;
+and the committed packages of the levels named below lay theirs so.
 
     check_panels_clear.py REPO"""
 import sys
@@ -53,9 +55,33 @@ def checks(level_art, check):
     check(f"half size its button is where it is drawn: {level_art.panel_clashes(half)}",
           not any(c[3] == "jump" for c in level_art.panel_clashes(half)))
 
+    # The item-name plate: a panel at the stage's foot has its button under it, on a frame or
+    # inside a trap clip placed there; one higher has not.
+    def on_timeline(panel_at, in_clip):
+        out = []
+        w = out.append
+        level_art.life_panel(w, "LifePanel", "cause", "again", wide=260, high=160)
+        w("symbol Trap autoplay=no")
+        if in_clip:
+            w(f"  place txt LifePanel x={panel_at[0] - 100} y={panel_at[1] - 50}")
+        w("symbol Level9 autoplay=no")
+        w("  frame main3")
+        w("    place trap Trap x=100 y=50" if in_clip else f"    place txt LifePanel x={panel_at[0]} y={panel_at[1]}")
+        return out
+    px, py, pw, ph = level_art.ITEM_PLATE
+    under = (px + pw // 2 - bx - level_art.TRAP_BUTTON[1] // 2, py - by)
+    for in_clip in (False, True):
+        where = "in a trap clip" if in_clip else "on the frame"
+        found = level_art.panel_plate_clashes(on_timeline(under, in_clip))
+        check(f"a try button under the plate {where} is found: {found}", [c[1] for c in found] == ["txt"])
+        high = level_art.panel_plate_clashes(on_timeline((under[0], under[1] - 60), in_clip))
+        check(f"a try button clear of the plate {where} is no clash: {high}", not high)
+
     for name, lines in art_kit_check.level_packages(sys.argv[1], LEVELS):
         clashes = level_art.panel_clashes(lines)
         check(f"{name}: a try button over the trap's controls: {clashes[:4]}", not clashes)
+        covered = level_art.panel_plate_clashes(lines)
+        check(f"{name}: a try button under the item-name plate: {covered[:4]}", not covered)
 
 
 if __name__ == "__main__":

@@ -264,5 +264,65 @@ TEST(Level19Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
   EXPECT_EQ(faults, "");
 }
 
+// A clue paper that opens at a tap in its item view shows, shut, that it opens: a fold and its seal
+// drawn across the sheet, not an icon in its middle, which read as all the paper held.
+TEST(Level19Data, EachPaperThatOpensAtATapIsDrawnFoldedShut) {
+  const auto pkg = testsupport::levelPackage("level19/Cryptwork19.pkg");
+  ASSERT_TRUE(pkg);
+  int papers = 0;
+  for (const auto& [name, p] : levelSpec().puzzles) {
+    if (p.clickOpen.empty()) continue;
+    ++papers;
+    const auto* sym = pkg->symbol(testsupport::symbolOnLabel(*pkg, "Level19", p.view, name));
+    ASSERT_TRUE(sym && sym->art) << name;
+    double x0 = sym->art->w, y0 = sym->art->h, x1 = 0, y1 = 0;
+    for (const auto& d : sym->placements) {
+      if (d.kind != platform::PlacementDef::Kind::Shape || d.firstFrame > 1 || d.lastFrame < 1) continue;
+      x0 = std::min(x0, d.x), y0 = std::min(y0, d.y);
+      x1 = std::max(x1, d.x + d.shape.w), y1 = std::max(y1, d.y + d.shape.h);
+    }
+    EXPECT_GE(x1 - x0, sym->art->w / 2) << name << " on " << p.view;
+    EXPECT_GE(y1 - y0, sym->art->h / 2) << name << " on " << p.view;
+  }
+  EXPECT_EQ(papers, 5);
+}
+
+// A hint says what is left to do where it shows: zoom19's second, shown once the chain is in, the
+// order of its two buttons and where that is shown; zoom91's, shown only while the board sleeps
+// with its goal button hidden, what wakes it (the sealed paper of the item found in its room), not
+// that button; zoom92's, shown asleep and awake, both; zoom30's, shown before and after its wood
+// pieces are in, both steps; zoom42's, the rooms of the two pieces of the picture its code is on.
+TEST(Level19Data, EachHintSaysWhatIsLeftToDoWhereItShows) {
+  const auto pkg = testsupport::levelPackage("level19/Cryptwork19.pkg");
+  ASSERT_TRUE(pkg);
+  Agamecontainer19 controller;
+  const testsupport::ClueRooms rooms(controller);
+  struct Row {
+    int hint;
+    std::vector<std::string> says;
+    std::vector<int> rooms;
+  };
+  const Row rows[] = {
+      {37, {"order"}, {rooms.ofView("zoom18")}},
+      {31, {"sealed paper"}, {rooms.ofItem(15)}},
+      {32, {"wave carving", "goal button"}, {rooms.ofView("zoom46")}},
+      {16, {"wood pieces", "order"}, {rooms.ofItem(17), rooms.ofItem(18), rooms.ofView("zoom29")}},
+      {23, {"wood pieces"}, {rooms.ofItem(27), rooms.ofItem(28)}},
+  };
+  for (const auto& r : rows) {
+    const auto words = pkg->captions.find("HintWord" + std::to_string(r.hint));
+    ASSERT_NE(words, pkg->captions.end()) << r.hint;
+    const std::string& english = words->second.texts.at("english");
+    for (const auto& w : r.says) EXPECT_NE(english.find(w), std::string::npos) << r.hint << ": " << english;
+    for (int room : r.rooms) {
+      ASSERT_NE(room, 0) << r.hint;
+      EXPECT_TRUE(testsupport::namesRoom(english, "Room ", room)) << r.hint << ": " << english << " (Room " << room << ")";
+    }
+    EXPECT_EQ(words->second.texts.size(), 17u) << r.hint;
+  }
+  EXPECT_EQ(pkg->captions.at("HintWord31").texts.at("english").find("goal button"), std::string::npos)
+      << "zoom91's hint shows only while its goal button is hidden";
+}
+
 }  // namespace
 }  // namespace level19test

@@ -3,7 +3,8 @@
 // hit lasts), the second way out's redirect from zoom70 to the arrow board, and the ending story's
 // subtitle cues, the arrow board's offers, withdrawals and cancelled moves, and the claw's trades
 // on the drawn board against its model, its ends, its own input lock and its reset; the Box leaving
-// the strip once its Key is out, at any item view's close and at the start of play.
+// the strip once its Key is out, at any item view's close and at the start of play; each lock
+// waiting for its clue saying where it lies, and a wrong code saying so.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/arms/puzzle_clip.h"
 #include "levels/level19/agamecontainer19.h"
 #include "levels/level19/level19_data.h"
 #include "support/case_names.h"
@@ -60,6 +62,39 @@ TEST_F(Level19Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level19Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(19, SLEEPERS, "l19"));
+}
+
+// Every lock and pad waiting for its clue stands dimmed with its sign saying where that clue lies,
+// seen while it waits and gone once the clue is known: a faded panel alone read as one locked for
+// good.
+TEST_F(Level19Play, EveryLockWaitingForItsClueSaysSoUntilItIsKnown) {
+  int checked = 0;
+  for (const auto& [clip, row] : level()->arms().puzzles.rows()) {
+    const std::string clue = engine::arms::armingClue(row);
+    if (clue.empty() || row.view.rfind("zoom", 0) != 0) continue;
+    SCOPED_TRACE(row.view + " " + clip);
+    const std::string sign = "expect game1.gameMc." + clip + "_unarmed ";
+    go("main1");
+    go(row.view);
+    ASSERT_TRUE(run("settle\n" + sign + "seen yes"));
+    save().set(clue);
+    go("main1");
+    go(row.view);
+    ASSERT_TRUE(run("settle\n" + sign + "visible no"));
+    save().set(clue, false);
+    ++checked;
+  }
+  EXPECT_EQ(checked, 17) << "the locks and pads armed by a clue";
+}
+
+// A wrong code tried on a lock's button says so; the button bears its word, so it reads as the
+// thing to press.
+TEST_F(Level19Play, AWrongCodeOnALocksButtonShowsItsRefusal) {
+  save().set("puzzlesolved1");
+  go("zoom2");
+  ASSERT_TRUE(
+      run("set L game1.gameMc\nsettle\nexpect ${L}.puz2_refused visible no\ntap ${L}.lock1\n"
+          "expect ${L}.puz2_refused seen yes\nwait 2600\nexpect ${L}.puz2_refused visible no\nexpect ${L}.puz2 frame 1"));
 }
 
 // The man stands on the first stand while the first blade sweeps over him: the hit, seen on many

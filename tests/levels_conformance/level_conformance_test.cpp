@@ -1140,7 +1140,6 @@ const std::map<std::string, std::string> ORDERS_UNFOUND = {
     {"level05.puz39", "as each stone's turn in zoom38's chest, recorded by no shows="},
     {"level05.puz49", "as each stone's turn in zoom48's chest, recorded by no shows="},
     {"level05.puz51", "as lit stones, press by press, on item view 4's paper, recorded by no shows="},
-    {"level06.puz45", "nowhere: the clue star's view says only which wall it serves"},
     {"level08.puz58", "carved on zoom66, which no table ties to the clue-less panel"},
     {"level10.puzz34", "as dark dots on item view 3's scroll, recorded by no shows="},
     {"level10.puzz47", "as dark dots on item view 5's scroll, recorded by no shows="},
