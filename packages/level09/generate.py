@@ -618,6 +618,15 @@ def placed(name, what, x, y, width, copies):
         w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
     return oh * k
 
+def urn_code(x, y, k):
+    """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
+    disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
+    cx = round(x + 28 * k)
+    w(f"    shape _ rect x={cx - 58} y=405 w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(f"    place _ SpotDisc x={cx - 54} y=407 sx=0.34 sy=0.34 noinput")
+    for i, f in enumerate(DIALS23):
+        w(f"    place urncode{i + 1} Dial frame={f} stop x={cx - 26 + 27 * i} y=407 sx=0.48 sy=0.48 noinput")
+
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
     w(f"  frame main{s}")
@@ -656,6 +665,8 @@ def scene(s):
         x, y, k, sym = SPOT_AT[f"zoom{LYING_AT[f]}"]
         lx, ly = level_art.room_item_on((x, y, k), sym, ITEM_ON)
         w(f"    place obj{f} Item frame={f} stop x={lx} y={ly} sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
+    if s == ZOOM_SCENE[24]:
+        urn_code(*SPOT_AT["zoom24"][:3])
     for name_what in nav:
         name = name_what.split(":")[0]
         nav_button(name, 600 if int(name[4:]) > s else 20)

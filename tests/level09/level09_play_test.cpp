@@ -103,15 +103,27 @@ expect game1.gameMc.q1.mc.step visible no
 )"));
 }
 
-// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand.
+// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand,
+// in its close-up and in the room, where it stays once the urn's ball is taken and its close-up
+// is gone.
 TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
-  go("zoom24");
-  std::string script = "settle\n";
-  for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k)
-    script += "expect game1.gameMc.dial" + std::to_string(k + 1) + " frame " +
-              std::to_string(levels::level09::DIALS23[k]) + "\nexpect game1.gameMc.dial" + std::to_string(k + 1) +
-              " seen yes\n";
-  ASSERT_TRUE(run(script));
+  const struct {
+    const char* view;
+    const char* dial;
+    bool ballTaken;
+  } places[] = {{"zoom24", "dial", false}, {"main3", "urncode", true}};
+  for (const auto& at : places) {
+    if (at.ballTaken) save().set("obj_taken21");
+    go(at.view);
+    std::string script = "settle\n";
+    if (at.ballTaken) script += "expect game1.gameMc.zoom24 visible no\n";
+    for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k) {
+      const std::string dial = std::string("game1.gameMc.") + at.dial + std::to_string(k + 1);
+      script += "expect " + dial + " frame " + std::to_string(levels::level09::DIALS23[k]) + "\nexpect " + dial +
+                " seen yes\n";
+    }
+    ASSERT_TRUE(run(script)) << at.view << (at.ballTaken ? " with its ball taken" : "");
+  }
 }
 
 // An Open pressed before the code can open says so with the lock's sign, for as long as a player
