@@ -309,6 +309,9 @@ def p22(copy=False):
         w(f"    key {f} y={y}")
     if not copy:
         w('  text pull x=176 y=52 w=44 h=44 size=32 bold align=center colour=#F4E6C0 noinput span=5..5 "\u2193"')
+        # The lever does not drag: the words say a tap pulls it, as long as it waits for one.
+        w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
+w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
 puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True))
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
 def balls40():
@@ -839,6 +842,14 @@ FIRE_WORDS = [
     "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
     "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
     "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
+# The placed lever's words: a tap pulls it.
+PULL_WORDS = [
+    "Tap the lever to pull it.", "انقر على الرافعة لسحبها.", "Tryk på håndtaget for at trække i det.",
+    "Touchez le levier pour le tirer.", "Tippe auf den Hebel, um ihn zu ziehen.",
+    "Πάτησε τον μοχλό για να τον τραβήξεις.", "Tocca la leva per tirarla.", "レバーをタップして引こう。",
+    "레버를 눌러 당기세요.", "Ketik tuil untuk menariknya.", "Stuknij dźwignię, aby ją pociągnąć.",
+    "Toque na alavanca para puxá-la.", "Нажмите на рычаг, чтобы потянуть его.", "Toca la palanca para tirar de ella.",
+    "Tryck på spaken för att dra i den.", "Çekmek için kola dokun.", "Chạm vào cần gạt để kéo nó."]
 cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
@@ -853,4 +864,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))

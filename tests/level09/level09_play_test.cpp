@@ -126,6 +126,16 @@ TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
   }
 }
 
+// The lever set in its slot does not drag: while it waits its words say a tap pulls it, and a tap
+// does, opening the wall.
+TEST_F(Level09Test, ThePlacedLeverSaysATapPullsIt) {
+  save().set("i19_hit");
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz22 frame 5\nexpect game1.gameMc.puzz22.pullwords seen yes\n"
+                  "tap game1.gameMc.puzz22\nwait-until game1.gameMc label main1 within 5000\n"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+}
+
 // An Open pressed before the code can open says so with the lock's sign, for as long as a player
 // reads it: the chests still waiting for their clue, and the gold dials set wrong.
 TEST_F(Level09Test, AnOpenThatCannotOpenShowsItsLocksRefusal) {
