@@ -262,7 +262,15 @@ for n, (r, k) in TAPS.items():
         if k > 5:
             w(f"  place q6..q{k} Two x={154 - 26 * (k - 5)} y=100 dx=52 span=1..1")
         rewards(r, 10)
-    puzz(n, 10, None, body, lambda r=r: rewards(r, 10))
+    def copybody(k=k, r=r):
+        # The room's pad is painted bare: its copy draws the pad's own stones, as many as the
+        # close-up has, as pictures (they are pressed in the close-up).
+        for i in range(k):
+            row, col, per = i // 5, i % 5, min(k - 5 * (i // 5), 5)
+            w(f"  shape _ ellipse x={154 - 26 * per + 52 * col} y={40 + 60 * row} w=44 h=44 fill=#8C8170 "
+              "shade=#4A4136 line=#2E2820 linewidth=2 noinput span=1..1")
+        rewards(r, 10)
+    puzz(n, 10, None, body, copybody)
 def holes(target, x0, y, dx, size, span):
     """A socket set's holes, each an empty hollow until its item lies in it, so the set shows how
     many it takes, with the mark of the item each takes drawn hollow in it, so it shows which."""
@@ -615,7 +623,8 @@ def placed(name, what, x, y, width, copies):
     n = int(name[4:])
     sym, sx, sy, ow, oh = look_of(what, n)
     k = width / ow
-    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh))
+    # An object whose copy draws its stones or switches is painted without its own.
+    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh), bare=n in copies)
     SPOT_AT[name] = (x, y, k, sym)
     if n in copies:
         w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
