@@ -756,7 +756,8 @@ def hint_words(kind, room=None):
 
 
 # A lock or pad not ready yet, saying where its clue is: in a room ("clue"), or in the view of an
-# item found in a room ("item"); {room} as hint_words writes it.
+# item found in a room ("item", "again"), which the sign draws beside its words (level_art.sign_item):
+# "this item" is that one; {room} as hint_words writes it.
 UNARMED_WORDS = {
     "clue": ["Not ready: its clue is in {room}.", "غير جاهز: دليله في {room}.", "Ikke klar: ledetråden er i {room}.",
              "Pas prêt : son indice se trouve ici : {room}.", "Noch nicht bereit: der Hinweis ist in {room}.",
@@ -766,15 +767,16 @@ UNARMED_WORDS = {
              "Ainda não: a pista está em: {room}.", "Пока нельзя: подсказка здесь: {room}.",
              "Aún no: su pista está en: {room}.", "Inte redo: ledtråden finns i {room}.",
              "Henüz değil: ipucu şurada: {room}.", "Chưa được: manh mối ở {room}."],
-    "item": ["Not ready: look at an item from {room}.", "غير جاهز: انظر إلى غرض من {room}.",
-             "Ikke klar: se på en ting fra {room}.", "Pas prêt : regardez un objet de {room}.",
-             "Noch nicht bereit: sieh dir ein Ding aus {room} an.", "Δεν είναι έτοιμο: κοίτα ένα αντικείμενο από: {room}.",
-             "Non è pronto: guarda un oggetto da {room}.", "まだ使えない：{room}の物を見よう。",
-             "아직 안 됩니다: {room}의 물건을 살펴보세요.", "Belum sedia: lihat barang dari {room}.",
-             "Jeszcze nie: obejrzyj przedmiot z miejsca: {room}.", "Ainda não: olhe um item de: {room}.",
-             "Пока нельзя: осмотрите предмет отсюда: {room}.", "Aún no: mira un objeto de: {room}.",
-             "Inte redo: titta på en sak från {room}.", "Henüz değil: şuradan bir eşyaya bak: {room}.",
-             "Chưa được: hãy xem một vật từ {room}."],
+    "item": ["Not ready: look at this item from {room}.", "غير جاهز: انظر إلى هذا الغرض من {room}.",
+             "Ikke klar: se på denne ting fra {room}.", "Pas prêt : regardez cet objet de {room}.",
+             "Noch nicht bereit: sieh dir dieses Ding aus {room} an.",
+             "Δεν είναι έτοιμο: κοίτα αυτό το αντικείμενο από: {room}.",
+             "Non è pronto: guarda questo oggetto da {room}.", "まだ使えない：{room}のこの物を見よう。",
+             "아직 안 됩니다: {room}의 이 물건을 살펴보세요.", "Belum sedia: lihat barang ini dari {room}.",
+             "Jeszcze nie: obejrzyj ten przedmiot z miejsca: {room}.", "Ainda não: olhe este item de: {room}.",
+             "Пока нельзя: осмотрите этот предмет отсюда: {room}.", "Aún no: mira este objeto de: {room}.",
+             "Inte redo: titta på den här saken från {room}.", "Henüz değil: şuradan bu eşyaya bak: {room}.",
+             "Chưa được: hãy xem vật này từ {room}."],
     # A lock whose code shows in an item's view once another item is dragged onto it there.
     "tool": ["Not ready: look at an item from {room}, then drag another onto it.",
              "غير جاهز: انظر إلى غرض من {room}، ثم اسحب غرضًا آخر إليه.",
@@ -799,24 +801,25 @@ UNARMED_WORDS = {
                "{room}에서 열렸어요.", "Dibuka dari {room}.", "Otwarte z miejsca: {room}.",
                "Aberto a partir de: {room}.", "Открыто отсюда: {room}.", "Abierto desde: {room}.",
                "Öppnad från {room}.", "Şuradan açıldı: {room}.", "Đã mở từ {room}."],
-    # An item whose view opens in two taps, the second armed later: the board it wakes waits for it.
-    "again": ["Not ready: look at an item from {room} again and tap it.",
-              "غير جاهز: انظر مجددًا إلى غرض من {room} وانقر عليه.",
-              "Ikke klar: se igen på en ting fra {room} og tryk på den.",
-              "Pas prêt : regardez de nouveau un objet de {room} et touchez-le.",
-              "Noch nicht bereit: sieh dir ein Ding aus {room} erneut an und tippe darauf.",
-              "Δεν είναι έτοιμο: κοίτα ξανά ένα αντικείμενο από: {room} και πάτησέ το.",
-              "Non è pronto: guarda di nuovo un oggetto da {room} e toccalo.",
-              "まだ使えない：{room}の物をもう一度見てタップしよう。",
-              "아직 안 됩니다: {room}의 물건을 다시 살펴보고 눌러 보세요.",
-              "Belum sedia: lihat semula barang dari {room} dan ketiknya.",
-              "Jeszcze nie: obejrzyj ponownie przedmiot z miejsca: {room} i dotknij go.",
-              "Ainda não: olhe de novo um item de: {room} e toque nele.",
-              "Пока нельзя: снова осмотрите предмет отсюда: {room} и коснитесь его.",
-              "Aún no: vuelve a mirar un objeto de: {room} y tócalo.",
-              "Inte redo: titta igen på en sak från {room} och tryck på den.",
-              "Henüz değil: şuradan bir eşyaya yeniden bak: {room} ve ona dokun.",
-              "Chưa được: hãy xem lại một vật từ {room} và chạm vào nó."],
+    # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
+    # later): looked at and left shut, it is to be looked at again and tapped.
+    "again": ["Not ready: look at this item from {room} again and tap it.",
+              "غير جاهز: انظر مجددًا إلى هذا الغرض من {room} وانقر عليه.",
+              "Ikke klar: se igen på denne ting fra {room} og tryk på den.",
+              "Pas prêt : regardez de nouveau cet objet de {room} et touchez-le.",
+              "Noch nicht bereit: sieh dir dieses Ding aus {room} erneut an und tippe darauf.",
+              "Δεν είναι έτοιμο: κοίτα ξανά αυτό το αντικείμενο από: {room} και πάτησέ το.",
+              "Non è pronto: guarda di nuovo questo oggetto da {room} e toccalo.",
+              "まだ使えない：{room}のこの物をもう一度見てタップしよう。",
+              "아직 안 됩니다: {room}의 이 물건을 다시 살펴보고 눌러 보세요.",
+              "Belum sedia: lihat semula barang ini dari {room} dan ketiknya.",
+              "Jeszcze nie: obejrzyj ponownie ten przedmiot z miejsca: {room} i dotknij go.",
+              "Ainda não: olhe de novo este item de: {room} e toque nele.",
+              "Пока нельзя: снова осмотрите этот предмет отсюда: {room} и коснитесь его.",
+              "Aún no: vuelve a mirar este objeto de: {room} y tócalo.",
+              "Inte redo: titta igen på den här saken från {room} och tryck på den.",
+              "Henüz değil: şuradan bu eşyaya yeniden bak: {room} ve ona dokun.",
+              "Chưa được: hãy xem lại vật này từ {room} và chạm vào nó."],
 }
 
 
@@ -830,6 +833,9 @@ def unarmed_words(kind, room):
 def without_hint_panel(kept):
     """`kept` (key -> lines, or (key, lines) pairs) without the hint panel's captions: its one shared
     caption, whose entry for the panel's instance would win over the cards' own words, and the
-    cards' words kept from before, which the cards word anew (level_art.hint_captions)."""
+    cards' words kept from before, which the cards word anew (level_art.hint_captions); nor the
+    not-ready signs' (Unarmed...), which level_art.unarmed_signs words anew under names that
+    change with what they name."""
     pairs = kept.items() if isinstance(kept, dict) else kept
-    return [(k, lines) for k, lines in pairs if k != "HintPics.mcTranslationText" and not k.startswith("HintWord")]
+    return [(k, lines) for k, lines in pairs if k != "HintPics.mcTranslationText" and not k.startswith("HintWord")
+            and not k.startswith("Unarmed")]

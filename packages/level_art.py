@@ -2977,7 +2977,8 @@ def lock_button(w, sym="LockButton", word=None):
     """The code lock's button that tries the code: frame 1 shut, frame 2 open. It bears a tick, the
     sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
     own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
-    the thing to press once the wheels are set; the button grows to hold it."""
+    the thing to press once the wheels are set; the button grows to hold it. Open, it is pressed
+    in and dark, spent: lit, it read as the one thing still to press."""
     ww, wh = (word[1], word[2]) if word else (0, 0)
     bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
@@ -2987,7 +2988,7 @@ def lock_button(w, sym="LockButton", word=None):
     if word:
         w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w(f"    shape _ rect x=4 y=4 w={bw - 8} h={bh - 8} radius=6 fill=#2E9C74 opacity=0.5 noinput")
+    w(f"    shape _ rect x=0 y=0 w={bw} h={bh} radius=8 fill=#141821 opacity=0.6 noinput")
 
 
 ROOM_LOOKS.update({
@@ -5082,15 +5083,16 @@ class HintCard:
     with its clue, pair_sign's: drawn on the card's clue and on its lock, so the card says which
     of a room's codes to look for) and `pairs` ([(item, (symbol, width, height))]: each item drawn
     with an arrow onto its own target, as the room draws it, where items go to different places
-    rather than into one set of holes) and `onto` ((item, laid)): the item a target takes is made by
-    laying `laid` on `item` in its own view, so the card draws `laid` over `item` (not the item
-    made, which may look like `laid` itself)."""
+    rather than into one set of holes), `row` (the target's holes drawn in one row, as a set that
+    lays them so draws them, not in two rows past four) and `onto` ((item, laid)): the item a target
+    takes is made by laying `laid` on `item` in its own view, so the card draws `laid` over `item`
+    (not the item made, which may look like `laid` itself)."""
 
     def __init__(self, kind, room=None, items=(), target=None, code=None, view=None, plates=(), keys=None,
-                 texts=None, board=None, sign=None, pairs=(), onto=None):
+                 texts=None, board=None, sign=None, pairs=(), row=False, onto=None):
         self.kind, self.room, self.items, self.target, self.code, self.view = kind, room, list(items), target, code, view
         self.plates, self.keys, self.texts, self.board, self.sign = list(plates), keys, texts, board, sign
-        self.pairs, self.onto = list(pairs), onto
+        self.pairs, self.row, self.onto = list(pairs), row, onto
 
     def words(self):
         import caption_blocks
@@ -5214,29 +5216,50 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
 
 
 def unarmed_waits(spec, cards=None):
-    """{view: (sort, room)} of every lock and pad the tables give a clue flag: where the sign under
-    it, shown while it is not yet armed, sends the player (caption_blocks.unarmed_words' "clue" with
-    the clue's room, "item" with the room the item holding it is found in, or "tool" with that room
-    where another item is dragged onto it in its view), as its hint card
-    would say; `cards` (hint_cards with the level's overrides) tell it for the views they stand on.
-    A lock whose clue the tables cannot place, or place in one room, is left out, so no sign names
-    a wrong room."""
+    """{view: wait} of every lock and pad the tables give a clue flag: where the sign under it,
+    shown while it is not yet armed, sends the player, as its hint card would say: ("clue", room)
+    for a clue seen in that room; for a clue an item's own view holds, item_wait's (sort, room the
+    item is found in, item), so the sign draws that item; ("tool", room, item) where another item
+    is dragged onto that item in its view (the level may draw the drag beside its sign); `cards`
+    (hint_cards with the level's overrides) tell it for the views they stand on. A lock whose clue
+    the tables cannot place, or place in one room, is left out, so no sign names a wrong room."""
     flags = _flag_places(spec)
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     mine = {c.view: c for c in (cards or {}).values() if c.view}
     out = {}
     for view, p in machines.items():
-        if not (p["lock"] or p["taps"])["clue"]:
+        clue = (p["lock"] or p["taps"])["clue"]
+        if not clue:
             continue
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            out[view] = ("item", item_room(spec, card.items[0]))
+            out[view] = item_wait(spec, card.items[0], clue, view)
         elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
-            out[view] = ("tool", item_room(spec, card.items[0]))
+            out[view] = ("tool", item_room(spec, card.items[0]), card.items[0])
     return out
+
+
+def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
+    """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
+    is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays
+    where no table says); `item` may be a tuple of the items whose views hold the clue between
+    them. The sort is "again" where the clue comes only at a tap in that item's view (flag `clue`,
+    of the lock on `view`, set by tapping a paper open there; with no flag given, where the view
+    holds a paper that opens at a tap), so a player who looked at the item and left the paper shut
+    is told to look again and tap it; "item" otherwise."""
+    first = item[0] if isinstance(item, tuple) else item
+    views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
+    if clue is None:
+        tapped = any(p["clickOpen"] and p["view"] in views for p in spec.d["puzzles"].values())
+    else:
+        flags = _flag_places(spec)
+        places = _clue_places(spec, clue, view, flags) if view else flags.get(clue, [])
+        tapped = any(how == "open" and (at in views or _paper_item(spec, name) == first)
+                     for how, at, name in places)
+    return ("again" if tapped else "item"), room or item_room(spec, first, made_from), item
 
 
 def wake_rooms(spec, flag):
@@ -5251,19 +5274,45 @@ def wake_rooms(spec, flag):
     return sorted(r for r in rooms if r)
 
 
-def unarmed_signs(w, waits, width=360):
+def unarmed_signs(w, waits, width=360, slot="Slot"):
     """The symbols of the signs `waits` (unarmed_waits, or ("opened", room) for a clip that shows a
-    state reached in that room: reached_at) name, `Unarmed<Sort><room>` on a dark plate
-    `width` wide, and their 17 texts each: {symbol: texts} for the caption table. Each is a Word,
-    so it stands on the player's language wherever it shows, whatever the level's code translates."""
+    state reached in that room: reached_at) name, each on a dark plate `width` wide, and their 17
+    texts each: {symbol: texts} for the caption table. Each is a Word, so it stands on the player's
+    language wherever it shows, whatever the level's code translates. A sign that sends the player
+    to an item (a wait that names it) draws that item as the strip shows it (`slot` on the item's
+    frame) on a plate of its own at the sign's left, so it says which of a room's things to look
+    at: its words name only the room."""
     import caption_blocks
     texts = {}
     # A sign may name several rooms (a tuple): sorted with the one-room signs as a tuple of one.
-    for sort, room in sorted(set(waits.values()), key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],))):
-        sym = unarmed_symbol(sort, room)
+    for wait in sorted(set(waits.values()),
+                       key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
+        sort, room, item = (tuple(wait) + (None,))[:3]
+        sym = unarmed_symbol(*wait)
         w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        if item:
+            sign_item(w, item, slot)
         texts[sym] = caption_blocks.unarmed_words(sort, room)
     return texts
+
+
+# The item a sign names, beside its words: a plate as tall as the sign's, left of it, with the
+# item's picture from the strip, so the words and the picture read as one sign.
+SIGN_ITEM = 36
+
+
+def sign_item(w, item, slot="Slot", h=30, indent="  "):
+    """The picture of item `item` (the strip's `slot` symbol, 46 wide, on its frame; a tuple of
+    items side by side) on a dark plate left of a sign `h` high: the thing the sign names, told
+    apart from the others of the room by its picture and its own mark."""
+    items = item if isinstance(item, tuple) else (item,)
+    pw = SIGN_ITEM + (SIGN_ITEM - 4) * (len(items) - 1)
+    w(f"{indent}shape _ rect x={-pw - 4} y={(h - SIGN_ITEM) // 2} w={pw} h={SIGN_ITEM} radius=6 "
+      "fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    k = (SIGN_ITEM - 4) / 46
+    for i, f in enumerate(items):
+        w(f"{indent}place _ {slot} frame={f} stop x={-pw - 2 + (SIGN_ITEM - 4) * i} y={(h - SIGN_ITEM) // 2 + 2} "
+          f"sx={k:.3f} sy={k:.3f} noinput")
 
 
 def reached_at(spec, n):
@@ -5282,10 +5331,12 @@ def reached_at(spec, n):
     return next((g["view"] for g in spec.gates().values() if g["gate"] == flag), None)
 
 
-def unarmed_symbol(sort, room):
-    """The symbol of an unarmed sign; `room` a room's number or a tuple of several."""
+def unarmed_symbol(sort, room, item=None):
+    """The symbol of a sign sending the player to `room` (a room's number or a tuple of several;
+    for `item`, where the sign names it)."""
     rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
-    return f"Unarmed{sort.title()}{rooms}"
+    items = item if isinstance(item, tuple) else (item,) if item else ()
+    return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items)
 
 
 def card_takes(spec, view):
@@ -5431,23 +5482,24 @@ def _card_pairs(w, pairs, icon, marks=None):
           f"sx={k:.3f} sy={k:.3f} noinput")
 
 
-def _card_target(w, target, x, y):
+def _card_target(w, target, x, y, one_row=False):
     """A small drawing of what the hint is about, 110 by 80 from (x, y): a socket plate with its
     holes, a target's recess, a lock's wheels, a pad's stones, a board's tiles, a door, or a
-    level's own picture of it."""
+    level's own picture of it. `one_row`: a socket plate's holes in one row, as the target lays them."""
     kind, k = target
     w(f"    shape _ rect x={x} y={y} w=110 h=80 {PANEL} noinput")
     if kind in ("sockets", "drop", "order"):
-        # Every socket the target has, smaller past two and in two rows past four, so the card
-        # counts them right; a first-free set's ("order") numbered in the order they fill.
+        # Every socket the target has, smaller past two and in two rows past four (or, for a row,
+        # as small as one row of them takes), so the card counts them right and lays them as the
+        # target does; a first-free set's ("order") numbered in the order they fill.
         n = max(1, min(k, CARD_ITEMS))
-        d = 30 if n <= 2 else 22
-        per = n if n <= 4 else (n + 1) // 2
+        d = 30 if n <= 2 else 22 if n <= 4 or not one_row else min(22, 104 // n - 4)
+        per = n if n <= 4 or one_row else (n + 1) // 2
         for i in range(n):
             row, col = divmod(i, per)
             count = min(per, n - row * per)
             x0 = x + 55 - (count * (d + 4)) // 2 + 2
-            cy = y + 40 - d // 2 if n <= 4 else y + 40 - d - 2 + (d + 4) * row
+            cy = y + 40 - d // 2 if n <= per else y + 40 - d - 2 + (d + 4) * row
             w(f"    shape _ ellipse x={x0 + (d + 4) * col} y={cy} w={d} h={d} fill=#2E2820 "
               "line=#D8AE48 linewidth=2 noinput")
             if kind == "order":
@@ -5625,7 +5677,7 @@ def _card_picture(w, card, icon, toggle=None, marks=None):
             return
         _card_items(w, card.items, icon, 10 + (25 if n == 1 else 0), 41 if n <= 2 else 14, marks)
         w(f"    shape _ poly x=116 y=49 {_ARROW} noinput")
-        _card_target(w, t, 172, 25)
+        _card_target(w, t, 172, 25, card.row)
     elif kind in ("clue", "order"):
         _card_clue(w, 24, 25)
         w(f"    shape _ poly x=114 y=49 {_ARROW} noinput")

@@ -394,8 +394,9 @@ HINT_PICS(w)
 # own code shows while the magnifier lies on it.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 WAITS["zoom6"] = ("clue", level_art.room_of(SPEC, "zoom4"))
-# The nine-wheel chest's code is split over the two woods of room 7's niches, seen in the bag.
-WAITS["zoom42"] = ("item", level_art.room_of(SPEC, "zoom53"))
+# The nine-wheel chest's code is split over the two woods of room 7's niches, seen in the bag: its
+# sign draws both.
+WAITS["zoom42"] = level_art.item_wait(SPEC, (37, 38), room=level_art.room_of(SPEC, "zoom53"))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The strip, the flight and the item lying in a view: a frame per item, each labelled by its caption.
 LABELS = "labels=" + ",".join(f"{c.replace(' ', '_')}_{f}:{f}" for f, c in enumerate(CAPS) if f)

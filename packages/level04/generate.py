@@ -311,9 +311,9 @@ HINT_PICS(w)
 # A lock or pad waiting for its clue stands dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. The slide board sleeps until the letter of room 2 is opened.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
-WAITS["zoom67"] = ("item", level_art.item_room(SPEC, 36))
+WAITS["zoom67"] = level_art.item_wait(SPEC, 36)
 # The last chest's code is in the paper zoom61's lock gives, which the tables do not place.
-WAITS["zoom62"] = ("item", level_art.item_room(SPEC, 34))
+WAITS["zoom62"] = level_art.item_wait(SPEC, 34)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The sun chest's code is cut in the carvings of two rooms, room 2's chest's in the paintings of
 # two: their signs name both rooms.

@@ -265,7 +265,7 @@ HINT_PICS(w)
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS))
 # The block maze sleeps until the clue paper (item 3) is opened in its view: it names the room
 # that paper is found in.
-WAITS["zoom61"] = ("item", level_art.item_room(SPEC, 3))
+WAITS["zoom61"] = level_art.item_wait(SPEC, 3)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")

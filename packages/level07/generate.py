@@ -562,17 +562,15 @@ CLUE_ITEM = {7: WOOD_PIECE}
 
 
 def waits_for(n):
-    """(caption kind, room) of the sign under panel n waiting for its clue."""
+    """The wait (unarmed_waits') of the sign under panel n waiting for its clue."""
     if n in CLUE_ITEM:
-        return "item", level_art.item_room(SPEC, CLUE_ITEM[n])
+        return level_art.item_wait(SPEC, CLUE_ITEM[n], CLUE_OF[n], f"zoom{n}")
     z = CLUE_HOLDER[n][1] if n in CLUE_HOLDER else SEEN_BY[CLUE_OF[n]]
     return "clue", level_art.room_of(SPEC, f"zoom{z}")
 
 
 WAITING = {n: waits_for(n) for n in CLUE_OF}
-for sort, room in sorted(set(WAITING.values())):
-    w(f"symbol Unarmed{sort.title()}{room} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 "
-      "alpha=0.85")
+WAIT_WORDS = level_art.unarmed_signs(w, WAITING)
 
 
 def clue_tag(n):
@@ -795,8 +793,8 @@ for z in zooms:
     if z in LOCKS or z in TAPS:
         clue_tag(z)
     if z in WAITING:
-        sort, room = WAITING[z]
-        w(f"    place puz{z}_unarmed Unarmed{sort.title()}{room} x=220 y={376 if z in TAPS else 338} noinput")
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITING[z])} x=220 y={376 if z in TAPS else 338} "
+          "noinput")
     if z in BARE:
         # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
         at = level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
@@ -915,8 +913,6 @@ TITLE = ["The Sunken Crypt", "السرداب الغارق", "Den sunkne krypt", 
 import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-WAIT_WORDS = {f"Unarmed{sort.title()}{room}": caption_blocks.unarmed_words(sort, room)
-              for sort, room in sorted(set(WAITING.values()))}
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.

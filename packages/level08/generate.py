@@ -108,14 +108,14 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 # exactly as long, says where the clue lies, so a refused code never reads as a wrong one. The date
 # board and the tube board sleep until the scroll (item 21) or the number paper (item 43) is read.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
-WAITS["zoom63"] = ("item", level_art.item_room(SPEC, 21))
-WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 43))
+WAITS["zoom63"] = level_art.item_wait(SPEC, 21)
+WAITS["zoom64"] = level_art.item_wait(SPEC, 43)
 # Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
 WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
-WAITS["zoom43"] = ("item", level_art.item_room(SPEC, 25))
+WAITS["zoom43"] = level_art.item_wait(SPEC, 25)
 # Lock 44 waits for the card papers' view (items 23, 24, 27, 31); a lock whose code a number stone
 # or an ice box shows waits for that view.
-WAITS["zoom44"] = ("item", level_art.item_room(SPEC, 23))
+WAITS["zoom44"] = level_art.item_wait(SPEC, 23)
 for z, (lock, _) in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items():
     WAITS.setdefault(f"zoom{lock}", ("clue", level_art.room_of(SPEC, f"zoom{z}")))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)

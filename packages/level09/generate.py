@@ -3,6 +3,7 @@
 import sys
 
 sys.path.insert(0, "packages")
+import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
@@ -10,9 +11,23 @@ import level_art  # noqa: E402
 SPEC, CAP, _ = level_art.opening(9, clip="puzz")
 CAP = dict(enumerate(CAP[1:], start=1))
 NITEMS = len(CAP)
-ICON = {"Ball":"StIconBall","Symbol":"StIconSymbol","Scroll":"StIconScroll","Cluepaper":"StIconScroll",
-        "Diamond":"StIconGem","Lever":"StIconTool","Bresh":"StIconTool","WoodPiece":"StIconBelt",
-        "Wood":"StIconBelt","Stone":"StIconStone","Star":"StIconCoin","Piece":"StIconStone"}
+# Things of different names are drawn as different things: a clue paper is no scroll, a piece of a
+# picture no stone, a plank for the bridge no piece of wood to burn.
+ICON = {"Ball":"StIconBall","Symbol":"StIconSymbol","Scroll":"StIconScroll","Cluepaper":"StIconPaper",
+        "Diamond":"StIconGem","Lever":"StIconLever","Bresh":"StIconBrush","WoodPiece":"StIconBelt",
+        "Wood":"StIconPlank","Stone":"StIconStone","Star":"StIconStar","Piece":"StIconPuzzlepiece"}
+CAPS = [""] + [CAP[k].strip() for k in sorted(CAP)]
+# Things of one name that go to different places are different things: each ball of the racks and
+# the door, each symbol, gem, stone, plank and piece goes into a hole of its own, and each scroll or
+# paper opens a view of its own. Each carries a mark of its own, in the bag, on its hint card and in
+# the hole that takes it, so a player sees which rack a ball is for and which paper a sign means.
+PLACES = level_art.item_places(SPEC)
+MARKED = level_art.marked_apart(CAPS, ICON, PLACES)
+# The marks are told apart among the things drawn alike; things drawn differently need no more.
+MARKS = {}
+for icon in sorted({ICON[CAPS[f]] for f in MARKED}):
+    MARKS.update(level_art.own_marks([f for f in MARKED if ICON[CAPS[f]] == icon], apart=True))
+assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 
 # Scenes: room, hot-spots (close-up: what it is), navigation buttons, items lying there, copies of
 # puzzle clips (a gate's copy carries the way into its close-up).
@@ -62,6 +77,8 @@ GATE_IN_COPY = set(GATES) | {60, 79}
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 WORK_ITEMS = next(level_art.socket_items(t) for t in SPEC["sockets"] if t["view"] == "main8")
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
+LYING_AT = {item: z for z, item in SPEC.lying().items()}
+ITEM_ON = 36   # an item lying on its object in a room, across
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 SKIP = SPEC.skips()
@@ -99,7 +116,8 @@ def w(s=""): out.append(s)
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 
 from functools import partial
-item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS)
+item_frames = partial(level_art.item_frames, w, caps={k: c.strip() for k, c in CAP.items()}, icons=ICON, nitems=NITEMS,
+                      marks=MARKS)
 
 digits = partial(level_art.digits, w)
 
@@ -110,8 +128,9 @@ after what they open, every label, child, frame count, frame label and sound the
   main6 stone hall, main7 wood hall, main8 workshop, main9 last hall, main10 blade bridge (trap),
   main11 the ending, main12 the intro.
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor StIconCoin "
-                             "StIconScroll StIconSymbol StIconGem StIconBelt StIconBall StIconTool StIconStone",
+# The title screen's coin corner draws the coin too.
+level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor "
+                             + " ".join(sorted(set(ICON.values()) | {"StIconCoin"})),
                              ["bgloop tone=216 ms=2000 volume=0.3", "pr9start tone=260 ms=3000 volume=0.5",
                               "voice9 tone=240 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
@@ -122,8 +141,32 @@ w("symbol Holder autoplay=no")
 level_art.title_word(w)
 # The switch wall's card: its code is read by flipping its switches, not opened by something else.
 HINT_OVERRIDES = {HINTS[28]: dict(kind="look_here")}
+# Every socket set lays its holes in one row: its card draws them so.
+HINT_OVERRIDES.update({HINTS[n]: dict(row=True) for n in TARGETS if n in HINTS})
+# The gold dials' code is drawn on the urn beside them, which a player leaves behind with its ball:
+# their card carries it and says where it is.
+URN_CODE = ["This code is on the urn in: {room}. Turn the dials to it.",
+            "هذا الرمز على الجرّة في: {room}. أدر الأقراص إليه.",
+            "Denne kode står på krukken i: {room}. Drej skiverne til den.",
+            "Ce code est sur l'urne de : {room}. Tournez les cadrans dessus.",
+            "Dieser Code steht auf der Urne in: {room}. Dreh die Scheiben darauf.",
+            "Αυτός ο κωδικός είναι στο αγγείο στο: {room}. Γύρισε τους δίσκους σε αυτόν.",
+            "Questo codice è sull'urna in: {room}. Gira i dischi su di esso.",
+            "この番号は {room} の壺にある。円盤をそれに合わせよう。",
+            "이 번호는 {room}의 항아리에 있어요. 원판을 그 번호로 돌리세요.",
+            "Kod ini ada pada tempayan di: {room}. Putar cakera kepadanya.",
+            "Ten kod jest na urnie w miejscu: {room}. Obróć tarcze na niego.",
+            "Este código está na urna em: {room}. Gire os discos até ele.",
+            "Этот код на урне здесь: {room}. Поверните диски на него.",
+            "Este código está en la urna de: {room}. Gira los discos hasta él.",
+            "Den här koden står på urnan i: {room}. Vrid skivorna till den.",
+            "Bu kod şuradaki vazoda: {room}. Diskleri ona çevir.",
+            "Mã này ở trên chiếc bình tại: {room}. Xoay các đĩa theo nó."]
+HINT_OVERRIDES[HINTS[23]] = dict(
+    kind="code", code=level_art.code_text(" ".join(map(str, DIALS23))), target=("lock", len(DIALS23)),
+    texts=[t.format(room=r.format(level_art.room_of(SPEC, "zoom24"))) for t, r in zip(URN_CODE, caption_blocks.ROOM)])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS,
-                                             overrides=HINT_OVERRIDES)
+                                             overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
 level_art.inventory(w, item_frames, slots=34)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
@@ -136,7 +179,9 @@ w("  frame 2")
 w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
-digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50)
+# The gold dials' digits large enough to read on the dials and on the urn that gives their code.
+digits("Dial", 10, "shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2", 50, 50, 22,
+       text_h=28)
 # The button that tries the wheels' code: the kit's, its tick and "Open" on it (a keyhole there
 # read as a key still wanted).
 OPEN = ("OpenWord", 72, 24)
@@ -146,7 +191,11 @@ level_art.lock_button(w, word=OPEN)
 # clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 # The tile wheel of zoom64 sleeps until the scroll of item 30 has been opened (its item view).
-WAITS["zoom64"] = ("item", level_art.item_room(SPEC, 30))
+WAITS["zoom64"] = level_art.item_wait(SPEC, 30)
+# The locks whose clue is an item's view the level's own code records as seen (iner2, iner6, iner7),
+# which the tables cannot place: each sign names its item too.
+for z, item in ((14, 11), (56, 38), (71, 45)):
+    WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
@@ -208,18 +257,36 @@ for n, (r, k) in LOCKS.items():
     puzz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
 for n, (r, k) in TAPS.items():
     def body(k=k, r=r):
-        w(f"  place q1..q{min(k,5)} Two x=20 y=40 dx=52 span=1..1")
+        # Five stones to a row, each row centred on the pad.
+        w(f"  place q1..q{min(k,5)} Two x={154 - 26 * min(k, 5)} y=40 dx=52 span=1..1")
         if k > 5:
-            w(f"  place q6..q{k} Two x=20 y=100 dx=52 span=1..1")
+            w(f"  place q6..q{k} Two x={154 - 26 * (k - 5)} y=100 dx=52 span=1..1")
         rewards(r, 10)
-    puzz(n, 10, None, body, lambda r=r: rewards(r, 10))
+    def copybody(k=k, r=r):
+        # The room's pad is painted bare: its copy draws the pad's own stones, as many as the
+        # close-up has, as pictures (they are pressed in the close-up).
+        for i in range(k):
+            row, col, per = i // 5, i % 5, min(k - 5 * (i // 5), 5)
+            w(f"  shape _ ellipse x={154 - 26 * per + 52 * col} y={40 + 60 * row} w=44 h=44 fill=#8C8170 "
+              "shade=#4A4136 line=#2E2820 linewidth=2 noinput span=1..1")
+        rewards(r, 10)
+    puzz(n, 10, None, body, copybody)
+def holes(target, x0, y, dx, size, span):
+    """A socket set's holes, each an empty hollow until its item lies in it, so the set shows how
+    many it takes, with the mark of the item each takes drawn hollow in it, so it shows which."""
+    for i, mark in enumerate(level_art.socket_marks(target, MARKS)):
+        x = x0 + dx * i
+        w(f"  shape _ ellipse x={x} y={y} w={size} h={size} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span={span}")
+        if mark:
+            mark(w, x + (size - 20) // 2, y + (size - 20) // 2, 20, "  ", f" span={span}", hollow=True)
+
+
 for n, (r, k) in SOCKETS.items():
     labels = "a1:1,a3:10" if n == 79 else "a1:1"
     def body(n=n, r=r):
-        # Each socket an empty hollow until its item lies in it, so the panel shows how many it takes.
-        for i in range(len(SOCKET_ITEMS[n])):
-            w(f"  shape _ ellipse x={17 + 44 * i} y=57 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..9")
-        level_art.filled_sockets(w, SOCKET_ITEMS[n], 20, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
+        x0 = 152 - 22 * len(SOCKET_ITEMS[n])   # the row centred on the panel
+        holes(TARGETS[n], x0, 57, 44, 40, "1..9")
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], x0 + 3, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
         rewards(r, 10)
     puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
 def opened_clue(n, on=10, y=100):
@@ -242,10 +309,22 @@ for n, r in GATES.items():
 puzz(60, 10, "a1:1,a3:10", lambda: rewards([42], 10), lambda: rewards([42], 10), gate_button=True)
 # zoom22: the lever placed at "a1", pulled at "a2", the wall open at "a3".
 def p22(copy=False):
-    w("  place i1 Socket x=130 y=90 span=5..20")
+    # The lever set in its slot from "a2", the item's own picture, then pulled down to "a3"; while
+    # it waits to be pulled the close-up says so by the sign of pulling (a tap pulls it).
+    w("  shape slot rect x=140 y=40 w=20 h=150 radius=6 fill=#2B2116 line=#5A3E14 linewidth=2 noinput")
+    w("  place i1 Item frame=19 stop x=128 y=40 noinput span=5..20")
+    for f, y in ((5, 40), (8, 64), (11, 88), (14, 112), (17, 136)):
+        w(f"    key {f} y={y}")
+    if not copy:
+        w('  text pull x=176 y=52 w=44 h=44 size=32 bold align=center colour=#F4E6C0 noinput span=5..5 "\u2193"')
+        # The lever does not drag: the words say a tap pulls it, as long as it waits for one.
+        w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
+w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
 puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True))
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
-balls40 = lambda: level_art.filled_sockets(w, SOCKET_ITEMS[40], 40, 60, 50, span="1..1")
+def balls40():
+    holes(TARGETS[40], 52, 58, 50, 46, "1..1")
+    level_art.filled_sockets(w, SOCKET_ITEMS[40], 54, 60, 50, span="1..1")
 puzz(40, 20, "a1:1,a2:2,a3:20", balls40, balls40)
 # zoom23: three dials turned by their buttons.
 def p23():
@@ -345,8 +424,12 @@ w("symbol Place62 frames=2 autoplay=no shape=rect w=44 h=44 radius=4 fill=#7A4C2
 w("  shape hole rect x=4 y=4 w=36 h=36 fill=#2B2116 noinput span=2..2")
 w("symbol Marker autoplay=no shape=rect w=4 h=4 alpha=0")
 BOARD = "shape=rect w=340 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+# The two slide boards' cells move only along links of their own: each drawn as a groove from cell
+# to cell under them, so a move reads as where a groove runs, not as any neighbour of a grid.
 w(f"symbol Puzz61 frames=2 autoplay=no {BOARD}")
-for i, (x, y) in enumerate([(60,40),(150,100),(60,160),(240,40),(240,160)]):
+CELLS61 = [(60, 40), (150, 100), (60, 160), (240, 40), (240, 160)]
+level_art.board_links(w, [(x + 25, y + 25) for x, y in CELLS61], SPEC.board(61)["links"], extra=" span=1..2")
+for i, (x, y) in enumerate(CELLS61):
     w(f"  place q{i+1} Tile5 x={x} y={y} span=1..2")
 w(f"symbol Puzz62 frames=2 autoplay=no {BOARD}")
 for k in range(9):
@@ -368,6 +451,7 @@ for k, (x, y) in enumerate([(20,210),(90,210),(160,210),(230,210)]):
 w(f"symbol Puzz64 frames=2 autoplay=no {BOARD}")
 # The hub on top, the chain of five below it, the spokes running down to the outer chain.
 cells = [(155, 12)] + [(25 + 62*j, 60 + 48*b) for b in range(4) for j in range(5)]
+level_art.board_links(w, [(x + 15, y + 15) for x, y in cells], SPEC.board(64)["links"], 6, extra=" span=1..2")
 for k, (x, y) in enumerate(cells):
     w(f"  place q{k+1} Kind5 x={x} y={y} span=1..2")
 w(f"symbol Puzz81 frames=2 autoplay=no {BOARD}")
@@ -448,8 +532,7 @@ w("  place txt LifePanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
 w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 # The six empty hollows the wood pieces go in, under their sockets, so the bench shows its work.
-for i in range(6):
-    w(f"  shape _ ellipse x={30 + 64 * i} y=70 w=36 h=36 fill=#2B2116 line=#5A3E14 linewidth=2 noinput span=1..19")
+holes(next(t for t in SPEC["sockets"] if t["view"] == "main8"), 27, 67, 64, 46, "1..19")
 level_art.filled_sockets(w, WORK_ITEMS, 30, 70, 64, span="1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
 w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
@@ -535,14 +618,26 @@ def close_object(what, z):
 # The halls: what hangs on a wall takes the back wall's places (a door stands in its middle), what
 # stands goes on the floor in one row; a copy of a close-up's clip lies over its object.
 FLOOR = ("urn", "lock box", "lock chest", "altar", "rack", "wood pile")
+SPOT_AT = {}   # hot-spot: (x, y, scale, symbol) of the object it is drawn as
 def placed(name, what, x, y, width, copies):
     n = int(name[4:])
     sym, sx, sy, ow, oh = look_of(what, n)
     k = width / ow
-    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh))
+    # An object whose copy draws its stones or switches is painted without its own.
+    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh), bare=n in copies)
+    SPOT_AT[name] = (x, y, k, sym)
     if n in copies:
         w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
     return oh * k
+
+def urn_code(x, y, k):
+    """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
+    disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
+    cx = round(x + 28 * k)
+    w(f"    shape _ rect x={cx - 58} y=405 w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(f"    place _ SpotDisc x={cx - 54} y=407 sx=0.34 sy=0.34 noinput")
+    for i, f in enumerate(DIALS23):
+        w(f"    place urncode{i + 1} Dial frame={f} stop x={cx - 26 + 27 * i} y=407 sx=0.48 sy=0.48 noinput")
 
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
@@ -575,9 +670,15 @@ def scene(s):
         width = min(100, step - 8, round(72 * ow / oh)) if not nm.startswith("gate") else min(100, step - 8)
         hgt = round(oh * width / ow) if not nm.startswith("gate") else round(width * 0.73)
         put(nm, wh, 30 + step * i + (step - width) // 2, 404 - hgt, width)
-    # Items lying on the floor rest clear of the item-name plate (from y = 442).
-    for i, f in enumerate(objs):
-        w(f"    place obj{f} Item frame={f} stop x={250+50*i} y=396 noinput")
+    # Each item lies on the object it is taken from (an urn, a niche), as in its close-up, where a
+    # tap opens that close-up: not in a row on the floor of its own, which read as things to take
+    # there and took no tap.
+    for f in objs:
+        x, y, k, sym = SPOT_AT[f"zoom{LYING_AT[f]}"]
+        lx, ly = level_art.room_item_on((x, y, k), sym, ITEM_ON)
+        w(f"    place obj{f} Item frame={f} stop x={lx} y={ly} sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
+    if s == ZOOM_SCENE[24]:
+        urn_code(*SPOT_AT["zoom24"][:3])
     for name_what in nav:
         name = name_what.split(":")[0]
         nav_button(name, 600 if int(name[4:]) > s else 20)
@@ -654,23 +755,28 @@ for z in range(1, 85):
         # The object tapped, its clip's panel lying in its face, in register, the object round it.
         sym = look_of(ZOOM_WHAT.get(z, "wall"), z)[0]
         if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
-            level_art.holding_in_view(w, sym, (220, 110, 300, 220))
+            level_art.holding_in_view(w, sym, (220, 110, 300, 220), bare=True)
     if z in VIEW_CLUES:
         # The code is cut in a plate set low on the object, clear of its painting.
         w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
         level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
     if z == 24:
         # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
-        # lock has no clue of the tables and opens on its code alone).
-        w("    shape _ rect x=310 y=352 w=180 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        # lock has no clue of the tables and opens on its code alone), beside the sun disc they
+        # are set in, so the plate reads as that disc's.
+        w("    shape _ rect x=282 y=352 w=236 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        w("    place _ SpotDisc x=290 y=360 sx=0.66 sy=0.66 noinput")
         for k, f in enumerate(DIALS23):
-            w(f"    place dial{k + 1} Dial frame={f} stop x={318 + 56 * k} y=358 noinput")
+            w(f"    place dial{k + 1} Dial frame={f} stop x={346 + 56 * k} y=358 noinput")
     for i, f in enumerate(PICKS.get(z, [])):
         w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
     if z in LAST:
         w(f"    place puzz{z} Puzz{z} x=220 y=110")
         if f"zoom{z}" in WAITS:
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=70 noinput")
+    if z == 23:
+        # The gold dials' button refuses a wrong setting as every lock's does (the level's code shows it).
+        w(f"    place puzz23_refused {level_art.REFUSED_SIGN} x=348 y=198 hidden noinput")
     if z in LOCKS or z == 23:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
@@ -745,6 +851,14 @@ FIRE_WORDS = [
     "▶ framåt, ◀ bakåt; ▲ ▼ från mittstenen till sidostenarna. Tryck medan lampan är grön; gul: vänta; röd: eld.",
     "▶ ileri, ◀ geri; ▲ ▼ ortadaki taştan yan taşlara. Lamba yeşilken bas; sarı: bekle; kırmızı: ateş.",
     "▶ tiến, ◀ lùi; ▲ ▼ từ phiến đá giữa sang hai bên. Nhấn khi đèn xanh; vàng: chờ; đỏ: lửa."]
+# The placed lever's words: a tap pulls it.
+PULL_WORDS = [
+    "Tap the lever to pull it.", "انقر على الرافعة لسحبها.", "Tryk på håndtaget for at trække i det.",
+    "Touchez le levier pour le tirer.", "Tippe auf den Hebel, um ihn zu ziehen.",
+    "Πάτησε τον μοχλό για να τον τραβήξεις.", "Tocca la leva per tirarla.", "レバーをタップして引こう。",
+    "레버를 눌러 당기세요.", "Ketik tuil untuk menariknya.", "Stuknij dźwignię, aby ją pociągnąć.",
+    "Toque na alavanca para puxá-la.", "Нажмите на рычаг, чтобы потянуть его.", "Toca la palanca para tirar de ella.",
+    "Tryck på spaken för att dra i den.", "Çekmek için kola dokun.", "Chạm vào cần gạt để kéo nó."]
 cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
@@ -757,7 +871,6 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
-import caption_blocks  # noqa: E402
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))

@@ -112,7 +112,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], IC
 HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
-WAITS = {"zoom64": ("item", level_art.item_room(SPEC, 34, made_from={34: 33}))}
+WAITS = {"zoom64": level_art.item_wait(SPEC, 34, made_from={34: 33})}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)

@@ -129,13 +129,13 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAPS, ICON, NHINTS, overrides
                                              marks=MARKS)
 # A lock or panel waiting for its clue is dimmed by the engine; the sign under it, shown exactly as
 # long, says where the clue lies. A paper's clue shows only at a tap in its item view: its locks say
-# to look at the item again and tap it.
-WAITS = {v: ("again" if sort == "item" else sort, room)
-         for v, (sort, room) in level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC)).items()}
+# to look at the item again and tap it (the kit's unarmed_waits tells so).
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
 # The tables leave out the lock the binocular's view gives the code of, the lock of the four symbols
 # looked at together, and the dial panel woken by its three clue views.
 WAITS["zoom39"] = ("clue", level_art.room_of(SPEC, "zoom38"))
-WAITS["zoom44"] = ("item", tuple(sorted({level_art.item_room(SPEC, f) for f in SEEN_TOGETHER})))
+# The four symbols are drawn alike, one mark for all: the sign draws one of them.
+WAITS["zoom44"] = ("item", tuple(sorted({level_art.item_room(SPEC, f) for f in SEEN_TOGETHER})), SEEN_TOGETHER[0])
 WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 HINT_PICS(w)

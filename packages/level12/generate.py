@@ -89,8 +89,8 @@ level_art.play_head(w, item_frames, HINT_PICS, BTN,
 # Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
 # which the level's code lays in room 3 once its trap is passed, the ring boards until items 28 and
 # 34. Each sign names the room its scroll is found in.
-WAITS = {"zoom63": ("item", 3), "zoom64": ("item", level_art.item_room(SPEC, 28)),
-         "zoom65": ("item", level_art.item_room(SPEC, 34))}
+WAITS = {"zoom63": level_art.item_wait(SPEC, 26, room=3), "zoom64": level_art.item_wait(SPEC, 28),
+         "zoom65": level_art.item_wait(SPEC, 34)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)

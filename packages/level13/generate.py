@@ -250,32 +250,22 @@ EXAMINED = {e["view"]: e["item"] for e in SPEC["examine"]}
 MADE_FROM = {57: 42}   # the scroll the box holds, opened in the bag
 
 
-def item_room(f):
-    """The room item f is found in, or that of the item it is made from."""
-    return level_art.item_room(SPEC, f, MADE_FROM)
-
-
 def waits_for(clue):
-    """(caption kind, room) of the sign under a panel waiting for flag `clue`."""
+    """The wait (unarmed_waits') of the sign under a panel waiting for flag `clue`."""
     if clue.startswith("inervar"):
-        return "item", item_room(EXAMINED[f"iner{clue[7:]}"])
+        return level_art.item_wait(SPEC, EXAMINED[f"iner{clue[7:]}"], clue, made_from=MADE_FROM)
     z = 30 if clue == "num35_corrected" else level_art.number(clue, "puzzlesolved")
     return "clue", level_art.room_of(SPEC, f"zoom{z}")
 
 
 WAITING = {z: waits_for(p["clue"]) for z, p in {**LOCKS, **TAPS}.items() if p.get("clue")}
-WAITING[62] = ("item", item_room(EXAMINED["iner3"]))
-UNARMED = sorted(set(WAITING.values()))
+WAITING[62] = waits_for("inervar3")
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITING)
 
 
 def unarmed_sign(z):
-    sort, room = WAITING[z]
-    return f"Unarmed{sort.title()}{room}"
+    return level_art.unarmed_symbol(*WAITING[z])
 
-
-for sort, room in UNARMED:
-    w(f"symbol Unarmed{sort.title()}{room} languages autoplay=no shape=rect w=360 h=30 radius=6 fill=#2B2116 "
-      "alpha=0.85")
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
@@ -1365,8 +1355,7 @@ STORY["Level13.inst2"] = [
     "Tryck på en sak i väskan för att se den: rullarna gömmer ledtrådar; formen, den trasiga stegen, pinnen och lådan tar emot andra saker.",
     "Bakmak için çantadaki bir eşyaya dokun: parşömenler ipucu saklar; kalıba, kırık merdivene, sopaya ve kutuya başka eşyalar konur.",
     "Chạm vào một vật trong túi để xem: cuộn giấy chứa manh mối; khuôn, thang gãy, gậy và hộp nhận vật khác."]
-for sort, room in UNARMED:
-    STORY[f"Unarmed{sort.title()}{room}"] = caption_blocks.unarmed_words(sort, room)
+STORY.update(UNARMED_TEXTS)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))

@@ -87,7 +87,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # at: the sign under each, shown as long as it sleeps, names the room that item is found in, so its
 # start alone never reads as a broken board.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
-WAITS.update({"zoom64": ("item", level_art.item_room(SPEC, 32)), "zoom81": ("item", level_art.item_room(SPEC, 34))})
+WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_wait(SPEC, 34)})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")

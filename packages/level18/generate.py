@@ -127,12 +127,17 @@ CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES, every_room=True)
 
 
 def unarmed_sign(z):
-    """(sign symbol, caption kind, room) of close-up z's not-ready sign, or the plain sign."""
+    """(sign symbol, wait) of close-up z's not-ready sign (the wait unarmed_waits' would be), or
+    the plain sign."""
     card = CARDS.get(HINTS.get(z))
     kind = {"clue": "clue", "order": "clue", "item": "item"}.get(card.kind) if card else None
+    if kind == "item" and isinstance(card.room, int) and card.items:
+        machine = PUZ[f"puzz{z}"].get("lock") or PUZ[f"puzz{z}"]["taps"]
+        wait = level_art.item_wait(SPEC, card.items[0], machine["clue"], f"zoom{z}")
+        return level_art.unarmed_symbol(*wait), wait
     if kind and isinstance(card.room, int):
-        return f"Unarmed{kind.title()}{card.room}", kind, card.room
-    return "UnarmedSign", None, None
+        return level_art.unarmed_symbol(kind, card.room), (kind, card.room)
+    return "UnarmedSign", None
 
 
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, every_room=True,
@@ -143,32 +148,34 @@ ASLEEP_UNTIL = {63: "puzzlesolved25", 83: "open4"}
 
 
 def asleep_sign(z):
-    """(sign symbol, caption kind, room) of board z's sign while it sleeps until its clue: the room
-    of the clue's view, or of the item whose view sets it; "again" where that view opens in two
-    taps, the second armed later, so that the item already looked at is looked at again."""
+    """(sign symbol, wait) of board z's sign while it sleeps until its clue: the room of the
+    clue's view, or the item whose view sets it; "again" where that view opens in two taps, the
+    second armed later, so that the item already looked at is looked at again."""
     clue = ASLEEP_UNTIL[z]
     clip = next((c for c, p in PUZ.items() if p.get("solved") == clue), None)
     view = PUZ[clip]["view"] if clip else f"zoom{level_art.number(clue, 'puzzlesolved')}"
     if view in EXAMINED:
         # Its first tap sets a flag of its own: the clue comes with a later one.
         twice = PUZ[clip].get("clickOpen") not in ("", None, clue)
-        kind, room = ("again" if twice else "item"), level_art.item_room(SPEC, EXAMINED[view])
+        sort, room, item = level_art.item_wait(SPEC, EXAMINED[view], clue)
+        wait = ("again" if twice else sort), room, item
     else:
-        kind, room = "clue", level_art.room_of(SPEC, view)
-    return f"Unarmed{kind.title()}{room}", kind, room
+        wait = "clue", level_art.room_of(SPEC, view)
+    return level_art.unarmed_symbol(*wait), wait
 
 
 # The boards asleep until their clue: inert, they read as broken without it. (The description
 # leaves out what they sleep till; the level's data test holds these to the level's tables.)
 ASLEEP = {z: asleep_sign(z) for z in ASLEEP_UNTIL}
-UNARMED_SIGNS = sorted({unarmed_sign(z) for z in WAITING if unarmed_sign(z)[1]} | set(ASLEEP.values()))
+SIGNED = {**{f"zoom{z}": unarmed_sign(z)[1] for z in WAITING if unarmed_sign(z)[1]},
+          **{f"asleep{z}": wait for z, (_, wait) in ASLEEP.items()}}
 PLAIN_UNARMED = any(unarmed_sign(z)[0] == "UnarmedSign" for z in WAITING)
 if PLAIN_UNARMED:
     w("symbol UnarmedSign languages autoplay=no shape=rect w=300 h=30 radius=6 fill=#2B2116 alpha=0.85")
-# The longer words of a look again take a wider sign.
-SIGN_W = {"again": 500}
-for sym, kind, _ in UNARMED_SIGNS:
-    w(f"symbol {sym} languages autoplay=no shape=rect w={SIGN_W.get(kind, 360)} h=30 radius=6 fill=#2B2116 alpha=0.85")
+# One width for every sign: a lock's stands between its wheels and the word under its button, and a
+# board's look again is the same sign as its lock's where both wait for one paper.
+SIGN_W = 360
+UNARMED_TEXTS = level_art.unarmed_signs(w, SIGNED, SIGN_W)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=SPEC["slotCount"], small_buttons=False)
 level_art.title_word(w)
 WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
@@ -642,7 +649,7 @@ for z in range(1, 84):
         w(f"    place hint Clue{z} x=615 y=300")
         if z in ASLEEP:
             # Under the board, clear of its cells and left of the controls' column.
-            sx = 550 - SIGN_W.get(ASLEEP[z][1], 360)
+            sx = 550 - SIGN_W
             w(f"    place puzz{z}_unarmed {ASLEEP[z][0]} x={sx} y={ {63: 340}.get(z, 300)} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
@@ -757,7 +764,7 @@ sys.stdout.write("\n".join(out) + "\n")
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the fall message is level 18's own.
-from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, unarmed_words, worded  # noqa: E402
+from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
 
 l1 = shipped(1)
 l4 = shipped(4)
@@ -912,4 +919,4 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": 
                                     "LifePanel.tryagain": AGAIN, **({"UnarmedSign": UNARMED} if PLAIN_UNARMED else {}),
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
                                     "PageTurn": PAGE_TURN, "JumpWord": JUMP, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
-                                    **{sym: unarmed_words(kind, room) for sym, kind, room in UNARMED_SIGNS}})))
+                                    **UNARMED_TEXTS})))

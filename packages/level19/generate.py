@@ -239,7 +239,7 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
 # alone never reads as a broken board. Every lock and pad waiting for its clue says where that
 # lies the same way, under it (the engine shows the sign exactly while it waits, the lock dimmed).
-WAITS = {"zoom91": ("item", level_art.item_room(SPEC, 15)), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
+WAITS = {"zoom91": level_art.item_wait(SPEC, 15), "zoom92": ("clue", level_art.room_of(SPEC, "zoom46")),
          **level_art.unarmed_waits(SPEC, CARDS)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)

@@ -56,8 +56,8 @@ level_art.room_symbols(w, "bronze", "Hall", "Near")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
 # names where that lies, so its start alone never reads as a broken board.
-WAITS = {"zoom61": ("clue", level_art.room_of(SPEC, "zoom25")), "zoom64": ("item", level_art.item_room(SPEC, 34)),
-         "zoom81": ("item", level_art.item_room(SPEC, 35)), "zoom83": ("item", level_art.item_room(SPEC, 55))}
+WAITS = {"zoom61": ("clue", level_art.room_of(SPEC, "zoom25")), "zoom64": level_art.item_wait(SPEC, 34),
+         "zoom81": level_art.item_wait(SPEC, 35), "zoom83": level_art.item_wait(SPEC, 55)}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.

@@ -130,8 +130,8 @@ WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES)
 # The urn's and the wooden chest's codes are read in a gathering view, opened again once all its
 # pieces are in the bag and tapped: the coins all come from room 1; a paper piece from room 2 opens
 # its view as well as the one from room 3 does.
-WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3))
-WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12))
+WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3), 3)
+WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12), 12)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.title_word(w)
 level_art.room_symbols(w, "sanctum", "Hall", "Near")

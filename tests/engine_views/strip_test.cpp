@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/draw_walk.h"
 #include "platform/package/package_reader.h"
 #include "support/case_names.h"
 #include "views_harness.h"
@@ -42,6 +43,45 @@ TEST_F(ViewsTest, PickUpsFlyIntoTheLowestFreeSlotsAndAReloadRestoresTheStrip) {
   for (int k = 4; k <= 6; ++k) EXPECT_FALSE(strip().slot(k)->visible()) << k;
   EXPECT_EQ(strip().slot(2)->propOr<std::string>("strName", ""), "i5");
   for (const char* obj : {"obj1", "obj2", "obj3"}) EXPECT_FALSE(tl().child(obj)->visible()) << obj;
+}
+
+// A flight holds the player's presses only while the screen shows it moving, and lets go the frame
+// it ends; a way tapped 0 to 3 frames after a view change is taken.
+TEST_F(ViewsTest, AFlightHoldsPressesOnlyWhileItMovesAndAViewChangeHoldsNone) {
+  newGame();
+  ASSERT_TRUE(tap("obj1"));
+  ASSERT_TRUE(level().inputLocked());
+  uint64_t shown = platform::drawFingerprint(rt.stage());
+  int frames = 0;
+  while (level().inputLocked() && frames < 100) {
+    // Presses 1 to 3 frames after the pick-up meet the flight: the way and the next item wait.
+    if (frames >= 1 && frames <= 3) {
+      EXPECT_FALSE(tap("zoom1")) << "frame " << frames;
+      EXPECT_FALSE(tap("obj2")) << "frame " << frames;
+    }
+    rt.advanceFrames(1);
+    ++frames;
+    const uint64_t now = platform::drawFingerprint(rt.stage());
+    if (level().inputLocked()) {
+      EXPECT_NE(now, shown) << "input held on a still screen at frame " << frames;
+    }
+    shown = now;
+  }
+  // 0.8 s out, 0.8 s to the slot, 0.2 s of growing there, at 30 frames a second.
+  EXPECT_LE(frames, 55);
+  EXPECT_EQ(stripItems(), (std::vector<int>{3}));
+  EXPECT_TRUE(tl().child("obj2")->visible()) << "the refused item stays where it lies";
+  // The frame the flight ends, the next item and a way are taken.
+  ASSERT_TRUE(take("obj2"));
+  EXPECT_EQ(stripItems(), (std::vector<int>{3, 4}));
+  for (int gap : {0, 1, 2, 3}) {
+    ASSERT_TRUE(tap("zoom1")) << gap;
+    ASSERT_EQ(label(), "zoom1") << gap;
+    rt.advanceFrames(gap);
+    ASSERT_TRUE(tap("downbtn2")) << gap;
+    EXPECT_EQ(label(), "main1") << gap;
+    rt.advanceFrames(gap);
+  }
 }
 
 TEST_F(ViewsTest, SlotRecordsRestoreByTheirShape) {

@@ -30,6 +30,7 @@ TEST_F(ViewsTest, EveryNameTheTablesUseMustExistAsAssumed) {
   v.drops.rules.push_back(
       {.view = "main1", .items = {5}, .flag = "bad6", .target = "puz1"});  // puz1 is on zoom1
   v.examine.push_back({.item = 2, .view = "iner9"});
+  v.examine.push_back({.item = 6, .view = "iner1"});  // the chest's first socket waits for it
   v.addRows({{.label = "main2", .kind = engine::ViewKind::Scene, .hideWhen = {{"zoom2.x", "f"}}}});
   EXPECT_EQ(messages(engine::lintViewTables(*levelDef, v, 7)),
             (std::vector<std::string>{
@@ -43,6 +44,8 @@ TEST_F(ViewsTest, EveryNameTheTablesUseMustExistAsAssumed) {
                 "drop bad5: no label 'zoom7' on the level timeline",
                 "drop bad6: no 'puz1' on 'main1'",
                 "examine 2: no label 'iner9' on the level timeline",
+                "examine 2: drop lock_hit waits for it, but a press opens its view",
+                "examine 6: sockets chest wait for it, but a press opens its view",
             }));
 }
 

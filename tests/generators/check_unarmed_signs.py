@@ -2,11 +2,16 @@
 """Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
-found in (one where another item is dragged onto it there says so); a lock with no clue, or with a clue shown in two rooms, gets no sign; a level's card
-overrides its lock's sign; each sign's symbol is written once, a Word, with its 17 texts; a clip
-that only shows a state is reached at the close-up of the clip or gate that sets its flag.
+found in, naming that item, and telling to look again and tap where the clue comes only at a tap
+of a paper in that view (one where another item is dragged onto it there says so); a lock with no
+clue, or with a clue shown in two rooms, gets no sign; a level's card overrides its lock's sign;
+each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
+it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
+flag. Then every committed package: each sign worded as sending the player to an item draws that
+item, one of the level's own.
 
     check_unarmed_signs.py REPO"""
+import re
 import sys
 
 import art_kit_check
@@ -26,21 +31,29 @@ def description():
     views = {"main1": view(), "main2": view(), "main3": view(),
              "zoom1": view("main1"), "zoom2": view("main1"), "zoom3": view("main1"), "zoom4": view("main1"),
              "zoom5": view("main2", sets=["seen5"], picks=[7]), "zoom6": view("main3", sets=["twice"]),
-             "zoom7": view("main2", sets=["twice"]), "iner3": view()}
+             "zoom7": view("main2", sets=["twice"]), "iner3": view(), "zoom8": view("main1"),
+             "zoom9": view("main3", picks=[9]), "iner4": view(sets=["read4"])}
     puzzles = {"puz1": lock("zoom1", "seen5"), "puz2": lock("zoom2", "paper3"), "puz3": lock("zoom3", ""),
-               "puz4": lock("zoom4", "twice"),
+               "puz4": lock("zoom4", "twice"), "puz8": lock("zoom8", "read4"),
                "in3": {**lock("iner3", ""), "lock": None, "clickOpen": "paper3", "solved": "", "view": "iner3"}}
     return {"views": views, "puzzles": puzzles, "gates": {}, "skippable": [], "sockets": [], "drops": [],
-            "examine": [{"view": "iner3", "item": 7}]}
+            "examine": [{"view": "iner3", "item": 7}, {"view": "iner4", "item": 9}]}
 
 
 def checks(level_art, check):
+    repo = sys.argv[1]
     spec = level_art.Spec(description(), "puz")
     waits = level_art.unarmed_waits(spec)
     check(f"a clue seen in another room's close-up names that room: {waits.get('zoom1')}",
           waits.get("zoom1") == ("clue", 2))
-    check(f"a clue in an item's view names the room the item is found in: {waits.get('zoom2')}",
-          waits.get("zoom2") == ("item", 2))
+    check(f"a clue a paper in an item's view gives at a tap names the item, its room, and the tap: "
+          f"{waits.get('zoom2')}", waits.get("zoom2") == ("again", 2, 7))
+    check(f"a clue an item's view gives at a look names the item and its room: {waits.get('zoom8')}",
+          waits.get("zoom8") == ("item", 3, 9))
+    check("with no flag given, an item whose view holds a paper to tap is to be looked at again",
+          level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
+    check("items whose views share a clue are named together, in the room given",
+          level_art.item_wait(spec, (9, 7), room=1) == ("item", 1, (9, 7)))
     check("a lock with no clue gets no sign", "zoom3" not in waits)
     check("a clue shown in two rooms names neither", "zoom4" not in waits)
     card = level_art.HintCard("clue", 3, view="zoom1")
@@ -48,10 +61,10 @@ def checks(level_art, check):
           level_art.unarmed_waits(spec, {1: card}).get("zoom1") == ("clue", 3))
     held = level_art.HintCard("item_from", 2, items=[7], view="zoom1")
     check("a card naming the item that holds the code, and its room, sends the sign to that room",
-          level_art.unarmed_waits(spec, {1: held}).get("zoom1") == ("item", 2))
+          level_art.unarmed_waits(spec, {1: held}).get("zoom1") == ("item", 2, 7))
     tool = level_art.HintCard("item_tool", None, items=[7, 9], view="zoom1")
     check("a card sending the player to drag an item onto one looked at names the looked-at item's room",
-          level_art.unarmed_waits(spec, {1: tool}).get("zoom1") == ("tool", 2))
+          level_art.unarmed_waits(spec, {1: tool}).get("zoom1") == ("tool", 2, 7))
     # What wakes a sleeping board: a flag a close-up sets lies in its room, one an item's view sets
     # in the rooms its items are found in, one a drop sets in its target's room.
     wakes = level_art.Spec({**description(), "examine": [{"view": "iner3", "item": 7}, {"view": "iner3", "item": 8}],
@@ -79,14 +92,60 @@ def checks(level_art, check):
         got = level_art.reached_at(shown, n)
         check(f"the state clip {n} shows is reached at {at}, not {got}", got == at)
     out = []
-    texts = level_art.unarmed_signs(out.append, {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2)})
+    signs = {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2, 7), "zoom5": ("item", 2, 8),
+             "zoom6": ("again", 2, (7, 8))}
+    texts = level_art.unarmed_signs(out.append, signs)
     symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]
     check(f"one symbol per sign, translated: {symbols}",
-          sorted(symbols) == ["UnarmedClue2", "UnarmedItem2"] and all(" languages " in ln for ln in out))
+          sorted(symbols) == ["UnarmedAgain2Of7Of8", "UnarmedClue2", "UnarmedItem2Of7", "UnarmedItem2Of8"]
+          and all(" languages " in ln for ln in out if ln.startswith("symbol ")))
     check("each sign is a Word, on the player's language wherever it shows",
           all(" tag=Word " in ln for ln in out if ln.startswith("symbol ")))
     check("each sign has its 17 texts with the room written in",
           set(texts) == set(symbols) and all(len(t) == 17 and all("2" in x for x in t) for t in texts.values()))
+    drawn = sign_items(out)
+    check(f"a sign naming items draws them, as the strip does, and a clue's sign draws none: {drawn}",
+          drawn == {"UnarmedClue2": [], "UnarmedItem2Of7": [7], "UnarmedItem2Of8": [8], "UnarmedAgain2Of7Of8": [7, 8]})
+    check("each named item stands left of its sign's words, on a plate of its own",
+          all(int(re.search(r" x=(-?\d+)", ln).group(1)) < 0 for ln in out if ln.startswith("  ")))
+    # Every level: a sign whose words send the player to an item draws that item, on a frame of the
+    # level's own strip.
+    for level, lines in art_kit_check.level_packages(repo, [f"level{n:02d}" for n in range(1, 26)]):
+        drawn = sign_items(lines)
+        frames = next((int(m.group(1)) for ln in lines if (m := re.match(r"symbol Slot frames=(\d+)", ln))), 0)
+        for sym in item_signs(lines):
+            check(f"{level}: {sym} sends the player to an item it does not draw", bool(drawn.get(sym)))
+            check(f"{level}: {sym} draws an item the strip has no picture of: {drawn.get(sym)}",
+                  all(1 <= f <= frames for f in drawn.get(sym, [])))
+
+
+# The English words of a sign that sends the player to an item, with any room.
+ITEM_WORDS = re.compile(r"Not ready: look at (this|an) item from .*")
+
+
+def sign_items(lines):
+    """{symbol: [items drawn]} of the sign symbols in `lines` (those named Unarmed...): the frames
+    of the strip's Slot pictures each places."""
+    out, sym = {}, None
+    for ln in lines:
+        if ln.startswith("symbol "):
+            sym = ln.split()[1] if ln.split()[1].startswith("Unarmed") else None
+            if sym:
+                out[sym] = []
+        elif sym and (m := re.match(r"\s+place _ Slot frame=(\d+) ", ln)):
+            out[sym].append(int(m.group(1)))
+    return out
+
+
+def item_signs(lines):
+    """The translated symbols whose English caption sends the player to an item."""
+    out = []
+    for i, ln in enumerate(lines):
+        m = re.match(r"caption (\w+)$", ln)
+        if m and i + 1 < len(lines) and (e := re.match(r'\s+english "(.*)"', lines[i + 1])) and \
+                ITEM_WORDS.match(e.group(1)):
+            out.append(m.group(1))
+    return out
 
 
 if __name__ == "__main__":

@@ -103,15 +103,59 @@ expect game1.gameMc.q1.mc.step visible no
 )"));
 }
 
-// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand.
+// The gold dials open on their code alone: the urn beside them draws it, as the dials must stand,
+// in its close-up and in the room, where it stays once the urn's ball is taken and its close-up
+// is gone.
 TEST_F(Level09Test, TheUrnBesideTheGoldDialsDrawsTheirCode) {
-  go("zoom24");
-  std::string script = "settle\n";
-  for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k)
-    script += "expect game1.gameMc.dial" + std::to_string(k + 1) + " frame " +
-              std::to_string(levels::level09::DIALS23[k]) + "\nexpect game1.gameMc.dial" + std::to_string(k + 1) +
-              " seen yes\n";
-  ASSERT_TRUE(run(script));
+  const struct {
+    const char* view;
+    const char* dial;
+    bool ballTaken;
+  } places[] = {{"zoom24", "dial", false}, {"main3", "urncode", true}};
+  for (const auto& at : places) {
+    if (at.ballTaken) save().set("obj_taken21");
+    go(at.view);
+    std::string script = "settle\n";
+    if (at.ballTaken) script += "expect game1.gameMc.zoom24 visible no\n";
+    for (std::size_t k = 0; k < levels::level09::DIALS23.size(); ++k) {
+      const std::string dial = std::string("game1.gameMc.") + at.dial + std::to_string(k + 1);
+      script += "expect " + dial + " frame " + std::to_string(levels::level09::DIALS23[k]) + "\nexpect " + dial +
+                " seen yes\n";
+    }
+    ASSERT_TRUE(run(script)) << at.view << (at.ballTaken ? " with its ball taken" : "");
+  }
+}
+
+// The lever set in its slot does not drag: while it waits its words say a tap pulls it, and a tap
+// does, opening the wall.
+TEST_F(Level09Test, ThePlacedLeverSaysATapPullsIt) {
+  save().set("i19_hit");
+  go("zoom22");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz22 frame 5\nexpect game1.gameMc.puzz22.pullwords seen yes\n"
+                  "tap game1.gameMc.puzz22\nwait-until game1.gameMc label main1 within 5000\n"));
+  EXPECT_TRUE(save().flag("puzzlesolved22"));
+}
+
+// An Open pressed before the code can open says so with the lock's sign, for as long as a player
+// reads it: the chests still waiting for their clue, and the gold dials set wrong.
+TEST_F(Level09Test, AnOpenThatCannotOpenShowsItsLocksRefusal) {
+  for (const char* n : {"11", "15", "23"}) {
+    go(std::string("zoom") + n);
+    const std::string sign = std::string("game1.gameMc.puzz") + n + "_refused";
+    ASSERT_TRUE(run("settle\nexpect " + sign + " visible no\ntap game1.gameMc.lock1\nexpect " + sign +
+                    " seen yes\nwait 2000\nexpect " + sign + " visible yes\nwait 1000\nexpect " + sign +
+                    " visible no"))
+        << n;
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved23"));
+}
+
+// The ball door says what it takes before a ball is in: its hint is there from the start, and
+// opens on the door's own card.
+TEST_F(Level09Test, TheBallDoorShowsItsHintBeforeAnyBall) {
+  go("zoom40");
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc.mcHint_18 seen yes\ntap game1.gameMc.mcHint_18\nsettle\n"
+                  "expect game1.gameMc.mcHintContainer frame 18"));
 }
 
 // The tile wheel asleep until its scroll is read says what wakes it, and says nothing once awake.
@@ -135,8 +179,10 @@ class Level09ArabicTest : public testsupport::HostedLevelTest<Agamecontainer9> {
 };
 
 TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage) {
+  save().set("i19_hit");   // the lever set in its slot, waiting for its tap
   for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
-           {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"}}) {
+           {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"},
+           {"zoom22", "puzz22.pullwords"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }

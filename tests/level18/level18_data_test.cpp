@@ -20,6 +20,7 @@
 #include "levels/level18/agamecontainer18.h"
 #include "platform/package/package_reader.h"
 #include "support/board_includes.h"
+#include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
 #include "support/package_text.h"
@@ -264,10 +265,11 @@ TEST(Level18Data, WhatWaitsForItsClueNamesWhereItIs) {
     if (items.size() != 1) continue;
     const int item = items.front();
     ASSERT_EQ(found.at(item).size(), 1u) << item;
-    const std::string room = "Room " + found.at(item).begin()->substr(4) + ".";
+    // The room named whole ("Room 1", not the start of "Room 12"), wherever the words put it.
+    const int room = std::stoi(found.at(item).begin()->substr(4));
     const std::string n = std::to_string(l.n);
     const std::string said = englishOf(symbolOn("zoom" + n, "puzz" + n + "_unarmed"));
-    EXPECT_NE(said.find(room), std::string::npos) << "lock " << l.n << ", item " << item << ": " << said;
+    EXPECT_TRUE(testsupport::namesRoom(said, "Room ", room)) << "lock " << l.n << ", item " << item << ": " << said;
     ++checked;
   }
   EXPECT_EQ(checked, 7) << "the locks whose clue is in an item of its own";

@@ -1,5 +1,6 @@
 #include "engine/views/view_lint.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/arms/arms.h"
@@ -169,6 +170,17 @@ std::vector<platform::LintIssue> lintViewTables(const platform::PackageDef& pkg,
     c.label(where, ex.view);
     if (!ex.fallback.empty()) c.label(where, ex.fallback);
     c.item(where, ex.item, pictures, captions);
+    // A press on an examined item opens its view and never starts a drag: no drop can take it.
+    auto takes = [&](const std::vector<int>& items) {
+      return std::find(items.begin(), items.end(), ex.item) != items.end();
+    };
+    for (const auto& r : views.drops.rules)
+      if (takes(r.items)) c.issue(where, "drop " + r.flag + " waits for it, but a press opens its view");
+    for (const auto& t : views.drops.sockets) {
+      bool waits = takes(t.items);
+      for (const auto& sock : t.sockets) waits = waits || takes(sock.items);
+      if (waits) c.issue(where, "sockets " + t.target + " wait for it, but a press opens its view");
+    }
   }
   for (const auto& r : views.reconsume) c.item("reconsume", r.item, pictures, captions);
   for (const auto& e : views.nav.options.extras) c.label("navigation " + e.name, e.to);

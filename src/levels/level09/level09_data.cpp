@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/direction_board.h"
@@ -377,8 +378,9 @@ void addClips(engine::LevelSpec& spec) {
     engine::arms::Click_Movefun(step.api, engine::shared(step.clip), "puzzlesolved22", "a1", "slide");
   };
   lever.finish = {.to = "main1", .delayMs = 30};
-  // zoom23's three dials and zoom28's four switches are boards of their clips.
-  row(23, "puzzlesolved23", "", {20});
+  // zoom23's three dials and zoom28's four switches are boards of their clips. The dials' hint
+  // carries their code, which only the urn beside them shows, and only until its ball is taken.
+  row(23, "puzzlesolved23", "mcHint_19", {20});
   row(28, "puzzlesolved28", "mcHint_12", {});
 
   // Gates that wait: their puzzle leads back here, where the reward plays once.
@@ -398,7 +400,8 @@ void addClips(engine::LevelSpec& spec) {
              .puzzle = "zoom63",
              .solved = "puzzlesolved63",
              .gate = "puzz3_mc",
-             .testLabel = "a2"};
+             .testLabel = "a2",
+             .hint = "mcHint_18"};
   g.opened = "";
   g.redirect = GateRedirect::AfterDelay;
   g.redirectDelayMs = 30;
@@ -422,7 +425,7 @@ void addClips(engine::LevelSpec& spec) {
 
 // zoom23's three dials, turned by their buttons b1..b3 (a dial on its last picture goes round to the
 // first: pictures 1 to T-1 are its positions); the lock button beside the clip tests them and shows
-// the test passed.
+// the test passed, or refuses a wrong setting with the clip's sign, as every lock's button does.
 struct Dials23 {
   std::array<int, 3> dials{1, 1, 1};
   bool opened = false;
@@ -436,30 +439,34 @@ engine::arms::ClipBoard dials23() {
   style.event = "press";
   style.controls = {{"b1", "press"}, {"b2", "press"}, {"b3", "press"}, {"lock1", "press", true}};
   style.shown = {{"b", 3}, {.prefix = "lock", .count = 1, .onView = true}};
-  pz::StateShape<Dials23> shape{{},
-                                {0, 0, 0, 0, 0, 0, 2},
-                                [](const Dials23& d) {
-                                  pz::Frames f(d.dials.begin(), d.dials.end());
-                                  f.insert(f.end(), {1, 1, 1, d.opened ? 2 : 1});
-                                  return f;
-                                },
-                                [](Dials23& d, bool, int k) {
-                                  if (k <= 3) {
-                                    int& dial = d.dials[size_t(k - 1)];
-                                    dial = dial % (DIAL_FRAMES23[size_t(k - 1)] - 1) + 1;
-                                  } else if (std::equal(d.dials.begin(), d.dials.end(), DIALS23.begin())) {
-                                    d.opened = true;
-                                  } else {
-                                    return pz::Pressed::Nothing;
-                                  }
-                                  return pz::Pressed::Shown;
-                                }};
+  auto shapeFor = [](engine::LevelApi& api) {
+    return pz::StateShape<Dials23>{{},
+                                   {0, 0, 0, 0, 0, 0, 2},
+                                   [](const Dials23& d) {
+                                     pz::Frames f(d.dials.begin(), d.dials.end());
+                                     f.insert(f.end(), {1, 1, 1, d.opened ? 2 : 1});
+                                     return f;
+                                   },
+                                   [&api](Dials23& d, bool, int k) {
+                                     if (k <= 3) {
+                                       int& dial = d.dials[size_t(k - 1)];
+                                       dial = dial % (DIAL_FRAMES23[size_t(k - 1)] - 1) + 1;
+                                     } else if (std::equal(d.dials.begin(), d.dials.end(), DIALS23.begin())) {
+                                       d.opened = true;
+                                     } else {
+                                       engine::arms::showRefused(api, "puzz23");
+                                       return pz::Pressed::Nothing;
+                                     }
+                                     return pz::Pressed::Shown;
+                                   }};
+  };
   return {
       .view = "zoom23",
       .clip = "puzz23",
       .skipWhen = "puzzlesolved23",
-      .board = [shape, style](engine::LevelApi& api,
-                              platform::Clip&) { return pz::rig(api, pz::stateView<Dials23>, style, shape); },
+      .board = [shapeFor, style](engine::LevelApi& api, platform::Clip&) {
+        return pz::rig(api, pz::stateView<Dials23>, style, shapeFor(api));
+      },
       .solved = "puzzlesolved23",
       .onSolved =
           [](engine::LevelApi& api, platform::Clip& clip) {

@@ -346,6 +346,13 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
   bool sleepThrough = false;
   SDL_Event heldMove{};
   bool holding = false;
+  // Brings the game's clock up to real time. After a stall (debugger, suspended laptop) the game
+  // resumes instead of racing through it; a sleep the loop chose is no stall.
+  auto catchUp = [&](uint64_t at) {
+    const int64_t delta = std::min<int64_t>(int64_t(at - last), sleep + MAX_CATCH_UP_MS);
+    last = at;
+    rt.advance(delta * 1000);
+  };
   while (running) {
     bool repaint = false;
     bool onlyMoves = true;  // every event of this wake a pointer move
@@ -356,6 +363,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
     sleepThrough = false;
     ++stats_.wakes;
     updateLetterbox();
+    bool caughtUp = false;
     for (; running && have; have = SDL_PollEvent(&e) == 1) {
       ++stats_.events;
       // Pointer moves are drawn once a frame: the latest is held and goes to the game at the
@@ -366,6 +374,14 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
         continue;
       }
       onlyMoves = false;
+      // A press meets the game as it stands when it comes, not as it stood at the last wake (up
+      // to a second before, while only the clock ticks): what it starts (an item's flight, a
+      // sign) then plays from its first frame and for its whole time, and what fell due before
+      // it has happened.
+      if (!caughtUp) {
+        caughtUp = true;
+        catchUp(SDL_GetTicks64());
+      }
       if (holding) {
         holding = false;
         translator_.translate(heldMove, rt.input());
@@ -398,11 +414,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       translator_.translate(heldMove, rt.input());
     }
     const bool busy = hooks.poll && hooks.poll();
-    // After a stall (debugger, suspended laptop) the game resumes instead of racing through it;
-    // a sleep the loop chose is no stall.
-    int64_t delta = std::min<int64_t>(int64_t(now - last), sleep + MAX_CATCH_UP_MS);
-    last = now;
-    rt.advance(delta * 1000);
+    catchUp(now);
     if (hooks.quitRequested && hooks.quitRequested()) running = false;
 
     const int64_t shootAt = screenshotPath.empty() ? INT64_MAX : int64_t(started) + screenshotAfterMs;
