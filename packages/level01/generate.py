@@ -1113,7 +1113,7 @@ def trap_blades():
     for k in range(6):
         w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
     # Under the pit, what the stones ask once risen: a step while the blade over the next stone
-    # is up; the water's own words stand there till then.
+    # is up; the water's own words stand there till then. The stones' start right of the way back.
     w(f"    place stonewords StoneWords x={level_art.BESIDE_BACK + 100} y=389 noinput")
     w("    place mn5 Water x=90 y=320")
     w("    place txt2 LifePanel2 x=270 y=100 hidden")
