@@ -681,7 +681,7 @@ def scene(s):
         urn_code(*SPOT_AT["zoom24"][:3])
     for name_what in nav:
         name = name_what.split(":")[0]
-        nav_button(name, 600 if int(name[4:]) > s else 20)
+        nav_button(name, 600 if int(name[4:]) > s else level_art.BESIDE_BACK)
     if s == 1:
         w("    place main1_mc OpenWall x=335 y=250")
 
@@ -726,8 +726,8 @@ w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
 # The maze's ways as arrows: forward, down, back, up.
 for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520, 350, "\u25c0"), (620, 230, "\u25b2")]):
     w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
-nav_button("main3", 20)
-w("    place ghint HintToggle x=160 y=424")
+nav_button("main3", level_art.BESIDE_BACK)
+w("    place ghint HintToggle x=440 y=184")
 w("    place firewords FireWords x=538 y=112 noinput")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("    place txt LifePanel x=300 y=134 hidden")
@@ -735,7 +735,7 @@ for s in (6, 7):
     scene(s)
 w("  frame main8")
 w("    place main8_mc Work x=160 y=120")
-nav_button("main7", 20)
+nav_button("main7", level_art.BESIDE_BACK)
 scene(9)
 w("  frame main10")
 w("    place main10_mc JumpTrap x=0 y=0")

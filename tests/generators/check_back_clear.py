@@ -12,7 +12,7 @@ import sys
 import art_kit_check
 
 # The levels whose rooms still have a way under the close-ups' Back.
-STILL_SHARED = {9}
+STILL_SHARED = set()
 WAY = re.compile(r"[bd]?main\d+")
 # The gap kept between Back and a way beside it: a second tap lands near the first, not on it.
 FINGER = 20
