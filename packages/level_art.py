@@ -585,13 +585,15 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w()
 
 
-def drop_slot(w, item, y=70, faint=False, mark=None, until=10):
+def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None):
     """A drop target's hollow at height `y`, the item set in it from frame 2 to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
     drawer of the item): the item's mark in the empty hollow, so a target says which it takes. An
     item that comes back out changed (a bucket filled) leaves the hollow before the last frame,
-    where the target hands it out: `until` 9."""
-    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
+    where the target hands it out: `until` 9. `hollow_until`: the last frame the hollow shows, for a
+    target whose item goes into what it is laid on (a hub), leaving no hollow behind."""
+    span = f" span=1..{hollow_until}" if hollow_until else ""
+    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput{span}")
     if faint:
         w(f"  place _ Item frame={item} stop x=127 y={y + 7} alpha=0.3 noinput span=1..1")
     if mark:
@@ -3148,6 +3150,14 @@ def lying_items(w, lying):
     """The items lying on a close-up, (path, item) each, side by side."""
     for i, (path, item) in enumerate(lying):
         w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+
+
+def clip_backing(w, fill, box=(250, 110, 300, 220), indent="    "):
+    """A solid backing under a close-up's lock or pad clip at `box`: a lock or pad waiting for its
+    clue is drawn faded, and without it the object's own face (a padlock, a grid of tiles) would
+    show through its wheels or stones."""
+    x, y, bw, bh = box
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=12 fill={fill} noinput")
 
 
 def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
