@@ -22,6 +22,16 @@ SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = SPEC.drop_items()
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+
+
+def spaced(code):
+    """A code holding a two-digit number with a dot between its numbers: a plate's narrow spaces
+    run "9 10 6 7" together as "91067"."""
+    digits = code.split()
+    return " \u00b7 ".join(digits) if any(len(d) > 1 for d in digits) and len(digits) <= 8 else code
+
+
+CLUES = {z: spaced(text) for z, text in CLUES.items()}
 CLICK_OPEN = set(SPEC.click_opens())
 # The staged clips: "a1" waits for the drop, "a2" for the press on its handle `hit1` (the door of
 # zoom11, the lever of zoom46) or the board behind it (the gates of zoom45 and zoom49), "a3" done.
@@ -505,8 +515,7 @@ def view_clue(k):
 
 def clue_line(text, x, y, on=""):
     # A long run of presses reads by its runs: eighteen digits in a row wrap and get miscounted.
-    if len(text.split()) > 8:
-        text = level_art.readable_code(text)
+    text = level_art.readable_code(text) if len(text.split()) > 8 else spaced(text)
     size = 20 if len(text) <= 20 else 14
     w(f"{'    ' if not on else '  '}text clue x={x} y={y} w=260 h=60 size={size} bold align=center colour=#2B2116 "
       f"noinput{on} \"{text}\"")
