@@ -417,10 +417,11 @@ def socket_glow(w):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
-def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
+def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A", rings=True):
     """A paper that shows it opens, drawn over its face (`wide` x `high`) on the frames `span`
     while it stands shut: folded along its middle, held by a wax seal (`seal`), a corner turned up,
-    and by the corner the rings of a tap, a sign rather than a word. It lets presses through to the
+    and by the corner the rings of a tap, a sign rather than a word (`rings`: False for a paper
+    whose level sets them elsewhere, clear of the words it adds). It lets presses through to the
     paper, which opens on one."""
     on = f" span={span}" if span else ""
     mid, cx = high // 2, wide // 2
@@ -440,7 +441,8 @@ def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
     x0, y0 = wide - c - 2, high - c - 2
     w(f"  shape _ poly x={x0} y={y0} points={c},0;{c},{c};0,{c} fill=#141821 opacity=0.35 noinput{on}")
     w(f"  shape _ poly x={x0} y={y0} points={c},0;0,{c};0,0 fill=#F6EED4 line=#6A5336 linewidth=1 noinput{on}")
-    tap_rings(w, wide - c - 40, high - c + 2, suffix=on)
+    if rings:
+        tap_rings(w, wide - c - 40, high - c + 2, suffix=on)
 
 
 def tap_rings(w, tx, ty, indent="  ", suffix=""):

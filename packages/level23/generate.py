@@ -550,7 +550,9 @@ for k, name in VIEW_CLIPS.items():
         view_item(k, " span=1..9")
         level_art.tap_rings(w, 250, 160, suffix=" span=1..9")
     else:
-        level_art.sealed_paper(w, 300, 200, span="1..9")
+        # The rings stand above the foot's "Tap to open" plate, which would cover them.
+        level_art.sealed_paper(w, 300, 200, span="1..9", rings=False)
+        level_art.tap_rings(w, 246, 144, suffix=" span=1..9")
     if view_clue(k):
         # Under the hollow where the view took an item, else across the opened paper.
         clue_line(view_clue(k), 20, 136 if k in VIEW_TAKES or k in NOT_PAPER else 70, " on=10")
