@@ -5,6 +5,7 @@ sys.path.insert(0, "packages")
 import re  # noqa: E402
 
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from functools import partial  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(23)
@@ -85,7 +86,27 @@ CARD_OVERRIDES = {level_art.number(HINTS[11], "mcHint_"): dict(onto=(5, 4), text
 # zoom68's goal stands drawn beside it, no lamp to light: its card gives the board's rule.
 CARD_OVERRIDES[level_art.number(HINTS[68], "mcHint_")] = dict(kind="board")
 # The rack of zoom35 opens on the setting zoom50's disc bears, in its own room.
-CARD_OVERRIDES[level_art.number(HINTS[35], "mcHint_")] = dict(kind="clue", room=SCENE_OF[50], target=("picture", ("RackFace", 252, 90)))
+RACK_WORDS = [
+    "Set each slider as a disc shows them, left to right. Look in: {room}.",
+    "اضبط كل منزلق كما يُظهره قرص، من اليسار إلى اليمين. ابحث في: {room}.",
+    "Stil hver skyder, som en skive viser dem, fra venstre mod højre. Se i: {room}.",
+    "Réglez chaque curseur comme un disque les montre, de gauche à droite. Cherchez : {room}.",
+    "Stell jeden Schieber so, wie eine Scheibe sie zeigt, von links nach rechts. Sieh nach in: {room}.",
+    "Ρύθμισε κάθε συρόμενο όπως τα δείχνει ένας δίσκος, από αριστερά προς τα δεξιά. Κοίτα: {room}.",
+    "Imposta ogni cursore come li mostra un disco, da sinistra a destra. Guarda in: {room}.",
+    "円盤が示す通りに、左から順にスライダーを合わせよう。場所：{room}。",
+    "원판이 보여 주는 대로 왼쪽부터 슬라이더를 맞추세요. 찾을 곳: {room}.",
+    "Tetapkan setiap gelangsar seperti yang ditunjukkan cakera, dari kiri ke kanan. Lihat di: {room}.",
+    "Ustaw każdy suwak tak, jak pokazuje je tarcza, od lewej do prawej. Szukaj: {room}.",
+    "Ajuste cada controle como um disco os mostra, da esquerda para a direita. Procure em: {room}.",
+    "Установите каждый ползунок, как их показывает диск, слева направо. Ищите здесь: {room}.",
+    "Ajusta cada deslizador como los muestra un disco, de izquierda a derecha. Busca en: {room}.",
+    "Ställ varje reglage som en skiva visar dem, från vänster till höger. Titta i: {room}.",
+    "Her sürgüyü bir diskin gösterdiği gibi soldan sağa ayarla. Şuraya bak: {room}.",
+    "Đặt từng thanh trượt như một chiếc đĩa chỉ, từ trái sang phải. Tìm ở: {room}."]
+CARD_OVERRIDES[level_art.number(HINTS[35], "mcHint_")] = dict(
+    kind="clue", room=SCENE_OF[50], target=("picture", ("RackFace", 252, 90)),
+    texts=[t.format(room=r.format(SCENE_OF[50])) for t, r in zip(RACK_WORDS, caption_blocks.ROOM)])
 # The cards of zoom73 and the tiles of zoom12 say what they want.
 CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
     "Turn two cards at a time: a pair shows one sign, a card in each row. Find all five pairs.",
