@@ -417,10 +417,11 @@ def socket_glow(w):
     w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
 
 
-def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
+def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A", rings=True):
     """A paper that shows it opens, drawn over its face (`wide` x `high`) on the frames `span`
     while it stands shut: folded along its middle, held by a wax seal (`seal`), a corner turned up,
-    and by the corner the rings of a tap, a sign rather than a word. It lets presses through to the
+    and by the corner the rings of a tap, a sign rather than a word (`rings`: False for a paper
+    whose level sets them elsewhere, clear of the words it adds). It lets presses through to the
     paper, which opens on one."""
     on = f" span={span}" if span else ""
     mid, cx = high // 2, wide // 2
@@ -440,7 +441,8 @@ def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A"):
     x0, y0 = wide - c - 2, high - c - 2
     w(f"  shape _ poly x={x0} y={y0} points={c},0;{c},{c};0,{c} fill=#141821 opacity=0.35 noinput{on}")
     w(f"  shape _ poly x={x0} y={y0} points={c},0;0,{c};0,0 fill=#F6EED4 line=#6A5336 linewidth=1 noinput{on}")
-    tap_rings(w, wide - c - 40, high - c + 2, suffix=on)
+    if rings:
+        tap_rings(w, wide - c - 40, high - c + 2, suffix=on)
 
 
 def tap_rings(w, tx, ty, indent="  ", suffix=""):
@@ -585,13 +587,15 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w()
 
 
-def drop_slot(w, item, y=70, faint=False, mark=None, until=10):
+def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None):
     """A drop target's hollow at height `y`, the item set in it from frame 2 to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
     drawer of the item): the item's mark in the empty hollow, so a target says which it takes. An
     item that comes back out changed (a bucket filled) leaves the hollow before the last frame,
-    where the target hands it out: `until` 9."""
-    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput")
+    where the target hands it out: `until` 9. `hollow_until`: the last frame the hollow shows, for a
+    target whose item goes into what it is laid on (a hub), leaving no hollow behind."""
+    span = f" span=1..{hollow_until}" if hollow_until else ""
+    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput{span}")
     if faint:
         w(f"  place _ Item frame={item} stop x=127 y={y + 7} alpha=0.3 noinput span=1..1")
     if mark:
@@ -3154,6 +3158,14 @@ def lying_items(w, lying):
     """The items lying on a close-up, (path, item) each, side by side."""
     for i, (path, item) in enumerate(lying):
         w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
+
+
+def clip_backing(w, fill, box=(250, 110, 300, 220), indent="    "):
+    """A solid backing under a close-up's lock or pad clip at `box`: a lock or pad waiting for its
+    clue is drawn faded, and without it the object's own face (a padlock, a grid of tiles) would
+    show through its wheels or stones."""
+    x, y, bw, bh = box
+    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=12 fill={fill} noinput")
 
 
 def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):

@@ -825,9 +825,7 @@ for z in range(1, 83):
         level_art.items_on(w, [(f"obj{LOOSE[z]}", LOOSE[z])], near, spot_of(z))
     elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
         if z in LOCKS or z in TAPS:
-            # A lock or pad waiting for its clue is drawn faded: a solid backing under it keeps the
-            # object's own lock plate from showing through as a padlock over the wheels.
-            w("    shape _ rect x=250 y=110 w=300 h=220 radius=12 fill=#3A332A noinput")
+            level_art.clip_backing(w, "#3A332A")
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")
     if z in TAPS:

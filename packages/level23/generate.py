@@ -5,6 +5,7 @@ sys.path.insert(0, "packages")
 import re  # noqa: E402
 
 import level_art  # noqa: E402
+import caption_blocks  # noqa: E402
 from functools import partial  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(23)
@@ -22,6 +23,16 @@ SKIPS, OFFERS = SPEC.skips(), SPEC.offers()
 DROPS = SPEC.drop_items()
 CLUES = SPEC.clues()
 CLUES.update({z: text for z, (_, text) in SPEC.clue_clips().items()})
+
+
+def spaced(code):
+    """A code holding a two-digit number with a dot between its numbers: a plate's narrow spaces
+    run "9 10 6 7" together as "91067"."""
+    digits = code.split()
+    return " \u00b7 ".join(digits) if any(len(d) > 1 for d in digits) and len(digits) <= 8 else code
+
+
+CLUES = {z: spaced(text) for z, text in CLUES.items()}
 CLICK_OPEN = set(SPEC.click_opens())
 # The staged clips: "a1" waits for the drop, "a2" for the press on its handle `hit1` (the door of
 # zoom11, the lever of zoom46) or the board behind it (the gates of zoom45 and zoom49), "a3" done.
@@ -45,7 +56,10 @@ level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLeve
 # Lever the Gear gives, which goes in zoom11's box, and the lever of zoom46; the two Statues, one
 # for zoom24's table and one for zoom37's box. Each wears its mark in the strip, on its card and in
 # its place.
-MARKS = level_art.own_marks([4, 6, 37, 21, 30], apart=True)
+# The Symbols and Eggs each go in a socket of their own, in one of three sets: each wears a mark,
+# which the socket that takes it shows hollow.
+SOCKETED = [13, 14, 15, 10, 12, 16, 17, 19, 23, 25]
+MARKS = level_art.own_marks([4, 6, 37, 21, 30] + SOCKETED, apart=True)
 item_frames = partial(item_frames, marks=MARKS)
 # zoom11's box takes the Lever that the plain one becomes on the Gear's view: its card draws the
 # plain Lever laid on the Gear and says where that is done.
@@ -67,9 +81,71 @@ GEAR_WORDS = [
     "Tryck på kugghjulet för att se det nära och lägg spaken på det. Spaken det ger ska hit.",
     "Yakından görmek için dişliye dokun ve kolu üstüne koy. Verdiği kol buraya gider.",
     "Chạm vào bánh răng để xem gần và đặt cần gạt lên nó. Cần gạt nó cho sẽ đặt vào đây."]
-CARD_OVERRIDES = {level_art.number(HINTS[11], "mcHint_"): dict(onto=(5, 4), texts=GEAR_WORDS)}
+CARD_OVERRIDES = {level_art.number(HINTS[11], "mcHint_"): dict(onto=(5, 4), texts=GEAR_WORDS,
+                                                              target=("picture", ("Slot11Card", 80, 60)))}
 # zoom68's goal stands drawn beside it, no lamp to light: its card gives the board's rule.
 CARD_OVERRIDES[level_art.number(HINTS[68], "mcHint_")] = dict(kind="board")
+# The rack of zoom35 opens on the setting zoom50's disc bears, in its own room.
+RACK_WORDS = [
+    "Set each slider as a disc shows them, left to right. Look in: {room}.",
+    "اضبط كل منزلق كما يُظهره قرص، من اليسار إلى اليمين. ابحث في: {room}.",
+    "Stil hver skyder, som en skive viser dem, fra venstre mod højre. Se i: {room}.",
+    "Réglez chaque curseur comme un disque les montre, de gauche à droite. Cherchez : {room}.",
+    "Stell jeden Schieber so, wie eine Scheibe sie zeigt, von links nach rechts. Sieh nach in: {room}.",
+    "Ρύθμισε κάθε συρόμενο όπως τα δείχνει ένας δίσκος, από αριστερά προς τα δεξιά. Κοίτα: {room}.",
+    "Imposta ogni cursore come li mostra un disco, da sinistra a destra. Guarda in: {room}.",
+    "円盤が示す通りに、左から順にスライダーを合わせよう。場所：{room}。",
+    "원판이 보여 주는 대로 왼쪽부터 슬라이더를 맞추세요. 찾을 곳: {room}.",
+    "Tetapkan setiap gelangsar seperti yang ditunjukkan cakera, dari kiri ke kanan. Lihat di: {room}.",
+    "Ustaw każdy suwak tak, jak pokazuje je tarcza, od lewej do prawej. Szukaj: {room}.",
+    "Ajuste cada controle como um disco os mostra, da esquerda para a direita. Procure em: {room}.",
+    "Установите каждый ползунок, как их показывает диск, слева направо. Ищите здесь: {room}.",
+    "Ajusta cada deslizador como los muestra un disco, de izquierda a derecha. Busca en: {room}.",
+    "Ställ varje reglage som en skiva visar dem, från vänster till höger. Titta i: {room}.",
+    "Her sürgüyü bir diskin gösterdiği gibi soldan sağa ayarla. Şuraya bak: {room}.",
+    "Đặt từng thanh trượt như một chiếc đĩa chỉ, từ trái sang phải. Tìm ở: {room}."]
+CARD_OVERRIDES[level_art.number(HINTS[35], "mcHint_")] = dict(
+    kind="clue", room=SCENE_OF[50], target=("picture", ("RackFace", 252, 90)),
+    texts=[t.format(room=r.format(SCENE_OF[50])) for t, r in zip(RACK_WORDS, caption_blocks.ROOM)])
+# The cards of zoom73 and the tiles of zoom12 say what they want.
+CARD_OVERRIDES[level_art.number(HINTS[73], "mcHint_")] = dict(texts=[
+    "Turn two cards at a time: a pair shows one sign, a card in each row. Find all five pairs.",
+    "اقلب بطاقتين في كل مرة: الزوج يحمل الرمز نفسه، بطاقة في كل صف. اعثر على الأزواج الخمسة.",
+    "Vend to kort ad gangen: et par viser samme tegn, et kort i hver række. Find alle fem par.",
+    "Retournez deux cartes à la fois : une paire montre le même signe, une carte par rangée. Trouvez les cinq paires.",
+    "Dreh zwei Karten auf einmal um: Ein Paar zeigt dasselbe Zeichen, je eine Karte pro Reihe. Finde alle fünf Paare.",
+    "Γύρνα δύο κάρτες τη φορά: ένα ζευγάρι δείχνει το ίδιο σημάδι, μία κάρτα σε κάθε σειρά. Βρες και τα πέντε ζευγάρια.",
+    "Gira due carte alla volta: una coppia mostra lo stesso segno, una carta per fila. Trova tutte e cinque le coppie.",
+    "カードを2枚ずつめくろう。同じ印の2枚が1組で、各列に1枚ずつ。5組すべて見つけよう。",
+    "카드를 두 장씩 뒤집으세요. 같은 표시가 한 쌍이며 줄마다 한 장씩입니다. 다섯 쌍을 모두 찾으세요.",
+    "Terbalikkan dua kad sekali: sepasang menunjukkan tanda yang sama, satu kad dalam setiap baris. Cari kelima-lima pasangan.",
+    "Odwracaj po dwie karty: para ma ten sam znak, po jednej karcie w każdym rzędzie. Znajdź wszystkie pięć par.",
+    "Vire duas cartas de cada vez: um par mostra o mesmo sinal, uma carta em cada fileira. Encontre os cinco pares.",
+    "Переворачивайте по две карты: пара показывает один знак, по карте в каждом ряду. Найдите все пять пар.",
+    "Da la vuelta a dos cartas a la vez: una pareja muestra el mismo signo, una carta en cada fila. Encuentra las cinco parejas.",
+    "Vänd två kort åt gången: ett par visar samma tecken, ett kort i varje rad. Hitta alla fem paren.",
+    "Her seferinde iki kart çevir: bir çift aynı işareti gösterir, her sırada bir kart. Beş çiftin hepsini bul.",
+    "Lật hai thẻ mỗi lần: một cặp có cùng ký hiệu, mỗi hàng một thẻ. Tìm đủ năm cặp."])
+TILE_WORDS = [
+    "Press every tile once: the marked ones light up, as the plate beside the board shows.",
+    "اضغط كل بلاطة مرة واحدة: تضيء المعلَّمة منها، كما تُظهر اللوحة بجانب اللوح.",
+    "Tryk én gang på hver flise: de mærkede lyser op, som pladen ved siden af viser.",
+    "Appuyez une fois sur chaque dalle : les dalles marquées s'allument, comme le montre la plaque à côté.",
+    "Drück jede Platte einmal: Die markierten leuchten auf, wie die Tafel daneben zeigt.",
+    "Πάτα κάθε πλακίδιο μία φορά: τα σημαδεμένα ανάβουν, όπως δείχνει η πλάκα δίπλα.",
+    "Premi ogni tessera una volta: quelle segnate si illuminano, come mostra la targa accanto.",
+    "どのタイルも1回ずつ押そう。印のあるタイルが光る。横の板の通り。",
+    "모든 타일을 한 번씩 누르세요. 표시된 타일이 옆 판처럼 빛납니다.",
+    "Tekan setiap jubin sekali: yang bertanda akan menyala, seperti papan di sebelahnya.",
+    "Naciśnij każdą płytkę raz: oznaczone się zapalą, jak pokazuje tabliczka obok.",
+    "Pressione cada ladrilho uma vez: os marcados acendem, como mostra a placa ao lado.",
+    "Нажмите каждую плитку по разу: отмеченные загорятся, как показывает табличка рядом.",
+    "Pulsa cada baldosa una vez: las marcadas se iluminan, como muestra la placa de al lado.",
+    "Tryck en gång på varje platta: de märkta lyser, som skylten bredvid visar.",
+    "Her karoya bir kez bas: işaretliler yanar, yanındaki levhada görüldüğü gibi.",
+    "Nhấn mỗi ô một lần: các ô có dấu sẽ sáng, như tấm bảng bên cạnh cho thấy."]
+if 12 in HINTS:
+    CARD_OVERRIDES[level_art.number(HINTS[12], "mcHint_")] = dict(texts=TILE_WORDS)
 
 
 def goal_toggle(z):
@@ -86,6 +162,17 @@ def goal_toggle(z):
 # words name, not a "?" like the hint button's own.
 goal_toggle(65)
 goal_toggle(67)
+# zoom11's box as its card draws it: its square hollow with the mark of the Lever it takes.
+w("symbol Slot11Card autoplay=no shape=rect w=80 h=60 radius=6 fill=#1E242A")
+MARKS[6](w, 28, 18, 24, "  ", "", hollow=True)
+# zoom35's sliders, four positions each, and the rack of eight its card draws.
+w("symbol Lever4 frames=4 autoplay=no shape=rect w=28 h=70 radius=6 fill=#444C56 shade=#1E242A")
+for f in range(1, 5):
+    w(f"  frame {f}")
+    w(f"    shape _ rect x=6 y={6 + 14 * (f - 1)} w=16 h=16 radius=4 fill=#CDE6F0 noinput")
+w("symbol RackFace autoplay=no shape=rect w=252 h=90 radius=8 fill=#4A4136 shade=#2E2820 line=#3A332A linewidth=2")
+for k in range(8):
+    w(f"  place _ Lever4 x={10 + 30 * k} y=10 noinput")
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARD_OVERRIDES, marks=MARKS,
                                              toggle="GoalToggle67")
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, caption="#1E242A",
@@ -147,6 +234,9 @@ for n, k in SOCKETS.items():
     def body(n=n, k=k):
         level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k, "#1E242A")
+        for i, f in enumerate(SOCKET_ITEMS[n]):
+            if f in MARKS:
+                MARKS[f](w, 150 - (k * 48) // 2 + 2 + 48 * i + 10, 70, 24, "  ", hollow=True)
         level_art.item_socket_row(w, SOCKET_ITEMS[n], "q")
         clue_text(n, 10, 175)
         rewards(n, 10, 160)
@@ -170,9 +260,12 @@ for n, items in DROPS.items():
     DRAWN.add(n)
 # The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one; frame 2 the
 # solved board.
-w("symbol Tile frames=2 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
+w("symbol Tile frames=3 autoplay=no shape=rect w=50 h=50 radius=6 fill=#7A98A8 shade=#444C56 line=#1E242A linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=13 y=13 w=24 h=24 fill=#7FD8F0 line=#1E242A linewidth=2 noinput")
+# A plain tile once pressed: sunk, its face darker, so every press shows.
+w("  frame 3")
+w("    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewidth=2 noinput")
 
 
 def tiles():
@@ -190,11 +283,13 @@ def tiles():
 
 puzzle(12, 2, "", tiles)
 DRAWN.add(12)
+# zoom12's goal beside its board: every tile pressed, the marked ones lit, the plain ones sunk.
+TILE_MARKED = [int(d) for d in CLUES[12].split()]
+w(f"symbol Goal12 autoplay=no shape=rect w=118 h=118 {PANEL}")
+for k in range(1, 10):
+    w(f"  place _ Tile frame={2 if k in TILE_MARKED else 3} stop x={10 + 34 * ((k - 1) % 3)} "
+      f"y={10 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput")
 # zoom35's eight switches s1..s8, four positions each; frame 2 on, the cover opened.
-w("symbol Lever4 frames=4 autoplay=no shape=rect w=28 h=70 radius=6 fill=#444C56 shade=#1E242A")
-for f in range(1, 5):
-    w(f"  frame {f}")
-    w(f"    shape _ rect x=6 y={6 + 14 * (f - 1)} w=16 h=16 radius=4 fill=#CDE6F0 noinput")
 
 
 def switches():
@@ -207,6 +302,17 @@ def switches():
 
 puzzle(35, 10, "", switches)
 DRAWN.add(35)
+# zoom50's disc bears the rack's setting under it: each slider as the rack shows it set, its
+# position's number below, in the rack's order.
+RACK_CLUE = 50
+RACK_SET = [3, 3, 3, 3, 4, 4, 4, 4]
+
+
+def rack_setting(x, y):
+    w(f"    shape _ rect x={x} y={y} w=284 h=116 radius=8 fill=#4A4136 shade=#2E2820 line=#D8AE48 linewidth=2 noinput")
+    for k, f in enumerate(RACK_SET):
+        w(f"    place _ Lever4 frame={f} stop x={x + 10 + 34 * k} y={y + 8} noinput")
+        w(f"    text _ x={x + 6 + 34 * k} y={y + 82} w=36 h=26 size=18 bold align=center colour=#FFF4D8 noinput \"{f}\"")
 # The gates: the reward plays once their board is solved; the close-up's way into the board is
 # carved on frame 1.
 for n, target in GATES.items():
@@ -314,17 +420,21 @@ goal_column(68, "Piece6")
 
 
 # zoom73's memory: ten cards s1..s5 and n1..n5, face down, up and matched.
-w("symbol Card frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A line=#CDE6F0 linewidth=2")
-for f in (2, 3):
-    w(f"  frame {f}")
-    w(f"    shape _ rect x=4 y=4 w=38 h=56 radius=4 fill={'#E9DCB5' if f == 2 else '#2E9C74'} noinput")
+# Card k's face, turned up or matched, shows its own sign (colour and shape), which its pair's
+# card in the other row shares.
+FACES = ["ellipse x=8 y=17 w=30 h=30", "rect x=9 y=18 w=28 h=28", "poly x=7 y=16 points=16,0;32,30;0,30",
+         "poly x=7 y=14 points=16,0;32,18;16,36;0,18", "rect x=17 y=12 w=12 h=40"]
 for k in range(1, 6):
-    w(f"symbol Face{k} autoplay=no")
-    w(f"  shape _ ellipse x=10 y=19 w=26 h=26 fill={COLOURS[k - 1]} line=#1E242A linewidth=1 noinput")
+    w(f"symbol Card{k} frames=3 autoplay=no shape=rect w=46 h=64 radius=6 fill=#34505E shade=#1E242A "
+      "line=#CDE6F0 linewidth=2")
+    for f in (2, 3):
+        w(f"  frame {f}")
+        w(f"    shape _ rect x=4 y=4 w=38 h=56 radius=4 fill={'#E9DCB5' if f == 2 else '#9FD8C0'} noinput")
+        w(f"    shape _ {FACES[k - 1]} fill={COLOURS[k - 1]} line=#1E242A linewidth=2 noinput")
 w(f"symbol Puz73 frames=2 autoplay=no shape=rect w=340 h=260 {PANEL}")
 for i, name in enumerate([f"s{k}" for k in range(1, 6)] + [f"n{k}" for k in range(1, 6)]):
     x, y = 30 + 58 * (i % 5), 40 + 90 * (i // 5)
-    w(f"  place {name} Card x={x} y={y} span=1..1")
+    w(f"  place {name} Card{name[1]} x={x} y={y} span=1..1")
 solved_seal()
 
 # zoom71's ball run. Three balls b1..b3 roll up from the floor once pressed; the turn zones
@@ -425,6 +535,8 @@ def view_clue(k):
 
 
 def clue_line(text, x, y, on=""):
+    # A long run of presses reads by its runs: eighteen digits in a row wrap and get miscounted.
+    text = level_art.readable_code(text) if len(text.split()) > 8 else spaced(text)
     size = 20 if len(text) <= 20 else 14
     w(f"{'    ' if not on else '  '}text clue x={x} y={y} w=260 h=60 size={size} bold align=center colour=#2B2116 "
       f"noinput{on} \"{text}\"")
@@ -434,6 +546,16 @@ def clue_line(text, x, y, on=""):
 # the sign of a tap; a view that takes an item (the Gear the plain Lever, the paper of iner7 the
 # Skull) shows its hollow with that item faint in it and its mark.
 VIEW_TAKES = {n: d["items"][0] for d in SPEC["drops"] for n in VIEW_CLIPS if d["view"] == f"iner{n}"}
+# The item each view shows; one that is no paper (the Egg, the Coin, the Palm Script) is drawn as
+# itself, large, its code on it, as the strip shows it.
+VIEW_ITEM = {level_art.number(e["view"], "iner"): e["item"] for e in SPEC["examine"]}
+NOT_PAPER = {k for k, f in VIEW_ITEM.items() if ICON[CAP[f]] != "StIconPaper" and k not in VIEW_TAKES}
+
+
+def view_item(k, span=""):
+    w(f"  place _ Item frame={VIEW_ITEM[k]} stop x=81 y=8 sx=3 sy=3 noinput{span}")
+
+
 for k, name in VIEW_CLIPS.items():
     w(f"symbol In{k} frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -442,13 +564,21 @@ for k, name in VIEW_CLIPS.items():
             # The Gear itself, large, its hub where the Lever goes.
             w("  place _ Item frame=5 stop x=81 y=31 sx=3 sy=3 alpha=0.8 noinput")
         # The item given back out stands below the hollow, which it leaves.
+        # The Gear's hollow goes once the Lever is laid in its hub.
         level_art.drop_slot(w, VIEW_TAKES[k], faint=True, mark=MARKS.get(VIEW_TAKES[k]),
-                            until=9 if PUZ[name]["rewards"] else 10)
+                            until=9 if PUZ[name]["rewards"] else 10, hollow_until=9 if k == 2 else None)
+    elif k in NOT_PAPER:
+        view_item(k, " span=1..9")
+        level_art.tap_rings(w, 250, 160, suffix=" span=1..9")
     else:
-        level_art.sealed_paper(w, 300, 200, span="1..9")
+        # The rings stand above the foot's "Tap to open" plate, which would cover them.
+        level_art.sealed_paper(w, 300, 200, span="1..9", rings=False)
+        level_art.tap_rings(w, 246, 144, suffix=" span=1..9")
     if view_clue(k):
         # Under the hollow where the view took an item, else across the opened paper.
-        clue_line(view_clue(k), 20, 136 if k in VIEW_TAKES else 70, " on=10")
+        clue_line(view_clue(k), 20, 136 if k in VIEW_TAKES or k in NOT_PAPER else 70, " on=10")
+    if k in NOT_PAPER:
+        view_item(k, " on=10")
     for f in PUZ[name]["rewards"]:
         w(f"  place obj{f} Item frame={f} stop x=127 y=120 on=10")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
@@ -548,6 +678,7 @@ DRAWN_AS = {}
 
 
 SCENES = SPEC.views("main")
+HOT_GATES = {z for z in GATES if SPEC.gates()[z]["hotSpot"]}
 COPIED = {z for zs in SPEC.copies().values() for z in zs if not (z in GATES and SPEC.gates()[z]["hotSpot"])}
 PLACED = set()
 
@@ -557,6 +688,14 @@ def arrange(s, extra=()):
     kind = partial(level_art.spot_kind, locks=LOCKS, racks={35}, pads={**TAPS, **SKIPS, 12: 0}, sockets=SOCKETS,
                    front={**LYING, **DROPS})
     spots = level_art.kind_spots(zooms, kind, {z for z in GATES if SPEC.gates()[z]["hotSpot"]}, DRAWN_AS)
+    # A board its gate leads to lies in the gate's object: its hot-spot stands under the gate's, not
+    # on an object of its own, so the room draws the board once and the gate, which leads to the
+    # board until it is solved, takes the press.
+    # A board whose hot-spot never goes is reached through its gate alone (which its drop may wait on).
+    led = {z: g for g, z in GATES.items() if z in SKIPS and g in zooms and z in zooms}
+    hidden = {r["path"] for r in SCENES[s]["hideWhen"]}
+    boards = {z: g for z, g in led.items() if g not in HOT_GATES and f"zoom{z}" in hidden}
+    spots = [sp for sp in spots if sp[0] not in {f"zoom{z}" for z in led}]
     sizes = {"M1": (200, 50), "Mz1": (120, 180), "Mn5": (160, 120), "Loop": (60, 60), "M8": (280, 40),
              "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
 
@@ -567,6 +706,9 @@ def arrange(s, extra=()):
         return ""
     copies = {z: f"Puz{z}Room" for z in COPIED}
     PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own)[1])
+    for z, g in sorted(boards.items()):
+        at = max(i for i, line in enumerate(out) if line.startswith(f"    place zoom{g} Place "))
+        out.insert(at, out[at].replace(f"place zoom{g} ", f"place zoom{z} "))
 
 
 EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
@@ -616,6 +758,9 @@ for z in range(1, 74):
     elif z in DRAWN_AS and panelled:
         # The clip's panel lies in register with its object's face.
         level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
+    elif z == RACK_CLUE:
+        near = level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230))
+        rack_setting(258, 296)
     elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # A clue's carving stands higher, its code read under it rather than across the carving.
         near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z])
@@ -652,7 +797,11 @@ for z in range(1, 74):
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES:
+        if z in LOCKS or z in TAPS:
+            level_art.clip_backing(w, "#3A424A")
         w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z == 12:
+        w("    place goal Goal12 x=566 y=160 noinput")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS)
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
         level_art.view_clue(w, CLUES[z])
@@ -663,8 +812,10 @@ for i in range(1, 11):
         w(f"    place {VIEW_CLIPS[i]} In{i} x=250 y=130")
     else:
         w("    place page CluePage x=250 y=130 noinput")
+        if i in NOT_PAPER:
+            w(f"    place _ Item frame={VIEW_ITEM[i]} stop x=331 y=138 sx=3 sy=3 noinput")
         if view_clue(i):
-            clue_line(view_clue(i), 270, 200)
+            clue_line(view_clue(i), 270, 266 if i in NOT_PAPER else 200)
 w("  frame promopg")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
@@ -687,7 +838,11 @@ def bar_way(z, frames):
     def local(m):
         key, v = m.group(1), int(m.group(2))
         return f" {key}={round((v - (x if key == 'x' else y if key == 'y' else 0)) / k)}"
+    # The copy's scale undone on the way's sign and words too, so they read as large as the bar's.
     for line in lines:
+        line = re.sub(r" size=(\d+)", lambda m: f" size={round(int(m.group(1)) / k)}", line)
+        if line.lstrip().startswith("place ") and k != 1:
+            line = line.replace(" noinput", f" sx={1 / k:.3f} sy={1 / k:.3f} noinput", 1)
         w(re.sub(r" ([xywh])=(-?\d+)", local, line))
 
 

@@ -104,16 +104,16 @@ TEST(Level23Data, TheSlotsOfMain8TakeTheDiamondsInOrderOnly) {
   }
 }
 
-TEST(Level23Data, TheNineTilesStopOnceTheFourMarkedTilesShow) {
+TEST(Level23Data, TheNineTilesStopOnceEveryTileIsPressed) {
   struct Case {
     std::vector<int> presses;
     int disarmedAt;  // the press after which the tiles stop answering, 0 for none
   };
   const std::vector<Case> cases = {
-      {{3, 5, 7, 9}, 4},
+      {{3, 5, 7, 9}, 0},
       {{1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
       {{1, 2, 4, 6, 8, 3, 5, 7}, 0},
-      {{3, 3, 5, 5, 7, 1, 9}, 7},
+      {{3, 5, 7, 9, 1, 1, 2, 4, 6, 8}, 10},
   };
   for (const auto& c : cases) {
     NineTiles t;
@@ -122,12 +122,13 @@ TEST(Level23Data, TheNineTilesStopOnceTheFourMarkedTilesShow) {
       if (t.press(c.presses[i]) && !at) at = int(i) + 1;
     EXPECT_EQ(at, c.disarmedAt) << c.presses.size() << " presses";
   }
-  // A pressed tile shows its own frame; once stopped, a press changes nothing.
+  // A pressed tile shows its own frame, a plain one its pressed look; once stopped, a press
+  // changes nothing.
   NineTiles t;
   t.press(1);
   t.press(3);
-  EXPECT_EQ(t.frames, (std::vector<int>{1, 1, 2, 1, 1, 1, 1, 1, 1}));
-  for (int k : {5, 7, 9}) t.press(k);
+  EXPECT_EQ(t.frames, (std::vector<int>{3, 1, 2, 1, 1, 1, 1, 1, 1}));
+  for (int k : {2, 4, 5, 6, 7, 8, 9}) t.press(k);
   ASSERT_TRUE(t.disarmed);
   const auto shown = t.frames;
   t.press(2);

@@ -113,8 +113,9 @@ std::string NineTiles::flagOf(int tile) {
 
 bool NineTiles::press(int tile) {
   if (disarmed || tile < 1 || tile > 9) return disarmed;
-  frames[size_t(tile - 1)] = tile >= 3 && tile % 2 == 1 ? 2 : 1;
-  disarmed = frames == std::vector<int>{1, 1, 2, 1, 2, 1, 2, 1, 2};
+  frames[size_t(tile - 1)] = tile >= 3 && tile % 2 == 1 ? 2 : 3;
+  // Stopping at the four marked tiles would leave the plain ones unpressed, and the board unsolved.
+  disarmed = std::find(frames.begin(), frames.end(), 1) == frames.end();
   return disarmed;
 }
 
@@ -465,7 +466,8 @@ std::vector<engine::ViewRow> viewRows() {
   const std::vector<std::tuple<int, int, std::string>> hints = {
       {10, 7, "!" + solved(10)}, {11, 8, "!i2_hit"},         {15, 11, "!i3_hit"}, {20, 15, "!" + solved(20)},
       {24, 17, "!i4_hit"},       {34, 23, "!" + solved(34)}, {35, 24, "!pu1"},    {37, 26, "!i5_hit"},
-      {45, 30, "!i6_hit"},       {46, 31, "!i7_hit"},        {49, 33, "!i15_hit"}};
+      {45, 30, "!i6_hit"},       {46, 31, "!i7_hit"},        {49, 33, "!i15_hit"},
+      {12, 20, "!" + solved(12)}};
   for (const auto& [z, h, when] : hints) row(z).hints.push_back({hint(h), when});
   rows.insert(rows.end(), zooms.begin(), zooms.end());
 

@@ -37,9 +37,9 @@ inline constexpr engine::puzzles::SwapBoard::Options SWAP_OPTIONS{.unlinkedSelec
                                                                   .sameDrops = true};
 
 // zoom12's nine tiles: a pressed tile shows its own frame (2 for the marked tiles 3, 5, 7 and 9,
-// else 1) and marks its flag i30_hit..i38_hit; all nine flags solve the board (its picture changes
-// at the next visit). Once the four marked tiles show, the tiles stop answering until the view is
-// left. Tiles start every visit on frame 1.
+// else 3, pressed plain) and marks its flag i30_hit..i38_hit; all nine flags solve the board (its
+// picture changes at the next visit). Once every tile has been pressed, the tiles stop answering
+// until the view is left. Tiles start every visit on frame 1.
 struct NineTiles {
   std::vector<int> frames = std::vector<int>(9, 1);
   bool disarmed = false;
