@@ -300,6 +300,8 @@ w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
+w("symbol GoalPointer frames=2 autoplay=no shape=rect w=50 h=40 fill=#000000 alpha=0")
+w("  shape _ poly x=0 y=0 points=0,20;22,0;22,11;50,11;50,29;22,29;22,40 fill=#D8AE48 line=#5A3E14 linewidth=2")
 # zoom14's clue: opened, a slip under the lock button (clear of its word) gives the twenty wheels of its lock, five a row.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
@@ -935,8 +937,12 @@ for z in range(1, 71):
         w("    place skip_btn LangButton x=620 y=70")
         level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
-        if z in (62, 65):
+        if z == 62:
             w("    place hint Toggle x=640 y=260")
+        if z == 65:
+            # The dials' clue clip is held, never pressed: no scroll to tap, but a pointer at the
+            # goal plate drawn beside the board (a scroll that did nothing read as broken).
+            w("    place hint GoalPointer x=470 y=330")
         if z == 62:
             w("    place rules StarWords x=20 y=318 noinput")
         if z in (61, 62):
