@@ -93,8 +93,8 @@ WHEEL_FRAMES = {n: max(lock["answer"]) + 1 for n, lock in SPEC.locks().items() i
 # Panels: buttons, the progress clip's frames (a step for each press of the answer), rewards.
 TAPS = {n: (len(t["buttons"]), t["progressStep"] * len(t["names"] or t["answer"].split("q")[1:]),
             PUZZLES[n]["rewards"]) for n, t in SPEC.taps().items()}
-# The receptacles; the torches (38, 40, 41) and the gates are drawn apart.
-DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n in PUZZLES and n not in (38, 40, 41)}
+# The receptacles; the torches (38, 40, 41), the diamond's socket (69) and the gates are drawn apart.
+DROPS = {n: PUZZLES[n]["rewards"] for n in SPEC.drop_targets() if n in PUZZLES and n not in (38, 40, 41, 69)}
 SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.items() if n not in GATE_ROWS}
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 
@@ -144,7 +144,22 @@ CLUE_LOCK = {3: 8, 15: 11, 5: 13, 46: 54, 47: 55}
 PAIR_SIGN = {}
 for clue, lock, sign in zip(CLUE_LOCK, CLUE_LOCK.values(), ("moon", "star", "eye", "cup", "fish")):
     PAIR_SIGN[clue] = PAIR_SIGN[lock] = sign
-CARD_OVERRIDES = {level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
+# The long lock's code is written on the scroll beside it, in its own close-up: its card sends the
+# player to that scroll (a card saying no clue shows the code reads as wrong once the scroll is seen).
+SCROLL_BESIDE = [
+    "Tap the scroll beside the lock: it shows this code.", "المس اللفافة بجانب القفل: إنها تُظهر هذا الرمز.",
+    "Tryk på rullen ved siden af låsen: den viser denne kode.",
+    "Touchez le parchemin à côté du cadenas : il montre ce code.",
+    "Tippe auf die Rolle neben dem Schloss: sie zeigt diesen Code.",
+    "Πάτα τον πάπυρο δίπλα στην κλειδαριά: δείχνει αυτόν τον κωδικό.",
+    "Tocca la pergamena accanto al lucchetto: mostra questo codice.", "錠の横の巻物に触れよう。この暗号が書いてある。",
+    "자물쇠 옆의 두루마리를 누르세요. 이 암호가 있어요.", "Ketik skrol di sebelah kunci: ia menunjukkan kod ini.",
+    "Dotknij zwoju obok zamka: pokazuje ten kod.", "Toque no pergaminho ao lado da fechadura: ele mostra este código.",
+    "Нажмите на свиток рядом с замком: на нём этот код.", "Toca el pergamino junto al candado: muestra este código.",
+    "Tryck på rullen bredvid låset: den visar den här koden.", "Kilidin yanındaki parşömene dokun: bu şifreyi gösterir.",
+    "Chạm vào cuộn giấy cạnh ổ khóa: nó có mã này."]
+CARD_OVERRIDES = {level_art.number(HINTS[14], "mcHint_"): dict(texts=SCROLL_BESIDE),
+                  level_art.number(SPEC.hint_buttons()[61], "mcHint_"): dict(board=("Goal61", 150, 60),
                                                                              texts=MAZE_WORDS),
                   **{level_art.number(HINTS[z], "mcHint_"): dict(sign=PAIR_SIGN[z]) for z in CLUE_LOCK.values()},
                   # The locks and pads whose code an item's view gives (the level's code sets
@@ -262,10 +277,17 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
                                              shown=SHOWN_HINTS)
 HINT_PICS(w)
 # A lock or pad waiting for its clue says, under it, where the clue lies.
-WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS))
+CARDS = level_art.hint_cards(SPEC, CARD_OVERRIDES, shown=SHOWN_HINTS)
+WAITS = level_art.unarmed_waits(SPEC, CARDS)
+# Room 7's moon chest takes a code in four parts shown in three rooms: its sign names them all, as
+# its card does (the kit names one room only).
+WAITS["zoom33"] = ("clue", tuple(CARDS[level_art.number(HINTS[33], "mcHint_")].room))
 # The block maze sleeps until the clue paper (item 3) is opened in its view: it names the room
 # that paper is found in.
 WAITS["zoom61"] = level_art.item_wait(SPEC, 3)
+# Room 11's small chest waits for the paper of the star box, an item no close-up hands out: its
+# room is the box's (a dimmed lock with no sign reads as locked for good).
+WAITS["zoom53"] = level_art.item_wait(SPEC, 35, "puzzlesolved52", "zoom53", made_from={35: 34})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.inventory(w, item_frames)
 w("symbol Hint tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
@@ -278,6 +300,8 @@ w("symbol Toggle frames=2 autoplay=no shape=rect w=60 h=44 radius=6 fill=#E9DCB5
 w("  place _ StIconScroll x=10 y=2 noinput on=1")
 w("  frame 2")
 w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
+w("symbol GoalPointer frames=2 autoplay=no shape=rect w=50 h=40 fill=#000000 alpha=0")
+w("  shape _ poly x=0 y=0 points=0,20;22,0;22,11;50,11;50,29;22,29;22,40 fill=#D8AE48 line=#5A3E14 linewidth=2")
 # zoom14's clue: opened, a slip under the lock button (clear of its word) gives the twenty wheels of its lock, five a row.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
@@ -444,13 +468,27 @@ puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41, lambda: p41(True))
 # puz42: eight marks to cut; puz43: one press.
 w("symbol Mark frames=2 autoplay=no shape=rect w=24 h=24 radius=4 fill=#8C8170")
 w("  shape _ rect x=4 y=10 w=16 h=4 fill=#B23A3A noinput on=2")
-def p42():
+# The stone asks for no order, only every mark cut: its close-up says so under them (with no clue
+# and no hint button, eight bare spots read as a code to find).
+SAYS["marks"] = ["Tap all eight marks to cut them.", "المس العلامات الثماني كلها لتحفرها.",
+                 "Tryk på alle otte mærker for at skære dem.", "Touchez les huit marques pour les graver.",
+                 "Tippe auf alle acht Zeichen, um sie einzuritzen.", "Πάτα και τα οκτώ σημάδια για να τα χαράξεις.",
+                 "Tocca tutti gli otto segni per inciderli.", "8つの印をすべて触って刻もう。",
+                 "여덟 개의 표시를 모두 눌러 새기세요.", "Ketik kelapan-lapan tanda untuk mengukirnya.",
+                 "Dotknij wszystkich ośmiu znaków, by je wyryć.", "Toque nas oito marcas para gravá-las.",
+                 "Нажмите на все восемь меток, чтобы вырезать их.", "Toca las ocho marcas para grabarlas.",
+                 "Tryck på alla åtta märken för att rista dem.", "Sekiz işaretin hepsine dokunup onları kaz.",
+                 "Chạm vào cả tám dấu để khắc chúng."]
+def p42(copy=False):
     for i in range(8):
         x, y = 30 + 62 * (i % 4), 50 + 70 * (i // 4)
         w(f"  place q{i + 1} Mark x={x} y={y} span=1..1 noinput")
         w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
+    if not copy:
+        SAID["Puz42.rule"] = "marks"
+        w("  place rule SayWord x=0 y=184 noinput span=1..1")
     rewards([34], 10)
-puz(42, "mark stone", 10, None, p42)
+puz(42, "mark stone", 10, None, p42, lambda: p42(True))
 def p43(copy=False):
     w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1")
     if not copy:
@@ -467,10 +505,15 @@ level_art.button(w, "main2", 0, 150, 90, 46, "back", "", BTN, indent="  ", suffi
 # The fire of main9: three flames on its first frame, the blaze from frame 2.
 w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
-w("symbol Fire frames=30 autoplay=no shape=rect w=300 h=140 radius=8 fill=#4A4136")
+# It burns for two seconds, long enough to see the room it is in; the third torch lit sends the
+# fire straight to its blaze, so the blaze keeps all three flames lit in front of it (the last lit
+# was otherwise never seen burning).
+w("symbol Fire frames=30 ticks=2 autoplay=no shape=rect w=300 h=140 radius=8 fill=#4A4136")
 w("  place i1..i3 Flame x=40 y=10 dx=100 span=1..1")
 level_art.button(w, "main8", 110, 80, 80, 44, "back", "", BTN, indent="  ", suffix=" span=1..1")
 w("  shape blaze ellipse x=60 y=-120 w=180 h=160 fill=#F2A33A alpha=0.8 noinput span=2..30")
+for k in range(3):
+    w(f"  place _ Flame frame=2 stop x={40 + 100 * k} y=10 noinput span=2..30")
 
 # Boards of the skippable puzzles.
 w("symbol Block autoplay=no shape=rect w=40 h=40 radius=4 fill=#9C7F55 shade=#7A4C28 line=#4A2E18 linewidth=1")
@@ -894,8 +937,12 @@ for z in range(1, 71):
         w("    place skip_btn LangButton x=620 y=70")
         level_art.button(w, "reset_btn", 630, 120, 100, 36, "Reset", "", BTN)
         w(f"    place mcVideo_0{z - 60} Video x=635 y=170")
-        if z in (62, 65):
+        if z == 62:
             w("    place hint Toggle x=640 y=260")
+        if z == 65:
+            # The dials' clue clip is held, never pressed: no scroll to tap, but a pointer at the
+            # goal plate drawn beside the board (a scroll that did nothing read as broken).
+            w("    place hint GoalPointer x=470 y=330")
         if z == 62:
             w("    place rules StarWords x=20 y=318 noinput")
         if z in (61, 62):

@@ -112,6 +112,47 @@ TEST_F(Level06Test, TheSleepingMazeSaysWhatWakesItUntilItsPaperIsOpened) {
   ASSERT_TRUE(run("settle\nexpect ${L}.puz61_unarmed visible no\nexpect ${L}.skip_btn seen yes"));
 }
 
+// Every lock and pad dimmed while its clue is unknown says where the clue lies, and the sign goes
+// once the clue is known: a dimmed panel with no sign reads as locked for good.
+TEST_F(Level06Test, EveryPanelWaitingForItsClueSaysWhereItLies) {
+  std::vector<std::pair<int, std::string>> waiting;
+  for (const auto& l : levels::level06::lockRows())
+    if (!l.lock.cluestr.empty()) waiting.emplace_back(l.n, l.lock.cluestr);
+  for (const auto& t : levels::level06::tapRows())
+    if (!t.seq.clue.empty()) waiting.emplace_back(t.n, t.seq.clue);
+  ASSERT_FALSE(waiting.empty());
+  for (const auto& [n, clue] : waiting) {
+    const std::string view = "zoom" + std::to_string(n), sign = "${L}.puz" + std::to_string(n) + "_unarmed";
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " seen yes")) << view;
+    save().set(clue);
+    go(levels::level06::sceneOf(view));
+    go(view);
+    EXPECT_TRUE(run("settle\nexpect " + sign + " visible no")) << view;
+  }
+}
+
+// The key's door and the diamond's socket stand in their close-up and in the room: each takes its
+// item in both. The key in the room frees the lever, picked up in the close-up; the diamond in the
+// close-up is set there, and the ending follows back in the room.
+TEST_F(Level06Test, TheKeyAndTheDiamondAreTakenInTheRoomAndInTheCloseUpAlike) {
+  ASSERT_TRUE(give(15, "obj15_taken"));
+  go("main4");
+  ASSERT_TRUE(run("settle\ndrag item:15 to ${L}.puz18\nwait-until ${L}.puz18 frame 10 within 4000\nsettle"));
+  EXPECT_TRUE(save().flag("i15_hit"));
+  EXPECT_EQ(level()->views().strip.slotWithItem(15), 0) << "the key is used up";
+  ASSERT_TRUE(run("tap ${L}.zoom18\nsettle\nexpect ${L}.puz18 frame 10\ntap ${L}.puz18.obj16\nsettle"));
+  EXPECT_TRUE(save().flag("obj16_taken"));
+
+  ASSERT_TRUE(give(51, "obj51_taken"));
+  go("zoom69");
+  ASSERT_TRUE(run("settle\ndrag item:51 to ${L}.puz69\nwait-until ${L}.puz69 frame 10 within 4000\nsettle\n"
+                  "expect ${L} label zoom69"));
+  EXPECT_TRUE(save().flag("i51_hit"));
+  EXPECT_FALSE(level()->inputLocked());
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nwait-until ${L} label main14 within 4000"));
+}
+
 // The drawing's clue toggle turns at a tap; the dials' is shown but held on its frame.
 TEST_F(Level06Test, OnlyTheDrawingsClueToggleTurns) {
   save().set("chall_var3");  // no offer in the way

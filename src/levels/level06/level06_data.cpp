@@ -58,6 +58,11 @@ std::vector<engine::DropRule> dropRules() {
   };
   for (const auto& [view, item, flag, target] : rows)
     out.push_back(engine::objecthitRule(view, item, flag, target, "a1", "a1"));
+  // The key's door and the diamond's socket stand both in their close-up and, as its copy, in the
+  // room: the clip runs the same scripts in either, so each takes its item in both (a drop that a
+  // view draws a target for and then ignores reads as a missed drag).
+  out.push_back(engine::objecthitRule("main4", 15, "i15_hit", "puz18", "a1", "a1"));
+  out.push_back(engine::objecthitRule("zoom69", 51, "i51_hit", "puz69", "a1", "a1"));
   // The two lever places take either lever; the flag names the place. Input stays on.
   for (auto lever :
        {engine::dropRule("zoom41", {31, 27}, "i31_hit", "puz41", engine::inPhase("a3"), atLabel("a3")),
