@@ -110,15 +110,15 @@ TEST_F(Level05Test, AContinueOnTheStoryReplaysItOrEndsOnceItWasSeen) {
   ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label cong within 2000")));
 }
 
-// A solved puzzle entered again shows its solved picture with its controls; a reset there does
-// nothing (there are no pieces to lay out), and a skip still leads to the gate.
-TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
+// A solved puzzle entered again shows its solved picture and offers no skip, reset, video or
+// clue there; its way back leads to its room.
+TEST_F(Level05Test, ASolvedPuzzleShowsItsSolvedPictureWithoutItsControls) {
   save().set("puzzlesolved84");
   go("zoom92");
-  ASSERT_TRUE(run(
-      "settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible yes\nexpect ${L}.hint visible yes\n"
-      "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz92 frame 2\nexpect ${L} label zoom92"));
-  ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible no\n"
+                  "expect ${L}.reset_btn visible no\nexpect ${L}.mcVideo_02 visible no\n"
+                  "expect ${L}.hint visible no"));
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main4"));
 }
 
 // The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock
@@ -140,6 +140,44 @@ TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom45 visible no"));
   go("main6");
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
+}
+
+// What the player did shows wherever the object is seen: the items set in a seal on its scene's
+// copy and on the copy a neighbouring close-up shows, an opened chest open beside another, and an
+// item lying on a neighbour until it is taken.
+TEST_F(Level05Test, TheRoomAndTheNeighbouringCloseUpsShowWhatWasDone) {
+  set({"star_hit1", "star_hit3", "round_hit2", "wood_hit2", "puzzlesolved7"});
+  go("zoom1");
+  go("main1");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz10.i1 visible yes\nexpect ${L}.puz10.i2 visible no\n"
+                  "expect ${L}.puz10.i3 visible yes\nexpect ${L}.puz10.i4 visible no"));
+  for (const char* view : {"main2", "zoom13"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect ${L}.puz16.i2 visible yes\nexpect ${L}.puz16.i1 visible no")) << view;
+  }
+  go("main6");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz54.i2 visible yes\nexpect ${L}.puz54.i1 visible no"));
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 frame 10"));
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.seen4 visible yes"));
+  set({"obj4_taken"});
+  go("main1");
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.seen4 visible no"));
+}
+
+// A chest waiting for its clue says where the clue lies, and a press of its lock there is refused
+// in sight; once the clue is found the sign goes, and a wrong code is refused in sight too.
+TEST_F(Level05Test, AChestWaitingForItsClueSaysWhereItLies) {
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz5_unarmed visible yes\ntap ${L}.lock1\n"
+                  "expect ${L}.puz5_refused visible yes"));
+  set({"puzzlesolved3"});
+  go("main1");
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz5_unarmed visible no\nexpect ${L}.puz5_refused visible no\n"
+                  "tap ${L}.lock1\nexpect ${L}.puz5_refused visible yes\nexpect ${L}.puz5 frame 1"));
 }
 
 // The move challenge: a twelfth move runs out of moves before the goal test, a solve after it pays
