@@ -227,6 +227,10 @@ for n, ans in LOCKS.items():
                 w(f"  shape _ rect x={cx} y={round(cy - 5 * kw, 1)} w={round(40 * kw, 1)} h={round(50 * kw, 1)} radius=4 "
                   "fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=1 noinput span=1..1")
         copy_of(n, body, labels="a1:2")
+        # Beside another close-up the chest stands at a slant its wheels' drums would miss: only
+        # its open state is drawn there.
+        R.head(f"Puz{n}Beside", n, FRAMES, " labels=a1:2")
+        open_layer(n, SCENE_OF[f"zoom{n}"])
 for n, (k, order, r) in TAPS.items():
     step, places = plan.face_places("stones", k)
     R.head(f"Puz{n}", n, FRAMES)
@@ -536,15 +540,15 @@ def whole_box(n, box):
     where it is cut on both axes."""
     x, y, bw, bh = box
     sx, sy, sw, sh = R.box(n, SCENE_OF[f"zoom{n}"])
-    cut_x, cut_y = x <= 0 or x + bw >= 800, y <= 0 or y + bh >= 480
+    cut_x, cut_y = x <= 1 or x + bw >= 799, y <= 1 or y + bh >= 479
     if cut_x and cut_y:
         return None
     if cut_x:
         full = round(bh * sw / sh)
-        return (x + bw - full if x <= 0 else x, y, full, bh)
+        return (x + bw - full if x <= 1 else x, y, full, bh)
     if cut_y:
         full = round(bw * sh / sw)
-        return (x, y + bh - full if y <= 0 else y, bw, full)
+        return (x, y + bh - full if y <= 1 else y, bw, full)
     return box
 
 
@@ -566,7 +570,8 @@ def neighbours(view):
         # its neighbour.
         if n in SHOWN_BESIDE:
             x, y, k, _ = level_art.render_clip_at(box)
-            w(f"    place puz{n} Puz{n}Copy x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+            sym = f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy"
+            w(f"    place puz{n} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
         if n in LYING_ON:
             f = LYING_ON[n]
             bx, by, k, _ = level_art.render_clip_at(box)
