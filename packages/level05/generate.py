@@ -76,6 +76,10 @@ level_art.package_uses(w, 5, "StDoorway StPanel StIconCoin "
                              ["bgloop tone=200 ms=2000 volume=0.3", "voice5 tone=220 ms=4000 volume=0.5"])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()})
 level_art.parchment_symbols(w, HINT_PICS, BTN)
+# A lock or panel waiting for its clue stands dimmed by the engine; the sign by it, shown exactly as
+# long, says where the clue lies.
+WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, shown={h: f"zoom{z}" for z, h in SHOWN_HINTS.items()}))
+UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 
 from functools import partial
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
@@ -223,6 +227,10 @@ for n, ans in LOCKS.items():
                 w(f"  shape _ rect x={cx} y={round(cy - 5 * kw, 1)} w={round(40 * kw, 1)} h={round(50 * kw, 1)} radius=4 "
                   "fill=#F0CC60 shade=#7A4E1A line=#3A2410 linewidth=1 noinput span=1..1")
         copy_of(n, body, labels="a1:2")
+        # Beside another close-up the chest stands at a slant its wheels' drums would miss: only
+        # its open state is drawn there.
+        R.head(f"Puz{n}Beside", n, FRAMES, " labels=a1:2")
+        open_layer(n, SCENE_OF[f"zoom{n}"])
 for n, (k, order, r) in TAPS.items():
     step, places = plan.face_places("stones", k)
     R.head(f"Puz{n}", n, FRAMES)
@@ -252,15 +260,29 @@ for n, r in DROPS.items():
         copy_of(n, body)
 
 
+def hollows_at(n, k):
+    """The corners of a seal's k hollows, or of the altar's k in a row on its top."""
+    ki = R.item_k(n)
+    if R.prop(n) == "seal":
+        return [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, ki) for i in range(k)]
+    return [R.centred(n, (s - (k - 1) / 2) * 0.22, PEDESTAL_TOP, 44, ki) for s in range(k)]
+
+
+def socket_items(n, k, kind):
+    """The items set in the hollows, each shown by the engine once its hollow is filled."""
+    ki = R.item_k(n)
+    for i, (x, y) in enumerate(hollows_at(n, k)):
+        w(f"  place i{i + 1} Socket{kind} x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput")
+
+
 def sockets(n, k, kind, first):
     """The seal's hollows: each empty until its item is in (the engine shows it), then the seal
     rendered full under them once whole."""
     ki = R.item_k(n)
-    at = [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, ki) for i in range(k)]
+    at = hollows_at(n, k)
     for x, y in at:
         w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput span=1..{first - 1}")
-    for i, (x, y) in enumerate(at):
-        w(f"  place i{i + 1} Socket{kind} x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput")
+    socket_items(n, k, kind)
     # Any of the set's items goes into the first free hollow: while the set waits, the hollows say so
     # by their numbers.
     if level_art.first_free(TARGETS[n]):
@@ -274,12 +296,11 @@ for n, (k, r, kind) in SOCKETS.items():
         sockets(n, k, kind, 2)
     else:   # the altar's pedestal: its three hollows in a row on its top
         ki = R.item_k(n)
-        for s in range(k):
-            x, y = R.centred(n, (s - (k - 1) / 2) * 0.22, PEDESTAL_TOP, 44, ki)
+        for x, y in hollows_at(n, k):
             w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
-        x, y = R.centred(n, -(k - 1) / 2 * 0.22, PEDESTAL_TOP, 44, ki)
-        w(f"  place i1..i{k} Socket{kind} x={x} y={y} dx={R.metres(n, 0.22):.1f} sx={ki:.3f} sy={ki:.3f} hidden noinput")
+        socket_items(n, k, kind)
         if level_art.first_free(TARGETS[n]):
+            x, y = hollows_at(n, k)[0]
             level_art.hole_numbers(w, k, x, y, R.metres(n, 0.22), f"1..{FRAMES - 1}", size=44 * ki)
     if n == 54:
         pk = R.item_k(n) * 0.9
@@ -332,8 +353,9 @@ def stair(first=2):
     k = R.item_k(62)
     w(f"  shape _ rect x={x} y={y} w={round(100 * k)} h={round(130 * k)} radius=10 fill=#D8AE48 shade=#9A6A2C "
       "line=#5A3E14 linewidth=2 noinput span=1..1")
-    w(f"  shape _ ellipse x={round(x + 36 * k)} y={round(y + 34 * k)} w={round(28 * k)} h={round(30 * k)} fill=#2B2116 "
-      "noinput span=1..1")
+    # A plain plate: it opens from the chest of its room, and a hole in it read as a place for an item.
+    w(f"  shape _ rect x={round(x + 14 * k)} y={round(y + 14 * k)} w={round(72 * k)} h={round(102 * k)} radius=6 "
+      "fill=#C99A38 line=#9A6A2C linewidth=2 noinput span=1..1")
     for i in range(4):
         w(f"  shape _ rect x={round(x + (-10 + 12 * i) * k)} y={round(y + (110 - 30 * i) * k)} w={round((120 - 24 * i) * k)} "
           f"h={round(10 * k)} fill=#4A4136 noinput span={first}..{FRAMES}")
@@ -365,6 +387,16 @@ w("symbol Turn autoplay=no shape=ellipse w=34 h=34 fill=#B07A2E shade=#7A4E1A li
 w("  shape _ ellipse x=10 y=10 w=14 h=14 fill=#FFF4D8 noinput")
 # A board lies over its panel's recess, on a plate of the recess's dark, its pieces as large as flat.
 BOARD = "shape=rect w=400 h=300 radius=12 fill=#1C1826 alpha=0.6 line=#C9A04A linewidth=2"
+GOALS = {level_art.number(b["view"], "zoom"): b["board"]["goal"] for b in SPEC["skippable"] if b["board"]}
+
+
+def solved_picture(n, sym, places):
+    """Board n's second frame, where a solve or a later visit stands: its pieces as the goal lays
+    them, so a solved board never reads as an empty frame."""
+    for (x, y), f in zip(places, GOALS[n]):
+        w(f"  place _ {sym} frame={f} stop x={x} y={y} noinput on=2")
+
+
 # puz91: two rings of six nodes.
 POS91 = [None]*12
 for i in range(6):
@@ -374,11 +406,13 @@ for i in range(6):
 w(f"symbol Puz91 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS91):
     w(f"  place q{p+1} Token x={x} y={y} span=1..1")
+solved_picture(91, "Token", POS91)
 # puz92: three rows of four gems, turned by seven buttons.
 POS92 = [(90+56*(p%4), 30+90*(p//4)) for p in range(12)]
 w(f"symbol Puz92 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS92):
     w(f"  place q{p+1} Gem3 x={x} y={y} span=1..1")
+solved_picture(92, "Gem3", POS92)
 for b, (x, y) in enumerate([(30,35),(30,125),(30,215),(95,80),(95,170),(263,80),(263,170)]):
     w(f"  place n{b+1} Turn x={x} y={y} span=1..1")
 # puz93: three hubs (q3, q8, q13) with their spokes above and below, chained left to right.
@@ -387,6 +421,7 @@ POS93 = [(x-20, y-20) for x, y in [(52,60),(52,240),(90,150),(128,60),(128,240),
 w(f"symbol Puz93 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS93):
     w(f"  place q{p+1} Pic7 x={x} y={y} span=1..1")
+solved_picture(93, "Pic7", POS93)
 for b, (x, y) in enumerate([(90,97),(90,203),(150,150),(210,97),(210,203),(270,150),(330,97),(330,203)]):
     w(f"  place n{b+1} Turn x={x-17} y={y-17} span=1..1")
 # puz94: a chain of ten, exchanged pairwise.
@@ -394,6 +429,7 @@ POS94 = [(14+38*p, 90) for p in range(10)]
 w(f"symbol Puz94 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS94):
     w(f"  place q{p+1} Pic5 x={x} y={y} span=1..1")
+solved_picture(94, "Pic5", POS94)
 for b in range(9):
     pair = [2,4,6,8,1,3,5,7,9][b]
     w(f"  place n{b+1} Turn x={38*pair-4} y={160 if b < 4 else 30} span=1..1")
@@ -402,6 +438,7 @@ POS95 = [(80,60),(160,40),(240,60),(300,120),(260,200),(180,240),(100,200),(180,
 w(f"symbol Puz95 frames=2 autoplay=no {BOARD}")
 for p, (x, y) in enumerate(POS95):
     w(f"  place q{p+1} Tile9 x={x} y={y} span=1..1")
+solved_picture(95, "Tile9", POS95)
 # The clue toggles: each shows its board's goal on its second frame, as board_goals lays it.
 for n in (91, 92, 93, 94, 95):
     w(f"symbol Clue{n} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
@@ -491,6 +528,45 @@ for room in ROOMS:
     for n in SPEC.copies().get(s, []):
         inputs = n in CARRIES or n in FORWARD
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
+def whole_box(n, box):
+    """Close-up n's object's box in another close-up, where that close-up's edge may cut it: as
+    wide and high as the object lies in its scene, so its clip's copy keeps its shape there. None
+    where it is cut on both axes."""
+    x, y, bw, bh = box
+    sx, sy, sw, sh = R.box(n, SCENE_OF[f"zoom{n}"])
+    cut_x, cut_y = x <= 1 or x + bw >= 799, y <= 1 or y + bh >= 479
+    if cut_x and cut_y:
+        return None
+    if cut_x:
+        full = round(bh * sw / sh)
+        return (x + bw - full if x <= 1 else x, y, full, bh)
+    if cut_y:
+        full = round(bw * sh / sw)
+        return (x, y + bh - full if y <= 1 else y, bw, full)
+    return box
+
+
+SHOWN_BESIDE = (set(LOCKS) | set(SOCKETS) | set(DROPS)) & COPIES - set(FORWARD) - CARRIES
+
+
+def neighbours(view):
+    """The objects close-up `view` shows beside its own, as their scene shows them: the copy of
+    each one's clip on it (an opened chest open, an item set on a pedestal)."""
+    for name, box in sorted(ART[view].get("places", {}).items()):
+        if not box or name == view or not name.startswith("zoom"):
+            continue
+        n = level_art.number(name, "zoom")
+        box = whole_box(n, box)
+        if not box:
+            continue
+        # Copies that carry a hot-spot or a way on stay in their scene: a close-up takes no tap for
+        # its neighbour.
+        if n in SHOWN_BESIDE:
+            x, y, k, _ = level_art.render_clip_at(box)
+            sym = f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy"
+            w(f"    place puz{n} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+
+
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))
 BOARDS = {91, 92, 93, 94, 95}
 for z in zoom_list:
@@ -498,6 +574,7 @@ for z in zoom_list:
     w(f"  frame {view}")
     if view in ART:
         level_art.render_background(w, view, f"art_{view}")
+        neighbours(view)
     else:   # the gem's board, opened from its item view: over the same plain dark ground
         w("    shape _ rect x=0 y=0 w=800 h=480 fill=#1C1826 shade=#0E0C14 noinput")
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
@@ -534,6 +611,11 @@ for z in zoom_list:
             w(f"    place lock1 Lock x={lx} y={min(y + bh - 60, 400)}")
         if z in TAPS:
             w(f"    place loadMc Progress x=270 y={min(y + bh + 8, 400)}")
+        if view in WAITS:
+            # Under a chest, clear of its lock button's row; over a panel, whose progress bar is under it.
+            sx = max(110, min(round(x + bw / 2 - 180), 735 - 8 - 360))
+            sy = max(4, y - 38) if z in TAPS else min(y + bh + 8, 372)
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
 level_art.item_views(w, {1: ["place _ Wood1 x=230 y=150 noinput"],
                          **{k: [f"place cp{k} Paper{k} x=230 y=150"] for k in (2, 3, 4)},
                          5: ["place cp5 Cp5 x=210 y=130", "place mcHint_25 Hint x=660 y=410"]}, BTN)
@@ -565,6 +647,6 @@ NAME = ["The Feather Shrine", "مزار الريش", "Fjerhelligdommen", "Le san
         "Το ιερό των φτερών", "Il santuario delle piume", "羽根の祠", "깃털 성소", "Kuil Bulu Pelepah", "Sanktuarium piór",
         "O santuário das penas", "Святилище перьев", "El santuario de las plumas", "Fjäderhelgedomen", "Tüy Tapınağı",
         "Điện thờ lông vũ"]
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level5.title": named_title(5, NAME)})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level5.title": named_title(5, NAME), **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(5)) + "\n")

@@ -110,15 +110,15 @@ TEST_F(Level05Test, AContinueOnTheStoryReplaysItOrEndsOnceItWasSeen) {
   ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label cong within 2000")));
 }
 
-// A solved puzzle entered again shows its solved picture with its controls; a reset there does
-// nothing (there are no pieces to lay out), and a skip still leads to the gate.
-TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
+// A solved puzzle entered again shows its solved picture and offers no skip, reset, video or
+// clue there; its way back leads to its room.
+TEST_F(Level05Test, ASolvedPuzzleShowsItsSolvedPictureWithoutItsControls) {
   save().set("puzzlesolved84");
   go("zoom92");
-  ASSERT_TRUE(run(
-      "settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible yes\nexpect ${L}.hint visible yes\n"
-      "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz92 frame 2\nexpect ${L} label zoom92"));
-  ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible no\n"
+                  "expect ${L}.reset_btn visible no\nexpect ${L}.mcVideo_02 visible no\n"
+                  "expect ${L}.hint visible no"));
+  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main4"));
 }
 
 // The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock
@@ -140,6 +140,31 @@ TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom45 visible no"));
   go("main6");
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
+}
+
+// A close-up shows its neighbours as the room does: chests opened beside a pedestal stand open,
+// a closed one closed.
+TEST_F(Level05Test, TheNeighbouringCloseUpsShowWhatWasDone) {
+  set({"puzzlesolved2"});
+  go("zoom3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz2 frame 10\nexpect ${L}.puz5 frame 1"));
+  set({"puzzlesolved5"});
+  go("main1");
+  go("zoom3");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz2 frame 10\nexpect ${L}.puz5 frame 10"));
+}
+
+// A chest waiting for its clue says where the clue lies, and a press of its lock there is refused
+// in sight; once the clue is found the sign goes, and a wrong code is refused in sight too.
+TEST_F(Level05Test, AChestWaitingForItsClueSaysWhereItLies) {
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz5_unarmed visible yes\ntap ${L}.lock1\n"
+                  "expect ${L}.puz5_refused visible yes"));
+  set({"puzzlesolved3"});
+  go("main1");
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz5_unarmed visible no\nexpect ${L}.puz5_refused visible no\n"
+                  "tap ${L}.lock1\nexpect ${L}.puz5_refused visible yes\nexpect ${L}.puz5 frame 1"));
 }
 
 // The move challenge: a twelfth move runs out of moves before the goal test, a solve after it pays
