@@ -660,7 +660,7 @@ for z in range(1, 70):
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
         pw = level_art.press_pips_width(level_art.press_count(TAP_ANSWER[z]))
-        w(f"    place loadMc Pips{z} x={352 - pw // 2} y=348")
+        w(f"    place loadMc Pips{z} x={352 - pw // 2} y=340")
     if z in TAPS:
         # A press on a panel still waiting for its clue is refused over its buttons.
         w(f"    place puz{z}_refused Refused x=328 y=188 hidden noinput")
