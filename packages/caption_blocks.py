@@ -801,6 +801,19 @@ UNARMED_WORDS = {
                "{room}에서 열렸어요.", "Dibuka dari {room}.", "Otwarte z miejsca: {room}.",
                "Aberto a partir de: {room}.", "Открыто отсюда: {room}.", "Abierto desde: {room}.",
                "Öppnad från {room}.", "Şuradan açıldı: {room}.", "Đã mở từ {room}."],
+    # A place that opens once a board in a room is filled with the items it takes (the sign draws
+    # the one that goes first).
+    "board": ["Not ready: first fill the board in {room}.", "غير جاهز: املأ اللوح في {room} أولًا.",
+              "Ikke klar: fyld først brættet i {room}.", "Pas prêt : remplissez d'abord le tableau ici : {room}.",
+              "Noch nicht bereit: fülle zuerst die Tafel in {room}.",
+              "Δεν είναι έτοιμο: γέμισε πρώτα τον πίνακα εδώ: {room}.",
+              "Non è pronto: prima riempi la tavola qui: {room}.", "まだ使えない：まず{room}の板を埋めよう。",
+              "아직 안 됩니다: 먼저 {room}의 판을 채우세요.", "Belum sedia: isi papan di {room} dahulu.",
+              "Jeszcze nie: najpierw wypełnij tablicę w miejscu: {room}.",
+              "Ainda não: primeiro preencha o painel em: {room}.",
+              "Пока нельзя: сначала заполните доску здесь: {room}.", "Aún no: primero llena el tablero en: {room}.",
+              "Inte redo: fyll först brädet i {room}.", "Henüz değil: önce şuradaki tahtayı doldur: {room}.",
+              "Chưa được: hãy lấp đầy tấm bảng ở {room} trước."],
     # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
     # later): looked at and left shut, it is to be looked at again and tapped.
     "again": ["Not ready: look at this item from {room} again and tap it.",

@@ -3511,13 +3511,16 @@ def package_notes(w, text):
         w("# " + line)
 
 
-def plate_buttons(w):
-    """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2."""
+def plate_buttons(w, stones=True):
+    """The hint, video and tap buttons as square gold-rimmed plates; a tap button lights on frame 2.
+    Without `stones`, no tap button: the level draws stone_button's."""
     w("symbol Hint tag=HintButton autoplay=no shape=rect w=40 h=40 radius=8 fill=#D8AE48 line=#F0D080 linewidth=1")
     w("  text q x=0 y=8 w=40 align=center colour=#2B2116 bold noinput \"?\"")
     w("symbol Video tag=VideoButton autoplay=no shape=rect w=100 h=72 radius=8 fill=#7A2E2E shade=#4A1A1A "
       "line=#F0D080 linewidth=1")
     w("  place txt SmallLang x=5 y=38")
+    if not stones:
+        return
     w("symbol Two frames=2 autoplay=no shape=rect w=40 h=40 radius=6 fill=#8C8170 shade=#4A4136 line=#2E2820 "
       "linewidth=2")
     w("  frame 2")

@@ -1,5 +1,6 @@
 // Press-in-order panels: the rule a press is judged by, and the panels on the fixture's close-ups.
 #include "engine/arms/tap_sequence.h"
+#include "engine/clip_util.h"
 
 #include "arms_harness.h"
 
@@ -105,7 +106,7 @@ TEST_F(ArmsTest, NearMissCountsUntilItRunsPastTheAnswer) {
   EXPECT_FALSE(save().flag("puzzlesolved6"));
 }
 
-TEST_F(ArmsTest, PressesBeforeTheClueAreRefusedAndTheClueIsReadAtEachPress) {
+TEST_F(ArmsTest, PressesBeforeTheClueAndWrongPressesAreRefusedAndTheClueIsReadAtEachPress) {
   play();
   go("zoom7");
   EXPECT_FALSE(visible("mcHint_03"));
@@ -115,9 +116,16 @@ TEST_F(ArmsTest, PressesBeforeTheClueAreRefusedAndTheClueIsReadAtEachPress) {
   EXPECT_TRUE(visible("puz7_refused"));
   EXPECT_EQ(played("click"), 0);
   EXPECT_EQ(frameOf("loadMc"), 1);
-  runOut();
+  rt.advanceMs(engine::REFUSED_MS + 100);
   EXPECT_EQ(frameOf("puz7.q4"), 1);
+  EXPECT_FALSE(visible("puz7_refused"));
   save().set("i11_hit");
+  // With the clue known, a wrong press is refused the same way, after the right ones before it.
+  ASSERT_TRUE(tapAll("puz7", {"q4", "q3"}));
+  EXPECT_EQ(frameOf("loadMc"), 1);
+  EXPECT_TRUE(visible("puz7_refused"));
+  rt.advanceMs(engine::REFUSED_MS + 100);
+  EXPECT_FALSE(visible("puz7_refused"));
   ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
   EXPECT_TRUE(save().flag("puzzlesolved7"));
 }

@@ -126,6 +126,9 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
     showLamps(*st, *clip);
     if (seq.lockInput) api_.enabletrue();
     resetButtonsLater(st, seq.wrongDelayMs < 0 ? seq.buttonDelayMs : seq.wrongDelayMs);
+    // A wrong press is refused as a press before the clue is: the entry going back to nothing
+    // alone reads as a press that missed.
+    showRefused(api_, clip->name());
     return;
   }
 
