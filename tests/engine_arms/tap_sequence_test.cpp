@@ -122,6 +122,27 @@ TEST_F(ArmsTest, PressesBeforeTheClueAreRefusedAndTheClueIsReadAtEachPress) {
   EXPECT_TRUE(save().flag("puzzlesolved7"));
 }
 
+TEST_F(ArmsTest, AWrongPressShowsTheRefusalOnlyOnAPanelThatAsksForIt) {
+  auto& lvl = play();
+  save().set("i11_hit");
+  for (const bool refuse : {false, true}) {
+    lvl.tap7.refuseWrong = refuse;
+    go("main1");
+    go("zoom7");
+    ASSERT_TRUE(tap("puz7.q4"));
+    EXPECT_FALSE(visible("puz7_refused")) << "a right press is no mistake";
+    ASSERT_TRUE(tap("puz7.q2"));
+    EXPECT_EQ(visible("puz7_refused"), refuse);
+    EXPECT_EQ(frameOf("loadMc"), 1) << "the entry starts again either way";
+    rt.advanceMs(2000);
+    EXPECT_EQ(visible("puz7_refused"), refuse) << "the sign went before it could be read";
+    runOut();
+    EXPECT_FALSE(visible("puz7_refused"));
+  }
+  ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
+  EXPECT_TRUE(save().flag("puzzlesolved7"));
+}
+
 TEST_F(ArmsTest, WholeNameListWithLampsKeepsRightPressesLitAndDisarmsOnSolve) {
   auto& lvl = play();
   go("zoom7");

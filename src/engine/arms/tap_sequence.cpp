@@ -126,6 +126,7 @@ void TapSequences::press(const std::shared_ptr<State>& st, const std::string& na
     showLamps(*st, *clip);
     if (seq.lockInput) api_.enabletrue();
     resetButtonsLater(st, seq.wrongDelayMs < 0 ? seq.buttonDelayMs : seq.wrongDelayMs);
+    if (seq.refuseWrong) showRefused(api_, clip->name());
     return;
   }
 

@@ -34,6 +34,9 @@ struct TapSequence {
   int pressedFrame = 2;   // the button's pressed look
   bool lockInput = true;  // each press locks and releases input; the solve keeps it locked
   bool keepLit = false;   // right presses stay on their pressed frame until a mistake
+  // A wrong press shows the clip's `<clip>_refused` sign, as a press before the clue does: on a
+  // panel whose presses light nothing, a mistake otherwise shows nothing at all.
+  bool refuseWrong = false;
   bool disarmOnSolve = false;
   std::string progress{};            // progress clip below the timeline ("loadMc"); "" for none
   int progressStep = 10;             // frames the progress clip advances per right press
