@@ -127,7 +127,7 @@ RULES = {
     "Rule64": [
         "Blue ball = 5, gold = 10. Button of tube 1: its bottom ball into tube 4; of tube 2: into tube 3; "
         "the knob: all tubes move one place right. Each tube's total: the number under it.",
-        "الكرة الزرقاء = 5، الذهبية = 10. زر الأنبوب 1: كرته السفلى إلى الأنبوب 4؛ زر الأنبوب 2: إلى الأنبوب 3؛ "
+        "قيمة الكرة الزرقاء 5 والذهبية 10. زر الأنبوب 1: كرته السفلى إلى الأنبوب 4؛ زر الأنبوب 2: إلى الأنبوب 3؛ "
         "المقبض: تنتقل كل الأنابيب مكانًا واحدًا إلى اليمين. مجموع كل أنبوب: الرقم الذي تحته.",
         "Blå kugle = 5, guld = 10. Knappen på rør 1: dets nederste kugle i rør 4; på rør 2: i rør 3; drejeknappen: "
         "alle rør flytter én plads til højre. Hvert rørs sum: tallet under det.",
