@@ -5561,14 +5561,15 @@ def _card_lens(w, x, y):
 
 
 def split_mark(w, x, y, d=30, indent="    ", suffix=""):
-    """The mark that the pieces of a split code share with the lock they open: a gold disc in a dark
-    ring with a notch at its top, `d` wide from (x, y). Drawn beside each piece and on the lock, it
-    tells a player which pieces belong to which lock."""
-    r = round(d * 0.18)
-    w(f"{indent}shape _ ellipse x={x} y={y} w={d} h={d} fill=#2B2116 line=#F0D080 linewidth=2 noinput{suffix}")
-    w(f"{indent}shape _ ellipse x={x + r} y={y + r} w={d - 2 * r} h={d - 2 * r} fill=#D8AE48 shade=#9A6A2C "
+    """The mark that the pieces of a split code share with the lock they open: a flat gold-edged
+    diamond with a smaller one inside, `d` wide from (x, y). Drawn beside each piece and on the
+    lock, it tells a player which pieces belong to which lock. A round shaded disc there read as a
+    small thing lying in its ring, to be picked up."""
+    h, r = d // 2, round(d * 0.25)
+    w(f"{indent}shape _ poly x={x} y={y} points={h},0;{d},{h};{h},{d};0,{h} fill=#2B2116 line=#F0D080 linewidth=2 "
       f"noinput{suffix}")
-    w(f"{indent}shape _ rect x={x + d // 2 - 2} y={y + 1} w=4 h={r + 3} fill=#F4E6C0 noinput{suffix}")
+    w(f"{indent}shape _ poly x={x + r} y={y + r} points={h - r},0;{d - 2 * r},{h - r};{h - r},{d - 2 * r};0,{h - r} "
+      f"fill=#D8AE48 noinput{suffix}")
 
 
 def _card_plates(w, plates, x, y):

@@ -59,7 +59,8 @@ ITEM_CLIPS = SPEC.lying()
 HINTS = SPEC.hints()
 NHINTS = SPEC.hint_numbers()[-1]
 # The clue each lock's clue names, written where the player finds it.
-LOCK_CLUES = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
+# Locks 16 and 53 make their clue on their own view from the parts seen elsewhere: no clue there.
+LOCK_CLUES = {z: c for z, c in {**SPEC.clues(numbered=True), **SPEC.clue_clips()}.items() if c[0] != z}
 
 # Lock 16's code, one digit in each of the four ice boxes (13, 14, 19, 20), in that order.
 BOX_DIGIT = dict(zip([13, 14, 19, 20], map(str, LOCKS[16])))
@@ -108,8 +109,15 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 # exactly as long, says where the clue lies, so a refused code never reads as a wrong one. The date
 # board and the tube board sleep until the scroll (item 21) or the number paper (item 43) is read.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+# Locks 16 and 53 take their clue once its parts in two rooms are all seen: the sign names both,
+# as their hint cards do.
+for card in level_art.hint_cards(SPEC).values():
+    if card.view in ("zoom16", "zoom53") and card.kind == "clue" and isinstance(card.room, (list, tuple)):
+        WAITS[card.view] = ("clue", tuple(card.room))
 WAITS["zoom63"] = level_art.item_wait(SPEC, 21)
 WAITS["zoom64"] = level_art.item_wait(SPEC, 43)
+# The gold disc's dial waits for the disc of zoom76.
+WAITS["zoom59"] = ("clue", level_art.room_of(SPEC, "zoom76"))
 # Lock 38 waits for the dials beside it, lock 43 for the wood pieces' view (items 25, 26, 28, 29).
 WAITS["zoom38"] = ("clue", level_art.room_of(SPEC, "zoom42"))
 WAITS["zoom43"] = level_art.item_wait(SPEC, 25)
@@ -122,7 +130,7 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 sys.path.insert(0, "packages/level08")
 from rule_words import RULES, TRAP_WORDS, WOOD_WORDS  # noqa: E402
 # Each board's rule in words on a dark plate under it, clear of its controls.
-for z in (61, 62, 63, 42):
+for z in (61, 62, 63, 64, 42):
     level_art.word_symbol(w, f"Rule{z}", 480, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75", small_buttons=False)
@@ -327,6 +335,10 @@ def p42(copy=False):
     else:
         w("  place n1..n5 Dial6 x=30 y=80 dx=50")
         level_art.clue_text(w, SPEC.answer_of("puz38"), 1, 170)
+        # Shown once the dials are set right: the moon chest is ready from then on.
+        w("  place done DialsSet x=130 y=20 hidden noinput")
+w("symbol DialsSet autoplay=no shape=ellipse w=40 h=40 fill=#2E9C74 line=#F0D080 linewidth=2")
+w("  text _ x=0 y=6 w=40 h=28 size=22 bold align=center colour=#FFF4D8 noinput \"\u2713\"")
 PUZ_SYMBOL[42] = True
 w(f"symbol Puz42 autoplay=no shape=rect w=300 h=220 {PANEL}")
 p42()
@@ -388,8 +400,17 @@ for i, (x, pw) in enumerate([(30, 70), (110, 70), (190, 100)]):
 w("  place days DaysWord x=20 y=80 noinput span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w("symbol Puz64 frames=2 autoplay=no shape=rect w=320 h=240 " + PANEL)
-for t in range(1, 5):
-    w(f"  place q{t} Tube{t} x={30 + 60 * (t - 1)} y=30 span=1..1")
+# The totals of the tubes' balls that solve the tube board, left to right (Tubes64::solved).
+TUBE_TOTALS = (15, 30, 15, 10)
+# Each tube's place numbered above it, as the rule words name them, and its goal under it: the
+# total its balls must come to there (the number paper's four numbers, left to right).
+for t, total in enumerate(TUBE_TOTALS, start=1):
+    x = 30 + 60 * (t - 1)
+    w(f"  place q{t} Tube{t} x={x} y=30 span=1..1")
+    w(f"  text _ x={x} y=6 w=40 h=22 size=16 bold align=center colour=#F4E6C0 noinput span=1..1 \"{t}\"")
+    w(f"  shape _ rect x={x - 4} y=204 w=48 h=30 {level_art.GOAL_LOOK} noinput span=1..1")
+    w(f"  text total{t} x={x - 4} y=208 w=48 h=22 size=18 bold align=center colour=#2B2116 noinput span=1..1 "
+      f"\"{total}\"")
 w("  place n1 Knob x=260 y=90 span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w()
@@ -428,7 +449,7 @@ clue_view("Cloth1", 10, SPEC.answer_of("puz2"))
 clue_view("Magnifier2", 10, SPEC.answer_of("puz21"))
 clue_view("Bottle3", 10, "", lambda: w("  place mc Item frame=44 stop x=127 y=120 on=10"))
 clue_view("Date4", 10, "The date board opens")
-clue_view("Number9", 10, "15  30  15  10")
+clue_view("Number9", 10, "  ".join(map(str, TUBE_TOTALS)))
 clue_view("Calc11", 10, "3 + 2")
 clue_view("Text12", 10, "9 9 8 3")
 level_art.word_symbol(w, "WoodWords", 280, 34, "radius=6 fill=#241B12 alpha=0.85")
@@ -442,7 +463,7 @@ w(f"  button g1 x=80 y=40 w=140 h=120 radius=8 fill=#7A4C28 label=\"+\" size=48 
 w("  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#F4E6C0 noinput on=20 \"3 4 1 2\"")
 # The four clue papers, each with its share of the six-wheel lock's code: the view shows those
 # taken, so the code reads whole, left to right, only once all four are in.
-PAPER_SHARES = ["3 1", "2 5", "6 4", ""]
+PAPER_SHARES = ["3 1", "2 5", "6", "4"]
 PAPER_PARTS = level_art.pieces_in_place([d for d in PAPER_SHARES if d])
 for i, d in enumerate(PAPER_SHARES):
     w(f"symbol Paper{i + 1} autoplay=no shape=rect w=64 h=80 radius=4 fill=#E9DCB5 line=#9C7F55 linewidth=1")
@@ -704,11 +725,14 @@ for z in range(1, 96):
     if z in LOCKS or z == 15:
         w("    place lock1 LockButton x=600 y=260")
     if z == 11:
-        # The key put in here opens the ice door beside this one: drawn at its side, an arrow to it.
+        # The key put in here opens the ice door beside this one: drawn at its side, the key's
+        # picture frozen in it and a dotted trail from the slot to it. An arrow there read as a
+        # button to press.
         w(f"    shape _ rect x=600 y=146 w=60 h=102 radius=4 {ICE} noinput")
         w("    shape _ ellipse x=646 y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
-        w("    shape _ poly x=562 y=186 points=0,7;22,7;22,0;34,13;22,26;22,19;0,19 fill=#F0D080 line=#2B2116 "
-          "linewidth=1 noinput")
+        w(f"    place _ {ICON['Key']} x=610 y=178 sx=0.8 sy=0.8 alpha=0.85 noinput")
+        for k in range(5):
+            w(f"    shape _ ellipse x={556 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
         level_art.split_mark(w, 262, 120, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
@@ -717,6 +741,10 @@ for z in range(1, 96):
         level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], *((500, 278, 30) if z == 42 else (560, 204 if z not in CLICKS else 288, 40)))
     if z in (50, 58):
         w("    place loadMc Progress x=300 y=350")
+    if z in (50, 58, 59):
+        # A press on the pads or the dial before their clue, or a pad's wrong press, is refused,
+        # and says so.
+        w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x=378 y=198 hidden noinput")
     if f"zoom{z}" in WAITS:
         # Over a lock, under a board (clear of its clock and of the board itself).
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y={396 if z > 60 else 66} noinput")

@@ -123,6 +123,42 @@ RULES = {
         "Çevirmek için bir diske dokun. Onları bu odada oyulmuş sayılara ayarla. Alttaki kod bu işaretli sandığı "
         "açar.",
         "Chạm một đĩa để xoay. Đặt chúng theo các số khắc trong phòng này. Mã bên dưới mở chiếc rương có dấu này."],
+    # Room 8's tube board: the ball values, what each button does, the goal plates under the tubes.
+    "Rule64": [
+        "Blue ball = 5, gold = 10. Button of tube 1: its bottom ball into tube 4; of tube 2: into tube 3; "
+        "the knob: all tubes move one place right. Each tube's total: the number under it.",
+        "قيمة الكرة الزرقاء 5 والذهبية 10. زر الأنبوب 1: كرته السفلى إلى الأنبوب 4؛ زر الأنبوب 2: إلى الأنبوب 3؛ "
+        "المقبض: تنتقل كل الأنابيب مكانًا واحدًا إلى اليمين. مجموع كل أنبوب: الرقم الذي تحته.",
+        "Blå kugle = 5, guld = 10. Knappen på rør 1: dets nederste kugle i rør 4; på rør 2: i rør 3; drejeknappen: "
+        "alle rør flytter én plads til højre. Hvert rørs sum: tallet under det.",
+        "Bille bleue = 5, dorée = 10. Bouton du tube 1 : sa bille du bas dans le tube 4 ; du tube 2 : dans le "
+        "tube 3 ; la molette : tous les tubes avancent d'une place à droite. Total de chaque tube : le nombre dessous.",
+        "Blaue Kugel = 5, goldene = 10. Knopf von Röhre 1: ihre unterste Kugel in Röhre 4; von Röhre 2: in Röhre 3; "
+        "der Drehknopf: alle Röhren rücken einen Platz nach rechts. Summe jeder Röhre: die Zahl darunter.",
+        "Μπλε μπάλα = 5, χρυσή = 10. Κουμπί του σωλήνα 1: η κάτω μπάλα του στον σωλήνα 4· του σωλήνα 2: στον "
+        "σωλήνα 3· το πόμολο: όλοι οι σωλήνες πάνε μία θέση δεξιά. Άθροισμα κάθε σωλήνα: ο αριθμός από κάτω.",
+        "Pallina blu = 5, dorata = 10. Pulsante del tubo 1: la sua pallina in basso nel tubo 4; del tubo 2: nel "
+        "tubo 3; la manopola: tutti i tubi avanzano di un posto a destra. Totale di ogni tubo: il numero sotto.",
+        "青い玉は5、金の玉は10。管1のボタン：いちばん下の玉を管4へ。管2のボタン：管3へ。つまみ：すべての管が右へ一つ移る。"
+        "各管の合計を下の数にしよう。",
+        "파란 공 = 5, 금색 공 = 10. 관 1의 버튼: 맨 아래 공을 관 4로. 관 2의 버튼: 관 3으로. 손잡이: 모든 관이 "
+        "오른쪽으로 한 칸 옮겨요. 각 관의 합: 아래의 숫자.",
+        "Bola biru = 5, emas = 10. Butang tiub 1: bola paling bawahnya ke tiub 4; tiub 2: ke tiub 3; tombol: "
+        "semua tiub beralih satu tempat ke kanan. Jumlah setiap tiub: nombor di bawahnya.",
+        "Niebieska kulka = 5, złota = 10. Przycisk rurki 1: jej dolna kulka do rurki 4; rurki 2: do rurki 3; "
+        "pokrętło: wszystkie rurki przesuwają się o miejsce w prawo. Suma każdej rurki: liczba pod nią.",
+        "Bola azul = 5, dourada = 10. Botão do tubo 1: a bola de baixo para o tubo 4; do tubo 2: para o tubo 3; "
+        "o botão rotativo: todos os tubos passam um lugar para a direita. Total de cada tubo: o número por baixo.",
+        "Синий шар = 5, золотой = 10. Кнопка трубки 1: нижний шар в трубку 4; трубки 2: в трубку 3; рукоятка: "
+        "все трубки сдвигаются на место вправо. Сумма каждой трубки: число под ней.",
+        "Bola azul = 5, dorada = 10. Botón del tubo 1: su bola de abajo al tubo 4; del tubo 2: al tubo 3; la "
+        "perilla: todos los tubos pasan un lugar a la derecha. Total de cada tubo: el número de debajo.",
+        "Blå kula = 5, guld = 10. Knappen på rör 1: dess nedersta kula till rör 4; på rör 2: till rör 3; vredet: "
+        "alla rör flyttar ett steg åt höger. Varje rörs summa: talet under det.",
+        "Mavi top = 5, altın = 10. Tüp 1'in düğmesi: en alttaki topu tüp 4'e; tüp 2'ninki: tüp 3'e; topuz: "
+        "tüm tüpler bir yer sağa kayar. Her tüpün toplamı: altındaki sayı.",
+        "Bi xanh = 5, bi vàng = 10. Nút ống 1: bi dưới cùng sang ống 4; nút ống 2: sang ống 3; núm xoay: mọi ống "
+        "dời một chỗ sang phải. Tổng mỗi ống: số bên dưới nó."],
 }
 
 # The trap's controls in words: a walk to the next stone, on green, and the stop at the far side.

@@ -130,6 +130,24 @@ TEST_F(ArmsTest, PressesBeforeTheClueAndWrongPressesAreRefusedAndTheClueIsReadAt
   EXPECT_TRUE(save().flag("puzzlesolved7"));
 }
 
+TEST_F(ArmsTest, AWrongPressIsRefusedLongEnoughToReadAndARightOneIsNot) {
+  play();
+  save().set("i11_hit");
+  go("main1");
+  go("zoom7");
+  ASSERT_TRUE(tap("puz7.q4"));
+  EXPECT_FALSE(visible("puz7_refused")) << "a right press is no mistake";
+  ASSERT_TRUE(tap("puz7.q2"));
+  EXPECT_TRUE(visible("puz7_refused"));
+  EXPECT_EQ(frameOf("loadMc"), 1) << "the entry starts again";
+  rt.advanceMs(2000);
+  EXPECT_TRUE(visible("puz7_refused")) << "the sign went before it could be read";
+  runOut();
+  EXPECT_FALSE(visible("puz7_refused"));
+  ASSERT_TRUE(tapAll("puz7", {"q4", "q1", "q3", "q2"}));
+  EXPECT_TRUE(save().flag("puzzlesolved7"));
+}
+
 TEST_F(ArmsTest, WholeNameListWithLampsKeepsRightPressesLitAndDisarmsOnSolve) {
   auto& lvl = play();
   go("zoom7");

@@ -18,6 +18,8 @@
 #include "support/board_includes.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/clue_room.h"
+#include "support/package_text.h"
 
 namespace level08test {
 namespace {
@@ -176,6 +178,48 @@ TEST(Level08Data, ThePanelsAndTheDialAsPressTables) {
     EXPECT_EQ(lit, c.lit);
     EXPECT_EQ(d.solved, c.solved);
   }
+}
+
+// Every lock, pad and dial that waits for a clue draws on its close-up the sign that says where
+// that clue lies, in every language, and the refusal a press there shows: the locks whose clue is
+// pieced together from two rooms name both.
+TEST(Level08Data, EveryPanelWaitingForItsClueSaysWhereItLiesAndRefusesAPress) {
+  const auto spec = levelSpec();
+  const std::map<std::string, std::vector<int>> rooms = {{"puz16", {2, 3}}, {"puz53", {8, 9}}, {"puz59", {9}}};
+  std::set<std::string> waiting;
+  for (const auto& [name, clip] : spec.puzzles) {
+    if (engine::arms::armingClue(clip).empty()) continue;
+    waiting.insert(name);
+    const std::string sign = testsupport::symbolOnLabel(package(), "Level8", clip.view, name + "_unarmed");
+    const auto* words = sign.empty() ? nullptr : package().caption("", "", sign);
+    ASSERT_TRUE(words) << name << " on " << clip.view << " has no worded sign";
+    EXPECT_EQ(words->texts.size(), 17u) << sign;
+    EXPECT_FALSE(testsupport::symbolOnLabel(package(), "Level8", clip.view, name + "_refused").empty())
+        << name << " refuses a press without saying so";
+    if (auto r = rooms.find(name); r != rooms.end()) {
+      for (int room : r->second) {
+        EXPECT_TRUE(testsupport::namesRoom(words->texts.at("english"), "Room ", room))
+            << name << ": " << words->texts.at("english");
+      }
+    }
+  }
+  for (const auto& [name, _] : rooms) EXPECT_TRUE(waiting.count(name)) << name << " does not wait for its clue";
+}
+
+// The tube board writes under each tube the total that solves it (Tubes64::solved tests those), as
+// the number paper gives them.
+TEST(Level08Data, TheTubeBoardShowsTheTotalsItIsSolvedBy) {
+  auto textOf = [](const char* symbol, const std::string& name) -> std::string {
+    for (const auto& p : package().symbol(symbol)->placements)
+      if (p.name == name) return p.text.text;
+    return "";
+  };
+  std::string paper;
+  for (size_t t = 0; t < 4; ++t) {
+    EXPECT_EQ(textOf("Puz64", "total" + std::to_string(t + 1)), std::to_string(TUBE_TOTALS64[t])) << t + 1;
+    paper += (t ? "  " : "") + std::to_string(TUBE_TOTALS64[t]);
+  }
+  EXPECT_EQ(textOf("Number9", "clue"), paper);
 }
 
 TEST(Level08Data, CaptionsAndItemsAsStored) {

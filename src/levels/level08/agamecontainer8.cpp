@@ -115,16 +115,6 @@ void Agamecontainer8::buildLabels(engine::LevelSpec& spec) {
             d->stop();
           }
   };
-  // The clues of locks 16 and 53 are made on arrival, after the hint has followed the flag as it
-  // stood.
-  spec.handler("zoom16") = [this] {
-    if (views().holds("puzzlesolved13&puzzlesolved14&puzzlesolved19&puzzlesolved20"))
-      sharedobj.set("num16_corrected");
-  };
-  spec.handler("zoom53") = [this] {
-    if (views().holds("puzzlesolved55&puzzlesolved56&puzzlesolved74&puzzlesolved75&puzzlesolved90"))
-      sharedobj.set("num53_corrected");
-  };
 }
 
 // ---------------------------------------------------------------- the falling-stone trap

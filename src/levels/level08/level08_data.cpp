@@ -14,6 +14,7 @@
 #include "engine/puzzles/token_board.h"
 #include "levels/kit_stories.h"
 #include "levels/kit_traps.h"
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level08 {
@@ -330,6 +331,17 @@ std::vector<engine::ViewRow> viewRows() {
   t.machines.push_back({50, Machine::Kind::Plain, "", "mcHint_14", "puzzlesolved91"});
   t.machines.push_back({59, Machine::Kind::Plain, "", "mcHint_21", "puzzlesolved76&!puzzlesolved59"});
   auto zooms = engine::closeUpRows(t);
+  // Locks 16 and 53 take their clue on arrival once every part of it has been seen, before their
+  // panel is shown dimmed or lit: the tables say where those parts lie, so their signs can.
+  for (auto& z : zooms) {
+    if (z.label == "zoom16")
+      z.sets.push_back({"num16_corrected", "puzzlesolved13&puzzlesolved14&puzzlesolved19&puzzlesolved20"});
+    // The dials' mark of being set right shows as long as they have been.
+    if (z.label == "zoom42") z.showWhen.push_back({"puz42.done", "puzzlesolved42"});
+    if (z.label == "zoom53")
+      z.sets.push_back(
+          {"num53_corrected", "puzzlesolved55&puzzlesolved56&puzzlesolved74&puzzlesolved75&puzzlesolved90"});
+  }
   rows.insert(rows.end(), zooms.begin(), zooms.end());
   return rows;
 }
@@ -456,7 +468,7 @@ std::array<int, 4> Tubes64::sums(const std::array<int, 4>& values) const {
 }
 
 bool Tubes64::solved() const {
-  return sums() == std::array<int, 4>{15, 30, 15, 10};
+  return sums() == TUBE_TOTALS64;
 }
 
 engine::puzzles::StateShape<Tubes64> tubeShape64() {
@@ -590,9 +602,13 @@ void addClips(engine::LevelSpec& spec) {
 
   // zoom59: the dial and its confirm button (the description's board `dial59()`), entered with
   // input on.
-  spot(59, SpotKind::Drop, 39, "mcHint_21").start = [](Step& step) {
+  PuzzleClip& dial = spot(59, SpotKind::Drop, 39, "mcHint_21");
+  dial.start = [](Step& step) {
     if (step.onView()) step.api.enabletrue();
   };
+  // Its board answers only once the disc of zoom76 is seen: until then it stands faded, its sign
+  // saying where that disc lies.
+  dial.armedBy = "puzzlesolved76";
 
   // Gates: zoom7 takes its four buttons and tests puzzle 61 at "s2"; zoom28 and zoom60 play their
   // reward once their puzzle is solved (the way to the puzzle is a hot-spot of the art).
@@ -728,7 +744,12 @@ engine::arms::ClipBoard dials42() {
                 return pz::rig(api, pz::cycleView, style, pz::Frames(5, 1),
                                pz::Frames(DIALS42.begin(), DIALS42.end()), counts);
               },
-          .solved = "puzzlesolved42"};
+          .solved = "puzzlesolved42",
+          // Set right, the dials say so at once: the chest they serve is armed by it, unseen.
+          .onSolved =
+              [](engine::LevelApi&, platform::Clip& clip) {
+                if (auto done = clip.child("done")) done->setVisible(true);
+              }};
 }
 
 // zoom59's dial and its confirm button, once the clue of puzzle 76 is in: lamps n1..n8, the dial g1,
@@ -814,6 +835,9 @@ void addSkippables(engine::LevelSpec& spec) {
   p61.winDelayMs = 0;
   // A board without play of its own: only its skip solves it, once the date clue is read.
   spec.skippable(3).dormantUntil = "inervar4";
+  // Its skip sends the player on to the star chest it opens; a later tap on the board shows the
+  // board set, not that chest again, emptied by then.
+  spec.skippable(3).arrival = engine::arms::SolvedArrival::ShowLastFrame;
   spec.skippable(4).dormantUntil = "inervar9";
 }
 
@@ -856,12 +880,7 @@ engine::LevelSpec levelSpec() {
       {"main5", {"snow_trap.tskip1", "snow_trap.txt.Rlife", "snow_trap.txt.tarv", "snow_trap.txt.drowntxt"}},
       {"main10", {"promoskip"}}};
   // The signs over the locks and boards still waiting for their clue, in the player's language.
-  std::map<std::string, std::vector<std::string>> signs;
-  for (const auto& [name, clip] : spec.puzzles)
-    if (!engine::arms::armingClue(clip).empty()) signs[clip.view].push_back(name + "_unarmed");
-  for (const auto& p : spec.skippables)
-    if (!p.dormantUntil.empty()) signs[p.view].push_back(p.clip + "_unarmed");
-  for (auto& [label, clips] : signs) spec.language.push_back({label, std::move(clips)});
+  levels::translateWaitingSigns(spec);
 
   auto ending = endingStory({});
   ending.label = "main10";

@@ -110,6 +110,9 @@ bool tubesSolved64(const engine::puzzles::Frames& frames);  // the goal on those
 inline constexpr int MOVES_64 = 10;
 // The slot values the package's frame labels carry: frame f of a slot is labelled "v<value>".
 inline constexpr std::array<int, 4> SLOT_VALUES = {0, 5, 10, 0};
+// The totals of the tubes' balls, left to right, that solve the board; its art writes each under
+// its tube (`total<t>` of the board's symbol).
+inline constexpr std::array<int, 4> TUBE_TOTALS64 = {15, 30, 15, 10};
 
 // Every flag the tables set or test.
 std::vector<std::string> booleanKeys();
