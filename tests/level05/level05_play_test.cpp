@@ -110,15 +110,15 @@ TEST_F(Level05Test, AContinueOnTheStoryReplaysItOrEndsOnceItWasSeen) {
   ASSERT_TRUE(run(RESUME + std::string("wait-until ${L} label cong within 2000")));
 }
 
-// A solved puzzle entered again shows its solved picture and offers no skip, reset, video or
-// clue there; its way back leads to its room.
-TEST_F(Level05Test, ASolvedPuzzleShowsItsSolvedPictureWithoutItsControls) {
+// A solved puzzle entered again shows its solved picture with its controls; a reset there does
+// nothing (there are no pieces to lay out), and a skip still leads to the gate.
+TEST_F(Level05Test, ASolvedPuzzleKeepsItsControlsAndItsResetDoesNothing) {
   save().set("puzzlesolved84");
   go("zoom92");
-  ASSERT_TRUE(run("settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible no\n"
-                  "expect ${L}.reset_btn visible no\nexpect ${L}.mcVideo_02 visible no\n"
-                  "expect ${L}.hint visible no"));
-  ASSERT_TRUE(run("tap ${L}.downbtn2\nsettle\nexpect ${L} label main4"));
+  ASSERT_TRUE(run(
+      "settle\nexpect ${L}.puz92 frame 2\nexpect ${L}.skip_btn visible yes\nexpect ${L}.hint visible yes\n"
+      "tap ${L}.reset_btn\nsettle\nexpect ${L}.puz92 frame 2\nexpect ${L} label zoom92"));
+  ASSERT_TRUE(run("tap ${L}.skip_btn\nsettle\ntap ${L}.mcSkip.btn1\nsettle\nexpect ${L} label zoom31"));
 }
 
 // The scenes hide what is spent: zoom40 only once all four balls are taken; zoom57's open lock

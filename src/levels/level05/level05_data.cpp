@@ -463,9 +463,8 @@ void addSkippables(engine::LevelSpec& spec) {
   for (const SkipRow& s : skipRows()) {
     auto& p = spec.addSkippable(s.k, zoom(s.zoom), puz(s.zoom), s.solved, s.gate, s.video);
     p.clueToggle = true;
-    // A solved puzzle entered again shows its solved picture alone: a skip or a video there would
-    // offer to undo nothing.
-    p.controls = engine::arms::SkipControls::UntilSolved;
+    p.controls = engine::arms::SkipControls::Always;
+    // A solved puzzle entered again shows its solved picture, its controls still there.
     p.arrival = engine::arms::SolvedArrival::ShowLastFrame;
     // The token board hands over 300 ms after its win, the others 200 ms.
     p.winDelayMs = s.zoom == 91 ? 300 : 200;
