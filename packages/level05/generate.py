@@ -269,7 +269,8 @@ def hollows_at(n, k):
 
 
 def socket_items(n, k, kind):
-    """The items set in the hollows, each shown by the engine once its hollow is filled."""
+    """The items set in the hollows, each shown by the engine once its hollow is filled: in the
+    close-up and in every copy of its clip alike, so a room shows what the player put in."""
     ki = R.item_k(n)
     for i, (x, y) in enumerate(hollows_at(n, k)):
         w(f"  place i{i + 1} Socket{kind} x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput")
@@ -309,8 +310,9 @@ for n, (k, r, kind) in SOCKETS.items():
     R.items(n, r, z=over_door(n) if n in FORWARD else mid(n))
     forward(n)
     if n in COPIES:
-        def body(n=n):
+        def body(n=n, k=k, kind=kind):
             open_layer(n, SCENE_OF[f"zoom{n}"], FRAMES, FRAMES)
+            socket_items(n, k, kind)
             forward(n)
         copy_of(n, body)
 # The socket gate of zoom31: the four iron balls at s1, the test at s2, the reward at s3. Its
@@ -330,6 +332,7 @@ def spot_over(n):
 
 R.head("Puz31Copy", 31, 20, " labels=s1:1,s2:10,s3:20")
 open_layer(31, SCENE_OF["zoom31"], 10, 20)
+socket_items(31, 4, "Ball")
 spot_over(31)
 
 
@@ -528,6 +531,9 @@ for room in ROOMS:
     for n in SPEC.copies().get(s, []):
         inputs = n in CARRIES or n in FORWARD
         R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if inputs else " noinput nochildinput")
+LYING_ON = {level_art.number(on, "zoom"): f for items in SCENE_ITEMS.values() for f, on in items.items()}
+
+
 def whole_box(n, box):
     """Close-up n's object's box in another close-up, where that close-up's edge may cut it: as
     wide and high as the object lies in its scene, so its clip's copy keeps its shape there. None
@@ -551,7 +557,8 @@ SHOWN_BESIDE = (set(LOCKS) | set(SOCKETS) | set(DROPS)) & COPIES - set(FORWARD) 
 
 def neighbours(view):
     """The objects close-up `view` shows beside its own, as their scene shows them: the copy of
-    each one's clip on it (an opened chest open, an item set on a pedestal)."""
+    each one's clip on it (an opened chest open, a filled seal filled) and the item lying on it,
+    as `seen<item>`, which the level hides once taken."""
     for name, box in sorted(ART[view].get("places", {}).items()):
         if not box or name == view or not name.startswith("zoom"):
             continue
@@ -565,6 +572,15 @@ def neighbours(view):
             x, y, k, _ = level_art.render_clip_at(box)
             sym = f"Puz{n}Beside" if n in LOCKS else f"Puz{n}Copy"
             w(f"    place puz{n} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput nochildinput")
+        if n in LYING_ON:
+            f = LYING_ON[n]
+            bx, by, k, _ = level_art.render_clip_at(box)
+            ux, uy = level_art.render_face(box, R.prop(n), 0.0, MID["niche"])
+            ki = min(2.0, box[2] / R.box(n, SCENE_OF[name])[2])
+            x, y = round(bx + ux * k - 22 * ki), round(by + uy * k - 22 * ki)
+            if x + 44 * ki <= 0 or x >= 800 or y + 44 * ki <= 0 or y >= 480:
+                continue
+            w(f"    place seen{f} Item frame={f} stop x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
 
 
 zoom_list = [z for z in range(1, 65) if z != 59] + list(range(91, 96))

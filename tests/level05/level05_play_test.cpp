@@ -142,16 +142,29 @@ TEST_F(Level05Test, TheScenesHideWhatIsSpent) {
   ASSERT_TRUE(run("settle\nexpect ${L}.zoom54 visible no"));
 }
 
-// A close-up shows its neighbours as the room does: chests opened beside a pedestal stand open,
-// a closed one closed.
-TEST_F(Level05Test, TheNeighbouringCloseUpsShowWhatWasDone) {
-  set({"puzzlesolved2"});
-  go("zoom3");
-  ASSERT_TRUE(run("settle\nexpect ${L}.puz2 frame 10\nexpect ${L}.puz5 frame 1"));
-  set({"puzzlesolved5"});
+// What the player did shows wherever the object is seen: the items set in a seal on its scene's
+// copy and on the copy a neighbouring close-up shows, an opened chest open beside another, and an
+// item lying on a neighbour until it is taken.
+TEST_F(Level05Test, TheRoomAndTheNeighbouringCloseUpsShowWhatWasDone) {
+  set({"star_hit1", "star_hit3", "round_hit2", "wood_hit2", "puzzlesolved7"});
+  go("zoom1");
   go("main1");
-  go("zoom3");
-  ASSERT_TRUE(run("settle\nexpect ${L}.puz2 frame 10\nexpect ${L}.puz5 frame 10"));
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz10.i1 visible yes\nexpect ${L}.puz10.i2 visible no\n"
+                  "expect ${L}.puz10.i3 visible yes\nexpect ${L}.puz10.i4 visible no"));
+  for (const char* view : {"main2", "zoom13"}) {
+    go(view);
+    ASSERT_TRUE(run("settle\nexpect ${L}.puz16.i2 visible yes\nexpect ${L}.puz16.i1 visible no")) << view;
+  }
+  go("main6");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz54.i2 visible yes\nexpect ${L}.puz54.i1 visible no"));
+  go("zoom5");
+  ASSERT_TRUE(run("settle\nexpect ${L}.puz7 frame 10"));
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.seen4 visible yes"));
+  set({"obj4_taken"});
+  go("main1");
+  go("zoom4");
+  ASSERT_TRUE(run("settle\nexpect ${L}.seen4 visible no"));
 }
 
 // A chest waiting for its clue says where the clue lies, and a press of its lock there is refused

@@ -106,8 +106,10 @@ std::vector<engine::SocketTarget> socketTargets() {
     t.target = g.target;
     t.solvedFlag = solved(g.solved);
     t.delayMs = SOCKET_COMPLETION_MS;
-    // The scenes show copies of the targets: the delayed play belongs to the close-up.
+    // The scenes show copies of the targets under their names: the delayed play belongs to the
+    // close-up, the filled hollows show on every copy.
     t.playOnViewOnly = true;
+    t.copiesByName = true;
     const bool own = std::string(g.name) == "iron_hit";
     for (size_t k = 1; k <= g.items.size(); ++k) {
       engine::Socket s;
@@ -347,6 +349,13 @@ std::vector<engine::ViewRow> viewRows() {
   // The hints show on their clue alone (zoom28's until it is open).
   t.addMachines(lockRows(), tapRows());
   auto zooms = engine::closeUpRows(t);
+  // A close-up shows its neighbours as the room does, with the item lying on one (`seen<item>`)
+  // until it is taken: {close-up, item}.
+  static const std::pair<int, int> SEEN_BESIDE[] = {{1, 2},   {4, 4},   {6, 2},   {8, 4},   {19, 9},  {20, 9},
+                                                    {25, 36}, {26, 16}, {28, 36}, {35, 22}, {35, 20}, {39, 20},
+                                                    {42, 31}, {47, 31}, {58, 38}, {63, 36}, {94, 38}};
+  for (const auto& [z, item] : SEEN_BESIDE)
+    engine::rowOf(zooms, zoom(z)).hideWhen.push_back({"seen" + std::to_string(item), taken(item)});
   // Clues made of two sightings: the second sets the clue flag, whichever it is.
   engine::rowOf(zooms, zoom(11)).sets.push_back({solved(4), solved(70)});
   engine::rowOf(zooms, zoom(23)).sets.push_back({solved(73), solved(24)});
