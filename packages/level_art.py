@@ -5257,6 +5257,71 @@ def unarmed_waits(spec, cards=None):
     return out
 
 
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
+    """Every lock and press panel of the written package `out` that waits for its clue and has no
+    sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
+    its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
+    engine shows exactly while the panel waits. Faded alone, a waiting lock read as a dead one,
+    and a press on it refused as a wrong code. The sign stands as near under the panel as the
+    close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
+    level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
+    cards = hint_cards(spec) if cards is None else cards
+    waits = unarmed_waits(spec, cards)
+    mine = {c.view: c for c in cards.values() if c.view}
+    out[:] = "\n".join(out).split("\n")
+    wanted = {}
+    for name, p in spec.d["puzzles"].items():
+        view = p["view"]
+        machine = p["lock"] or p["taps"]
+        if not view or not machine or not machine["clue"]:
+            continue
+        wait = waits.get(view)
+        card = mine.get(view)
+        if wait is None and card and card.kind in ("clue", "order") and isinstance(card.room, (list, tuple)) \
+                and len(card.room) > 1 and all(card.room):
+            wait = ("clue", tuple(card.room))
+        if wait:
+            wanted[(view, name)] = wait
+    head = _timeline_head(out)
+    bodies, _ = _frame_bodies(out, head)
+    syms = _symbols(out)
+    heads = {n: _head_box(out[i]) for n, (i, _) in syms.items()}
+    placed, used = [], {}
+    for (view, name), wait in sorted(wanted.items()):
+        rows = bodies.get(view, [])
+        if any(re.match(rf"^\s+place {re.escape(name)}_unarmed ", out[i]) for i in rows):
+            continue
+        at = next((i for i in rows if re.match(rf"^\s+place {re.escape(name)} ", out[i])), None)
+        if at is None:
+            continue
+        clip = _box(out[at], heads)
+        hard, read, board, _, _ = _press_areas(out, view)
+        signs = [b for i in rows if re.match(r"^\s+place \S+_(refused|waiting|unarmed) ", out[i])
+                 for b in [_box(out[i], heads)] if b]
+        item = (tuple(wait) + (None,))[2] if wait[0] != "clue" else None
+        items = item if isinstance(item, tuple) else (item,) if item else ()
+        left = SIGN_ITEM + (SIGN_ITEM - 4) * (len(items) - 1) + 4 if items else 0
+        size = (width + left, 30)
+        near = (clip[0] + clip[2] / 2 - size[0] / 2, clip[1] + clip[3] + 6) if clip else (400 - size[0] / 2, 380)
+        spot = (_offer_spot(size, hard + read + board + signs, near) or
+                _offer_spot(size, hard + signs, near, spare=read + board))
+        if spot is None:
+            raise SystemExit(f"sign_waiting_locks: no room on {view} for {name}'s sign")
+        sym = unarmed_symbol(*wait)
+        used[sym] = wait
+        indent = re.match(r"^(\s+)", out[at]).group(1)
+        placed.append((at, f"{indent}place {name}_unarmed {sym} x={spot[0] + left} y={spot[1]} noinput"))
+    for at, line in sorted(placed, reverse=True):
+        out.insert(at + 1, line)
+    if not used:
+        return {}
+    written = set(syms)
+    lines = []
+    texts = unarmed_signs(lines.append, {k: v for k, v in used.items() if k not in written}, width, slot)
+    out[head:head] = lines
+    return texts
+
+
 def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
     """The wait of a sign whose clue item `item`'s own view holds: (sort, room, item), the room it
     is found in (item_room's, `made_from` as there; `room` for an item the level's own code lays

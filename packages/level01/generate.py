@@ -1353,6 +1353,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 1, locks=True)
+# Every other lock still waiting for its clue says where that clue lies too.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 1, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 # The note slots are put away when the clue wakes the board, before its challenge is offered.
 level_art.package_end(w, out, offers_away={"zoom68": ("notes",)})
 # The level's name, titled with its number as every level is (caption_blocks.named_title).

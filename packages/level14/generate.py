@@ -506,6 +506,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 14, locks=True)
+# A lock still waiting for its clue says where that clue lies.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14)
 level_art.package_end(w, out)
 
 
@@ -557,4 +559,4 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
-                                    "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE})))
+                                    "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))

@@ -627,6 +627,8 @@ for z, face in BOUND.items():
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 17, locks=True)
+# A lock still waiting for its clue says where that clue lies.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
@@ -695,7 +697,7 @@ cap = intro(l4, 17, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level17.promoskip", l1["Level1.promoskip"]), ("Level17.skip_btn", l1["Level1.skip_btn"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tarv", l1["LifePanel.txt1"]),
         ("ForestTrap.tskip1", l1["Level1.tskip1"])]
-texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL}
+texts = {"Level17.title": named_title(17, TITLE), "LifePanel.trapouttxt": FELL, **UNARMED_TEXTS}
 for i, lines in enumerate(STORY, 1):
     texts[f"Ending.dia{i}"] = lines
 from caption_blocks import with_trap_words  # noqa: E402

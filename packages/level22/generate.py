@@ -206,11 +206,10 @@ for n, target in GATES.items():
 RINGS_PLAN = level_art.turn_rows_plan(next(b for b in SPEC["skippable"] if b["view"] == "zoom93")["board"], 4)
 assert RINGS_PLAN, "the rings' board cannot be fixed row by row"
 RINGS_CARD = dict(kind="turn_rows", plan=RINGS_PLAN, rows=4, cols=4)
+CARD_OVERRIDES = {level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
+                  level_art.number(HINTS[93], "mcHint_"): RINGS_CARD, 36: dict(texts=LADDER_CARD)}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
-                                             every_room=True, item_rooms=True,
-                                             overrides={level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
-                                                        level_art.number(HINTS[93], "mcHint_"): RINGS_CARD,
-                                                        36: dict(texts=LADDER_CARD)})
+                                             every_room=True, item_rooms=True, overrides=CARD_OVERRIDES)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
 # Each press panel's bar, full on the right press that opens it (the hall's bar is as long as none).
 BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
@@ -857,6 +856,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 22, locks=True)
+# A lock still waiting for its clue says where that clue lies.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
 level_art.package_end(w, out)
 
 

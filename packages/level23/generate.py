@@ -865,6 +865,8 @@ level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
+# A lock still waiting for its clue says where that clue lies.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES))
 level_art.package_end(w, out)
 
 
@@ -1026,6 +1028,6 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
-own = {"Level23.title": named_title(23, TITLE)}
+own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -561,6 +561,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 24, locks=True)
+# A lock still waiting for its clue says where that clue lies.
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 24)
 level_art.package_end(w, out)
 
 
@@ -753,7 +755,7 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
-own = {"Level24.title": named_title(24, NAME)}
+own = {"Level24.title": named_title(24, NAME), **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

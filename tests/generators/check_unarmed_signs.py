@@ -7,7 +7,9 @@ of a paper in that view (one where another item is dragged onto it there says so
 clue, or with a clue shown in two rooms, gets no sign; a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
 it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
-flag. Then every committed package: each sign worded as sending the player to an item draws that
+flag; sign_waiting_locks puts the sign of a written close-up's waiting lock under it, clear of
+its button, once, and none where the level signs it itself or no clue is waited for. Then every
+committed package: each sign worded as sending the player to an item draws that
 item, one of the level's own.
 
     check_unarmed_signs.py REPO"""
@@ -108,6 +110,30 @@ def checks(level_art, check):
           drawn == {"UnarmedClue2": [], "UnarmedItem2Of7": [7], "UnarmedItem2Of8": [8], "UnarmedAgain2Of7Of8": [7, 8]})
     check("each named item stands left of its sign's words, on a plate of its own",
           all(int(re.search(r" x=(-?\d+)", ln).group(1)) < 0 for ln in out if ln.startswith("  ")))
+    # A written close-up's lock still waiting for its clue gets its sign under it, clear of its
+    # button, once; one with a sign of its own and one with no clue get none.
+    out = ["symbol Slot frames=9 autoplay=no shape=rect w=46 h=46", "symbol Chest autoplay=no shape=rect w=300 h=200",
+           "symbol Own autoplay=no shape=rect w=200 h=30", "symbol Level9 autoplay=no", "  frame zoom1",
+           "    place puz1 Chest x=200 y=90", "    button lock1 x=560 y=200 w=80 h=60", "  frame zoom2",
+           "    place puz2 Chest x=200 y=90", "  frame zoom3", "    place puz3 Chest x=200 y=90", "  frame zoom4",
+           "    place puz4 Chest x=200 y=90", "    place puz4_unarmed Own x=200 y=300 noinput"]
+    texts = level_art.sign_waiting_locks(out, spec, 9)
+    signs = {m.group(1): (m.group(2), int(m.group(3)), int(m.group(4))) for ln in out
+             if (m := re.match(r"\s+place (puz\d)_unarmed (\S+) x=(-?\d+) y=(-?\d+)", ln))}
+    check(f"a waiting lock's sign stands under it: {signs.get('puz1')}",
+          signs.get("puz1", ("", 0, 0))[0] == "UnarmedClue2" and 290 <= signs["puz1"][2] <= 330)
+    check(f"a sign naming an item leaves its picture room on the stage: {signs.get('puz2')}",
+          signs.get("puz2", ("", 0, 0))[0] == "UnarmedAgain2Of7" and signs["puz2"][1] - level_art.SIGN_ITEM - 4 >= 0)
+    check(f"a lock with no clue, and one signed by its level, get none: {sorted(signs)}",
+          "puz3" not in signs and signs.get("puz4") == ("Own", 200, 300))
+    check("the signs' symbols go ahead of the level, worded",
+          out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
+          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
+    placed = level_art.placed_box(out, "zoom1", "puz1_unarmed")
+    check(f"the sign keeps clear of the lock's button: {placed}",
+          placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))
+    again = list(out)
+    check("a second pass adds nothing", not level_art.sign_waiting_locks(again, spec, 9) and again == out)
     # Every level: a sign whose words send the player to an item draws that item, on a frame of the
     # level's own strip.
     for level, lines in art_kit_check.level_packages(repo, [f"level{n:02d}" for n in range(1, 26)]):
