@@ -510,13 +510,15 @@ w("    key 12 y=30")
 w(f"symbol Door12 frames=12 labels=a1:1 autoplay=no {DOOR_HEAD}")
 door("main4", 12)
 # The trap's goal, over its pots: all five broken, 4 before 1, 3 before 2, and 5 last.
-def rule_pot(x, y, k):
-    w(f"  shape _ poly x={x} y={y} points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput")
-    w(f"  text _ x={x} y={y + 4} w=22 h=18 size=13 bold align=center colour=#2B2116 noinput \"{k}\"")
+def rule_pot(x, y, k, suffix=""):
+    """A small numbered pot, 22 x 26, as the trap's rules and its failure panel draw them."""
+    w(f"  shape _ poly x={x} y={y} points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput{suffix}")
+    w(f"  text _ x={x} y={y + 4} w=22 h=18 size=13 bold align=center colour=#2B2116 noinput{suffix} \"{k}\"")
 
 
-def rule_arrow(x, y):
-    w(f"  shape _ poly x={x} y={y + 4} points=0,6;14,6;14,0;24,9;14,18;14,12;0,12 fill=#F4E6C0 noinput")
+def rule_arrow(x, y, suffix=""):
+    """An arrow, 24 x 18 from (x, y + 4), from one pot to the one broken after it."""
+    w(f"  shape _ poly x={x} y={y + 4} points=0,6;14,6;14,0;24,9;14,18;14,12;0,12 fill=#F4E6C0 noinput{suffix}")
 
 
 w("symbol PotRules autoplay=no shape=rect w=344 h=40 radius=8 fill=#2B2116 alpha=0.85 line=#C9A04A linewidth=2")
@@ -548,10 +550,9 @@ level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wid
 level_art.life_panel(w, "LifePanel2", "trapouttxt", "btn", caption=(180, 30), wide=280, high=210, frames=2)
 # The order the failed throw broke, drawn: the pot to break first, an arrow, the pot after it.
 def pot_order(first, then, frame):
-    for x, k in ((104, first), (160, then)):
-        w(f"  shape _ poly x={x} y=110 points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput on={frame}")
-        w(f"  text _ x={x} y=114 w=22 h=18 size=13 bold align=center colour=#2B2116 noinput on={frame} \"{k}\"")
-    w(f"  shape _ poly x=130 y=114 points=0,6;18,6;18,0;28,9;18,18;18,12;0,12 fill=#F4E6C0 noinput on={frame}")
+    rule_pot(104, 110, first, f" on={frame}")
+    rule_arrow(130, 110, f" on={frame}")
+    rule_pot(160, 110, then, f" on={frame}")
 pot_order(4, 1, 1)
 pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
