@@ -82,6 +82,7 @@ FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLAC
 MARKS = level_art.own_marks(FIRSTS, apart=True)
 MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
 item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
+SOCKETS_MARK = {n: MARKS.get(t["items"][0]) for n, t in SPEC.sockets().items() if t["items"] and n in SOCKETS}
 digits = partial(level_art.digits, w)
 
 
@@ -271,11 +272,8 @@ for n, item in DROPS.items():
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
         x0 = 150 - (k * 46) // 2
-        items = SPEC.sockets()[n]["items"]
         for i in range(k):
             w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
-            if items and items[0] in MARKS:
-                MARKS[items[0]](w, x0 + 46 * i + 10, 70, 20, "  ", hollow=True)
         # Any of the set's items goes into the first free hole: the holes say so by their numbers.
         if level_art.first_free(SPEC.sockets()[n]):
             level_art.hole_numbers(w, k, x0, 60, 46, size=40)
@@ -824,6 +822,11 @@ for z in list(range(1, 58)) + list(range(61, 67)):
             sw, sh = SPOT_SIZE[held]
             w(f"    place _ {held} x=234 y=94 sx={332 / sw:.3f} sy={252 / sh:.3f} noinput")
         w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in SOCKETS and SOCKETS_MARK.get(z):
+        # The mark the set's items bear, on a plate over the board: any of them fills the next free
+        # hole, so no hole bears it.
+        w("    shape _ rect x=380 y=118 w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        SOCKETS_MARK[z](w, 388, 124, 24)
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
     if z in TAPS:
