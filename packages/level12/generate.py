@@ -50,6 +50,11 @@ WHAT.update({2: "Carving", 5: "Carving", 6: "Carving", 9: "Carving", 12: "Mural"
 CLUES = SPEC.clues()
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()
+# A share is written in its place in the whole ("- 2 -"), so the order of the pieces shows.
+IN_PLACE = {}
+for lock in {n for n, _ in SPEC.clues(numbered=True).values()}:
+    zs = [z for z in PART if SPEC.clues(numbered=True)[z][0] == lock]
+    IN_PLACE.update(zip(zs, level_art.pieces_in_place([CLUES[z] for z in zs])))
 # The clips whose opening is a lock's clue show that lock's code once open: the paper laid in its
 # slot, the opened clam, the two locks whose opening is the next one's clue.
 OPENED = SPEC.clue_clips()
@@ -65,7 +70,19 @@ def w(s=""):
 
 
 from functools import partial  # noqa: E402
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+# Items that share a look yet go to places of their own (each gem its hollow in the diamond plate,
+# each symbol set its plate, a key its door) carry a mark of their place in the bag, on the hint
+# cards and in the holes that take them: a set whose holes take any of its items shares one mark.
+PLACE_OF = level_art.item_places(SPEC, looked_at=False)
+for t in SPEC["sockets"]:
+    if t["items"] and not any(hole["items"] for hole in t["sockets"]):
+        PLACE_OF.update({f: t["target"] for f in t["items"]})
+MARKED = level_art.marked_apart(CAP, ICON, PLACE_OF)
+FIRSTS = [f for f in MARKED if f == min(g for g in MARKED if PLACE_OF[g] == PLACE_OF[f])]
+MARKS = level_art.own_marks(FIRSTS, apart=True)
+MARKS.update({f: MARKS[next(g for g in FIRSTS if PLACE_OF[g] == PLACE_OF[f])] for f in MARKED})
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
+SOCKETS_MARK = {n: MARKS.get(t["items"][0]) for n, t in SPEC.sockets().items() if t["items"] and n in SOCKETS}
 digits = partial(level_art.digits, w)
 
 
@@ -83,7 +100,7 @@ level_art.package_uses(w, 12, "StDoorway StPillar StTorch StChest StDoor StNiche
                               ["bgloop tone=174 ms=2000 volume=0.3", "voice12 tone=210 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 SEA = "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2"
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 # Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
@@ -95,11 +112,20 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
 w("symbol Shell frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
-w("  shape _ poly x=10 y=10 points=0,24;12,0;24,24 fill=#C9A04A noinput")
+w("  shape _ poly x=10 y=10 points=0,24;12,0;24,24 fill=#C9A04A noinput span=1..1")
+# Pressed: the shell sinks, lit, its sign pressed in with it.
 w("  frame 2")
-w("    shape _ ellipse x=6 y=6 w=32 h=32 fill=#7FD8F0 opacity=0.7 noinput")
+w("    shape _ ellipse x=0 y=0 w=44 h=44 fill=#7FD8F0 shade=#3C8CA8 line=#FFF4D8 linewidth=3 noinput")
+w("    shape _ poly x=12 y=13 points=0,20;10,0;20,20 fill=#1E3A5A noinput")
 level_art.lock_button(w)
-level_art.progress_bar(w, 75, step=5)
+# Each panel's progress: a pip per press of its answer, lit as the right presses go in, so a press
+# is seen to count long after its button has come up again.
+PIPS = {}
+for n, t in SPEC.taps().items():
+    presses = level_art.press_count(t["answer"])
+    PIPS[n] = (f"Progress{presses}", level_art.press_pips_width(presses))
+    if sum(sym == PIPS[n][0] for sym, _ in PIPS.values()) == 1:
+        level_art.press_pips(w, PIPS[n][0], presses, t["progressStep"])
 level_art.time_panel(w)
 # Both challenge close-ups call their offer's caption achive1 (zoom66 timed, zoom61 moves).
 OFFERS = SPEC.offers()
@@ -118,10 +144,12 @@ SPOTS = {"Lock chest": "StChest", "Shell buttons": "SpotShells", "Cracked stone"
          "Symbol slot": "SpotSymbolSlot", "Coin slot": "SpotCoinSlot", "Three slots": "SpotThreeSlots",
          "Sealed niche": "SpotNiche", "Shell box": "SpotShellBox", "Sand heap": "SpotSand",
          "Carving": "SpotCarving", "Mural": "SpotMural", "Old net": "SpotNet"}
+# The shells sit low on the slab: a room holding two of them signs each in the band above its shells.
 w(f"symbol SpotShells autoplay=no shape=rect w=150 h=70 radius=8 {STONE}")
 for i in range(4):
-    w(f"  shape _ ellipse x={13 + 33 * i} y=22 w=26 h=26 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
-    w(f"  shape _ poly x={19 + 33 * i} y=28 points=0,14;7,0;14,14 fill=#C9A04A noinput")
+    w(f"  shape _ ellipse x={13 + 33 * i} y=36 w=26 h=26 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
+    w(f"  shape _ poly x={19 + 33 * i} y=42 points=0,14;7,0;14,14 fill=#C9A04A noinput")
+level_art.ROOM_FACE["SpotShells"] = (0.5, 0.24)
 w(f"symbol SpotCracked autoplay=no shape=rect w=130 h=70 radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2")
 w("  shape _ poly x=40 y=0 points=10,0;16,0;8,24;24,40;14,70;8,70;16,42;0,26 fill=#2E2820 noinput")
 w(f"symbol SpotWheelHole autoplay=no shape=rect w=130 h=70 radius=8 {STONE}")
@@ -236,7 +264,8 @@ for n, (k, answer) in TAPS.items():
 for n, item in DROPS.items():
     def body(n=n, item=item):
         w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=30 noinput span=2..10")
+        # What was put in lies there used: its picture alone, without the glow of an item to take.
+        w(f"  place _ {ICON[CAP[item]]} x=130 y=32 noinput span=2..10")
         rewards(REWARDS.get(n, []), 10)
         opened_clue(n, 85, 110, 80)
     puzzle(n, 10, "a1:1,a2:10", body)
@@ -270,10 +299,12 @@ def plate(copy=False):
     dx = 34 if not copy else 17
     # The eight hollows the gems go into, so the plate reads as a diamond plate while they are out.
     x0, y0, d = (18, 90, 40) if not copy else (4, 30, 16)
-    for i in range(8):
+    for i, hole in enumerate(SPEC.sockets()[11]["sockets"]):
         w(f"  shape _ ellipse x={x0 + dx * i} y={y0} w={d} h={d} fill=#2B2116 line=#D8AE48 linewidth=1 noinput")
+        if not copy and hole["items"][0] in MARKS:
+            MARKS[hole["items"][0]](w, x0 + dx * i + 10, y0 + 10, 20, "  ", hollow=True)
     w(f"  place i1..i8 GemSocket x={18 if not copy else 4} y={90 if not copy else 30} dx={dx}"
-      f"{' sx=0.4 sy=0.4 noinput' if copy else ''} span=1..2")
+      f"{' sx=0.4 sy=0.4 noinput' if copy else ''}")
 w(f"symbol Puz11 frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
 plate()
 w("  shape glow rect x=60 y=150 w=180 h=50 radius=6 fill=#2E9C74 opacity=0.4 noinput span=3..10")
@@ -310,8 +341,11 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, piece_sym, knobs=()):
+def board(n, cells, piece_sym, knobs=(), links=None):
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
+    if links:
+        # A board whose pieces slide only along links of their own draws each as a groove under them.
+        level_art.board_links(w, [(x + 18, y + 18) for x, y in cells], links, extra=" span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
     for i, (x, y) in enumerate(knobs):
@@ -319,7 +353,12 @@ def board(n, cells, piece_sym, knobs=()):
         turn_sign(x + 12, y + 7)
     solved_seal()
 PLACES = {s["view"]: s["board"]["places"] for s in SPEC["skippable"] if s["board"]}
-board(61, [(60 + 70 * (i % 3), 50 + 80 * (i // 3)) for i in range(PLACES["zoom61"])], "Piece6")
+# Puzzle 61's six cells laid so that every link is a short groove and none runs under a third cell:
+# the top cell joins the two beside it, which join the row below.
+CELLS61 = [(142, 24), (62, 96), (222, 96), (62, 170), (142, 170), (222, 170)]
+LINKS61 = SPEC.board(61)["links"]
+assert not level_art.links_under([(x + 18, y + 18) for x, y in CELLS61], LINKS61, 30)
+board(61, CELLS61[:PLACES["zoom61"]], "Piece6", links=LINKS61)
 board(62, [(60, 40), (160, 40), (260, 40), (110, 100), (210, 100), (60, 160), (160, 160), (260, 160)][:8],
       "Piece8", [(10, 80), (270, 80), (10, 180), (270, 205)])
 # Puzzle 63: three columns 85.1 px apart; the selector s1 with q7 and q8 starts at the first.
@@ -333,9 +372,16 @@ for i, (row, k) in enumerate([(0, 1), (1, 4), (4, 9), (5, 12)]):
 w("  place s1 Selector x=16 y=80 noinput overlaps span=1..1")
 w("  place q7 Piece4 x=20 y=82 overlaps span=1..1")
 w("  place q8 Piece4 x=20 y=120 overlaps span=1..1")
-for i, (label, y) in enumerate((("Right", 16), ("Left", 60), ("Up", 120), ("Down", 164))):
-    w(f"  button n{i + 1} x=250 y={y} w=60 h=34 {BTN} label=\"\" span=1..1")
-    w(f"  shape _ poly x=272 y={y + 9} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
+# The turn buttons show what they turn: of the selected column's six cells, the top four (the two
+# above the selector and its own two) or the bottom four, each moved one cell the arrow's way.
+for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 104, 56), ("Down", 170, 56))):
+    w(f"  button n{i + 1} x=250 y={y} w=60 h={h} {BTN} label=\"\" span=1..1")
+    if h == 34:
+        w(f"  shape _ poly x=272 y={y + 9} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
+        continue
+    level_art.group_map(w, 258, y + 6, 6, 1, range(1, 5) if label == "Up" else range(3, 7), cell=6, gap=1,
+                        suffix=" span=1..1")
+    w(f"  shape _ poly x=280 y={y + 20} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
 solved_seal()
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
@@ -391,7 +437,16 @@ w("  place obj9 Item frame=9 stop x=127 y=120 on=10")
 w()
 
 # The sling-shot trap.
-w("symbol PotMark autoplay=no shape=ellipse w=16 h=16 fill=#B23A3A")
+# What sits on pots 3 and 4 until the pot after each is broken: a scorpion on 3, a snake on 4 (the
+# creatures the two in-order breaks chase off), drawn as creatures, not as marks to aim at.
+w("symbol PotMark3 autoplay=no")
+w("  shape _ ellipse x=2 y=6 w=14 h=9 fill=#5A3A1A line=#2B1A0A linewidth=1 noinput")
+w("  shape _ poly x=14 y=0 points=0,10;4,2;9,0;8,4;5,5;3,11 fill=#5A3A1A noinput")
+w("  shape _ poly x=0 y=10 points=2,0;0,6;4,4 fill=#5A3A1A noinput")
+w("symbol PotMark4 autoplay=no")
+w("  shape _ poly x=0 y=4 points=0,6;4,0;8,6;12,0;16,6;18,4;16,10;12,4;8,10;4,4;0,10 fill=#3F7A3A "
+  "line=#1E3A1A linewidth=1 noinput")
+w("  shape _ ellipse x=15 y=1 w=6 h=6 fill=#3F7A3A noinput")
 for k in range(1, 6):
     w(f"symbol PotCore{k} frames=8 autoplay=no")
     w("  shape _ poly x=0 y=0 points=10,0;40,0;50,20;44,60;6,60;0,20 fill=#9C7F55 shade=#6B4A28 noinput span=1..1")
@@ -400,7 +455,7 @@ for k in range(1, 6):
           f"fill=#9C7F55 shade=#6B4A28 noinput span={f}..{f}")
     w("  shape _ poly x=0 y=44 points=0,16;12,0;26,10;40,2;50,16 fill=#6B4A28 noinput on=8")
     if k in (3, 4):
-        w("  place mc PotMark x=17 y=20 noinput")
+        w(f"  place mc PotMark{k} x=15 y=2 noinput")
     w(f"symbol PotStand{k} autoplay=no")
     w(f"  place pot PotCore{k} x=0 y=0")
     frames = 2 if k == 3 else 1
@@ -452,7 +507,34 @@ w("    key 5 y=0")
 w("    key 12 y=30")
 w(f"symbol Door12 frames=12 labels=a1:1 autoplay=no {DOOR_HEAD}")
 door("main4", 12)
+# The trap's goal, over its pots: all five broken, 4 before 1, 3 before 2, and 5 last.
+def rule_pot(x, y, k, suffix=""):
+    """A small numbered pot, 22 x 26, as the trap's rules and its failure panel draw them."""
+    w(f"  shape _ poly x={x} y={y} points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput{suffix}")
+    w(f"  text _ x={x} y={y + 4} w=22 h=18 size=13 bold align=center colour=#2B2116 noinput{suffix} \"{k}\"")
+
+
+def rule_arrow(x, y, suffix=""):
+    """An arrow, 24 x 18 from (x, y + 4), from one pot to the one broken after it."""
+    w(f"  shape _ poly x={x} y={y + 4} points=0,6;14,6;14,0;24,9;14,18;14,12;0,12 fill=#F4E6C0 noinput{suffix}")
+
+
+w("symbol PotRules autoplay=no shape=rect w=344 h=40 radius=8 fill=#2B2116 alpha=0.85 line=#C9A04A linewidth=2")
+x = 10
+for first, then in ((4, 1), (3, 2)):
+    rule_pot(x, 7, first)
+    rule_arrow(x + 26, 7)
+    rule_pot(x + 54, 7, then)
+    x += 96
+w(f"  shape _ rect x={x - 10} y=8 w=2 h=24 fill=#C9A04A noinput")
+# The other four, broken, before 5.
+for k in range(4):
+    w(f"  shape _ poly x={x + 13 * k} y=21 points=0,12;3,2;6,8;9,0;12,12 fill=#9C7F55 shade=#6B4A28 noinput")
+rule_arrow(x + 54, 7)
+rule_pot(x + 82, 7, 5)
+w(f"  shape _ poly x={x + 110} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
 w("symbol SlingTrap autoplay=no")
+w("  place rules PotRules x=20 y=12 noinput")
 w("  shape floor rect x=0 y=150 w=560 h=10 fill=#4A4136 noinput")
 for k in range(1, 6):
     w(f"  place p{k} Pot{k} x={30 + 90 * (k - 1)} y=70")
@@ -466,10 +548,9 @@ level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wid
 level_art.life_panel(w, "LifePanel2", "trapouttxt", "btn", caption=(180, 30), wide=280, high=210, frames=2)
 # The order the failed throw broke, drawn: the pot to break first, an arrow, the pot after it.
 def pot_order(first, then, frame):
-    for x, k in ((104, first), (160, then)):
-        w(f"  shape _ poly x={x} y=110 points=6,0;16,0;22,8;19,26;3,26;0,8 fill=#9C7F55 shade=#6B4A28 noinput on={frame}")
-        w(f"  text _ x={x} y=114 w=22 h=18 size=13 bold align=center colour=#2B2116 noinput on={frame} \"{k}\"")
-    w(f"  shape _ poly x=130 y=114 points=0,6;18,6;18,0;28,9;18,18;18,12;0,12 fill=#F4E6C0 noinput on={frame}")
+    rule_pot(104, 110, first, f" on={frame}")
+    rule_arrow(130, 110, f" on={frame}")
+    rule_pot(160, 110, then, f" on={frame}")
 pot_order(4, 1, 1)
 pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
@@ -509,8 +590,24 @@ for k in range(1, 9):
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
-w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
-w(f"  button btn2 x=160 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# Both buttons take the hero on to the next rock: btn2 a step over plain water, btn1 a leap over a
+# fish's gap. Each face draws its jump, rock to rock, over what lies between.
+w(f"  button btn1 x=40 y=400 w=100 h=44 {BTN} label=\"\"")
+w(f"  button btn2 x=160 y=400 w=100 h=44 {BTN} label=\"\"")
+for bx, fish in ((40, True), (160, False)):
+    for rx in (bx + 10, bx + 66):
+        w(f"  shape _ ellipse x={rx} y=428 w=24 h=10 fill=#8C8170 shade=#4A4136 noinput")
+    w(f"  shape _ rect x={bx + 36} y=430 w=28 h=8 fill=#7FD8F0 noinput")
+    if fish:
+        w(f"  shape _ ellipse x={bx + 40} y=424 w=20 h=11 fill=#D8AE48 line=#2B2116 linewidth=1 noinput")
+    top = 404 if fish else 414
+    w(f"  shape _ poly x={bx + 20} y={top} points=0,{428 - top};8,{(428 - top) // 3};30,0;52,{(428 - top) // 3};"
+      f"56,{(428 - top) // 3 - 4};62,{(428 - top) // 2};48,{(428 - top) // 3 + 4};52,{(428 - top) // 3 + 1};30,4;"
+      f"10,{(428 - top) // 3 + 3};4,{428 - top} fill=#FFF4D8 noinput")
+# A fish's gap is the one with a fish below it: a gold ring on the water there says which gaps the
+# leap is for.
+for x in (195, 335, 470):
+    w(f"  shape _ ellipse x={x - 6} y=252 w=52 h=16 fill=#3C64B4 alpha=0 line=#D8AE48 linewidth=3 noinput")
 w("symbol BeachDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
 w("  frame 2")
 w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
@@ -582,6 +679,7 @@ DOOR_K = 1.5
 
 
 TAPPED = {}   # close-up number -> the object its hot-spot is drawn as on its scene
+SIGNED = {}   # hot-spot -> the sign its object bears in its room, which its close-up shows too
 # The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates and
 # zoom11's plate are copies of their own): each shows the clip's state there, its sockets filled,
 # the item put in, the object open on what it holds, and lets every press through.
@@ -636,7 +734,7 @@ def arrange(s, zooms):
             level_art.spot_items(w, [(f"obj{LOOSE[z]}", LOOSE[z])], x, y, size[0] * k, size[1] * k)
         elif n.startswith("zoom"):
             placed.append((sym, at[n], n))
-    level_art.room_signs(w, placed, size_of=SPOT_SIZE.get)
+    SIGNED.update(level_art.room_signs(w, placed, size_of=SPOT_SIZE.get))
 
 
 # Each scene's door, and where its open frame leads.
@@ -696,7 +794,10 @@ for z in list(range(1, 58)) + list(range(61, 67)):
     if plain and tapped in SPOT_SIZE:
         sw, sh = SPOT_SIZE[tapped]
         k = min(400 / sw, 250 / sh, 4.0)
-        w(f"    place _ {tapped} x={round(352 - sw * k / 2)} y={round(225 - sh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
+        x, y = round(352 - sw * k / 2), round(225 - sh * k / 2)
+        w(f"    place _ {tapped} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput")
+        if label in SIGNED:
+            level_art.sign_on(w, tapped, (x, y, k), SIGNED[label], size_of=SPOT_SIZE.get)
     if z in LOOSE:
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=330 y=200")
     elif z >= 61:
@@ -713,17 +814,30 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         held = TAPPED.get(z)
         if held in level_art.ROOM_SIZE or held in level_art.SPOT_ART:
             level_art.holding_in_view(w, held, (250, 110, 300, 220))
+        elif held == "SpotShells":
+            # A bare slab: a panel waiting for its clue is drawn faded, and the slab's own shells,
+            # drawn large under it, would show through as buttons of their own.
+            w(f"    shape _ rect x=234 y=94 w=332 h=252 radius=12 {STONE} noinput")
         elif held in SPOT_SIZE:   # the level's own stone, its face framing the board
             sw, sh = SPOT_SIZE[held]
             w(f"    place _ {held} x=234 y=94 sx={332 / sw:.3f} sy={252 / sh:.3f} noinput")
         w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in SOCKETS and SOCKETS_MARK.get(z):
+        # The mark the set's items bear, on a plate over the board: any of them fills the next free
+        # hole, so no hole bears it.
+        w("    shape _ rect x=380 y=118 w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        SOCKETS_MARK[z](w, 388, 124, 24)
     if z in LOCKS:
         w("    place lock1 LockButton x=600 y=260")
     if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+        sym, wide = PIPS[z]
+        w(f"    place loadMc {sym} x={400 - wide // 2} y=356")
+        # A wrong press, or one before the panel's clue, is refused over the buttons.
+        w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x={400 - level_art.REFUSED_D // 2} "
+          f"y={202 - level_art.REFUSED_D // 2} hidden noinput")
     if z in CLUES and not board:
         # A code alone on its close-up is cut into the stone the player tapped, not floating on the wall.
-        level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
+        level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
     elif z in CLUES:
         shows = f" shows=\"{PART[z]}\"" if z in PART else ""
         w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
@@ -742,7 +856,9 @@ for i in range(1, 12):
         w("    place plate Plate x=220 y=160 noinput")
         w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
 # Each room's name on a plate of its own.
-level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# The two trap rooms' plates stand where their traps leave room: main3's in the corner below the
+# trap's message, main6's above the way back, off the beach's buttons.
+level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6": (620, 46)}, lines=out)
 level_art.play_span(w, LAST)
 w()
 

@@ -98,13 +98,10 @@ std::map<int, std::string> labelsOf(const char* symbol) {
 }
 
 TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
-  // Every wheel can show its answer (a wheel never rests on its last frame), every progress clip
-  // its last press.
+  // Every wheel can show its answer (a wheel never rests on its last frame).
   const int wheel = package().symbol("Wheel")->totalFrames;
-  for (const auto& s : spotRows()) {
+  for (const auto& s : spotRows())
     for (int a : s.lock.ansarr) EXPECT_LT(a, wheel) << "lock " << s.n;
-    EXPECT_LE(int(s.taps.strs.size()) / 2 * s.taps.progressStep, package().symbol("Progress")->totalFrames);
-  }
   // The hero's stands and jumps; the fish windows lie inside jumps 3, 5 and 7.
   const auto hero = labelsOf("Hero");
   std::map<std::string, int> at;
@@ -123,6 +120,25 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   std::set<std::string> slingLabels;
   for (const auto& [f, l] : sling) slingLabels.insert(l);
   for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
+}
+
+// A panel's buttons come up again 200 ms after a press (100 ms on zoom15): what stays is the
+// progress clip, one step of frames per press of the answer so that its last frame is the last
+// right press, and the refusal sign over the buttons that a wrong or early press shows.
+TEST(Level12Data, EveryPressOfAPanelLeavesASignThatOutlastsItsButton) {
+  int panels = 0;
+  for (const auto& s : spotRows()) {
+    if (s.kind != SpotKind::Taps) continue;
+    ++panels;
+    const std::string view = "zoom" + std::to_string(s.n);
+    const std::string bar = testsupport::symbolOnLabel(package(), "Level12", view, s.taps.progress);
+    ASSERT_FALSE(bar.empty()) << view << " shows no " << s.taps.progress;
+    EXPECT_EQ(package().symbol(bar)->totalFrames, int(s.taps.strs.size()) / 2 * s.taps.progressStep) << view;
+    EXPECT_EQ(testsupport::symbolOnLabel(package(), "Level12", view, "puz" + std::to_string(s.n) + "_refused"),
+              "Refused")
+        << view;
+  }
+  EXPECT_EQ(panels, 4);
 }
 
 TEST(Level12Data, TheStoryShowsItsOwnSubtitleFromEachCueToTheNext) {
