@@ -74,7 +74,11 @@ w()
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
-level_art.spot_symbols(w, SPOT_NAMES)
+# A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
+# panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
+PADS = {z: level_art.pad_spot(len(t["buttons"])) for z, t in TAPS.items()}
+level_art.BUTTON_MARKS.update(PADS.values())
+level_art.spot_symbols(w, SPOT_NAMES + sorted(set(PADS.values())))
 level_art.room_symbols(w, "granite")
 w()
 
@@ -335,7 +339,7 @@ OPTIONS = {}
 for z in LOCKS:
     OPTIONS[z] = ["StChest", "SpotCoffer"]
 for z in TAPS:
-    OPTIONS[z] = ["SpotPad"]
+    OPTIONS[z] = [PADS[z]]
 for z in DROPS:
     OPTIONS[z] = ["SpotBlock", "SpotUrn"]
 for z in SOCKETS:
@@ -465,7 +469,7 @@ for z in range(1, 96):
     if z in SPOT or z in GATES:
         # A panel the clip lays on the object sits in register with its face; an item lies on it.
         panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS
-        near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING)
+        near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING, bare=z in TAPS)
     elif z not in SKIPS and f"puz{z}" not in PUZ:
         # A close-up no hot-spot opens looks at a carving of the wall rather than at bare stone.
         level_art.room_closeup(w, "SpotCarving")
