@@ -5257,18 +5257,13 @@ def unarmed_waits(spec, cards=None):
     return out
 
 
-def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
-    """Every lock and press panel of the written package `out` that waits for its clue and has no
-    sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
-    its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
-    engine shows exactly while the panel waits. Faded alone, a waiting lock read as a dead one,
-    and a press on it refused as a wrong code. The sign stands as near under the panel as the
-    close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
-    level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
+def waiting_locks(spec, cards=None):
+    """{(view, clip): wait} of every lock and press panel waiting for a clue whose place the tables
+    (or `cards`, hint_cards' by default) tell: unarmed_waits' wait, or for a clue the cards place in
+    several rooms ("clue", those rooms)."""
     cards = hint_cards(spec) if cards is None else cards
     waits = unarmed_waits(spec, cards)
     mine = {c.view: c for c in cards.values() if c.view}
-    out[:] = "\n".join(out).split("\n")
     wanted = {}
     for name, p in spec.d["puzzles"].items():
         view = p["view"]
@@ -5282,6 +5277,19 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
             wait = ("clue", tuple(card.room))
         if wait:
             wanted[(view, name)] = wait
+    return wanted
+
+
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
+    """Every lock and press panel of the written package `out` that waits for its clue and has no
+    sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
+    its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
+    engine shows exactly while the panel waits. Faded alone, a waiting lock read as a dead one,
+    and a press on it refused as a wrong code. The sign stands as near under the panel as the
+    close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
+    level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
+    wanted = waiting_locks(spec, cards)
+    out[:] = "\n".join(out).split("\n")
     head = _timeline_head(out)
     bodies, _ = _frame_bodies(out, head)
     syms = _symbols(out)

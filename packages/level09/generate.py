@@ -813,6 +813,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # A wrong item or a wrong code says so where it was tried.
 level_art.refusal_signs(out, SPEC, 9, locks=True)
+# A lock whose clue lies in two rooms says so too.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 9, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 4 word

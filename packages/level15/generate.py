@@ -911,6 +911,8 @@ level_art.containers(w, 15)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 15, locks=True)
+# A lock whose clue lies in two rooms says so too.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 sys.stdout.write("\n".join(out) + "\n")
