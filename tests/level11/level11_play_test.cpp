@@ -92,7 +92,8 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
     const char* press;
     const char* lands;
   };
-  // Before the board is full a press stays in main6 and says what it waits for; the door too.
+  // Before the board is full a press stays in main6 and says what it waits for; the door too. Each
+  // case comes to main6 afresh, so the buttons a refusal hid stand again.
   const Case cases[] = {{false, "zoom45", "main6"},
                         {false, "zoom42", "main6"},
                         {false, "door", "main6"},
@@ -110,8 +111,10 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
     EXPECT_EQ(level()->timeline().currentLabel(), c.lands) << c.press;
     if (!c.pieces) {
       EXPECT_TRUE(level()->timeline().findQuiet(std::string(c.press) + "_waiting")->visible()) << c.press;
+      // A gated button's press hides all four; the door's leaves them.
+      const bool gated = std::string(c.press) != "door";
       for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"})
-        EXPECT_TRUE(level()->timeline().findQuiet(b)->visible()) << c.press << " hid " << b;
+        EXPECT_NE(level()->timeline().findQuiet(b)->visible(), gated) << c.press << " " << b;
     }
   }
   // The board walked to its last step on arrival and opened the way.

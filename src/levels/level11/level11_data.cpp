@@ -608,9 +608,10 @@ engine::LevelSpec levelSpec() {
   spec.sockets = socketTargets();
   spec.examine = examineItems();
   spec.nav.lastScene = 9;
-  // main6's four buttons lead on once the wood pieces are in; until then a press shows their
-  // waiting sign (the level's code), so they stay to be pressed.
-  for (const auto& name : gatedButtons()) spec.nav.extras.push_back({.name = name, .to = name, .when = GATE_FLAG});
+  // main6's four buttons lead on once the wood pieces are in; a refused press hides all four, and
+  // the pressed one's waiting sign (the level's code) says what they wait for.
+  for (const auto& name : gatedButtons())
+    spec.nav.extras.push_back({.name = name, .to = name, .when = GATE_FLAG, .hideOnRefuse = gatedButtons()});
   spec.challenge = engine::challengeRow(LEVEL).value();
   spec.challenge->timedSolved = "puzzlesolved73";
   spec.challenge->moveSolved = "puzzlesolved72";

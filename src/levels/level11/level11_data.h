@@ -46,7 +46,7 @@ using TapRow = engine::arms::CloseUpSpot;
 const std::vector<LockRow>& lockRows();
 
 // main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); until then a
-// press shows the button's waiting sign.
+// press hides all four and shows the pressed one's waiting sign.
 inline constexpr const char* GATE_FLAG = "i50_hit";
 const std::vector<std::string>& gatedButtons();
 
