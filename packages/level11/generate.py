@@ -145,7 +145,10 @@ WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
 # signs say so, drawing the piece that goes first (the engine shows `<spot>_waiting` at a tap).
 BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"), BOARD_ORDER[0])
                for name in ("zoom42", "zoom44", "zoom45", "zoom49", "door")}
-UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()}})
+# The last chest waits for the rings board on it (the engine shows `puz58_waiting` at a tap).
+CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
+                                            "zoom58.puz58": CHEST_WAIT})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -672,6 +675,9 @@ for z in range(1, 70):
     if z == 15:
         # A press on the sleeping dial panel is refused where its check stands.
         w("    place puz15_refused Refused x=328 y=258 hidden noinput")
+    if z == 58:
+        # Under the chest: what it waits for, at a tap on it.
+        w(f"    place puz58_waiting {level_art.unarmed_symbol(*CHEST_WAIT)} x=220 y=330 hidden noinput")
     if f"zoom{z}" in WAITS:
         # Under the lock or panel, clear of its progress bar.
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "

@@ -201,6 +201,31 @@ TEST_F(Level11Play, AWrongTryIsRefusedInSight) {
   EXPECT_FALSE(save().flag("i15_hit"));
 }
 
+// The last chest, shut until the rings board on it is solved, says so at a tap, long enough to read;
+// once the board is solved it opens instead.
+TEST_F(Level11Play, TheLastChestSaysItWaitsForTheRingsBoard) {
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz58
+expect game1.gameMc.puz58_waiting visible yes
+wait 1800
+expect game1.gameMc.puz58_waiting visible yes
+wait 1000
+expect game1.gameMc.puz58_waiting visible no
+)"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved74"); });
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.puz58.obj41 visible yes
+tap game1.gameMc.puz58
+expect game1.gameMc.puz58_waiting visible no
+)"));
+}
+
 // The binocular shows the far wall's code long enough to read it before it comes back to the strip.
 TEST_F(Level11Play, TheBinocularHoldsTheFarWallsCodeInViewForSeconds) {
   g.app->runtime().dispatch([&] {

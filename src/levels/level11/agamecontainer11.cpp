@@ -33,6 +33,8 @@ Agamecontainer11::Agamecontainer11() {
   for (const auto& name : gatedButtons())
     views().waiting.push_back({"main6", name, [this] { return !sharedobj.flag(GATE_FLAG); }});
   views().waiting.push_back({"main6", "door", [this] { return !sharedobj.flag("i19_hit"); }});
+  // The last chest opens once the rings board on it is solved: a tap before says so.
+  views().waiting.push_back({"zoom58", "puz58", [this] { return !sharedobj.flag("puzzlesolved74"); }});
 }
 
 Agamecontainer11::~Agamecontainer11() = default;
