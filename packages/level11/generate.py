@@ -599,6 +599,14 @@ for s in range(1, 11):
         places.update({z: (318 + 95 * i, 376) for i, z in enumerate(rest)})
         floor = [places[z] for z in stand]
     where = {z: spot(at, f"zoom{z}", ZOOMS[z][1]) for z, at in list(zip(hang, walls)) + list(zip(stand, floor))}
+    # A board's panel on the wall draws its board, small: its chest sends the player to the same
+    # board, so the seal the panel gets once the chest's reward is taken reads as that board done.
+    for z in SKIPS:
+        if z in where:
+            x, y, bw, bh = where[z]
+            k = min((bw - 8) / 380, (bh - 8) / 300)
+            w(f"    place _ Puz{z} x={x + round((bw - 380 * k) / 2)} y={y + round((bh - 300 * k) / 2)} "
+              f"sx={k:.3f} sy={k:.3f} noinput")
     for z in COPIES.get(s, []):
         x, y, bw, bh = where[z]
         frames = "Puz15Copy" if z == 15 else f"Puz{z}Copy"
