@@ -814,6 +814,19 @@ UNARMED_WORDS = {
               "Пока нельзя: сначала заполните доску здесь: {room}.", "Aún no: primero llena el tablero en: {room}.",
               "Inte redo: fyll först brädet i {room}.", "Henüz değil: önce şuradaki tahtayı doldur: {room}.",
               "Chưa được: hãy lấp đầy tấm bảng ở {room} trước."],
+    # A place that opens once a puzzle in a room is solved (a chest waiting for the board on it).
+    "puzzle": ["Not ready: first solve the puzzle in {room}.", "غير جاهز: حُلّ اللغز في {room} أولًا.",
+               "Ikke klar: løs først gåden i {room}.", "Pas prêt : résolvez d'abord l'énigme ici : {room}.",
+               "Noch nicht bereit: löse zuerst das Rätsel in {room}.",
+               "Δεν είναι έτοιμο: λύσε πρώτα τον γρίφο εδώ: {room}.",
+               "Non è pronto: prima risolvi l'enigma qui: {room}.", "まだ使えない：まず{room}の謎を解こう。",
+               "아직 안 됩니다: 먼저 {room}의 퍼즐을 푸세요.", "Belum sedia: selesaikan teka-teki di {room} dahulu.",
+               "Jeszcze nie: najpierw rozwiąż zagadkę w miejscu: {room}.",
+               "Ainda não: primeiro resolva o enigma em: {room}.",
+               "Пока нельзя: сначала решите головоломку здесь: {room}.",
+               "Aún no: primero resuelve el acertijo en: {room}.",
+               "Inte redo: lös först gåtan i {room}.", "Henüz değil: önce şuradaki bulmacayı çöz: {room}.",
+               "Chưa được: hãy giải câu đố ở {room} trước."],
     # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
     # later): looked at and left shut, it is to be looked at again and tapped.
     "again": ["Not ready: look at this item from {room} again and tap it.",

@@ -87,11 +87,15 @@ PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E
 
 
 from functools import partial
-# The symbol tiles each have a job of their own (a slot's, an item view's, a socket's): each carries
-# a mark of its own in the bag and on its hint cards, the four looked at together one mark.
-TILES = [f for f in level_art.marked_apart(CAPS, ICON, level_art.item_places(SPEC)) if ICON[CAPS[f]] == "StIconSymbol"]
-SEEN_TOGETHER = [f for f in TILES if level_art.item_places(SPEC)[f] == "iner4"]
-MARKS = level_art.own_marks([f for f in TILES if f not in SEEN_TOGETHER[1:]], apart=True)
+# Every item with a job of its own that another drawn alike lacks (a symbol tile's slot, a wheel's
+# axle, the stick of the carved slot) carries a mark of its own in the bag and on its hint cards, so
+# a card naming one is never met by its twin; the four symbols looked at together share one mark.
+# The board of main6 takes its five wood pieces in an order: each piece is marked, and its slot on
+# the board shows that mark hollow, so the order is seen on the board.
+BOARD_ORDER = [d["items"][0] for d in SPEC["drops"] if d["target"] == "mn6"]
+APART = level_art.marked_apart(CAPS, ICON, level_art.item_places(SPEC)) + BOARD_ORDER
+SEEN_TOGETHER = [f for f in APART if level_art.item_places(SPEC).get(f) == "iner4"]
+MARKS = level_art.own_marks([f for f in APART if f not in SEEN_TOGETHER[1:]], apart=True)
 MARKS.update({f: MARKS[SEEN_TOGETHER[0]] for f in SEEN_TOGETHER})
 item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 
@@ -137,10 +141,20 @@ WAITS["zoom39"] = ("clue", level_art.room_of(SPEC, "zoom38"))
 # The four symbols are drawn alike, one mark for all: the sign draws one of them.
 WAITS["zoom44"] = ("item", tuple(sorted({level_art.item_room(SPEC, f) for f in SEEN_TOGETHER})), SEEN_TOGETHER[0])
 WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
-UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# Main6's gated buttons and its barred door wait for the board in their room to be filled: their
+# signs say so, drawing the piece that goes first (the engine shows `<spot>_waiting` at a tap).
+BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"), BOARD_ORDER[0])
+               for name in ("zoom42", "zoom44", "zoom45", "zoom49", "door")}
+# The last chest waits for the rings board on it (the engine shows `puz58_waiting` at a tap).
+CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
+UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
+                                            "zoom58.puz58": CHEST_WAIT})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
-level_art.plate_buttons(w)
+# An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
+item_frames("SetItem", "shape=ellipse w=46 h=46 fill=#15110D")
+level_art.plate_buttons(w, stones=False)
+level_art.stone_button(w)
 SHOW_WAY = ("ShowWayWord", 112, 30)
 level_art.word_symbol(w, *SHOW_WAY)
 w("symbol Toggle frames=2 autoplay=no shape=rect w=40 h=40 radius=8 fill=#3C64B4 line=#F0D080 linewidth=1")
@@ -154,12 +168,9 @@ w("symbol LockButton frames=2 autoplay=no")
 w("  shape plate rect x=0 y=0 w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1 on=1")
 w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput on=1")
 w("  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116 noinput on=1")
-# A press panel's progress: a press in the right order fills it on; the last frame, its opened
-# panel's, draws nothing, so no bar is left under a panel that has opened.
-w("symbol Progress frames=60 autoplay=no")
-w("  shape _ rect x=0 y=0 w=120 h=16 radius=4 fill=#2B2116 noinput span=1..59")
-w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput span=1..59")
-w("    key 59 sx=59")
+# A press panel's progress: a pip for each press of its order, lit as the right presses go in.
+for n in TAPS:
+    level_art.press_pips(w, f"Pips{n}", level_art.press_count(TAP_ANSWER[n]))
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 # Dial symbols: four carved signs, one a frame.
@@ -200,13 +211,26 @@ def puz(n, frames, labels, body, copybody=None, opens=None):
     w()
 
 
-level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()}, TAPS,
-                              lambda n: rewards(REWARDS.get(n, []), 10), lambda k: (40, 100))
+level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()}, {},
+                              lambda n: rewards(REWARDS.get(n, []), 10), None)
+# The press panels: the kit's numbered stone buttons, so the order a clue names is pressed by number.
+for n, k in TAPS.items():
+    def body(n=n, k=k):
+        level_art.tap_stones(w, k, top=24)
+        rewards(REWARDS.get(n, []), 10)
+    puz(n, 10, None, body, lambda n=n: rewards(REWARDS.get(n, []), 10))
 for n in SINGLE:
     puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n, k in SOCKETS.items():
     def body(k=k, r=REWARDS.get(n, []), n=n):
-        level_art.filled_sockets(w, SOCKET_ITEMS[n], 30, 70, 60, "q", span="1..1", look="sx=0.8 sy=0.8")
+        # A hole for each socket, marked with the item it takes; what goes in sits in its hole, set
+        # in and dark round it, unlike an item lying to be taken.
+        x0 = 150 - (k * 52) // 2 + 4
+        for i, f in enumerate(SOCKET_ITEMS[n]):
+            w(f"  shape _ ellipse x={x0 + 52 * i - 2} y=86 w=48 h=48 fill=#15110D line=#D8AE48 linewidth=2 noinput span=1..1")
+            if f in MARKS:
+                MARKS[f](w, x0 + 52 * i + 14, 102, indent="  ", suffix=" span=1..1", hollow=True)
+            w(f"  place q{i + 1} SetItem frame={f} stop x={x0 + 52 * i - 1} y=87 hidden noinput span=1..1")
         rewards(r, 10)
     puz(n, 10, None, body)
 for n in STEPPED:
@@ -299,12 +323,18 @@ board(66)
 cells66 = {7: (3, 0), 8: (3, 1), 9: (3, 2), 10: (3, 3), 11: (3, 4), 12: (3, 5), 13: (4, 0), 14: (4, 1),
            15: (4, 2), 16: (4, 3), 17: (4, 4), 18: (4, 5), 5: (2, 2), 6: (2, 3), 4: (1, 2), 3: (1, 3),
            1: (0, 2), 2: (0, 3)}
+# Both token boards move their pieces only along links of their own: each drawn as a groove under
+# the places, so a move reads as where a groove runs.
+level_art.board_links(w, {q: (50 + 48 * c + 20, 30 + 48 * r + 20) for q, (r, c) in cells66.items()},
+                      SPEC.board(66)["links"], extra=" span=1..1")
 for q, (r, c) in sorted(cells66.items()):
     w(f"  place q{q} Piece8 x={50 + 48 * c} y={30 + 48 * r} span=1..1")
 # Puzzle 67: a cross around its centre q6.
 board(67)
-for q, (x, y) in {1: (168, 30), 2: (98, 100), 3: (238, 100), 6: (168, 170), 4: (98, 230),
-                  5: (238, 230)}.items():
+cells67 = {1: (168, 30), 2: (98, 100), 3: (238, 100), 6: (168, 170), 4: (98, 230), 5: (238, 230)}
+level_art.board_links(w, {q: (x + 22, y + 22) for q, (x, y) in cells67.items()}, SPEC.board(67)["links"],
+                      extra=" span=1..1")
+for q, (x, y) in cells67.items():
     w(f"  place q{q} Piece5 x={x} y={y} span=1..1")
 # Puzzle 68: a five by five board with an arrow at each end of every row and column.
 board(68)
@@ -380,13 +410,21 @@ w("  place mc Step x=0 y=0")
 w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
+# A route shown: the light stays on each stone long enough to follow (ROUTE_HOLD frames, 0.3 s), and
+# leaves a small mark on every stone it passed, so the way reads after it has run.
+ROUTE_HOLD = 9
 for k, route in enumerate(ROUTES, start=1):
     steps = ["q" + s for s in route.split("q")[1:]]
-    w(f"symbol Route{k} frames={len(steps) + 2} autoplay=no")
-    w("  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{}".format(len(steps) + 1))
-    for i, s in enumerate(steps, start=2):
+    last = len(steps) * ROUTE_HOLD + 2
+    w(f"symbol Route{k} frames={last} autoplay=no")
+    for i, s in enumerate(steps):
         x, y = cellpos(int(s[1:]))
-        w(f"    key {i} x={x + 16} y={y + 8}")
+        w(f"  shape _ ellipse x={x + 22} y={y + 14} w=12 h=12 fill=#F2A33A line=#FFF4D8 linewidth=1 noinput "
+          f"span={2 + ROUTE_HOLD * i}..{last}")
+    w(f"  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{last - 1}")
+    for i, s in enumerate(steps):
+        x, y = cellpos(int(s[1:]))
+        w(f"    key {2 + ROUTE_HOLD * i} x={x + 16} y={y + 8}")
 w("symbol RouteShow frames=3 autoplay=no")
 for k in range(1, 4):
     w(f"  frame {k}")
@@ -421,7 +459,11 @@ for x in (50, 104):
 w("  shape _ ellipse x=68 y=100 w=24 h=24 fill=#D8AE48 shade=#9A6A2C noinput span=1..9")
 w("symbol Board6 frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=200 h=70 radius=8 fill=#4A4136 line=#2E2820 linewidth=2")
 for i, lab in enumerate([5, 9, 13, 17, 25]):
+    w(f"  shape _ rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#2B2116 line=#9A6A2C linewidth=1 noinput "
+      f"span=1..{lab - 1}")
+    MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span=1..{lab - 1}", hollow=True)
     w(f"  shape piece{i + 1} rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#7A4C28 noinput span={lab}..25")
+    MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span={lab}..25")
 w("symbol Passage frames=10 labels=a1:2 autoplay=no shape=rect w=140 h=180 radius=8 fill=#241B12")
 w("  shape slab rect x=0 y=0 w=140 h=180 radius=8 fill=#6B6152 noinput span=1..9")
 w("    key 1 y=0")
@@ -557,6 +599,14 @@ for s in range(1, 11):
         places.update({z: (318 + 95 * i, 376) for i, z in enumerate(rest)})
         floor = [places[z] for z in stand]
     where = {z: spot(at, f"zoom{z}", ZOOMS[z][1]) for z, at in list(zip(hang, walls)) + list(zip(stand, floor))}
+    # A board's panel on the wall draws its board, small: its chest sends the player to the same
+    # board, so the seal the panel gets once the chest's reward is taken reads as that board done.
+    for z in SKIPS:
+        if z in where:
+            x, y, bw, bh = where[z]
+            k = min((bw - 8) / 380, (bh - 8) / 300)
+            w(f"    place _ Puz{z} x={x + round((bw - 380 * k) / 2)} y={y + round((bh - 300 * k) / 2)} "
+              f"sx={k:.3f} sy={k:.3f} noinput")
     for z in COPIES.get(s, []):
         x, y, bw, bh = where[z]
         frames = "Puz15Copy" if z == 15 else f"Puz{z}Copy"
@@ -572,6 +622,12 @@ for s in range(1, 11):
         w("    place m6 Passage x=590 y=170")
         w("    place door Door6 x=585 y=165")
         w("    place mcHint_36 Hint x=240 y=305")
+        # The waiting signs over what waits for the board, above it, inside the play area.
+        boxes = {**{name: where[int(name[4:])] for name in BOARD_WAITS if name != "door"}, "door": (585, 165, 150, 190)}
+        for name, (x, y, bw, bh) in boxes.items():
+            sx = min(max(x + bw // 2 - 180 + 20, 46), 724 - 360)
+            sy = max(y - 34, 50)
+            w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
         w(f"    place main7 Way7 x={level_art.BESIDE_BACK} y=380")
         w("    place puz58 Chest58 x=400 y=250")
@@ -619,13 +675,17 @@ for z in range(1, 70):
     if z in LOCKS:
         w("    place lock1 LockButton x=560 y=200")
     if z in TAPS:
-        w("    place loadMc Progress x=290 y=350")
+        pw = level_art.press_pips_width(level_art.press_count(TAP_ANSWER[z]))
+        w(f"    place loadMc Pips{z} x={352 - pw // 2} y=340")
     if z in TAPS:
         # A press on a panel still waiting for its clue is refused over its buttons.
         w(f"    place puz{z}_refused Refused x=328 y=188 hidden noinput")
     if z == 15:
         # A press on the sleeping dial panel is refused where its check stands.
         w("    place puz15_refused Refused x=328 y=258 hidden noinput")
+    if z == 58:
+        # Under the chest: what it waits for, at a tap on it.
+        w(f"    place puz58_waiting {level_art.unarmed_symbol(*CHEST_WAIT)} x=220 y=330 hidden noinput")
     if f"zoom{z}" in WAITS:
         # Under the lock or panel, clear of its progress bar.
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "

@@ -86,17 +86,19 @@ TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
   EXPECT_FALSE(save().flag("i28_hit"));
 }
 
-TEST_F(Level11Play, TheGatedButtonsOfMainSixWaitForTheFifthPiece) {
+TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {
   struct Case {
     bool pieces;
     const char* press;
     const char* lands;
-    bool groupShown;
   };
-  const Case cases[] = {{false, "zoom45", "main6", false},
-                        {false, "zoom42", "main6", false},
-                        {true, "zoom49", "zoom49", true},
-                        {true, "zoom44", "zoom44", true}};
+  // Before the board is full a press stays in main6 and says what it waits for; the door too. Each
+  // case comes to main6 afresh, so the buttons a refusal hid stand again.
+  const Case cases[] = {{false, "zoom45", "main6"},
+                        {false, "zoom42", "main6"},
+                        {false, "door", "main6"},
+                        {true, "zoom49", "zoom49"},
+                        {true, "zoom44", "zoom44"}};
   for (const auto& c : cases) {
     if (c.pieces)
       g.app->runtime().dispatch([&] {
@@ -104,11 +106,15 @@ TEST_F(Level11Play, TheGatedButtonsOfMainSixWaitForTheFifthPiece) {
       });
     go("main5");
     go("main6");
-    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + c.press + "\nsettle")) << c.press;
+    // The sign shows for a moment: looked at before anything settles.
+    ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.") + c.press + (c.pieces ? "\nsettle" : ""))) << c.press;
     EXPECT_EQ(level()->timeline().currentLabel(), c.lands) << c.press;
-    if (!c.groupShown) {
+    if (!c.pieces) {
+      EXPECT_TRUE(level()->timeline().findQuiet(std::string(c.press) + "_waiting")->visible()) << c.press;
+      // A gated button's press hides all four; the door's leaves them.
+      const bool gated = std::string(c.press) != "door";
       for (const char* b : {"zoom42", "zoom44", "zoom45", "zoom49"})
-        EXPECT_FALSE(level()->timeline().findQuiet(b)->visible()) << c.press << " left " << b;
+        EXPECT_NE(level()->timeline().findQuiet(b)->visible(), gated) << c.press << " " << b;
     }
   }
   // The board walked to its last step on arrival and opened the way.
@@ -162,6 +168,62 @@ TEST_F(Level11Play, APanelWaitingForItsClueSaysSoAndRefusesItsPresses) {
     ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no")) << c.view;
     g.app->runtime().dispatch([&] { save().set(c.clue, false); });
   }
+}
+
+// A wrong try, once a lock, panel or board could take the right one, is refused where it was made:
+// a wrong press of a press panel, a check of the dials that lights no lamp, a wood piece out of
+// the board's order.
+TEST_F(Level11Play, AWrongTryIsRefusedInSight) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    const char* clue;
+    const char* tries;  // script lines below "game1.gameMc."
+  };
+  const Case cases[] = {{"zoom4", "puz4", "i40_hit", "tap game1.gameMc.puz4.q1"},
+                        {"zoom24", "puz24", "i7_hit", "tap game1.gameMc.puz24.q1\ntap game1.gameMc.puz24.q3"},
+                        {"zoom15", "puz15", "puzzlesolved1", "tap game1.gameMc.puz15.ok"},
+                        {"main6", "mn6", "", "drag item:24 to game1.gameMc.mn6"}};
+  g.app->runtime().dispatch([&] {
+    save().set("obj24_taken");
+    level()->views().strip.putInSlot(1, 24, "obj24_taken");
+  });
+  for (const auto& c : cases) {
+    const std::string sign = std::string("game1.gameMc.") + c.clip + "_refused";
+    if (*c.clue) g.app->runtime().dispatch([&] { save().set(c.clue); });
+    go("main5");
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle\n") + c.tries + "\nexpect " + sign + " visible yes\nwait 2500\nexpect " +
+                    sign + " visible no"))
+        << c.view;
+  }
+  EXPECT_FALSE(save().flag("puzzlesolved4"));
+  EXPECT_FALSE(save().flag("i15_hit"));
+}
+
+// The last chest, shut until the rings board on it is solved, says so at a tap, long enough to read;
+// once the board is solved it opens instead.
+TEST_F(Level11Play, TheLastChestSaysItWaitsForTheRingsBoard) {
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run(R"(
+settle
+tap game1.gameMc.puz58
+expect game1.gameMc.puz58_waiting visible yes
+wait 1800
+expect game1.gameMc.puz58_waiting visible yes
+wait 1000
+expect game1.gameMc.puz58_waiting visible no
+)"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolved74"); });
+  go("main9");
+  go("zoom58");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.puz58.obj41 visible yes
+tap game1.gameMc.puz58
+expect game1.gameMc.puz58_waiting visible no
+)"));
 }
 
 // The binocular shows the far wall's code long enough to read it before it comes back to the strip.

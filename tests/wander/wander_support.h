@@ -29,18 +29,34 @@ inline int envInt(const char* name, int fallback) {
   return v && *v ? std::atoi(v) : fallback;
 }
 
-// The catalog's ways through the level's boards that stand on the view shown.
+// Boards of a shape of the level's own, which the solver's catalog holds no solver for: the part of
+// the board that stands while it is unsolved, and the walkthrough include that plays a way through
+// it from its start. Without one the wander could not pass such a board, and every state short of it
+// that has done what the route does after it would look shut in.
+struct OwnBoardWay {
+  int level;
+  const char* standing;  // below the level's timeline
+  const char* include;   // under tests/walkthroughs
+};
+inline constexpr OwnBoardWay OWN_BOARD_WAYS[] = {{11, "puz15.ok", "level11/dials15.walk"}};
+
+// The ways through the level's boards that stand on the view shown: the catalog's and the level's own.
 inline std::vector<std::string> boardWays(app::Session& session, int level, const std::string&) {
   const std::string prefix = shell::LevelLoader::folderName(level) + ".";
+  std::vector<std::pair<std::string, std::string>> ways;  // what stands, the include
+  for (const auto& b : levels::boardCatalog())
+    if (b.name.rfind(prefix, 0) == 0 && !b.include.empty() && b.clip.rfind("${L}.", 0) == 0)
+      ways.emplace_back(b.clip.substr(5), b.include);
+  for (const auto& w : OWN_BOARD_WAYS)
+    if (w.level == level) ways.emplace_back(w.standing, w.include);
   std::vector<std::string> out;
-  for (const auto& b : levels::boardCatalog()) {
-    if (b.name.rfind(prefix, 0) != 0 || b.include.empty() || b.clip.rfind("${L}.", 0) != 0) continue;
+  for (const auto& [standing, include] : ways) {
     std::string why;
-    auto clip = session.find("game1.gameMc." + b.clip.substr(5), why);
-    if (!clip || !session.expectVisible("game1.gameMc." + b.clip.substr(5), true)) continue;
+    auto clip = session.find("game1.gameMc." + standing, why);
+    if (!clip || !session.expectVisible("game1.gameMc." + standing, true)) continue;
     // No settle of its own after it: the wander settles after every action, waiting out a story the
     // way starts by its label.
-    out.push_back("include " + testsupport::sourcePath("tests/walkthroughs/" + b.include) + "\n");
+    out.push_back("include " + testsupport::sourcePath("tests/walkthroughs/" + include) + "\n");
   }
   return out;
 }

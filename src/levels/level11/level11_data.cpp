@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/arms/code_lock.h"
 #include "engine/arms/machine_rows.h"
 #include "engine/challenge/challenge_row.h"
 #include "engine/puzzles/rotation_groups.h"
@@ -586,9 +587,14 @@ engine::arms::ClipBoard dialPanel15() {
       .onPress =
           [](engine::LevelApi& api, const pz::Board& b, bool, int k) {
             if (k != 4) return;
+            bool found = false;
             for (const auto& c : dialCombinations())
-              if (b.frame(1) == c.frames[0] && b.frame(2) == c.frames[1] && b.frame(3) == c.frames[2])
+              if (b.frame(1) == c.frames[0] && b.frame(2) == c.frames[1] && b.frame(3) == c.frames[2]) {
                 api.save().set(c.flag);
+                found = true;
+              }
+            // A check that lights no lamp says so where it was pressed.
+            if (!found) engine::arms::showRefused(api, "puz15");
           }};
 }
 
@@ -602,7 +608,8 @@ engine::LevelSpec levelSpec() {
   spec.sockets = socketTargets();
   spec.examine = examineItems();
   spec.nav.lastScene = 9;
-  // main6's four buttons lead on once the wood pieces are in; a refused press hides all four.
+  // main6's four buttons lead on once the wood pieces are in; a refused press hides all four, and
+  // the pressed one's waiting sign (the level's code) says what they wait for.
   for (const auto& name : gatedButtons())
     spec.nav.extras.push_back({.name = name, .to = name, .when = GATE_FLAG, .hideOnRefuse = gatedButtons()});
   spec.challenge = engine::challengeRow(LEVEL).value();

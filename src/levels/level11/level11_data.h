@@ -45,8 +45,8 @@ using LockRow = engine::arms::CloseUpSpot;
 using TapRow = engine::arms::CloseUpSpot;
 const std::vector<LockRow>& lockRows();
 
-// main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); a refused press
-// hides all four, silently.
+// main6's four buttons that lead on only once the wood pieces are in (`i50_hit`); until then a
+// press hides all four and shows the pressed one's waiting sign.
 inline constexpr const char* GATE_FLAG = "i50_hit";
 const std::vector<std::string>& gatedButtons();
 
