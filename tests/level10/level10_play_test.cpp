@@ -3,9 +3,12 @@
 // Continue accepts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/level10/agamecontainer10.h"
+#include "support/package_text.h"
 #include "support/served_game.h"
 
 namespace level10test {
@@ -104,6 +107,43 @@ TEST_F(Level10Play, TheMazeCountsWrongWaysFromAnyRoomAndResumesInTheRoomLeft) {
   go("main18");
   ASSERT_TRUE(g.continueLevel(10));
   ASSERT_TRUE(run("settle\nexpect game1.gameMc label main18\nexpect game1.gameMc.txt visible no"));
+}
+
+// The ways a maze room's opened hint draws, left to right, and which of them it lights (0: none or
+// more than one).
+int litWay(const platform::PackageDef& pkg, int room) {
+  const auto* hint = pkg.symbol("RoomHint" + std::to_string(room));
+  if (!hint) return 0;
+  std::vector<std::pair<double, bool>> ways;
+  for (const auto& p : hint->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame == 2 &&
+        p.shape.kind == platform::ShapeDef::Kind::Polygon)
+      ways.push_back({p.x, p.shape.fill == 0xF2A33A});
+  std::sort(ways.begin(), ways.end());
+  int lit = 0;
+  for (size_t i = 0; i < ways.size(); ++i)
+    if (ways[i].second) lit = lit ? -1 : int(i) + 1;
+  return lit > 0 ? lit : 0;
+}
+
+// A player who opens each room's hint and takes the way it lights walks the line of thirteen rooms
+// to the end, each room saying how far along it stands, so rooms with as many ways never read as
+// the same room again.
+TEST_F(Level10Play, FollowingEachRoomsHintWalksTheMazeToItsEnd) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  go("main10");
+  for (int room = 1; room <= 13; ++room) {
+    const std::string bg = "game1.gameMc.bg" + std::to_string(room);
+    const int way = litWay(*pkg, room);
+    ASSERT_GT(way, 0) << "room " << room << " lights one way";
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + levels::level10::roomLabel(room) + "\nexpect " + bg +
+                    ".place text \"" + std::to_string(room) + " / 13\"\ntap " + bg + ".ghint\nexpect " + bg +
+                    ".ghint frame 2\ntap " + bg + ".a" + std::to_string(way) + "\nwait 2500"))
+        << "room " << room;
+  }
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label cong"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
 }
 
 TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
