@@ -167,9 +167,10 @@ def cover(kind, span):
         w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2{on}")
         for bx in (x + 30, x + cw - 40):
             w(f"  shape _ rect x={bx} y={y} w=10 h={ch} fill=#D8AE48 shade=#9A6A2C{on}")
+        # Its catch, held by the wheels: a hasp over a staple, no keyhole (a keyhole reads as
+        # waiting for a key, and these open on their code).
         w(f"  shape _ rect x=130 y={y - 6} w=40 h=44 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2{on}")
-        w(f"  shape _ ellipse x=144 y={y + 8} w=12 h=12 fill=#2B2116{on}")
-        w(f"  shape _ poly x=146 y={y + 16} points=2,0;6,0;8,14;0,14 fill=#2B2116{on}")
+        w(f"  shape _ rect x=142 y={y + 14} w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3{on}")
     elif kind == "cupboard":
         for dx in (0, cw // 2):
             w(f"  shape {'lid' if dx else 'lid2'} rect x={x + dx} y={y} w={cw // 2} h={ch} radius=4 fill=#A0693A shade=#7A4C28 "
@@ -357,8 +358,10 @@ for way in SPEC.board(63)["ways"]:
     px, py = -(by - ay) / n * 30, (bx - ax) / n * 30
     for name, sgn in ((way["first"], 1), (way["second"], -1)):
         x, y = round(mx + sgn * px), round(my + sgn * py)
-        level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, 8, "#3A332A", extra=" span=1..1")
-        level_art.road(w, x + 22, y + 22, bx + 22, by + 22, 8, "#3A332A", extra=" span=1..1")
+        # A gold rim under the dark groove: the pairs that may exchange stand out from the panel.
+        for width, fill in ((12, "#D8AE48"), (6, "#2B2116")):
+            level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, width, fill, extra=" span=1..1")
+            level_art.road(w, x + 22, y + 22, bx + 22, by + 22, width, fill, extra=" span=1..1")
         marks63.append((name, x, y))
 for name, x, y in marks63:
     w(f"  place {name} Mark x={x} y={y} noinput span=1..1")
@@ -502,7 +505,8 @@ w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 rad
 w("  shape _ rect x=12 y=92 w=236 h=66 radius=6 fill=#15110D noinput")
 box_lid("1..9", 92, 68)
 w("  shape _ rect x=110 y=86 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 noinput span=1..9")
-w("  shape _ ellipse x=124 y=96 w=12 h=12 fill=#2B2116 noinput span=1..9")
+# Its catch a hasp, no keyhole: the box opens on its code.
+w("  shape _ rect x=122 y=100 w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3 noinput span=1..9")
 LOCK_BOX = SPEC["puzzles"]["in6_mc"]
 w(f"  place q1..q{LOCK_BOX['lock']['wheels']} Wheel x=60 y=40 dx=36 span=1..1")
 w("  place obj{0} Item frame={0} stop x=107 y=100 on=10".format(*LOCK_BOX["rewards"]))
@@ -648,12 +652,13 @@ for k, n in enumerate(EXITS, start=1):
     w(f"  place ghint RoomHint{k} x=20 y=60")
     # How far down the line this room stands: the rooms look alike, and without it a player who
     # follows the hint through rooms of the same number of ways takes the line for a loop.
-    w("  shape _ rect x=400 y=52 w=378 h=36 radius=8 fill=#2B2116 alpha=0.85 line=#8C8170 linewidth=1 noinput")
-    w(f"  text place x=406 y=58 w=70 h=24 size=18 bold align=center colour=#F4E6C0 noinput \"{k} / {len(EXITS)}\"")
+    # (Clear of the item strip down the right edge.)
+    w("  shape _ rect x=330 y=52 w=378 h=36 radius=8 fill=#2B2116 alpha=0.85 line=#8C8170 linewidth=1 noinput")
+    w(f"  text place x=336 y=58 w=70 h=24 size=18 bold align=center colour=#F4E6C0 noinput \"{k} / {len(EXITS)}\"")
     for r in range(1, len(EXITS) + 1):
         look = ("fill=#F2A33A line=#FFF4D8 linewidth=2" if r == k else
                 "fill=#8C8170 line=#2B2116 linewidth=1" if r < k else "fill=#15110D line=#8C8170 linewidth=1")
-        w(f"  shape _ rect x={482 + 22 * (r - 1)} y=60 w=16 h=20 radius=3 {look} noinput")
+        w(f"  shape _ rect x={412 + 22 * (r - 1)} y=60 w=16 h=20 radius=3 {look} noinput")
     if k == 1:
         w("  place tskip1 LangButton x=580 y=420")
 w()
@@ -687,6 +692,13 @@ w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput")
 for k in range(6):
     w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput")
 w("  shape _ poly x=20 y=88 points=0,32;0,10;20,0;100,0;120,10;120,32 fill=#15110D noinput on=25")
+# A lamp for each of the five things that drive it, lit from the step it brings on: a solve in the
+# hall's close-ups shows here, as the weight's short step alone did not.
+for i, first in enumerate((5, 9, 13, 17, 25)):
+    x = 22 + 26 * i
+    w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#2B2116 line=#8C8170 linewidth=2 noinput span=1..{first - 1}")
+    w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#F2C94A shade=#D8AE48 line=#FFF4D8 linewidth=2 noinput "
+      f"span={first}..25")
 w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
 w("    key 1 x=10")
 w("    key 25 x=110")
