@@ -879,6 +879,16 @@ def room_banner(s, taken):
 door_symbols()
 level_art.spent_symbol(w)
 SPENT = level_art.spent_spots(SPEC)
+# A set of holes on a scene's object, filled, shows its items there: frame 2 of `filled<N>`, which
+# the level turns to once the set is full (the scene's own copy is only a ledge under the object).
+FILLED = {level_art.number(t["view"], "zoom"): [f for sk in t["sockets"] for f in sk["items"]]
+          for t in SPEC["sockets"] if t["view"].startswith("zoom") and t["copies"]
+          and level_art.number(t["view"], "zoom") not in OWN_CELL}
+for z, items in FILLED.items():
+    w(f"symbol Filled{z} frames=2 autoplay=no")
+    w("  frame 2")
+    for i, f in enumerate(items):
+        w(f"    place _ Item frame={f} stop x={i * 22} y=0 sx=0.45 sy=0.45 noinput")
 # The level's rooms, in its setting.
 level_art.setting_head(w, 10, BTN, "cavern", "CaveRoom", "iner11", home_on_inst=False)
 w("  frame game")
@@ -944,6 +954,11 @@ for s in range(1, 23):
     for name, (sym, x, y, w_, h_, k) in where.items():
         if level_art.number(name, "zoom"):
             level_art.room_spot(w, name, sym, (x, y, k), size=(w_ / k, h_ / k))
+            z = level_art.number(name, "zoom")
+            if z in FILLED:
+                fw = 22 * (len(FILLED[z]) - 1) + 21
+                # Along the object's foot, clear of its middle, where the room is seen to hold it.
+                w(f"    place filled{z} Filled{z} x={round(x + (w_ - fw) / 2)} y={round(y + h_ - 23)} noinput")
             if name in SPENT:
                 # Done with: the engine shows the seal while the room hides the spot, so a tap
                 # that does nothing there reads as done, and the object stays drawn.

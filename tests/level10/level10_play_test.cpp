@@ -146,6 +146,28 @@ TEST_F(Level10Play, FollowingEachRoomsHintWalksTheMazeToItsEnd) {
   EXPECT_EQ(save().count("gtrapcount1", 0), 0);
 }
 
+// An object on a scene whose set of holes is full shows the items in it, not its empty holes.
+TEST_F(Level10Play, AFullSetOfHolesShowsItsItemsOnItsScene) {
+  struct Case {
+    const char* scene;
+    const char* filled;
+    const char* full;
+  };
+  const Case cases[] = {{"main3", "filled23", "i4_hit1"},
+                        {"main3", "filled28", "i3_hit1"},
+                        {"main5", "filled43", "i23_hit1"},
+                        {"main6", "filled55", "i28_hit1"}};
+  for (const auto& c : cases) {
+    go(c.scene);
+    const std::string clip = std::string("game1.gameMc.") + c.filled;
+    ASSERT_TRUE(run("settle\nexpect " + clip + " frame 1")) << c.filled;
+    g.app->runtime().dispatch([&] { save().set(c.full); });
+    go("main1");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + clip + " frame 2")) << c.filled;
+  }
+}
+
 TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
   struct Case {
     const char* saved;

@@ -191,6 +191,12 @@ std::vector<engine::ViewRow> viewRows() {
   auto rows = engine::sceneRows(22, hides);
   rows[4].showWhen.push_back({"main6", "stone"});
   rows[8].showWhen.push_back({"main10", "obj_taken42"});
+  // A scene's object whose set of holes is full shows its items there (`filled<N>`); the staged
+  // gates' copies show theirs themselves.
+  for (const auto& t : socketTargets())
+    for (const auto& [label, path] : t.copies)
+      if (path != "puzz37" && path != "puzz72")
+        rows[size_t(std::stoi(label.substr(4)) - 1)].frames.push_back({"filled" + t.view.substr(4), t.solvedFlag});
 
   // Close-ups.
   engine::CloseUpTable t;
