@@ -568,8 +568,19 @@ def arrow_button(name, x, y, extra=""):
       f"noinput {extra}".rstrip())
 
 
+# The man falling from where a jump failed him: down into the pit, tipping over, one key a frame.
+w("symbol Faller frames=10 autoplay=no")
+for line in MAN:
+    x0 = int(line.split("x=")[1].split()[0])
+    y0 = int(line.split("y=")[1].split()[0])
+    w(line)
+    for f in range(1, 11):
+        w(f"    key {f} x={x0} y={y0 + 15 * (f - 1)}")
 w(f"symbol Cave1 frames=2 autoplay=no {CAVE}")
 cave_walls(False, 160)
+# From the ledge (fall0) and from each platform where the man rides it (fall1..fall4).
+for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
+    w(f"  place fall{k} Faller x={fx} y=120 hidden noinput span=1..1")
 # The rule, in the pit's dark left of the button: nothing else says when a jump lands.
 w("  place rules JumpWords x=66 y=196 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")

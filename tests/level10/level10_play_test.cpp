@@ -45,6 +45,26 @@ TEST_F(Level10Play, TheSleepingBlockBoardSaysWhatWakesItUntilItsScrollIsOpened) 
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.skip_btn seen yes"));
 }
 
+// A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
+// trying again stands him back on it.
+TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {
+  go("main4");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.cave1.fall0 visible no
+wait-until game1.gameMc.cave1.i1 frame 5..10 within 3000
+tap game1.gameMc.cave1.jump
+expect game1.gameMc.cave1.man1 visible no
+expect game1.gameMc.cave1.fall0 visible yes
+wait 1000
+expect game1.gameMc.cave1.fall0 frame 10
+tap game1.gameMc.txt.tryagain
+expect game1.gameMc.cave1.fall0 visible no
+expect game1.gameMc.cave1.man1 visible yes
+)"));
+  EXPECT_EQ(save().count("gtrapcount2", 0), 1);
+}
+
 TEST_F(Level10Play, HomeDuringACaveTwoFallLeavesNothingRunning) {
   go("main8");
   ASSERT_TRUE(run(R"(

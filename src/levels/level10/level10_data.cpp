@@ -522,6 +522,12 @@ engine::arms::JumpChain cave1() {
   for (int k = 1; k <= 4; ++k)
     for (const char* who : {".m1.man", ".man"}) c.hidden.push_back(levels::n("cave1.i", k) + who);
   c.hidden.push_back("cave1.man2");
+  // A missed jump shows the man falling into the pit from where he stood: the ledge, then each
+  // platform in turn.
+  for (int k = 0; k <= 4; ++k) {
+    c.falls.push_back(levels::n("cave1.fall", k));
+    c.hidden.push_back(c.falls.back());
+  }
   c.jumps.push_back({.clip = "cave1.i1",
                      .first = CAVE1_FIRST_FROM,
                      .last = CAVE1_FIRST_TO,
