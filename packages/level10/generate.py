@@ -51,6 +51,14 @@ LYING = SPEC.lying()
 CLUES = SPEC.clues()
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()
+# Each share is written in its place in the whole ("- 2 - -"), and the shares and their lock bear
+# one mark: four plates over three rooms give no order of their own.
+CLUE_LOCK = {z: lock for z, (lock, _) in SPEC.clues(numbered=True).items()}
+IN_PLACE = {}
+for _lock in sorted({CLUE_LOCK[z] for z in PART}):
+    _zs = sorted(z for z in PART if CLUE_LOCK[z] == _lock)
+    IN_PLACE.update(zip(_zs, level_art.pieces_in_place([SPEC.clues()[z] for z in _zs])))
+SPLIT_LOCKS = {CLUE_LOCK[z] for z in PART}
 # The clips whose opening is a lock's clue: the brushed carving and tablet, the plate set in its
 # slot, the opened cupboard and lock 65 show that lock's code once open.
 OPENED = SPEC.clue_clips()
@@ -108,7 +116,10 @@ w("  shape _ rect x=12 y=9 w=12 h=12 radius=2 fill=#F0CC60 noinput")
 w("  shape _ rect x=28 y=9 w=12 h=12 radius=2 fill=#7FD8F0 noinput")
 w("symbol Holder autoplay=no")
 level_art.title_word(w)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS)
+# The split code's card shows its pieces in their places, each with the mark they share.
+SPLIT_CARDS = {HINTS[lock]: dict(plates=[IN_PLACE[z] for z in sorted(IN_PLACE) if CLUE_LOCK[z] == lock])
+               for lock in SPLIT_LOCKS}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, [c.strip() for c in CAPS], ICON, NHINTS, overrides=SPLIT_CARDS)
 HINT_PICS(w)
 # The block board sleeps until the scroll (item 34) is opened in its view: the scroll lies in the
 # box of item 33, so its sign names the room that box is found in.
@@ -118,9 +129,11 @@ level_art.inventory(w, item_frames, slots=34, item=46)
 level_art.plate_buttons(w)
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
-w("symbol LockButton frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1")
-w("  shape _ ellipse x=24 y=8 w=12 h=12 fill=#2B2116 noinput")
-w("  shape _ rect x=28 y=18 w=4 h=14 fill=#2B2116 noinput on=1")
+# The code locks' button tries the wheels: the kit's button with its tick and the word Open, so it
+# reads as the thing to press once the wheels are set, never as a keyhole waiting for a key.
+OPEN = ("OpenWord", 72, 24)
+level_art.word_symbol(w, *OPEN)
+level_art.lock_button(w, word=OPEN)
 w("symbol Progress frames=60 autoplay=no shape=rect w=120 h=16 radius=4 fill=#2B2116")
 w("  shape bar rect x=0 y=0 w=2 h=16 fill=#2E9C74 noinput")
 w("    key 60 sx=60")
@@ -154,9 +167,10 @@ def cover(kind, span):
         w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2{on}")
         for bx in (x + 30, x + cw - 40):
             w(f"  shape _ rect x={bx} y={y} w=10 h={ch} fill=#D8AE48 shade=#9A6A2C{on}")
+        # Its catch, held by the wheels: a hasp over a staple, no keyhole (a keyhole reads as
+        # waiting for a key, and these open on their code).
         w(f"  shape _ rect x=130 y={y - 6} w=40 h=44 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2{on}")
-        w(f"  shape _ ellipse x=144 y={y + 8} w=12 h=12 fill=#2B2116{on}")
-        w(f"  shape _ poly x=146 y={y + 16} points=2,0;6,0;8,14;0,14 fill=#2B2116{on}")
+        w(f"  shape _ rect x=142 y={y + 14} w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3{on}")
     elif kind == "cupboard":
         for dx in (0, cw // 2):
             w(f"  shape {'lid' if dx else 'lid2'} rect x={x + dx} y={y} w={cw // 2} h={ch} radius=4 fill=#A0693A shade=#7A4C28 "
@@ -290,8 +304,10 @@ w("symbol Mark autoplay=no")
 w("  shape _ ellipse x=16 y=16 w=12 h=12 fill=#2E2820 line=#D8AE48 linewidth=1 noinput")
 SKIP_PANEL = "shape=rect w=340 h=260 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 w(f"symbol Puz61 frames=2 autoplay=no {SKIP_PANEL}")
-for i, (x, y) in enumerate([(145, 10), (85, 60), (205, 60), (25, 110), (265, 110), (85, 160), (205, 160),
-                            (145, 205)]):
+AT61 = [(145, 10), (85, 60), (205, 60), (25, 110), (265, 110), (85, 160), (205, 160), (145, 205)]
+# A tile slides only along a groove: the square of the four inner places is grooved too.
+level_art.board_links(w, [(x + 22, y + 22) for x, y in AT61], SPEC.board(61)["links"], extra=" span=1..1")
+for i, (x, y) in enumerate(AT61):
     w(f"  place q{i + 1} Tile8 x={x} y={y} sx=0.9 sy=0.9 span=1..1")
 # Puzzle 62: cell positions from the board's path table (n1 up, n2 right, n3 down, n4 left).
 BOARD62 = SPEC.board(62)
@@ -342,8 +358,10 @@ for way in SPEC.board(63)["ways"]:
     px, py = -(by - ay) / n * 30, (bx - ax) / n * 30
     for name, sgn in ((way["first"], 1), (way["second"], -1)):
         x, y = round(mx + sgn * px), round(my + sgn * py)
-        level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, 8, "#3A332A", extra=" span=1..1")
-        level_art.road(w, x + 22, y + 22, bx + 22, by + 22, 8, "#3A332A", extra=" span=1..1")
+        # A gold rim under the dark groove: the pairs that may exchange stand out from the panel.
+        for width, fill in ((12, "#D8AE48"), (6, "#2B2116")):
+            level_art.road(w, ax + 22, ay + 22, x + 22, y + 22, width, fill, extra=" span=1..1")
+            level_art.road(w, x + 22, y + 22, bx + 22, by + 22, width, fill, extra=" span=1..1")
         marks63.append((name, x, y))
 for name, x, y in marks63:
     w(f"  place {name} Mark x={x} y={y} noinput span=1..1")
@@ -487,7 +505,8 @@ w("symbol InLockBox frames=10 labels=a1:2 autoplay=no shape=rect w=260 h=170 rad
 w("  shape _ rect x=12 y=92 w=236 h=66 radius=6 fill=#15110D noinput")
 box_lid("1..9", 92, 68)
 w("  shape _ rect x=110 y=86 w=40 h=40 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2 noinput span=1..9")
-w("  shape _ ellipse x=124 y=96 w=12 h=12 fill=#2B2116 noinput span=1..9")
+# Its catch a hasp, no keyhole: the box opens on its code.
+w("  shape _ rect x=122 y=100 w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3 noinput span=1..9")
 LOCK_BOX = SPEC["puzzles"]["in6_mc"]
 w(f"  place q1..q{LOCK_BOX['lock']['wheels']} Wheel x=60 y=40 dx=36 span=1..1")
 w("  place obj{0} Item frame={0} stop x=107 y=100 on=10".format(*LOCK_BOX["rewards"]))
@@ -516,6 +535,9 @@ w("  shape chain rect x=28 y=-160 w=4 h=160 fill=#3A3A3A noinput")
 w("    key 1 x=28")
 w("    key 18 x=-42")
 w("    key 26 x=28")
+# Its lamp under its place of rest keeps time with it: green while it hangs swung back toward the man
+# (CAVE1 windows), when a jump onto it, or off it to the far ledge, lands; red while it is away.
+level_art.trap_lamp(w, 22, 22, danger=[(1, 17), (26, 30)], frames=30)
 w("  place m1 Rider x=0 y=0")
 w("  place man Figure x=20 y=-40 hidden")
 CAVE = "shape=rect w=560 h=300 radius=12 fill=#241B12 line=#2E2820 linewidth=3"
@@ -546,13 +568,27 @@ def arrow_button(name, x, y, extra=""):
       f"noinput {extra}".rstrip())
 
 
+# The man falling from where a jump failed him: down into the pit, tipping over, one key a frame.
+w("symbol Faller frames=10 autoplay=no")
+for line in MAN:
+    x0 = int(line.split("x=")[1].split()[0])
+    y0 = int(line.split("y=")[1].split()[0])
+    w(line)
+    for f in range(1, 11):
+        w(f"    key {f} x={x0} y={y0 + 15 * (f - 1)}")
 w(f"symbol Cave1 frames=2 autoplay=no {CAVE}")
 cave_walls(False, 160)
+# From the ledge (fall0) and from each platform where the man rides it (fall1..fall4).
+for k, fx in enumerate([20] + [110 + 100 * i for i in range(4)]):
+    w(f"  place fall{k} Faller x={fx} y=120 hidden noinput span=1..1")
+# The rule, in the pit's dark left of the button: nothing else says when a jump lands.
+w("  place rules JumpWords x=66 y=196 noinput span=1..1")
 arrow_button("jump", 230, 240, "span=1..1 ")
 w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 Figure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
+level_art.word_symbol(w, "JumpWords", 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -625,6 +661,15 @@ for k, n in enumerate(EXITS, start=1):
     w(f"  place m1 Walk{k} x=330 y=390")
     w(f"  place m2 Walk{k} x=330 y=390 hidden")
     w(f"  place ghint RoomHint{k} x=20 y=60")
+    # How far down the line this room stands: the rooms look alike, and without it a player who
+    # follows the hint through rooms of the same number of ways takes the line for a loop.
+    # (Clear of the item strip down the right edge.)
+    w("  shape _ rect x=330 y=52 w=378 h=36 radius=8 fill=#2B2116 alpha=0.85 line=#8C8170 linewidth=1 noinput")
+    w(f"  text place x=336 y=58 w=70 h=24 size=18 bold align=center colour=#F4E6C0 noinput \"{k} / {len(EXITS)}\"")
+    for r in range(1, len(EXITS) + 1):
+        look = ("fill=#F2A33A line=#FFF4D8 linewidth=2" if r == k else
+                "fill=#8C8170 line=#2B2116 linewidth=1" if r < k else "fill=#15110D line=#8C8170 linewidth=1")
+        w(f"  shape _ rect x={412 + 22 * (r - 1)} y=60 w=16 h=20 radius=3 {look} noinput")
     if k == 1:
         w("  place tskip1 LangButton x=580 y=420")
 w()
@@ -658,6 +703,13 @@ w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput")
 for k in range(6):
     w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput")
 w("  shape _ poly x=20 y=88 points=0,32;0,10;20,0;100,0;120,10;120,32 fill=#15110D noinput on=25")
+# A lamp for each of the five things that drive it, lit from the step it brings on: a solve in the
+# hall's close-ups shows here, as the weight's short step alone did not.
+for i, first in enumerate((5, 9, 13, 17, 25)):
+    x = 22 + 26 * i
+    w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#2B2116 line=#8C8170 linewidth=2 noinput span=1..{first - 1}")
+    w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#F2C94A shade=#D8AE48 line=#FFF4D8 linewidth=2 noinput "
+      f"span={first}..25")
 w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
 w("    key 1 x=10")
 w("    key 25 x=110")
@@ -836,6 +888,18 @@ def room_banner(s, taken):
 
 
 door_symbols()
+level_art.spent_symbol(w)
+SPENT = level_art.spent_spots(SPEC)
+# A set of holes on a scene's object, filled, shows its items there: frame 2 of `filled<N>`, which
+# the level turns to once the set is full (the scene's own copy is only a ledge under the object).
+FILLED = {level_art.number(t["view"], "zoom"): [f for sk in t["sockets"] for f in sk["items"]]
+          for t in SPEC["sockets"] if t["view"].startswith("zoom") and t["copies"]
+          and level_art.number(t["view"], "zoom") not in OWN_CELL}
+for z, items in FILLED.items():
+    w(f"symbol Filled{z} frames=2 autoplay=no")
+    w("  frame 2")
+    for i, f in enumerate(items):
+        w(f"    place _ Item frame={f} stop x={i * 22} y=0 sx=0.45 sy=0.45 noinput")
 # The level's rooms, in its setting.
 level_art.setting_head(w, 10, BTN, "cavern", "CaveRoom", "iner11", home_on_inst=False)
 w("  frame game")
@@ -901,6 +965,15 @@ for s in range(1, 23):
     for name, (sym, x, y, w_, h_, k) in where.items():
         if level_art.number(name, "zoom"):
             level_art.room_spot(w, name, sym, (x, y, k), size=(w_ / k, h_ / k))
+            z = level_art.number(name, "zoom")
+            if z in FILLED:
+                fw = 22 * (len(FILLED[z]) - 1) + 21
+                # Along the object's foot, clear of its middle, where the room is seen to hold it.
+                w(f"    place filled{z} Filled{z} x={round(x + (w_ - fw) / 2)} y={round(y + h_ - 23)} noinput")
+            if name in SPENT:
+                # Done with: the engine shows the seal while the room hides the spot, so a tap
+                # that does nothing there reads as done, and the object stays drawn.
+                level_art.spent_mark(w, name, (x, y, k), (w_ / k, h_ / k))
             SPOT_SYM[level_art.number(name, "zoom")] = (sym, w_ / k, h_ / k)
             continue
         scale = f" sx={k} sy={k}" if k != 1 else ""
@@ -921,7 +994,11 @@ for z in range(1, 74):
         w(f"    place _ {sym} x={round(352 - sw * k / 2)} y=244 sx={k:.3f} sy={k:.3f} noinput")
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
     if z in CLUES:
-        level_art.carved_clue(w, CLUES[z], PART.get(z, ""))
+        level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
+        if z in PART:
+            level_art.split_mark(w, 614, 166, 40)
+    if z in SPLIT_LOCKS:
+        level_art.split_mark(w, 140, 190, 40)
     if z in (30, 31):
         w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:
@@ -965,7 +1042,7 @@ level_art.refusal_signs(out, SPEC, 10, locks=True)
 level_art.package_end(w, out)
 
 
-from caption_blocks import blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
+from caption_blocks import OPEN_WORD, blocks, intro, named_title, shell, shipped, table, worded  # noqa: E402
 
 
 own = blocks(sys.argv[1])
@@ -982,6 +1059,24 @@ NAME = ["The Winding Caves", "الكهوف المتعرجة", "De snoede huler",
         "Die verschlungenen Höhlen", "Οι δαιδαλώδεις σπηλιές", "Le grotte tortuose", "迷いの洞窟", "구불구불한 동굴",
         "Gua Berliku", "Kręte jaskinie", "As grutas sinuosas", "Извилистые пещеры", "Las cuevas sinuosas",
         "De slingrande grottorna", "Dolambaçlı Mağaralar", "Những hang động quanh co"]
+JUMP_WORDS = [
+    "Jump while the lamps are green. On red he falls.",
+    "اقفز والمصابيح خضراء. عند الأحمر يسقط.",
+    "Hop, mens lamperne er grønne. På rødt falder han.",
+    "Sautez au vert. Au rouge, il tombe.",
+    "Spring bei grünen Lampen. Bei Rot fällt er.",
+    "Πήδα στο πράσινο. Στο κόκκινο πέφτει.",
+    "Salta col verde. Col rosso cade.",
+    "ランプが緑の間に跳ぶ。赤だと落ちる。",
+    "등이 초록일 때 뛰세요. 빨강이면 떨어져요.",
+    "Lompat semasa lampu hijau. Pada merah dia jatuh.",
+    "Skacz przy zielonych lampkach. Na czerwonym spada.",
+    "Salte no verde. No vermelho ele cai.",
+    "Прыгайте на зелёный. На красный он падает.",
+    "Salta con las lámparas verdes. Con rojo, cae.",
+    "Hoppa när lamporna är gröna. På rött faller han.",
+    "Lambalar yeşilken zıpla. Kırmızıda düşer.",
+    "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, **UNARMED_TEXTS})))

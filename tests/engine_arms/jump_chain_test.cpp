@@ -60,6 +60,36 @@ TEST_F(ArmsTest, JumpChainTriesEachJumpByItsTest) {
   EXPECT_EQ(lvl.arms().jumps.presses("main5"), 0);
 }
 
+// A chain with falls draws a miss: the figure standing gives way to the one falling, which the next
+// attempt puts away again; a jump that lands draws no fall.
+TEST_F(ArmsTest, JumpChainDrawsAMissAsAFall) {
+  auto& lvl = play();
+  auto c = chain();
+  c.falls = {"man2"};
+  lvl.arms().jumps.add(c);
+  go("main5");
+  auto start = [&] { rt.dispatch([&] { lvl.arms().jumps.start("main5"); }); };
+  start();
+  ASSERT_TRUE(tap("leap"));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 1);
+  EXPECT_FALSE(visible("man1")) << "the figure standing is gone";
+  EXPECT_TRUE(visible("man2")) << "the falling figure shows";
+  EXPECT_EQ(frameOf("man2"), 2) << "and plays its fall";
+  runOut(10);
+  EXPECT_EQ(frameOf("man2"), 2) << "once: it lies where it landed";
+  start();
+  EXPECT_TRUE(visible("man1"));
+  EXPECT_FALSE(visible("man2"));
+  // A miss at a jump with no fall listed draws none.
+  clipAt("plat")->goTo(4);
+  ASSERT_TRUE(tap("leap"));
+  runOut(10);
+  ASSERT_TRUE(visible("man2"));
+  ASSERT_TRUE(tap("leap"));
+  EXPECT_EQ(lvl.arms().traps.failures("gtrapcount1"), 2);
+  EXPECT_TRUE(visible("man2")) << "no fall for the second jump: the figure stays";
+}
+
 // Its try again, armed on arrival: a fresh attempt from the near bank, after a miss or a landing.
 TEST_F(ArmsTest, JumpChainRetryStartsAFreshAttempt) {
   auto& lvl = play();

@@ -16,6 +16,7 @@
 #include "support/clue_room.h"
 #include "support/level_tables.h"
 #include "support/nav_lint.h"
+#include "support/package_text.h"
 #include "support/tap_presses.h"
 
 namespace level10test {
@@ -123,6 +124,13 @@ TEST(Level10Data, TheSleepingBlockBoardNamesTheRoomOfTheScrollThatWakesIt) {
   const auto faults =
       testsupport::sleepingBoardSignFaults(controller, *pkg, "Level10", testsupport::ClueRooms(controller));
   EXPECT_TRUE(faults.empty()) << testing::PrintToString(faults);
+}
+
+// Every hot-spot a room hides once done with keeps its object drawn under a spent seal.
+TEST(Level10Data, EveryHotSpotARoomHidesIsSealedAsDone) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  EXPECT_EQ(testsupport::unmarkedSpentSpots(*pkg, "Level10", viewRows()), std::vector<std::string>{});
 }
 
 TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {

@@ -3,9 +3,12 @@
 // Continue accepts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "levels/level10/agamecontainer10.h"
+#include "support/package_text.h"
 #include "support/served_game.h"
 
 namespace level10test {
@@ -40,6 +43,26 @@ TEST_F(Level10Play, TheSleepingBlockBoardSaysWhatWakesItUntilItsScrollIsOpened) 
   go("main7");
   go("zoom64");
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\nexpect game1.gameMc.skip_btn seen yes"));
+}
+
+// A jump in cave 1 while the first platform is away is seen: the man falls from the ledge, and
+// trying again stands him back on it.
+TEST_F(Level10Play, AMissedJumpInCaveOneShowsTheManFalling) {
+  go("main4");
+  ASSERT_TRUE(run(R"(
+settle
+expect game1.gameMc.cave1.fall0 visible no
+wait-until game1.gameMc.cave1.i1 frame 5..10 within 3000
+tap game1.gameMc.cave1.jump
+expect game1.gameMc.cave1.man1 visible no
+expect game1.gameMc.cave1.fall0 visible yes
+wait 1000
+expect game1.gameMc.cave1.fall0 frame 10
+tap game1.gameMc.txt.tryagain
+expect game1.gameMc.cave1.fall0 visible no
+expect game1.gameMc.cave1.man1 visible yes
+)"));
+  EXPECT_EQ(save().count("gtrapcount2", 0), 1);
 }
 
 TEST_F(Level10Play, HomeDuringACaveTwoFallLeavesNothingRunning) {
@@ -104,6 +127,65 @@ TEST_F(Level10Play, TheMazeCountsWrongWaysFromAnyRoomAndResumesInTheRoomLeft) {
   go("main18");
   ASSERT_TRUE(g.continueLevel(10));
   ASSERT_TRUE(run("settle\nexpect game1.gameMc label main18\nexpect game1.gameMc.txt visible no"));
+}
+
+// The ways a maze room's opened hint draws, left to right, and which of them it lights (0: none or
+// more than one).
+int litWay(const platform::PackageDef& pkg, int room) {
+  const auto* hint = pkg.symbol("RoomHint" + std::to_string(room));
+  if (!hint) return 0;
+  std::vector<std::pair<double, bool>> ways;
+  for (const auto& p : hint->placements)
+    if (p.kind == platform::PlacementDef::Kind::Shape && p.firstFrame == 2 &&
+        p.shape.kind == platform::ShapeDef::Kind::Polygon)
+      ways.push_back({p.x, p.shape.fill == 0xF2A33A});
+  std::sort(ways.begin(), ways.end());
+  int lit = 0;
+  for (size_t i = 0; i < ways.size(); ++i)
+    if (ways[i].second) lit = lit ? -1 : int(i) + 1;
+  return lit > 0 ? lit : 0;
+}
+
+// A player who opens each room's hint and takes the way it lights walks the line of thirteen rooms
+// to the end, each room saying how far along it stands, so rooms with as many ways never read as
+// the same room again.
+TEST_F(Level10Play, FollowingEachRoomsHintWalksTheMazeToItsEnd) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  go("main10");
+  for (int room = 1; room <= 13; ++room) {
+    const std::string bg = "game1.gameMc.bg" + std::to_string(room);
+    const int way = litWay(*pkg, room);
+    ASSERT_GT(way, 0) << "room " << room << " lights one way";
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + levels::level10::roomLabel(room) + "\nexpect " + bg +
+                    ".place text \"" + std::to_string(room) + " / 13\"\ntap " + bg + ".ghint\nexpect " + bg +
+                    ".ghint frame 2\ntap " + bg + ".a" + std::to_string(way) + "\nwait 2500"))
+        << "room " << room;
+  }
+  ASSERT_TRUE(run("settle\nexpect game1.gameMc label cong"));
+  EXPECT_EQ(save().count("gtrapcount1", 0), 0);
+}
+
+// An object on a scene whose set of holes is full shows the items in it, not its empty holes.
+TEST_F(Level10Play, AFullSetOfHolesShowsItsItemsOnItsScene) {
+  struct Case {
+    const char* scene;
+    const char* filled;
+    const char* full;
+  };
+  const Case cases[] = {{"main3", "filled23", "i4_hit1"},
+                        {"main3", "filled28", "i3_hit1"},
+                        {"main5", "filled43", "i23_hit1"},
+                        {"main6", "filled55", "i28_hit1"}};
+  for (const auto& c : cases) {
+    go(c.scene);
+    const std::string clip = std::string("game1.gameMc.") + c.filled;
+    ASSERT_TRUE(run("settle\nexpect " + clip + " frame 1")) << c.filled;
+    g.app->runtime().dispatch([&] { save().set(c.full); });
+    go("main1");
+    go(c.scene);
+    ASSERT_TRUE(run("settle\nexpect " + clip + " frame 2")) << c.filled;
+  }
 }
 
 TEST_F(Level10Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {

@@ -72,6 +72,15 @@ void JumpChains::press(State& s) {
     if (k == s.chain.jumps.size() && s.chain.onLast) s.chain.onLast();
     return;
   }
+  if (k <= s.chain.falls.size() && !s.chain.falls[k - 1].empty()) {
+    setVisible(find(k == 1 ? s.chain.stand : s.chain.jumps[k - 2].lands), false);
+    if (auto fall = asClipPtr(find(s.chain.falls[k - 1]))) {
+      // It falls once and lies where it landed.
+      fall->bindFrame(fall->totalFrames(), KEY, [](platform::Clip& c) { c.stop(); });
+      fall->setVisible(true);
+      fall->playFrom(2);
+    }
+  }
   api_.enablefalse();
   traps_.fail(s.chain.failures);
   if (s.chain.missRestarts && k == 1 && s.chain.firstMissHoldMs > 0) {

@@ -55,6 +55,10 @@ struct JumpChain {
   bool inputBackAnywhere = false;
   // Run as the last jump starts; with it the presses after the last do nothing (`end` unused).
   std::function<void()> onLast{};
+  // The figure falling at a missed jump k (entry k - 1; "" or none: nothing drawn): the figure
+  // standing hides, it shows and plays from frame 2, so a miss is seen as a fall and not only
+  // read on the life panel. List it in `hidden` too, so the next attempt puts it away.
+  std::vector<std::string> falls{};
 };
 
 class JumpChains {

@@ -191,6 +191,12 @@ std::vector<engine::ViewRow> viewRows() {
   auto rows = engine::sceneRows(22, hides);
   rows[4].showWhen.push_back({"main6", "stone"});
   rows[8].showWhen.push_back({"main10", "obj_taken42"});
+  // A scene's object whose set of holes is full shows its items there (`filled<N>`); the staged
+  // gates' copies show theirs themselves.
+  for (const auto& t : socketTargets())
+    for (const auto& [label, path] : t.copies)
+      if (path != "puzz37" && path != "puzz72")
+        rows[size_t(std::stoi(label.substr(4)) - 1)].frames.push_back({"filled" + t.view.substr(4), t.solvedFlag});
 
   // Close-ups.
   engine::CloseUpTable t;
@@ -516,6 +522,12 @@ engine::arms::JumpChain cave1() {
   for (int k = 1; k <= 4; ++k)
     for (const char* who : {".m1.man", ".man"}) c.hidden.push_back(levels::n("cave1.i", k) + who);
   c.hidden.push_back("cave1.man2");
+  // A missed jump shows the man falling into the pit from where he stood: the ledge, then each
+  // platform in turn.
+  for (int k = 0; k <= 4; ++k) {
+    c.falls.push_back(levels::n("cave1.fall", k));
+    c.hidden.push_back(c.falls.back());
+  }
   c.jumps.push_back({.clip = "cave1.i1",
                      .first = CAVE1_FIRST_FROM,
                      .last = CAVE1_FIRST_TO,
