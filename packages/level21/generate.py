@@ -475,8 +475,9 @@ for z in list(range(1, 84)) + [85]:
     # The object tapped, nearer, holding what the close-up shows.
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    # zoom62's and zoom81's boards stand further right, their goal plates at their left.
-    bx = 244 if z in (62, 81) else 220
+    # zoom62's and zoom81's boards stand further right, their goal plates at their left (zoom81's
+    # plate, of fifteen readable tiles, the widest: its board the furthest, clear of its frame).
+    bx = {62: 244, 81: 264}.get(z, 220)
     board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
     near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
                                      (8, 8) if z == 83 else None)
@@ -540,12 +541,12 @@ for i in range(1, 17):
         row = SET_DX * (len(SET_VIEWS[i]) - 1) + 44
         tw = max(row, 160)
         w(f"    text clue x={SET_X + (row - tw) // 2} y=304 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
-          f"noinput \"{VIEW_CLUE[i]}\"")
+          f"noinput \"{level_art.signs_apart(VIEW_CLUE[i])}\"")
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
         if i in VIEW_CLUE:
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
-              f"\"{VIEW_CLUE[i]}\"")
+              f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 21, LAST, flyer="overlaps")
