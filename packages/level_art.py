@@ -4639,10 +4639,11 @@ def way_opening(w, box=(20, 20, 260, 180), first=2, last=10, stone="#8C8170", da
 ROOM_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
 
 
-def room_name(w, n, x=8, y=46, indent="    ", suffix=""):
-    """The name plate of scene n at (x, y), on the frame being written."""
+def room_name(w, n, x=8, y=46, indent="    ", suffix="", name="roomname"):
+    """The name plate of scene n at (x, y), on the frame being written; `name` "_" for a plate that
+    names a room from a view of another (where something is found), not the view's own."""
     sym, ww, wh = ROOM_WORD[0].format(n), ROOM_WORD[1], ROOM_WORD[2]
-    w(f"{indent}shape roomname rect x={x} y={y} w={ww + 16} h={wh + 6} {ROOM_PLATE} noinput{suffix}")
+    w(f"{indent}shape {name} rect x={x} y={y} w={ww + 16} h={wh + 6} {ROOM_PLATE} noinput{suffix}")
     w(f"{indent}place _ {sym} x={x + 8} y={y + 3} noinput{suffix}")
 
 

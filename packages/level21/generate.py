@@ -58,6 +58,14 @@ level_art.room_symbols(w, "bronze", "Hall", "Near")
 # names where that lies, so its start alone never reads as a broken board.
 WAITS = {"zoom61": ("clue", level_art.room_of(SPEC, "zoom25")), "zoom64": level_art.item_wait(SPEC, 34),
          "zoom81": level_art.item_wait(SPEC, 35), "zoom83": level_art.item_wait(SPEC, 55)}
+# A lock or panel waiting for its clue is faded by the engine, yet its wheels turn: the sign over
+# it, shown exactly as long, says where the clue lies, so a refused code never reads as a wrong
+# one. The locks whose clue is seen in parts over two rooms name both, as their hint cards do.
+LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
+for card in level_art.hint_cards(SPEC).values():
+    if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
+        LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
+WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
@@ -148,7 +156,8 @@ for n, item in DROPS.items():
     if n in STEPPED:
         continue
     def body(copy, n=n, item=item):
-        level_art.drop_slot(w, item, 50)
+        # The item faint in the hollow says which of the strip's items goes there.
+        level_art.drop_slot(w, item, 50, faint=True)
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
@@ -170,8 +179,10 @@ def body15(copy):
 clip_symbol(15, 10, "a1:2", body15)
 # The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
 def body24(copy):
-    for x, span in ((100, "1..9"), (180, "1..19")):
-        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput span={span}")
+    # Each keyhole holds its key once one is turned in it (either key may come first).
+    for x, span in ((100, "2..20"), (180, "11..20")):
+        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput")
+        w(f"  place _ {ICON['Key']} x={x - 8} y=65 noinput span={span}")
     w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
 clip_symbol(24, 20, STEPPED[24], body24)
 def body27(copy):
@@ -464,8 +475,9 @@ for z in list(range(1, 84)) + [85]:
     # The object tapped, nearer, holding what the close-up shows.
     # A board lies on the board its hot-spot is painted as.
     sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    # zoom62's and zoom81's boards stand further right, their goal plates at their left.
-    bx = 244 if z in (62, 81) else 220
+    # zoom62's and zoom81's boards stand further right, their goal plates at their left (zoom81's
+    # plate, of fifteen readable tiles, the widest: its board the furthest, clear of its frame).
+    bx = {62: 244, 81: 264}.get(z, 220)
     board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
     near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
                                      (8, 8) if z == 83 else None)
@@ -495,6 +507,9 @@ for z in list(range(1, 84)) + [85]:
     elif f"puzz{z}" in PUZ or z in GATES:
         w(f"    place puzz{z} Puz{z} x=250 y=110")
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
+    if f"zoom{z}" in WAITS and z not in SKIPS:
+        # Over the lock or panel, clear of its wheels and of the progress bar under it.
+        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=72 noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
@@ -505,6 +520,7 @@ for z in list(range(1, 84)) + [85]:
             level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
 SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
+SET_X, SET_DX = 230, 96
 for i in range(1, 17):
     w(f"  frame iner{i}")
     w("    place _ Near x=0 y=0 noinput")
@@ -512,18 +528,25 @@ for i in range(1, 17):
     if i in CLICK_VIEWS:
         w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
     elif i in SET_VIEWS:
+        # Each piece has its place, the piece faint in it until found, and under it the room it is
+        # found in: a set seen in part says how many pieces are still to find and where, rather
+        # than reading as one item that belongs somewhere else.
         for p, item in enumerate(SET_VIEWS[i]):
-            w(f"    place i{p + 1} Item frame={item} stop x={250 + 70 * p} y=200 noinput")
+            x = SET_X + SET_DX * p
+            w(f"    shape _ ellipse x={x - 8} y=192 w=60 h=60 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+            w(f"    place _ Item frame={item} stop x={x} y=200 alpha=0.3 noinput")
+            w(f"    place i{p + 1} Item frame={item} stop x={x} y=200 noinput")
+            level_art.room_name(w, level_art.item_room(SPEC, item), x - 18, 258, name="_")
         # The code the whole set spells, shown once every piece is in.
-        row = 70 * (len(SET_VIEWS[i]) - 1) + 44
+        row = SET_DX * (len(SET_VIEWS[i]) - 1) + 44
         tw = max(row, 160)
-        w(f"    text clue x={250 + (row - tw) // 2} y=270 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
-          f"noinput \"{VIEW_CLUE[i]}\"")
+        w(f"    text clue x={SET_X + (row - tw) // 2} y=304 w={tw} h=40 size=22 bold align=center colour=#F4E6C0 "
+          f"noinput \"{level_art.signs_apart(VIEW_CLUE[i])}\"")
     else:
         w("    place _ PaperRead x=250 y=130 noinput")
         if i in VIEW_CLUE:
             w(f"    text clue x=270 y=210 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput "
-              f"\"{VIEW_CLUE[i]}\"")
+              f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 21, LAST, flyer="overlaps")

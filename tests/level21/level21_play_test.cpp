@@ -363,5 +363,46 @@ TEST_F(Level21Play, AScenesCopyShowsItsClipsStateAndGoesWithItsHotSpot) {
   }
 }
 
+// A lock or panel waiting for its clue is faded with a sign over it saying where the clue lies,
+// and a press of its lock button there is refused in sight; once the clue is in, the sign is gone
+// and the lock and its button look as live as the lock takes its code.
+TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
+  struct Waiting {
+    const char* view;
+    const char* clip;
+    const char* clue;
+    bool lock;  // a code lock with its button (else a press-in-order panel)
+  };
+  const Waiting rows[] = {{"zoom36", "puzz36", "puzzlesolvedin9", true},
+                          {"zoom40", "puzz40", "open1", true},
+                          {"zoom43", "puzz43", "open2", true},
+                          {"zoom55", "puzz55", "i38_hit1", false}};
+  auto alpha = [this](const std::string& name) {
+    auto c = level()->timeline().child(name);
+    return c ? c->alpha() : -1.0;
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.view);
+    const std::string clip = std::string("game1.gameMc.") + r.clip;
+    go(r.view);
+    ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed seen yes"));
+    EXPECT_LT(alpha(r.clip), 1.0);
+    if (r.lock) {
+      EXPECT_LT(alpha("lock1"), 1.0);
+      EXPECT_TRUE(run("tap game1.gameMc.lock1\nexpect " + clip + "_refused visible yes"));
+    }
+    save().set(r.clue);
+    go("main1");
+    go(r.view);
+    ASSERT_TRUE(run("settle\nexpect " + clip + "_unarmed visible no"));
+    EXPECT_EQ(alpha(r.clip), 1.0);
+    if (r.lock) {
+      EXPECT_EQ(alpha("lock1"), 1.0);
+    }
+    go("main1");
+  }
+}
+
 }  // namespace
 }  // namespace level21test
+
