@@ -9,13 +9,18 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/puzzles/direction_board.h"
 #include "levels/level16/agamecontainer16.h"
 #include "platform/package/package_reader.h"
+#include "engine/arms/puzzle_clip.h"
+#include "support/clue_room.h"
 #include "support/level_smoke.h"
 #include "support/level_tables.h"
+#include "support/package_text.h"
 #include "support/record_families.h"
 
 namespace level16test {
@@ -146,6 +151,42 @@ TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
   for (const auto& i : testsupport::machineArtIssues(*r.package, level)) issues += i + "\n";
   EXPECT_EQ(issues, "");
   testsupport::lintLevel(*r.package, level, 0);
+}
+
+// Every lock and pad that waits for its clue draws over it on its close-up the sign of what it
+// waits for, worded in every language and naming every room the clue is gathered from; a clue an
+// item's view gives draws that item, and one given at a tap in that view says to tap.
+TEST(Level16Package, EveryPanelWaitingForItsClueSaysWhatItWaitsFor) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level16/Cryptwork16.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const auto& pkg = *r.package;
+  struct Want {
+    std::vector<int> rooms;
+    int item = 0;  // the item whose view gives the clue, 0 for a clue seen in a room
+    bool tap = false;
+  };
+  const std::map<std::string, Want> wants = {
+      {"puz10", {{1}, 2, true}}, {"puz61", {{8}, 20, true}}, {"puz62", {{1}, 11}},   {"puz25", {{3}}},
+      {"puz26", {{7}}},          {"puz36", {{2, 3, 5}}},     {"puz50", {{3, 4, 7}}}, {"puz54", {{8}}},
+  };
+  std::set<std::string> waiting;
+  for (const auto& [name, clip] : levelSpec().puzzles) {
+    if (engine::arms::armingClue(clip).empty()) continue;
+    waiting.insert(name);
+    const std::string sign = testsupport::symbolOnLabel(pkg, "Level16", clip.view, name + "_unarmed");
+    const auto* words = sign.empty() ? nullptr : pkg.caption("", "", sign);
+    ASSERT_TRUE(words) << name << " on " << clip.view << " waits without saying for what";
+    EXPECT_EQ(words->texts.size(), 17u) << sign;
+    const auto w = wants.find(name);
+    if (w == wants.end()) continue;
+    const std::string& english = words->texts.at("english");
+    for (int room : w->second.rooms) EXPECT_TRUE(testsupport::namesRoom(english, "Room ", room)) << name << ": " << english;
+    bool drawn = false;
+    for (const auto& p : pkg.symbol(sign)->placements) drawn = drawn || (p.symbol == "Slot" && p.startFrame == w->second.item);
+    EXPECT_EQ(drawn, w->second.item != 0) << name << " draws the item whose view gives its clue";
+    EXPECT_EQ(english.find("tap") != std::string::npos, w->second.tap) << name << ": " << english;
+  }
+  for (const auto& [name, _] : wants) EXPECT_TRUE(waiting.count(name)) << name << " does not wait for its clue";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "levels/kit_boards.h"
 #include "levels/kit_hides.h"
 #include "levels/kit_traps.h"
+#include "levels/kit_waiting_signs.h"
 #include "levels/level_kit.h"
 
 namespace levels::level16 {
@@ -649,6 +650,8 @@ engine::LevelSpec levelSpec() {
   addStaged(spec);
   addItemViews(spec);
   addSkippables(spec);
+  // The signs over the locks and pads still waiting for their clue, in the player's language.
+  levels::translateWaitingSigns(spec);
 
   // The intro: no skip button; the English voice from frame 25, heard doubled, its held copy looping
   // until frame 46 stops it.

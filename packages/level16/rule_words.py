@@ -1,0 +1,57 @@
+"""Level 16's words for what its boards ask, in every language (caption_blocks.LANGUAGES' order)."""
+
+RULES = {
+    # Room 3's four stones: pressed in order, each shows a digit of a code while it stays down.
+    "Rule24": [
+        "Press the stones in order, 1 to 4: each shows a digit of a code.",
+        "اضغط الأحجار بالترتيب من 1 إلى 4: يُظهر كل حجر رقمًا من رمز.",
+        "Tryk på stenene i rækkefølge, 1 til 4: hver viser et ciffer i en kode.",
+        "Appuyez sur les pierres dans l'ordre, de 1 à 4 : chacune montre un chiffre d'un code.",
+        "Drücke die Steine der Reihe nach, 1 bis 4: jeder zeigt eine Ziffer eines Codes.",
+        "Πάτα τις πέτρες με τη σειρά, 1 έως 4: η καθεμία δείχνει ένα ψηφίο ενός κωδικού.",
+        "Premi le pietre in ordine, da 1 a 4: ognuna mostra una cifra di un codice.",
+        "石を1から4の順に押す。それぞれが暗号の数字を一つ見せる。",
+        "돌을 1부터 4까지 순서대로 누르세요. 돌마다 암호의 숫자 하나가 보여요.",
+        "Tekan batu mengikut urutan, 1 hingga 4: setiap satu menunjukkan satu digit kod.",
+        "Naciskaj kamienie po kolei, od 1 do 4: każdy pokazuje cyfrę kodu.",
+        "Pressione as pedras por ordem, de 1 a 4: cada uma mostra um algarismo de um código.",
+        "Нажимайте камни по порядку, от 1 до 4: каждый показывает цифру кода.",
+        "Pulsa las piedras en orden, del 1 al 4: cada una muestra una cifra de un código.",
+        "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod.",
+        "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını gösterir.",
+        "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã."],
+    # Room 8's board of four alike stones on three square rings: a picked stone steps along the
+    # lines at the arrows; the tick tests the board.
+    "Rule69": [
+        "Tap a stone, then an arrow: it steps that way where a line leads. Put the stones where the small "
+        "picture shows them, then tap the tick.",
+        "انقر حجرًا ثم سهمًا: يخطو في ذلك الاتجاه حيث يقود خط. ضع الأحجار حيث تُظهرها الصورة الصغيرة، ثم انقر علامة الصح.",
+        "Tryk på en sten og så en pil: den går et trin den vej, hvor en linje fører. Sæt stenene, hvor det lille "
+        "billede viser dem, og tryk så på fluebenet.",
+        "Touchez une pierre, puis une flèche : elle avance d'un pas dans ce sens si une ligne y mène. Placez les "
+        "pierres comme sur la petite image, puis touchez la coche.",
+        "Tippe einen Stein an, dann einen Pfeil: er geht einen Schritt dorthin, wo eine Linie hinführt. Stelle die "
+        "Steine so, wie das kleine Bild sie zeigt, und tippe dann auf den Haken.",
+        "Πάτα μια πέτρα και μετά ένα βέλος: κάνει ένα βήμα προς τα εκεί, όπου οδηγεί γραμμή. Βάλε τις πέτρες όπως "
+        "τις δείχνει η μικρή εικόνα και πάτα το τικ.",
+        "Tocca una pietra, poi una freccia: fa un passo in quel verso dove porta una linea. Metti le pietre come le "
+        "mostra la piccola immagine, poi tocca la spunta.",
+        "石を押してから矢印を押すと、線のある方へ一歩進む。小さな絵のとおりに石を置き、チェックを押す。",
+        "돌을 누르고 화살표를 누르면 선이 이어진 쪽으로 한 칸 가요. 작은 그림처럼 돌을 놓고 체크를 누르세요.",
+        "Ketik sebiji batu, kemudian anak panah: ia melangkah ke arah itu jika ada garisan. Letakkan batu seperti "
+        "dalam gambar kecil, kemudian ketik tanda semak.",
+        "Dotknij kamienia, potem strzałki: robi krok w tę stronę, jeśli prowadzi tam linia. Ustaw kamienie jak na "
+        "małym obrazku i dotknij ptaszka.",
+        "Toque numa pedra e depois numa seta: ela dá um passo nesse sentido, onde uma linha leva. Ponha as pedras "
+        "como a imagem pequena mostra e toque no visto.",
+        "Нажмите камень, затем стрелку: он шагнёт туда, куда ведёт линия. Расставьте камни как на маленькой "
+        "картинке и нажмите галочку.",
+        "Toca una piedra y luego una flecha: da un paso hacia allí si lleva una línea. Pon las piedras como las "
+        "muestra la imagen pequeña y toca la marca.",
+        "Tryck på en sten och sedan en pil: den tar ett steg ditåt där en linje leder. Ställ stenarna som den lilla "
+        "bilden visar och tryck sedan på bocken.",
+        "Bir taşa, sonra bir oka dokun: bir çizgi götürüyorsa o yöne bir adım gider. Taşları küçük resimdeki gibi "
+        "yerleştir, sonra onay işaretine dokun.",
+        "Chạm một viên đá rồi một mũi tên: đá bước một bước theo hướng đó nếu có đường. Đặt các viên đá như hình "
+        "nhỏ, rồi chạm dấu tích."],
+}
