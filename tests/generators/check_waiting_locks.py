@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Holds every committed level package to its waiting locks' signs: each lock and press panel of
+the description that waits for a clue the tables can place (level_art.waiting_locks, with the
+kit's hint cards) carries `<clip>_unarmed` on its close-up beside the clip, which the engine shows
+exactly while the clue is unseen. A lock faded with nothing saying why reads as dead, and a press
+on it refused as a wrong code.
+
+    check_waiting_locks.py REPO TOOL"""
+import json
+import re
+import subprocess
+import sys
+from pathlib import Path
+
+import art_kit_check
+
+
+def frames(lines):
+    """{frame label: [lines]} of the level timeline's frames (its spans left out)."""
+    out, cur, inside = {}, None, False
+    for line in lines:
+        if re.match(r"symbol Level\d+ ", line):
+            inside = True
+            continue
+        if inside and line and not line.startswith(" "):
+            break
+        m = re.match(r"  frame (\S+)$", line)
+        if inside and m:
+            cur = out.setdefault(m.group(1), [])
+        elif inside and line.startswith("  ") and not line.startswith("    "):
+            cur = None
+        elif inside and cur is not None:
+            cur.append(line)
+    return out
+
+
+def checks(level_art, check, tool):
+    repo = Path(level_art.__file__).resolve().parents[1]
+    for pkg in sorted(repo.glob("packages/level*/Cryptwork*.pkg")):
+        n = int(pkg.parent.name[len("level"):])
+        run = subprocess.run([tool, str(n)], capture_output=True, text=True)
+        if run.returncode != 0:
+            check(f"level {n}: the description tool fails", False)
+            continue
+        spec = level_art.Spec(json.loads(run.stdout), "puz")
+        body = frames(pkg.read_text(encoding="utf-8").split("\n"))
+        for (view, clip), wait in sorted(level_art.waiting_locks(spec).items()):
+            rows = body.get(view, [])
+            if not any(re.match(rf"\s+place {re.escape(clip)} ", ln) for ln in rows):
+                continue
+            check(f"level {n} {view}: {clip} waits for its clue ({wait}) with no sign saying so",
+                  any(re.match(rf"\s+place {re.escape(clip)}_unarmed ", ln) for ln in rows))
+
+
+if __name__ == "__main__":
+    sys.exit(art_kit_check.run(sys.argv, __doc__, "check_waiting_locks", checks, extra=1))
