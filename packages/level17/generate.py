@@ -57,7 +57,11 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
-level_art.spot_symbols(w, SPOTS)
+# A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
+# panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
+PADS = {z: level_art.pad_spot(k) for z, k in TAPS.items()}
+level_art.BUTTON_MARKS.update(PADS.values())
+level_art.spot_symbols(w, SPOTS + sorted(set(PADS.values())))
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
 # Code locks: wheels n1.. on frame 1, opening from "a1".
@@ -460,6 +464,9 @@ level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("n
 
 
 SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
+for z_, pad_ in PADS.items():
+    if SPOT.get(z_, ("",))[0] == "SpotPad":
+        SPOT[z_] = (pad_,) + SPOT[z_][1:]
 SPOT[7] = ("SpotRack", 90, 80)
 SPOT[36] = ("SpotRack", 90, 80)
 SPOT[54] = ("SpotLens", 56, 80)
@@ -589,7 +596,7 @@ for z in range(1, 96):
     # reached from its gate stands on its own.
     sym = None if z in SKIPS else "SpotGate" if z in GATES and z != 70 else SPOT.get(z, ("SpotWindow",))[0]
     panelled = f"puz{z}" in PUZ or z in GATES
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING)
+    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING, bare=sym in PADS.values())
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (605, 310))
