@@ -707,6 +707,13 @@ def pad_spot(k):
     return name
 
 
+def pad_spots(counts):
+    """{close-up N: pad_spot of its count} of `counts` {N: stones its close-up presses}: the rooms'
+    pads, each with its close-up's stones; generate them with spot_symbols, and draw them bare
+    behind their close-up's panel."""
+    return {z: pad_spot(k) for z, k in counts.items()}
+
+
 def _slots_stone(name, k, row, pad=0):
     """Registers `name` in SPOT_ART unless it is there: a wall stone like SpotSlots with k holes
     where `row(size, k)` (x of the first, y, each one's size) sets a copy's sockets, each hole `pad`

@@ -76,8 +76,7 @@ level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 # A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
 # panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
-PADS = {z: level_art.pad_spot(len(t["buttons"])) for z, t in TAPS.items()}
-level_art.BUTTON_MARKS.update(PADS.values())
+PADS = level_art.pad_spots({z: len(t["buttons"]) for z, t in TAPS.items()})
 level_art.spot_symbols(w, SPOT_NAMES + sorted(set(PADS.values())))
 level_art.room_symbols(w, "granite")
 w()

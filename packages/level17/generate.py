@@ -59,8 +59,7 @@ level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
 # A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
 # panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
-PADS = {z: level_art.pad_spot(k) for z, k in TAPS.items()}
-level_art.BUTTON_MARKS.update(PADS.values())
+PADS = level_art.pad_spots(TAPS)
 level_art.spot_symbols(w, SPOTS + sorted(set(PADS.values())))
 w()
 rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
