@@ -15,25 +15,6 @@ from pathlib import Path
 import art_kit_check
 
 
-def frames(lines):
-    """{frame label: [lines]} of the level timeline's frames (its spans left out)."""
-    out, cur, inside = {}, None, False
-    for line in lines:
-        if re.match(r"symbol Level\d+ ", line):
-            inside = True
-            continue
-        if inside and line and not line.startswith(" "):
-            break
-        m = re.match(r"  frame (\S+)$", line)
-        if inside and m:
-            cur = out.setdefault(m.group(1), [])
-        elif inside and line.startswith("  ") and not line.startswith("    "):
-            cur = None
-        elif inside and cur is not None:
-            cur.append(line)
-    return out
-
-
 def checks(level_art, check, tool):
     repo = Path(level_art.__file__).resolve().parents[1]
     for pkg in sorted(repo.glob("packages/level*/Cryptwork*.pkg")):
@@ -43,9 +24,10 @@ def checks(level_art, check, tool):
             check(f"level {n}: the description tool fails", False)
             continue
         spec = level_art.Spec(json.loads(run.stdout), "puz")
-        body = frames(pkg.read_text(encoding="utf-8").split("\n"))
+        lines = pkg.read_text(encoding="utf-8").split("\n")
+        _, own = level_art._frame_bodies(lines, level_art._timeline_head(lines))
         for (view, clip), wait in sorted(level_art.waiting_locks(spec).items()):
-            rows = body.get(view, [])
+            rows = [lines[i] for i in own.get(view, [])]
             if not any(re.match(rf"\s+place {re.escape(clip)} ", ln) for ln in rows):
                 continue
             check(f"level {n} {view}: {clip} waits for its clue ({wait}) with no sign saying so",
