@@ -556,8 +556,11 @@ pot_order(3, 2, 2)
 for sym in ("SlingMsg", "EarlyMsg"):
     w(f"symbol {sym} autoplay=no shape=rect w=320 h=60 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
     w("  place txt Message x=10 y=8")
-w("symbol CreaturePanel autoplay=no shape=rect w=260 h=90 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
-w("  place btn SmallLang x=85 y=50")
+# What a broken pot frees, said while the creature leaves its pot (the trap hides the panel itself).
+for sym in ("SnakeMsg", "ScorpMsg"):
+    w(f"symbol {sym} autoplay=no shape=rect w=320 h=96 radius=10 fill=#3A2E22 line=#C9A04A linewidth=2")
+    w("  place txt Message x=10 y=8")
+    w("  place btn SmallLang x=115 y=58")
 w()
 
 # The beach trap.
@@ -761,8 +764,8 @@ for s in range(1, 10):
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
         w("    place txt1 LifePanel2 x=124 y=140 overlaps")
         w("    place clkall EarlyMsg x=150 y=200 overlaps")
-        w("    place snake CreaturePanel x=200 y=200 overlaps")
-        w("    place scorp CreaturePanel x=200 y=200 overlaps")
+        w("    place snake SnakeMsg x=150 y=190 overlaps")
+        w("    place scorp ScorpMsg x=150 y=190 overlaps")
         continue
     if s == 6:
         w("    place beach_trap BeachTrap x=20 y=30")
@@ -936,6 +939,19 @@ POTS_FIRST = ["Break the other pots first.", "اكسر الجرار الأخرى
               "Quebre primeiro os outros potes.", "Сначала разбей другие горшки.",
               "Rompe primero las otras vasijas.", "Krossa de andra krukorna först.",
               "Önce diğer çömlekleri kır.", "Hãy đập vỡ các chum khác trước."]
+SNAKE_FLEES = ["The snake flees from its pot.", "تهرب الأفعى من جرّتها.", "Slangen flygter fra sin krukke.",
+               "Le serpent fuit son pot.", "Die Schlange flieht von ihrem Topf.", "Το φίδι φεύγει από το πιθάρι του.",
+               "Il serpente fugge dal suo vaso.", "ヘビが壺から逃げた。", "뱀이 항아리에서 달아났어요.",
+               "Ular lari dari tempayannya.", "Wąż ucieka ze swojego dzbana.", "A cobra foge do seu pote.",
+               "Змея уползает со своего горшка.", "La serpiente huye de su vasija.", "Ormen flyr från sin kruka.",
+               "Yılan çömleğinden kaçıyor.", "Con rắn bỏ chạy khỏi chum."]
+SCORPION_FLEES = ["The scorpion flees from its pot.", "يهرب العقرب من جرّته.", "Skorpionen flygter fra sin krukke.",
+                  "Le scorpion fuit son pot.", "Der Skorpion flieht von seinem Topf.",
+                  "Ο σκορπιός φεύγει από το πιθάρι του.", "Lo scorpione fugge dal suo vaso.", "サソリが壺から逃げた。",
+                  "전갈이 항아리에서 달아났어요.", "Kala jengking lari dari tempayannya.",
+                  "Skorpion ucieka ze swojego dzbana.", "O escorpião foge do seu pote.",
+                  "Скорпион уползает со своего горшка.", "El escorpión huye de su vasija.",
+                  "Skorpionen flyr från sin kruka.", "Akrep çömleğinden kaçıyor.", "Con bọ cạp bỏ chạy khỏi chum."]
 STORY = ["The tide goes out, and the temple lets you go.", "ينحسر المد، والمعبد يطلق سراحك.",
          "Tidevandet trækker sig, og templet lader dig gå.", "La marée descend, et le temple vous laisse partir.",
          "Die Flut weicht, und der Tempel lässt dich gehen.", "Η παλίρροια υποχωρεί και ο ναός σε αφήνει να φύγεις.",
@@ -1078,9 +1094,10 @@ cap += [("Level12.tskip1", l1["Level1.tskip1"]), ("Level12.promoskip", l1["Level
        ("LifePanel.btn", l1["LifePanel.txt1"]),
        ("LifePanel2.trapouttxt", l1["LifePanel.trapouttxt"]), ("LifePanel2.Rlife", l1["LifePanel.Rlife"]),
        ("LifePanel2.btn", l1["LifePanel.txt1"]),
-       ("CreaturePanel.btn", language_lines(OK))]
+       ("SnakeMsg.btn", language_lines(OK)), ("ScorpMsg.btn", language_lines(OK))]
 cap += [(f"Sub{k + 1}", language_lines(t)) for k, t in enumerate(STORY_LINES)]
-cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST))]
+cap += [("SlingMsg.txt", language_lines(FIND_SLING)), ("EarlyMsg.txt", language_lines(POTS_FIRST)),
+        ("SnakeMsg.txt", language_lines(SNAKE_FLEES)), ("ScorpMsg.txt", language_lines(SCORPION_FLEES))]
 TITLE = ["The Sunken Temple", "المعبد الغارق", "Det sunkne tempel", "Le temple englouti", "Der versunkene Tempel", "Ο βυθισμένος ναός", "Il tempio sommerso", "沈んだ神殿", "가라앉은 신전", "Kuil Tenggelam", "Zatopiona świątynia", "O templo submerso", "Затонувший храм", "El templo sumergido", "Det sjunkna templet", "Batık Tapınak", "Ngôi đền chìm"]
 clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values() if text in CLUE_WORDS}
 from caption_blocks import with_trap_words  # noqa: E402
