@@ -828,24 +828,25 @@ UNARMED_WORDS = {
                "Inte redo: lös först gåtan i {room}.", "Henüz değil: önce şuradaki bulmacayı çöz: {room}.",
                "Chưa được: hãy giải câu đố ở {room} trước."],
     # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
-    # later): looked at and left shut, it is to be looked at again and tapped.
-    "again": ["Not ready: look at this item from {room} again and tap it.",
-              "غير جاهز: انظر مجددًا إلى هذا الغرض من {room} وانقر عليه.",
-              "Ikke klar: se igen på denne ting fra {room} og tryk på den.",
-              "Pas prêt : regardez de nouveau cet objet de {room} et touchez-le.",
-              "Noch nicht bereit: sieh dir dieses Ding aus {room} erneut an und tippe darauf.",
-              "Δεν είναι έτοιμο: κοίτα ξανά αυτό το αντικείμενο από: {room} και πάτησέ το.",
-              "Non è pronto: guarda di nuovo questo oggetto da {room} e toccalo.",
-              "まだ使えない：{room}のこの物をもう一度見てタップしよう。",
-              "아직 안 됩니다: {room}의 이 물건을 다시 살펴보고 눌러 보세요.",
-              "Belum sedia: lihat semula barang ini dari {room} dan ketiknya.",
-              "Jeszcze nie: obejrzyj ponownie ten przedmiot z miejsca: {room} i dotknij go.",
-              "Ainda não: olhe de novo este item de: {room} e toque nele.",
-              "Пока нельзя: снова осмотрите этот предмет отсюда: {room} и коснитесь его.",
-              "Aún no: vuelve a mirar este objeto de: {room} y tócalo.",
-              "Inte redo: titta igen på den här saken från {room} och tryck på den.",
-              "Henüz değil: şuradan bu eşyaya yeniden bak: {room} ve ona dokun.",
-              "Chưa được: hãy xem lại vật này từ {room} và chạm vào nó."],
+    # later): the player may not hold it yet, or may have looked and left it shut, so the sign says
+    # both steps, never "again", which read as an item already found.
+    "again": ["Not ready: find this item in {room}, then look at it and tap it.",
+              "غير جاهز: جد هذا الغرض في {room}، ثم انظر إليه وانقر عليه.",
+              "Ikke klar: find denne ting i {room}, se så på den og tryk på den.",
+              "Pas prêt : trouvez cet objet de {room}, puis regardez-le et touchez-le.",
+              "Noch nicht bereit: finde dieses Ding aus {room}, sieh es dir an und tippe darauf.",
+              "Δεν είναι έτοιμο: βρες αυτό το αντικείμενο από: {room}, κοίτα το και πάτησέ το.",
+              "Non è pronto: trova questo oggetto qui: {room}, poi guardalo e toccalo.",
+              "まだ使えない：{room}でこの物を見つけて、よく見てタップしよう。",
+              "아직 안 됩니다: {room}에서 이 물건을 찾아 살펴보고 눌러 보세요.",
+              "Belum sedia: cari barang ini di {room}, kemudian lihat dan ketiknya.",
+              "Jeszcze nie: znajdź ten przedmiot w miejscu: {room}, obejrzyj go i dotknij.",
+              "Ainda não: encontre este item em: {room}, olhe-o e toque nele.",
+              "Пока нельзя: найдите этот предмет здесь: {room}, осмотрите его и коснитесь.",
+              "Aún no: encuentra este objeto en: {room}, míralo y tócalo.",
+              "Inte redo: hitta den här saken i {room}, titta på den och tryck på den.",
+              "Henüz değil: bu eşyayı şurada bul: {room}, ona bak ve dokun.",
+              "Chưa được: hãy tìm vật này ở {room}, xem nó và chạm vào nó."],
 }
 
 

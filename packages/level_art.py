@@ -5344,8 +5344,8 @@ def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):
     where no table says); `item` may be a tuple of the items whose views hold the clue between
     them. The sort is "again" where the clue comes only at a tap in that item's view (flag `clue`,
     of the lock on `view`, set by tapping a paper open there; with no flag given, where the view
-    holds a paper that opens at a tap), so a player who looked at the item and left the paper shut
-    is told to look again and tap it; "item" otherwise."""
+    holds a paper that opens at a tap), so the sign tells to find the item, look at it and tap it
+    (whether or not the player holds it yet); "item" otherwise."""
     first = item[0] if isinstance(item, tuple) else item
     views = {e["view"] for e in spec.d["examine"] if e["item"] == first}
     if clue is None:

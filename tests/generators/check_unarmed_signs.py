@@ -2,7 +2,7 @@
 """Holds the art kit's unarmed_waits and unarmed_signs (the sign under a lock not yet armed) to what
 they promise, on a small description of its own: a lock whose clue a close-up of another room
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
-found in, naming that item, and telling to look again and tap where the clue comes only at a tap
+found in, naming that item, and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign; a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
@@ -52,7 +52,7 @@ def checks(level_art, check):
           f"{waits.get('zoom2')}", waits.get("zoom2") == ("again", 2, 7))
     check(f"a clue an item's view gives at a look names the item and its room: {waits.get('zoom8')}",
           waits.get("zoom8") == ("item", 3, 9))
-    check("with no flag given, an item whose view holds a paper to tap is to be looked at again",
+    check("with no flag given, an item whose view holds a paper to tap is to be found, looked at and tapped",
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
     check("items whose views share a clue are named together, in the room given",
           level_art.item_wait(spec, (9, 7), room=1) == ("item", 1, (9, 7)))
