@@ -253,6 +253,9 @@ for k, (frames, rest) in {1: (99, 50), 2: (60, 12)}.items():
     for f in range(rest + 1, frames + 1):
         t = (f - rest) / (frames - rest)
         w(f"    key {f} x={round(620 - 700 * t)} y={round(-40 + 412 * t)}")
+# The climb's rule beside its buttons: the two arrows climb only pressed in turn, and a climb of
+# seven presses fits between two stones only when pressed quickly.
+w("symbol ClimbWords languages tag=Word autoplay=no shape=rect w=300 h=46 radius=6 fill=#2B2116 alpha=0.85")
 level_art.life_panel(w, "FallPanel", "drowntxt", "tarv", caption=(180, 30), wide=300, high=180)
 w("symbol MountTrap autoplay=no")
 for k in range(1, 8):
@@ -263,6 +266,7 @@ w("  place stone1 Stone1 x=0 y=0 noinput")
 w("  place stone2 Stone2 x=0 y=0 noinput")
 w(f"  button btn1 x=40 y=390 w=90 h=44 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button btn2 x=150 y=390 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+w("  place climbwords ClimbWords x=250 y=388 noinput")
 w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
 w()
@@ -549,6 +553,23 @@ FELL = ["A stone knocked you down the path.", "أسقطك حجر إلى أسفل
         "Kamień zrzucił cię ze ścieżki.", "Uma pedra derrubou você trilha abaixo.",
         "Камень сбросил тебя вниз по тропе.", "Una piedra te hizo caer por el sendero.",
         "En sten slog dig nerför stigen.", "Bir taş seni yoldan aşağı düşürdü.", "Một hòn đá hất bạn xuống dốc."]
+CLIMB_WORDS = ["Climb: tap ◀ and ▶ in turn, quickly, between two stones.",
+               "اصعد: انقر ◀ و▶ بالتناوب بسرعة، بين حجرين.",
+               "Klatr: tryk ◀ og ▶ skiftevis, hurtigt, mellem to sten.",
+               "Grimpez : touchez ◀ et ▶ tour à tour, vite, entre deux pierres.",
+               "Klettern: tippe ◀ und ▶ abwechselnd, schnell, zwischen zwei Steinen.",
+               "Σκαρφάλωσε: πάτα ◀ και ▶ εναλλάξ, γρήγορα, ανάμεσα σε δύο πέτρες.",
+               "Sali: tocca ◀ e ▶ a turno, in fretta, tra due massi.",
+               "登る：◀と▶を交互にすばやくタップ。石と石の間に。",
+               "오르기: ◀와 ▶를 번갈아 빠르게 누르세요. 두 돌 사이에.",
+               "Panjat: ketik ◀ dan ▶ bergilir, cepat, antara dua batu.",
+               "Wspinaj się: stukaj ◀ i ▶ na zmianę, szybko, między głazami.",
+               "Suba: toque ◀ e ▶ alternadamente, rápido, entre duas pedras.",
+               "Подъём: жмите ◀ и ▶ по очереди, быстро, между камнями.",
+               "Sube: toca ◀ y ▶ por turnos, rápido, entre dos piedras.",
+               "Klättra: tryck ◀ och ▶ växelvis, snabbt, mellan två stenar.",
+               "Tırman: ◀ ve ▶ tuşlarına sırayla, hızla bas; iki taş arasında.",
+               "Leo: chạm ◀ và ▶ luân phiên, thật nhanh, giữa hai hòn đá."]
 cap = intro(l4, 14, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level14.promoskip", l1["Level1.promoskip"]),
         ("Level14.skip_btn", l1["Level1.skip_btn"]), ("FallPanel.Rlife", l1["LifePanel.Rlife"]),
@@ -561,5 +582,5 @@ NAME = ["The Mountain Temple", "معبد الجبل", "Bjergtemplet", "Le temple
         "Ngôi đền trên núi"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL,
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
