@@ -850,6 +850,22 @@ UNARMED_WORDS = {
 }
 
 
+# The line over a set's pieces in an item view (level_art.set_hollows): each piece shows in its
+# hollow once found, under it the room it is found in.
+SET_WORDS = ["A set: each piece shows here once you find it.", "مجموعة: تظهر كل قطعة هنا عندما تجدها.",
+             "Et sæt: hver del vises her, når du finder den.", "Un ensemble : chaque pièce s'affiche ici une fois trouvée.",
+             "Ein Satz: jedes Stück erscheint hier, sobald du es findest.",
+             "Ένα σετ: κάθε κομμάτι φαίνεται εδώ μόλις το βρεις.", "Un set: ogni pezzo appare qui quando lo trovi.",
+             "セット：見つけたかけらはここに現れる。", "세트: 찾은 조각은 여기에 나타나요.",
+             "Satu set: setiap kepingan muncul di sini apabila dijumpai.",
+             "Komplet: każdy element pojawi się tu, gdy go znajdziesz.",
+             "Um conjunto: cada peça aparece aqui quando a encontra.",
+             "Набор: каждая часть появится здесь, когда вы её найдёте.",
+             "Un juego: cada pieza aparece aquí cuando la encuentras.",
+             "En sats: varje del syns här när du hittar den.", "Bir takım: her parça bulununca burada görünür.",
+             "Một bộ: mỗi mảnh hiện ở đây khi bạn tìm thấy nó."]
+
+
 def unarmed_words(kind, room):
     """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room
     written in; several rooms (a tuple) are named one after another, as hint_words names them."""

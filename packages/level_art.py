@@ -4654,6 +4654,31 @@ def room_name(w, n, x=8, y=46, indent="    ", suffix="", name="roomname"):
     w(f"{indent}place _ {sym} x={x + 8} y={y + 3} noinput{suffix}")
 
 
+def set_hollows(w, spec, items, x0, y, dx, scale=1.0, indent="    ", words=None):
+    """Under the pieces of a set an item view gathers (`items`, left to right from (x0, y), `dx`
+    apart, each drawn 44 px times `scale`): each piece's hollow, the piece faint in it and, under
+    it, the room it is found in. The level places the live piece over it, shown once taken, so a
+    set seen in part says how many pieces are still to find and where, rather than reading as one
+    item that belongs on a lock. `words` (x, y) places the set's line (SET_WORDS, symbol SetWords:
+    the level adds caption_blocks.SET_WORDS under it) there."""
+    size = round(44 * scale)
+    for p, item in enumerate(items):
+        x = x0 + dx * p
+        w(f"{indent}shape _ ellipse x={x - 8} y={y - 8} w={size + 16} h={size + 16} fill=#2B2116 line=#D8AE48 "
+          "linewidth=2 noinput")
+        w(f"{indent}place _ Item frame={item} stop x={x} y={y} sx={scale:g} sy={scale:g} alpha=0.3 noinput")
+        room = item_room(spec, item)
+        if room:
+            room_name(w, room, x + size // 2 - ROOM_WORD[1] // 2 - 8, y + size + 12, indent=indent, name="_")
+    if words:
+        w(f"{indent}place _ SetWords x={words[0]} y={words[1]} noinput")
+
+
+def set_words_symbol(w, width=420):
+    """The line over a set's pieces (set_hollows), a Word on a dark plate `width` wide."""
+    w(f"symbol SetWords languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+
+
 def room_name_gaps(out):
     """The room numbers below the highest a written package `out` (its lines) names on its plates
     that it names nowhere: a player who meets Room 10 after Room 8 looks for a Room 9."""
