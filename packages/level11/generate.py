@@ -435,6 +435,10 @@ w("  shape leaf rect x=5 y=5 w=80 h=50 fill=#7A4C28 noinput span=1..9")
 w("symbol Cover autoplay=no shape=rect w=110 h=80 radius=10 fill=#3C64B4 alpha=0.85")
 for y in (22, 42):
     w(f"  shape _ poly x=14 y={y} points=0,8;20,0;41,8;62,0;82,8;82,12;62,4;41,12;20,4;0,12 fill=#7FB8D8 noinput")
+# The route button and its word are one clip, so the word goes with the button once the way is
+# crossed.
+w(f"symbol ShowWayButton autoplay=no shape=rect w=120 h=44 {BTN.replace(' colour=#FFF4D8 bold', '')}")
+level_art.word_over(w, SHOW_WAY, 0, 0, 120, 44, "  ", name="showway")
 w("symbol Island autoplay=no shape=rect w=560 h=320 radius=12 fill=#1E3A5A shade=#142840")
 for k in range(1, 13):
     x, y = cellpos(k)
@@ -447,8 +451,7 @@ x, y = cellpos(12)
 w(f"  place manz Walker x={x + 80} y={y - 4} noinput")
 w(f"  place md81 Gate81 x=430 y=240")
 w("  place qz Cover x=420 y=230")
-w(f"  button hit x=420 y=20 w=120 h=44 label=\"\" size=11 {BTN}")
-level_art.word_over(w, SHOW_WAY, 420, 20, 120, 44, "  ", name="showway")
+w("  place hit ShowWayButton x=420 y=20")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
 # Scene clips.
@@ -722,7 +725,7 @@ NAME = ["The Island Temple", "معبد الجزيرة", "Øtemplet", "Le temple 
         "Островной храм", "El templo de la isla", "Öns tempel", "Ada Tapınağı", "Ngôi đền trên đảo"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {**UNARMED_TEXTS, "Level11.title": named_title(11, NAME), "Island.showway": [
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {**UNARMED_TEXTS, "Level11.title": named_title(11, NAME), "ShowWayButton.showway": [
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
     "Visa vägen", "Yolu göster", "Xem đường đi"]})))
