@@ -587,20 +587,22 @@ def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5
     w()
 
 
-def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None):
-    """A drop target's hollow at height `y`, the item set in it from frame 2 to `until`; `faint`:
+def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot"):
+    """A drop target's hollow at (`x`, `y`), the item set in it from frame `start` (2: the frame
+    after the drop's; a later one where the target takes its items in steps) to `until`; `faint`:
     the item shows faint in it until then, so the hollow says what it takes. `mark` (own_marks'
     drawer of the item): the item's mark in the empty hollow, so a target says which it takes. An
     item that comes back out changed (a bucket filled) leaves the hollow before the last frame,
     where the target hands it out: `until` 9. `hollow_until`: the last frame the hollow shows, for a
-    target whose item goes into what it is laid on (a hub), leaving no hollow behind."""
+    target whose item goes into what it is laid on (a hub), leaving no hollow behind; `name` the
+    hollow's, one of its own for each of a target's several hollows."""
     span = f" span=1..{hollow_until}" if hollow_until else ""
-    w(f"  shape slot rect x=110 y={y} w=80 h=60 radius=6 fill=#2E2820 noinput{span}")
+    w(f"  shape {name} rect x={x} y={y} w=80 h=60 radius=6 fill=#2E2820 noinput{span}")
     if faint:
-        w(f"  place _ Item frame={item} stop x=127 y={y + 7} alpha=0.3 noinput span=1..1")
+        w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.3 noinput span=1..{start - 1}")
     if mark:
-        mark(w, 138, y + 18, 24, "  ", " span=1..1")
-    w(f"  place _ Item frame={item} stop x=127 y={y + 7} noinput span=2..{until}")
+        mark(w, x + 28, y + 18, 24, "  ", f" span=1..{start - 1}")
+    w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} noinput span={start}..{until}")
 
 
 def gate_lid(w, target, lit=False):

@@ -233,12 +233,19 @@ for n, k in SOCKETS.items():
             w(f"  place q{i + 1} SetItem frame={f} stop x={x0 + 52 * i - 1} y=87 hidden noinput span=1..1")
         rewards(r, 10)
     puz(n, 10, None, body)
+STEP_FRAMES = {"a1": 1, "a2": 5, "a3": 10}
 for n in STEPPED:
     def body(n=n, r=REWARDS.get(n, [])):
+        # Each item laid in at a step stays in its hollow from then on, beside the one still to come.
+        steps = [d for d in SPEC["drops"] if d["target"] == f"puz{n}"]
+        for k, d in enumerate(steps):
+            x = 110 + 90 * k - 45 * (len(steps) - 1)
+            level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x,
+                                start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}")
         if n == 36:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
-    puz(n, 10, "a1:1,a2:5,a3:10", body, lambda r=REWARDS.get(n, []): rewards(r, 10))
+    puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body, lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in GATES:
     puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in CLICKS:
