@@ -278,5 +278,18 @@ TEST_F(Level23Play, TheSlidingTilesShowTheirGoalAsDrawn) {
           "expect ${L}.hint frame 1"));
 }
 
+// zoom12's tiles: the press that solves the board shows its solved look at once, the order it
+// reads included, with no second visit; the presses before it leave the board as it was.
+TEST_F(Level23Play, TheNineTilesShowTheirSolvedLookAtTheSolvingPress) {
+  go("zoom12");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom12"));
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(run("expect ${L}.puz12 frame 1\ntap ${L}.puz12.q" + std::to_string(k) + "\nsettle"));
+  }
+  EXPECT_TRUE(save().flag("puzzlesolved12"));
+  EXPECT_TRUE(run("expect ${L} label zoom12\nexpect ${L}.puz12 frame 2\nexpect ${L}.puz12.clue seen yes"));
+}
+
 }  // namespace
 }  // namespace level23test
