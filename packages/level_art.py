@@ -4943,14 +4943,16 @@ TAP_TO_OPEN = "TapToOpen"
 TAP_TO_OPEN_W, TAP_TO_OPEN_H = 162, 34
 
 
-def tap_to_open_words(out, spec, level):
+def tap_to_open_words(out, spec, level, views=("iner",)):
     """Every clip of an item view that opens at a tap (a puzzle row's `clickOpen`) says so on its
     first frame in the written package `out`: a plate `TAP_TO_OPEN` with the words, at the foot of
     the clip's face. A paper, a rolled scroll or a tile shown up close reads as all there is to it;
-    the code it holds is never found."""
+    the code it holds is never found. `views`: the prefixes of the frames whose clips are signed;
+    a level adds "zoom" where a close-up's picture or box opens at a tap and looks like one that
+    does nothing (a clip signed already is left as it is)."""
     clips = {name for name, p in spec.get("puzzles", {}).items() if p.get("clickOpen")}
     syms = {m.group(3) for _, frame, m in _frame_places(out)
-            if (frame or "").startswith("iner") and m.group(2) in clips}
+            if (frame or "").startswith(tuple(views)) and m.group(2) in clips}
     done = []
     for sym in sorted(syms):
         head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)

@@ -408,6 +408,14 @@ def checks(level_art, check):
     check("tap to open: not on a close-up's clip; its plate written once, ahead of the clips",
           not text[box + 1].startswith("  place _ TapToOpen") and
           [i for i, ln in enumerate(text) if ln.startswith("symbol TapToOpen ")] == [paper - 2])
+    # Asked for close-ups too, the close-up's box is signed as well, the papers once only.
+    level_art.tap_to_open_words(text, spec, 9, views=("zoom", "iner"))
+    again = "\n".join(text).split("\n")
+    box = again.index("symbol Box frames=2 autoplay=no shape=rect w=100 h=60")
+    check("tap to open on close-ups: the box signed on its closed frame, the paper still once, one plate", [
+        again[box + 1], sum("place _ TapToOpen " in ln for ln in again),
+        sum(ln.startswith("symbol TapToOpen ") for ln in again)] == [
+        f"  place _ TapToOpen x={round((100 - tw) / 2)} y={60 - th - 6} noinput span=1..1", 3, 1])
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):
