@@ -330,7 +330,8 @@ for n in GATES:
     w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
     w("  place _ SpotGate x=0 y=0 noinput")
     w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w(f"  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#7FD8F0 opacity=0.6 noinput on={frames}")
+    # Open, the cage stands empty: its bars gone, its hollow dark (its reward is handed out).
+    w(f"  shape _ rect x=10 y=16 w=66 h=84 radius=6 fill=#1E242A line=#5A636C linewidth=2 noinput on={frames}")
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere; the
 # click-opens open on a press.
 for name, p in PUZ.items():
@@ -614,6 +615,8 @@ w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
 w("    key 39 rot=350")
+# Stopped ("a2"), a dial stands upright, as it started: not left tilted a turn short.
+w("    key 40 rot=0")
 w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
 w("symbol M8 autoplay=no")
@@ -865,6 +868,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
+# zoom32's picture, drawn as the pictures that lead to boards, opens at a tap to give a Diamond:
+# it says so, or the last Diamond is never found.
+level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES))
 level_art.package_end(w, out)
