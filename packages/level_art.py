@@ -5261,10 +5261,26 @@ def unarmed_waits(spec, cards=None):
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            out[view] = item_wait(spec, card.items[0], clue, view)
+            wait = item_wait(spec, card.items[0], clue, view)
+            pair = _paired_sightings(spec, clue, view, flags)
+            # Read in the item's view and seen on a close-up, whichever comes second: naming the
+            # item alone sends a player who has read it back to it, not to the close-up unseen.
+            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 else wait
         elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
             out[view] = ("tool", item_room(spec, card.items[0]), card.items[0])
     return out
+
+
+def _paired_sightings(spec, clue, view, flags):
+    """The rooms, sorted, of the close-ups that set the clue flag `clue` of the lock on `view`
+    together with an item's view: where an item's view sets it only once another flag is set (a
+    code read there and seen on a close-up, each setting it when the other was seen first).
+    Empty where any one place gives the clue alone."""
+    items = {e["view"] for e in spec.d["examine"]}
+    if not any(s["flag"] == clue and s["when"] for v in items for s in spec.d["views"].get(v, {}).get("sets", [])):
+        return []
+    return sorted({room_of(spec, at) for how, at, _ in _clue_places(spec, clue, view, flags)
+                   if how == "view" and at != view and at not in items and room_of(spec, at)})
 
 
 def waiting_locks(spec, cards=None):
