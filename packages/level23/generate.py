@@ -720,8 +720,9 @@ EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", 
          9: [("m9", "Gate9", "tall"), ("mn9", "Loop", "hung"), ("dg9", "Loop", "hung")], 10: [("bg10", "Still10", "front")]}
 # Ways between the scenes: main3 and main4, main5 and main6, main7 and main8 by on and back; the
 # ways code opens sit in their clips; main9 is reached from main8 once its slots hold the Diamonds.
+# main5's way back leads to main4, whose panel opened the way in.
 ON = {3: "main4", 5: "main6", 7: "main8"}
-BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
+BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
          10: "main9"}
 for s in range(1, 12):
     w(f"  frame main{s}")
