@@ -530,7 +530,7 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
 OWN_MARK_NEAR = (5, 6, 7)
 
 
-def own_marks(items, hollow=(), apart=False):
+def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
@@ -538,8 +538,9 @@ def own_marks(items, hollow=(), apart=False):
     mark hollow whatever the item's (the mark in an empty hole, which a filled one would show as
     the item already in). `apart`: without the colours of
     OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
-    most 35)."""
-    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
+    most 35); `near`: the colours left out instead, for a level whose items are seen side by side
+    in more colours than that tells apart (as many looks as it leaves, 5 for each colour kept)."""
+    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in near)]
     assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
     return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow, hollow=None:
                    own_mark(w, i, x, y, size, indent, suffix, h if hollow is None else hollow))

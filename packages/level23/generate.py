@@ -59,7 +59,9 @@ level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLeve
 # The Symbols and Eggs each go in a socket of their own, in one of three sets: each wears a mark,
 # which the socket that takes it shows hollow.
 SOCKETED = [13, 14, 15, 10, 12, 16, 17, 19, 23, 25]
-MARKS = level_art.own_marks([4, 6, 37, 21, 30] + SOCKETED, apart=True)
+# The Statues and Symbols are laid side by side in rooms 5 and 6: pink read as purple there.
+PINK = level_art.OWN_MARK_COLOURS.index("#F070B0")
+MARKS = level_art.own_marks([4, 6, 37, 21, 30] + SOCKETED, apart=True, near=level_art.OWN_MARK_NEAR + (PINK,))
 item_frames = partial(item_frames, marks=MARKS)
 # zoom11's box takes the Lever that the plain one becomes on the Gear's view: its card draws the
 # plain Lever laid on the Gear and says where that is done.

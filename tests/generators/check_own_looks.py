@@ -232,6 +232,16 @@ def checks(level_art, check):
         apart.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
     check("own marks apart: 35 items, 35 looks, no near colour",
           len(set(apart)) == 35 and not any(f"fill={c} " in look for look in apart for c in near))
+    # A level leaving out one colour more (pink beside purple): as many looks as the rest give, none pink.
+    pink = level_art.OWN_MARK_COLOURS.index("#F070B0")
+    wider = []
+    for item, draw in level_art.own_marks(list(range(1, 31)), apart=True,
+                                          near=level_art.OWN_MARK_NEAR + (pink,)).items():
+        drawn = []
+        draw(drawn.append, 0, 0)
+        wider.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
+    check("own marks apart, one colour more left out: 30 items, 30 looks, none pink",
+          len(set(wider)) == 30 and not any("fill=#F070B0 " in look for look in wider))
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)
