@@ -590,11 +590,13 @@ w()
 # The scenes' own clips: main1's bone places and the way on; main5's bow and arrow; main7's loops;
 # main8's slots and figure; main9's gate opening at frame 10.
 w(f"symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 {STONE}")
-w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
-# Until then a bone-shaped groove shows what goes in.
-for line in ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
-             "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12"):
+# Until then a bone-shaped groove shows what goes in; filled, the bone lies in it, a bone's shape.
+BONE = ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
+        "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12")
+for line in BONE:
     w(f"  shape _ {line} fill=#2B2116 noinput span=1..9")
+for line in BONE:
+    w(f"  shape _ {line} fill=#E9DCB5 noinput on=10")
 w(f"symbol M1 autoplay=no")
 w("  place puz1 BonePlace x=0 y=0")
 w("  place puz2 BonePlace x=120 y=0")
