@@ -614,7 +614,8 @@ for x, item, until in ((20, 31, 9), (90, 28, 19)):
     w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
 w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
 w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
-w(f"  button main7 x=50 y=80 w=60 h=30 {BTN} label=\"\u25b6\" colour=#FFF4D8 on=20")
+# Both in, the block opens the way on: named as the rooms' ways are, not a bare arrow.
+level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ", suffix=" on=20")
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
