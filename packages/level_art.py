@@ -4829,9 +4829,10 @@ def _refusal_sign_at(out, line, hit):
     return round(box[0] + box[2] / 2 - REFUSED_D / 2), round(box[1] + box[3] / 2 - REFUSED_D / 2)
 
 
-def _nested_refusal_sign(out, view, path, hit):
+def _nested_refusal_sign(out, view, path, hit, suffix="_refused", sign=REFUSED_SIGN, size=(REFUSED_D, REFUSED_D)):
     """Puts the refusal sign of the target `path` (clip names from view frame `view` down) beside
-    it in the symbol that holds it; False where the path leads to nothing written so."""
+    it in the symbol that holds it; False where the path leads to nothing written so. `suffix`,
+    `sign` and `size` (w, h): another sign of the target's, centred on it alike (its waiting sign)."""
     frame, sym = None, None
     for line in out:
         m = re.match(r"^  frame (\S+)$", line)
@@ -4849,7 +4850,7 @@ def _nested_refusal_sign(out, view, path, hit):
         if head is None:
             return False
         body = range(head + 1, next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out)))
-        if any(re.match(rf"^\s+place {re.escape(name)}_refused ", out[i]) for i in body):
+        if any(re.match(rf"^\s+place {re.escape(name)}{suffix} ", out[i]) for i in body):
             return True
         at = next((i for i in body if re.match(rf"^\s+(?:place|shape|button) {re.escape(name)} ", out[i])), None)
         if at is None:
@@ -4862,9 +4863,9 @@ def _nested_refusal_sign(out, view, path, hit):
         at_xy = _refusal_sign_at(out, line, hit)
         if at_xy is None:
             return False
-        x, y = at_xy
+        x, y = (round(v + (REFUSED_D - d) / 2) for v, d in zip(at_xy, size))
         indent = re.match(r"^(\s+)", line).group(1)
-        out[at] = f"{line}\n{indent}place {name}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
+        out[at] = f"{line}\n{indent}place {name}{suffix} {sign} x={x} y={y} hidden noinput"
         return True
     return False
 
@@ -5030,6 +5031,13 @@ def waiting_signs(out, spec, level):
         y = round(min(max(cy - WAITING_H / 2, y0), y1 - WAITING_H))
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_waiting {WAITING_SIGNS[kinds[key]][0]} x={x} y={y} hidden noinput"
         signed.add(key)
+    # A target inside a clip of its view ("m8.n1": a slot in a row of them) has its sign beside it
+    # in that clip's symbol, where the engine looks for it ("m8.n1_waiting"): a tap on it answers.
+    for (view, target), kind in sorted(kinds.items()):
+        if "." in target and (view, target) not in signed and _nested_refusal_sign(
+                out, view, target.split("."), hits.get((view, target), ""), "_waiting", WAITING_SIGNS[kind][0],
+                (WAITING_W, WAITING_H)):
+            signed.add((view, target))
     used = sorted({kinds[k] for k in signed})
     if not used:
         return

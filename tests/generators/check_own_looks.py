@@ -364,10 +364,14 @@ def checks(level_art, check):
             "sockets": []}
     level_art.refusal_signs(out, spec, 9)
     text = "\n".join(out).split("\n")
-    trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 5]
-    check("a target inside a clip: signed in the clip's symbol, after it, over it", trap[1:] == [
+    trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 7]
+    ww, wh = level_art.WAITING_W, level_art.WAITING_H
+    # Its waiting sign too, centred on it alike: a tap on a slot in a row of them answers.
+    check("a target inside a clip: signed in the clip's symbol, after it, over it, refused and waiting", trap[1:] == [
         "  place door Door x=100 y=20", f"  place door_refused {level_art.REFUSED_SIGN} x={120 - d // 2} y={60 - d // 2} hidden noinput",
-        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput"])
+        f"  place door_waiting WaitingItem x={120 - ww // 2} y={60 - wh // 2} hidden noinput",
+        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput",
+        f"  place hit_waiting WaitingItem x={30 - ww // 2} y={15 - wh // 2} hidden noinput"])
     check("a target inside a clip: its sign's symbol written once",
           sum(ln.startswith(f"symbol {level_art.REFUSED_SIGN} ") for ln in text) == 1)
 
