@@ -866,11 +866,35 @@ SET_WORDS = ["A set: each piece shows here once you find it.", "مجموعة: ت
              "Một bộ: mỗi mảnh hiện ở đây khi bạn tìm thấy nó."]
 
 
+# A lock whose clue takes two sightings: the item the sign draws read in its view, and the close-up
+# in {room} showing the same.
+UNARMED_PAIR_WORDS = {
+    "pair": ["Not ready: look at this item and at its match in {room}.",
+             "غير جاهز: انظر إلى هذا الغرض وإلى ما يطابقه في {room}.",
+             "Ikke klar: se på denne ting og på dens makker i {room}.",
+             "Pas prêt : regardez cet objet et ce qui lui correspond ici : {room}.",
+             "Noch nicht bereit: sieh dir dieses Ding und sein Gegenstück in {room} an.",
+             "Δεν είναι έτοιμο: κοίτα αυτό το αντικείμενο και το ταίρι του εδώ: {room}.",
+             "Non è pronto: guarda questo oggetto e ciò che gli corrisponde qui: {room}.",
+             "まだ使えない：この物と、{room}にある対になるものを見よう。",
+             "아직 안 됩니다: 이 물건과 {room}에 있는 짝을 살펴보세요.",
+             "Belum sedia: lihat barang ini dan pasangannya di {room}.",
+             "Jeszcze nie: obejrzyj ten przedmiot i jego odpowiednik tutaj: {room}.",
+             "Ainda não: olhe este item e o que combina com ele em: {room}.",
+             "Пока нельзя: осмотрите этот предмет и его пару здесь: {room}.",
+             "Aún no: mira este objeto y lo que le corresponde en: {room}.",
+             "Inte redo: titta på den här saken och dess motsvarighet i {room}.",
+             "Henüz değil: bu eşyaya ve şuradaki eşine bak: {room}.",
+             "Chưa được: hãy xem vật này và thứ khớp với nó ở {room}."]}
+
+
 def unarmed_words(kind, room):
-    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room
-    written in; several rooms (a tuple) are named one after another, as hint_words names them."""
+    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' or UNARMED_PAIR_WORDS'
+    `kind`), its clue's room written in; several rooms (a tuple) are named one after another, as
+    hint_words names them."""
     rooms = room if isinstance(room, (list, tuple)) else [room]
-    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(UNARMED_WORDS[kind], ROOM, ROOM_JOIN)]
+    texts = UNARMED_PAIR_WORDS[kind] if kind in UNARMED_PAIR_WORDS else UNARMED_WORDS[kind]
+    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(texts, ROOM, ROOM_JOIN)]
 
 
 def without_hint_panel(kept):

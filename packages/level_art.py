@@ -530,7 +530,7 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
 OWN_MARK_NEAR = (5, 6, 7)
 
 
-def own_marks(items, hollow=(), apart=False):
+def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'
     `marks`. The items in `hollow` take hollow marks: items for a target of their own, which must
@@ -538,8 +538,9 @@ def own_marks(items, hollow=(), apart=False):
     mark hollow whatever the item's (the mark in an empty hole, which a filled one would show as
     the item already in). `apart`: without the colours of
     OWN_MARK_NEAR, for items a player must tell apart at a glance (no two alike while there are at
-    most 35)."""
-    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in OWN_MARK_NEAR)]
+    most 35); `near`: the colours left out instead, for a level whose items are seen side by side
+    in more colours than that tells apart (as many looks as it leaves, 5 for each colour kept)."""
+    looks = [i for i in range(50) if not (apart and i % len(OWN_MARK_COLOURS) in near)]
     assert len(items) <= len(looks), f"{len(items)} items, {len(looks)} marks"
     return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, h=item in hollow, hollow=None:
                    own_mark(w, i, x, y, size, indent, suffix, h if hollow is None else hollow))
@@ -4855,9 +4856,10 @@ def _refusal_sign_at(out, line, hit):
     return round(box[0] + box[2] / 2 - REFUSED_D / 2), round(box[1] + box[3] / 2 - REFUSED_D / 2)
 
 
-def _nested_refusal_sign(out, view, path, hit):
+def _nested_refusal_sign(out, view, path, hit, suffix="_refused", sign=REFUSED_SIGN, size=(REFUSED_D, REFUSED_D)):
     """Puts the refusal sign of the target `path` (clip names from view frame `view` down) beside
-    it in the symbol that holds it; False where the path leads to nothing written so."""
+    it in the symbol that holds it; False where the path leads to nothing written so. `suffix`,
+    `sign` and `size` (w, h): another sign of the target's, centred on it alike (its waiting sign)."""
     frame, sym = None, None
     for line in out:
         m = re.match(r"^  frame (\S+)$", line)
@@ -4875,7 +4877,7 @@ def _nested_refusal_sign(out, view, path, hit):
         if head is None:
             return False
         body = range(head + 1, next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out)))
-        if any(re.match(rf"^\s+place {re.escape(name)}_refused ", out[i]) for i in body):
+        if any(re.match(rf"^\s+place {re.escape(name)}{suffix} ", out[i]) for i in body):
             return True
         at = next((i for i in body if re.match(rf"^\s+(?:place|shape|button) {re.escape(name)} ", out[i])), None)
         if at is None:
@@ -4888,9 +4890,9 @@ def _nested_refusal_sign(out, view, path, hit):
         at_xy = _refusal_sign_at(out, line, hit)
         if at_xy is None:
             return False
-        x, y = at_xy
+        x, y = (round(v + (REFUSED_D - d) / 2) for v, d in zip(at_xy, size))
         indent = re.match(r"^(\s+)", line).group(1)
-        out[at] = f"{line}\n{indent}place {name}_refused {REFUSED_SIGN} x={x} y={y} hidden noinput"
+        out[at] = f"{line}\n{indent}place {name}{suffix} {sign} x={x} y={y} hidden noinput"
         return True
     return False
 
@@ -4970,14 +4972,16 @@ TAP_TO_OPEN = "TapToOpen"
 TAP_TO_OPEN_W, TAP_TO_OPEN_H = 162, 34
 
 
-def tap_to_open_words(out, spec, level):
+def tap_to_open_words(out, spec, level, views=("iner",)):
     """Every clip of an item view that opens at a tap (a puzzle row's `clickOpen`) says so on its
     first frame in the written package `out`: a plate `TAP_TO_OPEN` with the words, at the foot of
     the clip's face. A paper, a rolled scroll or a tile shown up close reads as all there is to it;
-    the code it holds is never found."""
+    the code it holds is never found. `views`: the prefixes of the frames whose clips are signed;
+    a level adds "zoom" where a close-up's picture or box opens at a tap and looks like one that
+    does nothing (a clip signed already is left as it is)."""
     clips = {name for name, p in spec.get("puzzles", {}).items() if p.get("clickOpen")}
     syms = {m.group(3) for _, frame, m in _frame_places(out)
-            if (frame or "").startswith("iner") and m.group(2) in clips}
+            if (frame or "").startswith(tuple(views)) and m.group(2) in clips}
     done = []
     for sym in sorted(syms):
         head = next((i for i, line in enumerate(out) if re.match(rf"^symbol {re.escape(sym)}( |$)", line)), None)
@@ -5054,6 +5058,13 @@ def waiting_signs(out, spec, level):
         y = round(min(max(cy - WAITING_H / 2, y0), y1 - WAITING_H))
         out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_waiting {WAITING_SIGNS[kinds[key]][0]} x={x} y={y} hidden noinput"
         signed.add(key)
+    # A target inside a clip of its view ("m8.n1": a slot in a row of them) has its sign beside it
+    # in that clip's symbol, where the engine looks for it ("m8.n1_waiting"): a tap on it answers.
+    for (view, target), kind in sorted(kinds.items()):
+        if "." in target and (view, target) not in signed and _nested_refusal_sign(
+                out, view, target.split("."), hits.get((view, target), ""), "_waiting", WAITING_SIGNS[kind][0],
+                (WAITING_W, WAITING_H)):
+            signed.add((view, target))
     used = sorted({kinds[k] for k in signed})
     if not used:
         return
@@ -5286,10 +5297,26 @@ def unarmed_waits(spec, cards=None):
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
         elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            out[view] = item_wait(spec, card.items[0], clue, view)
+            wait = item_wait(spec, card.items[0], clue, view)
+            pair = _paired_sightings(spec, clue, view, flags)
+            # Read in the item's view and seen on a close-up, whichever comes second: naming the
+            # item alone sends a player who has read it back to it, not to the close-up unseen.
+            out[view] = ("pair", pair[0], card.items[0]) if wait[0] == "item" and len(pair) == 1 else wait
         elif card.kind == "item_tool" and card.items and item_room(spec, card.items[0]):
             out[view] = ("tool", item_room(spec, card.items[0]), card.items[0])
     return out
+
+
+def _paired_sightings(spec, clue, view, flags):
+    """The rooms, sorted, of the close-ups that set the clue flag `clue` of the lock on `view`
+    together with an item's view: where an item's view sets it only once another flag is set (a
+    code read there and seen on a close-up, each setting it when the other was seen first).
+    Empty where any one place gives the clue alone."""
+    items = {e["view"] for e in spec.d["examine"]}
+    if not any(s["flag"] == clue and s["when"] for v in items for s in spec.d["views"].get(v, {}).get("sets", [])):
+        return []
+    return sorted({room_of(spec, at) for how, at, _ in _clue_places(spec, clue, view, flags)
+                   if how == "view" and at != view and at not in items and room_of(spec, at)})
 
 
 def waiting_locks(spec, cards=None):

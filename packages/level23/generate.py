@@ -59,7 +59,9 @@ level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLeve
 # The Symbols and Eggs each go in a socket of their own, in one of three sets: each wears a mark,
 # which the socket that takes it shows hollow.
 SOCKETED = [13, 14, 15, 10, 12, 16, 17, 19, 23, 25]
-MARKS = level_art.own_marks([4, 6, 37, 21, 30] + SOCKETED, apart=True)
+# The Statues and Symbols are laid side by side in rooms 5 and 6: pink read as purple there.
+PINK = level_art.OWN_MARK_COLOURS.index("#F070B0")
+MARKS = level_art.own_marks([4, 6, 37, 21, 30] + SOCKETED, apart=True, near=level_art.OWN_MARK_NEAR + (PINK,))
 item_frames = partial(item_frames, marks=MARKS)
 # zoom11's box takes the Lever that the plain one becomes on the Gear's view: its card draws the
 # plain Lever laid on the Gear and says where that is done.
@@ -330,7 +332,8 @@ for n in GATES:
     w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
     w("  place _ SpotGate x=0 y=0 noinput")
     w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    w(f"  shape _ rect x=20 y=30 w=50 h=40 radius=6 fill=#7FD8F0 opacity=0.6 noinput on={frames}")
+    # Open, the cage stands empty: its bars gone, its hollow dark (its reward is handed out).
+    w(f"  shape _ rect x=10 y=16 w=66 h=84 radius=6 fill=#1E242A line=#5A636C linewidth=2 noinput on={frames}")
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere; the
 # click-opens open on a press.
 for name, p in PUZ.items():
@@ -587,11 +590,13 @@ w()
 # The scenes' own clips: main1's bone places and the way on; main5's bow and arrow; main7's loops;
 # main8's slots and figure; main9's gate opening at frame 10.
 w(f"symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 {STONE}")
-w("  shape _ rect x=10 y=14 w=60 h=22 radius=8 fill=#E9DCB5 noinput on=10")
-# Until then a bone-shaped groove shows what goes in.
-for line in ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
-             "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12"):
+# Until then a bone-shaped groove shows what goes in; filled, the bone lies in it, a bone's shape.
+BONE = ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
+        "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12")
+for line in BONE:
     w(f"  shape _ {line} fill=#2B2116 noinput span=1..9")
+for line in BONE:
+    w(f"  shape _ {line} fill=#E9DCB5 noinput on=10")
 w(f"symbol M1 autoplay=no")
 w("  place puz1 BonePlace x=0 y=0")
 w("  place puz2 BonePlace x=120 y=0")
@@ -609,11 +614,14 @@ for x, item, until in ((20, 31, 9), (90, 28, 19)):
     w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
 w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
 w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
-w(f"  button main7 x=50 y=80 w=60 h=30 {BTN} label=\"\u25b6\" colour=#FFF4D8 on=20")
+# Both in, the block opens the way on: named as the rooms' ways are, not a bare arrow.
+level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ", suffix=" on=20")
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
 w("    key 39 rot=350")
+# Stopped ("a2"), a dial stands upright, as it started: not left tilted a turn short.
+w("    key 40 rot=0")
 w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
 w("symbol M8 autoplay=no")
@@ -717,8 +725,9 @@ EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", 
          9: [("m9", "Gate9", "tall"), ("mn9", "Loop", "hung"), ("dg9", "Loop", "hung")], 10: [("bg10", "Still10", "front")]}
 # Ways between the scenes: main3 and main4, main5 and main6, main7 and main8 by on and back; the
 # ways code opens sit in their clips; main9 is reached from main8 once its slots hold the Diamonds.
+# main5's way back leads to main4, whose panel opened the way in.
 ON = {3: "main4", 5: "main6", 7: "main8"}
-BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
+BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
          10: "main9"}
 for s in range(1, 12):
     w(f"  frame main{s}")
@@ -865,6 +874,9 @@ level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
+# zoom32's picture, drawn as the pictures that lead to boards, opens at a tap to give a Diamond:
+# it says so, or the last Diamond is never found.
+level_art.tap_to_open_words(out, SPEC, 23, views=("zoom",))
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 23, level_art.hint_cards(SPEC, CARD_OVERRIDES))
 level_art.package_end(w, out)

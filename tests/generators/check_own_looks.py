@@ -232,6 +232,16 @@ def checks(level_art, check):
         apart.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
     check("own marks apart: 35 items, 35 looks, no near colour",
           len(set(apart)) == 35 and not any(f"fill={c} " in look for look in apart for c in near))
+    # A level leaving out one colour more (pink beside purple): as many looks as the rest give, none pink.
+    pink = level_art.OWN_MARK_COLOURS.index("#F070B0")
+    wider = []
+    for item, draw in level_art.own_marks(list(range(1, 31)), apart=True,
+                                          near=level_art.OWN_MARK_NEAR + (pink,)).items():
+        drawn = []
+        draw(drawn.append, 0, 0)
+        wider.append(re.sub(r" x=\S+ y=\S+", "", drawn[0]))
+    check("own marks apart, one colour more left out: 30 items, 30 looks, none pink",
+          len(set(wider)) == 30 and not any("fill=#F070B0 " in look for look in wider))
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)
@@ -354,10 +364,14 @@ def checks(level_art, check):
             "sockets": []}
     level_art.refusal_signs(out, spec, 9)
     text = "\n".join(out).split("\n")
-    trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 5]
-    check("a target inside a clip: signed in the clip's symbol, after it, over it", trap[1:] == [
+    trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 7]
+    ww, wh = level_art.WAITING_W, level_art.WAITING_H
+    # Its waiting sign too, centred on it alike: a tap on a slot in a row of them answers.
+    check("a target inside a clip: signed in the clip's symbol, after it, over it, refused and waiting", trap[1:] == [
         "  place door Door x=100 y=20", f"  place door_refused {level_art.REFUSED_SIGN} x={120 - d // 2} y={60 - d // 2} hidden noinput",
-        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput"])
+        f"  place door_waiting WaitingItem x={120 - ww // 2} y={60 - wh // 2} hidden noinput",
+        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput",
+        f"  place hit_waiting WaitingItem x={30 - ww // 2} y={15 - wh // 2} hidden noinput"])
     check("a target inside a clip: its sign's symbol written once",
           sum(ln.startswith(f"symbol {level_art.REFUSED_SIGN} ") for ln in text) == 1)
 
@@ -408,6 +422,14 @@ def checks(level_art, check):
     check("tap to open: not on a close-up's clip; its plate written once, ahead of the clips",
           not text[box + 1].startswith("  place _ TapToOpen") and
           [i for i, ln in enumerate(text) if ln.startswith("symbol TapToOpen ")] == [paper - 2])
+    # Asked for close-ups too, the close-up's box is signed as well, the papers once only.
+    level_art.tap_to_open_words(text, spec, 9, views=("zoom", "iner"))
+    again = "\n".join(text).split("\n")
+    box = again.index("symbol Box frames=2 autoplay=no shape=rect w=100 h=60")
+    check("tap to open on close-ups: the box signed on its closed frame, the paper still once, one plate", [
+        again[box + 1], sum("place _ TapToOpen " in ln for ln in again),
+        sum(ln.startswith("symbol TapToOpen ") for ln in again)] == [
+        f"  place _ TapToOpen x={round((100 - tw) / 2)} y={60 - th - 6} noinput span=1..1", 3, 1])
 
     # A lock's or pad's card draws a wheel or stone for every sign of its code, past six too.
     for kind, k in (("lock", 3), ("taps", 6), ("taps", 8), ("taps", 11)):

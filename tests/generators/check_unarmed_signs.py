@@ -34,15 +34,20 @@ def description():
              "zoom1": view("main1"), "zoom2": view("main1"), "zoom3": view("main1"), "zoom4": view("main1"),
              "zoom5": view("main2", sets=["seen5"], picks=[7]), "zoom6": view("main3", sets=["twice"]),
              "zoom7": view("main2", sets=["twice"]), "iner3": view(), "zoom8": view("main1"),
-             "zoom9": view("main3", picks=[9]), "iner4": view(sets=["read4"])}
+             "zoom9": view("main3", picks=[9]), "iner4": view(sets=["read4"]),
+             # Two sightings: item 12's view and zoom11 each set "both" once the other was seen.
+             "iner5": {**view(), "sets": [{"flag": "read5", "when": ""}, {"flag": "both", "when": "seen11"}]},
+             "zoom10": view("main1"), "zoom12": view("main3", picks=[12]),
+             "zoom11": {**view("main2"), "sets": [{"flag": "seen11", "when": ""}, {"flag": "both", "when": "read5"}]}}
     puzzles = {"puz1": lock("zoom1", "seen5"), "puz2": lock("zoom2", "paper3"), "puz3": lock("zoom3", ""),
-               "puz4": lock("zoom4", "twice"), "puz8": lock("zoom8", "read4"),
+               "puz4": lock("zoom4", "twice"), "puz8": lock("zoom8", "read4"), "puz10": lock("zoom10", "both"),
                "in3": {**lock("iner3", ""), "lock": None, "clickOpen": "paper3", "solved": "", "view": "iner3"}}
     return {"views": views, "puzzles": puzzles, "gates": {}, "skippable": [], "sockets": [], "drops": [],
-            "examine": [{"view": "iner3", "item": 7}, {"view": "iner4", "item": 9}]}
+            "examine": [{"view": "iner3", "item": 7}, {"view": "iner4", "item": 9}, {"view": "iner5", "item": 12}]}
 
 
 def checks(level_art, check):
+    import caption_blocks as cb
     repo = sys.argv[1]
     spec = level_art.Spec(description(), "puz")
     waits = level_art.unarmed_waits(spec)
@@ -56,6 +61,11 @@ def checks(level_art, check):
           level_art.item_wait(spec, 7) == ("again", 2, 7) and level_art.item_wait(spec, 9) == ("item", 3, 9))
     check("items whose views share a clue are named together, in the room given",
           level_art.item_wait(spec, (9, 7), room=1) == ("item", 1, (9, 7)))
+    check(f"a clue read in an item's view and seen on a close-up, each once the other was, names the item "
+          f"and the close-up's room: {waits.get('zoom10')}", waits.get("zoom10") == ("pair", 2, 12))
+    check("the pair's sign words the item and its match in that room, in every language",
+          len(set(cb.unarmed_words("pair", 2))) == 17 and "Room 2" in cb.unarmed_words("pair", 2)[0]
+          and "this item" in cb.unarmed_words("pair", 2)[0])
     check("a lock with no clue gets no sign", "zoom3" not in waits)
     check("a clue shown in two rooms names neither", "zoom4" not in waits)
     card = level_art.HintCard("clue", 3, view="zoom1")

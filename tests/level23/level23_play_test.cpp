@@ -278,5 +278,30 @@ TEST_F(Level23Play, TheSlidingTilesShowTheirGoalAsDrawn) {
           "expect ${L}.hint frame 1"));
 }
 
+// zoom12's tiles: the press that solves the board shows its solved look at once, the order it
+// reads included, with no second visit; the presses before it leave the board as it was.
+TEST_F(Level23Play, TheNineTilesShowTheirSolvedLookAtTheSolvingPress) {
+  go("zoom12");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom12"));
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    ASSERT_TRUE(run("expect ${L}.puz12 frame 1\ntap ${L}.puz12.q" + std::to_string(k) + "\nsettle"));
+  }
+  EXPECT_TRUE(save().flag("puzzlesolved12"));
+  EXPECT_TRUE(run("expect ${L} label zoom12\nexpect ${L}.puz12 frame 2\nexpect ${L}.puz12.clue seen yes"));
+}
+
+// main8's empty slots and main1's empty bone places, inside their rows: a tap on one says an item
+// from the bag goes there, for long enough to read, instead of passing unanswered.
+TEST_F(Level23Play, AnEmptySlotInARowAnswersATap) {
+  for (auto [scene, slot] : {std::pair{"main8", "m8.n1"}, {"main8", "m8.n4"}, {"main1", "m1.puz2"}}) {
+    SCOPED_TRACE(slot);
+    go(scene);
+    const std::string sign = std::string("${L}.") + slot + "_waiting";
+    ASSERT_TRUE(run(std::string("settle\nexpect ") + sign + " visible no\ntap ${L}." + slot + "\nwait 1500\nexpect " +
+                    sign + " visible yes\nwait 2000\nexpect " + sign + " visible no"));
+  }
+}
+
 }  // namespace
 }  // namespace level23test

@@ -551,8 +551,12 @@ void addNineTiles(engine::LevelSpec& spec) {
         api.save().set(NineTiles::flagOf(k));
         if (engine::condHolds(api.save(), engine::allOf(range("i", 30, 38, "_hit"))))
           api.save().set(solved(12));
-        if (done)
+        if (done) {
           for (int t = 1; t <= 9; ++t) engine::disarmButton(clip->child(n("q", t)), "click", "level23.tiles");
+          // Solved at this press: the board shows its solved look (and the order it reads) now,
+          // not only at the next visit.
+          if (api.save().flag(solved(12))) clip->playFrom(2);
+        }
       });
     }
   };
