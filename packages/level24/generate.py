@@ -789,7 +789,7 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
 # The needle trap's rule, beside its step button.
 TRAP_WORDS = [
     "Press \u25b6 only while the needle just ahead of him is up.",
-    "اضغط \u25b6 فقط والإبرة التي أمامه مباشرة مرفوعة.",
+    "اضغط زر السهم فقط والإبرة التي أمامه مباشرة مرفوعة.",
     "Tryk \u25b6 kun, mens nålen lige foran ham er oppe.",
     "Appuyez sur \u25b6 seulement quand l'aiguille juste devant lui est levée.",
     "Drücke \u25b6 nur, solange die Nadel direkt vor ihm oben ist.",
