@@ -204,13 +204,16 @@ def check_level(n, spec, pkg_text, level_art):
                 if (st.get("taps") or {}).get("clue"):
                     order |= {level_art.room_of(s, f[1]) for f in flags.get(st["taps"]["clue"], [])} - {None}
         problems += rooms_named(n, h, view, rooms, frames, caps, order)
-    # An item put onto an item looked at up close: the card draws that item as where it goes, past
-    # the arrow. A hollow there, beside the room the put item lies in, reads as a place in that
-    # room, and the player goes looking for it there.
+    # One item put onto an item looked at up close: the card draws that item as where it goes,
+    # past the arrow. A hollow there, beside the room the put item lies in, reads as a place in
+    # that room, and the player goes looking for it there.
     icon_of = item_icons(syms.get("Item", []))
     for e in spec["examine"]:
         h = card_of.get(e["view"])
-        if h is None or e["view"] not in targets or icon_of.get(e["item"]) is None:
+        takes = {i for d in spec["drops"] if d["view"] == e["view"] for i in d["items"]}
+        if h is None or icon_of.get(e["item"]) is None or len(takes) != 1 or \
+                any(t["view"] == e["view"] for t in spec["sockets"]) or \
+                sum(d["view"] == e["view"] for d in spec["drops"]) != 1:
             continue
         lines = frames.get(h, [])
         at = next((i for i, ln in enumerate(lines) if level_art.PAIR_ARROW in ln), None)
