@@ -5027,7 +5027,8 @@ def waiting_signs(out, spec, level):
     """Every drop target, socket set and door of the tables standing on its view's frame gets its
     waiting sign in the written package
     `out`: `<target>_waiting`, hidden, over the target's middle as far as the play area allows,
-    after the target and its refusal sign. A target the level signs itself keeps its own."""
+    last on the target's frame, over all the frame draws. A target the level signs itself keeps its
+    own."""
     kinds = {}
     for d in spec["drops"] + spec["sockets"]:
         kinds.setdefault((d["view"], d["target"]), "item")
@@ -5056,7 +5057,14 @@ def waiting_signs(out, spec, level):
         x0, y0, x1, y1 = WAITING_AREA
         x = round(min(max(cx - WAITING_W / 2, x0), x1 - WAITING_W))
         y = round(min(max(cy - WAITING_H / 2, y0), y1 - WAITING_H))
-        out[i] = f"{line}\n{m.group(1)}place {m.group(2)}_waiting {WAITING_SIGNS[kinds[key]][0]} x={x} y={y} hidden noinput"
+        # Last on its frame, so nothing the room draws after the target (a door, a niche beside it)
+        # covers the words while they show.
+        end = i
+        while end + 1 < len(out) and out[end + 1].startswith(m.group(1)) and \
+                not re.match(r"^\s*(frame|symbol) ", out[end + 1]):
+            end += 1
+        out[end] = f"{out[end]}\n{m.group(1)}place {m.group(2)}_waiting {WAITING_SIGNS[kinds[key]][0]} x={x} y={y} " \
+            "hidden noinput"
         signed.add(key)
     # A target inside a clip of its view ("m8.n1": a slot in a row of them) has its sign beside it
     # in that clip's symbol, where the engine looks for it ("m8.n1_waiting"): a tap on it answers.
@@ -5908,9 +5916,22 @@ def hint_panel(spec, caps, icons, frames=None, overrides=None, toggle=None, mark
     (item_frames'), drawn on the items the cards show; `every_room`, `item_rooms` and `shown` as
     hint_cards'."""
     cards = hint_cards(spec, overrides, every_room, item_rooms, shown)
+    on_item_view(spec, cards, lambda f: icons[caps[f]])
     count = max([frames or 0] + list(cards))
     pics = partial(hint_pics, cards=cards, frames=count, icon=lambda f: icons[caps[f]], toggle=toggle, marks=marks)
     return pics, hint_captions(cards)
+
+
+def on_item_view(spec, cards, icon):
+    """The cards (hint_cards') of an item put onto an item looked at up close draw that item as the
+    place it goes (`icon(item)` its icon), with an arrow onto it: a room's hollow beside the words
+    naming the room the item lies in reads as a place in that room, and the player looks there.
+    A card the level drew its own way is left as it is."""
+    looked = {e["view"]: e["item"] for e in spec["examine"]}
+    for card in cards.values():
+        if card.view in looked and card.kind in ("put", "put_here") and len(card.items) == 1 and \
+                not (card.pairs or card.onto or card.plates or card.keys or card.board):
+            card.pairs = [(card.items[0], (icon(looked[card.view]), 40, 40))]
 
 
 def bag_recipes(spec):

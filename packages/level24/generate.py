@@ -13,8 +13,8 @@ ICON = {"Stick": "StIconStick", "Crowbar": "StIconLever", "Cluepaper": "StIconPa
         "Sword": "StIconKnife", "Cowryshell": "StIconCoin", "Palm Script": "StIconPalmleaf", "Cross": "StIconStar",
         "Book": "StIconBook", "Stone": "StIconStone", "Statue": "StIconStatue", "Symbol": "StIconSymbol",
         "Toy": "StIconColorball", "Lever": "StIconLever",
-        # The keepsakes of frames 41 to 46 have no caption.
-        "": "StIconPuzzlepiece"}
+        # The keepsakes of frames 41 to 46, which no place takes, and frame 45, never handed out.
+        "Keepsake (not needed)": "StIconPuzzlepiece", "": "StIconPuzzlepiece"}
 PUZ = SPEC["puzzles"]
 LOCKS = {n: lock["answer"] for n, lock in SPEC.locks().items()}
 TAPS = dict(SPEC.taps())
@@ -42,7 +42,16 @@ PART = SPEC.clue_parts()
 CODE_OF = {lock["clue"]: " ".join(map(str, lock["answer"])) for lock in SPEC.locks().values()}
 ENDS = {6: "puzzlesolved6", 18: "puzzlesolved18", 19: "puzzlesolved19", 41: "puzzlesolved55", 52: "puzzlesolved52"}
 STAGED = {10: "s1:1,s2:10,s3:20", 47: "s1:1,s2:10,s3:20", 70: "s1:1,s2:10,s3:20"}
+# The Crowbar and the Lever share a picture, so do the stones and the two toys, though each goes to
+# a place of its own: those a player would take for another carry a mark of their own, in the bag,
+# on their hint cards and in the hollow that takes them.
+PLACES = level_art.item_places(SPEC, looked_at=False)
+MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, PLACES), apart=True)
+# Frame 45, which no pick-up hands out, has no caption and is left out.
+CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, PLACES) if "" not in g]
+assert not CLASHES, CLASHES
 out, w, item_frames = level_art.writer(CAP, ICON)
+item_frames = partial(item_frames, marks=MARKS)
 BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
 PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 
@@ -50,7 +59,7 @@ level_art.package_notes(w, """\
 Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
 the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
@@ -73,8 +82,10 @@ def sockets(t, span):
     k = len(t["sockets"])
     x0 = 150 - (k * 52) // 2 + 4
     items = t["items"] or [s["items"][0] for s in t["sockets"]]
-    for i in range(k):
+    for i, mark in enumerate(level_art.socket_marks(t, MARKS)):
         w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput span={span}")
+        if mark:
+            mark(w, x0 + 52 * i + 12, 72, 20, "  ", f" span={span}", hollow=True)
         w(f"  place i{i + 1} Item frame={items[i]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span={span}")
     # Holes that take any of the set's items fill in turn: numbered so, while they wait (large
     # enough to read where a room shows the clip itself, small).
@@ -102,7 +113,7 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4
 # Single targets: a hollow waiting on frame 1, the item set in after.
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        level_art.drop_slot(w, item, 50)
+        level_art.drop_slot(w, item, 50, mark=MARKS.get(item))
         rewards(n, 10)
         if n in ENDS:
             level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 130)
@@ -256,7 +267,8 @@ for i, f in enumerate(SPEC.board(91)["goal"]):
     w(f"    shape _ rect x={x} y={y} w=16 h=16 radius=3 fill={COLOURS[(f - 1) % len(COLOURS)]} line=#F4E6C0 "
       "linewidth=1 noinput")
 
-# zoom92's maze: the passages drawn as paths between the cells (the level's table decides the moves).
+# zoom92's maze: the passages, each joining a cell to the next across or down (the level's table
+# decides the moves); every other gap between cells is drawn as a wall.
 ACROSS92 = [1, 7, 10, 11, 12, 13, 14, 15, 20, 21, 22, 25, 26, 29, 31, 37, 38, 39, 43, 46, 47, 49, 51, 52, 53, 54,
             55, 58]
 DOWN92 = [2, 7, 11, 19, 20, 22, 23, 25, 27, 32, 33, 35, 36, 38, 41, 48, 49, 50, 51, 56]
@@ -338,12 +350,6 @@ def board_body(n, sym, cells):
             w(f"  button n{k} x={x} y={y} w=30 h=26 {BTN} label=\"\" span=1..1")
             w(f"  shape _ poly x={x + 7} y={y + 5} points={pts} fill=#FFF4D8 noinput span=1..1")
     if n == 92:
-        for c in ACROSS92:
-            x, y = cells[c - 1]
-            w(f"  shape _ rect x={x + 10} y={y + 10} w=32 h=6 fill=#2B2116 noinput span=1..1")
-        for c in DOWN92:
-            x, y = cells[c - 1]
-            w(f"  shape _ rect x={x + 10} y={y + 10} w=6 h=33 fill=#2B2116 noinput span=1..1")
         for d, (x, y, pts) in STEER92.items():
             w(f"  button n{d} x={x} y={y} w=24 h=30 {BTN} label=\"\" span=1..1")
             w(f"  shape _ poly x={x + 4} y={y + 7} points={pts} fill=#FFF4D8 noinput span=1..1")
@@ -362,7 +368,27 @@ def board_body(n, sym, cells):
             w(f"  button s{k} x={x + 4} y={y} w=16 h=16 {BTN} label=\"\" span=1..1")
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {sym} x={x} y={y} span=1..1")
+    if n == 92:
+        maze_walls92(cells)
     w("  shape done ellipse x=120 y=85 w=60 h=60 fill=#2E9C74 shade=#1E6A4E line=#F0D080 linewidth=3 noinput on=2")
+    # A tick in it: a bare green disc beside the goal's plate reads as one more piece to place.
+    w("  shape _ poly x=134 y=100 points=0,16;8,8;14,16;26,0;34,8;14,30 fill=#FFF4D8 line=#1E6A4E linewidth=1 "
+      "noinput on=2")
+
+
+def maze_walls92(cells):
+    """zoom92's walls, over the cells: a light bar in the gap between two cells no passage joins and
+    round the maze's edge, so the maze reads as a player reads one (a bar stops a block)."""
+    wall = "fill=#E8C878 line=#2B2116 linewidth=1 noinput span=1..1"
+    (x0, y0), (x1, y1) = cells[0], cells[63]
+    w(f"  shape _ rect x={x0 - 4} y={y0 - 4} w={x1 + 28 - x0} h={y1 + 28 - y0} fill=#000000 alpha=0 "
+      "line=#E8C878 linewidth=4 noinput span=1..1")
+    for c in range(1, 65):
+        x, y = cells[c - 1]
+        if c % 8 and c not in ACROSS92:
+            w(f"  shape _ rect x={x + 22} y={y - 1} w=6 h=26 {wall}")
+        if c <= 56 and c not in DOWN92:
+            w(f"  shape _ rect x={x - 1} y={y + 22} w=26 h=7 {wall}")
 
 
 for n, (sym, cells) in BOARDS.items():
@@ -373,10 +399,12 @@ SPOT_X = [150 + 120 * k for k in range(4)]
 w("symbol Walker autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
 w("symbol HitBox autoplay=no shape=rect w=20 h=90 fill=#FFFFFF alpha=0.01")
-w("symbol Man1 frames=24 autoplay=no")
-w("  place body Walker x=30 y=250 noinput")
+# The walk in lasts the trap's 2 s; its last frame stands empty, so the man it hands over to the
+# first spot's clip is not left behind there when that one walks on.
+w("symbol Man1 frames=70 autoplay=no")
+w("  place body Walker x=30 y=250 noinput span=1..69")
 w("    key 1 x=30")
-w(f"    key 24 x={SPOT_X[0] - 12}")
+w(f"    key 50 x={SPOT_X[0] - 12}")
 w("symbol StepMan frames=60 labels=a1:1,a2:20,a3:47,a4:55 autoplay=no")
 w("  place body Walker x=0 y=250 noinput")
 w("    key 1 x=0")
@@ -402,7 +430,10 @@ for k in range(5):
 w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
 # The step button stands at the walk's start, clear of the altar the room keeps on its floor.
 w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
+# Its rule beside it: nothing else says when a step is safe.
+w("  place rules TrapWords x=152 y=396 noinput")
 w()
+level_art.word_symbol(w, "TrapWords", 430, 52, "radius=6 fill=#2B2116 alpha=0.85")
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
 LAST_FRAME = 6050
@@ -755,7 +786,26 @@ NAME = ["The Crypt of Statues", "سرداب التماثيل", "Statuernes krypt
         "조각상의 지하실", "Kripta Patung", "Krypta posągów", "A cripta das estátuas",
         "Склеп статуй", "La cripta de las estatuas", "Statyernas krypta", "Heykeller Mahzeni",
         "Hầm mộ tượng đá"]
-own = {"Level24.title": named_title(24, NAME), **UNARMED_TEXTS}
+# The needle trap's rule, beside its step button.
+TRAP_WORDS = [
+    "Press \u25b6 only while the needle just ahead of him is up.",
+    "اضغط زر السهم فقط والإبرة التي أمامه مباشرة مرفوعة.",
+    "Tryk \u25b6 kun, mens nålen lige foran ham er oppe.",
+    "Appuyez sur \u25b6 seulement quand l'aiguille juste devant lui est levée.",
+    "Drücke \u25b6 nur, solange die Nadel direkt vor ihm oben ist.",
+    "Πάτα \u25b6 μόνο όταν η βελόνα ακριβώς μπροστά του είναι πάνω.",
+    "Premi \u25b6 solo mentre l'ago proprio davanti a lui è alzato.",
+    "すぐ前の針が上がっている間だけ \u25b6 を押そう。",
+    "바로 앞의 바늘이 올라가 있을 때만 \u25b6 를 누르세요.",
+    "Tekan \u25b6 hanya semasa jarum di hadapannya terangkat.",
+    "Naciskaj \u25b6 tylko, gdy igła tuż przed nim jest w górze.",
+    "Pressione \u25b6 só enquanto a agulha logo à frente dele está erguida.",
+    "Нажимайте \u25b6, только пока игла прямо перед ним поднята.",
+    "Pulsa \u25b6 solo mientras la aguja justo delante de él está arriba.",
+    "Tryck \u25b6 bara medan nålen precis framför honom är uppe.",
+    "\u25b6 düğmesine yalnızca hemen önündeki iğne yukarıdayken bas.",
+    "Chỉ nhấn \u25b6 khi cây kim ngay trước mặt anh ấy đang nâng lên."]
+own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -104,6 +104,21 @@ def rooms_named(n, h, view, rooms, frames, caps, may=frozenset()):
 PLACED_STILL_BARE = {}
 
 
+def item_icons(lines):
+    """{item: icon symbol} of the strip's item symbol `Item` (its lines): the first icon each frame
+    places."""
+    out, frame = {}, None
+    for ln in lines:
+        m = re.match(r"  frame (\d+)$", ln)
+        if m:
+            frame = int(m.group(1))
+            continue
+        m = re.match(r"    place _ (StIcon\w+) ", ln)
+        if m and frame and frame not in out:
+            out[frame] = m.group(1)
+    return out
+
+
 def placed_hints(lines):
     """{hint number: [view]} of the hint buttons a level timeline's lines place, by the frame
     label they stand on: the level's own code may show one the tables tie to no view."""
@@ -189,6 +204,22 @@ def check_level(n, spec, pkg_text, level_art):
                 if (st.get("taps") or {}).get("clue"):
                     order |= {level_art.room_of(s, f[1]) for f in flags.get(st["taps"]["clue"], [])} - {None}
         problems += rooms_named(n, h, view, rooms, frames, caps, order)
+    # One item put onto an item looked at up close: the card draws that item as where it goes,
+    # past the arrow. A hollow there, beside the room the put item lies in, reads as a place in
+    # that room, and the player goes looking for it there.
+    icon_of = item_icons(syms.get("Item", []))
+    for e in spec["examine"]:
+        h = card_of.get(e["view"])
+        takes = {i for d in spec["drops"] if d["view"] == e["view"] for i in d["items"]}
+        if h is None or icon_of.get(e["item"]) is None or len(takes) != 1 or \
+                any(t["view"] == e["view"] for t in spec["sockets"]) or \
+                sum(d["view"] == e["view"] for d in spec["drops"]) != 1:
+            continue
+        lines = frames.get(h, [])
+        at = next((i for i, ln in enumerate(lines) if level_art.PAIR_ARROW in ln), None)
+        if at is None or not any(ln.startswith(f"place _ {icon_of[e['item']]} ") for ln in lines[at + 1:]):
+            problems.append(f"level {n}: hint {h} of {e['view']} does not draw item {e['item']} as where its "
+                            "item goes")
     # A lock's card that sends the player to its clue names the rooms its clue lies in.
     for p in spec["puzzles"].values():
         m = p["lock"] or p["taps"]

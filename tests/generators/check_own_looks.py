@@ -388,12 +388,18 @@ def checks(level_art, check):
     text = "\n".join(out).split("\n")
     ww, wh = level_art.WAITING_W, level_art.WAITING_H
     x1, y1 = level_art.WAITING_AREA[2:]
-    check("waiting signs: over the middle, kept in the play area, on a door, a level's own kept", [
-        ln.strip() for ln in text if "_waiting " in ln and " place " in ln] == [
-        f"place puz1_waiting WaitingItem x={250 - ww // 2} y={130 - wh // 2} hidden noinput",
-        f"place puz2_waiting WaitingItem x={x1 - ww} y={y1 - wh} hidden noinput",
-        "place own_waiting Box x=10 y=80 hidden noinput",
-        f"place door_waiting WaitingShut x={350 - ww // 2} y={230 - wh // 2} hidden noinput"])
+    check("waiting signs: over the middle, kept in the play area, on a door, a level's own kept", sorted(
+        ln.strip() for ln in text if "_waiting " in ln and " place " in ln) == sorted([
+            f"place puz1_waiting WaitingItem x={250 - ww // 2} y={130 - wh // 2} hidden noinput",
+            f"place puz2_waiting WaitingItem x={x1 - ww} y={y1 - wh} hidden noinput",
+            "place own_waiting Box x=10 y=80 hidden noinput",
+            f"place door_waiting WaitingShut x={350 - ww // 2} y={230 - wh // 2} hidden noinput"]))
+    # Drawn last on its frame: what the room places after the target (a door, the next object)
+    # never covers the words while they show.
+    main1 = text.index("  frame main1")
+    check("waiting signs: each the last its frame draws, after every other placement there",
+          [ln.split()[1] for ln in text[main1 - 2:main1]] == ["puz1_waiting", "puz2_waiting"] and
+          text[-1].split()[1] == "door_waiting")
     heads = [i for i, ln in enumerate(text) if ln.startswith("symbol Waiting")]
     check("waiting signs: each kind's plate written once, with its word, ahead of the timeline",
           [text[i].split()[1] for i in heads] == ["WaitingItem", "WaitingShut"] and

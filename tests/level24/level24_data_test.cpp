@@ -189,7 +189,7 @@ TEST(Level24Data, EachTurnButtonMovesItsOwnLine) {
   for (int p = 1; p <= 24; ++p) EXPECT_EQ(rings.start[size_t(p - 1)] == rings.goal[size_t(p - 1)], p == 9) << p;
 }
 
-TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {
+TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanksAndNameTheKeepsakes) {
   const auto& cues = endingCueFrames();
   ASSERT_EQ(cues.size(), 20u);
   for (size_t k = 1; k < cues.size(); ++k) EXPECT_LT(cues[k - 1], cues[k]);
@@ -198,7 +198,9 @@ TEST(Level24Data, TheEndingCuesRunInOrderAndTheCaptionsKeepTheirBlanks) {
   EXPECT_EQ(c[9], "Diamond ");
   EXPECT_EQ(c[10], "Diamond");
   EXPECT_EQ(c[19], "Palm Script");
-  for (int f : {41, 42, 43, 44, 46}) EXPECT_EQ(c[size_t(f)], "") << f;
+  // The items no place takes say so when held; frame 45 is never handed out.
+  for (int f : {41, 42, 43, 44, 46}) EXPECT_EQ(c[size_t(f)], KEEPSAKE) << f;
+  EXPECT_EQ(c[45], "");
 }
 
 TEST(Level24Data, TheControllerTakesTheWholeDescription) {

@@ -165,9 +165,13 @@ class Level24Trap : public Level24Play, public ::testing::WithParamInterface<Ste
 TEST_P(Level24Trap, AStepPassesOrIsStruckByWhenItStarts) {
   const auto& c = GetParam();
   go("main5");
-  ASSERT_TRUE(run("settle\ntap " + trap("sn_arrw") + "\nframes 2"));
+  // The step's rule stands beside its button.
+  ASSERT_TRUE(run("settle\nexpect " + trap("rules") + " seen yes\ntap " + trap("sn_arrw") + "\nframes 2"));
   EXPECT_TRUE(level()->inputLocked()) << "the walk-in takes input";
+  ASSERT_TRUE(run("expect " + trap("man1.body") + " visible yes"));
   ASSERT_TRUE(run("wait 2000\nexpect " + trap("q1.man") + " visible yes"));
+  // One man: the walk-in hands him over to the first spot and leaves no figure behind.
+  EXPECT_TRUE(run("expect " + trap("man1.body") + " visible no"));
   EXPECT_FALSE(level()->inputLocked());
   ASSERT_TRUE(
       run("settle\nframes " + std::to_string(c.framesAfterWalkIn) + "\ntap " + trap("sn_arrw") + "\nsettle"));

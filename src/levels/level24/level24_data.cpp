@@ -88,8 +88,10 @@ const std::vector<std::string>& strInventoryObject() {
       {{30}, "Symbol"},
       {{31, 32}, "Toy"},
       {{40}, "Lever"},
+      // The keepsakes are handed out but no place takes them: held, they say so, or a player
+      // tries them on every hollow of the crypt.
+      {{41, 42, 43, 44, 46}, KEEPSAKE},
   };
-  // Frames 41 to 46 are handed out but have no caption of their own: they show "".
   static const auto captions = engine::captionsByGroup(ITEM_COUNT, groups);
   return captions;
 }

@@ -17,6 +17,8 @@ namespace levels::level24 {
 inline constexpr int LEVEL = 24;
 inline constexpr int SLOT_COUNT = 34;
 inline constexpr int ITEM_COUNT = 46;
+// The caption of the items no place takes.
+inline constexpr const char* KEEPSAKE = "Keepsake (not needed)";
 inline constexpr int TIMED_SECONDS = 300;
 inline constexpr int MOVE_LIMIT = 20;
 
