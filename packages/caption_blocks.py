@@ -849,11 +849,37 @@ UNARMED_WORDS = {
 }
 
 
-def unarmed_words(kind, room):
-    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' `kind`), its clue's room
-    written in; several rooms (a tuple) are named one after another, as hint_words names them."""
+# A lock whose clue holds only once an item is set in its place and pressed there, as well as seen:
+# {at} is the room of that press, {room} where the clue is seen; the sign draws the item.
+WAIT_STEP_WORDS = {
+    "press": ["Not ready: set this item in {at} and press it; its clue is in {room}.",
+              "غير جاهز: ضع هذا الغرض في {at} واضغطه؛ دليله في {room}.",
+              "Ikke klar: sæt denne ting på plads i {at} og tryk på den; ledetråden er i {room}.",
+              "Pas prêt : placez cet objet ici : {at} et appuyez dessus ; son indice : {room}.",
+              "Noch nicht bereit: setz dieses Ding in {at} ein und drück es; der Hinweis ist in {room}.",
+              "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο εδώ: {at} και πάτησέ το· το στοιχείο: {room}.",
+              "Non è pronto: metti questo oggetto qui: {at} e premilo; l'indizio è qui: {room}.",
+              "まだ使えない：{at}でこの物をはめて押そう。手がかりは {room} に。",
+              "아직 안 됩니다: {at}에 이 물건을 끼우고 누르세요. 단서는 {room}에 있어요.",
+              "Belum sedia: pasang barang ini di {at} dan tekannya; petunjuknya di {room}.",
+              "Jeszcze nie: włóż ten przedmiot w miejscu: {at} i naciśnij go; wskazówka: {room}.",
+              "Ainda não: coloque este item em: {at} e pressione-o; a pista está em: {room}.",
+              "Пока нельзя: поставьте этот предмет здесь: {at} и нажмите его; подсказка: {room}.",
+              "Aún no: coloca este objeto en: {at} y púlsalo; su pista está en: {room}.",
+              "Inte redo: sätt den här saken på plats i {at} och tryck på den; ledtråden finns i {room}.",
+              "Henüz değil: bu eşyayı şuraya yerleştir: {at} ve ona bas; ipucu şurada: {room}.",
+              "Chưa được: hãy đặt vật này ở {at} rồi nhấn nó; manh mối ở {room}."],
+}
+
+
+def unarmed_words(kind, room, at=None):
+    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' or WAIT_STEP_WORDS' `kind`),
+    its clue's room written in; several rooms (a tuple) are named one after another, as hint_words names
+    them; `at` the room of a step still to be made there (WAIT_STEP_WORDS)."""
     rooms = room if isinstance(room, (list, tuple)) else [room]
-    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(UNARMED_WORDS[kind], ROOM, ROOM_JOIN)]
+    table = UNARMED_WORDS[kind] if kind in UNARMED_WORDS else WAIT_STEP_WORDS[kind]
+    return [t.format(room=j.join(r.format(n) for n in rooms), at=r.format(at))
+            for t, r, j in zip(table, ROOM, ROOM_JOIN)]
 
 
 def without_hint_panel(kept):
