@@ -314,6 +314,26 @@ SLIDE_WORDS = [
     "Tryck på en platta som en ränna förbinder med den tomma platsen: den glider dit.",
     "Boş yere oluklu bağlı bir karoya dokun: oraya kayar.",
     "Chạm vào ô nối với chỗ trống bằng rãnh: nó sẽ trượt vào đó."]
+# The rule of a board whose tiles trade places two by two, a tile and one next to it, in
+# LANGUAGES' order.
+TRADE_WORDS = [
+    "Tap a tile, then one next to it (left, right, above or below): the two trade places.",
+    "اضغط بلاطة، ثم بلاطة مجاورة لها (يسارًا أو يمينًا أو أعلى أو أسفل): فتتبادلان مكانيهما.",
+    "Tryk på en flise og så på en ved siden af (venstre, højre, over eller under): de to bytter plads.",
+    "Touchez une tuile, puis une voisine (à gauche, à droite, au-dessus ou en dessous) : elles échangent leur place.",
+    "Tippe eine Kachel an, dann eine daneben (links, rechts, darüber oder darunter): Die beiden tauschen die Plätze.",
+    "Πάτησε ένα πλακίδιο, μετά ένα δίπλα του (αριστερά, δεξιά, πάνω ή κάτω): τα δύο αλλάζουν θέση.",
+    "Tocca una tessera, poi una accanto (a sinistra, a destra, sopra o sotto): le due si scambiano di posto.",
+    "タイルをタップし、次に隣（左・右・上・下）のタイルをタップすると、二枚が入れ替わる。",
+    "타일을 누르고 그 옆(왼쪽, 오른쪽, 위, 아래) 타일을 누르면 두 타일이 자리를 바꿔요.",
+    "Ketik satu jubin, kemudian jubin di sebelahnya (kiri, kanan, atas atau bawah): kedua-duanya bertukar tempat.",
+    "Dotknij płytki, potem sąsiedniej (z lewej, z prawej, nad nią lub pod nią): obie zamienią się miejscami.",
+    "Toque num ladrilho e depois num ao lado (esquerda, direita, acima ou abaixo): os dois trocam de lugar.",
+    "Нажмите на плитку, затем на соседнюю (слева, справа, сверху или снизу): они поменяются местами.",
+    "Toca una ficha y luego una contigua (izquierda, derecha, arriba o abajo): las dos cambian de lugar.",
+    "Tryck på en platta och sedan på en bredvid (vänster, höger, ovanför eller under): de byter plats.",
+    "Bir karoya, sonra yanındakine (sol, sağ, üst ya da alt) dokun: ikisi yer değiştirir.",
+    "Chạm một ô, rồi một ô kề bên (trái, phải, trên hoặc dưới): hai ô đổi chỗ cho nhau."]
 # The words of a trap's life panel (level_art.life_panel), in LANGUAGES' order: over the lives it
 # never runs out of, and over the player's coin balance.
 TRAP_LIVES = ["Lives", "الأرواح", "Liv", "Vies", "Leben", "Ζωές", "Vite", "ライフ", "생명", "Nyawa", "Życia", "Vidas",
