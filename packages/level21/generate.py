@@ -115,9 +115,11 @@ COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"
 COPIED = {n for ns in COPIES.values() for n in ns}
 
 
-# A copy is a bronze plate on its object; the scene hides it once its reward is taken, so the
-# object's painting holds the plate done (Puz<n>Done: open and empty) under it.
+# A copy lies on its object's face, drawing nothing of its own where the clip is still shut, so the
+# object shows as it is until opened, then open, with what lies in it; the scene hides it once its
+# reward is taken, so the object's painting holds the state done (Puz<n>Done: open and empty).
 PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
+FACE = "fill=#000000 alpha=0"
 LAST_OF = {}
 
 
@@ -127,9 +129,9 @@ def clip_symbol(n, frames, labels, body, wide=300):
     close-up works."""
     level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
     if n in COPIED:
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Copy", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Copy", wide=wide)
         DONE.append(n)
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Done", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Done", wide=wide)
         DONE.clear()
         LAST_OF[n] = frames
 
@@ -471,10 +473,8 @@ for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
     arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, shadows="spots")
     for z in COPIES.get(s, []):
-        # The plate stands small at the foot of the object's face, where the object still shows.
-        x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
-        kc = kf * 0.45
-        x, y = round(x + 150 * (kf - kc)), round(y + 220 * (kf - kc) * 0.9)
+        # The copy covers the object's face, so what opened there reads from across the room.
+        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
         w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
         if z in LAST_OF:
             level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
