@@ -5419,9 +5419,11 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
                        key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
         sort, room, item, at = (tuple(wait) + (None, None))[:4]
         sym = unarmed_symbol(*wait)
-        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        # A sign naming a step and the clue's rooms both runs to two lines: it stands taller.
+        h = 44 if at else 30
+        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
         if item:
-            sign_item(w, item, slot)
+            sign_item(w, item, slot, h)
         texts[sym] = caption_blocks.unarmed_words(sort, room, at)
     return texts
 

@@ -78,6 +78,10 @@ for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
 WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
+# A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
+# on its shut face which board opens it, so its knobs never read as buttons that do nothing.
+GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
+WAITS.update({f"gate{n}": wait for n, wait in GATE_WAITS.items()})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
@@ -234,6 +238,8 @@ for n, g in GATES.items():
           "noinput span=1..9")
         for i in range(3):
             w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
+        if not copy:
+            w(f"  place _ {level_art.unarmed_symbol(*GATE_WAITS[n])} x=-30 y=178 noinput span=1..9 overlaps")
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
     if g["hotSpot"]:
@@ -523,7 +529,9 @@ for z in list(range(1, 84)) + [85]:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
     if f"zoom{z}" in WAITS and z not in SKIPS:
         # Over the lock or panel, clear of its wheels and of the progress bar under it.
-        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=72 noinput")
+        # A sign of two lines (a step and the clue's rooms) stands higher, as clear of the wheels.
+        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
+          f"y={58 if len(WAITS[f'zoom{z}']) > 3 else 72} noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")

@@ -175,7 +175,7 @@ TEST(Level21Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
 TEST(Level21Data, TheWardrobesHintGivesItsClueLessLocksCode) {
   const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
   ASSERT_TRUE(pkg);
-  const auto row = std::ranges::find(lockRows(), 27, &LockRow::n);
+  const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
   ASSERT_NE(row, lockRows().end());
   const std::string code = testsupport::spaced(row->lock.ansarr);
   const auto* pics = pkg->symbol("HintPics");
