@@ -318,7 +318,7 @@ SLIDE_WORDS = [
 # LANGUAGES' order.
 TRADE_WORDS = [
     "Tap a tile, then one next to it (left, right, above or below): the two trade places.",
-    "اضغط بلاطة، ثم بلاطة مجاورة لها (يسارًا أو يمينًا أو أعلى أو أسفل): فتتبادلان مكانيهما.",
+    "اضغط بلاطة، ثم بلاطة مجاورة لها يسارًا أو يمينًا أو أعلى أو أسفل: فتتبادلان مكانيهما.",
     "Tryk på en flise og så på en ved siden af (venstre, højre, over eller under): de to bytter plads.",
     "Touchez une tuile, puis une voisine (à gauche, à droite, au-dessus ou en dessous) : elles échangent leur place.",
     "Tippe eine Kachel an, dann eine daneben (links, rechts, darüber oder darunter): Die beiden tauschen die Plätze.",
