@@ -314,6 +314,26 @@ SLIDE_WORDS = [
     "Tryck på en platta som en ränna förbinder med den tomma platsen: den glider dit.",
     "Boş yere oluklu bağlı bir karoya dokun: oraya kayar.",
     "Chạm vào ô nối với chỗ trống bằng rãnh: nó sẽ trượt vào đó."]
+# The rule of a board whose tiles trade places two by two, a tile and one next to it, in
+# LANGUAGES' order.
+TRADE_WORDS = [
+    "Tap a tile, then one next to it (left, right, above or below): the two trade places.",
+    "اضغط بلاطة، ثم بلاطة مجاورة لها يسارًا أو يمينًا أو أعلى أو أسفل: فتتبادلان مكانيهما.",
+    "Tryk på en flise og så på en ved siden af (venstre, højre, over eller under): de to bytter plads.",
+    "Touchez une tuile, puis une voisine (à gauche, à droite, au-dessus ou en dessous) : elles échangent leur place.",
+    "Tippe eine Kachel an, dann eine daneben (links, rechts, darüber oder darunter): Die beiden tauschen die Plätze.",
+    "Πάτησε ένα πλακίδιο, μετά ένα δίπλα του (αριστερά, δεξιά, πάνω ή κάτω): τα δύο αλλάζουν θέση.",
+    "Tocca una tessera, poi una accanto (a sinistra, a destra, sopra o sotto): le due si scambiano di posto.",
+    "タイルをタップし、次に隣（左・右・上・下）のタイルをタップすると、二枚が入れ替わる。",
+    "타일을 누르고 그 옆(왼쪽, 오른쪽, 위, 아래) 타일을 누르면 두 타일이 자리를 바꿔요.",
+    "Ketik satu jubin, kemudian jubin di sebelahnya (kiri, kanan, atas atau bawah): kedua-duanya bertukar tempat.",
+    "Dotknij płytki, potem sąsiedniej (z lewej, z prawej, nad nią lub pod nią): obie zamienią się miejscami.",
+    "Toque num ladrilho e depois num ao lado (esquerda, direita, acima ou abaixo): os dois trocam de lugar.",
+    "Нажмите на плитку, затем на соседнюю (слева, справа, сверху или снизу): они поменяются местами.",
+    "Toca una ficha y luego una contigua (izquierda, derecha, arriba o abajo): las dos cambian de lugar.",
+    "Tryck på en platta och sedan på en bredvid (vänster, höger, ovanför eller under): de byter plats.",
+    "Bir karoya, sonra yanındakine (sol, sağ, üst ya da alt) dokun: ikisi yer değiştirir.",
+    "Chạm một ô, rồi một ô kề bên (trái, phải, trên hoặc dưới): hai ô đổi chỗ cho nhau."]
 # The words of a trap's life panel (level_art.life_panel), in LANGUAGES' order: over the lives it
 # never runs out of, and over the player's coin balance.
 TRAP_LIVES = ["Lives", "الأرواح", "Liv", "Vies", "Leben", "Ζωές", "Vite", "ライフ", "생명", "Nyawa", "Życia", "Vidas",
@@ -888,13 +908,38 @@ UNARMED_PAIR_WORDS = {
              "Chưa được: hãy xem vật này và thứ khớp với nó ở {room}."]}
 
 
-def unarmed_words(kind, room):
-    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS' or UNARMED_PAIR_WORDS'
-    `kind`), its clue's room written in; several rooms (a tuple) are named one after another, as
-    hint_words names them."""
+# A lock whose clue holds only once an item is set in its place and pressed there, as well as seen:
+# {at} is the room of that press, {room} where the clue is seen; the sign draws the item.
+WAIT_STEP_WORDS = {
+    "press": ["Not ready: set this item in {at} and press it; its clue is in {room}.",
+              "غير جاهز: ضع هذا الغرض في {at} واضغطه؛ دليله في {room}.",
+              "Ikke klar: sæt denne ting på plads i {at} og tryk på den; ledetråden er i {room}.",
+              "Pas prêt : placez cet objet ici : {at} et appuyez dessus ; son indice : {room}.",
+              "Noch nicht bereit: setz dieses Ding in {at} ein und drück es; der Hinweis ist in {room}.",
+              "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο εδώ: {at} και πάτησέ το· το στοιχείο: {room}.",
+              "Non è pronto: metti questo oggetto qui: {at} e premilo; l'indizio è qui: {room}.",
+              "まだ使えない：{at}でこの物をはめて押そう。手がかりは {room} に。",
+              "아직 안 됩니다: {at}에 이 물건을 끼우고 누르세요. 단서는 {room}에 있어요.",
+              "Belum sedia: pasang barang ini di {at} dan tekannya; petunjuknya di {room}.",
+              "Jeszcze nie: włóż ten przedmiot w miejscu: {at} i naciśnij go; wskazówka: {room}.",
+              "Ainda não: coloque este item em: {at} e pressione-o; a pista está em: {room}.",
+              "Пока нельзя: поставьте этот предмет здесь: {at} и нажмите его; подсказка: {room}.",
+              "Aún no: coloca este objeto en: {at} y púlsalo; su pista está en: {room}.",
+              "Inte redo: sätt den här saken på plats i {at} och tryck på den; ledtråden finns i {room}.",
+              "Henüz değil: bu eşyayı şuraya yerleştir: {at} ve ona bas; ipucu şurada: {room}.",
+              "Chưa được: hãy đặt vật này ở {at} rồi nhấn nó; manh mối ở {room}."],
+}
+
+
+def unarmed_words(kind, room, at=None):
+    """The 17 texts of a sign under a lock not ready yet (UNARMED_WORDS', UNARMED_PAIR_WORDS' or
+    WAIT_STEP_WORDS' `kind`), its clue's room written in; several rooms (a tuple) are named one after
+    another, as hint_words names them; `at` the room of a step still to be made there
+    (WAIT_STEP_WORDS)."""
     rooms = room if isinstance(room, (list, tuple)) else [room]
-    texts = UNARMED_PAIR_WORDS[kind] if kind in UNARMED_PAIR_WORDS else UNARMED_WORDS[kind]
-    return [t.format(room=j.join(r.format(n) for n in rooms)) for t, r, j in zip(texts, ROOM, ROOM_JOIN)]
+    table = next(t[kind] for t in (UNARMED_WORDS, UNARMED_PAIR_WORDS, WAIT_STEP_WORDS) if kind in t)
+    return [t.format(room=j.join(r.format(n) for n in rooms), at=r.format(at))
+            for t, r, j in zip(table, ROOM, ROOM_JOIN)]
 
 
 def without_hint_panel(kept):

@@ -5300,6 +5300,10 @@ def unarmed_waits(spec, cards=None):
         clue = (p["lock"] or p["taps"])["clue"]
         if not clue:
             continue
+        press = press_wait(spec, view, clue, flags)
+        if press:
+            out[view] = press
+            continue
         card = mine.get(view) or _card_of(spec, view, flags, machines, {}, {}, {}, {})
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
@@ -5325,6 +5329,36 @@ def _paired_sightings(spec, clue, view, flags):
         return []
     return sorted({room_of(spec, at) for how, at, _ in _clue_places(spec, clue, view, flags)
                    if how == "view" and at != view and at not in items and room_of(spec, at)})
+
+
+def press_wait(spec, z, clue, flags=None):
+    """The wait of the lock on `z` whose clue flag `clue` is set on sight only once a flag set by
+    a press is set too (an item set in a clip's place, then the clip pressed open): ("press",
+    the rooms where the clue is seen, that item, the press's room); None for any other clue.
+    Named by the sightings alone, a sign told a player who had seen both to look again."""
+    flags = _flag_places(spec) if flags is None else flags
+    presses = {s["clickKey"]: (p["view"], p) for p in list(spec.d["puzzles"].values()) + list(spec.d["gates"].values())
+               for s in p.get("stages", []) if s.get("clickKey")}
+    seen, step = set(), None
+    for how, view, _ in _clue_places(spec, clue, z, flags):
+        seen.add(room_of(spec, view))
+        for s in spec.d["views"].get(view, {}).get("sets", []):
+            if s["flag"] != clue:
+                continue
+            for part in re.split(r"[&|]", s["when"]):
+                part = part.strip()
+                if part in presses and part not in flags:
+                    step = step or presses[part]
+                else:
+                    seen |= {room_of(spec, f[1]) for f in flags.get(part, [])}
+    if not step:
+        return None
+    at, _ = step
+    item = next((d["items"][0] for d in spec.d["drops"] if d["view"] == at and d["items"]), None)
+    rooms = tuple(sorted(r for r in seen if r))
+    if not item or not rooms or not room_of(spec, at):
+        return None
+    return "press", rooms if len(rooms) > 1 else rooms[0], item, room_of(spec, at)
 
 
 def waiting_locks(spec, cards=None):
@@ -5445,12 +5479,14 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
     # A sign may name several rooms (a tuple): sorted with the one-room signs as a tuple of one.
     for wait in sorted(set(waits.values()),
                        key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
-        sort, room, item = (tuple(wait) + (None,))[:3]
+        sort, room, item, at = (tuple(wait) + (None, None))[:4]
         sym = unarmed_symbol(*wait)
-        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h=30 radius=6 fill=#2B2116 alpha=0.85")
+        # A sign naming a step and the clue's rooms both runs to two lines: it stands taller.
+        h = 44 if at else 30
+        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
         if item:
-            sign_item(w, item, slot)
-        texts[sym] = caption_blocks.unarmed_words(sort, room)
+            sign_item(w, item, slot, h)
+        texts[sym] = caption_blocks.unarmed_words(sort, room, at)
     return texts
 
 
@@ -5489,12 +5525,12 @@ def reached_at(spec, n):
     return next((g["view"] for g in spec.gates().values() if g["gate"] == flag), None)
 
 
-def unarmed_symbol(sort, room, item=None):
+def unarmed_symbol(sort, room, item=None, at=None):
     """The symbol of a sign sending the player to `room` (a room's number or a tuple of several;
-    for `item`, where the sign names it)."""
+    for `item`, where the sign names it; `at`, the room of a step it names: press_wait's)."""
     rooms = "_".join(map(str, room)) if isinstance(room, (list, tuple)) else room
     items = item if isinstance(item, tuple) else (item,) if item else ()
-    return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items)
+    return f"Unarmed{sort.title()}{rooms}" + "".join(f"Of{f}" for f in items) + (f"At{at}" if at else "")
 
 
 def card_takes(spec, view):

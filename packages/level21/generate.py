@@ -41,7 +41,14 @@ PART = SPEC.clue_parts()
 # symbol laid in zoom66 shows lock 68's code, whose clue it and zoom67's marks make together.
 OPENED = SPEC.clue_clips()
 OPENED[66] = (68, " ".join(map(str, LOCKS[68])))
-out, w, item_frames = level_art.writer(CAP, ICON)
+out, w, _ = level_art.writer(CAP, ICON)
+# Items of one icon that go to different places (the balls, gems, symbols, planks, keys) each bear
+# a mark of their own, in the strip, on the hint cards and in the hollow that takes them: alike,
+# one was refused where its twin fitted.
+PLACES = level_art.item_places(SPEC, looked_at=False)
+MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, PLACES), apart=True)
+assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=len(CAP) - 1, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
@@ -49,10 +56,15 @@ level_art.package_notes(w, """\
 Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the
 walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, whose code
+# no clue shows, so its card carries the code (the tables know only the symbol's drop there).
+CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_art.code_text(" ".join(map(str, LOCKS[27])))}}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARDS, marks=MARKS)
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "bronze", "Hall", "Near")
+# The swap boards' rule in words, under each board: a tile and one next to it trade places.
+level_art.word_symbol(w, "TradeWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
 # the papers of items 34, 35 and 55 are opened. The sign under each, shown as long as it sleeps,
 # names where that lies, so its start alone never reads as a broken board.
@@ -61,11 +73,15 @@ WAITS = {"zoom61": ("clue", level_art.room_of(SPEC, "zoom25")), "zoom64": level_
 # A lock or panel waiting for its clue is faded by the engine, yet its wheels turn: the sign over
 # it, shown exactly as long, says where the clue lies, so a refused code never reads as a wrong
 # one. The locks whose clue is seen in parts over two rooms name both, as their hint cards do.
-LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC))
-for card in level_art.hint_cards(SPEC).values():
+LOCK_WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, CARDS))
+for card in level_art.hint_cards(SPEC, CARDS).values():
     if card.view and card.kind == "clue" and isinstance(card.room, (list, tuple)) and len(card.room) > 1:
         LOCK_WAITS.setdefault(card.view, ("clue", tuple(card.room)))
 WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
+# A gate shown while its board is unsolved (one whose board sleeps sends no player on to it) says
+# on its shut face which board opens it, so its knobs never read as buttons that do nothing.
+GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
+WAITS.update({f"gate{n}": wait for n, wait in GATE_WAITS.items()})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
@@ -103,9 +119,11 @@ COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"
 COPIED = {n for ns in COPIES.values() for n in ns}
 
 
-# A copy is a bronze plate on its object; the scene hides it once its reward is taken, so the
-# object's painting holds the plate done (Puz<n>Done: open and empty) under it.
+# A copy lies on its object's face, drawing nothing of its own where the clip is still shut, so the
+# object shows as it is until opened, then open, with what lies in it; the scene hides it once its
+# reward is taken, so the object's painting holds the state done (Puz<n>Done: open and empty).
 PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
+FACE = "fill=#000000 alpha=0"
 LAST_OF = {}
 
 
@@ -115,9 +133,9 @@ def clip_symbol(n, frames, labels, body, wide=300):
     close-up works."""
     level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
     if n in COPIED:
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Copy", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Copy", wide=wide)
         DONE.append(n)
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), PLATE, name=f"Puz{n}Done", wide=wide)
+        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Done", wide=wide)
         DONE.clear()
         LAST_OF[n] = frames
 
@@ -157,7 +175,7 @@ for n, item in DROPS.items():
         continue
     def body(copy, n=n, item=item):
         # The item faint in the hollow says which of the strip's items goes there.
-        level_art.drop_slot(w, item, 50, faint=True)
+        level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
         rewards(n, 10)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 130)
@@ -166,7 +184,7 @@ for n, item in DROPS.items():
 for n, t in SOCKETS.items():
     labels = "a1:1" if t["waitAt"].get("phase") else ""
     def body(copy, n=n, t=t):
-        level_art.item_sockets(w, t["sockets"], "i")
+        level_art.item_sockets(w, t["sockets"], "i", marks=MARKS)
         rewards(n, 10, 150)
         if n in OPENED and not copy:
             level_art.clue_text(w, OPENED[n][1], 10, 116)
@@ -220,6 +238,8 @@ for n, g in GATES.items():
           "noinput span=1..9")
         for i in range(3):
             w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
+        if not copy:
+            w(f"  place _ {level_art.unarmed_symbol(*GATE_WAITS[n])} x=-30 y=178 noinput span=1..9 overlaps")
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
     if g["hotSpot"]:
@@ -459,10 +479,8 @@ for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"
             w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
     arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, shadows="spots")
     for z in COPIES.get(s, []):
-        # The plate stands small at the foot of the object's face, where the object still shows.
-        x, y, kf = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
-        kc = kf * 0.45
-        x, y = round(x + 150 * (kf - kc)), round(y + 220 * (kf - kc) * 0.9)
+        # The copy covers the object's face, so what opened there reads from across the room.
+        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
         w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
         if z in LAST_OF:
             level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
@@ -493,6 +511,8 @@ for z in list(range(1, 84)) + [85]:
         if f"zoom{z}" in WAITS:   # under the board; over it where the challenge offer stands under it
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} "
               f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 if z in OFFERS else 340} noinput")
+        if z in (63, 64, 81):
+            w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=610 y=250")
@@ -509,7 +529,9 @@ for z in list(range(1, 84)) + [85]:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
     if f"zoom{z}" in WAITS and z not in SKIPS:
         # Over the lock or panel, clear of its wheels and of the progress bar under it.
-        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=72 noinput")
+        # A sign of two lines (a step and the clue's rooms) stands higher, as clear of the wheels.
+        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
+          f"y={58 if len(WAITS[f'zoom{z}']) > 3 else 72} noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
@@ -559,6 +581,7 @@ level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the ending's subtitles are level 21's own.
+import caption_blocks  # noqa: E402
 from caption_blocks import named_title, table, worded  # noqa: E402
 
 cap = level_art.crypt_captions(21, OFFERS, SPEC["challenges"], "LifePanel.tryagain", "Trap2.tskip1")
@@ -583,7 +606,7 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "톱니바퀴 지하실", "Kripta Jentera Jam", "Krypta mechanizmów", "A cripta das engrenagens",
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
-own = {"Level21.title": named_title(21, NAME), **UNARMED_TEXTS}
+own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)

@@ -19,9 +19,9 @@ namespace {
 // plate of zoom10 goes once solved; level 6's hint buttons on main1 and main13 go once their clues are known; level
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
 // door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
-// painted behind it, as level 24's door of main6 once its lever is in; level 21's plates, its
-// scenes' copies of the close-ups' clips, go once their reward is taken, each object's painting
-// showing its plate open and empty under it; level 15's grates lift, main7's once its lever is in
+// painted behind it, as level 24's door of main6 once its lever is in; level 21's scenes'
+// copies of the close-ups' clips, go once their reward is taken, each object's painting
+// showing it open and empty under it; level 15's grates lift, main7's once its lever is in
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
@@ -41,8 +41,8 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
           "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",
-          "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz67", "puzz68",
-          "puzz69", "puzz70", "puzz72", "puzz74", "puzz76", "puzz77", "puzz79", "puzz80"}},
+          "puzz51", "puzz54", "puzz55", "puzz56", "puzz59", "puzz65", "puzz66", "puzz69", "puzz77",
+          "puzz79", "puzz80"}},
     {23, {"mz1", "m72", "mt8"}},
     {24, {"door"}},
     {25, {"l1", "l2", "l3", "l4", "l5", "ms5"}},

@@ -4,7 +4,8 @@ they promise, on a small description of its own: a lock whose clue a close-up of
 shows sends the player to that room, one whose clue is in an item's view to the room the item is
 found in, naming that item, and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
-clue, or with a clue shown in two rooms, gets no sign; a level's card overrides its lock's sign;
+clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
+set in a place and pressed there, which the sign then names with its item and room; a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
 it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
 flag; sign_waiting_locks puts the sign of a written close-up's waiting lock under it, clear of
@@ -77,6 +78,31 @@ def checks(level_art, check):
     tool = level_art.HintCard("item_tool", None, items=[7, 9], view="zoom1")
     check("a card sending the player to drag an item onto one looked at names the looked-at item's room",
           level_art.unarmed_waits(spec, {1: tool}).get("zoom1") == ("tool", 2, 7))
+    # A clue set on sight at two rooms' close-ups only once a lever is set in its place and pressed:
+    # the sign names that step, its item and its room, as well as the sightings; without an item
+    # to set there the step is not named, and the sightings alone (two rooms) get no sign.
+    pulled = description()
+    pulled["views"].update({"zoom11": view("main2"), "zoom12": view("main3"), "zoom13": view("main2")})
+    for v in ("zoom11", "zoom12"):
+        pulled["views"][v]["sets"] = [{"flag": f"seen{v[4:]}", "when": ""},
+                                      {"flag": "both", "when": "pulled&seen11&seen12"}]
+    pulled["puzzles"].update({"puz10": lock("zoom1", "both"),
+                              "puz13": {**lock("zoom13", ""), "lock": None, "solved": "",
+                                        "stages": [{"label": "a2", "clickKey": "pulled"}]}})
+    del pulled["puzzles"]["puz1"]
+    pulled["drops"] = [{"view": "zoom13", "target": "puz13", "items": [5], "flag": "lever_in"}]
+    got = level_art.unarmed_waits(level_art.Spec(pulled, "puz")).get("zoom1")
+    check(f"a clue waiting on a press names the press, its item and room, and the sightings: {got}",
+          got == ("press", (2, 3), 5, 2))
+    pulled["drops"] = []
+    got = level_art.unarmed_waits(level_art.Spec(pulled, "puz")).get("zoom1")
+    check(f"a press with no item to set gets no press sign, nor a two-room one: {got}", got is None)
+    out = []
+    texts = level_art.unarmed_signs(out.append, {"zoom1": ("press", (2, 3), 5, 2)})
+    words = texts.get("UnarmedPress2_3Of5At2", [""])
+    check(f"the press sign draws its item and words both the press's room and the clue's: {words[0]}",
+          sign_items(out) == {"UnarmedPress2_3Of5At2": [5]} and len(words) == 17
+          and all(t.count("2") == 2 and "3" in t for t in words))
     # What wakes a sleeping board: a flag a close-up sets lies in its room, one an item's view sets
     # in the rooms its items are found in, one a drop sets in its target's room.
     wakes = level_art.Spec({**description(), "examine": [{"view": "iner3", "item": 7}, {"view": "iner3", "item": 8}],

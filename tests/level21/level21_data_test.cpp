@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <queue>
@@ -167,6 +168,38 @@ TEST(Level21Data, EachSleepingBoardsSignNamesTheRoomOfItsClue) {
   for (const auto& f : testsupport::sleepingBoardSignFaults(controller, *pkg, "Level21", testsupport::ClueRooms(controller)))
     faults += f + "\n";
   EXPECT_EQ(faults, "");
+}
+
+// The wardrobe's lock, armed once its symbol is in, has no clue anywhere: its "?", which shows from
+// then until the lock opens, gives the code, not the symbol's drop it followed.
+TEST(Level21Data, TheWardrobesHintGivesItsClueLessLocksCode) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  const auto row = std::ranges::find_if(lockRows(), [](const auto& l) { return l.n == 27; });
+  ASSERT_NE(row, lockRows().end());
+  const std::string code = testsupport::spaced(row->lock.ansarr);
+  const auto* pics = pkg->symbol("HintPics");
+  ASSERT_TRUE(pics);
+  bool shown = false;
+  for (const auto& pl : pics->placements)
+    if (pl.firstFrame <= 17 && 17 <= pl.lastFrame && pl.text.text == code) shown = true;
+  EXPECT_TRUE(shown) << "hint 17 does not show " << code;
+}
+
+// The pedestal's lock waits for the lever set and pulled as well as for its two halves seen: its
+// sign names the lever, drawn beside it, and the room it is pulled in, not only the halves' rooms.
+TEST(Level21Data, ThePedestalsSignNamesTheLeverItWaitsFor) {
+  const auto pkg = testsupport::levelPackage("level21/Cryptwork21.pkg");
+  ASSERT_TRUE(pkg);
+  const auto sym = testsupport::symbolOnLabel(*pkg, "Level21", "zoom40", "puzz40_unarmed");
+  const auto words = pkg->captions.find(sym);
+  ASSERT_NE(words, pkg->captions.end()) << "no words for the sign " << sym;
+  const std::string english = words->second.texts.at("english");
+  EXPECT_NE(english.find("set this item in Room 4 and press it"), std::string::npos) << english;
+  const auto* sign = pkg->symbol(sym);
+  ASSERT_TRUE(sign);
+  const auto lever = [](const auto& pl) { return pl.symbol == "Slot" && pl.startFrame == 31; };
+  EXPECT_TRUE(std::ranges::any_of(sign->placements, lever)) << sym << " does not draw the lever";
 }
 
 }  // namespace
