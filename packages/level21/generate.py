@@ -83,6 +83,8 @@ WAITS.update({v: wait for v, wait in LOCK_WAITS.items() if v not in WAITS})
 GATE_WAITS = {n: ("puzzle", level_art.room_of(SPEC, g["puzzle"])) for n, g in SPEC.gates().items() if n != 85}
 WAITS.update({f"gate{n}": wait for n, wait in GATE_WAITS.items()})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
+# The line over the sets' pieces in their item views.
+level_art.set_words_symbol(w)
 # The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
 # slowly, which hangs high on each side wall of the rooms, above what hangs there.
 w("symbol ClockGear autoplay=no")
@@ -550,15 +552,9 @@ for i in range(1, 17):
     if i in CLICK_VIEWS:
         w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
     elif i in SET_VIEWS:
-        # Each piece has its place, the piece faint in it until found, and under it the room it is
-        # found in: a set seen in part says how many pieces are still to find and where, rather
-        # than reading as one item that belongs somewhere else.
+        level_art.set_hollows(w, SPEC, SET_VIEWS[i], SET_X, 200, SET_DX, words=(190, 150))
         for p, item in enumerate(SET_VIEWS[i]):
-            x = SET_X + SET_DX * p
-            w(f"    shape _ ellipse x={x - 8} y=192 w=60 h=60 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-            w(f"    place _ Item frame={item} stop x={x} y=200 alpha=0.3 noinput")
-            w(f"    place i{p + 1} Item frame={item} stop x={x} y=200 noinput")
-            level_art.room_name(w, level_art.item_room(SPEC, item), x - 18, 258, name="_")
+            w(f"    place i{p + 1} Item frame={item} stop x={SET_X + SET_DX * p} y=200 noinput")
         # The code the whole set spells, shown once every piece is in.
         row = SET_DX * (len(SET_VIEWS[i]) - 1) + 44
         tw = max(row, 160)
@@ -606,7 +602,8 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "톱니바퀴 지하실", "Kripta Jentera Jam", "Krypta mechanizmów", "A cripta das engrenagens",
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
-own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, **UNARMED_TEXTS}
+own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS,
+       "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
