@@ -273,7 +273,7 @@ TEST(Level18Data, WhatWaitsForItsClueNamesWhereItIs) {
     ++checked;
   }
   EXPECT_EQ(checked, 7) << "the locks whose clue is in an item of its own";
-  const std::map<std::string, std::string> asleep = {{"zoom63", "Room 3."}, {"zoom83", "again"}};
+  const std::map<std::string, std::string> asleep = {{"zoom63", "Room 3."}, {"zoom83", "look at it and tap it"}};
   for (const auto& p : spec.skippables) {
     if (p.dormantUntil.empty()) continue;
     ASSERT_TRUE(asleep.count(p.view)) << p.view;
