@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Level 9's art: its rooms, both traps and both stories."""
+import os
 import sys
 
 sys.path.insert(0, "packages")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
+import words  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, where things stand.
@@ -540,17 +543,19 @@ w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10
 w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
 # Stories.
 level_art.voice_clip(w, "voice9")
+w("symbol IntroLine languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Intro frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
-w("  place strtpromo Caption x=200 y=280")
+# The intro's line as wide as the picture lets it run, as the ending's subtitles.
+w("  place strtpromo IntroLine x=50 y=264")
 w(f"symbol Promo frames=4900 labels=a1:2,a2:4900 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place mc VoiceClip x=0 y=0")
 CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
 for k, a, b in level_art.cue_spans(CUES, 4900):
-    w(f"  place txt1 Sub{(k - 1) % 3 + 1} x=50 y=264 span={a}..{b}")
-# Subtitles as wide as the picture lets a sentence run.
-for k in (1, 2, 3):
+    w(f"  place txt1 Sub{k} x=50 y=264 span={a}..{b}")
+# Subtitles as wide as the picture lets a sentence run, one of its own for each stretch.
+for k in range(1, len(CUES) + 1):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
 # Opened, every paper shows what it holds: the code of the lock it is the clue of; item 25's, the
 # fifth clue of lock 34, the four tablets that give that code, each over the place its piece takes;
@@ -866,9 +871,8 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("HintToggle.ghinttxt", HINT_TEXT),
-        ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
-        ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
-        ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
+        ("Intro.strtpromo", caption_blocks.language_lines(words.INTRO))]
+cap += [(f"Sub{k + 1}", caption_blocks.language_lines(t)) for k, t in enumerate(words.SUBTITLES)]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
