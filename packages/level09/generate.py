@@ -496,13 +496,16 @@ w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A no
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
 # What the arrows do and what the lamp tells, on a plate of its own in the room.
 w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol FireRule languages autoplay=no shape=rect w=180 h=88 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
     w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
-w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
+# The open toggle's words on a face tall enough for two lines in every language.
+w("symbol ToggleWords languages autoplay=no shape=rect w=160 h=44 radius=6 fill=#2B2116 alpha=0.6")
+w("  place ghinttxt ToggleWords x=-50 y=-50 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 # The jump trap of main10: the figure's eight stands, six blades.
 STAND = [40 + 85*k for k in range(8)]
@@ -715,16 +718,21 @@ w("    place s1 Flame x=200 y=250 noinput")
 w("    place s2 Flame x=300 y=250 noinput")
 # The slots, the wood pile and the gate along the path, each 80 x 56 as its spot; the code only
 # shows and hides their rubble, so the lower slot stands beside spot 4 clear of the item-name plate.
+# The strap lies in the wood pile it is taken from, under the pile's cover until the walker reaches it.
+PATH_ITEMS = {49: 33}
 PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNiche", 0.89, 0.51)}
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
     sym, kx, ky = PATH_LOOK[z]
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
     if z in (47, 48):
         w(f"    place puzz{z} Puzz{z}Copy x={x} y={y} sx=0.267 sy=0.255")
+    if z in PATH_ITEMS:
+        f = PATH_ITEMS[z]
+        w(f"    place obj{f} Item frame={f} stop x={x + 40 - ITEM_ON // 2} y={y + 28 - ITEM_ON // 2} "
+          f"sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
     w(f"    place {tip} Cover x={x} y={y}")
 level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
 w("    place puzz50 Puzz50Copy x=532 y=290 sx=0.187 sy=0.255")
-w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
 # The two pieces lie in the niches that hold them (zoom43, zoom44), not on the bare wall.
 w("    place obj55 Item frame=55 stop x=43 y=74 noinput")
 w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
@@ -734,6 +742,7 @@ for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520,
 nav_button("main3", level_art.BESIDE_BACK)
 w("    place ghint HintToggle x=440 y=184")
 w("    place firewords FireWords x=538 y=112 noinput")
+w("    place firerule FireRule x=424 y=40 noinput")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("    place txt LifePanel x=300 y=134 hidden")
 for s in (6, 7):
@@ -879,4 +888,4 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))

@@ -1,5 +1,5 @@
 """Level 9's own words, in the order of the caption table's languages (English first): the intro's
-line and the seventeen subtitles of the ending."""
+line, the seventeen subtitles of the ending and the fire path's rule."""
 
 INTRO = ["Sand buries a forgotten temple. Find the way through its halls.",
          "الرمال تدفن معبدًا منسيًا. جد الطريق عبر قاعاته.",
@@ -158,3 +158,24 @@ SUBTITLES = [
      "Sandtemplet vaktar åter sina hemligheter.", "Kum Tapınağı sırlarını yeniden saklıyor.",
      "Ngôi đền cát lại giữ kín những bí mật của mình."],
 ]
+
+# The fire path's rule, on a plate of its own in the room: what the stones at the ends do, and what
+# sends the walker back.
+FIRE_RULE = [
+    "An end of the path opens only while you stand on the stone beside it. A step on red, or an arrow with no way, sends you back.",
+    "لا ينفتح طرف الدرب إلا وأنت على الحجر المجاور له. خطوة والمصباح أحمر، أو سهم بلا طريق، تعيدك إلى الوراء.",
+    "En ende af stien åbner kun, mens du står på stenen ved siden af. Et skridt på rødt eller en pil uden vej sender dig tilbage.",
+    "Un bout du chemin ne s'ouvre que si vous êtes sur la pierre voisine. Un pas au rouge, ou une flèche sans issue, vous renvoie en arrière.",
+    "Ein Ende des Pfads öffnet sich nur, solange du auf dem Stein daneben stehst. Ein Schritt bei Rot oder ein Pfeil ohne Weg schickt dich zurück.",
+    "Μια άκρη του μονοπατιού ανοίγει μόνο όσο στέκεσαι στην πέτρα δίπλα της. Ένα βήμα στο κόκκινο ή ένα βέλος χωρίς δρόμο σε γυρίζει πίσω.",
+    "Un'estremità del sentiero si apre solo mentre sei sulla pietra accanto. Un passo col rosso, o una freccia senza via, ti rimanda indietro.",
+    "道の端は、となりの石に立っている間だけ開く。赤で進むか、行き先のない矢印を押すと戻される。",
+    "길의 끝은 바로 옆 돌 위에 서 있을 때만 열린다. 빨강일 때 걷거나 길 없는 화살표를 누르면 되돌아간다.",
+    "Hujung laluan hanya terbuka ketika anda berdiri di batu sebelahnya. Melangkah ketika merah, atau anak panah tanpa jalan, menghantar anda kembali.",
+    "Koniec ścieżki otwiera się tylko, gdy stoisz na kamieniu obok. Krok przy czerwieni lub strzałka bez drogi cofa cię.",
+    "Uma ponta do caminho só se abre enquanto você está na pedra ao lado. Um passo no vermelho, ou uma seta sem caminho, manda você de volta.",
+    "Конец тропы открыт, только пока ты стоишь на камне рядом. Шаг на красный или стрелка без пути отправляют тебя назад.",
+    "Un extremo del camino solo se abre mientras estás en la piedra de al lado. Un paso en rojo, o una flecha sin camino, te hace volver.",
+    "En ände av stigen öppnas bara medan du står på stenen bredvid. Ett steg på rött eller en pil utan väg skickar dig tillbaka.",
+    "Yolun bir ucu, yalnızca yanındaki taşta dururken açılır. Kırmızıda adım ya da yolu olmayan bir ok seni geri gönderir.",
+    "Đầu lối chỉ mở khi bạn đứng trên phiến đá bên cạnh. Bước khi đèn đỏ, hoặc mũi tên không có đường, sẽ đưa bạn về lại."]
