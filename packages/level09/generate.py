@@ -49,12 +49,12 @@ SCENES = {
      ["main3:dial room"], [22,23], [39,35,34,29,27]),
  6: ("Stone hall", ["zoom51:niche","zoom52:niche","zoom53:niche","zoom54:niche","zoom56:lock box",
      "zoom65:mural","zoom67:mural","zoom69:mural","zoom81:picture board","zoom82:window"],
-     ["main7:wood hall"], [34,35,36,37], [60,57,56]),
+     ["main5:fire path", "main7:wood hall"], [34,35,36,37], [60,57,56]),
  7: ("Wood hall", ["zoom55:stone altar","zoom58:lock box","zoom59:niche","zoom66:lock box",
      "zoom68:lock box","zoom70:lock box","zoom71:button stone"], ["main6:stone hall","main8:workshop"],
      [41], [71,70,68,66,58,55]),
  9: ("Last hall", ["zoom72:tablet","zoom73:tablet","zoom74:lock box","zoom75:mural","zoom76:button stone",
-     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], [], [],
+     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], ["main7:wood hall"], [],
      [80,79,78,77,76,74]),
 }
 ZOOM_SCENE = {}

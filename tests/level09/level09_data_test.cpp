@@ -147,7 +147,8 @@ TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {
       {"main1", "main2"}, {"main2", "main1"}, {"main1", "main3", "main1_mc", 10}, {"main3", "main1"},
       {"main3", "main4"}, {"main4", "main3"}, {"main5", "main3", "", 0, "*"},     {"main6", "main7"},
-      {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
+      {"main6", "main5"}, {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
+      {"main9", "main7"},
   };
   // Gates whose way in is a button on the scene's copy of their clip.
   for (int z : {8, 39, 46, 57, 60, 77, 79}) {
