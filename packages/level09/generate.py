@@ -168,6 +168,27 @@ URN_CODE = ["This code is on the urn in: {room}. Turn the dials to it.",
 HINT_OVERRIDES[HINTS[23]] = dict(
     kind="code", code=level_art.code_text(" ".join(map(str, DIALS23))), target=("lock", len(DIALS23)),
     texts=[t.format(room=r.format(level_art.room_of(SPEC, "zoom24"))) for t, r in zip(URN_CODE, caption_blocks.ROOM)])
+# Chest 1 of the wood hall: its code shows in the stone hall's sealed niche, which only the picture
+# board there opens; its card says so, where the room alone sent a player looking for a code drawn.
+PICTURE_CODE = ["Solve the picture board in: {room}. The niche it opens shows this code.",
+                "حلّ لوحة الصورة في: {room}. الكوّة التي تفتحها تُظهر هذا الرمز.",
+                "Løs billedbrættet i: {room}. Nichen, det åbner, viser denne kode.",
+                "Résolvez le tableau d'images de : {room}. La niche qu'il ouvre montre ce code.",
+                "Löse das Bildbrett in: {room}. Die Nische, die es öffnet, zeigt diesen Code.",
+                "Λύσε τον πίνακα εικόνας στο: {room}. Η κόγχη που ανοίγει δείχνει αυτόν τον κωδικό.",
+                "Risolvi la tavola dell'immagine in: {room}. La nicchia che apre mostra questo codice.",
+                "{room} の絵の盤を解こう。開いたくぼみにこの番号がある。",
+                "{room}의 그림 판을 푸세요. 그 판이 여는 벽감에 이 번호가 있어요.",
+                "Selesaikan papan gambar di: {room}. Ceruk yang dibukanya menunjukkan kod ini.",
+                "Ułóż obrazek na tablicy w miejscu: {room}. Wnęka, którą otworzy, pokazuje ten kod.",
+                "Resolva o quadro de imagem em: {room}. O nicho que ele abre mostra este código.",
+                "Собери картинку на доске здесь: {room}. Ниша, которую она откроет, покажет этот код.",
+                "Resuelve el tablero de imagen de: {room}. El nicho que abre muestra este código.",
+                "Lös bildbrädet i: {room}. Nischen det öppnar visar den här koden.",
+                "Şuradaki resim tahtasını çöz: {room}. Açtığı oyuk bu kodu gösterir.",
+                "Hãy giải bảng tranh tại: {room}. Hốc tường nó mở ra cho thấy mã này."]
+HINT_OVERRIDES[HINTS[58]] = dict(
+    texts=[t.format(room=r.format(level_art.room_of(SPEC, "zoom81"))) for t, r in zip(PICTURE_CODE, caption_blocks.ROOM)])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS,
                                              overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
