@@ -528,6 +528,10 @@ w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1
 w("symbol ToggleWords languages autoplay=no shape=rect w=160 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("  place ghinttxt ToggleWords x=-50 y=-50 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
+# The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
+# "∞" under it never stands alone; the caption is still there for the trap to hide.
+level_art.life_panel(w, "JumpPanel", "trapouttxt", "tryagain", lives=None, wide=260, high=160,
+                     extra=lambda: w("  place Rlife Caption x=7 y=44 sx=0.74 sy=0.74 hidden"))
 # The jump trap of main10: the figure's eight stands, six blades.
 STAND = [40 + 85*k for k in range(8)]
 w("symbol Man frames=211 labels=" + ",".join(f"a{k+1}:{1+30*k}" for k in range(8)) + " autoplay=no")
@@ -555,7 +559,7 @@ w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
 w("  place ghint HintToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
-w("  place txt LifePanel x=250 y=110 hidden")
+w("  place txt JumpPanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
 w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 # The six empty hollows the wood pieces go in, under their sockets, so the bench shows its work.
@@ -900,6 +904,8 @@ cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("JumpPanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("JumpPanel.Rlife", l1["LifePanel.Rlife"]),
+        ("JumpPanel.tryagain", l1["LifePanel.txt1"]),
         ("HintToggle.ghinttxt", HINT_TEXT),
         ("Intro.strtpromo", caption_blocks.language_lines(words.INTRO))]
 cap += [(f"Sub{k + 1}", caption_blocks.language_lines(t)) for k, t in enumerate(words.SUBTITLES)]
