@@ -666,11 +666,12 @@ def placed(name, what, x, y, width, copies):
 def urn_code(x, y, k):
     """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
     disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
-    cx = round(x + 28 * k)
-    w(f"    shape _ rect x={cx - 58} y=405 w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    w(f"    place _ SpotDisc x={cx - 54} y=407 sx=0.34 sy=0.34 noinput")
+    # Beside the urn's foot, clear of the ways along the room's foot.
+    left, top = round(x + 56 * k) + 6, 372
+    w(f"    shape _ rect x={left} y={top} w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(f"    place _ SpotDisc x={left + 4} y={top + 2} sx=0.34 sy=0.34 noinput")
     for i, f in enumerate(DIALS23):
-        w(f"    place urncode{i + 1} Dial frame={f} stop x={cx - 26 + 27 * i} y=407 sx=0.48 sy=0.48 noinput")
+        w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
 
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
