@@ -250,9 +250,12 @@ def look_of(what, z=None):
     return "StPanel", 1, 1, 160, 120
 
 LAST = {}
+# Where a clip's rewards lie at its end: left and right of its mark of done (x 110 to 190), never on it.
+REWARD_X = (20, 62, 194, 236)
 def rewards(items, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={20+60*i} y=150 on={on}")
+    assert len(items) <= len(REWARD_X), items
+    for x, f in zip(REWARD_X, items):
+        w(f"  place obj{f} Item frame={f} stop x={x} y=150 on={on}")
 
 PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 def puzz(n, frames, labels, body, copybody, gate_button=False):
