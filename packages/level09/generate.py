@@ -304,8 +304,10 @@ def holes(target, x0, y, dx, size, span):
     for i, mark in enumerate(level_art.socket_marks(target, MARKS)):
         x = x0 + dx * i
         w(f"  shape _ ellipse x={x} y={y} w={size} h={size} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span={span}")
+        # The mark as large as the hole leaves room for: at a third of it an octagon read as a circle.
         if mark:
-            mark(w, x + (size - 20) // 2, y + (size - 20) // 2, 20, "  ", f" span={span}", hollow=True)
+            m = size - 12
+            mark(w, x + (size - m) // 2, y + (size - m) // 2, m, "  ", f" span={span}", hollow=True)
 
 
 for n, (r, k) in SOCKETS.items():
