@@ -200,7 +200,8 @@ w("symbol Video class=Symbol2copy5_611 autoplay=no shape=rect w=90 h=72 radius=8
 w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
-w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
+# Lit, the whole stone glows with a white rim: a press shows it for only a fifth of a second.
+w("    shape lit ellipse x=2 y=2 w=40 h=40 fill=#FFC850 line=#FFFFFF linewidth=3 noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The gold dials' digits large enough to read on the dials and on the urn that gives their code.
@@ -222,10 +223,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
+# The bar grows by the same length at each right press: its length in step with the frame.
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
-w("    key 1 sx=1")
-for f in range(10, 71, 10):
-    w(f"    key {f} sx={f/5:.0f}")
+for f in (1, 70):
+    w(f"    key {f} sx={f / 5:g}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
 # Both challenge close-ups call their offer's caption achive1 (zoom64 timed, zoom61 moves).
 OFFERS = SPEC.offers()
