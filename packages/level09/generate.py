@@ -523,15 +523,15 @@ w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A no
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
 # What the arrows do and what the lamp tells, on a plate of its own in the room.
 w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol FireRule languages autoplay=no shape=rect w=180 h=88 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol FireRule languages autoplay=no shape=rect w=184 h=70 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
     w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
-w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
-w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 # The open toggle's words on a face tall enough for two lines in every language.
 w("symbol ToggleWords languages autoplay=no shape=rect w=160 h=44 radius=6 fill=#2B2116 alpha=0.6")
+w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
+w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt ToggleWords x=-50 y=-50 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 # The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
@@ -774,7 +774,7 @@ for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520,
 nav_button("main3", level_art.BESIDE_BACK)
 w("    place ghint HintToggle x=440 y=184")
 w("    place firewords FireWords x=538 y=112 noinput")
-w("    place firerule FireRule x=424 y=40 noinput")
+w("    place firerule FireRule x=422 y=40 noinput")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("    place txt LifePanel x=300 y=134 hidden")
 for s in (6, 7):
