@@ -528,11 +528,12 @@ w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
     w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
-# The open toggle's words on a face tall enough for two lines in every language.
-w("symbol ToggleWords languages autoplay=no shape=rect w=160 h=44 radius=6 fill=#2B2116 alpha=0.6")
+# The open toggle's words on a face tall enough for two lines in every language, clear of the fire
+# path's plate beside the toggle.
+w("symbol ToggleWords languages autoplay=no shape=rect w=144 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
-w("  place ghinttxt ToggleWords x=-50 y=-50 span=2..2 overlaps")
+w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 # The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
 # "∞" under it never stands alone; the caption is still there for the trap to hide.
