@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Level 9's art: its rooms, both traps and both stories."""
+import os
 import sys
 
 sys.path.insert(0, "packages")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
+import words  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, where things stand.
@@ -46,12 +49,12 @@ SCENES = {
      ["main3:dial room"], [22,23], [39,35,34,29,27]),
  6: ("Stone hall", ["zoom51:niche","zoom52:niche","zoom53:niche","zoom54:niche","zoom56:lock box",
      "zoom65:mural","zoom67:mural","zoom69:mural","zoom81:picture board","zoom82:window"],
-     ["main7:wood hall"], [34,35,36,37], [60,57,56]),
+     ["main5:fire path", "main7:wood hall"], [34,35,36,37], [60,57,56]),
  7: ("Wood hall", ["zoom55:stone altar","zoom58:lock box","zoom59:niche","zoom66:lock box",
      "zoom68:lock box","zoom70:lock box","zoom71:button stone"], ["main6:stone hall","main8:workshop"],
      [41], [71,70,68,66,58,55]),
  9: ("Last hall", ["zoom72:tablet","zoom73:tablet","zoom74:lock box","zoom75:mural","zoom76:button stone",
-     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], [], [],
+     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], ["main7:wood hall"], [],
      [80,79,78,77,76,74]),
 }
 ZOOM_SCENE = {}
@@ -165,6 +168,27 @@ URN_CODE = ["This code is on the urn in: {room}. Turn the dials to it.",
 HINT_OVERRIDES[HINTS[23]] = dict(
     kind="code", code=level_art.code_text(" ".join(map(str, DIALS23))), target=("lock", len(DIALS23)),
     texts=[t.format(room=r.format(level_art.room_of(SPEC, "zoom24"))) for t, r in zip(URN_CODE, caption_blocks.ROOM)])
+# Chest 1 of the wood hall: its code shows in the stone hall's sealed niche, which only the picture
+# board there opens; its card says so, where the room alone sent a player looking for a code drawn.
+PICTURE_CODE = ["Solve the picture board in: {room}. The niche it opens shows this code.",
+                "حلّ لوحة الصورة في: {room}. الكوّة التي تفتحها تُظهر هذا الرمز.",
+                "Løs billedbrættet i: {room}. Nichen, det åbner, viser denne kode.",
+                "Résolvez le tableau d'images de : {room}. La niche qu'il ouvre montre ce code.",
+                "Löse das Bildbrett in: {room}. Die Nische, die es öffnet, zeigt diesen Code.",
+                "Λύσε τον πίνακα εικόνας στο: {room}. Η κόγχη που ανοίγει δείχνει αυτόν τον κωδικό.",
+                "Risolvi la tavola dell'immagine in: {room}. La nicchia che apre mostra questo codice.",
+                "{room} の絵の盤を解こう。開いたくぼみにこの番号がある。",
+                "{room}의 그림 판을 푸세요. 그 판이 여는 벽감에 이 번호가 있어요.",
+                "Selesaikan papan gambar di: {room}. Ceruk yang dibukanya menunjukkan kod ini.",
+                "Ułóż obrazek na tablicy w miejscu: {room}. Wnęka, którą otworzy, pokazuje ten kod.",
+                "Resolva o quadro de imagem em: {room}. O nicho que ele abre mostra este código.",
+                "Собери картинку на доске здесь: {room}. Ниша, которую она откроет, покажет этот код.",
+                "Resuelve el tablero de imagen de: {room}. El nicho que abre muestra este código.",
+                "Lös bildbrädet i: {room}. Nischen det öppnar visar den här koden.",
+                "Şuradaki resim tahtasını çöz: {room}. Açtığı oyuk bu kodu gösterir.",
+                "Hãy giải bảng tranh tại: {room}. Hốc tường nó mở ra cho thấy mã này."]
+HINT_OVERRIDES[HINTS[58]] = dict(
+    texts=[t.format(room=r.format(level_art.room_of(SPEC, "zoom81"))) for t, r in zip(PICTURE_CODE, caption_blocks.ROOM)])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, {k: c.strip() for k, c in CAP.items()}, ICON, NHINTS,
                                              overrides=HINT_OVERRIDES, marks=MARKS)
 HINT_PICS(w)
@@ -176,7 +200,8 @@ w("symbol Video class=Symbol2copy5_611 autoplay=no shape=rect w=90 h=72 radius=8
 w("  place txt SmallLang x=0 y=38")
 w("symbol Two frames=2 autoplay=no shape=ellipse w=44 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
-w("    shape lit ellipse x=8 y=8 w=28 h=28 fill=#F2A33A noinput")
+# Lit, the whole stone glows with a white rim: a press shows it for only a fifth of a second.
+w("    shape lit ellipse x=2 y=2 w=40 h=40 fill=#FFC850 line=#FFFFFF linewidth=3 noinput")
 w("symbol Socket autoplay=no shape=ellipse w=36 h=36 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2")
 digits("Wheel", 11, "shape=rect w=30 h=44 radius=4 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=1", 30, 44)
 # The gold dials' digits large enough to read on the dials and on the urn that gives their code.
@@ -198,10 +223,10 @@ for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
+# The bar grows by the same length at each right press: its length in step with the frame.
 w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
-w("    key 1 sx=1")
-for f in range(10, 71, 10):
-    w(f"    key {f} sx={f/5:.0f}")
+for f in (1, 70):
+    w(f"    key {f} sx={f / 5:g}")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
 # Both challenge close-ups call their offer's caption achive1 (zoom64 timed, zoom61 moves).
 OFFERS = SPEC.offers()
@@ -226,9 +251,12 @@ def look_of(what, z=None):
     return "StPanel", 1, 1, 160, 120
 
 LAST = {}
+# Where a clip's rewards lie at its end: left and right of its mark of done (x 110 to 190), never on it.
+REWARD_X = (20, 62, 194, 236)
 def rewards(items, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={20+60*i} y=150 on={on}")
+    assert len(items) <= len(REWARD_X), items
+    for x, f in zip(REWARD_X, items):
+        w(f"  place obj{f} Item frame={f} stop x={x} y=150 on={on}")
 
 PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 def puzz(n, frames, labels, body, copybody, gate_button=False):
@@ -277,8 +305,10 @@ def holes(target, x0, y, dx, size, span):
     for i, mark in enumerate(level_art.socket_marks(target, MARKS)):
         x = x0 + dx * i
         w(f"  shape _ ellipse x={x} y={y} w={size} h={size} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span={span}")
+        # The mark as large as the hole leaves room for: at a third of it an octagon read as a circle.
         if mark:
-            mark(w, x + (size - 20) // 2, y + (size - 20) // 2, 20, "  ", f" span={span}", hollow=True)
+            m = size - 12
+            mark(w, x + (size - m) // 2, y + (size - m) // 2, m, "  ", f" span={span}", hollow=True)
 
 
 for n, (r, k) in SOCKETS.items():
@@ -493,14 +523,22 @@ w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A no
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
 # What the arrows do and what the lamp tells, on a plate of its own in the room.
 w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol FireRule languages tag=Word autoplay=no shape=rect w=184 h=70 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
     w(f"  shape _ ellipse x={x} y={y} w=28 h=22 fill=#8C8170 alpha=0.5 noinput")
+# The open toggle's words on a face tall enough for two lines in every language, clear of the fire
+# path's plate beside the toggle.
+w("symbol ToggleWords languages autoplay=no shape=rect w=144 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
-w("  place ghinttxt Caption x=-50 y=-40 span=2..2 overlaps")
+w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
+# The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
+# "∞" under it never stands alone; the caption is still there for the trap to hide.
+level_art.life_panel(w, "JumpPanel", "trapouttxt", "tryagain", lives=None, wide=260, high=160,
+                     extra=lambda: w("  place Rlife Caption x=7 y=44 sx=0.74 sy=0.74 hidden"))
 # The jump trap of main10: the figure's eight stands, six blades.
 STAND = [40 + 85*k for k in range(8)]
 w("symbol Man frames=211 labels=" + ",".join(f"a{k+1}:{1+30*k}" for k in range(8)) + " autoplay=no")
@@ -528,7 +566,7 @@ w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
 w("  place ghint HintToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
-w("  place txt LifePanel x=250 y=110 hidden")
+w("  place txt JumpPanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
 w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 # The six empty hollows the wood pieces go in, under their sockets, so the bench shows its work.
@@ -540,17 +578,19 @@ w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10
 w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
 # Stories.
 level_art.voice_clip(w, "voice9")
+w("symbol IntroLine languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol Intro frames=60 labels=a1:2,a2:60 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
-w("  place strtpromo Caption x=200 y=280")
+# The intro's line as wide as the picture lets it run, as the ending's subtitles.
+w("  place strtpromo IntroLine x=50 y=264")
 w(f"symbol Promo frames=4900 labels=a1:2,a2:4900 autoplay=no shape=rect w=560 h=320 radius=12 fill=#141821 line=#C9A04A linewidth=2")
 w("  place _ StDoorway x=210 y=20 noinput")
 w("  place mc VoiceClip x=0 y=0")
 CUES = [26,143,409,604,756,1054,1192,1419,1597,1819,2244,2748,3270,3650,3835,4259,4843]
 for k, a, b in level_art.cue_spans(CUES, 4900):
-    w(f"  place txt1 Sub{(k - 1) % 3 + 1} x=50 y=264 span={a}..{b}")
-# Subtitles as wide as the picture lets a sentence run.
-for k in (1, 2, 3):
+    w(f"  place txt1 Sub{k} x=50 y=264 span={a}..{b}")
+# Subtitles as wide as the picture lets a sentence run, one of its own for each stretch.
+for k in range(1, len(CUES) + 1):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
 # Opened, every paper shows what it holds: the code of the lock it is the clue of; item 25's, the
 # fifth clue of lock 34, the four tablets that give that code, each over the place its piece takes;
@@ -633,11 +673,12 @@ def placed(name, what, x, y, width, copies):
 def urn_code(x, y, k):
     """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
     disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
-    cx = round(x + 28 * k)
-    w(f"    shape _ rect x={cx - 58} y=405 w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-    w(f"    place _ SpotDisc x={cx - 54} y=407 sx=0.34 sy=0.34 noinput")
+    # Beside the urn's foot, clear of the ways along the room's foot.
+    left, top = round(x + 56 * k) + 6, 372
+    w(f"    shape _ rect x={left} y={top} w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+    w(f"    place _ SpotDisc x={left + 4} y={top + 2} sx=0.34 sy=0.34 noinput")
     for i, f in enumerate(DIALS23):
-        w(f"    place urncode{i + 1} Dial frame={f} stop x={cx - 26 + 27 * i} y=407 sx=0.48 sy=0.48 noinput")
+        w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
 
 def scene(s):
     room, spots, nav, objs, copies = SCENES[s]
@@ -710,16 +751,21 @@ w("    place s1 Flame x=200 y=250 noinput")
 w("    place s2 Flame x=300 y=250 noinput")
 # The slots, the wood pile and the gate along the path, each 80 x 56 as its spot; the code only
 # shows and hides their rubble, so the lower slot stands beside spot 4 clear of the item-name plate.
+# The strap lies in the wood pile it is taken from, under the pile's cover until the walker reaches it.
+PATH_ITEMS = {49: 33}
 PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNiche", 0.89, 0.51)}
 for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
     sym, kx, ky = PATH_LOOK[z]
     level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
     if z in (47, 48):
         w(f"    place puzz{z} Puzz{z}Copy x={x} y={y} sx=0.267 sy=0.255")
+    if z in PATH_ITEMS:
+        f = PATH_ITEMS[z]
+        w(f"    place obj{f} Item frame={f} stop x={x + 40 - ITEM_ON // 2} y={y + 28 - ITEM_ON // 2} "
+          f"sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
     w(f"    place {tip} Cover x={x} y={y}")
 level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
 w("    place puzz50 Puzz50Copy x=532 y=290 sx=0.187 sy=0.255")
-w("    place obj33 Item frame=33 stop x=440 y=360 noinput")
 # The two pieces lie in the niches that hold them (zoom43, zoom44), not on the bare wall.
 w("    place obj55 Item frame=55 stop x=43 y=74 noinput")
 w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
@@ -729,6 +775,7 @@ for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520,
 nav_button("main3", level_art.BESIDE_BACK)
 w("    place ghint HintToggle x=440 y=184")
 w("    place firewords FireWords x=538 y=112 noinput")
+w("    place firerule FireRule x=422 y=40 noinput")
 # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
 w("    place txt LifePanel x=300 y=134 hidden")
 for s in (6, 7):
@@ -865,14 +912,15 @@ cap = intro(own, 9) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level1.promoskip"]),
         ("Level9.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.trapouttxt", l1["LifePanel.trapouttxt"]),
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
+        ("JumpPanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("JumpPanel.Rlife", l1["LifePanel.Rlife"]),
+        ("JumpPanel.tryagain", l1["LifePanel.txt1"]),
         ("HintToggle.ghinttxt", HINT_TEXT),
-        ("Intro.strtpromo", own.get("Intro.strtpromo", l4["Story.pt1"])),
-        ("Sub1", own.get("Sub1", l4["Story.pt1"])), ("Sub2", own.get("Sub2", l4["Story.pt2"])),
-        ("Sub3", own.get("Sub3", l4["Story.pt3"]))]
+        ("Intro.strtpromo", caption_blocks.language_lines(words.INTRO))]
+cap += [(f"Sub{k + 1}", caption_blocks.language_lines(t)) for k, t in enumerate(words.SUBTITLES)]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
 NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple des sables", "Der Sandtempel", "Ο ναός της άμμου",
         "Il tempio delle sabbie", "砂の神殿", "모래 신전", "Kuil Pasir", "Świątynia piasków", "O templo das areias",
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))

@@ -99,6 +99,37 @@ TEST(Level09Data, TheCaptionsKeepTheirTrailingBlanks) {
   EXPECT_EQ(examineItems().size(), 11u);
 }
 
+// The ending tells the level's own story: from each cue to the next a subtitle of its own, never
+// one sentence cycled over several stretches, and the intro its own line too.
+TEST(Level09Data, TheEndingShowsItsOwnSubtitleFromEachCueToTheNext) {
+  auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
+  ASSERT_TRUE(r.ok()) << r.error.describe();
+  const platform::PackageDef& pkg = *r.package;
+  std::vector<int> cues;
+  for (const auto& st : levelSpec().stories)
+    if (st.label == "main11")
+      for (const auto& c : st.story.cues) cues.insert(cues.end(), c.frames.begin(), c.frames.end());
+  ASSERT_EQ(cues.size(), 17u);
+  const auto* promo = pkg.symbol("Promo");
+  ASSERT_NE(promo, nullptr);
+  std::vector<const platform::PlacementDef*> subs;
+  for (const auto& p : promo->placements)
+    if (p.name == "txt1") subs.push_back(&p);
+  ASSERT_EQ(subs.size(), cues.size());
+  std::set<std::string> english;
+  for (size_t k = 0; k < subs.size(); ++k) {
+    EXPECT_EQ(subs[k]->firstFrame, cues[k]) << k;
+    EXPECT_EQ(subs[k]->lastFrame, k + 1 < cues.size() ? cues[k + 1] - 1 : promo->totalFrames) << k;
+    const auto* c = pkg.caption("Promo", "txt1", subs[k]->symbol);
+    ASSERT_NE(c, nullptr) << subs[k]->symbol;
+    english.insert(c->texts.at("english"));
+  }
+  EXPECT_EQ(english.size(), subs.size()) << "a subtitle repeats";
+  const auto* line = pkg.caption("Intro", "strtpromo", "");
+  ASSERT_NE(line, nullptr);
+  EXPECT_FALSE(english.count(line->texts.at("english"))) << "the intro borrows a line of the ending";
+}
+
 TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   auto r = platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level09/Cryptwork9.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
@@ -116,7 +147,8 @@ TEST(Level09Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {
       {"main1", "main2"}, {"main2", "main1"}, {"main1", "main3", "main1_mc", 10}, {"main3", "main1"},
       {"main3", "main4"}, {"main4", "main3"}, {"main5", "main3", "", 0, "*"},     {"main6", "main7"},
-      {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
+      {"main6", "main5"}, {"main7", "main6"}, {"main7", "main8"}, {"main8", "main7", "", 0, "*"},
+      {"main9", "main7"},
   };
   // Gates whose way in is a button on the scene's copy of their clip.
   for (int z : {8, 39, 46, 57, 60, 77, 79}) {

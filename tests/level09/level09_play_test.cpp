@@ -8,8 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "fields/languages.h"
 #include "levels/level09/agamecontainer9.h"
 #include "levels/level09/level09_data.h"
+#include "platform/sdl/text_check.h"
 #include "support/level_smoke.h"
 #include "support/level_test.h"
 #include "support/shell_support.h"
@@ -35,6 +37,29 @@ class Level09Test : public testsupport::HostedLevelTest<Agamecontainer9> {
  protected:
   Level09Test() : HostedLevelTest(ENTER_LEVEL) {}
 };
+
+// The fire path's hint toggle, opened, reads whole in every language: its words show only after a
+// press, so no screen as first reached sets them.
+TEST_F(Level09Test, TheFirePathsOpenHintReadsWholeInEveryLanguage) {
+  platform::TextCheck check;
+  if (!check.ok()) GTEST_SKIP() << "no text font on this machine";
+  save().set("obj_taken31");
+  // The fire path's toggle and the blade bridge's, which shares its look.
+  const std::pair<std::string, std::string> toggles[] = {{"main5", "ghint"}, {"main10", "main10_mc.ghint"}};
+  for (const auto& [scene, toggle] : toggles) {
+    go(scene);
+    ASSERT_TRUE(run("settle\ntap game1.gameMc." + toggle + "\nsettle\nexpect game1.gameMc." + toggle + " frame 2\n"));
+    for (const auto key : shell::LANGUAGE_KEYS) {
+      auto words = timeline().findQuiet(toggle + ".ghinttxt");
+      ASSERT_NE(words, nullptr) << scene;
+      ASSERT_NE(words->asClip(), nullptr) << scene;
+      app.runtime().dispatch([&] { words->asClip()->goTo(std::string(key)); });
+      for (const auto& p : check.check(app.runtime().stage()))
+        EXPECT_EQ(p.path.find("ghinttxt"), std::string::npos)
+            << scene << " " << key << ": \"" << p.text << "\" " << p.problem;
+    }
+  }
+}
 
 TEST_F(Level09Test, TheFirePathFailsWithoutCountingAndASavedCheckpointCannotStep) {
   save().set("obj_taken31");
