@@ -146,6 +146,17 @@ def check_level(n, spec, pkg_text, level_art):
         if h not in PLACED_STILL_BARE.get(n, ()):
             places.setdefault(h, views)
     problems, words = [], {}
+    # A "?" shown only once its view's items are in (its condition holds a flag their drop sets)
+    # speaks of what the view asks after them, which the tables may not say (a lock the level's own
+    # code arms then): its card is held neither to the items nor to the tables' sort of the view.
+    after_items = set()
+    for view, row in spec["views"].items():
+        drop_flags = {d["flag"] for d in spec["drops"] if d["view"] == view and d["flag"]}
+        for hint in row.get("hints", []):
+            held = {t.strip() for t in re.split(r"[&|]", hint.get("when", "")) if t.strip()}
+            k = level_art.number(hint["path"], "mcHint_")
+            if k and drop_flags and drop_flags <= held:
+                after_items.add(k)
     for h in places:
         lines = frames.get(h, [])
         drawn = [ln for ln in lines if not ln.startswith("place mcTranslationText")]
@@ -165,7 +176,8 @@ def check_level(n, spec, pkg_text, level_art):
             problems.append(f"level {n}: hint {h}'s words {own[0]} are not worded in all 17 languages")
             continue
         zooms = [v for v in places[h] if v.startswith("zoom")] or places[h]
-        words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
+        if h not in after_items:
+            words.setdefault(texts["english"], []).append((h, sort_of(spec, zooms[0])))
     # A card of items to put in counts the target's places (every socket of every set on its view
     # and every drop rule there) and draws as many items as go in, and its words name every room
     # they come from: a card of four for a panel of eight, or of one room of two, sends the player
@@ -177,7 +189,7 @@ def check_level(n, spec, pkg_text, level_art):
     targets = {t["view"] for t in spec["sockets"]} | {d["view"] for d in spec["drops"]}
     for view in sorted(targets):
         h = card_of.get(view)
-        if h is None:
+        if h is None or h in after_items:
             continue
         count = sum(len(t["sockets"]) for t in spec["sockets"] if t["view"] == view) + \
             sum(1 for d in spec["drops"] if d["view"] == view)
