@@ -486,8 +486,9 @@ def wheels(n, k, span="span=1..1"):
         w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} {span}")
 
 
-# A clue a clip's end shows reads at 18 px on its close-up, 220 px wide about the face's middle,
-# under what the clip hands out; the sign of what it opens stands left of it (CLUE_SIGN).
+# A clue a clip's end shows reads at 18 px on its close-up, 220 px wide about where the clip would
+# hand out its items (none of those clips hands any out), under a drop's hollow; the sign of what
+# it opens stands left of it (CLUE_SIGN).
 CLUE_WIDE, CLUE_SIGN = 220, 48
 
 
@@ -495,7 +496,7 @@ def clue_box(n):
     """(x, y, w, h, size) in close-up n's clip units of the clue its end shows."""
     k = level_art.render_clip_at(R.box(n))[2]
     cx, cy = R.face(n, 0.0, items_z(n))
-    y = cy + 30 / k
+    y = cy - 15 / k
     if n in DROPS:   # under the hollow the item went in (drop_slot's, 20 to 80 down the layout)
         _, oy, s = laid_on(n)
         y = max(y, oy + 80 * s + 6 / k)
