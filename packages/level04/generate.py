@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Level 4's art in simple shapes, each hot-spot drawn as the thing it opens."""
+"""Level 4's art: the temple of the nine halls, in its rendered rooms."""
 import re, sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
 import caption_blocks  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, _ = level_art.opening(4)
 CAP = {k: c.strip() for k, c in enumerate(CAP[1:], start=1)}
@@ -13,37 +14,39 @@ COLOUR = {"Symbol":"#C0A040","Diamond":"#60D0F0","Piece":"#C08040","Magnifier":"
  "Cluepaper":"#E8E0C0","Book":"#804020","Lever":"#909090","Hammer":"#707070","Leaf":"#40A040",
  "Chisel":"#B0B0B0"}
 
-# Scenes: room name, hot-spots (close-up: what it shows), navigation buttons (name: on, back, or
-# what the way is, on when it leads to a later room), item pictures, puzzle-clip copies. A room
-# shows a way to every room it connects to, the one its door was entered from among them: room 3
-# back through room 1's symbol door, room 7 back into the corridor.
+# Scenes: room name, hot-spots (close-up: what it shows), item pictures, puzzle-clip copies. A
+# room's ways stand on its rendered doorways (render/levels.py): a way to every room it connects
+# to, the one its door was entered from among them, room 3 back through room 1's symbol door,
+# room 7 back into the corridor.
 SCENES = {
  1: ("Entrance hall", ["zoom1:wheel panel","zoom2:sealed niche","zoom3:carving","zoom4:carving",
      "zoom5:lock box","zoom6:lock box","zoom7:symbol door","zoom8:lock box","zoom67:slide board"],
-     ["main2:passage"], [], ["puz1","puz2","puz5","puz6","puz7","puz8"]),
+     [], ["puz1","puz2","puz5","puz6","puz7","puz8"]),
  2: ("Side chamber", ["zoom9:mural","zoom10:shelf","zoom11:carving","zoom12:carving","zoom13:urn",
      "zoom14:alcove","zoom15:button pad","zoom16:mural","zoom17:lock box","zoom18:statue",
-     "zoom34:window"], ["main1:hall"], [5,36,6], ["puz15","puz17","puz18"]),
+     "zoom34:window"], [5,36,6], ["puz15","puz17","puz18"]),
  3: ("Diamond room", ["zoom19:mural","zoom20:lock box","zoom21:pedestal","zoom22:sealed niche",
      "zoom23:button pad","zoom24:diamond slots","zoom25:tablet","zoom26:tablet","zoom27:tablet",
      "zoom28:tablet","zoom29:lock door","zoom30:button pad","zoom68:ring board"],
-     ["main1:back","main2:on"], [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
+     [], ["puz20","puz21","puz22","puz23","puz24","puz29","puz30"]),
  4: ("Lever hall", ["zoom31:mural","zoom32:lock chest","zoom33:lever gate","zoom35:lens stand",
-     "zoom36:mural","zoom37:lock box","zoom52:table"], ["main3:back"], [37],
-     ["puz32","puz35","puz37","puz33"]),
+     "zoom36:mural","zoom37:lock box","zoom52:table"], [37], ["puz32","puz35","puz37","puz33"]),
  5: ("Piece gallery", ["zoom38:tool rack","zoom39:cracked wall","zoom40:casket","zoom41:socket",
-     "zoom42:socket","zoom43:piece gate","zoom66:statue"], ["main4:back"], [39],
-     ["puz39","puz40","puz41","puz42","puz43"]),
+     "zoom42:socket","zoom43:piece gate","zoom66:statue"], [39], ["puz39","puz40","puz41","puz42","puz43"]),
  7: ("Hammer crypt", ["zoom44:niche","zoom45:altar","zoom46:symbol slots","zoom47:stone block",
-     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], ["main6:back","main8:passage"], [23,31],
-     ["puz45","puz46","puz47","puz48","puz49"]),
+     "zoom48:lock box","zoom49:lock altar","zoom65:urn"], [23,31], ["puz45","puz46","puz47","puz48","puz49"]),
  8: ("Leaf chapel", ["zoom50:altar","zoom51:lock box","zoom53:planter","zoom54:socket",
-     "zoom55:mural","zoom56:piece gate"], ["main7:back"], [],
-     ["puz50","puz51","puz53","puz54","puz56"]),
+     "zoom55:mural","zoom56:piece gate"], [], ["puz50","puz51","puz53","puz54","puz56"]),
  9: ("Last hall", ["zoom57:lock box","zoom58:niche","zoom59:niche","zoom60:symbol slots",
-     "zoom61:lock box","zoom62:lock chest","zoom63:last gate","zoom64:mural"], ["main8:back"],
+     "zoom61:lock box","zoom62:lock chest","zoom63:last gate","zoom64:mural"],
      [41,42], ["puz57","puz60","puz61","puz62","puz63"]),
 }
+# The rooms are rendered (packages/level04/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+ART = level_art.render_manifest(4)
+ROOMS = plan.level_plan(SPEC.d)
+PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
+SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
 # Item pictures lying in scenes are hidden with their close-up's hot-spot; which close-up:
 OBJ_SPOT = {f: f"zoom{z}" for z, f in SPEC.lying().items()}
 
@@ -60,13 +63,6 @@ PHASED_GATES = {n: len(TARGETS[n]["sockets"]) for n, g in GATE_ROWS.items() if g
 GATES = {n: g["rewards"] for n, g in GATE_ROWS.items() if not g["testLabel"]}
 PICKS = {z: [f] for z, f in SPEC.lying().items()}
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
-ZOOM_SCENE = {}
-for s,(_,spots,_,_,_) in SCENES.items():
-    for sp in spots:
-        ZOOM_SCENE[sp.split(":")[0]] = s
-ZOOM_SCENE.update({"zoom69":5,"zoom70":8,"zoom71":9})
-ZOOM_WHAT = {sp.split(":")[0]: sp.split(":")[1] for s in SCENES.values() for sp in s[1]}
-ZOOM_WHAT.update({"zoom69":"swap board","zoom70":"token lane","zoom71":"card table"})
 NHINTS = SPEC.hint_numbers()[-1]
 # The clue views show the code of the lock their visit opens; where several views open one lock,
 # each carries its share, in order (zoom3, zoom4, zoom11, zoom12 give lock 5's four digits).
@@ -105,13 +101,13 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 digits = partial(level_art.digits, w)
 
 level_art.package_notes(w, """\
-Level 4 package: the temple of the nine halls. Simple shapes, each hot-spot drawn as what it is;
-every label, child, frame count, frame label and sound the level's controller uses.
+Level 4 package: the temple of the nine halls. In its rendered rooms; every label, child, frame
+count, frame label and sound the level's controller uses.
   main1 hall, main2 side chamber, main3 diamond room, main4 lever hall, main5 piece gallery,
   main6 spike corridor (trap), main7 hammer crypt, main8 leaf chapel, main9 last hall,
   main10 the ending story. Spikes rest on frame 25 of 40 (15 frames out, 24 in at 30 fps).
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
-level_art.package_uses(w, 4, " ".join(["StChest StNiche StDoor StPedestal StPanel StRoom StDoorway StIconCoin"] +
+level_art.package_uses(w, 4, " ".join(["StDoor StRoom StDoorway StIconCoin"] +
                                       sorted(set(ICON.values()))),
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice4 tone=240 ms=3000 volume=0.5"])
 level_art.screen_symbols(w)
@@ -380,107 +376,286 @@ w("symbol TimePanel autoplay=no shape=rect w=140 h=40 fill=#202020")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#FFD700")
 w()
 
-def rewards(items, on, y=160, x0=20):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={x0+60*i} y={y} on={on}")
-
-# Puzzle clips (close-up) and their scene copies (state pictures without wheels or buttons).
+# Puzzle clips (close-up) and their scene copies, each laid out RENDER_UNITS wide and scaled onto
+# its object's rendered box (level_art.RenderedClips), in the close-up and in the scene alike: the
+# engine's wheels, keys and sockets stand where the render cut their slots and hollows, and each
+# state the object shows (an open chest, a filled seal) is its rendered layer.
 PUZ = {}
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
+FRAMES = 10
+R = level_art.RenderedClips(w, ART, PROP)
+SIZES = plan.SIZES
+# Where on each prop a clip's own drawings go (clue plates, a drop's hollow, the dials): the
+# middle's height and the width and height, metres, its 300 x 220 layout is laid on; and the
+# height of the middle of what it hands out.
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+        "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95)}
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42   # render/props.py's chest: its wheels' slots
+ITEMS_AT = {"chest": SIZES["chest"][1] * 0.55, "pedestal": SIZES["pedestal"][1] + 0.02}
+SEAL_MID = SIZES["seal"][2] + SIZES["seal"][1] / 2
+
+
+def items_z(n):
+    p = R.prop(n)
+    return ITEMS_AT.get(p, FACE[p][0])
+
+
+def laid_on(n):
+    """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
+    z, fw, fh = FACE[R.prop(n)]
+    s = R.metres(n, min(fw / 300, fh / 220))
+    cx, cy = R.face(n, 0.0, z)
+    return cx - 150 * s, cy - 110 * s, s
+
+
+_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+
+
+def on_face(n, lines):
+    """`lines` written in a 300 x 220 layout, moved onto close-up n's face (laid_on)."""
+    ox, oy, s = laid_on(n)
+    out = []
+    for line in lines:
+        head, quote, tail = line.partition('"')
+
+        def move(m):
+            key, v = m.group(1), float(m.group(2))
+            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
+            return f" {key}={round(v, 1)}"
+        had = " sx=" in head
+        head = _SCALED.sub(move, head)
+        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
+            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
+        if head.lstrip().startswith("place ") and not had:
+            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
+        out.append(head + quote + tail)
+    return out
+
+
+def laid(n, draw):
+    """What `draw(w)` writes in the 300 x 220 layout, on close-up n's face."""
+    lines = []
+    draw(lines.append)
+    for line in on_face(n, lines):
+        w(line)
+
+
+def layer(n, view, span):
+    """Close-up n's object in the state its render shows past its first, in `view`, over `span`."""
+    pre = "" if view == f"zoom{n}" else view + "."
+    state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in ART), None)
+    if state:
+        R.layer(n, view, state, span)
+    return state
+
+
+def opening(n, on):
+    """A panel's face opened on the frames `on`: a dark hollow in it, where what it held lies."""
+    x, y = R.face(n, -0.45, FACE["panel"][0] + 0.3)
+    x2, y2 = R.face(n, 0.45, FACE["panel"][0] - 0.3)
+    w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+      f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
+
+
+def rewards(n, items, on=FRAMES):
+    R.items(n, items, z=items_z(n), on=on)
+
+
 def puz(n, what, frames, labels, body, copybody=None, opens=False):
+    """Close-up n's clip Puz<n> drawn by body(view), and its scene's copy Puz<n>Copy by
+    copybody(view) (body's by default): each its object's rendered state over the frames it
+    shows it, `opens` one that stands open from its second frame (a panel with no open state
+    rendered shows a hollow on its face)."""
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
-    # The scene's copy has no face of its own: it lies over its object and shows only the state.
-    for sym, b, look in ((f"Puz{n}", body, "radius=12 fill=#5A3420 shade=#3A2418 line=#D8AE48 linewidth=3"),
-                         (f"Puz{n}Copy", copybody if copybody is not None else body, "fill=#000000 alpha=0")):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no frametext=number shape=rect w=300 h=220 {look}")
-        if opens and sym.endswith("Copy"):
-            # Open, the object shows its dark inside on its face in the room, as up close, also once
-            # what it held is taken: never shut again. It keeps above the object's middle (as the
-            # kit's clip_copy), so the painted object stays seen under it.
-            w(f"  shape opening rect x=42 y=13 w=216 h=80 radius=8 fill=#15110D alpha=0.85 line=#D8AE48 "
-              f"linewidth=2 noinput on={frames}")
-        b()
+    for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"),
+                         (f"Puz{n}Copy", copybody if copybody is not None else body, SCENE_OF[f"zoom{n}"])):
+        R.head(sym, n, frames, lab)
+        if opens and not layer(n, view, f"2..{frames}") and R.prop(n) == "panel":
+            opening(n, f"{frames}..{frames}")
+        b(view)
     w()
+
+
+def wheels(n, k, span="span=1..1"):
+    """A code lock's k wheels q1.. in the slots the render cut across its chest's front."""
+    step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+    kw = R.metres(n, step) * 0.9 / 30
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, CHEST_WHEELS, 30, kw)
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} {span}")
+
+
+# A clue a clip's end shows reads at 18 px on its close-up, 220 px wide about where the clip would
+# hand out its items (none of those clips hands any out), under a drop's hollow; the sign of what
+# it opens stands left of it (CLUE_SIGN).
+CLUE_WIDE, CLUE_SIGN = 220, 48
+
+
+def clue_box(n):
+    """(x, y, w, h, size) in close-up n's clip units of the clue its end shows."""
+    k = level_art.render_clip_at(R.box(n))[2]
+    cx, cy = R.face(n, 0.0, items_z(n))
+    y = cy - 15 / k
+    if n in DROPS:   # under the hollow the item went in (drop_slot's, 20 to 80 down the layout)
+        _, oy, s = laid_on(n)
+        y = max(y, oy + 80 * s + 6 / k)
+    return round(cx - CLUE_WIDE / 2 / k, 1), round(y, 1), round(CLUE_WIDE / k, 1), round(30 / k, 1), round(18 / k, 1)
+
+
+def opened_clue(n):
+    if n in OPEN_CLUES:
+        x, y, tw, th, size = clue_box(n)
+        w(f"  text clue x={x} y={y} w={tw} h={th} size={size} bold align=center colour=#F4E6C0 noinput on=10 "
+          f"\"{level_art.signs_apart(OPEN_CLUES[n])}\"")
+
 
 for n, k in LOCKS.items():
     r = LOCK_REWARDS[n]
     what = "lock door" if n == 29 else ("lock chest" if k == 8 else "lock box")
-    def body(n=n, k=k, r=r):
-        w(f"  place q1..q{k} Wheel x={150 - 17 * k} y=40 dx=34 span=1..1")
-        rewards(r, 10)
+
+    def body(view, n=n, k=k, r=r):
+        wheels(n, k)
+        rewards(n, r)
         # zoom20's open box shows the order of zoom23's pad, which its opening arms.
-        if n in OPEN_CLUES:
-            level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
-    puz(n, what, 10, "a1:2", body, lambda r=r: rewards(r, 10), opens=True)
+        opened_clue(n)
+    puz(n, what, 10, "a1:2", body, lambda view, n=n, r=r: rewards(n, r), opens=True)
+
+
+def keys(n, k):
+    """A pad's k keys q1.. on the stones the render carved, each bearing its number, as the pad's
+    clue counts them."""
+    step, places = plan.face_places("stones", k)
+    ks = R.metres(n, step) * 0.85 / 44
+    for b, (x, dz) in enumerate(places):
+        cx, cy = R.centred(n, x, FACE["panel"][0] + dz, 44, ks)
+        w(f"  place q{b + 1} Two x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+        w(f"  text _ x={cx} y={round(cy + 10 * ks, 1)} w={round(44 * ks, 1)} h={round(24 * ks, 1)} "
+          f"size={round(20 * ks, 1)} bold align=center colour=#F4E6C0 noinput span=1..1 \"{b + 1}\"")
+
+
 for n, (k, r) in TAPS.items():
-    def body(k=k, r=r):
-        w(f"  place q1..q{min(k,6)} Two x=10 y=30 dx=48 span=1..1")
-        if k > 6:
-            w(f"  place q7..q{k} Two x=10 y=90 dx=48 span=1..1")
-        # Each key bears its number, as the pad's clue counts them.
-        for i in range(k):
-            x, y = 10 + 48 * (i % 6), 30 + 60 * (i // 6)
-            w(f"  text _ x={x} y={y + 10} w=44 h=24 size=20 bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
-        rewards(r, 10)
-    puz(n, "button pad", 10, None, body, lambda r=r: rewards(r, 10), opens=True)
-def opened_clue(n):
-    if n in OPEN_CLUES:
-        level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
+    def body(view, n=n, k=k, r=r):
+        keys(n, k)
+        rewards(n, r)
+    puz(n, "button pad", 10, None, body, lambda view, n=n, r=r: rewards(n, r), opens=True)
 for n, r in DROPS.items():
-    what = {18:"statue hand",21:"pedestal",39:"cracked wall",41:"socket",42:"socket",45:"altar",
-            47:"stone block",50:"altar",53:"planter",54:"socket"}[n]
-    def body(n=n, r=r):
+    what = {18: "statue hand", 21: "pedestal", 39: "cracked wall", 41: "socket", 42: "socket", 45: "altar",
+            47: "stone block", 50: "altar", 53: "planter", 54: "socket"}[n]
+
+    def body(view, n=n, r=r):
         # The hollow the item goes in, above the clue and what the drop gives.
-        level_art.drop_slot(w, next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}"), y=20)
-        rewards(r, 10)
+        item = next(d["items"][0] for d in SPEC["drops"] if d["target"] == f"puz{n}")
+        laid(n, lambda ww: level_art.drop_slot(ww, item, y=20))
+        rewards(n, r)
         opened_clue(n)
-    puz(n, what, 10, "a1:1", body, lambda r=r: rewards(r, 10))
+    puz(n, what, 10, "a1:1", body, lambda view, n=n, r=r: rewards(n, r))
+
+
+def hollows_at(n, k):
+    """The corners of close-up n's k hollows (36 units at scale kh) where the render cut them round
+    its seal's face, from the top."""
+    kh = R.metres(n, 0.26) / 36
+    return [R.centred(n, *R.hollow(i, k, SEAL_MID), 36, kh) for i in range(k)], kh
+
+
+def hollows(n, k, span="1..10", filled=""):
+    """k hollows on the frames `span` and the sockets filled on the frames `filled`; each empty
+    hollow bears the mark of the item it takes (a refused item is one of another mark), as that
+    item bears it in the bag."""
+    at, kh = hollows_at(n, k)
+    for i, (x, y) in enumerate(at):
+        w(f"  place _ Hollow x={x} y={y} sx={kh:.3f} sy={kh:.3f} noinput span={span}")
+        mark = ITEM_MARKS.get(SOCKET_ITEMS[n][i])
+        if mark:
+            mark(w, round(x + 8 * kh, 1), round(y + 8 * kh, 1), round(20 * kh, 1), "  ", f" span={span}", hollow=True)
+        if filled:
+            w(f"  place _ Socket x={x} y={y} sx={kh:.3f} sy={kh:.3f} noinput span={filled}")
+
+
+def put_in(n, k):
+    """Close-up n's sockets q1.. showing the item put in at once and on every later frame: a full set
+    keeps its items in sight once it has opened, in its room as up close."""
+    at, kh = hollows_at(n, k)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={0.8 * kh:.3f} sy={0.8 * kh:.3f}",
+                             at=[(round(x, 1), round(y, 1)) for x, y in at])
+
+
 for n, (k, r) in SOCKETS.items():
-    def body(n=n, k=k, r=r):
-        hollows(k, 30, 50, filled="2..10", n=n)
-        put_in(n, 30, 50)
-        rewards(r, 10)
+    def body(view, n=n, k=k, r=r):
+        hollows(n, k, filled="2..10")
+        put_in(n, k)
+        rewards(n, r)
         opened_clue(n)
-    def copybody(n=n, r=r):
-        put_in(n, 30, 50)
-        rewards(r, 10)
+
+    def copybody(view, n=n, k=k, r=r):
+        put_in(n, k)
+        rewards(n, r)
     puz(n, "slots", 10, None, body, copybody)
 for n, r in GATES.items():
-    puz(n, "sealed niche", 10, "a2:10", lambda r=r: rewards(r, 10), opens=True)
+    puz(n, "sealed niche", 10, "a2:10", lambda view, n=n, r=r: rewards(n, r), opens=True)
+
+
 # The wheel panel of zoom1: six wheels of 8 or 9 pictures.
-def p1():
-    for i, s in enumerate(DIAL_WHEELS):
-        w(f"  place a{i+1} {s} x={15+46*i} y=40 span=1..1")
-    rewards([1], 10)
-puz(1, "wheel panel", 10, None, p1, lambda: rewards([1], 10), opens=True)
-puz(40, "casket", 10, "a1:2", lambda: rewards([20], 10), opens=True)
+def p1(view):
+    # In a row across the panel's face, each as large as the row lets it be.
+    step = 1.14 / len(DIAL_WHEELS)
+    kd = R.metres(1, step) * 0.92 / 44
+    for i, sym in enumerate(DIAL_WHEELS):
+        x, y = R.centred(1, (i - (len(DIAL_WHEELS) - 1) / 2) * step, FACE["panel"][0], 44, kd)
+        w(f"  place a{i + 1} {sym} x={x} y={y} sx={kd:.3f} sy={kd:.3f} span=1..1")
+    rewards(1, [1])
+
+
+puz(1, "wheel panel", 10, None, p1, lambda view: rewards(1, [1]), opens=True)
+def p40(view, copy=False):
+    # The casket opens with one press on it: its face takes the press while it is shut.
+    if not copy:
+        x, y, bw, bh = R.box(40)
+        k = level_art.render_clip_at(R.box(40))[2]
+        w(f"  place _ Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0 span=1..1")
+    rewards(40, [20])
+
+
+puz(40, "casket", 10, "a1:2", p40, lambda view: p40(view, True), opens=True)
+
+
 # Lever gate: two levers in, then the handle hit1 to pull, then it opens.
-def p33(copy=False):
+def p33(view, copy=False):
     if not copy:
-        hollows(2, 60, 80, "1..20", n=33)
-    put_in(33, 60, 80)
+        hollows(33, 2, "1..20")
+    put_in(33, 2)
     if not copy:
-        w("  button hit1 x=120 y=120 w=60 h=40 label=\"\u2193\" on=12")
-puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda: p33(True))
+        x, y = R.face(33, -0.2, SEAL_MID + 0.12)
+        x2, y2 = R.face(33, 0.2, SEAL_MID - 0.12)
+        w(f"  button hit1 x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} label=\"\u2193\" on=12")
+
+
+puz(33, "lever gate", 20, "a1:1,a2:12,a3:20", p33, lambda view: p33(view, True))
+
+
 # Gates with sockets: a1 waits for the pieces, a2 for the skippable puzzle, a3 ends the passage.
 def gate_sockets(n, k, copy=False):
     if not copy:
-        hollows(k, 40, 50, "1..20", n=n)
-    put_in(n, 40, 50)
+        hollows(n, k, "1..20")
+    put_in(n, k)
 
 
 for n, k in PHASED_GATES.items():
     puz(n, "piece gate" if n != 63 else "last gate", 20, "a1:1,a2:10,a3:20",
-        lambda n=n, k=k: gate_sockets(n, k), lambda n=n, k=k: gate_sockets(n, k, True))
+        lambda view, n=n, k=k: gate_sockets(n, k), lambda view, n=n, k=k: gate_sockets(n, k, True))
+
+
 # zoom49: a drop, then a four-wheel lock at a2, then open with its two pieces at a3.
-def p49(copy=False):
+def p49(view, copy=False):
     if not copy:
         # The hollow its symbol goes in, on its face from the start: the wheels come once it is in.
-        level_art.drop_slot(w, 32, y=92, mark=ITEM_MARKS.get(32), until=20)
-        w("  place q1..q4 Wheel x=40 y=40 dx=40 on=10")
-    rewards([27, 28], 20)
-puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda: p49(True), opens=True)
+        laid(49, lambda ww: level_art.drop_slot(ww, 32, y=92, mark=ITEM_MARKS.get(32), until=20))
+        wheels(49, 4, "on=10")
+    rewards(49, [27, 28], 20)
+
+
+puz(49, "lock altar", 20, "a1:1,a2:10,a3:20", p49, lambda view: p49(view, True), opens=True)
 
 # Boards of the skippable puzzles.
 # Their numbers 20 px, so that the goal plates beside the boards, drawn at 0.7, read at 14.
@@ -601,51 +776,14 @@ w("  place pt1 Caption x=170 y=250 span=1..55")
 w("  place pt2 Caption x=170 y=250 span=56..202")
 w("  place pt3 Caption x=170 y=250 span=203..300")
 w("  place pr_snd VoiceHolder x=0 y=0")
-w("symbol Torch frames=12 autoplay=yes frametext=number shape=ellipse w=30 h=50 fill=#F09030")
-# Its flame burns on a torch's shaft and bracket, so it reads as a torch on the wall, not a blot.
-w("  shape _ poly x=5 y=40 points=4,0;16,0;14,44;6,44 fill=#4A2E18 shade=#2E1C0E noinput")
-w("  shape _ rect x=5 y=62 w=20 h=6 radius=2 fill=#3A3A3A noinput")
-w("  shape _ ellipse x=9 y=10 w=12 h=24 fill=#FFE08A noinput")
-# What each hot-spot is drawn as: the style's objects, or the shared drawn ones.
-LOOK = {"wheel panel": "StPanel", "sealed niche": "StNiche", "carving": "SpotCarving", "lock box": "StChest",
-        "symbol door": "StDoor", "slide board": "SpotBoard", "mural": "SpotMural", "shelf": "SpotShelf",
-        "urn": "SpotUrn", "alcove": "StNiche", "button pad": "SpotPad", "statue": "StPedestal",
-        "window": "SpotWindow", "pedestal": "StPedestal", "diamond slots": "SpotSlots", "tablet": "SpotTablet",
-        "lock door": "StDoor", "ring board": "SpotBoard", "lock chest": "StChest", "lever gate": "SpotGate",
-        "lens stand": "SpotLens", "table": "SpotTable", "tool rack": "SpotRack", "cracked wall": "SpotCrack",
-        "casket": "StChest", "socket": "SpotSlots", "piece gate": "SpotGate", "niche": "StNiche",
-        "altar": "SpotAltar", "symbol slots": "SpotSlots", "stone block": "SpotBlock", "lock altar": "SpotAltar",
-        "planter": "SpotPlanter", "last gate": "SpotGate"}
-# A stone of slots shows in the room as many holes as its close-up: a set's sockets, one for a drop.
-SLOT_HOLES = {z: len(SOCKET_ITEMS[z]) if z in SOCKET_ITEMS else 1 for z in range(1, 72)
-              if LOOK.get(ZOOM_WHAT.get(f"zoom{z}")) == "SpotSlots"}
-assert all(z in SOCKET_ITEMS or z in DROPS for z in SLOT_HOLES), SLOT_HOLES
-SPOT_LOOK = {f"zoom{z}": level_art.slots_spot(k) for z, k in SLOT_HOLES.items()}
-
-
-def look(name):
-    """What hot-spot `name` is drawn as, in its room and up close."""
-    return SPOT_LOOK.get(name) or LOOK[ZOOM_WHAT[name]]
-
-
-level_art.spot_symbols(w, [v for v in list(LOOK.values()) + list(SPOT_LOOK.values()) if v.startswith("Spot")])
-
-
-# The sun temple's halls: ochre blocks, a chequered floor of baked tiles, gold trim.
-level_art.room_symbols(w, "ochre")
-
-
-def props(s):
-    """The halls' furnishings: banners of the sun on the side walls, jars in the corners, sunlight
-    falling in the last hall."""
-    level_art.room_prop(w, "banner", 34, 44, 0.6, colour="#B23A3A")
-    level_art.room_prop(w, "banner", 668, 44, 0.6, colour="#B23A3A")
-    level_art.room_prop(w, "jar", 24, 330, 1.0)
-    if s in (2, 5, 8):
-        level_art.room_prop(w, "pot", 680, 330, 1.0)
-    if s == 9:
-        level_art.room_prop(w, "sunbeam", 150, 40, 1.3)
-
+# A torch's flame, flickering.
+w("symbol Torch frames=12 autoplay=yes frametext=number")
+for f in range(1, 13):
+    g = 2 * (f % 3)
+    w(f"  shape _ ellipse x={5 - g / 2} y={4 - g} w={10 + g} h={22 + g} fill=#FFB040 alpha=0.45 noinput on={f}")
+    w(f"  shape _ ellipse x=7 y={12 - g / 2} w=6 h={12 + g / 2} fill=#FFE08A alpha=0.8 noinput on={f}")
+# The paper of room 3's slots draws the room's tablets.
+level_art.spot_symbols(w, ["SpotTablet"])
 
 # The papers are parchment with an inked edge, as the style draws paper.
 PAPER = "radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
@@ -669,10 +807,6 @@ w("  shape _ poly x=176 y=70 points=0,6;14,6;14,0;24,10;14,20;14,14;0,14 fill=#6
 w("  place door StDoor x=202 y=40 sx=0.3 sy=0.3 noinput span=2..10")
 w()
 
-def header(label, what):
-    w(f"  frame {label}")
-    pass
-
 SIGNED = {}   # hot-spot: the sign it bears in its room
 # The pieces of a split code, each written in its place in the whole ("4 - - -").
 IN_PLACE = {}
@@ -680,37 +814,76 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
     zs = [z for z, (n, _) in VIEW_CLUES.items() if n == lock]
     if len(zs) > 1:
         IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
+
+
+def sign_at(box, low=False):
+    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
+    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    x, y, bw, bh = box
+    d = max(12, min(60, round(min(bw, bh) * 0.26)))
+    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def room_signs(label, names, avoid):
+    """Signs on the objects a room holds more than one of drawn as one prop, a different sign on
+    each, running on from one prop to the next so that things of two kinds never share a sign (a
+    clue panel would seem to belong to the chest bearing its sign); none of `avoid`. Gives
+    {hot-spot: sign}."""
+    signs = [s for s in level_art.ROOM_SIGNS if s not in avoid]
+    alike = {}
+    for name in names:
+        alike.setdefault(PROP[name], []).append(name)
+    given, k = {}, 0
+    for group in alike.values():
+        if len(group) < 2:
+            continue
+        for name in group:
+            given[name] = signs[k % len(signs)]
+            k += 1
+    return given
+
+
+def draw_sign(name, view, sign, low=False):
+    x, y, d = sign_at(ART[view]["places"][name], low)
+    level_art.room_sign(w, sign, x, y, d)
+
+
 w("symbol Level4 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-# The title stands in the level's room.
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=main1..iner6")
+# The title stands in the level's first hall.
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 40, ""), heading=lambda: level_art.title_plate(w),
                        home_on_inst=False)
 w("  frame game")
+ROOM = {room["name"]: room for room in ROOMS}
+# The boards the gates send the player to stand in their rooms, but are entered through their
+# gates alone: their places take no tap.
+THROUGH_GATES = {f"zoom{level_art.number(g['puzzle'], 'zoom')}" for g in GATE_ROWS.values() if g["testLabel"]}
+TRAP_X = 20
 for s in range(1, 11):
     label = f"main{s}"
     if s == 6:
-        header(label, "Spike corridor")
-        w("    place _ Hall x=0 y=0 noinput")
+        level_art.render_scene(w, ROOM[label], ART)
         # The corridor: a sunken path of slabs from the start up to the way out.
-        w("    shape path poly x=0 y=0 points=176,378;444,378;362,112;258,112 fill=#4A3418 shade=#2A1C0C noinput")
+        # Shifted right of the way back's doorway by TRAP_X.
+        w(f"    shape path poly x={TRAP_X} y=0 points=176,378;444,378;362,112;258,112 fill=#4A3418 shade=#2A1C0C "
+          "alpha=0.85 noinput")
         grid = {1:(0,2),9:(1,2),2:(2,2),3:(0,1),4:(1,1),5:(2,1),6:(0,0),7:(1,0),8:(2,0)}
         for c,(cx,cy) in grid.items():
-            x, y = 200+80*cx, 180+70*cy
+            x, y = TRAP_X+200+80*cx, 180+70*cy
             w(f"    place a{c} Cell x={x} y={y}")
             if c <= 8:
                 w(f"    place q{c} Spike x={x+15} y={y-2} noinput")
-        w("    place a10 Cell x=280 y=120")
-        w("    place tp1 ExitDoor x=275 y=60")
+        w(f"    place a10 Cell x={TRAP_X + 280} y=120")
+        w(f"    place tp1 ExitDoor x={TRAP_X + 275} y=60")
         # The stone slab over the way out, until the explorer reaches it.
-        w("    shape zc1 rect x=270 y=55 w=80 h=60 radius=4 fill=#9A7A4A shade=#5A4020 line=#3A2A18 linewidth=2")
+        w(f"    shape zc1 rect x={TRAP_X + 270} y=55 w=80 h=60 radius=4 fill=#9A7A4A shade=#5A4020 line=#3A2A18 "
+          "linewidth=2")
         ARROW = {"up": "\u25b2", "right": "\u25b6", "down": "\u25bc", "left": "\u25c0"}
         for i,(x,y,l) in enumerate([(560,140,"up"),(620,200,"right"),(560,260,"down"),(500,200,"left")]):
             w(f"    button n{i+1} x={x} y={y} w=50 h=50 label=\"{ARROW[l]}\" {BTN}")
-        level_art.button(w, "main5", level_art.BESIDE_BACK, 400, 80, 50, "back", "", BTN)
         w("    place tskip1 LangButton x=560 y=400")
         # What catches the player, in words: a spike out over the cell the explorer stands on.
         w("    place _ TrapWords x=390 y=42 noinput")
@@ -718,104 +891,118 @@ for s in range(1, 11):
         w("    place txt LifePanel x=160 y=246 hidden")
         continue
     if s == 10:
-        header(label, "Out in the sun")
+        # Out in the sun: the story over the last hall it leaves.
+        w(f"  frame {label}")
+        level_art.render_background(w, "main9")
         w("    place pr1 Story x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    room, spots, nav, objs, copies = SCENES[s]
-    header(label, room)
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
-    names = [sp.split(":") for sp in spots]
-    at = level_art.room_arrange([(name, look(name)) for name, what in names])
-    for name, what in names:
-        level_art.room_spot(w, name, look(name), at[name],
-                            shadow=level_art.ROOM_KIND_OF[look(name)] != "hung" and at[name][1] > 200)
+    _, spots, objs, copies = SCENES[s]
+    room = ROOM[label]
+    level_art.render_scene(w, room, ART, carried=THROUGH_GATES)
+    for name in sorted(THROUGH_GATES & {o["name"] for o in room["objects"]}):
+        level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
+    names = [sp.split(":")[0] for sp in spots]
     # Signs tell a room's like objects apart; a clue bears the sign of the lock it opens instead,
     # never one of its own, which would send the player to the chest bearing that.
-    clues = {name for name, _ in names if int(name[4:]) in VIEW_CLUES}
+    clues = {name for name in names if int(name[4:]) in VIEW_CLUES}
     # The signs this room's clues bring from locks of other rooms (and room 2's chest's own) are
     # kept off its other objects.
     brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
     taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    SIGNED.update(level_art.room_signs(w, [(look(name), at[name], name) for name, what in names
-                                           if name not in clues], apart=True,
-                                       avoid=taken | ({"leaf"} if s == 2 else set())))
+    given = room_signs(label, [n for n in names if n not in clues], taken | ({"leaf"} if s == 2 else set()))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
     # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
     if s == 2:
-        level_art.sign_on(level_art.painter("zoom17"), "StChest", at["zoom17"], "leaf")
-        SIGNED["zoom17"] = "leaf"
-    for name, what in names:
+        given["zoom17"] = "leaf"
+    SIGNED.update(given)
+    for name in names:
         lock = f"zoom{VIEW_CLUES[int(name[4:])][0]}" if name in clues else None
         if lock in SIGNED:
-            level_art.sign_on(level_art.painter(name), look(name), at[name], SIGNED[lock])
             SIGNED[name] = SIGNED[lock]
+    for name in names:
+        if name in SIGNED:
+            draw_sign(name, label, SIGNED[name], low=int(name[4:]) in DROPS)
     # What the close-up's clip shows (its state, the rewards it holds) lies on the object itself.
     for c in copies:
         n = int(c[3:])
-        name = f"zoom{n}"
-        x, y, kc = level_art.room_copy_at(at[name], look(name))
-        w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput")
-    for name_what in nav:
-        name, what = name_what.split(":")
-        word = what if what in ("on", "back") else "on" if name > label else "back"
-        level_art.button(w, name, 620 if word == "on" else level_art.BESIDE_BACK, 420, 90, 50, word, "", BTN)
-    # An item lying free shows in the hollow of the object whose close-up holds it.
-    for f in objs:
-        spot_name = OBJ_SPOT[f]
-        size = level_art.room_size(look(spot_name))
-        x, y = level_art.room_on(at[spot_name], size, 30, 30, 0.5, 0.6)
-        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+        R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput")
     if s == 7:
-        w("    place m7 Torch x=670 y=130")
-STANDING = {"SpotLens"}   # objects on a stand under their face
+        # The flame of the crypt's torch on the left wall, as rendered; the level holds it still.
+        w("    place m7 Torch x=30 y=138 noinput")
+    # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
+    for f in objs:
+        n = level_art.number(OBJ_SPOT[f], "zoom")
+        x, y = R.stage(n, 0.0, items_z(n), label)
+        w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
+
+
+def beside(box, wide, high):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's foot."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
+
+
+def under(box, wide, high, over=False):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
+    with `over`), clear of the play bar, the strip and the back button."""
+    x, y, bw, bh = box
+    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
+    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), 440 - high)
+    return ux, uy
+
+
 for z in range(1, 72):
     label = f"zoom{z}"
-    header(label, ZOOM_WHAT.get(label, "wall"))
-    if LOOK.get(ZOOM_WHAT.get(label)) and not 67 <= z <= 71:
-        if z in PUZ and look(label) in STANDING:
-            # The lens on its stand, the stand short enough to end above the item-name plate.
-            level_art.holding_on_stand(w, look(label), (220, 110, 300, 220))
-        elif z in PUZ and (label in WAITS or label in TWO_ROOMS):
-            # Drawn bare of its stones, and a dark ground under the panel faded till it is armed:
-            # it reads dim, never see-through to the object's holes, straps and keyhole.
-            level_art.holding_in_view(w, look(label), (220, 110, 300, 220), bare=True)
-            w("    shape _ rect x=220 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
-        elif z in PUZ:   # its clip's panel lies in the object's face, in register, the object round it
-            level_art.holding_in_view(w, look(label), (220, 110, 300, 220))
-        else:
-            level_art.room_closeup(w, look(label))
+    w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
+    box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
     if z in VIEW_CLUES:
-        # On a tablet the digit is cut between two of its grooves.
-        box = (200, 217, 400) if ZOOM_WHAT.get(label) == "tablet" else (200, 200, 400)
+        # Over the object's face, where its carving is cut.
+        cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
         clue = IN_PLACE.get(z, VIEW_CLUES[z][1])
-        level_art.view_clue(w, clue, box=box, shows=VIEW_PART.get(z, ""))
-        # Left of its plate (as wide as view_clue makes it) the sign of what it opens, as that
-        # bears it in its room.
+        pw = min(400, int(len(clue) * 24 * 0.6) + 24)
+        x0 = max(70, min(cx - pw // 2, 720 - pw))
+        vb = (x0, cy - 20, pw)
+        level_art.view_clue(w, clue, box=vb, shows=VIEW_PART.get(z, ""))
+        # Left of its plate the sign of what it opens, as that bears it in its room.
         if f"zoom{VIEW_CLUES[z][0]}" in SIGNED:
-            x = box[0] + (box[2] - min(box[2], int(len(clue) * 24 * 0.6) + 24)) // 2 - 60
-            w(f"    shape _ rect x={x} y={box[1] - 6} w=52 h=52 {level_art.PANEL} noinput")
-            level_art.room_sign(w, SIGNED[f"zoom{VIEW_CLUES[z][0]}"], x + 6, box[1], 40)
+            x = x0 - 60
+            w(f"    shape _ rect x={x} y={vb[1] - 6} w=52 h=52 {level_art.PANEL} noinput")
+            level_art.room_sign(w, SIGNED[f"zoom{VIEW_CLUES[z][0]}"], x + 6, vb[1], 40)
+    elif label in SIGNED and z not in TAPS:
+        # The sign it bears in its room, where it bears it there (a pad's, whose keys fill its
+        # face, on the plate beside it alone).
+        draw_sign(label, label, SIGNED[label], low=z in DROPS)
     if label in SIGNED and (z in LOCKS or z in TAPS or z == 49):
-        w(f"    shape _ rect x=574 y=136 w=52 h=52 {level_art.PANEL} noinput")
-        level_art.room_sign(w, SIGNED[label], 580, 142, 40)
+        sx, sy = beside(box, 52, 52)
+        w(f"    shape _ rect x={sx} y={box[1]} w=52 h=52 {level_art.PANEL} noinput")
+        level_art.room_sign(w, SIGNED[label], sx + 6, box[1] + 6, 40)
     if z in PICKS:
         for i, f in enumerate(PICKS[z]):
-            w(f"    place obj{f} Item frame={f} stop x={300+70*i} y=200")
+            x, y = R.stage(z, 0.0, items_z(z))
+            w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
     if z in PUZ:
-        w(f"    place puz{z} Puz{z} x=220 y=110")
+        R.place(z, label, f"puz{z}", f"Puz{z}")
     if z == 1:
-        w("    place rule DialWords x=200 y=338 noinput")
+        w(f"    place rule DialWords x={under(box, 400, 44)[0]} y={under(box, 400, 44)[1]} noinput")
     if z in LOCKS or z == 49:
-        w("    place lock1 LockButton x=560 y=200")
+        lx, ly = beside(box, 80, 86)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
-        w(f"    place loadMc {BAR_OF[z]} x=310 y=350")
+        bx, by = under(box, 180, 24)
+        w(f"    place loadMc {BAR_OF[z]} x={bx} y={by}")
     if label in WAITS or label in TWO_ROOMS:
-        x, y = (200, 338) if z == 67 else (220, 376 if z in TAPS else 338)
+        if 67 <= z <= 71:
+            x, y = 200, 338
+        else:
+            # Under a chest, over a pad, whose progress bar is under it.
+            x, y = under(box, 360, 30, over=z in TAPS)
         sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])
         w(f"    place puz{z}_unarmed {sign} x={x} y={y} noinput")
     if 67 <= z <= 71:
@@ -833,7 +1020,9 @@ for z in range(1, 72):
             # The countdown stands under the board's buttons, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (560, 266), offer_flag="", coin_flag="")
 for i in range(1, 7):
-    header(f"iner{i}", "Book" if i == 4 else "Cluepaper")
+    w(f"  frame iner{i}")
+    # The item's view over a plain ground of the halls' dark.
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     level_art.button(w, "closeBtn", 640, 52, 80, 40, "Close", "", BTN)
     if i <= 5:
         w(f"    place in{i} InPaper{i} x=280 y=150")
@@ -843,7 +1032,8 @@ for i in range(1, 7):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 4, "iner6")
-level_art.board_goals(SPEC, out)
+# A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(67, 72)})
 # A paper that gives a lock's code bears the sign of that lock in its corner once open.
 for i, n in INER_LOCK.items():
     if f"zoom{n}" not in SIGNED:
@@ -863,28 +1053,19 @@ for z, (opens, _) in SPEC.clue_clips().items():
         continue
     at = out.index(next(line for line in out if line.startswith(f"symbol Puz{z} ")))
     clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
-    sign = [f"  shape _ rect x=6 y=89 w=50 h=50 {level_art.PANEL} noinput on=10"]
-    level_art.room_sign(sign.append, SIGNED[f"zoom{opens}"], 11, 94, 40, indent="  ")
+    x, y, _, th, _ = clue_box(z)
+    k = level_art.render_clip_at(R.box(z))[2]
+    d = CLUE_SIGN / k
+    sx, sy = round(x - d - 4 / k, 1), round(y + th / 2 - d / 2, 1)
+    sign = [f"  shape _ rect x={sx} y={sy} w={round(d, 1)} h={round(d, 1)} {level_art.PANEL} noinput on=10"]
+    level_art.room_sign(sign.append, SIGNED[f"zoom{opens}"], round(sx + d * 0.1, 1), round(sy + d * 0.1, 1),
+                        round(d * 0.8, 1), indent="  ")
     out[clue + 1:clue + 1] = [line if " on=" in line else f"{line} on=10" for line in sign]
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take, or a code a lock does not open, shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 4, locks=True)
 
-
-def symbol_lines(sym):
-    """The lines of symbol `sym` as written, its head first."""
-    lines = "\n".join(out).split("\n")
-    at = next(i for i, line in enumerate(lines) if line.startswith(f"symbol {sym} "))
-    end = next((i for i in range(at + 1, len(lines)) if not lines[i].startswith(" ")), len(lines))
-    return lines[at:end]
-
-
-# The holes a slots stone shows in its room are the ones its close-up's clip shows.
-for z in SLOT_HOLES:
-    in_room = sum(" ellipse " in line for line in symbol_lines(look(f"zoom{z}"))[1:])
-    up_close = sum(line.startswith(("  place _ Hollow ", "  shape slot ")) for line in symbol_lines(f"Puz{z}"))
-    assert in_room == up_close, f"zoom{z}: {in_room} holes in its room, {up_close} up close"
 level_art.package_end(w, out)
 
 # ---- captions: the screens' from this package's own table, the shared ones as levels 1 and 2 word them.
@@ -945,3 +1126,5 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level4.title": named_title(4, NAME), **UNARMED_TEXTS,
                                                                    "SlideWords": caption_blocks.SLIDE_WORDS, "DialWords": DIAL_WORDS, "RingWords": RING_WORDS, "TokenWords": TOKEN_WORDS, "CardWords": CARD_WORDS, "SwapWords": SWAP_WORDS,
                                                                    "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(4)) + "\n")

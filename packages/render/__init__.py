@@ -9,6 +9,8 @@ KIT_VERSION = 1
 # The Blender release the renders come from (Debian's package): a render by another release is
 # another picture, so it counts among every picture's inputs.
 BLENDER_VERSION = "3.4.1"
-# Every file of the kit a picture depends on, hashed into each picture's inputs.
-KIT_FILES = ["__init__.py", "levels.py", "plan.py", "materials.py", "props.py", "rooms.py", "lights.py",
+# Every file of the kit a picture depends on, hashed into each picture's inputs. levels.py is not
+# among them: each level's own row of it is an input of that level's pictures alone, so a level
+# added to the kit leaves the others' pictures fresh.
+KIT_FILES = ["__init__.py", "plan.py", "materials.py", "props.py", "rooms.py", "lights.py",
              "cameras.py", "layers.py", "render.py"]

@@ -18,4 +18,20 @@ LEVELS = {
             ways={"main2": [("bmain1", "back"), ("dmain3", "on")], "main3": [("main2", "back")],
                   "main4": [("main2", "back")], "main5": [("main4", "back")],
                   "main6": [("main5", "back"), ("main4", "on")], "main7": [("main4", "back")]}),
+    # The halls of the sun keep the ochre of their flat rooms. Each object as what its close-up
+    # shows: niches and alcoves, urns, statues, altars and stands on the floor, racks and tables
+    # as shelves, the lock altar a chest that opens. The rooms lead on through their objects
+    # (room 1's symbol door into room 3, room 3's lock door on, the gates past the corridor):
+    # only these stand as doorways, the corridor's way on its trap's own door.
+    4: dict(setting="ochre",
+            props={"zoom2": "niche", "zoom10": "shelf", "zoom13": "pedestal", "zoom14": "niche", "zoom18": "pedestal",
+                   "zoom21": "pedestal", "zoom22": "niche", "zoom38": "shelf", "zoom40": "chest", "zoom41": "seal",
+                   "zoom42": "seal", "zoom44": "niche", "zoom45": "pedestal", "zoom47": "pedestal", "zoom49": "chest",
+                   "zoom50": "pedestal", "zoom52": "shelf", "zoom53": "pedestal", "zoom58": "niche", "zoom59": "niche",
+                   "zoom65": "pedestal", "zoom66": "pedestal"},
+            ways={"main1": [("main2", "on")], "main2": [("main1", "back")],
+                  "main3": [("main1", "back"), ("main2", "on")], "main4": [("main3", "back")],
+                  "main5": [("main4", "back")], "main6": [("main5", "back")],
+                  "main7": [("main6", "back"), ("main8", "on")], "main8": [("main7", "back")],
+                  "main9": [("main8", "back")]}),
 }

@@ -1,11 +1,13 @@
 """The manifest committed beside a level's renders: for each picture the hash of its inputs (the
 description rows it comes from, the kit's version and files, Blender's version) and of the picture
-itself. `stale` compares it with the description and the kit as they are now, without Blender."""
+itself; the level's own row of render/levels.py counts among its inputs, the other levels' rows
+do not. `stale` compares it with the description and the kit as they are now, without Blender."""
 import hashlib
 import json
 import os
 
 from render import BLENDER_VERSION, KIT_FILES, KIT_VERSION, plan
+from render.levels import LEVELS
 
 KIT_DIR = os.path.dirname(os.path.abspath(__file__))
 NAME = "manifest.json"
@@ -29,10 +31,15 @@ def kit_files(kit_dir=KIT_DIR):
 
 def inputs(d, name, picture, kit):
     """The hash of everything picture `name` is rendered from."""
-    what = dict(kit=KIT_VERSION, blender=BLENDER_VERSION, kitFiles=kit, name=name,
+    what = dict(kit=KIT_VERSION, blender=BLENDER_VERSION, kitFiles=kit, name=name, level=level_row(d),
                 picture={k: picture[k] for k in ("kind", "view", "room", "state")},
                 rows=plan.row_values(d, picture["rows"], picture["room"]))
     return sha(json.dumps(what, sort_keys=True, ensure_ascii=False).encode("utf-8"))
+
+
+def level_row(d):
+    """The level's own row of render/levels.py (its setting, props and ways), as JSON sees it."""
+    return json.loads(json.dumps(LEVELS[d["level"]], sort_keys=True))
 
 
 def read(directory):
@@ -83,6 +90,8 @@ def changed(d, picture, entry, kit):
     if entry.get("blender") != BLENDER_VERSION:
         said.append("Blender's version")
     said += [f"kit file {f}" for f in sorted(kit) if entry.get("kitFiles", {}).get(f) != kit[f]]
+    if entry.get("level") != row_sha(level_row(d)):
+        said.append(f"level {d['level']}'s row of render/levels.py")
     rows = plan.row_values(d, picture["rows"], picture["room"])
     said += [f"row {k}" for k in sorted(rows) if entry.get("rows", {}).get(k) != row_sha(rows[k])]
     return ", ".join(said) or "the picture's plan"
@@ -97,4 +106,5 @@ def entry(d, name, picture, kit, data, extra):
     where it lies, how long it took) as the render reported it."""
     rows = plan.row_values(d, picture["rows"], picture["room"])
     return dict(file=picture["file"], inputs=inputs(d, name, picture, kit), picture=sha(data), kit=KIT_VERSION,
-                blender=BLENDER_VERSION, kitFiles=kit, rows={k: row_sha(v) for k, v in rows.items()}, **extra)
+                blender=BLENDER_VERSION, kitFiles=kit, level=row_sha(level_row(d)),
+                rows={k: row_sha(v) for k, v in rows.items()}, **extra)

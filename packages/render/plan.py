@@ -36,6 +36,9 @@ BESIDE_DOORWAY = 0.25
 # the scene's camera stands (render/cameras.py), from which it keeps its place in the view.
 FORWARD = 1.5
 CAMERA_Y, CAMERA_Z = -3.0, 1.8
+# The top of the grid what hangs in a tall room's courses fills: a panel's crown over it keeps
+# under the play bar (42 px down, 4.9 m up the back wall as the scene's camera sees it).
+UNDER_BAR = 4.7
 
 
 # The states a prop can show beside its first ("shut"): an opened chest, lever or door; a seal or
@@ -204,7 +207,7 @@ def _cells(room, left, right, sides, cols, rows, bottom):
     """The cells of a grid of `cols` x `rows` over the back wall from `bottom` up, lowest row
     first, less those a doorway takes: [(x0, z0, width, height)]."""
     _, height = shape(room["index"])
-    top = height - 0.45
+    top = min(height - 0.45, UNDER_BAR)
     cw, ch = (right - left) / cols, (top - bottom) / rows
     ways = [way_at(room, side) for side in sides]
     dw, dh = SIZES["doorway"][0] / 2 + BESIDE_DOORWAY, SIZES["doorway"][1] + OVER_DOORWAY

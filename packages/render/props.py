@@ -306,6 +306,33 @@ def feathers(b, n=4):
         b.cylinder(0.008, 0.42, (0.12 * k - 0.2, 0.05 * k, 0.02), m.dark_wood, rot=(math.pi / 2, 0, a), verts=8)
 
 
+def jar(b, high=0.6, handles=False):
+    """A clay jar `high` metres tall on the floor: its round belly, its neck and lip, and, for a
+    larger one, two handles."""
+    m = b.mats
+    r = high * 0.4
+    b.sphere(r, (0, 0, high * 0.42), m.rust, scale=(1, 1, 1.15))
+    b.cylinder(r * 0.45, high * 0.3, (0, 0, high * 0.82), m.rust, verts=20)
+    b.torus(r * 0.5, 0.025, (0, 0, high * 0.97), m.rust, rot=(0, 0, 0))
+    if handles:
+        for s in (-1, 1):
+            b.torus(r * 0.3, 0.02, (s * r * 0.78, 0, high * 0.7), m.rust, rot=(math.pi / 2, 0, math.pi / 2))
+
+
+def sun_disc(b):
+    """A fallen sun disc of the halls' gold, leaning back on the wall: a ring about its boss."""
+    m = b.mats
+    r = 0.38
+    disc = bpy.data.objects.new("disc", None)
+    bpy.context.scene.collection.objects.link(disc)
+    disc.parent = b.root
+    disc.location = (0, 0.12, r + 0.03)
+    disc.rotation_euler = (math.pi / 2 - 0.2, 0, 0)
+    for o in (b.torus(r, 0.04, (0, 0, 0), m.gold, rot=(0, 0, 0)), b.cylinder(r * 0.45, 0.05, (0, 0, 0), m.bronze),
+              b.torus(r * 0.7, 0.015, (0, 0, 0), m.gold, rot=(0, 0, 0))):
+        o.parent = disc
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

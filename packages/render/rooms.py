@@ -2,7 +2,8 @@
 on the back wall as plan.layout places them (in a row, hung on it or standing at its foot, or in
 courses up it in a crowded room), its ways out as doorways where they lead (on: in the back
 wall's right end; back: in its left end), torches, and the setting's own things (sea grass and
-pooled water in a sunken room, old wheels and feathers in a shrine). Rooms of one level differ by
+pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
+the halls of the sun). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -84,7 +85,7 @@ def build(room, look, states, setting="sunken"):
         # shadow-casting light costs most of a render on a shared machine's processors.
         flames.append((_flame(x, y, rot, 2.45 + 0.15 * (i % 2)), rot == 0.0))
     # The setting's own things at the walls' feet: what the sea left (sea grass) in a sunken room,
-    # old wheels and fallen feathers in a shrine of them.
+    # old wheels and fallen feathers in a shrine of them, jars and a sun disc in the halls of the sun.
     feet = ((-width / 2 + 0.6, DEPTH - 0.6), (width / 2 - 0.7, DEPTH - 0.9), (-width / 2 + 0.4, -2.0 + i),
             (width / 2 - 0.5, -0.5 - i))
     for n, (x, y) in enumerate(feet):
@@ -109,7 +110,22 @@ def _wheels_and_feathers(b, n, index, x):
         props.feathers(b, 3 + (n + index) % 3)
 
 
-DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers}
+def _jars_and_disc(b, n, index, x):
+    """Clay jars by the walls of the halls of the sun, a pair or one large one; a fallen sun disc
+    in one back corner, which turns with the room."""
+    if n == (index % 2) and n < 2:
+        props.sun_disc(b)
+    elif (n + index) % 2:
+        props.jar(b, 0.75, handles=True)
+    else:
+        props.jar(b, 0.55)
+        c = props.Builder(f"{b.root.name}.second", b.mats)
+        props.jar(c, 0.4)
+        c.root.parent = b.root
+        c.root.location = (0.38, -0.15, 0)
+
+
+DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc}
 
 
 def _flame(x, y, rot, z):

@@ -4,7 +4,8 @@ render kit draws (packages/render/levels.py), the manifest beside its pictures m
 picture its description plans, each rendered from the description rows, kit files, kit version
 and Blender version as they are now, and each file the one rendered. Then the check is held to
 seeing a change: a description row changed makes the pictures of that row's room stale and no
-other, a kit file changed makes every picture stale, a picture's bytes changed or missing make
+other, a kit file changed makes every picture stale, the level's own row of render/levels.py changed
+makes every picture of the level stale and another level's row none, a picture's bytes changed or missing make
 that picture stale. Each scene's places, where the render puts each object and way, hold to the
 rules the hot-spots keep: every object of the room in view, over its own object's pixels, at least
 40 x 40, none over another, the play bar, the item-name plate or the strip.
@@ -136,6 +137,19 @@ def seen(n, d, directory, out_dir, manifest, plan):
     with open(os.path.join(kit, "props.py"), "a", encoding="utf-8") as f:
         f.write("\n# a change\n")
     expect("a kit file changed", manifest.stale(d, directory, kit), list(pictures))
+    # The level's own row of render/levels.py changed: every picture of the level; another
+    # level's row changed (or a level added to the kit): none.
+    rows = plan.LEVELS
+    was = dict(rows)
+    try:
+        other = next((k for k in rows if k != n), max(rows) + 1)
+        rows[other] = dict(rows.get(other, {}), setting="another")
+        expect("another level's row changed", manifest.stale(d, directory), [])
+        rows[n] = dict(rows[n], setting="another")
+        expect("its own row changed", manifest.stale(d, directory), list(pictures))
+    finally:
+        rows.clear()
+        rows.update(was)
     # A picture replaced without its manifest entry, another missing, and one never rendered.
     art = os.path.join(out_dir, "art")
     shutil.rmtree(art, ignore_errors=True)

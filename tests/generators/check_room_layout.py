@@ -16,6 +16,10 @@ import art_kit_check
 
 # Seen from the scene's camera (20 mm on a 36 mm sensor, 800 px wide), a metre on the back wall.
 PX_PER_METRE = 800 * 20 / 36 / 7.0
+# The height on the back wall the camera sees at the foot of the play bar, 42 px down the view.
+BAR_SEEN = 1.8 + (240 - 42) / PX_PER_METRE
+# What stands over a prop's size: a panel's cornice and crown.
+CROWN = {"panel": 0.3}
 
 
 def room(index, props, ways=()):
@@ -66,6 +70,8 @@ def checks(level_art, check):
         (6, ["panel", "chest", "panel", "seal", "niche", "panel"], ["back"]),
         (4, ["panel"] * 12, []),
         (5, ["chest", "pedestal", "chest", "panel", "chest", "panel", "pedestal"], ["back", "on"]),
+        # A tall room whose tall pedestals push what hangs up its wall.
+        (7, ["pedestal", "chest", "pedestal", "panel", "panel", "seal", "panel"], ["back"]),
     ]
     for index, props, ways in crowded:
         r = room(index, props, ways)
@@ -82,6 +88,8 @@ def checks(level_art, check):
                 check(f"{what}: {o['name']} hangs on the wall, within it",
                       y == plan.DEPTH and -width / 2 < x - w * k / 2 and x + w * k / 2 < width / 2
                       and z + foot * k >= 0.1 and z + (foot + h) * k <= height)
+                check(f"{what}: {o['name']} under the play bar as seen",
+                      z + (foot + h + CROWN.get(o["prop"], 0.0)) * k <= BAR_SEEN)
             else:
                 check(f"{what}: {o['name']} stands on the floor before the wall", z == 0.0 and y < plan.DEPTH)
             boxes[o["name"]] = seen(plan, o, at[o["name"]])

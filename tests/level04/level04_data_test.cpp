@@ -271,7 +271,9 @@ TEST(Level04Data, EachRoomShowsTheWayBackToWhereItWasEnteredAndNamesWhereEachWay
     for (const auto& p : tl->placements)
       if (p.name == b.name + "_to" && p.firstFrame <= frame && frame <= p.lastFrame) caption = &p;
     ASSERT_TRUE(caption) << b.from << ": " << b.name << " names no room";
-    EXPECT_EQ(caption->symbol, "WordRoom" + b.to.substr(4)) << b.from << ": " << b.name << " leads to " << b.to;
+    // The room's word, on the plate across the doorway the way stands on.
+    EXPECT_EQ(caption->symbol.rfind("WayPlate_WordRoom" + b.to.substr(4) + "_", 0), 0u)
+        << b.from << ": " << b.name << " leads to " << b.to << ", named by " << caption->symbol;
   }
   std::set<std::string> rooms;
   for (const auto& [from, to] : ways) rooms.insert(from);
