@@ -180,25 +180,25 @@ WAKE92 = [
     "Det sover tills du tittar på vågristningen i {room}; tryck sedan på målknappen för att se målet.",
     "Şuradaki dalga oymasına bakana dek uyur: {room}; sonra hedefi görmek için hedef düğmesine dokun.",
     "Bàn ngủ cho đến khi bạn xem hình khắc sóng ở {room}; rồi chạm nút mục tiêu để xem mục tiêu."]
-# zoom30's hint shows from its clue on, both before and after the wood pieces are in: both steps.
+# zoom30's hint shows from its clue on, both before and after its two gems are in: both steps.
 STEPS30 = [
-    "Put in the wood pieces shown (found in {room}), then press the stones in the order shown in {order}.",
-    "ضع قطع الخشب المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
-    "Sæt de viste træstykker i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
-    "Posez les morceaux de bois montrés (trouvés ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
-    "Setz die gezeigten Holzstücke ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
-    "Βάλε τα ξύλινα κομμάτια (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
-    "Metti i pezzi di legno mostrati (trovati qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
-    "示された木片をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
-    "보이는 나무 조각을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
-    "Letakkan kepingan kayu ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
-    "Włóż pokazane kawałki drewna (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
-    "Coloque os pedaços de madeira mostrados (achados em: {room}) e aperte as pedras na ordem vista em: {order}.",
-    "Вставьте показанные куски дерева (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
-    "Pon los trozos de madera mostrados (hallados en: {room}) y pulsa las piedras en el orden visto en: {order}.",
-    "Sätt i träbitarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
-    "Gösterilen tahta parçalarını tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
-    "Đặt các mảnh gỗ trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
+    "Put in the gems shown (found in {room}), then press the stones in the order shown in {order}.",
+    "ضع الجواهر المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
+    "Sæt de viste ædelsten i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
+    "Posez les gemmes montrées (trouvées ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
+    "Setz die gezeigten Edelsteine ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
+    "Βάλε τα πετράδια που φαίνονται (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
+    "Metti le gemme mostrate (trovate qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
+    "示された宝石をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
+    "보이는 보석을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
+    "Letakkan permata ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
+    "Włóż pokazane klejnoty (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
+    "Coloque as gemas mostradas (achadas em: {room}) e aperte as pedras na ordem vista em: {order}.",
+    "Вставьте показанные самоцветы (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
+    "Pon las gemas mostradas (halladas en: {room}) y pulsa las piedras en el orden visto en: {order}.",
+    "Sätt i ädelstenarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
+    "Gösterilen mücevherleri tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
+    "Đặt các viên ngọc trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
 # zoom42's code is on the wood picture in the bag, whole once both its pieces are held (zoom75
 # only shows a gem once it is): the card shows the pieces and names the rooms they are found in.
 WOOD42 = [
@@ -221,7 +221,7 @@ WOOD42 = [
     "Lấy cả hai mảnh gỗ trong hình (có ở {room}) rồi xem một mảnh trong túi: bức tranh có mã số."]
 WOOD = (27, 28)
 WOOD_ROOMS = sorted({level_art.item_room(SPEC, f) for f in WOOD})
-ROPE30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
+GEMS30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
 HINT_OVERRIDES = {
     hint_at("zoom91"): dict(kind="item_from", room=level_art.item_room(SPEC, 15), items=[15], target=("board", 0),
                             texts=roomed(WAKE91, level_art.item_room(SPEC, 15))),
@@ -229,12 +229,17 @@ HINT_OVERRIDES = {
     # zoom19's second hint shows once the chain is in: the order of its two buttons, which zoom18
     # shows (its first hint, the chain to put in, goes as the chain goes in).
     37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
-    16: dict(texts=roomed(STEPS30, ROPE30, order=level_art.room_of(SPEC, "zoom29"))),
+    16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
 }
 CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+# Alike items each bound to a place of their own (the gems of one hole, the papers of one view) are
+# different things: each carries a mark of its own in the bag and on the hint card that asks for it,
+# so a hint's "gem from that room" points at one gem.
+MARKS = level_art.own_marks(level_art.marked_apart([""] + [CAP[k] for k in sorted(CAP)], ICON,
+                                                   level_art.item_places(SPEC.d)), apart=True)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 # The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
 # alone never reads as a broken board. Every lock and pad waiting for its clue says where that
@@ -245,7 +250,7 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 HINT = "tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2"
 BULB_FOOT = "  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput"
@@ -584,11 +589,29 @@ for k, ans in PAPERS.items():
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
+# A picture in wood pieces: each piece's place stands empty until it is held, and a held piece is
+# drawn large with its share of the code on it, so the view says from the first piece what it
+# gathers; whole, the code reads in one line under the pieces.
+PIECE_W, PIECE_H, PIECE_GAP = 420, 124, 16
 for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
-    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=300 h=200 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
+    pw = (PIECE_W - PIECE_GAP * (pieces + 1)) // pieces
+    per = len(ans) // pieces
     for p in range(pieces):
-        w(f"  place s{p+1} StIconPlank x={20+55*p} y=20 hidden noinput span=1..1")
-    w(f"  text clue x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
+        share = " ".join(map(str, ans[per * p:per * (p + 1)] if p < pieces - 1 else ans[per * p:]))
+        w(f"symbol {sym}Part{p+1} autoplay=no shape=rect w={pw} h={PIECE_H} radius=6 fill=#8A5A2E shade=#5A3A1E "
+          "line=#3A2410 linewidth=2")
+        for y in (18, PIECE_H - 22):
+            w(f"  shape _ rect x=8 y={y} w={pw - 16} h=3 radius=1 fill=#5A3A1E opacity=0.6 noinput")
+        w(f"  text _ x=4 y={PIECE_H // 2 - 26} w={pw - 8} h=52 size=40 colour=#F4E6C0 align=center bold noinput "
+          f"\"{share}\"")
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w={PIECE_W} h=220 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
+    for p in range(pieces):
+        x = PIECE_GAP + (pw + PIECE_GAP) * p
+        w(f"  shape _ rect x={x} y=16 w={pw} h={PIECE_H} radius=6 fill=#2E2820 line=#8A7650 linewidth=2 noinput")
+        w(f"  place s{p+1} {sym}Part{p+1} x={x} y=16 hidden noinput span=1..1")
+        w(f"  place _ {sym}Part{p+1} x={x} y=16 noinput on=2")
+    w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
+      f"\"{' '.join(map(str, ans))}\"")
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
@@ -824,8 +847,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             # The countdown under the board, clear of the play bar above it; on zoom93 the offer
             # stands left of the board's turn button, clear of its arrow.
             level_art.challenge_offer(w, z, (290, 366), at=(160, 140) if z == 93 else (190, 140))
-VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 y=130"],
-         7: ["place wood WoodPic x=230 y=130"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
+VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=170 y=120"],
+         7: ["place wood WoodPic x=170 y=120"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
 level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 # Each room's name on a plate of its own.
