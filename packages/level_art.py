@@ -4298,6 +4298,32 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None):
     _write_goals(out)
 
 
+def _goal_links(board, centres, width=3):
+    """The lines of a token board's links on its goal plate, under its pieces at `centres` (by place
+    number from 1): on a board whose tokens move along links, where each goes is told by what it
+    is joined to, so the goal draws the links as the board does."""
+    if board.get("kind") != "token" or not isinstance(board.get("links"), list):
+        return []
+    lines = []
+    for a, near in enumerate(board["links"], 1):
+        for b in near:
+            if a >= b or b > len(centres):
+                continue
+            x, y, pts = link_poly(*centres[a - 1], *centres[b - 1], width)
+            lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
+    return lines
+
+
+def link_poly(x1, y1, x2, y2, width):
+    """A straight line `width` px wide from (x1, y1) to (x2, y2) as a poly: its (x, y, points)."""
+    dx, dy = x2 - x1, y2 - y1
+    ln = math.hypot(dx, dy) or 1
+    px, py = -dy / ln * width / 2, dx / ln * width / 2
+    pts = [(px, py), (dx + px, dy + py), (dx - px, dy - py), (-px, -py)]
+    ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
+    return round(x1 + ox), round(y1 + oy), ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in pts)
+
+
 def _write_goals(out):
     """Writes the goal plates `board_goals` asked for into `out`: each plate's symbol at the end,
     its placement into its close-up's frame (or its toggle's copy)."""
@@ -4352,6 +4378,9 @@ def _write_goals(out):
             x0, y0, wide, high = _laid(ps, heads)
             pw_, ph_ = round(wide * k + 2 * pad), round(high * k + 2 * pad)
             lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
+            centres = [(pad + (x - x0) * k + heads[sym][0] * sx * k / 2, pad + (y - y0) * k + heads[sym][1] * sy * k / 2)
+                       for sym, x, y, sx, sy, _ in ps]
+            lines += _goal_links(b, centres)
             for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
                 gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
                 if f:

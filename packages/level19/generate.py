@@ -463,11 +463,6 @@ for n in range(1, 26):
 w("  place _ StIconStar x=180 y=130 noinput on=2")
 w(f"symbol Clue91 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place _ StIconScroll x=5 y=5 noinput")
-w("  shape _ rect x=-20 y=56 w=90 h=90 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
-for n in range(1, 26):
-    r, c = node91(n)
-    frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
-    w(f"  place _ Token3 frame={frame} stop x={-16+16*c} y={60+16*r} sx=0.3 sy=0.3 noinput on=2")
 # zoom92 and zoom95: different tokens on nodes joined by links, one token moved at a time into an
 # empty node linked to it; the links drawn as grooves under the nodes, the clue showing the goal.
 TOKEN_COL = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28"]
@@ -482,14 +477,10 @@ def grooves(pos, links, scale, x0, y0, width, when):
     """The links as grooves `width` px wide from node centre to node centre (nodes 44 px)."""
     for a, b in links:
         (x1, y1), (x2, y2) = pos[a], pos[b]
-        dx, dy = (x2 - x1) * scale, (y2 - y1) * scale
-        ln = (dx * dx + dy * dy) ** 0.5
-        px, py = -dy / ln * width / 2, dx / ln * width / 2
-        pts = [(px, py), (dx + px, dy + py), (dx - px, dy - py), (-px, -py)]
-        ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
-        pts = ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in pts)
-        w(f"  shape _ poly x={round(x0 + (x1 + 22) * scale + ox)} y={round(y0 + (y1 + 22) * scale + oy)} points={pts} fill=#141821 noinput {when}")
-for z, (pos, links, goal, kinds) in SWAPS.items():
+        x, y, pts = level_art.link_poly(x0 + (x1 + 22) * scale, y0 + (y1 + 22) * scale,
+                                        x0 + (x2 + 22) * scale, y0 + (y2 + 22) * scale, width)
+        w(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput {when}")
+for z, (pos, links, _, kinds) in SWAPS.items():
     w(f"symbol Token{z} frames={kinds + 1} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
     for f, c in enumerate(TOKEN_COL[:kinds], 1):
         w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
@@ -500,10 +491,6 @@ for z, (pos, links, goal, kinds) in SWAPS.items():
     w("  place _ StIconStar x=180 y=130 noinput on=2")
     w(f"symbol Clue{z} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=5 y=5 noinput")
-    w("  shape _ rect x=-60 y=56 w=170 h=120 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
-    grooves(pos, links, 0.4, -55, 60, 3, "on=2")
-    for n, (x, y) in pos.items():
-        w(f"  place _ Token{z} frame={goal[n-1]} stop x={-55+x*0.4:.0f} y={60+y*0.4:.0f} sx=0.4 sy=0.4 noinput on=2")
 # zoom94: 24 cells on a grid of 8 x 5 (40 px), each at the column and row the description's grid94
 # gives it; frame 1 a token, frame 2 the goal token, frame 3 empty. Each cell's arrows n1..n4 lie
 # inside it at its edge toward its neighbour up, right, down and left, hidden until offered.
