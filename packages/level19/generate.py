@@ -800,7 +800,16 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         sym = SYM.get(label, "StNiche")
         near = level_art.room_closeup(w, sym, (200, 60, 360, 320))
         level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, sym)
-    if z in CLUE_VIEWS or z in (39, 46):
+    if z in CLUE_VIEWS and label in SYM:
+        # The object the room shows (its painting, its carving) nearer, its code on a plaque under
+        # it: the close-up is the thing tapped, not a bare frame.
+        _, oy, ok = level_art.room_closeup(w, SYM[label], (60, 50, 680, 290))
+        py = round(oy + level_art.room_size(SYM[label])[1] * ok) + 8
+        digits = " ".join(map(str, CLUE_VIEWS[z]))
+        w(f"    shape _ rect x=250 y={py} w=300 h=56 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput")
+        w(f"    text clue x=260 y={py + 6} w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 "
+          f"align=center bold noinput \"{digits}\"")
+    elif z in CLUE_VIEWS or z in (39, 46):
         w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         if z in CLUE_VIEWS:
             digits = " ".join(map(str, CLUE_VIEWS[z]))
