@@ -272,6 +272,7 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
+level_art.open_looks(w)
 w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
 for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
@@ -433,18 +434,23 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
     frames = 2 if n == 24 else FRAMES
-    # Shut, the gate is the object the close-up draws, or a door of its own where it draws none;
-    # opened, its doorway stands there.
+    # Shut, a way's gate is the object the close-up draws, or a door of its own where it draws none;
+    # opened, its doorway stands there. A gate the room shows as a chest is that chest.
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
+    if n in GATE_SPOTS:
+        # The chest the room shows, nearer: shut, then standing open with what it gives inside.
+        w("  place _ StChest x=50 y=40 sx=2 sy=2 noinput span=1..1")
+        w(f"  place _ StChestOpen x=50 y=40 sx=2 sy=2 noinput span=2..{frames}")
+        rewards(REWARDS.get(n, []), 147, 60, frames)
+        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
+        w(f"  place _ StChestOpen x=3 y=6 sx=0.7 sy=0.7 noinput on={frames}")
+        continue
     if f"zoom{n}" not in SYM:
         w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
     passage(n, 100, 10, 2, frames)
     rewards(REWARDS.get(n, []), 145, 170, frames)
-    if n in GATE_SPOTS:
-        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
-    else:
-        copy_symbol(n, frames, None)
+    copy_symbol(n, frames, None)
 
 # ---- the skippable puzzles: a carved board each, its clue toggle showing the goal
 BOARD = "shape=rect w=400 h=300 " + CARVED
@@ -785,7 +791,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame {label}")
     # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
     # zoom62 are their clips' own).
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR:
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR and z not in GATE_SPOTS:
         if z in (92, 95):   # the linked boards lie on their panel's face, in register
             level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
         else:
