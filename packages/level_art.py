@@ -2989,7 +2989,8 @@ def lock_button(w, sym="LockButton", word=None):
     sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
     own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
     the thing to press once the wheels are set; the button grows to hold it. Open, it is pressed
-    in and dark, spent: lit, it read as the one thing still to press."""
+    in flush with the stone and sealed done, its tick and word gone: lit, it read as the one thing
+    still to press, and greyed, as a button waiting to be woken."""
     ww, wh = (word[1], word[2]) if word else (0, 0)
     bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
@@ -2999,7 +3000,12 @@ def lock_button(w, sym="LockButton", word=None):
     if word:
         w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w(f"    shape _ rect x=0 y=0 w={bw} h={bh} radius=8 fill=#141821 opacity=0.6 noinput")
+    w(f"    shape _ rect x=-1 y=-1 w={bw + 2} h={bh + 2} radius=8 fill=#3A332A shade=#2B2620 line=#2B2116 "
+      "linewidth=2 noinput")
+    # The seal of a spot done with (spent_symbol's), where the tick stood.
+    w(f"    shape _ ellipse x={bw // 2 - 13} y={bh // 2 - 13} w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 "
+      "linewidth=2 noinput")
+    w(f"    shape _ poly x={bw // 2 - 9} y={bh // 2 - 6} points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 
 
 ROOM_LOOKS.update({
