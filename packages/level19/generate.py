@@ -360,6 +360,11 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
     # The lock the item goes into, on the object's front.
     w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
+    # Empty, the slot shows faint what it takes (and that item's own mark), so the dark hollow on a
+    # door or a niche reads as wanting that thing.
+    w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 alpha=0.3 noinput span=1..1")
+    if DROP_ITEM[n] in MARKS:
+        MARKS[DROP_ITEM[n]](w, 172, 46, indent="  ", suffix=" span=1..1", hollow=True)
     w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 noinput span=2..{FRAMES}")
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
