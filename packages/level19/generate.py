@@ -587,11 +587,11 @@ for k, ans in PAPERS.items():
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
-# A picture in wood pieces: each piece's place stands empty until it is held, and a held piece is
-# drawn large with its share of the code on it, so the view says from the first piece what it
-# gathers; whole, the code reads in one line under the pieces.
+# A picture in wood pieces: each piece's place stands empty, the room its piece is found in under
+# it, until it is held, and a held piece is drawn large with its share of the code on it, so the
+# view says from the first piece what it gathers; whole, the code reads in one line under them.
 PIECE_W, PIECE_H, PIECE_GAP = 420, 124, 16
-for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
+for sym, pieces, ans, found in (("Stone", 5, answer(40), (22, 23, 24, 25, 44)), ("WoodPic", 2, answer(42), (28, 27))):
     pw = (PIECE_W - PIECE_GAP * (pieces + 1)) // pieces
     per = len(ans) // pieces
     for p in range(pieces):
@@ -607,6 +607,11 @@ for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
         x = PIECE_GAP + (pw + PIECE_GAP) * p
         w(f"  shape _ rect x={x} y=16 w={pw} h={PIECE_H} radius=6 fill=#2E2820 line=#8A7650 linewidth=2 noinput")
         w(f"  place s{p+1} {sym}Part{p+1} x={x} y=16 hidden noinput span=1..1")
+        # Under each place, while the picture is not whole, the room its piece is found in.
+        room = level_art.item_room(SPEC, found[p])
+        if room:
+            level_art.room_name(w, room, x + (pw - level_art.ROOM_WORD[1]) // 2, 16 + PIECE_H + 8, indent="  ",
+                                suffix=" span=1..1", name="_")
         w(f"  place _ {sym}Part{p+1} x={x} y=16 noinput on=2")
     w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
       f"\"{' '.join(map(str, ans))}\"")
