@@ -2992,7 +2992,8 @@ def lock_button(w, sym="LockButton", word=None):
     sign of trying what the wheels show (a keyhole read as wanting a key). With `word` (a level's
     own word_symbol: sym, w, h) the word stands under the tick, on the button, so that it reads as
     the thing to press once the wheels are set; the button grows to hold it. Open, it is pressed
-    in and dark, spent: lit, it read as the one thing still to press."""
+    in flush with the stone and sealed done, its tick and word gone: lit, it read as the one thing
+    still to press, and greyed, as a button waiting to be woken."""
     ww, wh = (word[1], word[2]) if word else (0, 0)
     bw, bh = max(70, ww + 8), 60 + (wh + 2 if word else 0)
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w={bw} h={bh} radius=8 fill=#9A6A2C shade=#5A3E14 "
@@ -3002,7 +3003,12 @@ def lock_button(w, sym="LockButton", word=None):
     if word:
         w(f"  place _ {word[0]} x={(bw - ww) // 2} y=56 noinput")
     w("  frame 2")
-    w(f"    shape _ rect x=0 y=0 w={bw} h={bh} radius=8 fill=#141821 opacity=0.6 noinput")
+    w(f"    shape _ rect x=-1 y=-1 w={bw + 2} h={bh + 2} radius=8 fill=#3A332A shade=#2B2620 line=#2B2116 "
+      "linewidth=2 noinput")
+    # The seal of a spot done with (spent_symbol's), where the tick stood.
+    w(f"    shape _ ellipse x={bw // 2 - 13} y={bh // 2 - 13} w=26 h=26 fill=#2E9C74 shade=#1E6A4E line=#F4E6C0 "
+      "linewidth=2 noinput")
+    w(f"    shape _ poly x={bw // 2 - 9} y={bh // 2 - 6} points=2,6;6,10;15,0;17,3;6,14;0,8 fill=#F4E6C0 noinput")
 
 
 ROOM_LOOKS.update({
@@ -4301,6 +4307,32 @@ def board_goals(spec, out, most=(230, 170), at=None, cover=(), avoid=None):
     _write_goals(out)
 
 
+def _goal_links(board, centres, width=3):
+    """The lines of a token board's links on its goal plate, under its pieces at `centres` (by place
+    number from 1): on a board whose tokens move along links, where each goes is told by what it
+    is joined to, so the goal draws the links as the board does."""
+    if board.get("kind") != "token" or not isinstance(board.get("links"), list):
+        return []
+    lines = []
+    for a, near in enumerate(board["links"], 1):
+        for b in near:
+            if a >= b or b > len(centres):
+                continue
+            x, y, pts = link_poly(*centres[a - 1], *centres[b - 1], width)
+            lines.append(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput")
+    return lines
+
+
+def link_poly(x1, y1, x2, y2, width):
+    """A straight line `width` px wide from (x1, y1) to (x2, y2) as a poly: its (x, y, points)."""
+    dx, dy = x2 - x1, y2 - y1
+    ln = math.hypot(dx, dy) or 1
+    px, py = -dy / ln * width / 2, dx / ln * width / 2
+    pts = [(px, py), (dx + px, dy + py), (dx - px, dy - py), (-px, -py)]
+    ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
+    return round(x1 + ox), round(y1 + oy), ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in pts)
+
+
 def _write_goals(out):
     """Writes the goal plates `board_goals` asked for into `out`: each plate's symbol at the end,
     its placement into its close-up's frame (or its toggle's copy)."""
@@ -4355,6 +4387,9 @@ def _write_goals(out):
             x0, y0, wide, high = _laid(ps, heads)
             pw_, ph_ = round(wide * k + 2 * pad), round(high * k + 2 * pad)
             lines = [f"symbol {name} autoplay=no shape=rect w={pw_} h={ph_} {GOAL_LOOK}"]
+            centres = [(pad + (x - x0) * k + heads[sym][0] * sx * k / 2, pad + (y - y0) * k + heads[sym][1] * sy * k / 2)
+                       for sym, x, y, sx, sy, _ in ps]
+            lines += _goal_links(b, centres)
             for i, ((sym, x, y, sx, sy, rot), f) in enumerate(zip(ps, b["goal"]), 1):
                 gx, gy = round(pad + (x - x0) * k), round(pad + (y - y0) * k)
                 if f:

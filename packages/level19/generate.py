@@ -180,25 +180,25 @@ WAKE92 = [
     "Det sover tills du tittar på vågristningen i {room}; tryck sedan på målknappen för att se målet.",
     "Şuradaki dalga oymasına bakana dek uyur: {room}; sonra hedefi görmek için hedef düğmesine dokun.",
     "Bàn ngủ cho đến khi bạn xem hình khắc sóng ở {room}; rồi chạm nút mục tiêu để xem mục tiêu."]
-# zoom30's hint shows from its clue on, both before and after the wood pieces are in: both steps.
+# zoom30's hint shows from its clue on, both before and after its two gems are in: both steps.
 STEPS30 = [
-    "Put in the wood pieces shown (found in {room}), then press the stones in the order shown in {order}.",
-    "ضع قطع الخشب المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
-    "Sæt de viste træstykker i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
-    "Posez les morceaux de bois montrés (trouvés ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
-    "Setz die gezeigten Holzstücke ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
-    "Βάλε τα ξύλινα κομμάτια (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
-    "Metti i pezzi di legno mostrati (trovati qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
-    "示された木片をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
-    "보이는 나무 조각을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
-    "Letakkan kepingan kayu ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
-    "Włóż pokazane kawałki drewna (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
-    "Coloque os pedaços de madeira mostrados (achados em: {room}) e aperte as pedras na ordem vista em: {order}.",
-    "Вставьте показанные куски дерева (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
-    "Pon los trozos de madera mostrados (hallados en: {room}) y pulsa las piedras en el orden visto en: {order}.",
-    "Sätt i träbitarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
-    "Gösterilen tahta parçalarını tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
-    "Đặt các mảnh gỗ trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
+    "Put in the gems shown (found in {room}), then press the stones in the order shown in {order}.",
+    "ضع الجواهر المعروضة، وتجدها في {room}، ثم اضغط الأحجار بالترتيب المعروض في {order}.",
+    "Sæt de viste ædelsten i (fundet i {room}), og tryk så på stenene i rækkefølgen fra {order}.",
+    "Posez les gemmes montrées (trouvées ici : {room}), puis pressez les pierres dans l'ordre vu ici : {order}.",
+    "Setz die gezeigten Edelsteine ein (aus {room}) und drück dann die Steine in der Reihenfolge aus {order}.",
+    "Βάλε τα πετράδια που φαίνονται (από: {room}) και μετά πάτα τις πέτρες με τη σειρά που φαίνεται εδώ: {order}.",
+    "Metti le gemme mostrate (trovate qui: {room}), poi premi le pietre nell'ordine visto qui: {order}.",
+    "示された宝石をはめ（{room} で見つかる）、{order} にある順番で石を押そう。",
+    "보이는 보석을 넣고({room}에서 찾음), {order}에 있는 순서대로 돌을 누르세요.",
+    "Letakkan permata ini (dari {room}), kemudian tekan batu mengikut susunan di {order}.",
+    "Włóż pokazane klejnoty (z miejsca: {room}), potem naciśnij kamienie w kolejności stąd: {order}.",
+    "Coloque as gemas mostradas (achadas em: {room}) e aperte as pedras na ordem vista em: {order}.",
+    "Вставьте показанные самоцветы (они отсюда: {room}), затем нажмите камни в порядке отсюда: {order}.",
+    "Pon las gemas mostradas (halladas en: {room}) y pulsa las piedras en el orden visto en: {order}.",
+    "Sätt i ädelstenarna som visas (hittade i {room}) och tryck sedan på stenarna i ordningen från {order}.",
+    "Gösterilen mücevherleri tak (şuradan: {room}), sonra taşlara şuradaki sırayla bas: {order}.",
+    "Đặt các viên ngọc trong hình vào (có ở {room}), rồi nhấn các viên đá theo thứ tự ở {order}."]
 # zoom42's code is on the wood picture in the bag, whole once both its pieces are held (zoom75
 # only shows a gem once it is): the card shows the pieces and names the rooms they are found in.
 WOOD42 = [
@@ -221,7 +221,7 @@ WOOD42 = [
     "Lấy cả hai mảnh gỗ trong hình (có ở {room}) rồi xem một mảnh trong túi: bức tranh có mã số."]
 WOOD = (27, 28)
 WOOD_ROOMS = sorted({level_art.item_room(SPEC, f) for f in WOOD})
-ROPE30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
+GEMS30 = sorted({level_art.item_room(SPEC, f) for f in (17, 18)})
 HINT_OVERRIDES = {
     hint_at("zoom91"): dict(kind="item_from", room=level_art.item_room(SPEC, 15), items=[15], target=("board", 0),
                             texts=roomed(WAKE91, level_art.item_room(SPEC, 15))),
@@ -229,12 +229,17 @@ HINT_OVERRIDES = {
     # zoom19's second hint shows once the chain is in: the order of its two buttons, which zoom18
     # shows (its first hint, the chain to put in, goes as the chain goes in).
     37: dict(kind="order", room=level_art.room_of(SPEC, "zoom18"), items=[], target=("taps", len(STAGE_TAPS[19][1]))),
-    16: dict(texts=roomed(STEPS30, ROPE30, order=level_art.room_of(SPEC, "zoom29"))),
+    16: dict(texts=roomed(STEPS30, GEMS30, order=level_art.room_of(SPEC, "zoom29"))),
     hint_at("zoom42"): dict(kind="item", room=WOOD_ROOMS, items=list(WOOD), target=("lock", len(LOCKS[42])),
                             texts=roomed(WOOD42, WOOD_ROOMS)),
 }
 CARDS = level_art.hint_cards(SPEC, HINT_OVERRIDES)
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES)
+# Alike items each bound to a place of their own (the gems of one hole, the papers of one view) are
+# different things: each carries a mark of its own in the bag and on the hint card that asks for it,
+# so a hint's "gem from that room" points at one gem.
+MARKS = level_art.own_marks(level_art.marked_apart([""] + [CAP[k] for k in sorted(CAP)], ICON,
+                                                   level_art.item_places(SPEC.d)), apart=True)
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, marks=MARKS)
 # The track board sleeps until the paper of item 15 is opened, the token board until zoom46's panel
 # is seen: the sign under each, shown as long as it sleeps, names where that lies, so its start
 # alone never reads as a broken board. Every lock and pad waiting for its clue says where that
@@ -245,7 +250,7 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.parchment_symbols(w, HINT_PICS, BTN)
 
 from functools import partial  # noqa: E402
-item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS)
+item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NITEMS, marks=MARKS)
 level_art.inventory(w, item_frames, slots=34, item=46)
 HINT = "tag=HintButton autoplay=no shape=ellipse w=40 h=40 fill=#FFE08A shade=#F2A33A line=#9A6A2C linewidth=2"
 BULB_FOOT = "  shape _ rect x=14 y=30 w=12 h=8 radius=2 fill=#6A5336 noinput"
@@ -267,6 +272,7 @@ w("symbol Video tag=VideoButton autoplay=no shape=rect w=90 h=72 radius=8 fill=#
 w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
+level_art.open_looks(w)
 w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
 for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
@@ -354,6 +360,11 @@ for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
     w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
     # The lock the item goes into, on the object's front.
     w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
+    # Empty, the slot shows faint what it takes (and that item's own mark), so the dark hollow on a
+    # door or a niche reads as wanting that thing.
+    w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 alpha=0.3 noinput span=1..1")
+    if DROP_ITEM[n] in MARKS:
+        MARKS[DROP_ITEM[n]](w, 172, 46, indent="  ", suffix=" span=1..1", hollow=True)
     w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 noinput span=2..{FRAMES}")
     if n in CLUE_CLIPS:
         plate(CLUE_CLIPS[n], 70, 170, FRAMES)
@@ -428,18 +439,23 @@ for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
 # Gates: closed on frame 1, the reward at the end.
 for n in (24, 47, 54, 58, 63):
     frames = 2 if n == 24 else FRAMES
-    # Shut, the gate is the object the close-up draws, or a door of its own where it draws none;
-    # opened, its doorway stands there.
+    # Shut, a way's gate is the object the close-up draws, or a door of its own where it draws none;
+    # opened, its doorway stands there. A gate the room shows as a chest is that chest.
     w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
+    if n in GATE_SPOTS:
+        # The chest the room shows, nearer: shut, then standing open with what it gives inside.
+        w("  place _ StChest x=50 y=40 sx=2 sy=2 noinput span=1..1")
+        w(f"  place _ StChestOpen x=50 y=40 sx=2 sy=2 noinput span=2..{frames}")
+        rewards(REWARDS.get(n, []), 147, 60, frames)
+        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
+        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
+        w(f"  place _ StChestOpen x=3 y=6 sx=0.7 sy=0.7 noinput on={frames}")
+        continue
     if f"zoom{n}" not in SYM:
         w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
     passage(n, 100, 10, 2, frames)
     rewards(REWARDS.get(n, []), 145, 170, frames)
-    if n in GATE_SPOTS:
-        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
-    else:
-        copy_symbol(n, frames, None)
+    copy_symbol(n, frames, None)
 
 # ---- the skippable puzzles: a carved board each, its clue toggle showing the goal
 BOARD = "shape=rect w=400 h=300 " + CARVED
@@ -458,11 +474,6 @@ for n in range(1, 26):
 w("  place _ StIconStar x=180 y=130 noinput on=2")
 w(f"symbol Clue91 frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  place _ StIconScroll x=5 y=5 noinput")
-w("  shape _ rect x=-20 y=56 w=90 h=90 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
-for n in range(1, 26):
-    r, c = node91(n)
-    frame = 2 if n in (1, 5, 7, 9, 13, 17, 19, 21, 25) else 1
-    w(f"  place _ Token3 frame={frame} stop x={-16+16*c} y={60+16*r} sx=0.3 sy=0.3 noinput on=2")
 # zoom92 and zoom95: different tokens on nodes joined by links, one token moved at a time into an
 # empty node linked to it; the links drawn as grooves under the nodes, the clue showing the goal.
 TOKEN_COL = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#7A4C28"]
@@ -477,14 +488,10 @@ def grooves(pos, links, scale, x0, y0, width, when):
     """The links as grooves `width` px wide from node centre to node centre (nodes 44 px)."""
     for a, b in links:
         (x1, y1), (x2, y2) = pos[a], pos[b]
-        dx, dy = (x2 - x1) * scale, (y2 - y1) * scale
-        ln = (dx * dx + dy * dy) ** 0.5
-        px, py = -dy / ln * width / 2, dx / ln * width / 2
-        pts = [(px, py), (dx + px, dy + py), (dx - px, dy - py), (-px, -py)]
-        ox, oy = min(p[0] for p in pts), min(p[1] for p in pts)
-        pts = ";".join(f"{round(p[0] - ox)},{round(p[1] - oy)}" for p in pts)
-        w(f"  shape _ poly x={round(x0 + (x1 + 22) * scale + ox)} y={round(y0 + (y1 + 22) * scale + oy)} points={pts} fill=#141821 noinput {when}")
-for z, (pos, links, goal, kinds) in SWAPS.items():
+        x, y, pts = level_art.link_poly(x0 + (x1 + 22) * scale, y0 + (y1 + 22) * scale,
+                                        x0 + (x2 + 22) * scale, y0 + (y2 + 22) * scale, width)
+        w(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 noinput {when}")
+for z, (pos, links, _, kinds) in SWAPS.items():
     w(f"symbol Token{z} frames={kinds + 1} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#8C8170 linewidth=2")
     for f, c in enumerate(TOKEN_COL[:kinds], 1):
         w(f"  shape _ ellipse x=4 y=4 w=36 h=36 fill={c} line=#141821 linewidth=2 noinput on={f}")
@@ -495,10 +502,6 @@ for z, (pos, links, goal, kinds) in SWAPS.items():
     w("  place _ StIconStar x=180 y=130 noinput on=2")
     w(f"symbol Clue{z} frames=2 autoplay=no shape=rect w=50 h=50 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
     w("  place _ StIconScroll x=5 y=5 noinput")
-    w("  shape _ rect x=-60 y=56 w=170 h=120 radius=6 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on=2")
-    grooves(pos, links, 0.4, -55, 60, 3, "on=2")
-    for n, (x, y) in pos.items():
-        w(f"  place _ Token{z} frame={goal[n-1]} stop x={-55+x*0.4:.0f} y={60+y*0.4:.0f} sx=0.4 sy=0.4 noinput on=2")
 # zoom94: 24 cells on a grid of 8 x 5 (40 px), each at the column and row the description's grid94
 # gives it; frame 1 a token, frame 2 the goal token, frame 3 empty. Each cell's arrows n1..n4 lie
 # inside it at its edge toward its neighbour up, right, down and left, hidden until offered.
@@ -584,11 +587,34 @@ for k, ans in PAPERS.items():
             w(f"  place _ Token3 frame={frame} stop x={80+20*c} y={35+20*r} sx=0.4 sy=0.4 noinput on=10")
 w("symbol Note1 autoplay=no shape=rect w=260 h=170 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w(f"  text clue x=30 y=60 w=200 h=40 size=28 colour=#2B2116 align=center bold noinput \"{' '.join(map(str, answer(20)))}\"")
-for sym, pieces, ans in (("Stone", 5, answer(40)), ("WoodPic", 2, answer(42))):
-    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=300 h=200 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
+# A picture in wood pieces: each piece's place stands empty, the room its piece is found in under
+# it, until it is held, and a held piece is drawn large with its share of the code on it, so the
+# view says from the first piece what it gathers; whole, the code reads in one line under them.
+PIECE_W, PIECE_H, PIECE_GAP = 420, 124, 16
+for sym, pieces, ans, found in (("Stone", 5, answer(40), (22, 23, 24, 25, 44)), ("WoodPic", 2, answer(42), (28, 27))):
+    pw = (PIECE_W - PIECE_GAP * (pieces + 1)) // pieces
+    per = len(ans) // pieces
     for p in range(pieces):
-        w(f"  place s{p+1} StIconPlank x={20+55*p} y=20 hidden noinput span=1..1")
-    w(f"  text clue x=50 y=100 w=200 h=40 size=28 colour=#F4E6C0 align=center bold noinput on=2 \"{' '.join(map(str, ans))}\"")
+        share = " ".join(map(str, ans[per * p:per * (p + 1)] if p < pieces - 1 else ans[per * p:]))
+        w(f"symbol {sym}Part{p+1} autoplay=no shape=rect w={pw} h={PIECE_H} radius=6 fill=#8A5A2E shade=#5A3A1E "
+          "line=#3A2410 linewidth=2")
+        for y in (18, PIECE_H - 22):
+            w(f"  shape _ rect x=8 y={y} w={pw - 16} h=3 radius=1 fill=#5A3A1E opacity=0.6 noinput")
+        w(f"  text _ x=4 y={PIECE_H // 2 - 26} w={pw - 8} h=52 size=40 colour=#F4E6C0 align=center bold noinput "
+          f"\"{share}\"")
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w={PIECE_W} h=220 radius=10 fill=#4A4136 line=#2E2820 linewidth=2")
+    for p in range(pieces):
+        x = PIECE_GAP + (pw + PIECE_GAP) * p
+        w(f"  shape _ rect x={x} y=16 w={pw} h={PIECE_H} radius=6 fill=#2E2820 line=#8A7650 linewidth=2 noinput")
+        w(f"  place s{p+1} {sym}Part{p+1} x={x} y=16 hidden noinput span=1..1")
+        # Under each place, while the picture is not whole, the room its piece is found in.
+        room = level_art.item_room(SPEC, found[p])
+        if room:
+            level_art.room_name(w, room, x + (pw - level_art.ROOM_WORD[1]) // 2, 16 + PIECE_H + 8, indent="  ",
+                                suffix=" span=1..1", name="_")
+        w(f"  place _ {sym}Part{p+1} x={x} y=16 noinput on=2")
+    w(f"  text clue x=20 y=160 w={PIECE_W - 40} h=44 size=30 colour=#F4E6C0 align=center bold noinput on=2 "
+      f"\"{' '.join(map(str, ans))}\"")
 w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
@@ -775,7 +801,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame {label}")
     # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
     # zoom62 are their clips' own).
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR:
+    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR and z not in GATE_SPOTS:
         if z in (92, 95):   # the linked boards lie on their panel's face, in register
             level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
         else:
@@ -790,7 +816,16 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         sym = SYM.get(label, "StNiche")
         near = level_art.room_closeup(w, sym, (200, 60, 360, 320))
         level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, sym)
-    if z in CLUE_VIEWS or z in (39, 46):
+    if z in CLUE_VIEWS and label in SYM:
+        # The object the room shows (its painting, its carving) nearer, its code on a plaque under
+        # it: the close-up is the thing tapped, not a bare frame.
+        _, oy, ok = level_art.room_closeup(w, SYM[label], (60, 50, 680, 290))
+        py = round(oy + level_art.room_size(SYM[label])[1] * ok) + 8
+        digits = " ".join(map(str, CLUE_VIEWS[z]))
+        w(f"    shape _ rect x=250 y={py} w=300 h=56 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput")
+        w(f"    text clue x=260 y={py + 6} w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 "
+          f"align=center bold noinput \"{digits}\"")
+    elif z in CLUE_VIEWS or z in (39, 46):
         w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
         if z in CLUE_VIEWS:
             digits = " ".join(map(str, CLUE_VIEWS[z]))
@@ -824,8 +859,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             # The countdown under the board, clear of the play bar above it; on zoom93 the offer
             # stands left of the board's turn button, clear of its arrow.
             level_art.challenge_offer(w, z, (290, 366), at=(160, 140) if z == 93 else (190, 140))
-VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=230 y=130"],
-         7: ["place wood WoodPic x=230 y=130"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
+VIEWS = {1: ["place _ Note1 x=230 y=150 noinput"], 5: ["place stone Stone x=170 y=120"],
+         7: ["place wood WoodPic x=170 y=120"], 9: ["place cp9 Box9 x=210 y=130", "place mcHint_39 Hint x=660 y=410"]}
 VIEWS.update({k: [f"place cp{k} Paper{k} x=230 y=150"] for k in PAPERS})
 level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 # Each room's name on a plate of its own.

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's board_goals to what it promises: the goal of a board drawn with the board's
-own pieces, each on the frame of its solved state (a place that does not matter left bare), every
+own pieces, each on the frame of its solved state (a place that does not matter left bare), a
+token board's links drawn between them, every
 piece and sign at least 14 px, the plate clear of the board, the buttons and the play bar and
 strip; on the second frame of a clue toggle the player presses; laid closer together where the
 board's own spacing leaves no room; and, where even that does not fit, left out and said.
@@ -138,6 +139,34 @@ def checks(level_art, check):
     check(f"named places: one plate, nothing said ({said.strip()})", len(placed) == 1 and said == "")
     check("named places: g5 is r1's Tile on the frame of place 5's goal", any(
         line.startswith("  place g5 Tile frame=3 ") for line in plate))
+    # A token board's tokens move along links: its plate draws each link once, under the pieces,
+    # from the centre of one piece to the other's; a board of another kind draws none.
+    for kind, links in (("token", [[2], [1, 3], [2], []]), ("slide", [[2], [1, 3], [2], []])):
+        out = package(4, 60)
+        board_spec = spec([1, 2, 3, 4])
+        board_spec["skippable"][0]["board"].update(kind=kind, links=links)
+        level_art.board_goals(board_spec, out)
+        placed = [line for line in frame(out, "zoom5") if line.startswith("    place goal ")]
+        plate = symbol(out, placed[0].split()[2]) if placed else []
+        lines = [line for line in plate if line.startswith("  shape _ poly ")]
+        if kind != "token":
+            check("links: a slide board's plate draws no links", plate and not lines)
+            continue
+        check("links: one line for each link (1-2, 2-3), before any piece", len(lines) == 2 and all(
+            plate.index(line) < plate.index(next(p for p in plate if p.startswith("  place g"))) for line in lines))
+        pieces = {int(re.match(r"  place g(\d+) ", line).group(1)): line for line in plate
+                  if line.startswith("  place g")}
+        scale = num(pieces[1], "sx") if pieces else 0
+        centre = {g: (num(line, "x") + 25 * scale, num(line, "y") + 25 * scale) for g, line in pieces.items()}
+
+        def spans(line, a, b):
+            pts = [tuple(map(int, q.split(","))) for q in re.search(r"points=(\S+)", line).group(1).split(";")]
+            xs = [num(line, "x") + x for x, _ in pts]
+            ys = [num(line, "y") + y for _, y in pts]
+            return all(min(xs) - 2 <= c[0] <= max(xs) + 2 and min(ys) - 2 <= c[1] <= max(ys) + 2
+                       for c in (centre[a], centre[b]))
+        check("links: each line runs between the centres of the pieces it joins",
+              len(lines) == 2 and spans(lines[0], 1, 2) and spans(lines[1], 2, 3))
     # On the clue toggle: the close-up's toggle is the toggle's copy, whose second frame holds it.
     out = package(8, 60, toggle=True)
     drawn(level_art, out, goal, toggle=True)

@@ -2,13 +2,17 @@
 """Holds the art kit's spent seals to what they promise: spent_spots names the hot-spots the scenes
 hide (never what a close-up or an item view hides), or asked for the close-ups' those alone, and
 spent_mark puts `<spot>_spent` on its object's top right corner, where a tap on the object meets
-it.
+it; an open lock's button is covered and sealed, never greyed.
 
     check_spent.py REPO"""
 import re
 import sys
 
 import art_kit_check
+
+
+def num(line, key):
+    return float(re.search(f" {key}=(-?[\\d.]+)", line).group(1))
 
 
 def checks(level_art, check):
@@ -32,6 +36,19 @@ def checks(level_art, check):
     sym = []
     level_art.spent_symbol(sym.append)
     check(f"the seal's symbol {sym}", sym and sym[0].startswith("symbol Spent "))
+    # A lock's button once open is spent: its frame 2 covers the whole face, tick and word, with a
+    # plate that lets nothing through, and bears the seal; greyed, it read as a button still to wake.
+    for word in (None, ("OpenWord", 72, 24)):
+        sym = []
+        level_art.lock_button(sym.append, word=word)
+        bw, bh = num(sym[0], "w"), num(sym[0], "h")
+        second = sym[sym.index("  frame 2") + 1:]
+        plates = [line for line in second if line.startswith("    shape _ rect ")]
+        check(f"an open lock button ({word}) covered whole by an opaque plate: {plates}", any(
+            num(line, "x") <= 0 and num(line, "y") <= 0 and num(line, "x") + num(line, "w") >= bw
+            and num(line, "y") + num(line, "h") >= bh and " opacity=" not in line for line in plates))
+        check(f"an open lock button ({word}) bears the seal over its plate", plates and any(
+            line.startswith("    shape _ ellipse ") and "#2E9C74" in line for line in second[second.index(plates[0]):]))
 
 
 if __name__ == "__main__":

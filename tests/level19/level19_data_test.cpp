@@ -290,8 +290,9 @@ TEST(Level19Data, EachPaperThatOpensAtATapIsDrawnFoldedShut) {
 // A hint says what is left to do where it shows: zoom19's second, shown once the chain is in, the
 // order of its two buttons and where that is shown; zoom91's, shown only while the board sleeps
 // with its goal button hidden, what wakes it (the sealed paper of the item found in its room), not
-// that button; zoom92's, shown asleep and awake, both; zoom30's, shown before and after its wood
-// pieces are in, both steps; zoom42's, the rooms of the two pieces of the picture its code is on.
+// that button; zoom92's, shown asleep and awake, both; zoom30's, shown before and after its two
+// gems are in, both steps, naming them as its picture shows them (gems, never wood); zoom42's, the
+// rooms of the two pieces of the picture its code is on.
 TEST(Level19Data, EachHintSaysWhatIsLeftToDoWhereItShows) {
   const auto pkg = testsupport::levelPackage("level19/Cryptwork19.pkg");
   ASSERT_TRUE(pkg);
@@ -306,7 +307,7 @@ TEST(Level19Data, EachHintSaysWhatIsLeftToDoWhereItShows) {
       {37, {"order"}, {rooms.ofView("zoom18")}},
       {31, {"sealed paper"}, {rooms.ofItem(15)}},
       {32, {"wave carving", "goal button"}, {rooms.ofView("zoom46")}},
-      {16, {"wood pieces", "order"}, {rooms.ofItem(17), rooms.ofItem(18), rooms.ofView("zoom29")}},
+      {16, {"gems", "order"}, {rooms.ofItem(17), rooms.ofItem(18), rooms.ofView("zoom29")}},
       {23, {"wood pieces"}, {rooms.ofItem(27), rooms.ofItem(28)}},
   };
   for (const auto& r : rows) {
@@ -322,6 +323,8 @@ TEST(Level19Data, EachHintSaysWhatIsLeftToDoWhereItShows) {
   }
   EXPECT_EQ(pkg->captions.at("HintWord31").texts.at("english").find("goal button"), std::string::npos)
       << "zoom91's hint shows only while its goal button is hidden";
+  EXPECT_EQ(pkg->captions.at("HintWord16").texts.at("english").find("wood"), std::string::npos)
+      << "zoom30's hint pictures the two gems it takes";
 }
 
 }  // namespace
