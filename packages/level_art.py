@@ -5304,12 +5304,25 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     skips = {s["view"]: s for s in spec.d["skippable"]}
     gates = {g["view"]: g for g in spec.d["gates"].values()}
     places = hint_places(spec)
+    # A clip in stages whose later stage trades the first stage's hint for one of its own over a
+    # panel or lock (an item put in, then stones pressed in order): that hint tells the panel's
+    # stage, not the drop done by the time it shows. One hint kept through every stage keeps the
+    # clip's card.
+    staged = {}
+    for p in spec.d["puzzles"].values():
+        for st in p.get("stages", []):
+            n = number(st.get("showHint") or "", "mcHint_")
+            if n and st.get("hideHint") and st["hideHint"] != st["showHint"] and (st.get("taps") or st.get("lock")):
+                staged[n] = {p["view"]: dict(p, taps=st.get("taps"), lock=st.get("lock"))}
     for h, view in (shown or {}).items():
         if h in places:  # one number, two cards: the button would open the other view's
             raise ValueError(f"hint {h} of {view} is the tables' hint of {places[h]}")
         places[h] = [view]
     for h, views in places.items():
         zooms = [v for v in views if v.startswith("zoom")] or views
+        if h in staged:
+            out[h] = _card_of(spec, zooms[0], flags, staged[h], {}, {}, {}, {}, every_room, item_rooms)
+            continue
         out[h] = _card_of(spec, zooms[0], flags, machines, sockets, drops, skips, gates, every_room, item_rooms)
     for h, fields in (overrides or {}).items():
         card = out.get(h) or HintCard("look")

@@ -20,6 +20,40 @@ RULES = {
         "Tryck på stenarna i ordning, 1 till 4: var och en visar en siffra i en kod.",
         "Taşlara sırayla bas, 1'den 4'e: her biri bir kodun bir rakamını gösterir.",
         "Nhấn các viên đá theo thứ tự từ 1 đến 4: mỗi viên hiện một chữ số của mã."],
+    # Room 5's three rings: the tick marks the bottom ring's symbol where the three rings meet, when
+    # all three show it there; the goal is every symbol of the bottom ring marked.
+    "Rule67": [
+        "Turn the rings until the three symbols in the gold circle are the same, then tap the tick: the "
+        "bottom ring's one is marked. Mark all six.",
+        "أدر الحلقات حتى تتطابق الرموز الثلاثة في الدائرة الذهبية، ثم انقر علامة الصح: يُعلَّم رمز الحلقة السفلى. علِّم الستة كلها.",
+        "Drej ringene, til de tre symboler i den gyldne cirkel er ens, og tryk så på fluebenet: den nederste "
+        "rings symbol mærkes. Mærk alle seks.",
+        "Tournez les anneaux jusqu'à ce que les trois symboles du cercle doré soient pareils, puis touchez la "
+        "coche : celui de l'anneau du bas est marqué. Marquez les six.",
+        "Drehe die Ringe, bis die drei Zeichen im goldenen Kreis gleich sind, und tippe dann auf den Haken: das "
+        "des unteren Rings wird markiert. Markiere alle sechs.",
+        "Γύρνα τους δακτυλίους ώσπου τα τρία σύμβολα στον χρυσό κύκλο να είναι ίδια και πάτα το τικ: σημαδεύεται "
+        "αυτό του κάτω δακτυλίου. Σημάδεψε και τα έξι.",
+        "Gira gli anelli finché i tre simboli nel cerchio dorato sono uguali, poi tocca la spunta: quello "
+        "dell'anello in basso viene segnato. Segnali tutti e sei.",
+        "金の円の中の三つの記号がそろうまで輪を回し、チェックを押すと下の輪の記号に印がつく。六つすべてに印をつける。",
+        "금색 원 안의 세 기호가 같아질 때까지 고리를 돌리고 체크를 누르면 아래 고리의 기호에 표시가 돼요. 여섯 개 모두 표시하세요.",
+        "Putar cincin sehingga tiga simbol dalam bulatan emas sama, kemudian ketik tanda semak: simbol cincin "
+        "bawah ditanda. Tandakan kesemua enam.",
+        "Obracaj pierścienie, aż trzy symbole w złotym kole będą takie same, potem dotknij ptaszka: symbol "
+        "dolnego pierścienia zostanie oznaczony. Oznacz wszystkie sześć.",
+        "Rode os anéis até os três símbolos no círculo dourado serem iguais e toque no visto: o do anel de baixo "
+        "fica marcado. Marque os seis.",
+        "Поворачивайте кольца, пока три символа в золотом круге не совпадут, затем нажмите галочку: символ "
+        "нижнего кольца отмечается. Отметьте все шесть.",
+        "Gira los anillos hasta que los tres símbolos del círculo dorado sean iguales y toca la marca: el del "
+        "anillo de abajo queda marcado. Marca los seis.",
+        "Vrid ringarna tills de tre symbolerna i den gyllene cirkeln är lika och tryck sedan på bocken: den "
+        "nedre ringens symbol märks. Märk alla sex.",
+        "Altın çemberdeki üç sembol aynı olana dek halkaları çevir, sonra onay işaretine dokun: alt halkanın "
+        "sembolü işaretlenir. Altısını da işaretle.",
+        "Xoay các vòng cho đến khi ba biểu tượng trong vòng tròn vàng giống nhau, rồi chạm dấu tích: biểu tượng "
+        "của vòng dưới được đánh dấu. Đánh dấu cả sáu."],
     # Room 8's board of four alike stones on three square rings: a picked stone steps along the
     # lines at the arrows; the tick tests the board.
     "Rule69": [

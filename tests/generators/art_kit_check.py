@@ -33,3 +33,20 @@ def level_packages(repo, names):
         for pkg in sorted(f for f in os.listdir(folder) if f.endswith(".pkg")):
             with open(os.path.join(folder, pkg), encoding="utf-8") as f:
                 yield name, f.read().split("\n")
+
+
+def level_specs(level_art, check, tool):
+    """(level, its description as the kit's Spec, its committed package's path) of every level with
+    a package, each description read with the description tool `tool`; a level the tool fails on
+    is a failure of `check` and left out."""
+    import json
+    import subprocess
+    from pathlib import Path
+    repo = Path(level_art.__file__).resolve().parents[1]
+    for pkg in sorted(repo.glob("packages/level*/Cryptwork*.pkg")):
+        n = int(pkg.parent.name[len("level"):])
+        run = subprocess.run([tool, str(n)], capture_output=True, text=True)
+        if run.returncode != 0:
+            check(f"level {n}: the description tool fails", False)
+            continue
+        yield n, level_art.Spec(json.loads(run.stdout), "puz"), pkg

@@ -6,24 +6,14 @@ exactly while the clue is unseen. A lock faded with nothing saying why reads as 
 on it refused as a wrong code.
 
     check_waiting_locks.py REPO TOOL"""
-import json
 import re
-import subprocess
 import sys
-from pathlib import Path
 
 import art_kit_check
 
 
 def checks(level_art, check, tool):
-    repo = Path(level_art.__file__).resolve().parents[1]
-    for pkg in sorted(repo.glob("packages/level*/Cryptwork*.pkg")):
-        n = int(pkg.parent.name[len("level"):])
-        run = subprocess.run([tool, str(n)], capture_output=True, text=True)
-        if run.returncode != 0:
-            check(f"level {n}: the description tool fails", False)
-            continue
-        spec = level_art.Spec(json.loads(run.stdout), "puz")
+    for n, spec, pkg in art_kit_check.level_specs(level_art, check, tool):
         lines = pkg.read_text(encoding="utf-8").split("\n")
         _, own = level_art._frame_bodies(lines, level_art._timeline_head(lines))
         for (view, clip), wait in sorted(level_art.waiting_locks(spec).items()):

@@ -385,6 +385,21 @@ TEST_F(Level16Play, Zoom53StaysOnMain6UntilItsOwnSymbolIsInWhateverLock54Does) {
   EXPECT_TRUE(run(std::string("expect ") + L + ".zoom53 visible no"));
 }
 
+// zoom53's symbol, once in, shows lock 54's code; its way in stays for that code until the lock
+// is open, and goes then.
+TEST_F(Level16Play, Zoom53sSymbolShowsLock54sCodeUntilThatLockIsOpen) {
+  give({39});
+  save().set("i8_hit");
+  go("main6");
+  ASSERT_TRUE(run(std::string("settle\ntap ") + L + ".zoom53\nsettle\ndrag item:39 to " + L +
+                  ".puz53\nsettle\nexpect " + L + ".puz53.clue visible yes\nexpect " + L +
+                  ".puz53.clue text \"5 6 4 3\"\ntap " + L + ".downbtn2\nsettle\nexpect " + L +
+                  ".zoom53 visible yes\ntap " + L + ".zoom53\nsettle\nexpect " + L + ".puz53.clue visible yes"));
+  save().set("puzzlesolved54");
+  go("main6");
+  EXPECT_TRUE(run(std::string("settle\nexpect ") + L + ".zoom53 visible no"));
+}
+
 TEST_F(Level16Play, TheUmbrellaAndTheLeverOpenAtATapAndStayOpen) {
   for (auto [k, flag] : {std::pair<int, const char*>{1, "i40_hit"}, {3, "i42_hit"}}) {
     const std::string P = std::string(L) + ".in" + std::to_string(k), view = "iner" + std::to_string(k);

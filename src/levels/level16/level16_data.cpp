@@ -521,10 +521,11 @@ std::vector<engine::ViewRow> viewRows() {
        {hide("zoom29", t(18)), hide("zoom35", solved(36)), hide("zoom41", t(31)), spotThenItem(45, 33, taken),
         hide("zoom54", t(40)), hide("zoom61", engine::allOf({t(44), t(45)})), hide("zoom62", t(46)),
         spotThenItem(51, 37, taken)}},
-      // zoom53 goes once its own drop is done: lock 54 has nothing to do with it.
+      // zoom53's symbol, once in, shows lock 54's code: the way in stays until both its symbol is
+      // in and lock 54 is open, so neither a lock opened first nor a code still wanted loses it.
       {6,
        {hide("zoom22", t(13)), hide("zoom28", t(17)), hide("zoom42", t(32)), hide("zoom50", t(36)),
-        hide("zoom53", "i9_hit")}},
+        hide("zoom53", engine::allOf({"i9_hit", solved(54)}))}},
       {7,
        {hide("zoom20", t(12)), hide("zoom25", solved(26)), hide("zoom38", solved(37)),
         hide("zoom49", solved(50)), hide("zoom55", solved(56)), hide("zoom57", solved(58)),
