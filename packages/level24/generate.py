@@ -316,6 +316,22 @@ w("    shape _ rect x=10 y=12 w=4 h=24 fill=#C0C8D0 noinput")
 w("  frame 2")
 w("    shape _ poly x=0 y=0 points=10,36;14,36;22,16;18,14 fill=#C0C8D0 noinput")
 BOARDS[95] = ("Piece95", cells95())
+# zoom95's goal, which the tables do not carry (the level's own code sorts the pieces): its clue
+# toggle shows the two rows of slots as they end, q5..q8 over q1..q4, each lever's pair in its
+# column, the pieces drawn as on the board.
+GOAL95 = {1: 1, 2: 2, 3: 5, 4: 6, 5: 3, 6: 4, 7: 7, 8: 8}
+w("symbol Goal95 autoplay=no shape=rect w=140 h=76 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
+for q, piece in GOAL95.items():
+    col, row = (q - 1) % 4, 0 if q > 4 else 1
+    w(f"  place g{q} Piece95 frame={piece} stop x={12 + 32 * col} y={10 + 32 * row} noinput")
+w("symbol Two95 frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
+w("  place goal Goal95 x=-210 y=36 on=2 noinput")
+w("  frame 1")
+w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
+w("  frame 2")
+w("    shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput")
+w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
+w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
 
 
 def board_body(n, sym, cells):
@@ -552,7 +568,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         if z == 91:
             w("    place hint Goal91 x=40 y=130")
         else:
-            w("    place hint Two x=600 y=320")
+            w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif f"puz{z}" in PUZ or z in GATES or z in (64, 70):
