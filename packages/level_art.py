@@ -1166,12 +1166,15 @@ def screen_symbols(w):
     w("symbol Holder autoplay=no")
 
 
-def stone_button(w):
+def stone_button(w, sym="Two", children=()):
     """The press-in-order panels' stone button: frame 1 up, frame 2 pressed in and glowing with a
-    gold rim, so that a press shown for a moment is seen."""
+    gold rim, so that a press shown for a moment is seen. `sym` another name for it, with
+    `children` (lines) of its own: a clue toggle drawn as the stone, showing what it holds."""
     w("# A stone button: frame 1 up, frame 2 pressed in.")
-    w("symbol Two frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 "
       "linewidth=2")
+    for line in children:
+        w(line)
     w("  frame 1")
     w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
     w("  frame 2")

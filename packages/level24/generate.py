@@ -324,14 +324,7 @@ w("symbol Goal95 autoplay=no shape=rect w=140 h=76 radius=8 fill=#E9DCB5 shade=#
 for q, piece in GOAL95.items():
     col, row = (q - 1) % 4, 0 if q > 4 else 1
     w(f"  place g{q} Piece95 frame={piece} stop x={12 + 32 * col} y={10 + 32 * row} noinput")
-w("symbol Two95 frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 line=#2E2820 linewidth=2")
-w("  place goal Goal95 x=-210 y=36 on=2 noinput")
-w("  frame 1")
-w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#2E9C74 noinput")
-w("  frame 2")
-w("    shape _ rect x=-4 y=-4 w=52 h=52 radius=9 fill=#F2C46A opacity=0.45 line=#FFE680 linewidth=3 noinput")
-w("    shape _ rect x=3 y=3 w=38 h=38 radius=5 fill=#4A4136 noinput")
-w("    shape _ poly x=12 y=12 points=10,0;20,10;10,20;0,10 fill=#3FC08E noinput")
+level_art.stone_button(w, "Two95", ["  place goal Goal95 x=-210 y=36 on=2 noinput"])
 
 
 def board_body(n, sym, cells):
