@@ -198,6 +198,16 @@ def body15(copy):
     rewards(15, 10)
 clip_symbol(15, 10, "a1:2", body15)
 # The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
+
+
+def faint_in_slot(item, x, y):
+    """The item a stepped clip's first slot takes, faint in it with its own mark until laid in, as
+    the level's other drop slots show theirs: a bare hollow refused the alike item in hand."""
+    w(f"  place _ Item frame={item} stop x={x} y={y} alpha=0.3 noinput span=1..1")
+    if item in MARKS:
+        MARKS[item](w, x + 11, y + 18, 24, "  ", " span=1..1")
+
+
 def body24(copy):
     # Each keyhole holds its key once one is turned in it (either key may come first).
     for x, span in ((100, "2..20"), (180, "11..20")):
@@ -207,6 +217,7 @@ def body24(copy):
 clip_symbol(24, 20, STEPPED[24], body24)
 def body27(copy):
     w("  shape slot ellipse x=125 y=40 w=50 h=50 fill=#2E2820 noinput span=1..9")
+    faint_in_slot(19, 127, 42)
     w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..20")
     if not copy:
         wheels(5, "10..10")
@@ -215,6 +226,7 @@ def body27(copy):
 clip_symbol(27, 20, STEPPED[27], body27)
 def body37(copy):
     w("  shape slot rect x=135 y=40 w=30 h=120 radius=6 fill=#2E2820 noinput span=1..9")
+    faint_in_slot(31, 127, 80)
     w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..19")
     w("  shape _ rect x=60 y=150 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
 clip_symbol(37, 20, STEPPED[37], body37)
