@@ -279,6 +279,16 @@ class Spec:
         return {z: part for lock, zs in sharers.items() if len(zs) > 1 and numbered[zs[0]][1] != whole.get(lock)
                 for z, part in zip(zs, code_parts([numbered[z][1] for z in zs]))}
 
+    def clues_in_place(self):
+        """{close-up N: its share of a code written in its place in the whole ("5 7 - -", "- - 3 1")}
+        of the clue views that share a code (clue_parts'), so the order of the shares shows where
+        the rooms they lie in do not tell it."""
+        numbered, part, out = self.clues(numbered=True), self.clue_parts(), {}
+        for lock in {numbered[z][0] for z in part}:
+            zs = [z for z in part if numbered[z][0] == lock]
+            out.update(zip(zs, pieces_in_place([numbered[z][1] for z in zs])))
+        return out
+
     def clue_clips(self, ends=False):
         """{close-up N: (the close-up of the lock or panel, text)} of the clips that show a code
         once opened: the lock's clue flag is the solved flag of <clip>N on zoom<N>, or the flag of

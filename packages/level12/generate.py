@@ -51,10 +51,7 @@ CLUES = SPEC.clues()
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()
 # A share is written in its place in the whole ("- 2 -"), so the order of the pieces shows.
-IN_PLACE = {}
-for lock in {n for n, _ in SPEC.clues(numbered=True).values()}:
-    zs = [z for z in PART if SPEC.clues(numbered=True)[z][0] == lock]
-    IN_PLACE.update(zip(zs, level_art.pieces_in_place([CLUES[z] for z in zs])))
+IN_PLACE = SPEC.clues_in_place()
 # The clips whose opening is a lock's clue show that lock's code once open: the paper laid in its
 # slot, the opened clam, the two locks whose opening is the next one's clue.
 OPENED = SPEC.clue_clips()

@@ -37,6 +37,8 @@ for z in CLUE_VIEWS:
     CLUES.setdefault(z, "")
 # A code shared out among several clue views: the part each view gives, in its place.
 PART = SPEC.clue_parts()
+# Each share written in its place in the whole, so which room's pair comes first shows.
+IN_PLACE = SPEC.clues_in_place()
 # The clips whose opening is a lock's or panel's clue show its code or order once open; the
 # symbol laid in zoom66 shows lock 68's code, whose clue it and zoom67's marks make together.
 OPENED = SPEC.clue_clips()
@@ -548,7 +550,7 @@ for z in list(range(1, 84)) + [85]:
           f"y={58 if len(WAITS[f'zoom{z}']) > 3 else 72} noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
-        text = CLUES.get(z, "")
+        text = IN_PLACE.get(z, CLUES.get(z, ""))
         w("    place _ PaperRead x=250 y=120 noinput")
         if f"zoom{z}" in GOAL_SHOWN_ON:
             w(f"    place _ Goal{GOAL_SHOWN_ON[f'zoom{z}']} x=287 y=134 sx=0.75 sy=0.75 noinput")

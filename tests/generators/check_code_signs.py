@@ -11,7 +11,28 @@ import sys
 import art_kit_check
 
 
+def shared_code():
+    """A description whose lock on zoom1 (5 7 3 1) takes its clue from two views, zoom2 and zoom3,
+    and whose lock on zoom4 (2 4) from zoom5 alone."""
+    def view(sets=()):
+        return {"back": "main1", "sets": [{"flag": f, "when": ""} for f in sets], "hints": [], "pickUps": []}
+
+    def lock(at, clue, code):
+        return {"view": at, "lock": {"clue": clue, "wheels": len(code), "answer": code, "button": "lock1"},
+                "taps": None, "clickOpen": "", "solved": f"{at}_open", "sets": "", "rewards": [], "hint": "",
+                "stages": []}
+    views = {"main1": view(), "zoom1": view(), "zoom2": view(["c1"]), "zoom3": view(["c1"]), "zoom4": view(),
+             "zoom5": view(["c4"])}
+    puzzles = {"puz1": lock("zoom1", "c1", [5, 7, 3, 1]), "puz4": lock("zoom4", "c4", [2, 4])}
+    return {"views": views, "puzzles": puzzles, "gates": {}, "skippable": [], "sockets": [], "drops": [],
+            "examine": []}
+
+
 def checks(level_art, check):
+    # A code shared by two views: each writes its share in its place in the whole, so their order
+    # shows; a view giving a whole code alone writes none.
+    placed = level_art.Spec(shared_code(), "puz").clues_in_place()
+    check(f"shares written in place: {placed}", placed == {2: "5 7 - -", 3: "- - 3 1"})
     for code, want in (("2 4 7 9 12", "2 \u00b7 4 \u00b7 7 \u00b7 9 \u00b7 12"), ("3 2 3 4", "3 2 3 4"),
                        ("10 3", "10 \u00b7 3"), ("A B", "A B")):
         got = level_art.signs_apart(code)
