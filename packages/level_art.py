@@ -5474,7 +5474,7 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
         item = (tuple(wait) + (None,))[2] if wait[0] != "clue" else None
         items = item if isinstance(item, tuple) else (item,) if item else ()
         left = SIGN_ITEM + (SIGN_ITEM - 4) * (len(items) - 1) + 4 if items else 0
-        size = (width + left, 30)
+        size = (width + left, unarmed_height(wait))
         near = (clip[0] + clip[2] / 2 - size[0] / 2, clip[1] + clip[3] + 6) if clip else (400 - size[0] / 2, 380)
         spot = (_offer_spot(size, hard + read + board + signs, near) or
                 _offer_spot(size, hard + signs, near, spare=read + board))
@@ -5542,13 +5542,34 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
                        key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
         sort, room, item, at = (tuple(wait) + (None, None))[:4]
         sym = unarmed_symbol(*wait)
-        # A sign naming a step and the clue's rooms both runs to two lines: it stands taller.
-        h = 44 if at else 30
-        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
+        words = caption_blocks.unarmed_words(sort, room, at)
+        h = unarmed_height(wait)
+        # The plate, and on it the words inset from its edges: words on the plate's own face ran
+        # edge to edge, against the item's picture beside them.
+        w(f"symbol Word{sym} languages tag=Word autoplay=no shape=rect w={width - 2 * UNARMED_INSET} h={h} "
+          "fill=#2B2116 alpha=0")
+        w(f"symbol {sym} autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
+        w(f"  place _ Word{sym} x={UNARMED_INSET} y=0 noinput")
         if item:
             sign_item(w, item, slot, h)
-        texts[sym] = caption_blocks.unarmed_words(sort, room, at)
+        texts[f"Word{sym}"] = words
     return texts
+
+
+# The words of a not-ready sign stand this far in from its plate's sides.
+UNARMED_INSET = 12
+# Past this many letters in any language a sign's words take two lines, on a taller plate.
+UNARMED_LINE = 58
+
+
+def unarmed_height(wait):
+    """The height of the sign unarmed_signs draws for `wait`: one line, or two where its words in
+    some language run longer than one line holds (a step and the clue's rooms both, or a tap
+    after the finding)."""
+    import caption_blocks
+    sort, room, _, at = (tuple(wait) + (None, None))[:4]
+    words = caption_blocks.unarmed_words(sort, room, at)
+    return 44 if at or max(map(len, words)) > UNARMED_LINE else 30
 
 
 # The item a sign names, beside its words: a plate as tall as the sign's, left of it, with the
