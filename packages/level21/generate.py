@@ -220,7 +220,11 @@ clip_symbol(24, 20, STEPPED[24], body24)
 def body27(copy):
     w("  shape slot ellipse x=125 y=40 w=50 h=50 fill=#2E2820 noinput span=1..9")
     faint_in_slot(19, 127, 42)
-    w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..20")
+    w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..9")
+    # Once the lock's wheels stand where the slot was, the symbol laid in sits set in the panel's
+    # corner, clear of them: behind the middle wheel its mark peeked out as a piece of the lock.
+    w("  shape _ ellipse x=10 y=6 w=40 h=40 fill=#2E2820 noinput span=10..20")
+    w("  place _ Item frame=19 stop x=13 y=9 sx=0.739 sy=0.739 noinput span=10..20")
     if not copy:
         wheels(5, "10..10")
     w("  shape _ rect x=60 y=150 w=180 h=50 radius=6 fill=#2E2820 noinput span=11..20")
@@ -255,7 +259,7 @@ for n, g in GATES.items():
         for i in range(3):
             w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
         if not copy:
-            w(f"  place _ {level_art.unarmed_symbol(*GATE_WAITS[n])} x=-30 y=178 noinput span=1..9 overlaps")
+            w(f"  place _ BoardSign{n} x=-30 y=178 noinput span=1..9 overlaps")
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
     if g["hotSpot"]:
@@ -269,6 +273,16 @@ door_symbol = partial(level_art.arched_door, w)
 DOORS = {1: ("main1_mc", "main2"), 2: ("main2_mc", "main4"), 4: ("main4_mc", "main7")}
 for s, (clip, to) in DOORS.items():
     door_symbol(f"Door{s}", to)
+# A door opens of itself once what opens it is done; tapped while shut, it says what that is: the
+# keys set in their place (Room 1's and Room 2's), or the board whose solve opens Room 4's.
+DOOR_KEYS = {1: 7, 2: (12, 18)}
+DOOR_SIGNS = {1: "DoorShut1", 2: "DoorShut2", 4: "BoardSign46"}
+DOOR_SIGN_SIZE = {1: (240, 48), 2: (240, 48), 4: (360, 30)}
+DOOR_SIGN_LEFT = {1: level_art.SIGN_ITEM + 4, 2: 2 * level_art.SIGN_ITEM, 4: level_art.SIGN_ITEM + 4}
+for s, keys in DOOR_KEYS.items():
+    w(f"symbol DoorShut{s} autoplay=no shape=rect w=240 h=48 radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
+    w("  place _ WordShutForNow x=6 y=4 noinput")
+    level_art.sign_item(w, keys, "Slot", 48)
 # The final door: the close-up's and main10's copy, its way in the copy's.
 door_symbol("Puz85", "")
 w("symbol Puz85Copy frames=12 autoplay=no")
@@ -502,6 +516,12 @@ for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"
             level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
                                           f"sx={kc:.3f} sy={kc:.3f} noinput")
     level_art.way_row(w, WAYS.get(s, []), BTN)
+    if s in DOORS:
+        # Over the door, last on the scene: shown a moment at a tap while the door is shut.
+        dx, dy, dk = arranged[DOORS[s][0]]
+        sign_w, sign_h = DOOR_SIGN_SIZE[s]
+        x = round(min(max(dx + 60 * dk - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w))
+        w(f"    place {DOORS[s][0]}_waiting {DOOR_SIGNS[s]} x={x} y={round(dy + 75 * dk - sign_h / 2)} hidden noinput")
 
 for z in list(range(1, 84)) + [85]:
     w(f"  frame zoom{z}")
@@ -581,6 +601,25 @@ for i in range(1, 17):
               f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
+# A gate's sign (and Room 4's door's) names the room of its board and draws that board as the
+# room shows it: Room 4 holds two boards, and a sign naming the room alone read as still asking
+# for the one already solved or skipped.
+BOARD_SIGNS = []
+for n, g in GATES.items():
+    if n == 85:
+        continue
+    board = level_art.number(g["puzzle"], "zoom")
+    spot = SPOT_SYM.get(board, "SpotBoard")
+    bw, bh = level_art.room_size(spot)
+    k = (level_art.SIGN_ITEM - 8) / max(bw, bh)
+    BOARD_SIGNS += [f"symbol BoardSign{n} autoplay=no",
+                    f"  place _ {level_art.unarmed_symbol(*GATE_WAITS[n])} x=0 y=0 noinput",
+                    f"  shape _ rect x={-level_art.SIGN_ITEM - 4} y=-3 w={level_art.SIGN_ITEM} h={level_art.SIGN_ITEM} "
+                    "radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput",
+                    f"  place _ {spot} x={round(-level_art.SIGN_ITEM - 4 + (level_art.SIGN_ITEM - bw * k) / 2)} "
+                    f"y={round(-3 + (level_art.SIGN_ITEM - bh * k) / 2)} sx={k:.3f} sy={k:.3f} noinput"]
+at = next(i for i, line in enumerate(out) if line.startswith("symbol Level21 "))
+out[at:at] = BOARD_SIGNS
 level_art.close_level(w, 21, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.

@@ -403,6 +403,38 @@ TEST_F(Level21Play, AWaitingLockSaysWhatItWaitsForAndLooksLiveOnceItsClueIsIn) {
   }
 }
 
+// A door that opens of itself once its keys or its board are done says, at a tap while still shut,
+// what opens it, long enough to read; once open, a tap takes the way through it.
+TEST_F(Level21Play, AShutDoorSaysWhatOpensItAtATap) {
+  struct Door {
+    const char* scene;
+    const char* flag;  // set as the door opens
+    const char* beyond;
+  };
+  for (const Door& d : {Door{"main1", "door1", "main2"}, Door{"main2", "door2", "main4"},
+                        Door{"main4", "door3", "main7"}}) {
+    SCOPED_TRACE(d.scene);
+    const std::string door = std::string("game1.gameMc.") + d.scene + "_mc";
+    go(d.scene);
+    ASSERT_TRUE(run("settle
+tap " + door + "
+expect " + door + "_waiting visible yes
+wait 2000
+expect " + door +
+                    "_waiting visible yes
+wait 700
+expect " + door + "_waiting visible no"));
+    g.app->runtime().dispatch([&] { save().set(d.flag); });
+    go("main3");
+    go(d.scene);
+    ASSERT_TRUE(run("settle
+tap " + door + "
+settle
+expect game1.gameMc label " + d.beyond));
+    go("main1");
+  }
+}
+
 }  // namespace
 }  // namespace level21test
 

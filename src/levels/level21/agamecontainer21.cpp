@@ -68,6 +68,12 @@ Agamecontainer21::Agamecontainer21() {
   lock.curLabel = "a2";
   spec.puzzle("puzz27").steps["a2"] = engine::arms::lockStage(arms().locks, {lock, "a3"});
   apply(std::move(spec));
+  // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
+  // tap on one still shut says what opens it, where it met with nothing.
+  for (const auto& [scene, door] : {std::pair{"main1", "door1"}, {"main2", "door2"}, {"main4", "door3"}})
+    views().waiting.push_back({scene, std::string(scene) + "_mc", [this, flag = std::string(door)] {
+                                 return !sharedobj.flag(flag);
+                               }});
 }
 
 Agamecontainer21::~Agamecontainer21() = default;
