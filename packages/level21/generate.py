@@ -61,6 +61,10 @@ Written by generate.py beside this file; edit that and re-run it.""")
 # zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, whose code
 # no clue shows, so its card carries the code (the tables know only the symbol's drop there).
 CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_art.code_text(" ".join(map(str, LOCKS[27])))}}
+# A board's "?" draws that board's own goal (board_goals' plate), not a board of any tiles: alike on
+# the boards of Rooms 3, 4, 5 and 6, it never said which it was for.
+GOAL_PLATES = {61: (150, 150), 62: (196, 196), 63: (196, 196), 64: (204, 204), 81: (244, 148)}
+CARDS.update({HINTS[z]: {"board": (f"Goal_puzz{z}", *size)} for z, size in GOAL_PLATES.items() if z in HINTS})
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARDS, marks=MARKS)
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
