@@ -549,8 +549,12 @@ for z in list(range(1, 84)) + [85]:
         wide = 520 if z == 83 else 300
         w(f"    place puzz{z} Puz{z} x={10 if z == 83 else bx} y={60 if z == 83 else 100}")
         if f"zoom{z}" in WAITS:   # under the board; over it where the challenge offer stands under it
+            # A sign of two lines grows up from the rule's words under the board, or up from the
+            # board's top edge where it stands over it.
+            tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) - 30
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} "
-              f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 if z in OFFERS else 340} noinput")
+              f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 - tall if z in OFFERS else 340 - tall} "
+              "noinput")
         if z in (63, 64, 81):
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
         w("    place skip_btn LangButton x=600 y=150")
@@ -569,9 +573,9 @@ for z in list(range(1, 84)) + [85]:
     level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
     if f"zoom{z}" in WAITS and z not in SKIPS:
         # Over the lock or panel, clear of its wheels and of the progress bar under it.
-        # A sign of two lines (a step and the clue's rooms) stands higher, as clear of the wheels.
+        # A sign of two lines stands higher, as clear of the wheels.
         w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
-          f"y={58 if len(WAITS[f'zoom{z}']) > 3 else 72} noinput")
+          f"y={58 if level_art.unarmed_height(WAITS[f'zoom{z}']) > 30 else 72} noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
         text = IN_PLACE.get(z, CLUES.get(z, ""))
