@@ -999,7 +999,8 @@ for z in range(1, 72):
         w(f"    place loadMc {BAR_OF[z]} x={bx} y={by}")
     if label in WAITS or label in TWO_ROOMS:
         if 67 <= z <= 71:
-            x, y = 200, 338
+            # Over the board's rule words, a sign of two lines the higher.
+            x, y = 200, 368 - (level_art.unarmed_height(WAITS[label]) if label in WAITS else 30)
         else:
             # Under a chest, over a pad, whose progress bar is under it.
             x, y = under(box, 360, 30, over=z in TAPS)

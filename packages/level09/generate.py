@@ -820,7 +820,9 @@ for z in range(1, 85):
     if z in LAST:
         w(f"    place puzz{z} Puzz{z} x=220 y=110")
         if f"zoom{z}" in WAITS:
-            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=70 noinput")
+            # Over the clip, a sign of two lines the higher.
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
+              f"y={100 - level_art.unarmed_height(WAITS[f'zoom{z}'])} noinput")
     if z == 23:
         # The gold dials' button refuses a wrong setting as every lock's does (the level's code shows it).
         w(f"    place puzz23_refused {level_art.REFUSED_SIGN} x=348 y=198 hidden noinput")
