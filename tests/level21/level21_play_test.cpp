@@ -416,21 +416,12 @@ TEST_F(Level21Play, AShutDoorSaysWhatOpensItAtATap) {
     SCOPED_TRACE(d.scene);
     const std::string door = std::string("game1.gameMc.") + d.scene + "_mc";
     go(d.scene);
-    ASSERT_TRUE(run("settle
-tap " + door + "
-expect " + door + "_waiting visible yes
-wait 2000
-expect " + door +
-                    "_waiting visible yes
-wait 700
-expect " + door + "_waiting visible no"));
+    ASSERT_TRUE(run("settle\ntap " + door + "\nexpect " + door + "_waiting visible yes\nwait 2000\nexpect " + door +
+                    "_waiting visible yes\nwait 700\nexpect " + door + "_waiting visible no"));
     g.app->runtime().dispatch([&] { save().set(d.flag); });
     go("main3");
     go(d.scene);
-    ASSERT_TRUE(run("settle
-tap " + door + "
-settle
-expect game1.gameMc label " + d.beyond));
+    ASSERT_TRUE(run("settle\ntap " + door + "\nsettle\nexpect game1.gameMc label " + d.beyond));
     go("main1");
   }
 }
