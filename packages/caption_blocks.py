@@ -950,4 +950,4 @@ def without_hint_panel(kept):
     change with what they name."""
     pairs = kept.items() if isinstance(kept, dict) else kept
     return [(k, lines) for k, lines in pairs if k != "HintPics.mcTranslationText" and not k.startswith("HintWord")
-            and not k.startswith(("Unarmed", "WordUnarmed"))]
+            and not k.startswith("Unarmed")]

@@ -5542,22 +5542,16 @@ def unarmed_signs(w, waits, width=360, slot="Slot"):
                        key=lambda v: (v[0], v[1] if isinstance(v[1], tuple) else (v[1],), str(v[2:]))):
         sort, room, item, at = (tuple(wait) + (None, None))[:4]
         sym = unarmed_symbol(*wait)
-        words = caption_blocks.unarmed_words(sort, room, at)
+        # Words too long for one line take two at their full size, on a taller plate: squeezed
+        # into one line's height they shrank and ran against the plate's edges.
         h = unarmed_height(wait)
-        # The plate, and on it the words inset from its edges: words on the plate's own face ran
-        # edge to edge, against the item's picture beside them.
-        w(f"symbol Word{sym} languages tag=Word autoplay=no shape=rect w={width - 2 * UNARMED_INSET} h={h} "
-          "fill=#2B2116 alpha=0")
-        w(f"symbol {sym} autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
-        w(f"  place _ Word{sym} x={UNARMED_INSET} y=0 noinput")
+        w(f"symbol {sym} languages tag=Word autoplay=no shape=rect w={width} h={h} radius=6 fill=#2B2116 alpha=0.85")
         if item:
             sign_item(w, item, slot, h)
-        texts[f"Word{sym}"] = words
+        texts[sym] = caption_blocks.unarmed_words(sort, room, at)
     return texts
 
 
-# The words of a not-ready sign stand this far in from its plate's sides.
-UNARMED_INSET = 12
 # Past this many letters in any language a sign's words take two lines, on a taller plate.
 UNARMED_LINE = 58
 

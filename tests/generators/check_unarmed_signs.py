@@ -99,7 +99,7 @@ def checks(level_art, check):
     check(f"a press with no item to set gets no press sign, nor a two-room one: {got}", got is None)
     out = []
     texts = level_art.unarmed_signs(out.append, {"zoom1": ("press", (2, 3), 5, 2)})
-    words = texts.get("WordUnarmedPress2_3Of5At2", [""])
+    words = texts.get("UnarmedPress2_3Of5At2", [""])
     check(f"the press sign draws its item and words both the press's room and the clue's: {words[0]}",
           sign_items(out) == {"UnarmedPress2_3Of5At2": [5]} and len(words) == 17
           and all(t.count("2") == 2 and "3" in t for t in words))
@@ -133,33 +133,23 @@ def checks(level_art, check):
     signs = {"zoom1": ("clue", 2), "zoom9": ("clue", 2), "zoom2": ("item", 2, 7), "zoom5": ("item", 2, 8),
              "zoom6": ("again", 2, (7, 8))}
     texts = level_art.unarmed_signs(out.append, signs)
-    heads = {ln.split()[1]: ln for ln in out if ln.startswith("symbol ")}
-    symbols = [s for s in heads if s.startswith("Unarmed")]
-    check(f"one plate per sign: {symbols}",
-          sorted(symbols) == ["UnarmedAgain2Of7Of8", "UnarmedClue2", "UnarmedItem2Of7", "UnarmedItem2Of8"])
-    check("each sign's words are a Word, on the player's language wherever it shows, written ahead of its plate",
-          all(" languages tag=Word " in heads.get(f"Word{s}", "") and
-              list(heads).index(f"Word{s}") < list(heads).index(s) for s in symbols))
+    symbols = [ln.split()[1] for ln in out if ln.startswith("symbol ")]
+    check(f"one symbol per sign, translated: {symbols}",
+          sorted(symbols) == ["UnarmedAgain2Of7Of8", "UnarmedClue2", "UnarmedItem2Of7", "UnarmedItem2Of8"]
+          and all(" languages " in ln for ln in out if ln.startswith("symbol ")))
+    check("each sign is a Word, on the player's language wherever it shows",
+          all(" tag=Word " in ln for ln in out if ln.startswith("symbol ")))
     check("each sign has its 17 texts with the room written in",
-          set(texts) == {f"Word{s}" for s in symbols} and all(len(t) == 17 and all("2" in x for x in t)
-                                                               for t in texts.values()))
-    # The words stand inset on their plate, clear of its sides and of the item's picture left of
-    # it; words too long for one line in some language get a plate of two lines.
-    def face(head):
-        return tuple(int(re.search(rf" {k}=(\d+)", head).group(1)) for k in ("w", "h"))
-    inset = {s: re.search(rf"place _ Word{s} x=(\d+) y=(\d+) ", "\n".join(out)) for s in symbols}
-    check("each sign's words stand inset from its plate's sides, as tall as the plate",
-          all(inset[s] and int(inset[s].group(1)) >= 8 and
-              face(heads[f"Word{s}"])[0] + 2 * int(inset[s].group(1)) == face(heads[s])[0] and
-              face(heads[f"Word{s}"])[1] == face(heads[s])[1] for s in symbols))
-    check("a sign whose words run long (find, look and tap) stands two lines tall, a room's clue one",
-          face(heads["UnarmedAgain2Of7Of8"])[1] >= 40 and face(heads["UnarmedClue2"])[1] == 30)
+          set(texts) == set(symbols) and all(len(t) == 17 and all("2" in x for x in t) for t in texts.values()))
+    # Words too long for one line (find, look and tap) get a plate of two lines, a room's clue one.
+    high = {ln.split()[1]: int(re.search(r" h=(\d+)", ln).group(1)) for ln in out if ln.startswith("symbol ")}
+    check(f"a sign whose words run past one line stands two lines tall, a short one one: {high}",
+          high.get("UnarmedAgain2Of7Of8", 0) >= 40 and high.get("UnarmedClue2") == 30)
     drawn = sign_items(out)
     check(f"a sign naming items draws them, as the strip does, and a clue's sign draws none: {drawn}",
           drawn == {"UnarmedClue2": [], "UnarmedItem2Of7": [7], "UnarmedItem2Of8": [8], "UnarmedAgain2Of7Of8": [7, 8]})
     check("each named item stands left of its sign's words, on a plate of its own",
-          all(int(re.search(r" x=(-?\d+)", ln).group(1)) < 0 for ln in out
-              if ln.startswith("  ") and not ln.startswith("  place _ WordUnarmed")))
+          all(int(re.search(r" x=(-?\d+)", ln).group(1)) < 0 for ln in out if ln.startswith("  ")))
     # A written close-up's lock still waiting for its clue gets its sign under it, clear of its
     # button, once; one with a sign of its own and one with no clue get none.
     out = ["symbol Slot frames=9 autoplay=no shape=rect w=46 h=46", "symbol Chest autoplay=no shape=rect w=300 h=200",
@@ -178,7 +168,7 @@ def checks(level_art, check):
           "puz3" not in signs and signs.get("puz4") == ("Own", 200, 300))
     check("the signs' symbols go ahead of the level, worded",
           out.index("symbol Level9 autoplay=no") > max(i for i, ln in enumerate(out) if ln.startswith("symbol Unarmed"))
-          and sorted(texts) == ["WordUnarmedAgain2Of7", "WordUnarmedClue2"])
+          and sorted(texts) == ["UnarmedAgain2Of7", "UnarmedClue2"])
     placed = level_art.placed_box(out, "zoom1", "puz1_unarmed")
     check(f"the sign keeps clear of the lock's button: {placed}",
           placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))
@@ -214,15 +204,13 @@ def sign_items(lines):
 
 
 def item_signs(lines):
-    """The signs whose English caption sends the player to an item."""
+    """The translated symbols whose English caption sends the player to an item."""
     out = []
     for i, ln in enumerate(lines):
         m = re.match(r"caption (\w+)$", ln)
         if m and i + 1 < len(lines) and (e := re.match(r'\s+english "(.*)"', lines[i + 1])) and \
                 ITEM_WORDS.match(e.group(1)):
-            # The kit's signs carry their words on a Word of their own, inset on the plate.
-            key = m.group(1)
-            out.append(key[len("Word"):] if key.startswith("WordUnarmed") else key)
+            out.append(m.group(1))
     return out
 
 
