@@ -553,7 +553,7 @@ for z in list(range(1, 84)) + [85]:
             # board's top edge where it stands over it.
             tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) - 30
             w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} "
-              f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 - tall if z in OFFERS else 340 - tall} "
+              f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 - tall if z in OFFERS else min(340, 344 - tall)} "
               "noinput")
         if z in (63, 64, 81):
             w(f"    place rule TradeWords x={bx - 30} y=374 noinput")
