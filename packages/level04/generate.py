@@ -999,8 +999,9 @@ for z in range(1, 72):
         w(f"    place loadMc {BAR_OF[z]} x={bx} y={by}")
     if label in WAITS or label in TWO_ROOMS:
         if 67 <= z <= 71:
-            # Over the board's rule words, a sign of two lines the higher.
-            x, y = 200, 368 - (level_art.unarmed_height(WAITS[label]) if label in WAITS else 30)
+            # Between the board and its rule words; a sign of two lines, too tall for the gap, over
+            # the rule words whole while it shows.
+            x, y = 200, 372 if label in WAITS and level_art.unarmed_height(WAITS[label]) > 30 else 338
         else:
             # Under a chest, over a pad, whose progress bar is under it.
             x, y = under(box, 360, 30, over=z in TAPS)

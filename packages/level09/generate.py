@@ -835,7 +835,9 @@ for z in range(1, 85):
         if z in (62, 63):
             w(f"    place rule Rule{z} x=150 y=346 noinput")
         if f"zoom{z}" in WAITS:
-            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=46 noinput")
+            # Over the board, or under it where a sign of two lines would reach down onto it.
+            tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) > 30 and z not in (62, 63)
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y={344 if tall else 46} noinput")
         w("    place skip_btn LangButton x=570 y=60")
         level_art.button(w, "reset_btn", 570, 110, 100, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_{SKIP[z]:02d} Video x=570 y=160")
