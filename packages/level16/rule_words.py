@@ -54,6 +54,40 @@ RULES = {
         "sembolü işaretlenir. Altısını da işaretle.",
         "Xoay các vòng cho đến khi ba biểu tượng trong vòng tròn vàng giống nhau, rồi chạm dấu tích: biểu tượng "
         "của vòng dưới được đánh dấu. Đánh dấu cả sáu."],
+    # Room 5's ring of seven numbers: a number swaps only with one beside it on the ring; a tap on
+    # any other clears the choice.
+    "Rule68": [
+        "Tap a number, then one beside it on the ring: the two swap. A number further away clears the "
+        "choice. Set them as the small picture shows.",
+        "انقر رقمًا ثم رقمًا بجانبه على الحلقة: يتبادلان مكانيهما. الرقم الأبعد يلغي الاختيار. رتّبها كما تُظهر الصورة الصغيرة.",
+        "Tryk på et tal og så på et ved siden af det på ringen: de to bytter plads. Et tal længere væk "
+        "annullerer valget. Sæt dem, som det lille billede viser.",
+        "Touchez un nombre, puis un voisin sur l'anneau : les deux s'échangent. Un nombre plus loin annule "
+        "le choix. Placez-les comme sur la petite image.",
+        "Tippe eine Zahl an, dann eine daneben auf dem Ring: die beiden tauschen. Eine Zahl weiter weg hebt "
+        "die Wahl auf. Ordne sie wie auf dem kleinen Bild.",
+        "Πάτα έναν αριθμό και μετά έναν δίπλα του στον κύκλο: οι δύο αλλάζουν θέση. Ένας πιο μακρινός "
+        "αριθμός ακυρώνει την επιλογή. Βάλ' τους όπως η μικρή εικόνα.",
+        "Tocca un numero, poi uno accanto a lui sull'anello: i due si scambiano. Un numero più lontano "
+        "annulla la scelta. Mettili come la piccola immagine.",
+        "数字を押し、輪の上で隣の数字を押すと入れ替わる。離れた数字を押すと選択が消える。小さな絵のとおりに並べる。",
+        "숫자를 누르고 고리에서 바로 옆 숫자를 누르면 둘이 바뀌어요. 더 먼 숫자를 누르면 선택이 풀려요. 작은 그림처럼 놓으세요.",
+        "Ketik satu nombor, kemudian nombor di sebelahnya pada cincin: kedua-duanya bertukar. Nombor yang "
+        "lebih jauh membatalkan pilihan. Susun seperti gambar kecil.",
+        "Dotknij liczby, potem sąsiedniej na pierścieniu: obie się zamienią. Liczba dalej anuluje wybór. "
+        "Ułóż je jak na małym obrazku.",
+        "Toque num número e depois num ao lado dele no anel: os dois trocam. Um número mais longe anula a "
+        "escolha. Ponha-os como a imagem pequena mostra.",
+        "Нажмите число, затем соседнее на кольце: они поменяются местами. Число дальше отменяет выбор. "
+        "Расставьте их как на маленькой картинке.",
+        "Toca un número y luego uno a su lado en el anillo: los dos se cambian. Un número más lejos anula la "
+        "elección. Ponlos como muestra la imagen pequeña.",
+        "Tryck på ett tal och sedan på ett bredvid på ringen: de två byter plats. Ett tal längre bort tar "
+        "bort valet. Ställ dem som den lilla bilden visar.",
+        "Bir sayıya, sonra halkada yanındakine dokun: ikisi yer değiştirir. Daha uzaktaki bir sayı seçimi "
+        "iptal eder. Küçük resimdeki gibi diz.",
+        "Chạm một số rồi chạm số ngay bên cạnh trên vòng: hai số đổi chỗ. Số ở xa hơn sẽ bỏ chọn. Xếp "
+        "chúng như hình nhỏ."],
     # Room 8's board of four alike stones on three square rings: a picked stone steps along the
     # lines at the arrows; the tick tests the board.
     "Rule69": [

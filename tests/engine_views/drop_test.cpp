@@ -413,6 +413,26 @@ TEST_F(ViewsTest, ATapOnATargetStillWaitingSaysSo) {
   EXPECT_FALSE(tapShows("puz1"));
   EXPECT_FALSE(tapShows("chest"));
 
+  // A rule that may fire again waits by its phase: played on from its label with its item in, the
+  // box stays in that phase, yet asks for nothing; back on the label's frame it waits once more.
+  resume(savedRecord("zoom1", {{1, holding(5)}}));
+  auto& again = views().drops.rules.front();
+  again = engine::objecthitRule("zoom1", 5, "puz1_hit", "puz1", "a1", "a1");
+  again.lockInput = false;
+  auto box = std::dynamic_pointer_cast<platform::Clip>(tl().child("puz1"));
+  box->stop();
+  box->goTo("a1");
+  EXPECT_TRUE(tapShows("puz1")) << "on its waiting frame, the coin still in the bag";
+  dragSlotOnto(1, "puz1");
+  ASSERT_TRUE(save().flag("puz1_hit"));
+  // Resting on its last frame, what it opened shown.
+  box->stop();
+  box->goTo(box->totalFrames());
+  ASSERT_EQ(box->currentLabel(), "a1");
+  EXPECT_FALSE(tapShows("puz1")) << "played on with its coin in";
+  box->goTo("a1");
+  EXPECT_TRUE(tapShows("puz1")) << "back on its waiting frame";
+
   // A door shut until a condition holds, then armed by it; a clip the level's code names waits
   // while its test says so.
   resume(savedRecord("main1", {}));

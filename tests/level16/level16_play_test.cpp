@@ -474,12 +474,13 @@ TEST_F(Level16Play, Sg1PlaysItsStoryOnceAndLeadsIntoPlay) {
 TEST_F(Level16Play, Zoom68sRingIsSolvedByPlayInItsFiveSwapsAndLeadsToItsGate) {
   go("zoom68");
   ASSERT_TRUE(run("set L game1.gameMc\nsettle\nexpect ${L}.puz68.b1 frame 7\nexpect ${L}.puz68.b4 frame 4"));
-  // A token that is no neighbour of the first only clears the choice; a second press on the first
-  // does too.
-  ASSERT_TRUE(
-      run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\n"
-          "expect ${L}.puz68.b4 frame 4\ntap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\n"
-          "expect ${L}.puz68.b2 frame 6"));
+  // A token that is no neighbour of the first only clears the choice, every glow out so that the
+  // refusal is seen; a second press on the first does too.
+  ASSERT_TRUE(run("tap ${L}.puz68.b1\nsettle"));
+  EXPECT_FALSE(level()->need("puz68.b1")->glows().empty()) << "the first token chosen glows";
+  ASSERT_TRUE(run("tap ${L}.puz68.b4\nsettle\nexpect ${L}.puz68.b1 frame 7\nexpect ${L}.puz68.b4 frame 4"));
+  for (const char* token : {"puz68.b1", "puz68.b4"}) EXPECT_TRUE(level()->need(token)->glows().empty()) << token;
+  ASSERT_TRUE(run("tap ${L}.puz68.b2\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b2 frame 6"));
   // Neighbours swap; the reset puts the start back.
   ASSERT_TRUE(
       run("tap ${L}.puz68.b1\nsettle\ntap ${L}.puz68.b2\nsettle\nexpect ${L}.puz68.b1 frame 6\n"

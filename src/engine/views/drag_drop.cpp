@@ -194,10 +194,19 @@ bool DragDrop::waitsForItem(const std::string& path) const {
   const auto& save = level_.save();
   auto clip = std::dynamic_pointer_cast<platform::Clip>(tl.findQuiet(path));
   if (!clip) return false;
-  for (const auto& r : rules)
-    if (r.view == here && r.target == path && !(r.testFlag && !r.flag.empty() && save.flag(r.flag)) &&
-        r.waitAt.holds(*clip))
-      return true;
+  for (const auto& r : rules) {
+    if (r.view != here || r.target != path || !r.waitAt.holds(*clip)) continue;
+    const bool had = !r.flag.empty() && save.flag(r.flag);
+    if (had && r.testFlag) continue;
+    // A rule that may fire again waits once more only when its target is back on its waiting
+    // frame: played on from there, it stays in the same phase with its item in, and a tap on what
+    // it opened (the reward taken) asked for the item it already had.
+    if (had && r.waitAt.phase) {
+      const auto f = clip->frameOf(r.waitAt.label);
+      if (!f || *f != clip->currentFrame()) continue;
+    }
+    return true;
+  }
   for (const auto& t : sockets) {
     if (t.view != here || t.target != path || (!t.solvedFlag.empty() && save.flag(t.solvedFlag)) ||
         !t.waitAt.holds(*clip))

@@ -462,13 +462,15 @@ void addSkippables(engine::LevelSpec& spec) {
   // again.
   spec.skippable(1).board =
       boardOf(pz::directionView, {.cellsArmed = false, .seconds = 0}, tokenBoard66, tokenOptions66());
-  // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press.
+  // zoom68: the chosen pair glows white; the swap starts 200 ms after the second press. A press
+  // on a token that is no neighbour of the first puts every glow out, so the refusal is seen.
   spec.skippable(4).board = [](engine::LevelApi& api) {
     const pz::BoardStyle style{.cells = "b",
                                .moveGlow = WHITE_GLOW,
                                .glowAllMoving = true,
                                .startDelayMs = 200,
-                               .selectGlow = WHITE_GLOW};
+                               .selectGlow = WHITE_GLOW,
+                               .refusedGlows = false};
     const auto d = swapBoard68();
     return pz::rig(api, pz::swapView, style, d.start, d.goal, d.links, SWAP_OPTIONS_68);
   };
