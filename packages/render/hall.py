@@ -65,11 +65,13 @@ def source(name, root=ROOT):
 
 def inputs(name, kit, root=ROOT):
     """The hash of everything the shell's picture `name` comes from: the title's the kit and the
-    look, a map picture's its room's background and its size."""
+    look, a map picture's its room's background, its size and this file."""
     src = source(name, root)
     if src:
         with open(src, "rb") as f:
-            what = dict(blender=BLENDER_VERSION, name=name, size=MAP_SIZE, source=_sha(f.read()))
+            # hall.py scales it: its own file counts, the rest of the kit renders nothing of it.
+            what = dict(blender=BLENDER_VERSION, name=name, size=MAP_SIZE, source=_sha(f.read()),
+                        scaler=kit["hall.py"])
     else:
         what = dict(kit=KIT_VERSION, blender=BLENDER_VERSION, kitFiles=kit, name=name,
                     look=level_art.ROOM_LOOKS[LOOK])
@@ -101,7 +103,10 @@ def stale(directory, kit_dir=KIT_DIR, root=ROOT):
             out.append((name, "never rendered"))
         elif e["inputs"] != inputs(name, kit, root):
             if source(name, root):
-                out.append((name, f"its inputs changed: {os.path.relpath(source(name, root), root)}"))
+                with open(source(name, root), "rb") as f:
+                    moved = e.get("source") != _sha(f.read())
+                out.append((name, "its inputs changed: " + (os.path.relpath(source(name, root), root) if moved
+                                                            else "kit file hall.py")))
                 continue
             said = [f"kit file {f}" for f in sorted(kit) if e.get("kitFiles", {}).get(f) != kit[f]]
             if e.get("kit") != KIT_VERSION:

@@ -10,8 +10,8 @@ that picture stale. Each scene's places, where the render puts each object and w
 rules the hot-spots keep: every object of the room in view, over its own object's pixels, at least
 40 x 40, none over another, the play bar, the item-name plate or the strip. The shell's pictures
 (render/hall.py: the title's hall, each rendered level's map preview) are held the same way: none
-stale, a kit file changed making the title stale and no preview, a level's first room rendered
-again making its preview stale and no other.
+stale, a kit file changed making the title stale and no preview (render/hall.py, which scales
+them, every one), a level's first room rendered again making its preview stale and no other.
 
     check_renders.py REPO LEVELSPEC OUT_DIR"""
 import copy
@@ -192,6 +192,10 @@ def shell(repo, out_dir):
     with open(os.path.join(kit, "rooms.py"), "a", encoding="utf-8") as f:
         f.write("\n# a change\n")
     expect("a kit file changed", hall.stale(directory, kit), ["title"])
+    # hall.py builds the title and scales the previews: every shell picture.
+    with open(os.path.join(kit, "hall.py"), "a", encoding="utf-8") as f:
+        f.write("\n# a change\n")
+    expect("hall.py changed", hall.stale(directory, kit), list(hall.PICTURES))
     # A level's first room rendered again: a copy of the tree's level art with that background's
     # bytes changed.
     levels = sorted(n for n in hall.LEVELS)
