@@ -3,14 +3,18 @@
 N's room in miniature, in the look its generator gives its rooms (level_art.room_symbols with a
 look of level_art.ROOM_LOOKS), furnished with a few props of its story (STORY). A level whose
 rooms are the style's own stone (no generator, or no look) shows the style's hall. Everything
-outside the preview's block is kept as it stands. Run from the repository root:
+outside the preview's block is kept as it stands. A level the render kit draws
+(render/levels.py) shows its first room as it plays, the room's committed background scaled down
+by `./run art app` (render/hall.py), carried as a picture in the block. Run from the repository root:
     python3 packages/app/map_preview.py packages/app/map.pkg > new.pkg && mv new.pkg packages/app/map.pkg"""
 import ast
+import base64
 import os
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import hall  # noqa: E402
 from render.levels import LEVELS as RENDERED  # noqa: E402
 
 LEVELS = 25
@@ -148,17 +152,25 @@ def furnish(w, item):
         raise ValueError(f"no story prop {kind}")
 
 
+def map_picture(n):
+    return "MapRender" + str(n)
+
+
 def preview(w):
     looks = {n: look_of(n) for n in range(1, LEVELS + 1)}
     w(BEGIN)
     w("# Each look's room, as its levels' generators draw it.")
-    for look in sorted(set(looks.values()) - {PLAIN}):
+    for look in sorted({look for n, look in looks.items() if n not in RENDERED} - {PLAIN}):
         level_art.room_symbol(w, room_name(look), level_art.ROOM_LOOKS[look])
-    w("# Each level's room: its look (the style's hall for the style's stone) and its props.")
+    w("# Each level's room: its look (the style's hall for the style's stone) and its props; a rendered")
+    w("# level's first room as it plays, its background scaled down to the size the preview shows it.")
     for n, look in looks.items():
         # A window on the stage: a look's floor lines run past the stage's edge, where the game's
         # stage cuts them and the miniature would not.
         w(f"symbol MapLevelRoom{n} autoplay=no mask shape=rect w=800 h=480 alpha=0")
+        if n in RENDERED:
+            w(f"  shape _ picture picture={map_picture(n)} x=0 y=0 w=800 h=480 noinput")
+            continue
         w(f"  place _ {'StHall' if look == PLAIN else room_name(look)} x=0 y=0 noinput")
         for item in STORY[n]:
             furnish(w, item)
@@ -173,6 +185,12 @@ def preview(w):
     for n in looks:
         w(f'  text _ {NUMBER} on={n} "{n}"')
     w("  place mc MapPreviewInner x=0 y=0")
+    for n in sorted(RENDERED):
+        with open(os.path.join(hall.art_dir("."), hall.PICTURES[hall.map_picture(n)]), "rb") as f:
+            data = base64.b64encode(f.read()).decode("ascii")
+        w(f"picture {map_picture(n)} jpeg")
+        for i in range(0, len(data), 76):
+            w("  " + data[i:i + 76])
     w(END)
 
 

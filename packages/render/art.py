@@ -1,5 +1,5 @@
-"""Renders what is stale of a level's pictures: `./run art [LEVEL] [--levelspec TOOL]` (every
-level the kit has a row for when none). The level's description comes from velloran-levelspec;
+"""Renders what is stale of a level's pictures: `./run art [LEVEL|app] [--levelspec TOOL]` (every
+level the kit has a row for, and the shell's, when none; `app`: the shell's alone, render/hall.py). The level's description comes from velloran-levelspec;
 the pictures whose inputs changed are rendered by Blender in the background on a virtual display
 of its own (Xvfb), at most 4 threads, one line of progress per picture; each lands in
 packages/levelNN/art/ with its manifest entry, so a run cut short keeps what it finished."""
@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import level_art  # noqa: E402
-from render import BLENDER_VERSION, levels, manifest, plan  # noqa: E402
+from render import BLENDER_VERSION, hall, levels, manifest, plan  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 THREADS = 4           # the machine is shared
@@ -67,6 +67,32 @@ def describe(tool, level, work):
     return plan.load(path)
 
 
+def blender(script, job, work, display):
+    """Blender in the background running the kit's `script` on `job` (written to work/jobs.json),
+    its stderr to work/blender.log."""
+    jobs = os.path.join(work, "jobs.json")
+    with open(jobs, "w", encoding="utf-8") as f:
+        json.dump(job, f)
+    env = dict(os.environ, DISPLAY=display, LP_NUM_THREADS=str(THREADS), OMP_NUM_THREADS=str(THREADS))
+    cmd = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "-P",
+           os.path.join(ROOT, "packages", "render", script), "--", jobs]
+    log = open(os.path.join(work, "blender.log"), "w", encoding="utf-8")
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=log, text=True)
+    proc.log = log
+    return proc
+
+
+def pictures_of(proc):
+    """(name, seconds, what it reported) of each picture Blender says it finished; its other
+    lines to the log."""
+    for line in proc.stdout:
+        m = re.match(r"picture (\S+) ([\d.]+) (.*)$", line)
+        if not m:
+            proc.log.write(line)
+            continue
+        yield m.group(1), float(m.group(2)), json.loads(m.group(3))
+
+
 def render_level(level, tool, display, work):
     d = describe(tool, level, work)
     directory = manifest.art_dir(ROOT, level)
@@ -92,23 +118,11 @@ def render_level(level, tool, display, work):
                setting=setting,
                pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
                               out=os.path.join(out_dir, want[n]["file"])) for n in todo])
-    jobs = os.path.join(work, "jobs.json")
-    with open(jobs, "w", encoding="utf-8") as f:
-        json.dump(job, f)
-    env = dict(os.environ, DISPLAY=display, LP_NUM_THREADS=str(THREADS), OMP_NUM_THREADS=str(THREADS))
-    cmd = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "-P",
-           os.path.join(ROOT, "packages", "render", "render.py"), "--", jobs]
     kit = manifest.kit_files()
     done = 0
     started = time.monotonic()
-    log = open(os.path.join(work, "blender.log"), "w", encoding="utf-8")
-    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=log, text=True)
-    for line in proc.stdout:
-        m = re.match(r"picture (\S+) ([\d.]+) (.*)$", line)
-        if not m:
-            log.write(line)
-            continue
-        name, seconds, info = m.group(1), float(m.group(2)), json.loads(m.group(3))
+    proc = blender("render.py", job, work, display)
+    for name, seconds, info in pictures_of(proc):
         picture = want[name]
         src = os.path.join(out_dir, picture["file"])
         shutil.move(src, os.path.join(directory, picture["file"]))
@@ -128,12 +142,52 @@ def render_level(level, tool, display, work):
                          f"(see {os.path.join(work, 'blender.log')})")
 
 
+def render_shell(display, work):
+    """The shell's stale pictures (render/hall.py), into packages/app/art/."""
+    directory = hall.art_dir(ROOT)
+    os.makedirs(directory, exist_ok=True)
+    stale = hall.stale(directory)
+    have = hall.read(directory) or {"pictures": {}}
+    for name, _ in stale:
+        if name not in hall.PICTURES:
+            entry = have["pictures"].pop(name)
+            if os.path.exists(os.path.join(directory, entry["file"])):
+                os.remove(os.path.join(directory, entry["file"]))
+    todo = [name for name, _ in stale if name in hall.PICTURES]
+    if not todo:
+        hall.write(directory, have)
+        print(f"app: nothing stale ({len(hall.PICTURES)} pictures)")
+        return
+    out_dir = os.path.join(work, "out")
+    os.makedirs(out_dir, exist_ok=True)
+    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY,
+               pictures=[dict(name=n, out=os.path.join(out_dir, hall.PICTURES[n]), source=hall.source(n)) for n in todo])
+    kit = hall.kit_files()
+    done = 0
+    proc = blender("hall.py", job, work, display)
+    for name, seconds, _ in pictures_of(proc):
+        target = os.path.join(directory, hall.PICTURES[name])
+        shutil.move(os.path.join(out_dir, hall.PICTURES[name]), target)
+        with open(target, "rb") as f:
+            data = f.read()
+        have["pictures"][name] = hall.entry(name, kit, data, seconds)
+        hall.write(directory, have)
+        done += 1
+        print(f"app: [{done}/{len(todo)}] {name} {seconds:.1f} s, {len(data) // 1024} KB", flush=True)
+    if proc.wait() != 0 or done != len(todo):
+        raise SystemExit(f"./run art: Blender stopped after {done} of {len(todo)} pictures of the shell "
+                         f"(see {os.path.join(work, 'blender.log')})")
+
+
 def main(argv):
     p = argparse.ArgumentParser(prog="./run art")
-    p.add_argument("level", nargs="?", type=int)
+    p.add_argument("level", nargs="?")
     p.add_argument("--levelspec", default=os.path.join(ROOT, "build", "release", "tools", "velloran-levelspec"))
     args = p.parse_args(argv)
-    todo = [args.level] if args.level else sorted(levels.LEVELS)
+    shell = args.level in (None, "app")
+    if args.level not in (None, "app") and not args.level.isdigit():
+        raise SystemExit(f"./run art: no target {args.level} (a level's number, or app: the shell's)")
+    todo = [] if args.level == "app" else [int(args.level)] if args.level else sorted(levels.LEVELS)
     unknown = [n for n in todo if n not in levels.LEVELS]
     if unknown:
         raise SystemExit(f"./run art: the kit renders no level {unknown[0]} yet (levels: {sorted(levels.LEVELS)})")
@@ -146,6 +200,10 @@ def main(argv):
             work = os.path.join(ROOT, "build", "art", f"level{n:02d}")
             os.makedirs(work, exist_ok=True)
             render_level(n, args.levelspec, display, work)
+        if shell:
+            work = os.path.join(ROOT, "build", "art", "app")
+            os.makedirs(work, exist_ok=True)
+            render_shell(display, work)
 
 
 if __name__ == "__main__":

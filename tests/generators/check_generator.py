@@ -10,7 +10,11 @@ writes to stdout; its output goes to OUT_DIR too, so the source tree is only rea
 The level map's preview is checked the same way: its script re-reads the levels' generators and
 rewrites its block of the map's package, which takes no description.
 
-    check_generator.py SOURCE_DIR map OUT_DIR"""
+    check_generator.py SOURCE_DIR map OUT_DIR
+
+The title's package, the picture ./run art app renders, likewise:
+
+    check_generator.py SOURCE_DIR title OUT_DIR"""
 import difflib
 import os
 import subprocess
@@ -20,6 +24,8 @@ import sys
 def main(argv):
     if len(argv) == 4 and argv[2] == "map":
         return check_map(argv[1], argv[3])
+    if len(argv) == 4 and argv[2] == "title":
+        return check_title(argv[1], argv[3])
     if len(argv) != 5:
         print(__doc__, file=sys.stderr)
         return 2
@@ -50,6 +56,15 @@ def check_map(source, out_dir):
     os.makedirs(out_dir, exist_ok=True)
     return compare(source, [generator, package], package, written,
                    f"  python3 {generator} {package} > new.pkg && mv new.pkg {package}")
+
+
+def check_title(source, out_dir):
+    generator = os.path.join("packages", "app", "title_hall.py")
+    package = os.path.join("packages", "app", "title.pkg")
+    written = os.path.join(out_dir, "title.pkg")
+    os.makedirs(out_dir, exist_ok=True)
+    return compare(source, [generator], package, written,
+                   f"  python3 {generator} > new.pkg && mv new.pkg {package}")
 
 
 def compare(source, args, package, written, regenerate):

@@ -8,7 +8,10 @@ other, a kit file changed makes every picture stale, the level's own row of rend
 makes every picture of the level stale and another level's row none, a picture's bytes changed or missing make
 that picture stale. Each scene's places, where the render puts each object and way, hold to the
 rules the hot-spots keep: every object of the room in view, over its own object's pixels, at least
-40 x 40, none over another, the play bar, the item-name plate or the strip.
+40 x 40, none over another, the play bar, the item-name plate or the strip. The shell's pictures
+(render/hall.py: the title's hall, each rendered level's map preview) are held the same way: none
+stale, a kit file changed making the title stale and no preview (render/hall.py, which scales
+them, every one), a level's first room rendered again making its preview stale and no other.
 
     check_renders.py REPO LEVELSPEC OUT_DIR"""
 import copy
@@ -46,6 +49,7 @@ def main(argv):
         if not stale:
             failures += seen(n, d, directory, out_dir, manifest, plan)
             failures += places(n, d, manifest.read(directory), plan)
+    failures += shell(repo, out_dir)
     for f in failures:
         print(f"Renders: {f}", file=sys.stderr)
     return 1 if failures else 0
@@ -166,6 +170,55 @@ def seen(n, d, directory, out_dir, manifest, plan):
         json.dump(m, f)
     expect("pictures changed, missing, unrendered and left over", manifest.stale(d, art),
            names[:3] + ["left.over"])
+    return out
+
+
+def shell(repo, out_dir):
+    """The failures of the shell's pictures: stale ones, and the check not seeing a change."""
+    from render import hall, manifest
+    directory = hall.art_dir(repo)
+    stale = hall.stale(directory)
+    out = [f"app: picture {name} is stale ({why}); render it again: ./run art app" for name, why in stale]
+    if stale:
+        return out
+
+    def expect(what, got, want):
+        if sorted(name for name, _ in got) != sorted(want):
+            out.append(f"app: {what}: stale {sorted(name for name, _ in got)}, not {sorted(want)}")
+
+    kit = os.path.join(out_dir, "shell-kit")
+    shutil.rmtree(kit, ignore_errors=True)
+    shutil.copytree(manifest.KIT_DIR, kit)
+    with open(os.path.join(kit, "rooms.py"), "a", encoding="utf-8") as f:
+        f.write("\n# a change\n")
+    expect("a kit file changed", hall.stale(directory, kit), ["title"])
+    # hall.py builds the title and scales the previews: every shell picture.
+    with open(os.path.join(kit, "hall.py"), "a", encoding="utf-8") as f:
+        f.write("\n# a change\n")
+    expect("hall.py changed", hall.stale(directory, kit), list(hall.PICTURES))
+    # A level's first room rendered again: a copy of the tree's level art with that background's
+    # bytes changed.
+    levels = sorted(n for n in hall.LEVELS)
+    root = os.path.join(out_dir, "shell-root")
+    shutil.rmtree(root, ignore_errors=True)
+    for n in levels:
+        shutil.copytree(manifest.art_dir(repo, n), manifest.art_dir(root, n))
+    first = hall.source(hall.map_picture(levels[0]), root)
+    with open(first, "ab") as f:
+        f.write(b"\0")
+    expect(f"level {levels[0]}'s first room rendered again", hall.stale(directory, root=root),
+           [hall.map_picture(levels[0])])
+    # A picture replaced without its manifest entry, another left over.
+    art = os.path.join(out_dir, "shell-art")
+    shutil.rmtree(art, ignore_errors=True)
+    shutil.copytree(directory, art)
+    last = hall.map_picture(levels[-1])
+    with open(os.path.join(art, hall.PICTURES[last]), "ab") as f:
+        f.write(b"\0")
+    m = hall.read(art)
+    m["pictures"]["left.over"] = m["pictures"]["title"]
+    hall.write(art, m)
+    expect("a picture changed and one left over", hall.stale(art), [last, "left.over"])
     return out
 
 

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/runtime.h"
@@ -123,33 +126,74 @@ TEST(WindowOutput, ALevelLoadedWhileTheWindowRunsHasItsViewsPrepared) {
   EXPECT_EQ(prepared, 1);
 }
 
-// A package's pictures are decoded as it loads while the window runs, before any view shows them.
-TEST(WindowOutput, APackagesPicturesAreDecodedAsItLoads) {
+// The window the picture cases run, on the (virtual) display's software GL.
+std::unique_ptr<platform::Window> openWindow() {
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   unsetenv("SDL_RENDER_DRIVER");
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("DISPLAY", ":0", 1);
   std::string why;
   std::unique_ptr<platform::Window> window = platform::Window::open("test", why);
-  ASSERT_TRUE(window) << why;
-  auto pictures = platform::loadPackageFile(VELLORAN_SOURCE_DIR "/tests/fixtures/pictures/small.pkg");
-  ASSERT_TRUE(pictures.ok());
-  platform::Runtime rt;
+  EXPECT_TRUE(window) << why;
+  return window;
+}
+
+// Runs `window` over `rt` for `steps` steps, `step(k, lines so far)` at the start of each; the
+// lines the run logged.
+std::vector<std::string> runLogged(platform::Window& window, platform::Runtime& rt, int steps,
+                                   const std::function<void(int, const std::vector<std::string>&)>& step) {
   rt.stage().addChild(sdltest::box(10, 10, 50, 50, 0x336699));
   std::vector<std::string> lines;
   platform::log::setSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
-  int steps = 0;
+  int k = 0;
   platform::WindowHooks hooks;
   hooks.poll = [&] {
-    if (++steps == 2) rt.createDomain(pictures.package);
+    step(++k, lines);
     return true;
   };
-  hooks.quitRequested = [&] { return steps >= 3; };
-  window->run(rt, hooks);
+  hooks.quitRequested = [&] { return k >= steps; };
+  window.run(rt, hooks);
   platform::log::setSink(nullptr);
+  return lines;
+}
+
+// A package's pictures are decoded as it loads while the window runs, before any view shows them.
+TEST(WindowOutput, APackagesPicturesAreDecodedAsItLoads) {
+  std::unique_ptr<platform::Window> window = openWindow();
+  ASSERT_TRUE(window);
+  auto pictures = platform::loadPackageFile(VELLORAN_SOURCE_DIR "/tests/fixtures/pictures/small.pkg");
+  ASSERT_TRUE(pictures.ok());
+  platform::Runtime rt;
+  const auto lines = runLogged(*window, rt, 3, [&](int k, const std::vector<std::string>&) {
+    if (k == 2) rt.createDomain(pictures.package);
+  });
   int decoded = 0;
   for (const std::string& l : lines)
     decoded += l.rfind("prepared 0 views and 1 pictures of PictureSmall in ", 0) == 0;
   EXPECT_EQ(decoded, 1);
+}
+
+// The library's pictures, made before the window runs, are decoded as its first frame is shown.
+TEST(WindowOutput, TheLibrarysPicturesAreDecodedBeforeTheFirstFrame) {
+  std::unique_ptr<platform::Window> window = openWindow();
+  ASSERT_TRUE(window);
+  auto pictures = platform::loadPackageFile(VELLORAN_SOURCE_DIR "/tests/fixtures/pictures/small.pkg");
+  ASSERT_TRUE(pictures.ok());
+  platform::Runtime rt;
+  // The library is held by whoever made it (the shell): the runtime keeps it weakly.
+  const platform::DomainPtr library = rt.createDomain(pictures.package);
+  rt.setLibrary(library);
+  size_t linesAtSecondStep = 0;
+  const auto lines = runLogged(*window, rt, 3, [&](int k, const std::vector<std::string>& sofar) {
+    if (k == 2) linesAtSecondStep = sofar.size();
+  });
+  std::vector<size_t> decoded;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].rfind("decoded ", 0) == 0) decoded.push_back(i);
+  ASSERT_EQ(decoded.size(), 1u);
+  EXPECT_EQ(lines[decoded[0]].rfind("decoded 1 pictures of PictureSmall ahead of its views in ", 0), 0u)
+      << lines[decoded[0]];
+  // Logged by the time the second step came: right after the first frame.
+  EXPECT_LT(decoded[0], linesAtSecondStep);
 }
 
 }  // namespace

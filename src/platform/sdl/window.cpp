@@ -302,6 +302,16 @@ void Window::prepareViews(Runtime& rt, const PackagePtr& pkg) {
               " pictures of " + pkg->name + " in " + std::to_string(SDL_GetTicks64() - start) + " ms");
 }
 
+void Window::prepareLibraryPictures(Runtime& rt) {
+  const DomainPtr library = rt.library();
+  if (!library || !library->package()) return;
+  const uint64_t start = SDL_GetTicks64();
+  const size_t pictures = output_->preparePictures(*library->package());
+  if (pictures > 0)
+    log::info("decoded " + std::to_string(pictures) + " pictures of " + library->package()->name +
+              " ahead of its views in " + std::to_string(SDL_GetTicks64() - start) + " ms");
+}
+
 int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screenshotPath,
                 int64_t screenshotAfterMs) {
   // A level's views are drawn once unseen as it loads, so that none of its first frames waits on
@@ -442,6 +452,7 @@ int Window::run(Runtime& rt, const WindowHooks& hooks, const std::string& screen
       stats_.drawSeconds += double(std::clock() - drawStart) / CLOCKS_PER_SEC;
       if (firstFrame) {
         firstFrame = false;
+        prepareLibraryPictures(rt);
         const Uint32 flags = SDL_GetWindowFlags(window_);
         lifecycle(translator_.firstFrameShown((flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0,
                                               rt.input()));

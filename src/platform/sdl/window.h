@@ -144,6 +144,11 @@ class Window {
   // Prepares the drawing of every view of a level package as it loads (a package with no level
   // timeline has none).
   void prepareViews(Runtime& rt, const PackagePtr& pkg);
+  // The shell's own package is made before the window runs: its pictures (the title's hall, the
+  // map's rooms) are decoded once the first frame (the studio's logo, no picture of its own) is
+  // shown, so that none of its views waits on a decode (an output has no picture to decode into
+  // before its first draw).
+  void prepareLibraryPictures(Runtime& rt);
   void updateLetterbox();
   // The scripted run's event loop step: the script's own pointer events translated, the player's
   // pointer dropped, a close remembered, a repaint asked for when the window lost its picture.
