@@ -1004,7 +1004,7 @@ for z in range(1, 72):
             x, y = 200, 372 if label in WAITS and level_art.unarmed_height(WAITS[label]) > 30 else 338
         else:
             # Under a chest, over a pad, whose progress bar is under it.
-            x, y = under(box, 360, 30, over=z in TAPS)
+            x, y = under(box, 360, level_art.unarmed_height(WAITS[label]) if label in WAITS else 30, over=z in TAPS)
         sign = TWO_ROOMS.get(label) or level_art.unarmed_symbol(*WAITS[label])
         w(f"    place puz{z}_unarmed {sign} x={x} y={y} noinput")
     if 67 <= z <= 71:
