@@ -159,8 +159,20 @@ def shape(index):
     return 10.0 + 0.8 * (index % 3) + 0.3 * band, 4.2 + 0.35 * ((index + 1) % 3) + 0.25 * band
 
 
+# A room of more doorways than two is this much wider and higher for each: what hangs over its
+# lintels keeps its size.
+PER_DOORWAY = (1.0, 0.6)
+
+
+def room_shape(room):
+    """The room's width and height: its index's (shape), grown for each doorway past two."""
+    width, height = shape(room["index"])
+    more = max(0, len(doorways(room)) - 2)
+    return width + PER_DOORWAY[0] * more, height + PER_DOORWAY[1] * more
+
+
 def _span(room):
-    width, _ = shape(room["index"])
+    width, _ = room_shape(room)
     # A wide room's right end lies under the strip, seen from the scene's camera.
     return -width / 2 + 0.9, min(width / 2 - 0.9, CLEAR_OF_STRIP)
 
@@ -256,7 +268,7 @@ def layout(room):
 def _cells(room, left, right, sides, cols, rows, bottom):
     """The cells of a grid of `cols` x `rows` over the back wall from `bottom` up, lowest row
     first, less those a doorway takes: [(x0, z0, width, height)]."""
-    _, height = shape(room["index"])
+    _, height = room_shape(room)
     top = min(height - 0.45, UNDER_BAR)
     cw, ch = (right - left) / cols, (top - bottom) / rows
     ways = [way_at(room, side) for side in sides]

@@ -12,7 +12,7 @@ import bpy
 
 from render import lights, props
 from render.materials import Materials
-from render.plan import DEPTH, doorway_at, in_courses, layout, shape
+from render.plan import DEPTH, doorway_at, in_courses, layout, room_shape
 
 FRONT = -8.0    # where the side walls and floor end, behind the camera
 
@@ -31,7 +31,7 @@ def build(room, look, states, setting="sunken"):
     ({object: state}, shut when not named); returns ({object or way name: root}, the room's
     lights)."""
     i = room["index"]
-    width, height = shape(i)
+    width, height = room_shape(room)
     depth = DEPTH - FRONT
     mats = Materials(look, i, width, height, depth)
     mid_y = (DEPTH + FRONT) / 2
@@ -133,7 +133,9 @@ def _moss_vines_and_stone(b, n, index, x):
     """What the cliff temple's age left: vines down the walls from their tops, moss at their feet,
     and a fallen block cracked in two; which corner holds which, how many vines and how long,
     turn with the room, so no two rooms of the level dress alike."""
-    turn = (n + index) % 3
+    # By the index itself, not its place in threes (as the walls and ceilings go): rooms 3 and 6
+    # dress apart.
+    turn = (n + index + index // 3) % 3
     props.moss(b, 3 + (n * 2 + index) % 4, spread=0.5 + 0.15 * ((n + index) % 3))
     if turn == 0:
         props.cracked_block(b, tilt=0.12 + 0.05 * (index % 3))

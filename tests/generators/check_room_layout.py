@@ -134,6 +134,10 @@ def checks(level_art, check):
         check(f"{what}: each doorway in the back wall", all(plan.doorway_at(r, s)[1:] == (plan.DEPTH, 0.0)
                                                               for s in ways + doors))
         check(f"{what}: no doorway over another", all(b - a >= 2 * half for a, b in zip(xs, xs[1:])))
+        # Past two doorways the room grows, so what hangs over their lintels keeps its size.
+        more = max(0, len(ways + doors) - 2)
+        check(f"{what}: {more} doorways past two, grown for each",
+              plan.room_shape(r) == tuple(s + g * more for s, g in zip(plan.shape(index), plan.PER_DOORWAY)))
         for o in r["objects"]:
             if "side" in o:
                 continue
