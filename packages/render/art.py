@@ -179,10 +179,66 @@ def render_shell(display, work):
                          f"(see {os.path.join(work, 'blender.log')})")
 
 
+def scenes(kit_parent, description, level, names, display, work):
+    """{picture: the hash of the scene it is built as} by the kit in kit_parent/render (same.py)."""
+    setting = levels.LEVELS[level]["setting"]
+    job = os.path.join(work, "same.json")
+    with open(job, "w", encoding="utf-8") as f:
+        json.dump(dict(size=SIZE, threads=THREADS, samples=SAMPLES, look=level_art.ROOM_LOOKS[setting],
+                       setting=setting, names=names), f)
+    env = dict(os.environ, DISPLAY=display, LP_NUM_THREADS=str(THREADS), OMP_NUM_THREADS=str(THREADS))
+    cmd = ["blender", "-b", "--factory-startup", "-noaudio", "-t", str(THREADS), "-P",
+           os.path.join(ROOT, "packages", "render", "same.py"), "--", os.path.abspath(kit_parent), description, job]
+    with open(os.path.join(work, "same.log"), "a", encoding="utf-8") as log:
+        out = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=log, text=True).stdout
+    return dict(m.groups() for m in re.finditer(r"^scene (\S+) (\w+)$", out, re.M))
+
+
+def carry_over(level, tool, old_kit_parent, display, work):
+    """Keeps the pictures a kit change left as they were: a picture stale by kit files alone,
+    rendered (its manifest's inputs say) from the kit in old_kit_parent/render, whose scene that
+    kit and this one build alike, takes this kit's files as its inputs, its bytes unchanged."""
+    d = describe(tool, level, work)
+    directory = manifest.art_dir(ROOT, level)
+    have = manifest.read(directory) or {"level": level, "pictures": {}}
+    want = plan.pictures(d)
+    kit, old = manifest.kit_files(), manifest.kit_files(os.path.join(old_kit_parent, "render"))
+    # The Blender side that turns a scene into its picture is out of what the scenes show.
+    for f in ("render.py", "layers.py", "__init__.py"):
+        if kit[f] != old[f]:
+            raise SystemExit(f"./run art --same-as: kit file {f} changed: render level {level} again")
+    names = []
+    for name, _ in manifest.stale(d, directory):
+        e, picture = have["pictures"].get(name), want.get(name)
+        if not e or not picture or e["inputs"] != manifest.inputs(d, name, picture, old):
+            continue
+        with open(os.path.join(directory, picture["file"]), "rb") as f:
+            if manifest.sha(f.read()) == e["picture"]:
+                names.append(name)
+    before = scenes(old_kit_parent, os.path.join(work, f"level{level:02d}.json"), level, names, display, work)
+    after = scenes(os.path.join(ROOT, "packages"), os.path.join(work, f"level{level:02d}.json"), level, names,
+                   display, work)
+    kept = [n for n in names if before.get(n) and before.get(n) == after.get(n)]
+    for name in kept:
+        e, picture = have["pictures"][name], want[name]
+        with open(os.path.join(directory, picture["file"]), "rb") as f:
+            data = f.read()
+        extra = {k: v for k, v in e.items() if k not in ("file", "inputs", "picture", "kit", "blender", "kitFiles",
+                                                          "level", "rows")}
+        have["pictures"][name] = manifest.entry(d, name, picture, kit, data, extra)
+    manifest.write(directory, have)
+    differ = sorted(set(names) - set(kept))
+    print(f"level {level}: {len(kept)} of {len(names)} pictures built alike by both kits, carried over"
+          + (f"; built otherwise (render them again): {', '.join(differ)}" if differ else ""), flush=True)
+
+
 def main(argv):
     p = argparse.ArgumentParser(prog="./run art")
     p.add_argument("level", nargs="?")
     p.add_argument("--levelspec", default=os.path.join(ROOT, "build", "release", "tools", "velloran-levelspec"))
+    p.add_argument("--same-as", metavar="KIT_PARENT",
+                   help="render nothing: carry over the pictures the kit in KIT_PARENT/render rendered and this "
+                        "kit builds alike")
     args = p.parse_args(argv)
     shell = args.level in (None, "app")
     if args.level not in (None, "app") and not args.level.isdigit():
@@ -199,8 +255,11 @@ def main(argv):
         for n in todo:
             work = os.path.join(ROOT, "build", "art", f"level{n:02d}")
             os.makedirs(work, exist_ok=True)
-            render_level(n, args.levelspec, display, work)
-        if shell:
+            if args.same_as:
+                carry_over(n, args.levelspec, args.same_as, display, work)
+            else:
+                render_level(n, args.levelspec, display, work)
+        if shell and not args.same_as:
             work = os.path.join(ROOT, "build", "art", "app")
             os.makedirs(work, exist_ok=True)
             render_shell(display, work)

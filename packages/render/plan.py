@@ -98,12 +98,16 @@ def carving(spec, z):
 
 def states_of(d, z, prop):
     """The states close-up z's object shows past its first: filled when it takes items, open when
-    its clip hands something out or is solved; only those its prop can show."""
+    its clip hands something out or is solved (a door when its close-up is); only those its prop
+    can show."""
     shows = set()
     view = f"zoom{z}"
     if any(r["view"] == view for r in d["drops"]) or any(r["view"] == view for r in d["sockets"]):
         shows.add("filled")
     if any(r["view"] == view and (r["rewards"] or r["lock"] or r["taps"]) for r in d["puzzles"].values()):
+        shows.add("open")
+    # A door opens once its close-up is solved: its own clip's puzzle, or the board behind its gate.
+    if prop == "door" and any(r["view"] == view for table in ("puzzles", "gates") for r in d[table].values()):
         shows.add("open")
     return [s for s in PROP_STATES[prop] if s in shows]
 
@@ -127,6 +131,15 @@ def level_plan(d):
         doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
                       exit=True)
                  for k, row in enumerate(d["doors"]) if row["view"] == room]
+        # A door that leads on stands in a doorway of its own where the level's row puts it
+        # ({room: [(name, side)]}): a close-up's object drawn as a door, or a door the level's own
+        # code opens, a scene clip of its shut and open frames.
+        in_doorways = dict(LEVELS[n].get("doors", {}).get(room, []))
+        for o in objects:
+            if o["name"] in in_doorways:
+                o["side"] = in_doorways.pop(o["name"])
+        doors += [dict(name=clip, prop="door", states=["open"], rows={}, face="plain", count=0, exit=True, side=side)
+                  for clip, side in in_doorways.items()]
         # The rooms are walked in order, back to the one before, on to the one after, unless the
         # level names its ways (`to`: the way's name, which leads where it says).
         if "ways" in LEVELS[n]:
@@ -146,17 +159,63 @@ def shape(index):
     return 10.0 + 0.8 * (index % 3) + 0.3 * band, 4.2 + 0.35 * ((index + 1) % 3) + 0.25 * band
 
 
+# A room of more doorways than two is this much wider and higher for each: what hangs over its
+# lintels keeps its size.
+PER_DOORWAY = (1.0, 0.6)
+
+
+def room_shape(room):
+    """The room's width and height: its index's (shape), grown for each doorway past two."""
+    width, height = shape(room["index"])
+    more = max(0, len(doorways(room)) - 2)
+    return width + PER_DOORWAY[0] * more, height + PER_DOORWAY[1] * more
+
+
 def _span(room):
-    width, _ = shape(room["index"])
+    width, _ = room_shape(room)
     # A wide room's right end lies under the strip, seen from the scene's camera.
     return -width / 2 + 0.9, min(width / 2 - 0.9, CLEAR_OF_STRIP)
 
 
+# The doorways a room may have, all in its back wall (the scene's camera sees no side wall's): on at
+# its right end, back at its left, and a second at either end, inward of the first (on2, back2).
+SIDES = ("back", "on", "back2", "on2")
+BETWEEN_DOORWAYS = 0.5   # between two doorways at one end
+
+
 def way_at(room, side):
     """Where the doorway of way `side` stands in the back wall: on at its right end, back at its
-    left, as the ways' words read (its middle's x)."""
+    left, as the ways' words read, a second one at an end inward of the first (its middle's x)."""
     x = _span(room)[1] - SIZES["doorway"][0] / 2
-    return x if side == "on" else -x
+    if side in ("back2", "on2"):
+        x -= SIZES["doorway"][0] + BETWEEN_DOORWAYS
+    return x if side in ("on", "on2") else -x
+
+
+def doorway_at(room, side):
+    """(x, y, z) of the foot of the doorway on `side` (SIDES), in the back wall."""
+    if side not in SIDES:
+        raise ValueError(f"{room['name']}: no doorway on side {side!r} (sides: {', '.join(SIDES)})")
+    return way_at(room, side), DEPTH, 0.0
+
+
+def doorways(room):
+    """The sides of the room that hold a doorway: its ways' and its doors' that stand in one."""
+    sides = [w["side"] for w in room["ways"]] + [o["side"] for o in room["objects"] if "side" in o]
+    for s in sides:
+        if s not in SIDES:
+            raise ValueError(f"{room['name']}: no doorway on side {s!r} (sides: {', '.join(SIDES)})")
+    if len(set(sides)) != len(sides):
+        raise ValueError(f"{room['name']}: two doorways on one side")
+    for second, first in (("back2", "back"), ("on2", "on")):
+        if second in sides and first not in sides:
+            raise ValueError(f"{room['name']}: a doorway {second} with none {first} at its end")
+    return sides
+
+
+def on_wall(room):
+    """The room's objects laid out on its back wall: all but the doors standing in a doorway."""
+    return [o for o in room["objects"] if "side" not in o]
 
 
 def _row_bounds(room):
@@ -164,22 +223,24 @@ def _row_bounds(room):
     doorway's. What stands on the floor comes forward and so, seen from the middle, out towards
     the sides: a wide margin keeps it off the doorway's box."""
     left, right = _span(room)
-    sides = {w["side"] for w in room["ways"]}
-    return (left + (SIZES["doorway"][0] + 0.8 if "back" in sides else 0),
-            right - (SIZES["doorway"][0] + 0.8 if "on" in sides else 0))
+    sides = set(doorways(room))
+    end = SIZES["doorway"][0] + 0.8
+    second = SIZES["doorway"][0] + BETWEEN_DOORWAYS
+    return (left + (end if "back" in sides else 0) + (second if "back2" in sides else 0),
+            right - (end if "on" in sides else 0) - (second if "on2" in sides else 0))
 
 
 def _row_scale(room):
     """The share of its size each object keeps in one row along the back wall."""
     left, right = _row_bounds(room)
-    sizes = [SIZES[o["prop"]][0] * SCALE for o in room["objects"]]
+    sizes = [SIZES[o["prop"]][0] * SCALE for o in on_wall(room)]
     need = sum(sizes) + GAP * (len(sizes) - 1)
     return min(1.0, (right - left) / need) if need else 1.0
 
 
 def in_courses(room):
     """Whether the room's objects are laid in courses up its back wall (layout), not in a row."""
-    return len(room["objects"]) > ROW_AT_MOST or _row_scale(room) < ROW_AT_LEAST
+    return len(on_wall(room)) > ROW_AT_MOST or _row_scale(room) < ROW_AT_LEAST
 
 
 def layout(room):
@@ -187,17 +248,18 @@ def layout(room):
     the plane it backs onto, z of its root (0: as the prop hangs or stands of itself). Left to
     right in the description's order, clear of the doorways, in one row along the wall while that
     keeps them large enough; a room of more objects lays them in courses up the wall, what stands
-    on the floor in the lowest."""
+    on the floor in the lowest. A door standing in a doorway is at the doorway's place
+    (doorway_at), not among them."""
     if in_courses(room):
         left, right = _span(room)
-        return _courses(room, left, right, {w["side"] for w in room["ways"]})
+        return _courses(room, left, right, set(doorways(room)))
     row_left, row_right = _row_bounds(room)
     k = _row_scale(room)
-    sizes = [SIZES[o["prop"]][0] * SCALE for o in room["objects"]]
+    sizes = [SIZES[o["prop"]][0] * SCALE for o in on_wall(room)]
     need = sum(sizes) + GAP * (len(sizes) - 1)
     x = row_left + ((row_right - row_left) - need * k) / 2
     out = {}
-    for o, s in zip(room["objects"], sizes):
+    for o, s in zip(on_wall(room), sizes):
         out[o["name"]] = (x + s * k / 2, DEPTH, 0.0, k * SCALE)
         x += (s + GAP) * k
     return out
@@ -206,7 +268,7 @@ def layout(room):
 def _cells(room, left, right, sides, cols, rows, bottom):
     """The cells of a grid of `cols` x `rows` over the back wall from `bottom` up, lowest row
     first, less those a doorway takes: [(x0, z0, width, height)]."""
-    _, height = shape(room["index"])
+    _, height = room_shape(room)
     top = min(height - 0.45, UNDER_BAR)
     cw, ch = (right - left) / cols, (top - bottom) / rows
     ways = [way_at(room, side) for side in sides]
@@ -225,7 +287,7 @@ def _courses(room, left, right, sides):
     """The room's objects laid in courses: what stands in a row on the floor between the
     doorways, brought forward; what hangs in the grid over the wall above it (and over the
     doorways) that lets the least of them be largest, each filling its cell."""
-    objects = room["objects"]
+    objects = on_wall(room)
     standing = [o for o in objects if SIZES[o["prop"]][2] == 0]
     hung = [o for o in objects if SIZES[o["prop"]][2] != 0]
     out = {}

@@ -333,6 +333,47 @@ def sun_disc(b):
         o.parent = disc
 
 
+def _moss_of(m):
+    """The cliff temple's moss, made the first time a room asks for it (no other setting carries it)."""
+    if getattr(m, "moss", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.moss, p = _principled("moss", rgb("#4E6A2E"), 0.95)
+        _noisy(m.moss, p, rgb("#2C3E18"), scale=14.0)
+    return m.moss
+
+
+def moss(b, n=4, spread=0.6):
+    """Moss in low cushions on the floor at a wall's foot, `spread` metres across."""
+    mat = _moss_of(b.mats)
+    for k in range(n):
+        a = 2.4 * k
+        r = 0.12 + 0.05 * (k % 3)
+        b.sphere(r, (spread * 0.5 * math.cos(a) * (k / max(1, n - 1)), spread * 0.3 * math.sin(a), 0.0), mat,
+                 scale=(1.5, 1.0, 0.25))
+
+
+def vines(b, n=3, long=2.4, top=4.1):
+    """Vines hanging down a wall from `top`, `long` metres of the longest, leaves along each."""
+    m = b.mats
+    for k in range(n):
+        x = 0.22 * (k - (n - 1) / 2)
+        length = long * (1.0 - 0.22 * (k % 3))
+        b.cylinder(0.02, length, (x, 0, top - length / 2), m.weed, rot=(0, 0.04 * (k - 1), 0), verts=6)
+        for j in range(int(length / 0.3)):
+            z = top - 0.15 - 0.3 * j
+            side = 1 if (j + k) % 2 else -1
+            leaf = b.sphere(0.06, (x + side * 0.05, -0.02, z), m.weed, scale=(1.3, 0.3, 0.7))
+            leaf.rotation_euler = (0, side * 0.6, 0)
+
+
+def cracked_block(b, tilt=0.15):
+    """A block fallen from the wall and cracked in two, the halves leaning apart, moss in the crack."""
+    m = b.mats
+    b.box((0.34, 0.5, 0.42), (-0.19, 0, 0.21), m.stone, rot=(0, -tilt, 0.1), bevel=0.03)
+    b.box((0.34, 0.48, 0.38), (0.2, -0.02, 0.19), m.stone, rot=(0, tilt, -0.08), bevel=0.03)
+    b.sphere(0.07, (0.0, -0.1, 0.04), _moss_of(m), scale=(0.8, 2.0, 0.5))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

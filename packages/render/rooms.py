@@ -1,9 +1,10 @@
 """A room of the kit: its walls, floor and ceiling in the setting's materials, its objects laid
 on the back wall as plan.layout places them (in a row, hung on it or standing at its foot, or in
 courses up it in a crowded room), its ways out as doorways where they lead (on: in the back
-wall's right end; back: in its left end), torches, and the setting's own things (sea grass and
+wall's right end; back: in its left end; a second at an end inward of the first), a door that
+leads on in a doorway of its own, torches, and the setting's own things (sea grass and
 pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
-the halls of the sun). Rooms of one level differ by
+the halls of the sun, vines, moss and cracked stone in the cliff temple). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -11,7 +12,7 @@ import bpy
 
 from render import lights, props
 from render.materials import Materials
-from render.plan import DEPTH, in_courses, layout, shape, way_at
+from render.plan import DEPTH, doorway_at, in_courses, layout, room_shape
 
 FRONT = -8.0    # where the side walls and floor end, behind the camera
 
@@ -30,7 +31,7 @@ def build(room, look, states, setting="sunken"):
     ({object: state}, shut when not named); returns ({object or way name: root}, the room's
     lights)."""
     i = room["index"]
-    width, height = shape(i)
+    width, height = room_shape(room)
     depth = DEPTH - FRONT
     mats = Materials(look, i, width, height, depth)
     mid_y = (DEPTH + FRONT) / 2
@@ -57,14 +58,17 @@ def build(room, look, states, setting="sunken"):
     roots = {}
     at = layout(room)
     for o in room["objects"]:
-        x, y, z, k = at[o["name"]]
         root = props.build(o["name"], o["prop"], mats, states.get(o["name"], "shut"), o["face"], o["count"], i)
-        root.location = (x, y, z)
-        root.scale = (k, k, k)
+        if "side" in o:   # a door in a doorway of its own
+            root.location = doorway_at(room, o["side"])
+        else:
+            x, y, z, k = at[o["name"]]
+            root.location = (x, y, z)
+            root.scale = (k, k, k)
         roots[o["name"]] = root
     for way in room["ways"]:
         root = props.build(f"way.{way['to']}", "doorway", mats)
-        root.location = (way_at(room, way["side"]), DEPTH, 0.0)
+        root.location = doorway_at(room, way["side"])
         roots[f"way.{way['to']}"] = root
     # Torches on the back wall between its objects (on its corner pillars where the objects rise
     # in courses up it), and one on each side wall.
@@ -125,7 +129,30 @@ def _jars_and_disc(b, n, index, x):
         c.root.location = (0.38, -0.15, 0)
 
 
-DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc}
+def _moss_vines_and_stone(b, n, index, x):
+    """What the cliff temple's age left: vines down the walls from their tops, moss at their feet,
+    and a fallen block cracked in two; which corner holds which, how many vines and how long,
+    turn with the room, so no two rooms of the level dress alike."""
+    # By the index itself, not its place in threes (as the walls and ceilings go): rooms 3 and 6
+    # dress apart.
+    turn = (n + index + index // 3) % 3
+    props.moss(b, 3 + (n * 2 + index) % 4, spread=0.5 + 0.15 * ((n + index) % 3))
+    if turn == 0:
+        props.cracked_block(b, tilt=0.12 + 0.05 * (index % 3))
+    else:
+        # Down the nearest wall: the back wall by the back corners, else the side wall.
+        v = props.Builder(f"{b.root.name}.vines", b.mats)
+        props.vines(v, 2 + (index + n) % 3, long=2.2 + 0.4 * turn + 0.2 * (index % 2))
+        v.root.parent = b.root
+        if n < 2:
+            v.root.location = (0.0, 0.55, 0.0)
+        else:
+            v.root.location = (math.copysign(0.4, x), 0.0, 0.0)
+            v.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
+
+
+DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
+            "moss": _moss_vines_and_stone}
 
 
 def _flame(x, y, rot, z):

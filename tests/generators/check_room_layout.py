@@ -4,8 +4,9 @@ rendered: a room of a few objects keeps them in one row along its back wall, in 
 description's order, clear of its doorways; a crowded room lays them in courses up the wall,
 what stands on the floor in a row brought forward, what hangs in the wall's cells, and as the
 scene's camera sees them none lies over another or over a doorway, each stays on the wall and
-large enough to find; no two rooms of a level are the same size; a face's wheels and stones lie
-on it, apart, in a row or (many stones) a grid.
+large enough to find; a second doorway at an end of the wall stands inward of the first, and a
+door in a doorway of its own leaves the back wall laid out as a bare doorway there; no two rooms
+of a level are the same size; a face's wheels and stones lie on it, apart, in a row or (many stones) a grid.
 
     check_room_layout.py REPO"""
 import itertools
@@ -114,6 +115,42 @@ def checks(level_art, check):
                   for n, p in ((o["name"], o["prop"]) for o in r["objects"])}
         check(f"{what}: what hangs in the listed order, read row by row",
               sorted(hung, key=lambda n: (-round(middle[n], 3), at[n][0])) == hung)
+
+    # Doorways past two: a second at either end of the back wall, inward of the first, none over
+    # another; a door standing in a doorway takes its place, the back wall laid out as with a bare
+    # doorway there, and every object kept off all the doorways as the camera sees them.
+    for index, props, ways, doors in ((1, ["panel", "chest", "niche"], ["back", "on"], ["on2"]),
+                                      (2, ["panel"] * 5 + ["chest"] * 3, ["back"], ["on", "back2", "on2"]),
+                                      (4, ["chest", "panel", "seal"], ["on"], ["back"])):
+        r = room(index, props, ways)
+        bare = room(index, props, ways + doors)
+        r["objects"] += [dict(name=f"door{i}", prop="door", side=s, exit=True) for i, s in enumerate(doors)]
+        what = f"room {index} with doorways {ways + doors}"
+        check(f"{what}: every doorway counted", sorted(plan.doorways(r)) == sorted(ways + doors))
+        at = plan.layout(r)
+        check(f"{what}: the back wall laid out as with bare doorways", at == plan.layout(bare))
+        half = plan.SIZES["doorway"][0] / 2
+        xs = sorted(plan.doorway_at(r, s)[0] for s in ways + doors)
+        check(f"{what}: each doorway in the back wall", all(plan.doorway_at(r, s)[1:] == (plan.DEPTH, 0.0)
+                                                              for s in ways + doors))
+        check(f"{what}: no doorway over another", all(b - a >= 2 * half for a, b in zip(xs, xs[1:])))
+        # Past two doorways the room grows, so what hangs over their lintels keeps its size.
+        more = max(0, len(ways + doors) - 2)
+        check(f"{what}: {more} doorways past two, grown for each",
+              plan.room_shape(r) == tuple(s + g * more for s, g in zip(plan.shape(index), plan.PER_DOORWAY)))
+        for o in r["objects"]:
+            if "side" in o:
+                continue
+            x0, _, x1, z0 = seen(plan, o, at[o["name"]])
+            check(f"{what}: {o['name']} off every doorway",
+                  all(x1 <= d - half or d + half <= x0 or z0 >= plan.SIZES["doorway"][1] for d in xs))
+    for ways, why in ((["back", "back"], "two doorways on one side"), (["up"], "no doorway on side"),
+                      (["on2"], "with none on at its end")):
+        try:
+            plan.doorways(room(0, ["panel"], ways))
+            check(f"doorways {ways} refused", False)
+        except ValueError as e:
+            check(f"doorways {ways} refused: {e}", why in str(e))
 
     # A face's wheels and stones: on the face, a step apart, centred; a few in a row, many stones
     # in a grid as near square as they go.
