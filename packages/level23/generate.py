@@ -204,13 +204,19 @@ def lock_face(k):
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
+# zoom40's panel hands out nothing and leads back to its room at its end: it holds its solved look
+# long enough to read what it changed there (STILLED), rather than closing at once.
+STILLED = {40: 75}
+level_art.word_symbol(w, "Stilled", 240, 60, "radius=6 fill=#1E242A")
 for n, k in TAPS.items():
-    def body(n=n, k=k):
+    def body(n=n, k=k, last=STILLED.get(n, 10)):
         level_art.carved_recess(w)
         level_art.tap_stones(w, k)
-        w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
+        w(f"  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..{last}")
+        if n in STILLED:
+            w(f"  place done Stilled x=30 y=80 noinput span=2..{last}")
         rewards(n, 10)
-    puzzle(n, 10, "", body)
+    puzzle(n, STILLED.get(n, 10), "", body)
     DRAWN.add(n)
 # The staged clips.
 for n in sorted(STAGED):
@@ -406,8 +412,18 @@ solved_seal()
 board(68, 16, lambda k: (60 + 50 * ((k - 1) % 4), 20 + 50 * ((k - 1) // 4)), "Piece6")
 P70 = [(20 + 60 * k, 40) for k in range(5)] + [(80 + 60 * k, 110) for k in range(3)] + [(20 + 60 * k, 180)
                                                                                          for k in range(5)]
-board(70, 13, lambda k: P70[k - 1], "Node5")
+# Its pieces trade along the chains and the three columns that join them alone: the lines show which.
+board(70, 13, lambda k: P70[k - 1], "Node5", size=34)
 board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Piece4")
+
+
+# The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
+# two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords"}
+for sym in sorted(set(TRADES.values())):
+    level_art.word_symbol(w, sym, 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+# The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
+level_art.word_symbol(w, "MazeWords", 420, 44, "radius=6 fill=#1E242A alpha=0.75")
 
 
 def goal_column(z, sym, size=34):
@@ -622,6 +638,11 @@ w("    key 1 rot=0")
 w("    key 39 rot=350")
 # Stopped ("a2"), a dial stands upright, as it started: not left tilted a turn short.
 w("    key 40 rot=0")
+# Under the dials main7 hides (m72 once zoom40's panel is done, mt8 once both Diamonds of its
+# boards are taken): the same dial gone dark and still, so the wall reads as stilled, not robbed.
+STILL_UNDER = {"m72", "mt8"}
+w("symbol LoopStill autoplay=no shape=ellipse w=60 h=60 fill=#34505E alpha=0.8 line=#1E242A linewidth=2")
+w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
 w("symbol M8 autoplay=no")
@@ -632,6 +653,9 @@ labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+w(f"symbol Door9Shut autoplay=no shape=rect w=120 h=170 radius=8 {STONE}")
+w("  shape _ rect x=10 y=12 w=100 h=146 radius=6 fill=#56606A shade=#3A424A line=#1E242A linewidth=2 noinput")
+w("  shape _ rect x=59 y=12 w=2 h=146 fill=#1E242A noinput")
 w(f"symbol Gate9 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
 w("  shape _ rect x=10 y=10 w=100 h=160 fill=#1E242A noinput on=10")
 w(f"  button main10 x=30 y=60 w=60 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8 on=10")
@@ -646,7 +670,7 @@ for k in range(1, 15):
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 bgloop stream")
 # The story's picture: the vault's wall, its round door with the old wheel turning in it, and the
-# row of diamond slots under it, the last diamond sinking into its slot as the story opens.
+# row of diamond slots under it, each holding the Diamond the player set there in main8.
 w("symbol VaultWheel autoplay=no")
 w("  shape _ ellipse x=-60 y=-60 w=120 h=120 fill=#4A525C shade=#2E343A line=#1E242A linewidth=4 noinput")
 level_art.spokes(w, 112, 12, 4, "fill=#8C96A0 shade=#5A636C")
@@ -666,11 +690,7 @@ for i in range(5):
     x = 150 + 56 * i
     w(f"  shape _ ellipse x={x} y=206 w=40 h=40 {STONE} noinput")
     w(f"  shape _ ellipse x={x + 6} y=212 w=28 h=28 fill=#1E242A noinput")
-    if i < 4:
-        w(f"  place _ StoryDiamond x={x + 6} y=209 noinput")
-w("  place _ StoryDiamond x=380 y=150 noinput")
-w("    key 1 y=150")
-w("    key 50 y=209")
+    w(f"  place _ StoryDiamond x={x + 6} y=209 noinput")
 w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
     w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
@@ -708,6 +728,9 @@ def arrange(s, extra=()):
              "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
 
     def own(n, sym, at):
+        if n in STILL_UNDER:
+            # A dial the room hides once its puzzle is done leaves a still, dark one in its place.
+            level_art.room_place(w, "_", "LoopStill", at, "noinput")
         if sym == "Mz1":
             # The sealed passage stays in the room; the way through it shows once it opens.
             level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
@@ -742,7 +765,11 @@ for s in range(1, 12):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
     if s == 8:
-        w(f"    button main9 x=520 y=60 w=100 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+        # The way on is a doorway in the back wall, sealed by a slab until the five slots hold their
+        # Diamonds; then the way shows as the open passage over the slab, naming the room beyond.
+        w("    place _ Door9Shut x=506 y=40 noinput")
+        level_art.button(w, "main9", 516, 52, 100, 146, "on", "colour=#FFF4D8 ",
+                         "radius=6 fill=#141821 line=#F2C46A linewidth=2")
     if s in ON:
         level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
@@ -792,9 +819,12 @@ for z in range(1, 74):
         # The four arrows left of the maze, clear of the strip on the right.
         for k, ((x, y), sign) in enumerate(zip([(48, 276), (84, 312), (12, 312), (48, 348)], "\u25b2\u25b6\u25c0\u25bc"), 1):
             w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
+        w("    place rule MazeWords x=130 y=26 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
+        if z in TRADES:
+            w(f"    place rule {TRADES[z]} x=160 y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -870,7 +900,7 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 # A clip that waits on a stage (zoom11's lever to pull) opens only after it; the rooms' copies open
 # inside their own objects, not over the floor round them.
-level_art.show_ways_opening(out, SPEC, after_stages=True,
+level_art.show_ways_opening(out, SPEC, after_stages=True, still=tuple(f"puz{n}" for n in STILLED),
                             boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
@@ -893,17 +923,51 @@ TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La cry
          "Diamantvalvet", "Elmas Mahzeni", "Hầm kim cương"]
 cap = intro(l4, 23, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"])]
+# zoom69's rule, over the maze.
+MAZE_WORDS = [
+    "Hold an arrow to move the ball, let go to stop it. Bring it to the green square.",
+    "اضغط سهمًا مطوّلًا لتحريك الكرة، وارفع إصبعك لإيقافها. أوصلها إلى المربع الأخضر.",
+    "Hold en pil nede for at flytte kuglen, slip for at stoppe den. Før den til det grønne felt.",
+    "Maintenez une flèche pour déplacer la bille, relâchez pour l'arrêter. Menez-la à la case verte.",
+    "Halte einen Pfeil gedrückt, um die Kugel zu bewegen; lass los, um sie anzuhalten. Bring sie zum grünen Feld.",
+    "Κράτα πατημένο ένα βέλος για να κινήσεις την μπάλα, άφησέ το για να σταματήσει. Φέρ' την στο πράσινο τετράγωνο.",
+    "Tieni premuta una freccia per muovere la pallina, rilascia per fermarla. Portala al riquadro verde.",
+    "矢印を押し続けると玉が動き、離すと止まる。緑のマスまで運ぼう。",
+    "화살표를 누르고 있으면 공이 움직이고, 떼면 멈춘다. 초록 칸까지 옮겨라.",
+    "Tahan anak panah untuk menggerakkan bola, lepaskan untuk menghentikannya. Bawa ia ke petak hijau.",
+    "Przytrzymaj strzałkę, by przesunąć kulkę; puść, by ją zatrzymać. Doprowadź ją do zielonego pola.",
+    "Mantenha uma seta pressionada para mover a bola e solte para pará-la. Leve-a ao quadrado verde.",
+    "Удерживайте стрелку, чтобы двигать шар, отпустите, чтобы остановить. Доведите его до зелёного квадрата.",
+    "Mantén pulsada una flecha para mover la bola y suéltala para pararla. Llévala a la casilla verde.",
+    "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
+    "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
+    "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
+# zoom40's solved panel: what it changed in its room, as it hands out nothing.
+STILLED_WORDS = [
+    "Done: the dials on the wall stop turning.", "تمّ: تتوقف الأقراص على الجدار عن الدوران.",
+    "Færdig: skiverne på væggen holder op med at dreje.", "C'est fait : les cadrans du mur cessent de tourner.",
+    "Geschafft: Die Scheiben an der Wand hören auf, sich zu drehen.",
+    "Έγινε: οι δίσκοι στον τοίχο σταματούν να γυρίζουν.", "Fatto: i quadranti sul muro smettono di girare.",
+    "完了：壁の円盤が回るのをやめる。", "완료: 벽의 원판이 도는 것을 멈춘다.",
+    "Selesai: cakera di dinding berhenti berputar.", "Gotowe: tarcze na ścianie przestają się obracać.",
+    "Pronto: os discos da parede param de girar.", "Готово: диски на стене перестают вращаться.",
+    "Hecho: los discos de la pared dejan de girar.", "Klart: skivorna på väggen slutar snurra.",
+    "Tamam: duvardaki diskler dönmeyi bırakıyor.", "Xong: các đĩa trên tường ngừng quay."]
 # The ending's story: one subtitle per cue of the cut-scene, each in the languages' order.
 STORY = [
-    ["The last diamond clicks into its slot.", "تستقر الماسة الأخيرة في مكانها.",
-     "Den sidste diamant klikker på plads.", "Le dernier diamant s'enclenche dans sa fente.",
-     "Der letzte Diamant rastet in seine Fassung ein.", "Το τελευταίο διαμάντι κουμπώνει στη θέση του.",
-     "L'ultimo diamante scatta nel suo incavo.", "最後のダイヤが、カチリと穴にはまる。",
-     "마지막 다이아몬드가 딸깍 하고 제자리에 들어간다.", "Berlian terakhir masuk ke dalam slotnya.",
-     "Ostatni diament wskakuje na swoje miejsce.", "O último diamante se encaixa no seu lugar.",
-     "Последний алмаз со щелчком встаёт на место.", "El último diamante encaja en su ranura.",
-     "Den sista diamanten klickar på plats.", "Son elmas yerine oturuyor.",
-     "Viên kim cương cuối cùng khớp vào chỗ của nó."],
+    # The story follows the last piece set in the door of main10; the Diamonds went in before.
+    ["The last piece fits, and the vault door swings open.", "تستقر القطعة الأخيرة في مكانها، فينفتح باب القبو.",
+     "Den sidste brik passer, og hvælvingens dør svinger op.",
+     "La dernière pièce s'emboîte, et la porte de la chambre forte s'ouvre.",
+     "Das letzte Teil passt, und die Tür des Gewölbes schwingt auf.",
+     "Το τελευταίο κομμάτι ταιριάζει και η πόρτα του θόλου ανοίγει.",
+     "L'ultimo pezzo combacia, e la porta della cripta si apre.", "最後のかけらがはまり、地下室の扉が開く。",
+     "마지막 조각이 맞아 들어가고, 금고의 문이 열린다.", "Kepingan terakhir muat, dan pintu bilik kebal terbuka.",
+     "Ostatni element pasuje i drzwi krypty się otwierają.", "A última peça se encaixa, e a porta da cripta se abre.",
+     "Последняя деталь встаёт на место, и дверь склепа открывается.",
+     "La última pieza encaja, y la puerta de la cripta se abre.",
+     "Den sista biten passar, och valvets dörr går upp.", "Son parça yerine oturuyor ve mahzenin kapısı açılıyor.",
+     "Mảnh cuối cùng khớp vào, và cánh cửa căn hầm mở ra."],
     ["Deep in the rock, old wheels begin to turn.", "في عمق الصخر، تبدأ عجلات قديمة بالدوران.",
      "Dybt inde i klippen begynder gamle hjul at dreje.",
      "Au fond de la roche, de vieux rouages se mettent à tourner.",
@@ -1040,6 +1104,7 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
-own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS}
+own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
+       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
