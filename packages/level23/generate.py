@@ -623,15 +623,19 @@ w("  shape _ poly x=16 y=20 points=0,160;0,40;16,12;44,0;72,12;88,40;88,160 fill
 w("  shape _ rect x=59 y=34 w=2 h=146 fill=#1E242A noinput")
 w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+# The Arrow's phase runs a second, over which the block is seen opening before play moves on.
+MN5_END = 40
+w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+level_art.way_opening(w, (6, 6, 148, 108), first=11, last=MN5_END)
 # Until they are in, the Bow's and the Arrow's hollows show them faint: the block takes these two.
-for x, item, until in ((20, 31, 9), (90, 28, 19)):
+for x, item, until in ((20, 31, 9), (90, 28, MN5_END - 1)):
     w(f"  shape _ rect x={x - 6} y=24 w=58 h=58 radius=6 fill=#1E242A noinput span=1..{until}")
     w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
-w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
-w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
+w(f"  place _ Item frame=31 stop x=20 y=30 noinput span=10..{MN5_END}")
+w(f"  place _ Item frame=28 stop x=90 y=30 noinput span=11..{MN5_END}")
 # Both in, the block opens the way on: named as the rooms' ways are, not a bare arrow.
-level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ", suffix=" on=20")
+level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ",
+                 suffix=f" on={MN5_END}")
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
@@ -653,6 +657,13 @@ labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+# The clues close-ups the rooms hide once done: each code on a plate of its own.
+SPENT_CLUES = {z for z in CLUES if f"zoom{z}" in level_art.spent_spots(SPEC) and z in SCENE_OF
+               and f"puz{z}" not in PUZ and z not in GATES}
+for z in sorted(SPENT_CLUES):
+    pw = max(80, 8 * len(CLUES[z]))
+    w(f"symbol ClueLeft{z} autoplay=no shape=rect w={pw} h=22 radius=4 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
+    w(f"  text _ x=0 y=2 w={pw} h=18 size=14 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
 w(f"symbol Door9Shut autoplay=no shape=rect w=120 h=170 radius=8 {STONE}")
 w("  shape _ rect x=10 y=12 w=100 h=146 radius=6 fill=#56606A shade=#3A424A line=#1E242A linewidth=2 noinput")
 w("  shape _ rect x=59 y=12 w=2 h=146 fill=#1E242A noinput")
@@ -758,12 +769,22 @@ for s in range(1, 12):
         w("    place pr1 Story23 x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
+    start = len(out)
     arrange(s, EXTRA.get(s, ()))
     for h in SCENES[s]["hints"]:
         w(f"    place {h['path']} Hint x=640 y=100")
     for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - PLACED):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
+    # A clue's object whose hot-spot the room hides once its lock is open keeps its code readable
+    # there, on a plate over its foot that the engine shows while the hot-spot is hidden.
+    for z in sorted(SPENT_CLUES):
+        m = next((re.match(r"^    place zoom\d+ Place x=(\d+) y=(\d+) sx=([\d.]+) sy=([\d.]+)", line)
+                  for line in out[start:] if line.startswith(f"    place zoom{z} Place ")), None)
+        if m:
+            x, y, ow, oh = int(m.group(1)), int(m.group(2)), 100 * float(m.group(3)), 100 * float(m.group(4))
+            pw = max(round(ow), 8 * len(CLUES[z]))
+            w(f"    place zoom{z}_spent ClueLeft{z} x={round(x + ow / 2 - pw / 2)} y={round(y + oh - 24)} noinput")
     if s == 8:
         # The way on is a doorway in the back wall, sealed by a slab until the five slots hold their
         # Diamonds; then the way shows as the open passage over the slab, naming the room beyond.
