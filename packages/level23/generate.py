@@ -218,38 +218,46 @@ for n, k in TAPS.items():
         rewards(n, 10)
     puzzle(n, STILLED.get(n, 10), "", body)
     DRAWN.add(n)
-# The staged clips.
+# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a second
+# (WAY_FRAMES), so the way is seen opening before play moves on.
+WAY_FRAMES = 40
 for n in sorted(STAGED):
-    def body(n=n):
+    def body(n=n, end=WAY_FRAMES if n in WAY_IN else 20):
         for i, item in enumerate(DROPS.get(n, [])):
             w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput")
             if item in MARKS:
                 MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..20")
+            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{end}")
         if n in GATES:
             w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
         else:
-            w(f"  place sw Switch x=220 y=90 noinput span=10..19")
-            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
-        w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
-        rewards(n, 20)
-        way_in(n, 20)
-    puzzle(n, 20, STAGE_LABELS, body)
+            w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
+            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
+        w(f"  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on={end}")
+        rewards(n, end)
+        way_in(n, end)
+    end = WAY_FRAMES if n in WAY_IN else 20
+    puzzle(n, end, STAGE_LABELS.replace("a3:20", f"a3:{end}"), body)
     DRAWN.add(n)
 # Socket sets: sockets q1.., each showing its item once it is in, the set opening from frame 2.
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 for n, k in SOCKETS.items():
-    def body(n=n, k=k):
-        level_art.carved_recess(w, (4, 36, 292, 158))
+    def body(n=n, k=k, end=WAY_FRAMES if n in WAY_IN else 10):
+        if n in WAY_IN:
+            # The recess makes way for the passage opening behind the sockets, then stands again.
+            for span in ("1..1", f"{end}..{end}"):
+                level_art.carved_recess(w, (4, 36, 292, 158), span=span)
+        else:
+            level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k, "#1E242A")
         for i, f in enumerate(SOCKET_ITEMS[n]):
             if f in MARKS:
                 MARKS[f](w, 150 - (k * 48) // 2 + 2 + 48 * i + 10, 70, 24, "  ", hollow=True)
         level_art.item_socket_row(w, SOCKET_ITEMS[n], "q")
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-        way_in(n, 10)
-    puzzle(n, 10, "", body)
+        clue_text(n, end, 175)
+        rewards(n, end, 160)
+        way_in(n, end)
+    puzzle(n, WAY_FRAMES if n in WAY_IN else 10, "", body)
     DRAWN.add(n)
 # Drop targets: waiting at "a1", done on the last frame.
 for n, items in DROPS.items():
