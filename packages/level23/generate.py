@@ -210,7 +210,8 @@ STILLED = {40: 75}
 level_art.word_symbol(w, "Stilled", 240, 60, "radius=6 fill=#1E242A")
 for n, k in TAPS.items():
     def body(n=n, k=k, last=STILLED.get(n, 10)):
-        level_art.carved_recess(w)
+        # The recess makes way for the panel opening back onto its room, its words over that.
+        level_art.carved_recess(w, span="1..1" if n in STILLED else "")
         level_art.tap_stones(w, k)
         w(f"  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..{last}")
         if n in STILLED:
@@ -428,10 +429,11 @@ board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Pi
 # The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
 # two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
 TRADES = {70: "LinkedTradeWords", 72: "TradeWords"}
-for sym in sorted(set(TRADES.values())):
-    level_art.word_symbol(w, sym, 340, 44, "radius=6 fill=#1E242A alpha=0.75")
+# The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
+for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
+    level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
 # The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
-level_art.word_symbol(w, "MazeWords", 420, 44, "radius=6 fill=#1E242A alpha=0.75")
+level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
 
 
 def goal_column(z, sym, size=34):
@@ -848,12 +850,12 @@ for z in range(1, 74):
         # The four arrows left of the maze, clear of the strip on the right.
         for k, ((x, y), sign) in enumerate(zip([(48, 276), (84, 312), (12, 312), (48, 348)], "\u25b2\u25b6\u25c0\u25bc"), 1):
             w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
-        w("    place rule MazeWords x=130 y=26 noinput")
+        w("    place rule MazeWords x=130 y=48 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         if z in TRADES:
-            w(f"    place rule {TRADES[z]} x=160 y=356 noinput")
+            w(f"    place rule {TRADES[z]} x={160 if z == 70 else 150} y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -929,7 +931,7 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 # A clip that waits on a stage (zoom11's lever to pull) opens only after it; the rooms' copies open
 # inside their own objects, not over the floor round them.
-level_art.show_ways_opening(out, SPEC, after_stages=True, still=tuple(f"puz{n}" for n in STILLED),
+level_art.show_ways_opening(out, SPEC, after_stages=True,
                             boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
