@@ -334,6 +334,25 @@ TRADE_WORDS = [
     "Tryck på en platta och sedan på en bredvid (vänster, höger, ovanför eller under): de byter plats.",
     "Bir karoya, sonra yanındakine (sol, sağ, üst ya da alt) dokun: ikisi yer değiştirir.",
     "Chạm một ô, rồi một ô kề bên (trái, phải, trên hoặc dưới): hai ô đổi chỗ cho nhau."]
+# The rule of an exchange board whose pieces trade only along the lines drawn between them.
+LINKED_TRADE_WORDS = [
+    "Tap a piece, then one joined to it by a line: the two trade places.",
+    "اضغط قطعة، ثم قطعة يصلها بها خط: فتتبادلان مكانيهما.",
+    "Tryk på en brik og så på en, der er forbundet med den af en streg: de to bytter plads.",
+    "Touchez une pièce, puis une autre reliée à elle par un trait : elles échangent leur place.",
+    "Tippe ein Teil an, dann eines, das durch eine Linie mit ihm verbunden ist: Die beiden tauschen die Plätze.",
+    "Πάτησε ένα κομμάτι, μετά ένα που ενώνεται μαζί του με γραμμή: τα δύο αλλάζουν θέση.",
+    "Tocca un pezzo, poi uno unito a esso da una linea: i due si scambiano di posto.",
+    "駒をタップし、次に線でつながった駒をタップすると、二つが入れ替わる。",
+    "조각을 누르고 선으로 이어진 조각을 누르면 두 조각이 자리를 바꿔요.",
+    "Ketik satu kepingan, kemudian kepingan yang bersambung dengannya oleh garisan: kedua-duanya bertukar tempat.",
+    "Dotknij elementu, potem tego połączonego z nim linią: oba zamienią się miejscami.",
+    "Toque numa peça e depois numa ligada a ela por uma linha: as duas trocam de lugar.",
+    "Нажмите на фишку, затем на соединённую с ней линией: они поменяются местами.",
+    "Toca una pieza y luego una unida a ella por una línea: las dos cambian de lugar.",
+    "Tryck på en bricka och sedan på en som en linje förbinder med den: de byter plats.",
+    "Bir parçaya, sonra ona çizgiyle bağlı olana dokun: ikisi yer değiştirir.",
+    "Chạm một quân, rồi một quân nối với nó bằng một đường: hai quân đổi chỗ cho nhau."]
 # The words of a trap's life panel (level_art.life_panel), in LANGUAGES' order: over the lives it
 # never runs out of, and over the player's coin balance.
 TRAP_LIVES = ["Lives", "الأرواح", "Liv", "Vies", "Leben", "Ζωές", "Vite", "ライフ", "생명", "Nyawa", "Życia", "Vidas",

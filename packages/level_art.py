@@ -319,14 +319,17 @@ def readable_code(code):
     """A spaced code ("1 1 1 1 2 2", "2 3 13 15") as a player reads it off a paper: the runs of one
     number kept together, a run of four or more written as its count ("1\u00d74"), and each run set
     apart from the next by a dot ("1\u00d74 \u00b7 2 2"), so that no run needs counting and a two-digit
-    number does not run into its neighbours (a paper's spaces are narrow)."""
+    number does not run into its neighbours (a paper's spaces are narrow). Where one run is counted,
+    a run of three is too ("3\u00d74 \u00b7 4\u00d73"): written out beside counts, "4 4 4" reads as
+    some other sign."""
     runs = []
     for n in code.split():
         if runs and runs[-1][0] == n:
             runs[-1].append(n)
         else:
             runs.append([n])
-    return " \u00b7 ".join(f"{run[0]}\u00d7{len(run)}" if len(run) >= 4 else " ".join(run) for run in runs)
+    least = 3 if any(len(run) >= 4 for run in runs) else 4
+    return " \u00b7 ".join(f"{run[0]}\u00d7{len(run)}" if len(run) >= least else " ".join(run) for run in runs)
 
 
 def writer(caps, icons):
@@ -4940,7 +4943,10 @@ def _nested_refusal_sign(out, view, path, hit, suffix="_refused", sign=REFUSED_S
             return False
         x, y = (round(v + (REFUSED_D - d) / 2) for v, d in zip(at_xy, size))
         indent = re.match(r"^(\s+)", line).group(1)
-        out[at] = f"{line}\n{indent}place {name}{suffix} {sign} x={x} y={y} hidden noinput"
+        # Last of the target's frames in its symbol, over the targets beside it (a row of slots),
+        # which would cover its words drawn after it.
+        end = next((i - 1 for i in body if i > at and re.match(r"^  frame ", out[i])), body[-1])
+        out[end] = f"{out[end]}\n{indent}place {name}{suffix} {sign} x={x} y={y} hidden noinput"
         return True
     return False
 

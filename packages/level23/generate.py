@@ -204,46 +204,61 @@ def lock_face(k):
 # Code locks: wheels q1.. on frame 1, opening from "a1".
 DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
 # Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
+# zoom40's panel hands out nothing and leads back to its room at its end: it holds its solved look
+# long enough to read what it changed there (STILLED), rather than closing at once.
+STILLED = {40: 75}
+level_art.word_symbol(w, "Stilled", 240, 60, "radius=6 fill=#1E242A")
 for n, k in TAPS.items():
-    def body(n=n, k=k):
-        level_art.carved_recess(w)
+    def body(n=n, k=k, last=STILLED.get(n, 10)):
+        # The recess makes way for the panel opening back onto its room, its words over that.
+        level_art.carved_recess(w, span="1..1" if n in STILLED else "")
         level_art.tap_stones(w, k)
-        w("  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..10")
+        w(f"  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..{last}")
+        if n in STILLED:
+            w(f"  place done Stilled x=30 y=80 noinput span=2..{last}")
         rewards(n, 10)
-    puzzle(n, 10, "", body)
+    puzzle(n, STILLED.get(n, 10), "", body)
     DRAWN.add(n)
-# The staged clips.
+# The staged clips. One whose end takes the player to another room (WAY_IN) opens over a second
+# (WAY_FRAMES), so the way is seen opening before play moves on.
+WAY_FRAMES = 40
 for n in sorted(STAGED):
-    def body(n=n):
+    def body(n=n, end=WAY_FRAMES if n in WAY_IN else 20):
         for i, item in enumerate(DROPS.get(n, [])):
             w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput")
             if item in MARKS:
                 MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..20")
+            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{end}")
         if n in GATES:
             w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
         else:
-            w(f"  place sw Switch x=220 y=90 noinput span=10..19")
-            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
-        w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
-        rewards(n, 20)
-        way_in(n, 20)
-    puzzle(n, 20, STAGE_LABELS, body)
+            w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
+            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
+        w(f"  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on={end}")
+        rewards(n, end)
+        way_in(n, end)
+    end = WAY_FRAMES if n in WAY_IN else 20
+    puzzle(n, end, STAGE_LABELS.replace("a3:20", f"a3:{end}"), body)
     DRAWN.add(n)
 # Socket sets: sockets q1.., each showing its item once it is in, the set opening from frame 2.
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
 for n, k in SOCKETS.items():
-    def body(n=n, k=k):
-        level_art.carved_recess(w, (4, 36, 292, 158))
+    def body(n=n, k=k, end=WAY_FRAMES if n in WAY_IN else 10):
+        if n in WAY_IN:
+            # The recess makes way for the passage opening behind the sockets, then stands again.
+            for span in ("1..1", f"{end}..{end}"):
+                level_art.carved_recess(w, (4, 36, 292, 158), span=span)
+        else:
+            level_art.carved_recess(w, (4, 36, 292, 158))
         level_art.socket_holes(w, k, "#1E242A")
         for i, f in enumerate(SOCKET_ITEMS[n]):
             if f in MARKS:
                 MARKS[f](w, 150 - (k * 48) // 2 + 2 + 48 * i + 10, 70, 24, "  ", hollow=True)
         level_art.item_socket_row(w, SOCKET_ITEMS[n], "q")
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-        way_in(n, 10)
-    puzzle(n, 10, "", body)
+        clue_text(n, end, 175)
+        rewards(n, end, 160)
+        way_in(n, end)
+    puzzle(n, WAY_FRAMES if n in WAY_IN else 10, "", body)
     DRAWN.add(n)
 # Drop targets: waiting at "a1", done on the last frame.
 for n, items in DROPS.items():
@@ -406,8 +421,19 @@ solved_seal()
 board(68, 16, lambda k: (60 + 50 * ((k - 1) % 4), 20 + 50 * ((k - 1) // 4)), "Piece6")
 P70 = [(20 + 60 * k, 40) for k in range(5)] + [(80 + 60 * k, 110) for k in range(3)] + [(20 + 60 * k, 180)
                                                                                          for k in range(5)]
-board(70, 13, lambda k: P70[k - 1], "Node5")
+# Its pieces trade along the chains and the three columns that join them alone: the lines show which.
+board(70, 13, lambda k: P70[k - 1], "Node5", size=34)
 board(72, 25, lambda k: (50 + 46 * ((k - 1) % 5), 14 + 46 * ((k - 1) // 5)), "Piece4")
+
+
+# The exchange boards' rule in words, under each: two taps on pieces the board joins trade them, so
+# two taps that change nothing seen (plain pieces alike) never read as a board that does nothing.
+TRADES = {70: "LinkedTradeWords", 72: "TradeWords"}
+# The grid's words as level 21 sets them, on a plate as wide; the linked board's fit its own.
+for sym, ww in (("LinkedTradeWords", 340), ("TradeWords", 360)):
+    level_art.word_symbol(w, sym, ww, 44, "radius=6 fill=#1E242A alpha=0.75")
+# The maze's rule over it: its arrows move the marker while held, which a tap alone barely shows.
+level_art.word_symbol(w, "MazeWords", 420, 40, "radius=6 fill=#1E242A alpha=0.75")
 
 
 def goal_column(z, sym, size=34):
@@ -607,21 +633,30 @@ w("  shape _ poly x=16 y=20 points=0,160;0,40;16,12;44,0;72,12;88,40;88,160 fill
 w("  shape _ rect x=59 y=34 w=2 h=146 fill=#1E242A noinput")
 w("symbol Mz1 frames=10 autoplay=no")
 w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-w(f"symbol Mn5 frames=20 labels=a1:1,a2:10,a3:20 autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+# The Arrow's phase runs a second, over which the block is seen opening before play moves on.
+MN5_END = 40
+w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
+level_art.way_opening(w, (6, 6, 148, 108), first=11, last=MN5_END)
 # Until they are in, the Bow's and the Arrow's hollows show them faint: the block takes these two.
-for x, item, until in ((20, 31, 9), (90, 28, 19)):
+for x, item, until in ((20, 31, 9), (90, 28, MN5_END - 1)):
     w(f"  shape _ rect x={x - 6} y=24 w=58 h=58 radius=6 fill=#1E242A noinput span=1..{until}")
     w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
-w("  place _ Item frame=31 stop x=20 y=30 noinput span=10..20")
-w("  place _ Item frame=28 stop x=90 y=30 noinput on=20")
+w(f"  place _ Item frame=31 stop x=20 y=30 noinput span=10..{MN5_END}")
+w(f"  place _ Item frame=28 stop x=90 y=30 noinput span=11..{MN5_END}")
 # Both in, the block opens the way on: named as the rooms' ways are, not a bare arrow.
-level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ", suffix=" on=20")
+level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ",
+                 suffix=f" on={MN5_END}")
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
 w("    key 39 rot=350")
 # Stopped ("a2"), a dial stands upright, as it started: not left tilted a turn short.
 w("    key 40 rot=0")
+# Under the dials main7 hides (m72 once zoom40's panel is done, mt8 once both Diamonds of its
+# boards are taken): the same dial gone dark and still, so the wall reads as stilled, not robbed.
+STILL_UNDER = {"m72", "mt8"}
+w("symbol LoopStill autoplay=no shape=ellipse w=60 h=60 fill=#34505E alpha=0.8 line=#1E242A linewidth=2")
+w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
 w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
 w("symbol M8 autoplay=no")
@@ -632,6 +667,16 @@ labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
 for k in range(1, 7):
     w(f"  place hm{k} FigureMark x={10 + 16 * (k - 1)} y={20 + 25 * (k - 1)} span={10 * k - 9}..{10 * k - 9}")
+# The clues close-ups the rooms hide once done: each code on a plate of its own.
+SPENT_CLUES = {z for z in CLUES if f"zoom{z}" in level_art.spent_spots(SPEC) and z in SCENE_OF
+               and f"puz{z}" not in PUZ and z not in GATES}
+for z in sorted(SPENT_CLUES):
+    pw = max(80, 8 * len(CLUES[z]))
+    w(f"symbol ClueLeft{z} autoplay=no shape=rect w={pw} h=22 radius=4 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
+    w(f"  text _ x=0 y=2 w={pw} h=18 size=14 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
+w(f"symbol Door9Shut autoplay=no shape=rect w=120 h=170 radius=8 {STONE}")
+w("  shape _ rect x=10 y=12 w=100 h=146 radius=6 fill=#56606A shade=#3A424A line=#1E242A linewidth=2 noinput")
+w("  shape _ rect x=59 y=12 w=2 h=146 fill=#1E242A noinput")
 w(f"symbol Gate9 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
 w("  shape _ rect x=10 y=10 w=100 h=160 fill=#1E242A noinput on=10")
 w(f"  button main10 x=30 y=60 w=60 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8 on=10")
@@ -646,7 +691,7 @@ for k in range(1, 15):
 w("symbol VoiceClip frames=2 autoplay=no")
 w("  sound-at 2 bgloop stream")
 # The story's picture: the vault's wall, its round door with the old wheel turning in it, and the
-# row of diamond slots under it, the last diamond sinking into its slot as the story opens.
+# row of diamond slots under it, each holding the Diamond the player set there in main8.
 w("symbol VaultWheel autoplay=no")
 w("  shape _ ellipse x=-60 y=-60 w=120 h=120 fill=#4A525C shade=#2E343A line=#1E242A linewidth=4 noinput")
 level_art.spokes(w, 112, 12, 4, "fill=#8C96A0 shade=#5A636C")
@@ -666,11 +711,7 @@ for i in range(5):
     x = 150 + 56 * i
     w(f"  shape _ ellipse x={x} y=206 w=40 h=40 {STONE} noinput")
     w(f"  shape _ ellipse x={x + 6} y=212 w=28 h=28 fill=#1E242A noinput")
-    if i < 4:
-        w(f"  place _ StoryDiamond x={x + 6} y=209 noinput")
-w("  place _ StoryDiamond x=380 y=150 noinput")
-w("    key 1 y=150")
-w("    key 50 y=209")
+    w(f"  place _ StoryDiamond x={x + 6} y=209 noinput")
 w("  place mc VoiceClip x=0 y=0")
 for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
     w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
@@ -708,6 +749,9 @@ def arrange(s, extra=()):
              "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
 
     def own(n, sym, at):
+        if n in STILL_UNDER:
+            # A dial the room hides once its puzzle is done leaves a still, dark one in its place.
+            level_art.room_place(w, "_", "LoopStill", at, "noinput")
         if sym == "Mz1":
             # The sealed passage stays in the room; the way through it shows once it opens.
             level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
@@ -735,14 +779,28 @@ for s in range(1, 12):
         w("    place pr1 Story23 x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
+    start = len(out)
     arrange(s, EXTRA.get(s, ()))
     for h in SCENES[s]["hints"]:
         w(f"    place {h['path']} Hint x=640 y=100")
     for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - PLACED):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
+    # A clue's object whose hot-spot the room hides once its lock is open keeps its code readable
+    # there, on a plate over its foot that the engine shows while the hot-spot is hidden.
+    for z in sorted(SPENT_CLUES):
+        m = next((re.match(r"^    place zoom\d+ Place x=(\d+) y=(\d+) sx=([\d.]+) sy=([\d.]+)", line)
+                  for line in out[start:] if line.startswith(f"    place zoom{z} Place ")), None)
+        if m:
+            x, y, ow, oh = int(m.group(1)), int(m.group(2)), 100 * float(m.group(3)), 100 * float(m.group(4))
+            pw = max(round(ow), 8 * len(CLUES[z]))
+            w(f"    place zoom{z}_spent ClueLeft{z} x={round(x + ow / 2 - pw / 2)} y={round(y + oh - 24)} noinput")
     if s == 8:
-        w(f"    button main9 x=520 y=60 w=100 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8")
+        # The way on is a doorway in the back wall, sealed by a slab until the five slots hold their
+        # Diamonds; then the way shows as the open passage over the slab, naming the room beyond.
+        w("    place _ Door9Shut x=506 y=40 noinput")
+        level_art.button(w, "main9", 516, 52, 100, 146, "on", "colour=#FFF4D8 ",
+                         "radius=6 fill=#141821 line=#F2C46A linewidth=2")
     if s in ON:
         level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
     if s in BACKS:
@@ -792,9 +850,12 @@ for z in range(1, 74):
         # The four arrows left of the maze, clear of the strip on the right.
         for k, ((x, y), sign) in enumerate(zip([(48, 276), (84, 312), (12, 312), (48, 348)], "\u25b2\u25b6\u25c0\u25bc"), 1):
             w(f"    button S{k} x={x} y={y} w=36 h=36 {BTN} label=\"{sign}\" colour=#FFF4D8")
+        w("    place rule MazeWords x=130 y=48 noinput")
         level_art.skip_panel(w, SKIPS[z], BTN)
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
+        if z in TRADES:
+            w(f"    place rule {TRADES[z]} x={160 if z == 70 else 150} y=356 noinput")
         skip = next(s for s in SPEC["skippable"] if s["view"] == f"zoom{z}")
         if SPEC.board(z) and skip["clueToggle"] and not skip["toggleArmed"]:
             # A goal that stands as drawn: right of the board, clear of the strip.
@@ -893,17 +954,51 @@ TITLE = ["The Diamond Vault", "قبو الماس", "Diamanthvælvingen", "La cry
          "Diamantvalvet", "Elmas Mahzeni", "Hầm kim cương"]
 cap = intro(l4, 23, 4) + shell(l1, SPEC["challenges"], OFFERS)
 cap += [("Level23.skip_btn", l1["Level1.skip_btn"]), ("Level23.promoskip", l1["Level1.promoskip"])]
+# zoom69's rule, over the maze.
+MAZE_WORDS = [
+    "Hold an arrow to move the ball, let go to stop it. Bring it to the green square.",
+    "اضغط سهمًا مطوّلًا لتحريك الكرة، وارفع إصبعك لإيقافها. أوصلها إلى المربع الأخضر.",
+    "Hold en pil nede for at flytte kuglen, slip for at stoppe den. Før den til det grønne felt.",
+    "Maintenez une flèche pour déplacer la bille, relâchez pour l'arrêter. Menez-la à la case verte.",
+    "Halte einen Pfeil gedrückt, um die Kugel zu bewegen; lass los, um sie anzuhalten. Bring sie zum grünen Feld.",
+    "Κράτα πατημένο ένα βέλος για να κινήσεις την μπάλα, άφησέ το για να σταματήσει. Φέρ' την στο πράσινο τετράγωνο.",
+    "Tieni premuta una freccia per muovere la pallina, rilascia per fermarla. Portala al riquadro verde.",
+    "矢印を押し続けると玉が動き、離すと止まる。緑のマスまで運ぼう。",
+    "화살표를 누르고 있으면 공이 움직이고, 떼면 멈춘다. 초록 칸까지 옮겨라.",
+    "Tahan anak panah untuk menggerakkan bola, lepaskan untuk menghentikannya. Bawa ia ke petak hijau.",
+    "Przytrzymaj strzałkę, by przesunąć kulkę; puść, by ją zatrzymać. Doprowadź ją do zielonego pola.",
+    "Mantenha uma seta pressionada para mover a bola e solte para pará-la. Leve-a ao quadrado verde.",
+    "Удерживайте стрелку, чтобы двигать шар, отпустите, чтобы остановить. Доведите его до зелёного квадрата.",
+    "Mantén pulsada una flecha para mover la bola y suéltala para pararla. Llévala a la casilla verde.",
+    "Håll in en pil för att flytta kulan, släpp för att stoppa den. För den till den gröna rutan.",
+    "Topu hareket ettirmek için bir oku basılı tut, durdurmak için bırak. Onu yeşil kareye götür.",
+    "Giữ một mũi tên để di chuyển quả bóng, thả ra để dừng. Đưa nó tới ô xanh lá."]
+# zoom40's solved panel: what it changed in its room, as it hands out nothing.
+STILLED_WORDS = [
+    "Done: the dials on the wall stop turning.", "تمّ: تتوقف الأقراص على الجدار عن الدوران.",
+    "Færdig: skiverne på væggen holder op med at dreje.", "C'est fait : les cadrans du mur cessent de tourner.",
+    "Geschafft: Die Scheiben an der Wand hören auf, sich zu drehen.",
+    "Έγινε: οι δίσκοι στον τοίχο σταματούν να γυρίζουν.", "Fatto: i quadranti sul muro smettono di girare.",
+    "完了：壁の円盤が回るのをやめる。", "완료: 벽의 원판이 도는 것을 멈춘다.",
+    "Selesai: cakera di dinding berhenti berputar.", "Gotowe: tarcze na ścianie przestają się obracać.",
+    "Pronto: os discos da parede param de girar.", "Готово: диски на стене перестают вращаться.",
+    "Hecho: los discos de la pared dejan de girar.", "Klart: skivorna på väggen slutar snurra.",
+    "Tamam: duvardaki diskler dönmeyi bırakıyor.", "Xong: các đĩa trên tường ngừng quay."]
 # The ending's story: one subtitle per cue of the cut-scene, each in the languages' order.
 STORY = [
-    ["The last diamond clicks into its slot.", "تستقر الماسة الأخيرة في مكانها.",
-     "Den sidste diamant klikker på plads.", "Le dernier diamant s'enclenche dans sa fente.",
-     "Der letzte Diamant rastet in seine Fassung ein.", "Το τελευταίο διαμάντι κουμπώνει στη θέση του.",
-     "L'ultimo diamante scatta nel suo incavo.", "最後のダイヤが、カチリと穴にはまる。",
-     "마지막 다이아몬드가 딸깍 하고 제자리에 들어간다.", "Berlian terakhir masuk ke dalam slotnya.",
-     "Ostatni diament wskakuje na swoje miejsce.", "O último diamante se encaixa no seu lugar.",
-     "Последний алмаз со щелчком встаёт на место.", "El último diamante encaja en su ranura.",
-     "Den sista diamanten klickar på plats.", "Son elmas yerine oturuyor.",
-     "Viên kim cương cuối cùng khớp vào chỗ của nó."],
+    # The story follows the last piece set in the door of main10; the Diamonds went in before.
+    ["The last piece fits, and the vault door swings open.", "تستقر القطعة الأخيرة في مكانها، فينفتح باب القبو.",
+     "Den sidste brik passer, og hvælvingens dør svinger op.",
+     "La dernière pièce s'emboîte, et la porte de la chambre forte s'ouvre.",
+     "Das letzte Teil passt, und die Tür des Gewölbes schwingt auf.",
+     "Το τελευταίο κομμάτι ταιριάζει και η πόρτα του θόλου ανοίγει.",
+     "L'ultimo pezzo combacia, e la porta della cripta si apre.", "最後のかけらがはまり、地下室の扉が開く。",
+     "마지막 조각이 맞아 들어가고, 금고의 문이 열린다.", "Kepingan terakhir muat, dan pintu bilik kebal terbuka.",
+     "Ostatni element pasuje i drzwi krypty się otwierają.", "A última peça se encaixa, e a porta da cripta se abre.",
+     "Последняя деталь встаёт на место, и дверь склепа открывается.",
+     "La última pieza encaja, y la puerta de la cripta se abre.",
+     "Den sista biten passar, och valvets dörr går upp.", "Son parça yerine oturuyor ve mahzenin kapısı açılıyor.",
+     "Mảnh cuối cùng khớp vào, và cánh cửa căn hầm mở ra."],
     ["Deep in the rock, old wheels begin to turn.", "في عمق الصخر، تبدأ عجلات قديمة بالدوران.",
      "Dybt inde i klippen begynder gamle hjul at dreje.",
      "Au fond de la roche, de vieux rouages se mettent à tourner.",
@@ -1040,6 +1135,7 @@ STORY = [
      "Mahzen arkandan kapanıyor. Yol aşağıya doğru sürüyor.",
      "Căn hầm khép lại sau lưng bạn. Hầm mộ vẫn còn tiếp tục."],
 ]
-own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS}
+own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": caption_blocks.TRADE_WORDS,
+       "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))

@@ -355,7 +355,8 @@ def checks(level_art, check):
         f"place man_refused {level_art.REFUSED_SIGN} x={130 - d // 2} y={150 - d // 2} hidden noinput",
         f"place birds_refused {level_art.REFUSED_SIGN} x={370 - d // 2} y={130 - d // 2} hidden noinput"])
     # A target inside a clip of its view ("trap.door", "trap.hit"): its sign in that clip's symbol,
-    # right after it, over it in the symbol's own coordinates; a path to nothing signs nothing.
+    # after all the symbol draws (a row of slots would cover it), over it in the symbol's own
+    # coordinates; a path to nothing signs nothing.
     out = ["symbol Door autoplay=no shape=rect w=40 h=80", "symbol Trap autoplay=no",
            "  place door Door x=100 y=20", "  shape hit rect x=0 y=0 w=60 h=30",
            "symbol Level9 autoplay=no", "  frame main3", "    place trap Trap x=300 y=200"]
@@ -367,11 +368,22 @@ def checks(level_art, check):
     trap = text[text.index("symbol Trap autoplay=no"):text.index("symbol Trap autoplay=no") + 7]
     ww, wh = level_art.WAITING_W, level_art.WAITING_H
     # Its waiting sign too, centred on it alike: a tap on a slot in a row of them answers.
-    check("a target inside a clip: signed in the clip's symbol, after it, over it, refused and waiting", trap[1:] == [
-        "  place door Door x=100 y=20", f"  place door_refused {level_art.REFUSED_SIGN} x={120 - d // 2} y={60 - d // 2} hidden noinput",
+    check("a target inside a clip: signed in the clip's symbol, over all it draws, refused and waiting", trap[1:] == [
+        "  place door Door x=100 y=20", "  shape hit rect x=0 y=0 w=60 h=30",
+        f"  place door_refused {level_art.REFUSED_SIGN} x={120 - d // 2} y={60 - d // 2} hidden noinput",
+        f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput",
         f"  place door_waiting WaitingItem x={120 - ww // 2} y={60 - wh // 2} hidden noinput",
-        "  shape hit rect x=0 y=0 w=60 h=30", f"  place hit_refused {level_art.REFUSED_SIGN} x={30 - d // 2} y={15 - d // 2} hidden noinput",
         f"  place hit_waiting WaitingItem x={30 - ww // 2} y={15 - wh // 2} hidden noinput"])
+    # A target on a frame of its own in the symbol: its signs close that frame's block, not the next.
+    out = ["symbol Slot autoplay=no shape=rect w=40 h=40", "symbol Row frames=2 autoplay=no", "  frame 1",
+           "    place a Slot x=0 y=0", "    place b Slot x=30 y=0", "  frame 2", "    place c Slot x=0 y=0",
+           "symbol Level9 autoplay=no", "  frame main3", "    place row Row x=300 y=200"]
+    level_art.refusal_signs(out, {"drops": [{"view": "main3", "target": "row.a"}], "sockets": []}, 9)
+    text = "\n".join(out).split("\n")
+    head = text.index("symbol Row frames=2 autoplay=no")
+    row = text[head + 1:next(i for i in range(head + 1, len(text)) if text[i].startswith("symbol "))]
+    check("a target on a frame block: its signs last in that block", [ln.split()[1] for ln in row] == [
+        "1", "a", "b", "a_refused", "a_waiting", "2", "c"])
     check("a target inside a clip: its sign's symbol written once",
           sum(ln.startswith(f"symbol {level_art.REFUSED_SIGN} ") for ln in text) == 1)
 

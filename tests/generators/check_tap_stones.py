@@ -40,7 +40,9 @@ def apart(a, b, gap):
 def checks(level_art, check):
     for code, want in (("1 1 1 1 1 1 2 2 2 2 2", "1\u00d76 \u00b7 2\u00d75"),
                        ("2 3 6 9 13 15 17 19", "2 \u00b7 3 \u00b7 6 \u00b7 9 \u00b7 13 \u00b7 15 \u00b7 17 \u00b7 19"),
-                       ("2 2 1 1 1 3 3 2 3", "2 2 \u00b7 1 1 1 \u00b7 3 3 \u00b7 2 \u00b7 3"), ("12 12", "12 12"), ("4 4 4 4 1", "4\u00d74 \u00b7 1")):
+                       ("2 2 1 1 1 3 3 2 3", "2 2 \u00b7 1 1 1 \u00b7 3 3 \u00b7 2 \u00b7 3"), ("12 12", "12 12"), ("4 4 4 4 1", "4\u00d74 \u00b7 1"),
+                       ("1 1 1 1 1 2 2 2 2 2 2 3 3 3 3 4 4 4", "1\u00d75 \u00b7 2\u00d76 \u00b7 3\u00d74 \u00b7 4\u00d73"),
+                       ("4 4 4 4 1 1 1 2 2", "4\u00d74 \u00b7 1\u00d73 \u00b7 2 2")):
         check(f"readable_code {code!r} is {want!r}", level_art.readable_code(code) == want)
     for k in range(1, 21):
         for layout in ({}, {"top": 12}, {"wide": 320, "high": 240}):

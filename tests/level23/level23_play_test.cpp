@@ -92,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Level23Gear,
                                            GearCase{"leftWithTheLever", true, true, false}),
                          testsupport::CaseName());
 
+// The Lever above the Gear in the strip, as a player holds them after the dark chest and the
+// board: once the Lever the Gear gives is taken and the view closed, the strip is packed again,
+// the new Lever in the slot the Gear left and nothing after it.
+TEST_F(Level23Play, TheGearsLeverTakesTheSlotTheGearLeaves) {
+  go("main2");
+  give(1, 1);
+  give(2, 4);
+  give(3, levels::level23::GEAR);
+  ASSERT_TRUE(run("settle\ntap item:5\nsettle\nexpect ${L} label iner2\ndrag item:4 to ${L}.in2\nsettle\n"
+                  "tap ${L}.in2.obj6\nsettle\ntap ${L}.closeBtn\nsettle\nexpect ${L} label main2"));
+  auto& strip = level()->views().strip;
+  EXPECT_EQ(strip.slotWithItem(1), 1);
+  EXPECT_EQ(strip.slotWithItem(6), 2);
+  EXPECT_TRUE(strip.placed(2));
+  EXPECT_TRUE(strip.slot(2)->visible());
+  EXPECT_FALSE(strip.placed(3));
+  EXPECT_TRUE(run("expect strip count 2"));
+}
+
 // zoom14's four wheels (code 3 5 2 4, clue i41_hit from the paper of iner3): the lock button opens
 // it only with the clue known and the code right.
 struct LockCase {
@@ -301,6 +320,41 @@ TEST_F(Level23Play, AnEmptySlotInARowAnswersATap) {
     ASSERT_TRUE(run(std::string("settle\nexpect ") + sign + " visible no\ntap ${L}." + slot + "\nwait 1500\nexpect " +
                     sign + " visible yes\nwait 2000\nexpect " + sign + " visible no"));
   }
+}
+
+// zoom70's exchanges: two pieces no line joins are refused with the choice cleared, nothing left
+// lit; two joined ones trade their pictures.
+TEST_F(Level23Play, ARefusedPairOnTheLinkedBoardLeavesNothingLit) {
+  ASSERT_TRUE(onBoard("zoom70"));
+  auto frame = [this](int k) { return level()->needClip("puz70.q" + std::to_string(k))->currentFrame(); };
+  auto lit = [this](int k) { return !level()->need("puz70.q" + std::to_string(k))->glows().empty(); };
+  const int q1 = frame(1), q2 = frame(2), q6 = frame(6);
+  ASSERT_TRUE(run("tap ${L}.puz70.q1\nsettle\ntap ${L}.puz70.q6\nsettle"));
+  EXPECT_FALSE(lit(1));
+  EXPECT_FALSE(lit(6));
+  EXPECT_EQ(frame(1), q1);
+  EXPECT_EQ(frame(6), q6);
+  ASSERT_TRUE(run("tap ${L}.puz70.q1\nsettle\ntap ${L}.puz70.q2\nsettle"));
+  EXPECT_EQ(frame(1), q2);
+  EXPECT_EQ(frame(2), q1);
+  EXPECT_TRUE(run("expect ${L}.rule seen yes"));
+}
+
+// zoom69's arrows: a tap let go before a frame has passed still moves the marker its few frames,
+// as a held arrow moves it until let go; with no press it stands.
+TEST_F(Level23Play, AMazeArrowTappedMovesTheMarkerAStep) {
+  go("zoom69");
+  ASSERT_TRUE(run("settle\nexpect ${L} label zoom69"));
+  auto x = [this] { return level()->timeline().child("player")->x(); };
+  const double start = x();
+  ASSERT_TRUE(run("frames 6"));
+  EXPECT_EQ(x(), start);
+  ASSERT_TRUE(run("press ${L}.S2\nrelease ${L}.S2\nframes 8"));
+  const double tapped = x();
+  EXPECT_GT(tapped, start);
+  EXPECT_LE(tapped - start, levels::level23::MAZE_TAP_FRAMES * levels::level23::MAZE_SPEED);
+  ASSERT_TRUE(run("frames 6"));
+  EXPECT_EQ(x(), tapped);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ void Agamecontainer23::bindWayOn(const std::vector<std::string>& clips, const st
 
 void Agamecontainer23::mazeEntry() {
   held_ = {};
+  tapFrames_ = 0;
+  released_ = false;
   auto& tl = timeline();
   if (auto player = tl.child("player")) {
     startX_ = player->x();
@@ -66,10 +68,17 @@ void Agamecontainer23::mazeEntry() {
     engine::armButton(*this, tl.child(n("S", k + 1)), "press", MAZE_KEY, [this, k] {
       bool* flag[] = {&held_.up, &held_.right, &held_.left, &held_.down};
       *flag[k] = true;
+      tapFrames_ = MAZE_TAP_FRAMES;
+      released_ = false;
     });
   // The skip panel's own reset has no board here: this one puts the marker back.
   engine::armButton(*this, tl.child("reset_btn"), "click", MAZE_KEY, [this] { mazeReset(); });
-  views().onStageWhileShown("release", [this] { held_ = {}; });
+  // A tap whose release comes before the marker has moved would show nothing: the release waits
+  // for the press's few frames.
+  views().onStageWhileShown("release", [this] {
+    released_ = true;
+    if (tapFrames_ <= 0) held_ = {};
+  });
   views().eachFrameWhileShown([this] { mazeFrame(); });
 }
 
@@ -87,6 +96,7 @@ void Agamecontainer23::mazeFrame() {
   };
   const auto step = mazeStep(player->x(), player->y(), box.right(), box.w, speed_, held_, at);
   player->setPosition(player->x() + step.h, player->y() + step.v);
+  if (tapFrames_ > 0 && --tapFrames_ == 0 && released_) held_ = {};
   if (!step.exit) return;
   player->setVisible(false);
   if (auto c = std::dynamic_pointer_cast<platform::Clip>(exit)) c->goTo(2);
@@ -96,6 +106,7 @@ void Agamecontainer23::mazeFrame() {
 
 void Agamecontainer23::mazeReset() {
   held_ = {};
+  tapFrames_ = 0;
   speed_ = MAZE_SPEED_AFTER_RESET;
   if (auto player = timeline().child("player")) {
     player->setVisible(true);

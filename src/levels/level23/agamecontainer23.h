@@ -16,7 +16,8 @@ class Agamecontainer23 : public engine::Agamecontainer {
 
  private:
   // zoom69: the arrows held move the marker on every frame the view is shown; any release stops
-  // it; the reset puts it back and slows it for as long as the level is hosted.
+  // it, though a quick tap still moves it its few frames first; the reset puts it back and slows
+  // it for as long as the level is hosted.
   void mazeEntry();
   void mazeFrame();
   void mazeReset();
@@ -38,6 +39,8 @@ class Agamecontainer23 : public engine::Agamecontainer {
                  const std::string& hint);
 
   MazeHeld held_;
+  int tapFrames_ = 0;  // frames a press still moves the marker once released
+  bool released_ = false;
   int speed_ = MAZE_SPEED;
   double startX_ = 0, startY_ = 0;
 

@@ -672,10 +672,15 @@ void addBoards(engine::LevelSpec& spec) {
   p68.clueToggle = true;
   p68.toggleArmed = false;
   p68.board = boardOf(pz::slideView, slide, slideBoard68);
-  // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled.
+  // zoom70 and zoom72: a pair glides after a pause, and is tested once it has settled. A pair that
+  // may not trade clears the choice: two pieces left lit with nothing moving read as a board that
+  // ignores its taps.
   auto swaps = [white](int delay, double seconds, int settle, pz::LinkedLayout (*layout)()) {
-    const pz::BoardStyle st{
-        .seconds = seconds, .startDelayMs = delay, .selectGlow = white, .settleMs = settle};
+    const pz::BoardStyle st{.seconds = seconds,
+                            .startDelayMs = delay,
+                            .selectGlow = white,
+                            .refusedGlows = false,
+                            .settleMs = settle};
     return boardOf(pz::swapView, st, layout, SWAP_OPTIONS);
   };
   spec.skippable(6).board = swaps(400, 1.0, 2000, swapBoard70);

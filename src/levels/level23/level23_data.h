@@ -78,6 +78,8 @@ struct MazeStep {
 MazeStep mazeStep(double x, double y, double rightEdge, double width, int speed, MazeHeld held,
                   const std::function<MazePoint(double x, double y)>& at);
 inline constexpr int MAZE_SPEED = 5, MAZE_SPEED_AFTER_RESET = 3;
+// The frames a press on an arrow moves the marker however soon it is let go: a tap shows a step.
+inline constexpr int MAZE_TAP_FRAMES = 4;
 
 // zoom71's ball run, on the boxes of its art: three balls roll 5 px a frame along their routes of
 // turn zones to their goals, six blocks slide 5 px a frame along their axis until a wall or a block
