@@ -137,14 +137,8 @@ def build_title(look):
 
     front = rooms.FRONT
     depth = DEPTH - front
-    mid_y = (DEPTH + front) / 2
     mats = Materials(look, 0, WIDTH, HEIGHT, depth)
-    plane = rooms._plane  # noqa: SLF001 (the kit's own wall builder)
-    plane("back", (WIDTH, HEIGHT), (0, DEPTH, HEIGHT / 2), (math.pi / 2, 0, 0), mats.wall)
-    plane("left", (depth, HEIGHT), (-WIDTH / 2, mid_y, HEIGHT / 2), (math.pi / 2, 0, math.pi / 2), mats.side)
-    plane("right", (depth, HEIGHT), (WIDTH / 2, mid_y, HEIGHT / 2), (math.pi / 2, 0, -math.pi / 2), mats.side)
-    plane("floor", (WIDTH, depth), (0, mid_y, 0), (0, 0, 0), mats.floor)
-    plane("ceiling", (WIDTH, depth), (0, mid_y, HEIGHT), (math.pi, 0, 0), mats.ceiling)
+    rooms.shell(WIDTH, HEIGHT, mats)
     deco = props.Builder("hall", mats)
     # Beams across the ceiling, a cornice and a plinth along the back wall.
     for y in range(int(front) + 1, int(DEPTH), 2):

@@ -26,6 +26,18 @@ def _plane(name, size, at, rot, mat):
     return o
 
 
+def shell(width, height, mats):
+    """The five planes of a room `width` x `height` from the back wall to FRONT: back, sides,
+    floor and ceiling in `mats`."""
+    depth = DEPTH - FRONT
+    mid_y = (DEPTH + FRONT) / 2
+    _plane("back", (width, height), (0, DEPTH, height / 2), (math.pi / 2, 0, 0), mats.wall)
+    _plane("left", (depth, height), (-width / 2, mid_y, height / 2), (math.pi / 2, 0, math.pi / 2), mats.side)
+    _plane("right", (depth, height), (width / 2, mid_y, height / 2), (math.pi / 2, 0, -math.pi / 2), mats.side)
+    _plane("floor", (width, depth), (0, mid_y, 0), (0, 0, 0), mats.floor)
+    _plane("ceiling", (width, depth), (0, mid_y, height), (math.pi, 0, 0), mats.ceiling)
+
+
 def build(room, look, states, setting="sunken"):
     """Builds `room` (a plan room) in `setting` (its look `look`) with its objects in `states`
     ({object: state}, shut when not named); returns ({object or way name: root}, the room's
@@ -35,11 +47,7 @@ def build(room, look, states, setting="sunken"):
     depth = DEPTH - FRONT
     mats = Materials(look, i, width, height, depth)
     mid_y = (DEPTH + FRONT) / 2
-    _plane("back", (width, height), (0, DEPTH, height / 2), (math.pi / 2, 0, 0), mats.wall)
-    _plane("left", (depth, height), (-width / 2, mid_y, height / 2), (math.pi / 2, 0, math.pi / 2), mats.side)
-    _plane("right", (depth, height), (width / 2, mid_y, height / 2), (math.pi / 2, 0, -math.pi / 2), mats.side)
-    _plane("floor", (width, depth), (0, mid_y, 0), (0, 0, 0), mats.floor)
-    _plane("ceiling", (width, depth), (0, mid_y, height), (math.pi, 0, 0), mats.ceiling)
+    shell(width, height, mats)
     deco = props.Builder("deco", mats)
     # The ceiling: beams across it (planks), ribs along it, or a plain vault with a cornice.
     if i % 3 == 0:
