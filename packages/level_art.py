@@ -3467,7 +3467,7 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
 def way_row(w, ways, btn):
     """A scene's ways [(to, word)] in a row at its foot, clear of the strip."""
     for i, (to, word) in enumerate(ways):
-        button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
+        button(w, to, (510, 620, 180, 290)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
 
 
 def crypt_captions(level, offers, challenges, retry, skip):
