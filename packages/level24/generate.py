@@ -203,13 +203,6 @@ for n in (11, 60, 72, 75):
             # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
             level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95)
     clip_symbol(n, 10, "", body)
-# main3's tablet, which the room binds no copy of, drawn open there by a piece of its own that the
-# level shows once the tablet opens: the room shows what its close-up does.
-TABLET_OPEN = PUZ["puz75"]["solved"]
-w("symbol Open75 autoplay=no shape=poly points=6,78;6,17;30,6;54,17;54,78 fill=#141821 line=#3A332A linewidth=2")
-w(f"  text _ x=0 y=34 w=60 h=16 size=9 bold align=center colour=#F4E6C0 noinput "
-  f"\"{level_art.signs_apart(CODE_OF[TABLET_OPEN])}\"")
-w()
 
 
 # main6's tablet up close, the scene's own tablet drawn large. Its last frame, the hollow behind it,
@@ -582,8 +575,6 @@ for s in range(1, 11):
     def on(n, sym, at):
         if n in SPENT:
             level_art.spent_mark(w, n, at, sizes.get(sym) or level_art.room_size(sym))
-        if n == "zoom75":
-            w(f"    place open75 Open75 x={at[0]} y={at[1]} sx={at[2]:.3f} sy={at[2]:.3f} noinput")
         if level_art.number(n, "zoom") in PAIR_SIGN:
             level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], sym, at, sizes.get(sym))
         if n == "zoom50":

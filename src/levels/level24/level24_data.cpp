@@ -143,8 +143,6 @@ std::vector<engine::ViewRow> viewRows() {
   hides[2].push_back(hide("main5", "!" + solved(27)));
   hides[5].push_back(hide("main6", "!" + solved(100)));
   hides[6].push_back(hide("main7", "!" + solved(50)));
-  // main3's tablet is drawn open once zoom75's clip is.
-  hides[3].push_back(hide("open75", "!" + solved(97)));
   // The items of zoom3 and zoom73 lie on their scenes too; their close-ups stay, the items go.
   hides[1].push_back(hide("obj3", taken(3)));
   hides[5].push_back(hide("obj46", taken(46)));
