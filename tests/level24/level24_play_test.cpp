@@ -122,24 +122,15 @@ TEST_F(Level24Play, TheWaysBackShowAndTheWaysOnShowOnceGone) {
     SCOPED_TRACE(w.room);
     const std::string room = std::string(L) + ".";
     go(w.room);
-    ASSERT_TRUE(run("settle
-expect " + room + w.back + " visible yes
-expect " + room + w.on + " visible no"));
+    ASSERT_TRUE(run("settle\nexpect " + room + w.back + " visible yes\nexpect " + room + w.on + " visible no"));
     level()->sharedobj.set(w.gone);
     go("main7");
     go(w.room);
-    ASSERT_TRUE(run("settle
-expect " + room + w.on + " visible yes
-tap " + room + w.on + "
-settle
-expect " + L +
+    ASSERT_TRUE(run("settle\nexpect " + room + w.on + " visible yes\ntap " + room + w.on + "\nsettle\nexpect " + L +
                     " label " + w.on));
   }
   go("main7");
-  ASSERT_TRUE(run("settle
-tap " + std::string(L) + ".main6
-settle
-expect " + L + " label main6"));
+  ASSERT_TRUE(run("settle\ntap " + std::string(L) + ".main6\nsettle\nexpect " + L + " label main6"));
 }
 
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
