@@ -3467,10 +3467,15 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
 
 
+# Where way_row stands a scene's ways, in turn: along the foot clear of the item-name plate in its
+# middle, a fourth over the second.
+WAY_ROW = ((510, 438), (620, 438), (180, 438), (620, 394))
+
+
 def way_row(w, ways, btn):
     """A scene's ways [(to, word)] in a row at its foot, clear of the strip."""
-    for i, (to, word) in enumerate(ways):
-        button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
+    for (to, word), (x, y) in zip(ways, WAY_ROW):
+        button(w, to, x, y, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
 
 
 def crypt_captions(level, offers, challenges, retry, skip):
