@@ -908,8 +908,9 @@ UNARMED_PAIR_WORDS = {
              "Chưa được: hãy xem vật này và thứ khớp với nó ở {room}."]}
 
 
-# A lock whose clue holds only once an item is set in its place and pressed there, as well as seen:
-# {at} is the room of that press, {room} where the clue is seen; the sign draws the item.
+# A lock whose clue holds only once an item is set in its place and pressed there (or only laid
+# there), as well as seen: {at} is the room of that step, {room} where the clue is seen; the sign
+# draws the item.
 WAIT_STEP_WORDS = {
     "press": ["Not ready: set this item in {at} and press it; its clue is in {room}.",
               "غير جاهز: ضع هذا الغرض في {at} واضغطه؛ دليله في {room}.",
@@ -928,6 +929,24 @@ WAIT_STEP_WORDS = {
               "Inte redo: sätt den här saken på plats i {at} och tryck på den; ledtråden finns i {room}.",
               "Henüz değil: bu eşyayı şuraya yerleştir: {at} ve ona bas; ipucu şurada: {room}.",
               "Chưa được: hãy đặt vật này ở {at} rồi nhấn nó; manh mối ở {room}."],
+    # The clue holds only once this item is laid on its place in {at} as well as seen in {room}.
+    "lay": ["Not ready: lay this item in its place in {at}; its clue is in {room}.",
+            "غير جاهز: ضع هذا الغرض في مكانه في {at}؛ دليله في {room}.",
+            "Ikke klar: læg denne ting på dens plads i {at}; ledetråden er i {room}.",
+            "Pas prêt : posez cet objet à sa place ici : {at} ; son indice : {room}.",
+            "Noch nicht bereit: leg dieses Ding an seinen Platz in {at}; der Hinweis ist in {room}.",
+            "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο στη θέση του εδώ: {at}· το στοιχείο: {room}.",
+            "Non è pronto: posa questo oggetto al suo posto qui: {at}; l'indizio è qui: {room}.",
+            "まだ使えない：{at}でこの物を置き場所に置こう。手がかりは {room} に。",
+            "아직 안 됩니다: {at}에서 이 물건을 제자리에 놓으세요. 단서는 {room}에 있어요.",
+            "Belum sedia: letakkan barang ini di tempatnya di {at}; petunjuknya di {room}.",
+            "Jeszcze nie: połóż ten przedmiot na jego miejscu: {at}; wskazówka: {room}.",
+            "Ainda não: ponha este item no seu lugar em: {at}; a pista está em: {room}.",
+            "Пока нельзя: положите этот предмет на его место здесь: {at}; подсказка: {room}.",
+            "Aún no: pon este objeto en su sitio en: {at}; su pista está en: {room}.",
+            "Inte redo: lägg den här saken på dess plats i {at}; ledtråden finns i {room}.",
+            "Henüz değil: bu eşyayı şuradaki yerine koy: {at}; ipucu şurada: {room}.",
+            "Chưa được: hãy đặt vật này vào chỗ của nó ở {at}; manh mối ở {room}."],
 }
 
 
