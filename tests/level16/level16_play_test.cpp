@@ -361,9 +361,11 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
-  // The clue plays, the skull comes back, and the clue's last part completes lock 50's clue.
-  ASSERT_TRUE(
-      run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
+  // The clue plays, long enough to read lock 50's code and that the laying counted, the skull
+  // comes back, and the clue's last part completes lock 50's clue.
+  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P + ".counted visible yes\nexpect " +
+                  P + ".clue text \"3 4 5 2 6\"\nexpect item:48 absent"));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + P + ".counted visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
   // It plays again on every drop; once lock 50 is open the skull stays out.
