@@ -847,6 +847,26 @@ UNARMED_WORDS = {
                "Aún no: primero resuelve el acertijo en: {room}.",
                "Inte redo: lös först gåtan i {room}.", "Henüz değil: önce şuradaki bulmacayı çöz: {room}.",
                "Chưa được: hãy giải câu đố ở {room} trước."],
+    # An item whose view shows the clue once every piece of its set is found: {room} the rooms the
+    # pieces are found in. "Look at this item" alone sent a player who had looked at it, the set
+    # unfinished, back to it.
+    "set": ["Not ready: find every piece of this item's set ({room}), then look at it.",
+            "غير جاهز: جد كل قطع مجموعة هذا الغرض ({room})، ثم انظر إليه.",
+            "Ikke klar: find alle dele af denne tings sæt ({room}), og se så på den.",
+            "Pas prêt : trouvez chaque pièce de l'ensemble de cet objet ({room}), puis regardez-le.",
+            "Noch nicht bereit: finde jedes Stück des Satzes dieses Dings ({room}) und sieh es dir dann an.",
+            "Δεν είναι έτοιμο: βρες κάθε κομμάτι του σετ αυτού του αντικειμένου ({room}) και μετά κοίτα το.",
+            "Non è pronto: trova ogni pezzo del set di questo oggetto ({room}), poi guardalo.",
+            "まだ使えない：この物のセットのかけらを全部見つけて（{room}）、それから見よう。",
+            "아직 안 됩니다: 이 물건 세트의 조각을 모두 찾고({room}) 살펴보세요.",
+            "Belum sedia: cari setiap kepingan set barang ini ({room}), kemudian lihat barang itu.",
+            "Jeszcze nie: znajdź każdy element kompletu tego przedmiotu ({room}), potem go obejrzyj.",
+            "Ainda não: encontre cada peça do conjunto deste item ({room}) e depois olhe-o.",
+            "Пока нельзя: найдите все части набора этого предмета ({room}), затем осмотрите его.",
+            "Aún no: encuentra cada pieza del juego de este objeto ({room}) y luego míralo.",
+            "Inte redo: hitta varje del av den här sakens sats ({room}) och titta sedan på den.",
+            "Henüz değil: bu eşyanın takımının her parçasını bul ({room}), sonra ona bak.",
+            "Chưa được: hãy tìm mọi mảnh của bộ của vật này ({room}), rồi xem nó."],
     # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
     # later): the player may not hold it yet, or may have looked and left it shut, so the sign says
     # both steps, never "again", which read as an item already found.
