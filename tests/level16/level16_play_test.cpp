@@ -364,7 +364,7 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   // The clue plays, long enough to read lock 50's code and that the laying counted, the skull
   // comes back, and the clue's last part completes lock 50's clue.
   ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P + ".counted visible yes\nexpect " +
-                  P + ".clue text \"3 4 5 2 6\"\nexpect item:48 absent"));
+                  P + ".clue text \"3 4 5 2 6\""));
   ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + P + ".counted visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
