@@ -270,10 +270,7 @@ def body67(copy):
         return
     w("  place q1 Display x=120 y=20")
     for b in range(8):
-        x, y = 24 + 64 * (b % 4), 96 + 56 * (b // 4)
-        w(f"  place b{b + 1} Two x={x} y={y} sx=0.9 sy=0.9")
-        # Each stone bears the sign it shows on the card, so the plate over them names stones.
-        w(f"  text _ x={x} y={y + 7} w=36 h=22 size=18 bold align=center colour=#FFF4D8 noinput \"{b + 1}\"")
+        w(f"  place b{b + 1} Two x={24 + 64 * (b % 4)} y={96 + 56 * (b // 4)} sx=0.9 sy=0.9")
 clip_symbol(67, 2, "", body67)
 # Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
 for n, g in GATES.items():
