@@ -65,6 +65,11 @@ CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_
 # the boards of Rooms 3, 4, 5 and 6, it never said which it was for.
 GOAL_PLATES = {61: (150, 150), 62: (196, 196), 63: (196, 196), 64: (204, 204), 81: (244, 148)}
 CARDS.update({HINTS[z]: {"board": (f"Goal_puzz{z}", *size)} for z, size in GOAL_PLATES.items() if z in HINTS})
+# The gear release and the carriage keep no goal the solver knows: their cards draw it as the
+# boards show it solved (every gear dropped from its axle; both runs of faces 1 to 7 in order, as
+# the scroll of iner16 gives), where a card of any tiles said nothing of either.
+OWN_GOALS = {82: (252, 128), 83: (150, 76)}
+CARDS.update({HINTS[z]: {"board": (f"Goal_puzz{z}", *size)} for z, size in OWN_GOALS.items() if z in HINTS})
 # zoom67's stones give lock 68 its clue once these four have been pressed, in any order (the
 # level's code marks them); no room shows which, so the close-up draws them on a plate as zoom65's
 # order, and its "?" card names them: a card sending the player to look round Room 8 left a
@@ -383,6 +388,18 @@ w(f"  place scorp Carriage x={SX0 + 40 + 20 - COL + 31.5} y=179")
 w(f"  button l1 x=20 y=10 w=40 h=36 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button l2 x=520 y=10 w=40 h=36 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w(f"  button rot x=270 y=10 w=40 h=36 {BTN} label=\"\u21bb\" colour=#FFF4D8")
+w()
+GOAL_LOOK = "radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
+w(f"symbol Goal_puzz82 autoplay=no shape=rect w={OWN_GOALS[82][0]} h={OWN_GOALS[82][1]} {GOAL_LOOK}")
+for k in range(4):  # each axle bare, its gear dropped under it
+    w(f"  place _ Axle x={18 + 56 * k} y=8 noinput")
+    w(f"  shape _ ellipse x={18 + 56 * k} y=70 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
+    w(f"  shape _ ellipse x={36 + 56 * k} y=88 w=14 h=14 fill=#2B2116 noinput")
+w(f"symbol Goal_puzz83 autoplay=no shape=rect w={OWN_GOALS[83][0]} h={OWN_GOALS[83][1]} {GOAL_LOOK}")
+# The faces as their numbers, large: seven faces a row would come out too small on the card to read.
+for row in range(2):
+    w(f"  text _ x=4 y={4 + 34 * row} w={OWN_GOALS[83][0] - 8} h=34 size=28 bold align=center colour=#2B2116 "
+      f"noinput \"{''.join(str(c) for c in range(1, 8))}\"")
 w()
 
 # The walking trap: the man crosses four hazards that swing over his path.
