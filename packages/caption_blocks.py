@@ -866,6 +866,26 @@ UNARMED_WORDS = {
                "Aún no: primero resuelve el acertijo en: {room}.",
                "Inte redo: lös först gåtan i {room}.", "Henüz değil: önce şuradaki bulmacayı çöz: {room}.",
                "Chưa được: hãy giải câu đố ở {room} trước."],
+    # An item whose view shows the clue once every piece of its set is found: {room} the rooms the
+    # pieces are found in. "Look at this item" alone sent a player who had looked at it, the set
+    # unfinished, back to it.
+    "set": ["Not ready: find every piece of this item's set ({room}), then look at it.",
+            "غير جاهز: جد كل قطع مجموعة هذا الغرض ({room})، ثم انظر إليه.",
+            "Ikke klar: find alle dele af denne tings sæt ({room}), og se så på den.",
+            "Pas prêt : trouvez chaque pièce de l'ensemble de cet objet ({room}), puis regardez-le.",
+            "Noch nicht bereit: finde jedes Stück des Satzes dieses Dings ({room}) und sieh es dir dann an.",
+            "Δεν είναι έτοιμο: βρες κάθε κομμάτι του σετ αυτού του αντικειμένου ({room}) και μετά κοίτα το.",
+            "Non è pronto: trova ogni pezzo del set di questo oggetto ({room}), poi guardalo.",
+            "まだ使えない：この物のセットのかけらを全部見つけて（{room}）、それから見よう。",
+            "아직 안 됩니다: 이 물건 세트의 조각을 모두 찾고({room}) 살펴보세요.",
+            "Belum sedia: cari setiap kepingan set barang ini ({room}), kemudian lihat barang itu.",
+            "Jeszcze nie: znajdź każdy element kompletu tego przedmiotu ({room}), potem go obejrzyj.",
+            "Ainda não: encontre cada peça do conjunto deste item ({room}) e depois olhe-o.",
+            "Пока нельзя: найдите все части набора этого предмета ({room}), затем осмотрите его.",
+            "Aún no: encuentra cada pieza del juego de este objeto ({room}) y luego míralo.",
+            "Inte redo: hitta varje del av den här sakens sats ({room}) och titta sedan på den.",
+            "Henüz değil: bu eşyanın takımının her parçasını bul ({room}), sonra ona bak.",
+            "Chưa được: hãy tìm mọi mảnh của bộ của vật này ({room}), rồi xem nó."],
     # An item whose view gives the clue only at a tap there (a paper that opens, a second tap armed
     # later): the player may not hold it yet, or may have looked and left it shut, so the sign says
     # both steps, never "again", which read as an item already found.
@@ -927,8 +947,9 @@ UNARMED_PAIR_WORDS = {
              "Chưa được: hãy xem vật này và thứ khớp với nó ở {room}."]}
 
 
-# A lock whose clue holds only once an item is set in its place and pressed there, as well as seen:
-# {at} is the room of that press, {room} where the clue is seen; the sign draws the item.
+# A lock whose clue holds only once an item is set in its place and pressed there (or only laid
+# there), as well as seen: {at} is the room of that step, {room} where the clue is seen; the sign
+# draws the item.
 WAIT_STEP_WORDS = {
     "press": ["Not ready: set this item in {at} and press it; its clue is in {room}.",
               "غير جاهز: ضع هذا الغرض في {at} واضغطه؛ دليله في {room}.",
@@ -947,6 +968,24 @@ WAIT_STEP_WORDS = {
               "Inte redo: sätt den här saken på plats i {at} och tryck på den; ledtråden finns i {room}.",
               "Henüz değil: bu eşyayı şuraya yerleştir: {at} ve ona bas; ipucu şurada: {room}.",
               "Chưa được: hãy đặt vật này ở {at} rồi nhấn nó; manh mối ở {room}."],
+    # The clue holds only once this item is laid on its place in {at} as well as seen in {room}.
+    "lay": ["Not ready: lay this item in its place in {at}; its clue is in {room}.",
+            "غير جاهز: ضع هذا الغرض في مكانه في {at}؛ دليله في {room}.",
+            "Ikke klar: læg denne ting på dens plads i {at}; ledetråden er i {room}.",
+            "Pas prêt : posez cet objet à sa place ici : {at} ; son indice : {room}.",
+            "Noch nicht bereit: leg dieses Ding an seinen Platz in {at}; der Hinweis ist in {room}.",
+            "Δεν είναι έτοιμο: βάλε αυτό το αντικείμενο στη θέση του εδώ: {at}· το στοιχείο: {room}.",
+            "Non è pronto: posa questo oggetto al suo posto qui: {at}; l'indizio è qui: {room}.",
+            "まだ使えない：{at}でこの物を置き場所に置こう。手がかりは {room} に。",
+            "아직 안 됩니다: {at}에서 이 물건을 제자리에 놓으세요. 단서는 {room}에 있어요.",
+            "Belum sedia: letakkan barang ini di tempatnya di {at}; petunjuknya di {room}.",
+            "Jeszcze nie: połóż ten przedmiot na jego miejscu: {at}; wskazówka: {room}.",
+            "Ainda não: ponha este item no seu lugar em: {at}; a pista está em: {room}.",
+            "Пока нельзя: положите этот предмет на его место здесь: {at}; подсказка: {room}.",
+            "Aún no: pon este objeto en su sitio en: {at}; su pista está en: {room}.",
+            "Inte redo: lägg den här saken på dess plats i {at}; ledtråden finns i {room}.",
+            "Henüz değil: bu eşyayı şuradaki yerine koy: {at}; ipucu şurada: {room}.",
+            "Chưa được: hãy đặt vật này vào chỗ của nó ở {at}; manh mối ở {room}."],
 }
 
 

@@ -248,7 +248,7 @@ class Spec:
 
     def clues(self, numbered=False):
         """{close-up N: text} of the clue close-ups: entering one sets the clue flag of a lock or
-        panel, whose answer it shows; a flag that several close-ups set gives each an equal share
+        panel (one of a clip's stages too), whose answer it shows; a flag that several close-ups set gives each an equal share
         of the answer, in the close-ups' order, where the answer divides evenly among them.
         `numbered`: {N: (the close-up of the lock or panel, text)}."""
         setters = {}
@@ -256,9 +256,14 @@ class Spec:
             for s in r["sets"]:
                 setters.setdefault(s["flag"], []).append(z)
         out = {}
-        for p in self.d["puzzles"].values():
+        # A clip in stages holds its panel or lock in a stage (an item set in, then stones pressed):
+        # that one's clue view shows its answer too, where it stood blank.
+        machines = [p for p in self.d["puzzles"].values() if p["lock"] or p["taps"]]
+        machines += [dict(p, lock=st.get("lock"), taps=st.get("taps")) for p in self.d["puzzles"].values()
+                     if not (p["lock"] or p["taps"]) for st in p.get("stages", []) if st.get("lock") or st.get("taps")]
+        for p in machines:
             m = p["lock"] or p["taps"]
-            if not m or m["clue"] not in setters:
+            if m["clue"] not in setters:
                 continue
             n = number(p["view"], "zoom")
             digits, zs = answer(p).split(), setters[m["clue"]]
@@ -3467,10 +3472,15 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
 
 
+# Where way_row stands a scene's ways, in turn: along the foot clear of the item-name plate in its
+# middle, a fourth over the second.
+WAY_ROW = ((510, 438), (620, 438), (180, 438), (620, 394))
+
+
 def way_row(w, ways, btn):
     """A scene's ways [(to, word)] in a row at its foot, clear of the strip."""
-    for i, (to, word) in enumerate(ways):
-        button(w, to, (510, 620, 180)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
+    for (to, word), (x, y) in zip(ways, WAY_ROW):
+        button(w, to, x, y, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
 
 
 def crypt_captions(level, offers, challenges, retry, skip):
@@ -5401,12 +5411,16 @@ def _paired_sightings(spec, clue, view, flags):
 def press_wait(spec, z, clue, flags=None):
     """The wait of the lock on `z` whose clue flag `clue` is set on sight only once a flag set by
     a press is set too (an item set in a clip's place, then the clip pressed open): ("press",
-    the rooms where the clue is seen, that item, the press's room); None for any other clue.
-    Named by the sightings alone, a sign told a player who had seen both to look again."""
+    the rooms where the clue is seen, that item, the press's room); or once an item has been laid
+    on a target (its drop's flag): ("lay", those rooms, that item, the target's room); None for
+    any other clue. Named by the sightings alone, a sign told a player who had seen them all to
+    look again, never what was still to do."""
     flags = _flag_places(spec) if flags is None else flags
     presses = {s["clickKey"]: (p["view"], p) for p in list(spec.d["puzzles"].values()) + list(spec.d["gates"].values())
                for s in p.get("stages", []) if s.get("clickKey")}
-    seen, step = set(), None
+    # An item laid on a target, its drop's flag one part of the clue: the step is the laying alone.
+    lays = {d["flag"]: d for d in spec.d["drops"] if d["flag"] and d["items"] and d["flag"] not in flags}
+    seen, step, laid = set(), None, None
     for how, view, _ in _clue_places(spec, clue, z, flags):
         seen.add(room_of(spec, view))
         for s in spec.d["views"].get(view, {}).get("sets", []):
@@ -5416,13 +5430,18 @@ def press_wait(spec, z, clue, flags=None):
                 part = part.strip()
                 if part in presses and part not in flags:
                     step = step or presses[part]
+                elif part in lays:
+                    laid = laid or lays[part]
                 else:
                     seen |= {room_of(spec, f[1]) for f in flags.get(part, [])}
+    rooms = tuple(sorted(r for r in seen if r))
+    if not step and laid:
+        at = room_of(spec, laid["view"])
+        return ("lay", rooms if len(rooms) > 1 else rooms[0], laid["items"][0], at) if rooms and at else None
     if not step:
         return None
     at, _ = step
     item = next((d["items"][0] for d in spec.d["drops"] if d["view"] == at and d["items"]), None)
-    rooms = tuple(sorted(r for r in seen if r))
     if not item or not rooms or not room_of(spec, at):
         return None
     return "press", rooms if len(rooms) > 1 else rooms[0], item, room_of(spec, at)

@@ -123,3 +123,24 @@ RULES = {
         "Chạm một viên đá rồi một mũi tên: đá bước một bước theo hướng đó nếu có đường. Đặt các viên đá như hình "
         "nhỏ, rồi chạm dấu tích."],
 }
+
+# zoom48's stone, the skull's symbol laid on it: the laying counted as a part of the clue of the
+# chest in {room} (caption_blocks.ROOM's name).
+COUNTED = [
+    "Counted: a part of the clue of the chest in {room}.",
+    "احتُسب: جزء من دليل الصندوق في {room}.",
+    "Talt med: en del af ledetråden til kisten i {room}.",
+    "Compté : une partie de l'indice du coffre ici : {room}.",
+    "Gezählt: ein Teil des Hinweises für die Truhe in {room}.",
+    "Μετρήθηκε: μέρος του στοιχείου για το σεντούκι εδώ: {room}.",
+    "Contato: una parte dell'indizio del baule qui: {room}.",
+    "記録した：{room}の箱の手がかりの一部。",
+    "기록됨: {room} 상자 단서의 일부예요.",
+    "Dikira: sebahagian petunjuk peti di {room}.",
+    "Zaliczone: część wskazówki do skrzyni w miejscu: {room}.",
+    "Contado: uma parte da pista do baú em: {room}.",
+    "Засчитано: часть подсказки к сундуку здесь: {room}.",
+    "Contado: una parte de la pista del cofre en: {room}.",
+    "Räknat: en del av ledtråden till kistan i {room}.",
+    "Sayıldı: şuradaki sandığın ipucunun bir parçası: {room}.",
+    "Đã tính: một phần manh mối của rương ở {room}."]

@@ -65,6 +65,27 @@ CARDS = {17: {"kind": "code", "items": [], "target": ("lock", 5), "code": level_
 # the boards of Rooms 3, 4, 5 and 6, it never said which it was for.
 GOAL_PLATES = {61: (150, 150), 62: (196, 196), 63: (196, 196), 64: (204, 204), 81: (244, 148)}
 CARDS.update({HINTS[z]: {"board": (f"Goal_puzz{z}", *size)} for z, size in GOAL_PLATES.items() if z in HINTS})
+# The gear release and the carriage keep no goal the solver knows: their cards draw it as the
+# boards show it solved (every gear dropped from its axle; both runs of faces 1 to 7 in order, as
+# the scroll of iner16 gives), where a card of any tiles said nothing of either.
+OWN_GOALS = {82: (252, 128), 83: (150, 76)}
+CARDS.update({HINTS[z]: {"board": (f"Goal_puzz{z}", *size)} for z, size in OWN_GOALS.items() if z in HINTS})
+# zoom67's stones give lock 68 its clue once these four have been pressed, in any order (the
+# level's code marks them); no room shows which, so the close-up draws them on a plate as zoom65's
+# order, and its "?" card names them: a card sending the player to look round Room 8 left a
+# picture that seemed to do nothing.
+MARKED67 = "3 4 5 8"
+PRESS67 = [
+    "Press these four stones, in any order.", "اضغط هذه الأحجار الأربعة، بأي ترتيب.",
+    "Tryk på disse fire sten, i vilkårlig rækkefølge.", "Appuyez sur ces quatre pierres, dans n'importe quel ordre.",
+    "Drücke diese vier Steine, in beliebiger Reihenfolge.", "Πάτα αυτές τις τέσσερις πέτρες, με όποια σειρά θες.",
+    "Premi queste quattro pietre, in qualsiasi ordine.", "この4つの石を押そう。順番は自由。",
+    "이 네 개의 돌을 누르세요. 순서는 상관없어요.", "Tekan empat batu ini, dalam apa-apa susunan.",
+    "Naciśnij te cztery kamienie, w dowolnej kolejności.", "Pressione estas quatro pedras, em qualquer ordem.",
+    "Нажмите эти четыре камня, в любом порядке.", "Pulsa estas cuatro piedras, en cualquier orden.",
+    "Tryck på de här fyra stenarna, i valfri ordning.", "Bu dört taşa bas, sıra fark etmez.",
+    "Nhấn bốn viên đá này, theo thứ tự bất kỳ."]
+CARDS[HINTS[67]] = {"kind": "code", "items": [], "target": None, "code": MARKED67, "texts": PRESS67}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARDS, marks=MARKS)
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
@@ -177,6 +198,9 @@ for n, t in TAPS.items():
     clip_symbol(n, 10, "", body)
 # The panels no clue arms and no hint explains draw their order on a plate above them (zoom65's).
 ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
+# zoom67's four stones (MARKED67) on a plate over them.
+level_art.order_plate(w, "Order67", MARKED67, PLATE)
+ORDERS[67] = MARKED67
 # Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
 for n, item in DROPS.items():
     if n in STEPPED:
@@ -365,6 +389,18 @@ w(f"  button l1 x=20 y=10 w=40 h=36 {BTN} label=\"\u25c0\" colour=#FFF4D8")
 w(f"  button l2 x=520 y=10 w=40 h=36 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w(f"  button rot x=270 y=10 w=40 h=36 {BTN} label=\"\u21bb\" colour=#FFF4D8")
 w()
+GOAL_LOOK = "radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2"
+w(f"symbol Goal_puzz82 autoplay=no shape=rect w={OWN_GOALS[82][0]} h={OWN_GOALS[82][1]} {GOAL_LOOK}")
+for k in range(4):  # each axle bare, its gear dropped under it
+    w(f"  place _ Axle x={18 + 56 * k} y=8 noinput")
+    w(f"  shape _ ellipse x={18 + 56 * k} y=70 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
+    w(f"  shape _ ellipse x={36 + 56 * k} y=88 w=14 h=14 fill=#2B2116 noinput")
+w(f"symbol Goal_puzz83 autoplay=no shape=rect w={OWN_GOALS[83][0]} h={OWN_GOALS[83][1]} {GOAL_LOOK}")
+# The faces as their numbers, large: seven faces a row would come out too small on the card to read.
+for row in range(2):
+    w(f"  text _ x=4 y={4 + 34 * row} w={OWN_GOALS[83][0] - 8} h=34 size=28 bold align=center colour=#2B2116 "
+      f"noinput \"{''.join(str(c) for c in range(1, 8))}\"")
+w()
 
 # The walking trap: the man crosses four hazards that swing over his path.
 STANDS = [(60 + 130 * k, 250) for k in range(5)]
@@ -400,6 +436,10 @@ for j in range(1, 5):
     for f, y in ((1, 40), (up - 21, 40), (up - 18, 252), (up - 3, 252), (up, 40), (PERIOD, 40)):
         w(f"    key {f} y={y}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", caption=(180, 30), wide=300, high=170)
+# The trap's rule, on a plate between the path and its button: a press walks one step only, and a
+# man who waits where he landed is caught as that blade falls, so the button is pressed again and
+# again, quickly (players who pressed once and watched were caught standing).
+level_art.word_symbol(w, "WalkRule", 470, 50, "radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Trap2 autoplay=no")
 level_art.road(w, 40, 296, 640, 296, 12, "#6B6152")
 for j in range(1, 5):
@@ -407,6 +447,7 @@ for j in range(1, 5):
 w("  place man Man x=0 y=0")
 w(f"  button jump x=300 y=380 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place tskip1 LangButton x=560 y=380")
+w("  place rule WalkRule x=135 y=320 noinput")
 w("  place txt LifePanel x=200 y=100 overlaps")
 w()
 
@@ -663,7 +704,27 @@ NAME = ["The Clockwork Crypt", "سرداب التروس", "Urværkskrypten", "La
         "톱니바퀴 지하실", "Kripta Jentera Jam", "Krypta mechanizmów", "A cripta das engrenagens",
         "Часовой склеп", "La cripta de los engranajes", "Urverkskryptan", "Çark Mahzeni",
         "Hầm mộ bánh răng"]
-own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS,
+# The walking trap's rule (WalkRule), in the order of LANGUAGES; Arabic names the button in words,
+# its arrow being no letter of its script.
+WALK_RULE = [
+    "Start as the first blade rises, then press ▶ again each time he lands, quickly: a blade falls where he waits.",
+    "ابدأ حين يرتفع النصل الأول، ثم اضغط زر السير كلما توقّف، بسرعة: النصل يهوي حيث ينتظر.",
+    "Gå, når den første klinge løftes, og tryk ▶ igen, hver gang han lander, hurtigt: klingen falder, hvor han venter.",
+    "Partez quand la première lame remonte, puis appuyez vite sur ▶ à chaque arrêt : une lame tombe là où il attend.",
+    "Geh los, wenn die erste Klinge steigt, dann drücke ▶ schnell nach jedem Schritt: Wo er wartet, fällt eine Klinge.",
+    "Ξεκίνα όταν ανεβαίνει η πρώτη λεπίδα, μετά πάτα ▶ γρήγορα σε κάθε στάση: η λεπίδα πέφτει όπου περιμένει.",
+    "Parti quando la prima lama sale, poi premi ▶ in fretta a ogni arresto: una lama cade dove lui aspetta.",
+    "最初の刃が上がったら進み、止まるたびにすぐ▶を押そう。待っていると刃が落ちてくる。",
+    "첫 칼날이 올라갈 때 출발하고, 멈출 때마다 빠르게 ▶를 누르세요. 기다리면 칼날이 떨어져요.",
+    "Mula apabila bilah pertama naik, kemudian tekan ▶ dengan pantas setiap kali dia berhenti: bilah jatuh di tempat dia menunggu.",
+    "Ruszaj, gdy pierwsze ostrze się unosi, potem szybko naciskaj ▶ po każdym kroku: ostrze spada tam, gdzie czeka.",
+    "Comece quando a primeira lâmina sobe, depois pressione ▶ rápido a cada parada: a lâmina cai onde ele espera.",
+    "Идите, когда первое лезвие поднимается, и быстро жмите ▶ после каждого шага: лезвие падает там, где он ждёт.",
+    "Sal cuando la primera cuchilla sube y luego pulsa ▶ rápido en cada parada: la cuchilla cae donde él espera.",
+    "Gå när det första bladet lyfts, tryck sedan ▶ snabbt varje gång han landar: bladet faller där han väntar.",
+    "İlk bıçak kalkınca başla, sonra her duruşta hızla ▶ tuşuna bas: bıçak, beklediği yere düşer.",
+    "Đi khi lưỡi dao đầu tiên nâng lên, rồi nhấn ▶ thật nhanh mỗi lần dừng: lưỡi dao rơi xuống nơi anh ấy đứng chờ."]
+own = {"Level21.title": named_title(21, NAME), "TradeWords": caption_blocks.TRADE_WORDS, "WalkRule": WALK_RULE,
        "SetWords": caption_blocks.SET_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402

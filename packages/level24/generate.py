@@ -59,11 +59,32 @@ level_art.package_notes(w, """\
 Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
 the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
 Written by generate.py beside this file; edit that and re-run it.""")
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
+# Two codes of as many signs in one room (main1's plaques) are each paired with their lock by a sign
+# of their own, on both objects, both close-ups and the lock's card; a share of a code shared out
+# among views is no whole code and needs none.
+SHOWN = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
+
+
+def room_number(z):
+    return level_art.room_of(SPEC, f"zoom{z}")
+
+
+PAIR_SIGN = level_art.pair_signs([(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)
+                                  if z not in PART], room_number)
+# A board's card draws the board's own goal plate (board_goals' below, whose size it checks), not a
+# grid of tiles unlike any of these boards.
+BOARD_CARDS = {91: ("Goal_puz91", 169, 141), 92: ("Goal_puz92", 156, 161), 93: ("Goal_puz93", 92, 128),
+               94: ("Goal_puz94", 169, 170)}
+OVERRIDES = {HINTS[z]: {"sign": sign} for z, sign in PAIR_SIGN.items() if z in HINTS and z in LOCKS}
+OVERRIDES.update({HINTS[z]: {"board": board} for z, board in BOARD_CARDS.items() if z in HINTS})
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES)
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.crypt_symbols(w, 8, 80, OFFERS)
+# A hot-spot done with keeps its object drawn, sealed while a tap there does nothing; so do the
+# gates, once open.
+level_art.spent_symbol(w)
 
 
 def rewards(n, on, y=150):
@@ -141,19 +162,26 @@ def body47():
     w("  shape lid rect x=80 y=110 w=140 h=80 radius=8 fill=#5A5044 line=#2E2820 linewidth=2 noinput span=10..19")
     rewards(47, 20, 130)
 clip_symbol(47, 20, STAGED[47], body47)
-level_art.gate_copy(w, 47, 20, STAGED[47], lit=False)
+level_art.gate_copy(w, 47, 20, STAGED[47], lit=False, done=True)
 w()
-# zoom70: four sockets that follow zoom13's and never pass on.
+# zoom70 and zoom64: still pictures on a mural that follow zoom13's shells and zoom58's statues.
+# Each is painted as a picture of its own, on a canvas in a gilt frame: the shells on a cloth, the
+# statues on a stepped plinth, so neither reads as a second set of the hollows it follows.
+CANVAS = "radius=6 fill=#C9B990 shade=#A8966A line=#B8923A linewidth=6"
+
+
 def body70():
+    w("  shape _ rect x=30 y=70 w=240 h=60 radius=10 fill=#7A3A3A shade=#5A2626 noinput")
     for i in range(4):
-        w(f"  shape _ ellipse x={50 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-        w(f"  place i{i + 1} Item frame={15 + i} stop x={49 + 52 * i} y=59 hidden noinput")
-clip_symbol(70, 20, STAGED[70], body70)
+        w(f"  place i{i + 1} Item frame={15 + i} stop x={44 + 54 * i} y=77 hidden noinput")
+level_art.puzzle_symbol(w, 70, 20, STAGED[70], body70, CANVAS)
+
+
 def body64():
-    for i in range(3):
-        w(f"  shape _ ellipse x={70 + 56 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-        w(f"  place i{i + 1} Item frame={(29, 34, 35)[i]} stop x={69 + 56 * i} y=59 hidden noinput")
-clip_symbol(64, 10, "", body64)
+    for i, (x, top) in enumerate(((70, 120), (126, 104), (182, 120))):
+        w(f"  shape _ rect x={x - 4} y={top} w=52 h={176 - top} radius=2 fill=#8C7650 shade=#5E4E34 noinput")
+        w(f"  place i{i + 1} Item frame={(29, 34, 35)[i]} stop x={x} y={top - 46} hidden noinput")
+level_art.puzzle_symbol(w, 64, 10, "", body64, CANVAS)
 # Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
 for n in GATES:
     if n == 47:
@@ -163,7 +191,7 @@ for n in GATES:
           "noinput span=1..9")
         rewards(n, 10)
     clip_symbol(n, 10, "", body)
-    level_art.gate_copy(w, n, lit=False)
+    level_art.gate_copy(w, n, lit=False, done=True)
     w()
 # Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the still ones.
 for n in (11, 60, 72, 75):
@@ -171,6 +199,9 @@ for n in (11, 60, 72, 75):
         w("  shape lid rect x=80 y=40 w=140 h=140 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
           "noinput span=1..9")
         w("  shape _ rect x=90 y=50 w=120 h=120 radius=6 fill=#141821 noinput on=10")
+        if n == 75:
+            # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
+            level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95)
     clip_symbol(n, 10, "", body)
 
 
@@ -464,11 +495,26 @@ w()
 # Item views: the papers unrolled by a press, the Skull opened by the Crowbar.
 VIEW_CLUE = {1: SPEC.answer_of("puz10") if PUZ["puz10"]["lock"] else "5 3 2 4", 3: SPEC.answer_of("puz15"),
              4: SPEC.answer_of("puz14"), 5: SPEC.answer_of("puz51"), 6: SPEC.answer_of("puz31")}
+# A paper giving a press-in-order panel's order draws it as that panel's stones, one a press: its
+# numbers alone read as a code to dial.
+PAPER_ORDER = {k: TAPS[n]["answer"] for k, n in ((3, 15), (5, 51), (6, 31))}
+ORDER_LOOK = "radius=8 fill=#D9CBA0 line=#9C7F55 linewidth=1"
+for k, order in PAPER_ORDER.items():
+    level_art.order_plate(w, f"PaperOrder{k}", order, ORDER_LOOK, "#2B2116")
+for z, (n, _) in SHOWN.items():
+    if n in TAPS:
+        level_art.order_plate(w, f"ClueOrder{z}", TAPS[n]["answer"], ORDER_LOOK, "#2B2116")
 for k in (1, 3, 4, 5, 6):
     w(f"symbol Paper{k} frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
       "shade=#C9B990 line=#9C7F55 linewidth=2")
     # Folded, the paper is darker and rimmed: a tan alone is lost on the sandstone wall.
     w("  shape fold rect x=0 y=0 w=300 h=200 radius=12 fill=#7A5A34 line=#4A2E18 linewidth=3 noinput span=1..9")
+    if k in PAPER_ORDER:
+        ow, oh = level_art.order_size(PAPER_ORDER[k])
+        w(f"  place clue PaperOrder{k} x={(300 - ow * 3 // 2) // 2} y={(200 - oh * 3 // 2) // 2} sx=1.5 sy=1.5 "
+          "noinput on=10 "
+          f"shows=\"{level_art.order_shows(PAPER_ORDER[k])}\"")
+        continue
     w(f"  text clue x=20 y=80 w=260 h=40 size=22 bold align=center colour=#2B2116 noinput on=10 \"{VIEW_CLUE[k]}\"")
 w("symbol Skull2 frames=10 autoplay=no shape=ellipse w=160 h=180 fill=#E9DCB5 shade=#B8A888 line=#6A5A3A linewidth=2")
 w("  shape _ ellipse x=30 y=50 w=36 h=40 fill=#2B2116 noinput")
@@ -485,14 +531,22 @@ kind_of = partial(level_art.spot_kind, locks=LOCKS, front={*LYING, *DROPS})
 
 
 SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
+# A hot-spot done with keeps its object drawn, sealed while a tap there does nothing.
+SPENT = level_art.spent_spots(SPEC)
 # The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates, and
 # main6's socket plate and niche and main7's stand, are copies of their own): each shows the
 # clip's state there, its sockets filled, the item put in, the object open on what it gave, which
 # is taken there as in the close-up.
 COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (48, 58, 60))
-WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on")], 3: [("main2", "back")],
-        4: [("main2", "back")], 7: [("main9", "on")], 9: [("main7", "back"), ("main10", "on")],
-        10: [("main9", "back")]}
+# Every room shows the way it was entered by; the ways on into main5 and main7, which a close-up
+# opens the first time, stand here too once gone (the level hides them till then).
+WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on"), ("main5", "on")],
+        3: [("main2", "back")], 4: [("main2", "back")], 6: [("main5", "back"), ("main7", "on")],
+        7: [("main6", "back"), ("main9", "on")], 9: [("main7", "back"), ("main10", "on")], 10: [("main9", "back")]}
+# main5's foot holds the trap's step button and its rule: its ways stand on the right, over the
+# trap's skip.
+WAYS5 = [("main2", "back", 330), ("main6", "on", 374)]
+OWN_CLIPS = {6: (48, 60), 7: (58,)}
 for s in range(1, 11):
     w(f"  frame main{s}")
     w("    place _ Hall x=0 y=0 noinput")
@@ -506,6 +560,11 @@ for s in range(1, 11):
         continue
     zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
     spots = level_art.kind_spots(zooms, kind_of, GATES, SPOT_SYM, level_art.KIND_SPOTS)
+    # The clips main6 and main7 bind themselves are the objects their close-ups look at: each way
+    # in lies over its clip (below), and no second object stands for it.
+    spots = [sp for sp in spots if level_art.number(sp[0], "zoom") not in OWN_CLIPS.get(s, ())]
+    for z in OWN_CLIPS.get(s, ()):
+        SPOT_SYM[z] = None
     if s == 6:
         spots.append(("puz48", "Puz48", "front"))
         spots.append(("puz60", "Puz60", "tall"))
@@ -514,6 +573,10 @@ for s in range(1, 11):
         spots.append(("puz58", "Puz58", "front"))
     sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
     def on(n, sym, at):
+        if n in SPENT:
+            level_art.spent_mark(w, n, at, sizes.get(sym) or level_art.room_size(sym))
+        if level_art.number(n, "zoom") in PAIR_SIGN:
+            level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], sym, at, sizes.get(sym))
         if n == "zoom50":
             # The door covers its object alone, not its neighbours.
             sw, sh = level_art.room_size(sym)
@@ -533,12 +596,19 @@ for s in range(1, 11):
             w(f"    shape _ rect x={x - 12} y={y + hh - 14} w={ww + 24} h=22 radius=4 fill=#A08A62 shade=#6E5C3E "
               "line=#4A3E2C linewidth=2 noinput")
         return ""
-    level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
-                           lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on, own=under, shadows="spots",
-                           copies_give=True)
+    placed_at, _ = level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
+                                          lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on, own=under,
+                                          shadows="spots", copies_give=True)
+    for z in OWN_CLIPS.get(s, ()):
+        x, y, k = placed_at[f"puz{z}"]
+        sw, sh = sizes[f"Puz{z}"]
+        w(f"    place zoom{z} Place x={x} y={y} sx={sw * k / 100:.3f} sy={sh * k / 100:.3f} alpha=0")
     if s == 6:
         w("    place mcHint_31 Hint x=640 y=100")
     level_art.way_row(w, WAYS.get(s, []), BTN)
+    if s == 5:
+        for to, word, y in WAYS5:
+            level_art.button(w, to, 600, y, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
     w(f"  frame zoom{z}")
@@ -572,10 +642,18 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         w(f"    place zoom{board} SpotBoard x=600 y=330")
     level_art.closeup_machines(w, z in LOCKS or z == 10, z in TAPS, 300, 360)
     level_art.closeup_order(w, ORDERS, z)
+    if z in PAIR_SIGN:
+        level_art.sign_plate(w, PAIR_SIGN[z])
     if z in CLUE_VIEWS:
         text = CLUES.get(z, "")
         w("    place _ PaperRead x=250 y=120 noinput")
-        if text:
+        if z in SHOWN and f"puz{SHOWN[z][0]}" in PUZ and SHOWN[z][0] in TAPS:
+            # A panel's order, as its stones (see PAPER_ORDER).
+            order = TAPS[SHOWN[z][0]]["answer"]
+            ow, oh = level_art.order_size(order)
+            w(f"    place clue ClueOrder{z} x={400 - ow * 3 // 4} y={220 - oh * 3 // 4} sx=1.5 sy=1.5 noinput "
+              f"shows=\"{level_art.order_shows(order)}\"")
+        elif text:
             level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
 for i in range(1, 7):
     w(f"  frame iner{i}")
@@ -597,6 +675,8 @@ for z in COPIED:
                          (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
 level_art.board_goals(SPEC, out)
+for sym, bw, bh in BOARD_CARDS.values():
+    assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.

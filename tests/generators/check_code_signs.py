@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds the art kit's code plates to what they promise: a code with a sign of two digits keeps its
 signs apart ("12" never reads as "1 2"), a code of one-digit signs is written as it is, and a clue
-clip's text is written so; a lock's hint card bears the sign it shares with its clue, and no two locks
+clip's text is written so; a clue view shows the presses of a panel a clip's stage holds; a lock's hint card bears the sign it shares with its clue, and no two locks
 share one; the codes a room shows alike (as many signs) are each paired with their lock by a sign no
 other pair in those rooms bears.
 
@@ -33,6 +33,16 @@ def checks(level_art, check):
     # shows; a view giving a whole code alone writes none.
     placed = level_art.Spec(shared_code(), "puz").clues_in_place()
     check(f"shares written in place: {placed}", placed == {2: "5 7 - -", 3: "- - 3 1"})
+    # A press panel that is the second stage of a clip (an item set in first): the view that arms
+    # it shows its presses, as a panel of its own would; the clip's stage without a panel shows none.
+    staged = shared_code()
+    staged["views"]["zoom6"] = {**staged["views"]["zoom5"], "sets": [{"flag": "c7", "when": ""}]}
+    staged["puzzles"]["puz7"] = {**staged["puzzles"]["puz4"], "view": "zoom7", "lock": None, "stages": [
+        {"label": "a1", "clickKey": "", "showHint": "", "hideHint": ""},
+        {"label": "a2", "clickKey": "", "showHint": "", "hideHint": "",
+         "taps": {"answer": "q1q3q1q2", "buttons": ["q1", "q2", "q3"], "clue": "c7", "solved": "zoom7_open"}}]}
+    clues = level_art.Spec(staged, "puz").clues()
+    check(f"a stage's panel's clue view shows its presses: {clues}", clues.get(6) == "1 3 1 2" and clues.get(5) == "2 4")
     for code, want in (("2 4 7 9 12", "2 \u00b7 4 \u00b7 7 \u00b7 9 \u00b7 12"), ("3 2 3 4", "3 2 3 4"),
                        ("10 3", "10 \u00b7 3"), ("A B", "A B")):
         got = level_art.signs_apart(code)

@@ -5,7 +5,7 @@ shows sends the player to that room, one whose clue is in an item's view to the 
 found in, naming that item, and telling to find it, look at it and tap where the clue comes only at a tap
 of a paper in that view (one where another item is dragged onto it there says so); a lock with no
 clue, or with a clue shown in two rooms, gets no sign, unless the clue holds only once an item is
-set in a place and pressed there, which the sign then names with its item and room; a level's card overrides its lock's sign;
+set in a place and pressed there, or only laid there, which the sign then names with its item and room; a level's card overrides its lock's sign;
 each sign's symbol is written once, a Word, with its 17 texts, and a sign that names an item draws
 it; a clip that only shows a state is reached at the close-up of the clip or gate that sets its
 flag; sign_waiting_locks puts the sign of a written close-up's waiting lock under it, clear of
@@ -94,6 +94,27 @@ def checks(level_art, check):
     got = level_art.unarmed_waits(level_art.Spec(pulled, "puz")).get("zoom1")
     check(f"a clue waiting on a press names the press, its item and room, and the sightings: {got}",
           got == ("press", (2, 3), 5, 2))
+    # The same sightings, the clue holding once a lever is laid on zoom13 (its drop's flag, no
+    # press): the sign names the laying, its item and room, and the sightings, so a player who has
+    # seen both rooms is told what is left; seen in one room only, that room.
+    laid = {**pulled, "puzzles": {**pulled["puzzles"], "puz13": {**pulled["puzzles"]["puz13"], "stages": []}},
+            "views": {**pulled["views"]}}
+    for v, sightings in (("zoom11", ("zoom11", "zoom12")), ("zoom12", ("zoom11",))):
+        for name in ("zoom11", "zoom12"):
+            laid["views"][name] = {**pulled["views"][name], "sets": [
+                {"flag": f"seen{name[4:]}", "when": ""},
+                {"flag": "both", "when": "&".join(["lever_in"] + [f"seen{s[4:]}" for s in sightings])}]}
+        if sightings == ("zoom11",):
+            laid["views"]["zoom12"] = view("main3")
+        got = level_art.unarmed_waits(level_art.Spec(laid, "puz")).get("zoom1")
+        rooms = (2, 3) if len(sightings) == 2 else 2
+        check(f"a clue waiting on an item laid names the laying, its item and room, and {rooms}: {got}",
+              got == ("lay", rooms, 5, 2))
+    out = []
+    texts = level_art.unarmed_signs(out.append, {"zoom1": ("lay", (2, 3), 5, 2)}).get("UnarmedLay2_3Of5At2", [""])
+    check(f"the laying sign draws its item and words the laying's room and the clue's: {texts[0]}",
+          sign_items(out) == {"UnarmedLay2_3Of5At2": [5]} and len(texts) == 17
+          and all(t.count("2") == 2 and "3" in t for t in texts) and "lay this item" in texts[0])
     pulled["drops"] = []
     got = level_art.unarmed_waits(level_art.Spec(pulled, "puz")).get("zoom1")
     check(f"a press with no item to set gets no press sign, nor a two-room one: {got}", got is None)

@@ -361,9 +361,11 @@ TEST_F(Level16Play, TheSkullIsLentToZoom48sClueUntilLock50TakesIt) {
   for (int k : {43, 44, 49}) save().set("puzzlesolved" + std::to_string(k));
   go("zoom48");
   const std::string P = std::string(L) + ".puz48";
-  // The clue plays, the skull comes back, and the clue's last part completes lock 50's clue.
-  ASSERT_TRUE(
-      run("settle\ndrag item:48 to " + P + "\nsettle\nexpect " + P + " frame 1\nexpect item:48 present"));
+  // The clue plays, long enough to read lock 50's code and that the laying counted, the skull
+  // comes back, and the clue's last part completes lock 50's clue.
+  ASSERT_TRUE(run("settle\ndrag item:48 to " + P + "\nwait 2000\nexpect " + P + ".counted visible yes\nexpect " +
+                  P + ".clue text \"3 4 5 2 6\""));
+  ASSERT_TRUE(run("settle\nexpect " + P + " frame 1\nexpect " + P + ".counted visible no\nexpect item:48 present"));
   EXPECT_TRUE(save().flag("i7_hit"));
   EXPECT_TRUE(save().flag("puzzlesolved45"));
   // It plays again on every drop; once lock 50 is open the skull stays out.
@@ -418,7 +420,7 @@ TEST_F(Level16Play, TheSetsShowTheirPiecesAsCollectedAndTheFullSetIsAClue) {
   struct Case {
     int view;
     const char* flag;
-    std::string pieces;  // where q1..q5 stand
+    std::string pieces;  // where q1..q5 and the clue the full set shows stand
   };
   const Case cases[] = {{4, "i43_hit", std::string(L) + ".in4."}, {5, "i44_hit", std::string(L) + "."}};
   for (const auto& c : cases) {
@@ -428,13 +430,14 @@ TEST_F(Level16Play, TheSetsShowTheirPiecesAsCollectedAndTheFullSetIsAClue) {
     // Four of five: those four shown, the fifth hidden, no clue.
     for (size_t q = 0; q + 1 < items.size(); ++q) save().set("obj" + std::to_string(items[q]) + "_taken");
     go(view);
-    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q1 visible yes\nexpect " + c.pieces + "q5 visible no"));
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q1 visible yes\nexpect " + c.pieces + "q5 visible no\nexpect " +
+                    c.pieces + "clue visible no"));
     EXPECT_FALSE(save().flag(c.flag));
     save().set("obj" + std::to_string(items.back()) + "_taken");
     go("main1");
     ASSERT_TRUE(run("settle"));
     go(view);
-    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q5 visible yes"));
+    ASSERT_TRUE(run("settle\nexpect " + c.pieces + "q5 visible yes\nexpect " + c.pieces + "clue visible yes"));
     EXPECT_TRUE(save().flag(c.flag));
   }
   // iner4's set complete stands on its last frame; a tapped symbol plays with input off a while.

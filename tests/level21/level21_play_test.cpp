@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/testkit/level_visits.h"
 #include "engine/level_save.h"
 #include "levels/level21/agamecontainer21.h"
 #include "levels/level21/level21_data.h"
@@ -57,6 +58,17 @@ TEST_F(Level21Play, ASleepingBoardSaysWhatWakesItUntilItWakes) {
 // A first start in Arabic: the signs of the sleeping boards read in the player's language.
 TEST(Level21Arabic, TheSleepingBoardsSignsReadInThePlayersLanguage) {
   EXPECT_TRUE(testsupport::sleeperSignsReadInArabic(21, SLEEPERS, "l21"));
+}
+
+// The walking trap's rule stands on its own plate in the hall, in the player's language.
+TEST(Level21Arabic, TheTrapsRuleReadsInThePlayersLanguage) {
+  testsupport::ServedGame g;
+  ASSERT_TRUE(g.app->bootResult());
+  ASSERT_TRUE(g.app->runScript(app::toHubScript(2)));
+  ASSERT_TRUE(g.app->runScript(app::enterLevelScript(21)));
+  g.app->runtime().dispatch([&] { g.level()->timeline().goTo("main9"); });
+  EXPECT_TRUE(g.app->runScript(
+      "settle\nexpect game1.gameMc.trap2.rule seen yes\nexpect game1.gameMc.trap2.rule label arabic"));
 }
 
 TEST_F(Level21Play, NoHazardStrikesBeforeTheFirstPress) {
@@ -424,6 +436,41 @@ TEST_F(Level21Play, AShutDoorSaysWhatOpensItAtATap) {
     ASSERT_TRUE(run("settle\ntap " + door + "\nsettle\nexpect game1.gameMc label " + d.beyond));
     go("main1");
   }
+}
+
+// Room 8's eight stones give lock 68 its clue only through the four its plate names, in any order:
+// the stones the plate draws are those the level counts, the others leave the clue unset, and the
+// way back through the room sets it once the symbol lies in Room 10's slot.
+TEST_F(Level21Play, TheStonesRoomEightsPlateNamesAreTheOnesThatGiveLockSixtyEightItsClue) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level21/Cryptwork21.pkg");
+  std::string line, shown;
+  bool onZoom67 = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("  frame ", 0) == 0) onZoom67 = line == "  frame zoom67";
+    const auto at = line.find("shows=\"");
+    if (onZoom67 && line.find("place order Order67 ") != std::string::npos && at != std::string::npos)
+      shown = line.substr(at + 7, line.find('"', at + 7) - at - 7);
+  }
+  ASSERT_EQ(shown.size(), 4u) << "zoom67 draws no plate of four stones";
+  std::string others;
+  for (char b = '1'; b <= '8'; ++b)
+    if (shown.find(b) == std::string::npos) others += b;
+  auto press = [&](const std::string& stones) {
+    go("zoom67");
+    for (char b : stones) ASSERT_TRUE(run(std::string("settle\ntap game1.gameMc.puzz67.b") + b));
+    ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.puzz67.q1 frame ") + stones.back()));
+    go("main8");
+    ASSERT_TRUE(run("settle"));
+  };
+  save().set("i47_hit");
+  press(others);
+  EXPECT_FALSE(save().flag("puzzlesolved67"));
+  EXPECT_FALSE(save().flag("open4"));
+  // Backwards, each twice, after the others: order and repeats are free.
+  std::string backwards(shown.rbegin(), shown.rend());
+  press(backwards + backwards);
+  EXPECT_TRUE(save().flag("puzzlesolved67"));
+  EXPECT_TRUE(save().flag("open4"));
 }
 
 }  // namespace

@@ -226,7 +226,10 @@ TEST(Level24Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {
       {"main1", "main2", "", 0, "*"}, {"main2", "main1"}, {"main2", "main3"}, {"main3", "main2"},
       {"main2", "main4"},             {"main4", "main2"},           {"main7", "main9"}, {"main9", "main7"},
-      {"main9", "main10"},            {"main10", "main9"}};
+      {"main9", "main10"},            {"main10", "main9"},
+      // The ways back the rooms after main2 were entered by, and the ways on into them once gone.
+      {"main5", "main2"},             {"main6", "main5"},           {"main7", "main6"},
+      {"main2", "main5", "", 0, "*"}, {"main5", "main6", "", 0, "*"}, {"main6", "main7", "", 0, "*"}};
   for (auto [gate, board] : std::initializer_list<std::pair<int, int>>{
            {5, 91}, {28, 92}, {36, 93}, {63, 93}, {57, 95}, {47, 94}}) {
     const std::string view = "zoom" + std::to_string(gate);

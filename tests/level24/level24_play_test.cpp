@@ -106,6 +106,33 @@ TEST_F(Level24Play, TheSecondPieceFillsTheSecondSlotAndPickUpsWaitForTheRide) {
   EXPECT_TRUE(shows(5, 1));
 }
 
+// Each room after main2 shows the way back it was entered by; the way on into it shows only once it
+// has been gone the first time (the Key's drop, the trap, the Stone), and then leads there.
+TEST_F(Level24Play, TheWaysBackShowAndTheWaysOnShowOnceGone) {
+  struct Way {
+    const char* room;
+    const char* back;
+    const char* on;
+    const char* gone;
+  };
+  const Way ways[] = {{"main5", "main2", "main6", "puzzlesolved100"},
+                      {"main6", "main5", "main7", "puzzlesolved50"},
+                      {"main2", "bmain1", "main5", "puzzlesolved27"}};
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.room);
+    const std::string room = std::string(L) + ".";
+    go(w.room);
+    ASSERT_TRUE(run("settle\nexpect " + room + w.back + " visible yes\nexpect " + room + w.on + " visible no"));
+    level()->sharedobj.set(w.gone);
+    go("main7");
+    go(w.room);
+    ASSERT_TRUE(run("settle\nexpect " + room + w.on + " visible yes\ntap " + room + w.on + "\nsettle\nexpect " + L +
+                    " label " + w.on));
+  }
+  go("main7");
+  ASSERT_TRUE(run("settle\ntap " + std::string(L) + ".main6\nsettle\nexpect " + L + " label main6"));
+}
+
 // zoom95 solved (here skipped) opens zoom57, whose reward plays with input on.
 TEST_F(Level24Play, TheGateOfZoom57OpensWithInputOn) {
   ASSERT_TRUE(enter95());

@@ -53,6 +53,10 @@ Views::Views(LevelApi& level, arms::Arms& arms, ChallengeSet& challenges)
   };
 }
 
+void Views::waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag) {
+  waiting.push_back({view, clip, [this, flag] { return !level_.save().flag(flag); }});
+}
+
 bool Views::holds(const std::string& cond) const {
   return condHolds(level_.save(), cond);
 }

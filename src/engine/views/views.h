@@ -76,6 +76,8 @@ class Views {
     std::function<bool()> waits{};
   };
   std::vector<Waiting> waiting;
+  // `clip` on `view` waits while the level save's flag `flag` is clear.
+  void waitUntilFlag(const std::string& view, const std::string& clip, const std::string& flag);
 
  private:
   void enterRow(const ViewRow& row);

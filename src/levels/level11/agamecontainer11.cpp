@@ -30,11 +30,10 @@ Agamecontainer11::Agamecontainer11() {
   apply(std::move(spec));
   // main6's gated buttons and its barred door wait for the board's five wood pieces: a tap there
   // says so (set once the description is applied).
-  for (const auto& name : gatedButtons())
-    views().waiting.push_back({"main6", name, [this] { return !sharedobj.flag(GATE_FLAG); }});
-  views().waiting.push_back({"main6", "door", [this] { return !sharedobj.flag("i19_hit"); }});
+  for (const auto& name : gatedButtons()) views().waitUntilFlag("main6", name, GATE_FLAG);
+  views().waitUntilFlag("main6", "door", "i19_hit");
   // The last chest opens once the rings board on it is solved: a tap before says so.
-  views().waiting.push_back({"zoom58", "puz58", [this] { return !sharedobj.flag("puzzlesolved74"); }});
+  views().waitUntilFlag("zoom58", "puz58", "puzzlesolved74");
 }
 
 Agamecontainer11::~Agamecontainer11() = default;

@@ -590,6 +590,8 @@ std::vector<engine::ViewRow> viewRows() {
   for (size_t q = 0; q < setPieces(5).size(); ++q)
     iner5.showWhen.push_back({levels::n("q", int(q) + 1), levels::taken(setPieces(5)[q])});
   iner5.sets = {{"i44_hit", setComplete(5)}};
+  // Complete, it shows the presses of zoom63's stones, the clue it is.
+  iner5.showWhen.push_back({"clue", setComplete(5)});
   rows.insert(rows.end(), items.begin(), items.end());
 
   // The leaving frame: it leaves the level and never becomes the resume point.

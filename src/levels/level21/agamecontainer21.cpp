@@ -71,9 +71,7 @@ Agamecontainer21::Agamecontainer21() {
   // The doors of main1, main2 and main4 open of themselves once their keys or board are done: a
   // tap on one still shut says what opens it, where it met with nothing.
   for (const auto& [scene, door] : {std::pair{"main1", "door1"}, {"main2", "door2"}, {"main4", "door3"}})
-    views().waiting.push_back({scene, std::string(scene) + "_mc", [this, flag = std::string(door)] {
-                                 return !sharedobj.flag(flag);
-                               }});
+    views().waitUntilFlag(scene, std::string(scene) + "_mc", door);
 }
 
 Agamecontainer21::~Agamecontainer21() = default;

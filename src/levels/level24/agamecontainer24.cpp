@@ -59,7 +59,6 @@ Agamecontainer24::Agamecontainer24() {
     spec.puzzle(n("puz", k)).end = [this, k](Step&) {
       // The Cross can be laid on its clue again while it is held.
       sharedobj.set(k == 18 ? "i22a_hit" : "i22b_hit", false);
-      sharedobj.set(n("puzzlesolved", k));
       views().strip.showIf(22, !(sharedobj.flag("puzzlesolved24") && sharedobj.flag("puzzlesolved25")));
     };
   }

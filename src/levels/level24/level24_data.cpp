@@ -137,6 +137,12 @@ std::vector<engine::ViewRow> viewRows() {
   // The way on shows once main2 has been reached by the open way or the door.
   hides[1].push_back(hide("main2", "!" + solved(2) + "&!" + solved(3)));
   hides[6].push_back(hide("door", solved(61)));
+  // The ways back into main5 and main7, and on from main5, show once that way has been gone the
+  // first time (the drop of zoom27, the trap, the stone of zoom50), so each room can be left the way
+  // it was entered.
+  hides[2].push_back(hide("main5", "!" + solved(27)));
+  hides[5].push_back(hide("main6", "!" + solved(100)));
+  hides[6].push_back(hide("main7", "!" + solved(50)));
   // The items of zoom3 and zoom73 lie on their scenes too; their close-ups stay, the items go.
   hides[1].push_back(hide("obj3", taken(3)));
   hides[5].push_back(hide("obj46", taken(46)));
@@ -304,7 +310,8 @@ void addClips(engine::LevelSpec& spec) {
   puzzles[puz(41)].finish.sets = solved(55);
   // The single targets.
   row(6, "i5_hit", hint(2), {}).finish.sets = solved(6);
-  for (int k : {18, 19}) row(k, "", hint(k == 18 ? 29 : 30), {});
+  // The Cross laid on zoom18 or zoom19 shows a cabinet's code: its end gives that lock its clue.
+  for (int k : {18, 19}) row(k, "", hint(k == 18 ? 29 : 30), {}).finish.sets = solved(k);
   row(27, "i13_hit", "", {}).end = firstTimeTo(solved(27), "main5", 50);
   row(50, "i28_hit", hint(19), {}).end = firstTimeTo(solved(50), "main7", 50);
   row(52, "i30_hit", hint(21), {}).finish.sets = solved(52);

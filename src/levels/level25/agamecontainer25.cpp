@@ -164,9 +164,7 @@ Agamecontainer25::Agamecontainer25() {
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
   };
-  for (const auto& [view, clip] : SHUT)
-    views().waiting.push_back(
-        {view, clip, [this, open = spec.puzzle(clip).solved] { return !sharedobj.flag(open); }});
+  for (const auto& [view, clip] : SHUT) views().waitUntilFlag(view, clip, spec.puzzle(clip).solved);
   // The signs over the locks still waiting for their clue are put in the player's language at
   // every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
