@@ -6186,6 +6186,31 @@ def render_metres(box, prop, m):
 _RENDER_PLACES = []
 
 
+_LAID = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+
+
+def laid_lines(lines, ox, oy, s):
+    """`lines` of a clip written in a layout of their own, moved to (ox, oy) and scaled by `s`
+    (a layout laid on a rendered object's face): positions moved, sizes and a shape's points
+    scaled, a place without a scale of its own given `s`."""
+    out = []
+    for line in lines:
+        head, quote, tail = line.partition('"')
+
+        def move(m):
+            key, v = m.group(1), float(m.group(2))
+            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
+            return f" {key}={round(v, 1)}"
+        had = " sx=" in head
+        head = _LAID.sub(move, head)
+        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
+            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
+        if head.lstrip().startswith("place ") and not had:
+            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
+        out.append(head + quote + tail)
+    return out
+
+
 def render_neighbours(pictures, view):
     """The boxes of what rendered view `view` (a close-up, zoom<N>) shows besides its own object:
     the neighbours and doorways at its edges, whose place nothing drawn over the view may take."""
@@ -6256,6 +6281,50 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
 
+def render_sign_at(box, low=False):
+    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
+    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    x, y, bw, bh = box
+    d = max(12, min(60, round(min(bw, bh) * 0.26)))
+    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def render_signs(names, props, avoid=()):
+    """Signs on the objects `names` of a rendered room that it holds more than one of drawn as one
+    prop ({name: prop} `props`), a different sign on each, running on from one prop to the next so
+    that things of two kinds never share a sign (a clue panel would seem to belong to the chest
+    bearing its sign); none of `avoid`. Gives {hot-spot: sign}."""
+    signs = [s for s in ROOM_SIGNS if s not in avoid]
+    alike = {}
+    for name in names:
+        alike.setdefault(props[name], []).append(name)
+    given, k = {}, 0
+    for group in alike.values():
+        if len(group) < 2:
+            continue
+        for name in group:
+            given[name] = signs[k % len(signs)]
+            k += 1
+    return given
+
+
+def render_beside(box, wide, high):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's foot."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
+
+
+def render_under(box, wide, high, over=False):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
+    with `over`), clear of the play bar, the strip and the back button."""
+    x, y, bw, bh = box
+    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
+    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), 440 - high)
+    return ux, uy
+
+
 class RenderedClips:
     """The clips of a rendered level's objects, each laid out RENDER_UNITS wide and scaled onto its
     object's box (render_clip_at), in its close-up and in its scene's copy alike: where a point of
@@ -6306,6 +6375,23 @@ class RenderedClips:
         """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""
         name = f"zoom{n}.{state}" if view == f"zoom{n}" else f"{view}.zoom{n}.{state}"
         render_layer(self.w, self.art, name, self.box(n, view), f" span={span}")
+
+    def state(self, n, view, span):
+        """Close-up n's object in the state its render shows past its first (open, filled), as
+        rendered for `view`, over the frames `span`; gives the state, None where none is rendered."""
+        pre = "" if view == f"zoom{n}" else view + "."
+        state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in self.art), None)
+        if state:
+            self.layer(n, view, state, span)
+        return state
+
+    def opening(self, n, mid, on):
+        """A panel's face opened on the frames `on` (its middle `mid` metres up), where no open
+        state is rendered: a dark hollow in it, where what it held lies."""
+        x, y = self.face(n, -0.45, mid + 0.3)
+        x2, y2 = self.face(n, 0.45, mid - 0.3)
+        self.w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+               f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
 
     def place(self, n, view, inst, sym, extra=""):
         """Close-up n's clip `sym` placed as `inst` on its object's box in `view`."""

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the art of level 3, the cliff temple: every label, child, frame count, frame label and
 sound the level's controller uses, from the level's description (velloran-levelspec 3: its items,
-locks, panels, sockets, gates, boards with their goals, hints, skips, challenges and item views)
-and the art's own drawings below. Run from the repository root; the translated texts are kept from
+locks, panels, sockets, gates, boards with their goals, hints, skips, challenges and item views),
+its rooms as rendered (packages/level03/art) and the art's own drawings below. Run from the
+repository root; the translated texts are kept from
 the package as it stands:
     velloran-levelspec 3 > level03.json
     python3 packages/level03/generate.py packages/level03/Cryptwork3.pkg --spec level03.json > new.pkg"""
@@ -10,6 +11,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, worded  # noqa: E402
 
@@ -38,7 +40,6 @@ LOCKS, TAPS = SPEC.locks(), SPEC.taps()
 SKIPS = {level_art.number(s["view"], "zoom"): s for s in SPEC["skippable"]}
 CHALLENGES = {level_art.number(v, "zoom") for v in SPEC["nav"]["challengeViews"]}
 ZOOMS = SPEC.views("zoom")
-BTN, PANEL = level_art.BTN, level_art.PANEL
 # The items the close-ups' clips hold (item, x), handed out by the level's own code.
 HOLDS = {1: [(1, 20), (2, 90), (3, 160), (4, 230)], 3: [(7, 20)], 2: [(5, 20), (6, 100)], 5: [(8, 20)], 6: [(9, 20)],
          12: [(12, 20)], 16: [(14, 20)], 17: [(15, 20)], 22: [(18, 20)], 24: [(20, 20)], 29: [(22, 20)],
@@ -63,12 +64,12 @@ def lines(text, grow=1.0):
 button = partial(level_art.button, w)
 
 lines("""\
-# Level 3 package: the cliff temple, drawn in the shared style; every label, child, frame count, frame
+# Level 3 package: the cliff temple, in its rendered rooms; every label, child, frame count, frame
 # label and sound the level's controller uses. Seven rooms (main1 to main7), the intro story on
 # main10, the ending story on main8; 55 close-ups, the stick rack zoom56 and seven boards
 # zoom61 to zoom67; eleven item views.
 package Cryptwork3 level=3 root=LevelTop
-use StChest StDoorway StIconBox StIconBrush StIconButton StIconChisel StIconCoin StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StNiche StPanel StPedestal StTorch""")
+use StIconBox StIconBrush StIconButton StIconChisel StIconCoin StIconFire StIconLens StIconLever StIconPlank StIconScroll StIconSpade StIconStar StIconStatue StIconStick StIconStone StIconSymbol StPanel""")
 w("use " + " ".join(level_art.USED_WORDS))
 lines("""
 sound click tone=900 ms=40
@@ -491,36 +492,178 @@ def coded(text):
     return text
 
 
-lines(coded("""\
-# ---- Close-ups: each object drawn on a carved stone face (300 x 220); the scenes show the same
-# clips small, under their hot-spots. The chest of zoom1 is its own face: its lid and hasp shut,
-# then open on the four items inside.
-symbol Puz1 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3 span=1..9 noinput
-  shape _ rect x=0 y=78 w=300 h=6 fill=#2E1C0E span=1..9 noinput
-  shape _ rect x=40 y=0 w=14 h=220 fill=#D8AE48 shade=#9A6A2C span=1..9 noinput
-  shape _ rect x=246 y=0 w=14 h=220 fill=#D8AE48 shade=#9A6A2C span=1..9 noinput
-  shape _ rect x=128 y=60 w=44 h=52 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 span=1..9 noinput
-  shape _ rect x=140 y=92 w=20 h=8 radius=3 fill=#5A3E14 span=1..9 noinput
-  shape _ rect x=14 y=14 w=272 h=192 radius=8 fill=#2B1A0E shade=#150D06 line=#D8AE48 linewidth=2 on=10 noinput
-  place obj1 Item frame=1 stop x=20 y=110 on=10
-  place obj2 Item frame=2 stop x=90 y=110 on=10
-  place obj3 Item frame=3 stop x=160 y=110 on=10
-  place obj4 Item frame=4 stop x=230 y=110 on=10
-# A clay jar, its painted belly the jar's own face; it breaks open and leaves a symbol stone.
-symbol Puz3 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=2 span=1..9 noinput
-  shape _ rect x=0 y=60 w=300 h=10 fill=#D8AE48 span=1..9 noinput
-  shape _ rect x=0 y=150 w=300 h=10 fill=#D8AE48 span=1..9 noinput
-  shape _ poly x=0 y=0 points=60,100;90,84;120,100;150,84;180,100;210,84;240,100;240,110;210,94;180,110;150,94;120,110;90,94;60,110 fill=#5A3E14 span=1..9 noinput
-  shape _ rect x=14 y=14 w=272 h=192 radius=8 fill=#2B1A0E shade=#150D06 on=10 noinput
-  shape _ poly x=0 y=0 points=100,140;120,104;140,130;150,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
-  shape _ poly x=0 y=0 points=160,140;172,100;196,124;204,140 fill=#B0683A shade=#6A3A1E line=#3A1E0E linewidth=2 on=10 noinput
-  place obj7 Item frame=7 stop x=20 y=150 on=10
-# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3), seen on
-# its crack only once dropped. No face of its own: the tablet the close-up draws round it is its
-# face, its carved lines under the dust.
-symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+# ---- The rooms as rendered (packages/level03/art): each view's background, each object's states
+# as layers, and where every object lies in every view that shows it. Each clip is laid out
+# RENDER_UNITS wide and scaled onto its object's rendered box (level_art.RenderedClips), in its
+# close-up and in its scene's copy alike: the engine's wheels, stones and sockets stand where the
+# render cut their slots, stones and hollows, and each state an object shows (an open chest or
+# door, a filled seal) is its rendered layer.
+ART = level_art.render_manifest(3)
+ROOMS = plan.level_plan(SPEC.d)
+PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
+SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
+R = level_art.RenderedClips(w, ART, PROP)
+SIZES = plan.SIZES
+# Where on each prop a clip's own drawings go: the height (metres) of the middle of the 300 x 220
+# layout they were drawn in, and the width it is laid across there. A door's is wider than the
+# door, so that what is set in it reads up close.
+FACE = {"panel": (1.85, 1.2), "chest": (0.3, 1.0), "seal": (1.725, 1.2), "niche": (1.6, 0.8), "door": (1.3, 2.3)}
+# Where what a clip hands out lies: in the open chest, at the foot of an open door, on a face.
+ITEMS_AT = {"chest": SIZES["chest"][1] * 0.55, "door": 0.3}
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42   # render/props.py's chest: its wheels' slots
+SEAL_MID = SIZES["seal"][2] + SIZES["seal"][1] / 2
+
+
+def items_z(n):
+    return ITEMS_AT.get(R.prop(n), FACE[R.prop(n)][0])
+
+
+def laid_at(n, z=None):
+    """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
+    mid, wide = FACE[R.prop(n)]
+    s = R.metres(n, wide / 300)
+    cx, cy = R.face(n, 0.0, mid if z is None else z)
+    return cx - 150 * s, cy - 110 * s, s
+
+
+def laid(n, text, z=None):
+    """`text` (lines of a clip drawn in a 300 x 220 layout) laid on close-up n's face."""
+    for line in level_art.laid_lines(text.split("\n"), *laid_at(n, z)):
+        w(line)
+
+
+def rewards(n, on=10):
+    """What close-up n's clip hands out, side by side, each clear of the next (an item is 60 wide)."""
+    got = [f for f, _ in HOLDS.get(n, [])]
+    step = 64 * R.item_k(n) / R.metres(n, 1)
+    for i, f in enumerate(got):
+        R.items(n, [f], x=(i - (len(got) - 1) / 2) * step, z=items_z(n), on=on)
+
+
+def pressed(n, span):
+    """The whole face taking a press over the frames `span` (a face that draws nothing takes none)."""
+    high = level_art.render_clip_at(R.box(n))[3]
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
+
+
+def clue_text(n, text, on, colour="#F4E6C0"):
+    """The code close-up n's clip shows once done, 18 px on the close-up, where it hands out items."""
+    k = level_art.render_clip_at(R.box(n))[2]
+    cx, cy = R.face(n, 0.0, items_z(n))
+    w(f"  shape _ rect x={round(cx - 120 / k, 1)} y={round(cy - 17 / k, 1)} w={round(240 / k, 1)} h={round(34 / k, 1)} "
+      f"radius={round(6 / k, 1)} fill=#2B2116 alpha=0.8 noinput on={on}")
+    w(f"  text clue x={round(cx - 115 / k, 1)} y={round(cy - 13 / k, 1)} w={round(230 / k, 1)} h={round(26 / k, 1)} "
+      f"size={round(18 / k, 1)} colour={colour} align=center bold noinput on={on} \"{text}\"")
+
+
+def done(n):
+    """What close-up n's clip shows once done: the code it gives, and what it hands out."""
+    if n in OPENED:
+        clue_text(n, OPENED[n], 10)
+    rewards(n)
+
+
+def clip(n, frames, labels, body, copy=None, opens=None):
+    """Close-up n's clip Puz<n> drawn by body(view), and its scene's copy Puz<n>Copy by copy(view)
+    (body's by default); `opens`, the frames its object shows its rendered state on, or, for a
+    panel, an opening in its face."""
+    lab = f" labels={labels}" if labels else ""
+    views = [(f"Puz{n}", body, f"zoom{n}")]
+    if not PUZZLES.get(n, {}).get("noSceneCopy"):
+        views.append((f"Puz{n}Copy", copy or body, SCENE_OF[f"zoom{n}"]))
+    for sym, draw, view in views:
+        R.head(sym, n, frames, lab)
+        if opens and not R.state(n, view, opens) and R.prop(n) == "panel":
+            R.opening(n, FACE["panel"][0], opens)
+        draw(view)
+    w()
+
+
+def in_clip(lines, box, on):
+    """Lines written on the stage moved into a clip placed on `box` (render_clip_at), on frames `on`."""
+    x0, y0, k, _ = level_art.render_clip_at(box)
+    for line in level_art.laid_lines(lines, -x0 / k, -y0 / k, 1 / k):
+        w(f"{line} span={on}")
+
+
+def way_on(name, box, on):
+    """The way `name` standing on the doorway `box` a clip opens, once it is open: pressed over the
+    whole of it, its plate naming the room it leads to (level_art.render_way)."""
+    lines = []
+    level_art.render_way(lines.append, name, box, "WordOn", indent="  ")
+    in_clip(lines, box, on)
+
+
+# A strongbox with a wheel lock: its wheels in the slots the render cut across its chest's front,
+# the digits they turn through under them; open, it shows what it held.
+def lock_body(n, lock):
+    k, top = lock["wheels"], max(lock["answer"])
+    step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+    # No larger than four wheels' across: the digits they turn through stay on the picture under them.
+    kw = R.metres(n, min(step, plan.face_places("wheels", 4, SIZES["chest"][0])[0])) * 0.9 / 36
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, CHEST_WHEELS, 36, kw)
+        w(f"  place {lock['prefix']}{i + 1} Wheel{top + 1} x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} "
+          "span=1..1")
+    # The digits its wheels turn through, so a wheel back at 1 reads as gone round: under the
+    # wheels, clear of their digits.
+    x, y = R.face(n, -0.5, CHEST_WHEELS - 0.13)
+    y = max(y, round(cy - 7 * kw + 68 * kw, 1))
+    x2, _ = R.face(n, 0.5, 0.0)
+    size = R.metres(n, 0.07)
+    w(f"  text range x={x} y={y} w={round(x2 - x, 1)} h={round(size * 1.4, 1)} size={round(size, 1)} colour=#F4E6C0 "
+      f"align=center bold noinput span=1..1 \"↻ 1–{top}\"")
+    done(n)
+
+
+for n, lock in LOCKS.items():
+    clip(n, 10, "a1:2", lambda view, n=n, lock=lock: lock_body(n, lock), lambda view, n=n: rewards(n), opens="2..10")
+
+
+# Stone button panels: a key on each stone the render carved, bearing its number; the solve opens it.
+def keys(n, t):
+    step, places = plan.face_places("stones", len(t["buttons"]))
+    ks = R.metres(n, step) * 0.85 / 44
+    for i, (b, (x, dz)) in enumerate(zip(t["buttons"], places)):
+        cx, cy = R.centred(n, x, FACE["panel"][0] + dz, 44, ks)
+        w(f"  place {b} Two x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+        w(f"  text _ x={cx} y={round(cy + 12 * ks, 1)} w={round(44 * ks, 1)} h={round(20 * ks, 1)} "
+          f"size={round(14 * ks, 1)} colour=#F4E6C0 align=center bold noinput span=1..1 \"{i + 1}\"")
+    done(n)
+
+
+for n, t in TAPS.items():
+    clip(n, 10, "", lambda view, n=n, t=t: keys(n, t), lambda view, n=n: rewards(n), opens="10..10")
+
+
+# Socket seals: a hollow where the render cut each, bearing the mark of the item it takes, covered
+# by the item once it is in; all in, the seal shows itself filled.
+def hollows(n, marks=True):
+    k = len(TARGETS[n]["sockets"])
+    kh = R.metres(n, 0.3) / 44
+    at = [R.centred(n, *R.hollow(i, k, SEAL_MID), 44, kh) for i in range(k)]
+    if marks:
+        for (x, y), mark in zip(at, level_art.socket_marks(TARGETS[n], MARKS)):
+            if mark:
+                mark(w, round(x + 12 * kh, 1), round(y + 12 * kh, 1), round(20 * kh, 1), "  ", " span=1..9",
+                     hollow=True)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, TARGETS[n]["sockets"][0]["clip"][0],
+                             look=f"sx={kh:.3f} sy={kh:.3f}", at=at)
+    rewards(n)
+
+
+for n in TARGETS:
+    if n != 7:   # the beetle door, below
+        clip(n, 10, "", lambda view, n=n: hollows(n), lambda view, n=n: hollows(n, False), opens="10..10")
+
+# The tool chest of zoom1 and the clay jar of zoom3, set in their panels: a press opens the panel on
+# what it held.
+for n in (1, 3):
+    clip(n, 10, "a1:2", lambda view, n=n: (pressed(n, "1..9"), rewards(n)), lambda view, n=n: rewards(n),
+         opens="10..10")
+# The dusty tablet: the brush cleans it (a1 to a2), the chisel breaks it open (a2 to a3), seen on its
+# crack only once dropped.
+TABLET = """\
   shape _ ellipse x=0 y=6 w=190 h=120 fill=#9C7F55 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=100 y=70 w=200 h=140 fill=#8A6F48 opacity=0.9 span=1..7 noinput
   shape _ ellipse x=20 y=130 w=130 h=76 fill=#9C7F55 opacity=0.9 span=1..7 noinput
@@ -528,134 +671,100 @@ symbol Puz2 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 
   shape _ poly x=0 y=0 points=150,16;162,60;146,104;166,150;152,212;146,212;158,150;138,104;154,60;144,16 fill=#2E2820 span=8..14 noinput
   place _ StIconChisel x=170 y=80 sx=1.2 sy=1.2 span=9..14 noinput
   shape _ poly x=0 y=0 points=140,16;292,16;292,124;256,104;220,132;196,86;168,70 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
-  shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput
-  place obj5 Item frame=5 stop x=20 y=150 on=15
-  place obj6 Item frame=6 stop x=100 y=150 on=15
-# The lens stand: the magnifier set in its glass shows the code of the zoom6 lock while the clip
-# plays, three seconds, long enough to read it. The clip has no face of its own: it lies in the
-# lens the close-up draws round it.
-symbol Puz4 frames=100 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+  shape _ poly x=0 y=0 points=214,212;240,170;268,184;292,168;292,212 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 on=15 noinput"""
+clip(2, 15, "a1:1,a2:8,a3:15", lambda view: (laid(2, TABLET), rewards(2, 15)))
+# The lens: the magnifier set in its glass shows the code of the zoom6 lock while the clip plays,
+# three seconds, long enough to read it.
+clip(4, 100, "a1:1", lambda view: laid(4, coded("""\
   shape _ ellipse x=85 y=55 w=130 h=110 fill=#C8E8F0 alpha=0.35 line=#9A6A2C linewidth=5 span=2..99 noinput
-  text clue x=95 y=96 w=110 h=28 size=20 colour=#2B2116 align=center bold noinput span=2..99 "@LOCK6@"
-# A heap of earth on the block's face; the shovel digs out a symbol stone. No face of its own: the
-# block the close-up draws round it is its face.
-symbol Puz5 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0
+  shape _ rect x=90 y=92 w=120 h=36 radius=6 fill=#E9DCB5 alpha=0.85 span=2..99 noinput
+  text clue x=95 y=96 w=110 h=28 size=20 colour=#2B2116 align=center bold noinput span=2..99 "@LOCK6@\"""")))
+# A heap of earth on the block's face; the shovel digs out a symbol stone.
+clip(5, 10, "a1:1", lambda view: (laid(5, """\
   shape _ poly x=0 y=0 points=60,140;110,70;160,50;210,76;250,140 fill=#9C7F55 shade=#5E4A30 line=#4A3620 linewidth=2 span=1..9 noinput
   shape _ ellipse x=90 y=112 w=130 h=30 fill=#2E2820 on=10 noinput
-  shape _ poly x=0 y=0 points=200,140;230,110;270,140 fill=#9C7F55 shade=#5E4A30 on=10 noinput
-  place obj8 Item frame=8 stop x=20 y=150 on=10
-# The insect door: four sockets on frame 1, the same four as buttons on frame 2, the solve from 3.
-symbol Beetle autoplay=no
-  shape _ ellipse x=20 y=10 w=40 h=56 fill=#2E9C74 shade=#143E2E line=#0E2A20 linewidth=2
-  shape _ ellipse x=28 y=0 w=24 h=16 fill=#143E2E
-  shape _ rect x=4 y=24 w=72 h=3 fill=#143E2E
-  shape _ rect x=4 y=44 w=72 h=3 fill=#143E2E
-  shape _ rect x=39 y=14 w=2 h=50 fill=#0E2A20
-symbol Puz7 frames=10 labels=solve:3 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
-  place _ Beetle x=110 y=130 noinput span=1..9
-  place _ Hollow x=30 y=60 noinput span=1..9
-  place _ Hollow x=95 y=60 noinput span=1..9
-  place _ Hollow x=160 y=60 noinput span=1..9
-  place _ Hollow x=225 y=60 noinput span=1..9
-@SOCKETS7@
-  place q1..q4 Socket x=30 y=60 dx=65 span=2..2
-  text _ x=30 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "1"
-  text _ x=95 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "2"
-  text _ x=160 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "3"
-  text _ x=225 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "4"
-  shape _ rect x=40 y=14 w=220 h=196 radius=8 fill=#15110D on=10 noinput
-# A dusty wall; the brush shows the order of the nine-button panel.
-symbol Puz13 frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+  shape _ poly x=0 y=0 points=200,140;230,110;270,140 fill=#9C7F55 shade=#5E4A30 on=10 noinput"""), rewards(5)))
+# A dusty mural; the brush shows the order of the nine-button panel. The room's copy is dusty as
+# long as the close-up's is.
+clip(13, 10, "a1:1", lambda view: laid(13, coded("""\
   shape _ rect x=40 y=30 w=220 h=120 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
 @DUST13@
-  text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@"
-# The lever with its pull ring: the lever goes in (a1 to a2), the ring `hit` pulls it (a2 to a3).
-# The whole lever takes the pull, knob and shaft as its base: a player pulls it by its knob.
-symbol LeverPull frames=2 autoplay=no
-  shape _ rect x=0 y=0 w=60 h=164 fill=#F0D080 alpha=0.01
-  shape _ rect x=8 y=70 w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
-  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#5A5044 span=1..1 noinput
-  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#2E9C74 span=2..2 noinput
-symbol Puz31 frames=15 labels=a1:1,a2:8,a3:15 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
-  shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 noinput
-  shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
-  shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
-  place hit LeverPull x=120 y=20 span=8..8
-  shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=15 noinput
-  shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=15 noinput
+  text clue x=60 y=78 w=180 h=26 size=18 colour=#2B2116 align=center bold noinput on=10 "@TAPS14@\"""")))
 # The stick rack: a1 empty .. a5 with all four sticks; the full rack shows the zoom45 code.
-symbol Puz56 frames=25 labels=a1:1,a2:7,a3:13,a4:19,a5:25 autoplay=no shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
+clip(56, 25, "a1:1,a2:7,a3:13,a4:19,a5:25", lambda view: laid(56, coded("""\
   shape _ rect x=30 y=40 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
   shape _ rect x=30 y=150 w=240 h=14 radius=4 fill=#7A4C28 shade=#4A2E18 noinput
   shape _ rect x=60 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=7..25 noinput
   shape _ rect x=120 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=13..25 noinput
   shape _ rect x=180 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 span=19..25 noinput
   shape _ rect x=240 y=30 w=12 h=144 radius=4 fill=#A0693A shade=#4A2E18 on=25 noinput
-  text clue x=60 y=180 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=25 "@LOCK45@\""""))
+  shape _ rect x=55 y=176 w=190 h=34 radius=6 fill=#2B2116 alpha=0.8 on=25 noinput
+  text clue x=60 y=180 w=180 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=25 "@LOCK45@\"""")))
+# The beetle door: four sockets on its leaf on frame 1, the same four as buttons on frame 2, the
+# solve from 3, the door open onto the way on.
+w("""\
+symbol Beetle autoplay=no
+  shape _ ellipse x=20 y=10 w=40 h=56 fill=#2E9C74 shade=#143E2E line=#0E2A20 linewidth=2
+  shape _ ellipse x=28 y=0 w=24 h=16 fill=#143E2E
+  shape _ rect x=4 y=24 w=72 h=3 fill=#143E2E
+  shape _ rect x=4 y=44 w=72 h=3 fill=#143E2E
+  shape _ rect x=39 y=14 w=2 h=50 fill=#0E2A20""")
+BEETLE_DOOR = coded("""\
+  shape _ rect x=20 y=44 w=260 h=90 radius=8 fill=#2B2116 alpha=0.75 line=#8C8170 linewidth=2 span=1..2 noinput
+  place _ Beetle x=110 y=136 noinput span=1..2
+  place _ Hollow x=30 y=60 noinput span=1..2
+  place _ Hollow x=95 y=60 noinput span=1..2
+  place _ Hollow x=160 y=60 noinput span=1..2
+  place _ Hollow x=225 y=60 noinput span=1..2
+@SOCKETS7@
+  place q1..q4 Socket x=30 y=60 dx=65 span=2..2
+  text _ x=30 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "1"
+  text _ x=95 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "2"
+  text _ x=160 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "3"
+  text _ x=225 y=108 w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..2 "4\"""")
 
 
-def holds(n, on=10):
-    for f, x in HOLDS.get(n, []):
-        w(f"  place obj{f} Item frame={f} stop x={x} y=150 on={on}")
+def door_clip(n, frames, labels, body, way=None, copy=None):
+    """Close-up n's door (its close-up's clip and its scene's copy): what `body` sets in it, its
+    rendered open state on its last frame, and the way `way` (name, frames) it opens standing in
+    the scene's doorway."""
+    def scene(view):
+        (copy or (lambda v: None))(view)
+        if way:
+            way_on(way[0], R.box(n, view), way[1])
+    clip(n, frames, labels, body, scene, opens=f"{frames}..{frames}")
 
 
-def face(sym, frames=10, labels="", width=300):
-    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={width} h=220 {PANEL}")
+# The room's copy shows the sockets filling; they are pressed up close alone.
+door_clip(7, 10, "solve:3", lambda view: laid(7, BEETLE_DOOR, z=1.5), ("main2", "10..10"),
+          lambda view: laid(7, BEETLE_DOOR.replace("  place q1..q4 Socket x=30 y=60 dx=65 span=2..2\n", ""), z=1.5))
+# The lever gate: the lever's slot in its leaf; the lever goes in (a1 to a2), the ring `hit` pulls
+# it (a2 to a3) and the gate opens onto the way on. The whole lever takes the pull, knob and shaft
+# as its base: a player pulls it by its knob.
+w("""\
+symbol LeverPull frames=2 autoplay=no
+  shape _ rect x=0 y=0 w=60 h=164 fill=#F0D080 alpha=0.01
+  shape _ rect x=8 y=70 w=44 h=44 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#5A5044 span=1..1 noinput
+  shape _ rect x=16 y=78 w=28 h=28 radius=4 fill=#2E9C74 span=2..2 noinput""")
+LEVER_SLOT = """\
+  shape _ rect x=120 y=30 w=60 h=150 radius=6 fill=#2E2820 line=#8C8170 linewidth=3 span=1..14 noinput
+  shape _ rect x=140 y=40 w=20 h=70 fill=#3A3A3A span=8..14 noinput
+  shape _ ellipse x=128 y=20 w=44 h=30 fill=#B23A3A shade=#6A1E1E span=8..14 noinput
+  place hit LeverPull x=120 y=20 span=8..8
+  shape _ rect x=140 y=110 w=20 h=70 fill=#3A3A3A on=14 noinput
+  shape _ ellipse x=128 y=160 w=44 h=30 fill=#B23A3A shade=#6A1E1E on=14 noinput"""
+door_clip(31, 15, "a1:1,a2:8,a3:15", lambda view: laid(31, LEVER_SLOT), ("main6", "15..15"))
+# The final gate: the button's socket in its leaf, the button in it once dropped there (frame 2 on),
+# opening once its board is solved.
+door_clip(46, 10, "a1:1", lambda view: laid(46, """\
+  shape _ ellipse x=120 y=80 w=60 h=60 fill=#2E2820 line=#D8AE48 linewidth=3 span=1..9 noinput
+  shape _ ellipse x=132 y=92 w=36 h=36 fill=#B23A3A shade=#6A1E1E span=2..9 noinput"""))
 
 
-w("# A strongbox with a wheel lock: the wheels on the front, the open box shows what it held.")
-for n, lock in LOCKS.items():
-    k = lock["wheels"]
-    width = 400 if k > 6 else 300
-    face(f"Puz{n}", labels=" labels=a1:2", width=width)
-    w(f"  shape _ rect x=8 y=24 w={width - 16} h=110 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 "
-      "span=1..9 noinput")
-    w(f"  shape _ rect x=14 y=34 w={40 * k + 4} h=62 radius=4 fill=#5A3E14 line=#D8AE48 linewidth=1 span=1..1 noinput")
-    w(f"  shape _ rect x=8 y=24 w={width - 16} h=110 radius=6 fill=#2B2116 line=#2E1C0E linewidth=2 on=10 noinput")
-    w(f"  shape _ poly x=0 y=0 points=8,24;{width - 8},24;{width - 20},4;20,4 fill=#A0693A shade=#7A4C28 "
-      "line=#2E1C0E linewidth=2 on=10 noinput")
-    w(f"  place {lock['prefix']}1..{lock['prefix']}{k} Wheel{max(lock['answer']) + 1} x=20 y=40 dx=40 span=1..1")
-    # The digits its wheels turn through, so a wheel back at 1 reads as gone round.
-    w(f"  text range x=14 y=100 w={40 * k + 4} h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..1 "
-      f"\"↻ 1–{max(lock['answer'])}\"")
-    if n in OPENED:
-        w(f"  text clue x=20 y=60 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
-    holds(n)
-w("# Stone button panels: each button carries its number; the solve opens the panel (frame 10).")
-for n, t in TAPS.items():
-    width = 340 if len(t["buttons"]) > 4 else 300
-    face(f"Puz{n}", width=width)
-    w(f"  shape _ rect x=10 y=20 w={width - 20} h=124 radius=6 fill=#5A5044 shade=#4A4136 line=#2E2820 linewidth=2 "
-      "span=1..9 noinput")
-    w(f"  shape _ rect x=10 y=20 w={width - 20} h=124 radius=6 fill=#2B2116 line=#2E2820 linewidth=2 on=10 noinput")
-    for i, b in enumerate(t["buttons"]):
-        x, y = 20 + 50 * (i % 6), 30 + 55 * (i // 6)
-        w(f"  place {b} Two x={x} y={y} span=1..1")
-        w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 colour=#F4E6C0 align=center bold noinput span=1..1 \"{i + 1}\"")
-    if n in OPENED:
-        w(f"  text clue x=20 y=150 w=260 h=26 size=18 colour=#F4E6C0 align=center bold noinput on=10 \"{OPENED[n]}\"")
-    holds(n)
-w("# Socket panels: the stars' altar, the symbols' tablet, the statue's base.")
-for n, t in TARGETS.items():
-    if n == 7:   # the beetle door, drawn above
-        continue
-    sockets = t["sockets"]
-    items = sockets[0]["items"] or t["items"]
-    face(f"Puz{n}")
-    w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 "
-      "noinput")
-    # The sign of what the sockets take.
-    w(f"  place _ {ICON[WORD[CAPS[items[0]]]]} x=150 y=8 sx=0.6 sy=0.6 alpha=0.6 noinput span=1..9")
-    # Each socket's hollow, the engine showing the socket filled over it.
-    for i in range(len(sockets)):
-        w(f"  place _ Hollow x={30 + 65 * i} y=60 noinput span=1..9")
-    w(put_in(n, 30, 60, 65, "1..1"))
-    w("  shape _ rect x=20 y=40 w=260 h=84 radius=8 fill=#2B2116 on=10 noinput")
-    holds(n)
+# The gates of the boards: the gate itself leads to its close-up; the close-up's carved board sign
+# leads to the board.
 lines("""\
-# The sealed niches of the boards: opened by the board's solve (frame 10), each holds its reward.
-# The niche itself leads to its close-up; the close-up's carved board sign leads to the board.
 symbol BoardSign autoplay=no shape=rect w=90 h=60 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3
   shape _ rect x=14 y=12 w=18 h=18 radius=3 fill=#B23A3A noinput
   shape _ rect x=36 y=12 w=18 h=18 radius=3 fill=#2E9C74 noinput
@@ -663,171 +772,65 @@ symbol BoardSign autoplay=no shape=rect w=90 h=60 radius=8 fill=#8C8170 shade=#6
   shape _ rect x=14 y=34 w=18 h=18 radius=3 fill=#D8AE48 noinput
   shape _ rect x=36 y=34 w=18 h=18 radius=3 fill=#2E2820 noinput
   shape _ rect x=58 y=34 w=18 h=18 radius=3 fill=#B23A3A noinput""")
-w()
-# ---- The gates and doors as they stand in the rooms: each the thing its close-up opens, in an
-# arch from the floor to near the ceiling line, with the same frames, labels and children as its
-# clip. A board gate is a sealed stone leaf under a lintel carved with a sign of its own; the final
-# gate a double door round the button's socket; the beetle door and the lever gate lead on from
-# their opening once solved, their locks (the sockets, the lever slot) in the lintel above it.
-ARCH_STONE = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"
-SLAB = "fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2"
-WOOD = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3"
-
-
-def arch(sym, gw, gh, head, top=60, face=True, k=1.0):
-    """An arch gw x gh and its dark opening, from `top` down, drawn `k` times that size: the clip's
-    painted face, or (where the scene's press area lies over a part of it, or a close-up's clip
-    must stay a place to drop on) drawn on a clip of no face of its own."""
-    def s(v):
-        return round(v * k)
-    points = (f"points=0,{s(gh)};0,{s(top)};{s(gw // 7)},{s(top - 32)};{s(gw // 2)},{s(top - 60)};"
-              f"{s(gw - gw // 7)},{s(top - 32)};{s(gw)},{s(top)};{s(gw)},{s(gh)} {ARCH_STONE}")
-    if face:
-        w(f"symbol {sym} {head}autoplay=no shape=poly {points}")
-    else:
-        w(f"symbol {sym} {head}autoplay=no")
-        w(f"  shape _ poly x=0 y=0 {points} noinput")
-    w(f"  shape _ rect x={s(12)} y={s(top + 4)} w={s(gw - 24)} h={s(gh - top - 4)} fill=#15110D noinput")
-
-
-def clip_head(sym):
-    """The frames and labels of a symbol already written (` frames=N labels=...`)."""
-    head = next(line for line in out if line.startswith(f"symbol {sym} "))
-    return [part for part in head.split() if part.startswith(("frames=", "labels="))]
-
-
-def gate_head(n):
-    """The frames and labels of close-up n's clip, which its scene copy moves with."""
-    return "".join(part + " " for part in clip_head(f"Puz{n}"))
-
-
-# The scene's press area on each of them: (x, y, w, h) in the symbol, and the symbol's size.
-GATE_AT = {}
-# A gate's close-up shows the gate itself, larger, standing on the floor: (x, y, scale) there.
-GATE_NEAR = {n: (285, 70, 1.5) for n in GATES}
-GATE_NEAR[46] = (270, 64, 1.4)
-
-
-def gate_parts(sym, gw, gh, head, k, face, parts):
-    """An arch gw x gh (see arch) and its `parts` [(shape, x, y, w, h, look)], `k` times that size;
-    a joint 3 px thin stays so."""
-    def s(v):
-        return v if v <= 3 else round(v * k)
-    arch(sym, gw, gh, head, k=k, face=face)
-    for shape, x, y, pw, ph, look in parts:
-        w(f"  shape _ {shape} x={s(x)} y={s(y)} w={s(pw)} h={s(ph)} {look} noinput")
-
-
-# A board gate: a sealed stone leaf under a lintel carved with the board's sign, the leaf gone once
-# the board is solved.
-BOARD_GATE = [("rect", 14, 66, 82, 152, f"radius=3 {SLAB} span=1..9"),
-              ("rect", 14, 112, 82, 3, "fill=#3A332A span=1..9"), ("rect", 14, 170, 82, 3, "fill=#3A332A span=1..9"),
-              ("ellipse", 41, 128, 28, 28, "fill=#B23A3A shade=#6A1E1E line=#3A140A linewidth=1 span=1..9")]
-
-
-def board_gate(sym, i, k, face=True):
-    """The i-th board gate of the level, `k` times its room size."""
-    gate_parts(sym, 110, 220, "frames=10 ", k, face, BOARD_GATE)
-    # The board's sign on the lintel: no two gates of the level carry the same.
-    level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], round(37 * k), round(14 * k), round(36 * k), "  ",
-                        carved=False)
+# The board gates: each door bears the sign of its board on its lintel, no two alike; open, what it
+# held lies at its foot. Its copy in the room carries its hot-spot over the whole door.
+def board_door(n, i, view):
+    d = R.metres(n, 0.22)
+    x, y = R.centred(n, 0.0, SIZES["door"][1] - 0.12, d)
+    level_art.room_sign(w, level_art.CARVING_ORDER[i + 1], x, y, round(d, 1), "  ")
+    done(n)
+    high = level_art.render_clip_at(R.box(n, view))[3]   # the room's box, where the hot-spot lies
+    spot = f"place zoom{n} Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0"
+    w(f"  {spot}" if view != f"zoom{n}" else f"  {spot} span=1..9")
 
 
 # No board gate carries the sign a lock shares with its code in the gate's room: the gate would read
 # as that code's lock.
-for i, n in enumerate(n for n in GATES if n != 46):
+BOARD_GATES = [n for n in GATES if n != 46]
+for i, n in enumerate(BOARD_GATES):
     paired = {sign for z, sign in PAIR_SIGN.items() if room_number(z) == room_number(n)}
     assert level_art.CARVING_ORDER[i + 1] not in paired, f"zoom{n}'s gate bears a pair's sign"
-for i, n in enumerate(n for n in GATES if n != 46):
-    # The close-up's clip: the gate up close, what it held lying at the foot of its opening once open.
-    k = GATE_NEAR[n][2]
-    board_gate(f"Puz{n}", i, k, face=False)
-    held = HOLDS.get(n, [])
-    for j, (f, _) in enumerate(held):
-        w(f"  place obj{f} Item frame={f} stop x={round(55 * k + 70 * (j - (len(held) - 1) / 2)) - 30} "
-          f"y={round(214 * k) - 44} on=10")
-    if n in OPENED:
-        w(f"  text clue x={round(12 * k)} y={round(172 * k)} w={round(86 * k)} h=26 size=18 colour=#F4E6C0 "
-          f"align=center bold noinput on=10 \"{OPENED[n]}\"")
-    w(f"  button zoom{n} x={round(14 * k)} y={round(66 * k)} w={round(82 * k)} h={round(100 * k)} fill=#F0D080 "
-      "fillalpha=0.01")
-    board_gate(f"Gate{n}", i, 1.0)
-    for f, _ in held:
-        w(f"  place obj{f} Item frame={f} stop x=25 y=172 on=10")
-    w(f"  button zoom{n} x=14 y=66 w=82 h=100 fill=#F0D080 fillalpha=0.01")
-    GATE_AT[n] = (110, 220, None)
-# The final gate: shut on a1, the button in its socket on frame 2, opening from 3 to 10: a double door
-# round the button's socket.
-FINAL_GATE = [("rect", 14, 66, 112, 174, f"radius=4 {WOOD} span=1..5"),
-              ("rect", 14, 66, 56, 174, f"radius=4 {WOOD} span=6..9"), ("rect", 69, 66, 3, 174, "fill=#2E1C0E span=1..5"),
-              ("rect", 14, 100, 112, 8, "fill=#3A3A3A span=1..5"), ("rect", 14, 196, 112, 8, "fill=#3A3A3A span=1..5"),
-              ("ellipse", 50, 130, 40, 40, "fill=#2E2820 line=#D8AE48 linewidth=3 span=1..5"),
-              ("ellipse", 58, 138, 24, 24, "fill=#B23A3A shade=#6A1E1E span=2..5")]
+    clip(n, 10, "", lambda view, n=n, i=i: board_door(n, i, view), opens="10..10")
 
 
-# Up close it keeps a clear body: the button is dropped on it.
-at = len(out)
-gate_parts("Puz46", 140, 240, "frames=10 labels=a1:1 ", GATE_NEAR[46][2], False, FINAL_GATE)
-out[at] += f" shape=rect w={round(140 * GATE_NEAR[46][2])} h={round(240 * GATE_NEAR[46][2])} fill=#000000 alpha=0"
-gate_parts("Gate46", 140, 240, "frames=10 labels=a1:1 ", 1.0, True, FINAL_GATE)
-GATE_AT[46] = (140, 240, (0, 0, 140, 240))
-# The beetle door: its four sockets and the beetle on the lintel, the stone leaf under it; solved,
-# the leaf is gone and the way on stands in the opening.
-arch("Puz7Scene", 140, 240, gate_head(7), face=False)
-w(f"  shape _ rect x=12 y=64 w=116 h=60 radius=4 {SLAB} noinput")
-w("  place _ Beetle x=50 y=62 sx=0.5 sy=0.5 noinput span=1..9")
-for k in range(4):
-    w(f"  place _ Hollow x={16 + 28 * k} y=92 sx=0.55 sy=0.55 noinput span=1..9")
-    w(f"  place q{k + 1} Socket x={16 + 28 * k} y=92 sx=0.55 sy=0.55 span=1..2 hidden")
-# The leaf stands until the presses are done; then the way opening takes its place.
-w(f"  shape _ rect x=14 y=128 w=112 h=112 radius=3 {SLAB} span=1..3 noinput")
-w("  shape _ rect x=14 y=182 w=112 h=3 fill=#3A332A span=1..3 noinput")
-# The scene shows the gate at two thirds of its size: the word on its way stands larger, to read there.
-lines('  button main2 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=10', grow=1.5)
-GATE_AT[7] = (140, 240, (12, 8, 116, 116))
-# The lever gate of main5: the lever's slot and its pull ring on the lintel, iron bars under it
-# that rise once the lever is pulled (a3), the way on behind them.
-arch("Puz31Scene", 140, 240, gate_head(31), face=False)
-w(f"  shape _ rect x=12 y=64 w=116 h=60 radius=4 {SLAB} noinput")
-w("  shape _ rect x=58 y=68 w=24 h=52 radius=4 fill=#2E2820 line=#8C8170 linewidth=2 noinput")
-w("  shape _ rect x=66 y=72 w=8 h=24 fill=#3A3A3A span=8..14 noinput")
-w("  shape _ ellipse x=60 y=64 w=20 h=14 fill=#B23A3A shade=#6A1E1E span=8..14 noinput")
-w("  place hit Two x=90 y=80 sx=0.6 sy=0.6 span=8..8")
-w("  shape _ rect x=66 y=96 w=8 h=24 fill=#3A3A3A on=15 noinput")
-w("  shape _ ellipse x=60 y=110 w=20 h=14 fill=#B23A3A shade=#6A1E1E on=15 noinput")
-for k in range(6):
-    w(f"  shape _ rect x={20 + 19 * k} y=128 w=6 h=112 fill=#3A3A3A shade=#1E1E1E span=1..14 noinput")
-w("  shape _ rect x=14 y=170 w=112 h=6 fill=#3A3A3A span=1..14 noinput")
-lines('  button main6 x=20 y=134 w=100 h=96 label="on >" radius=10 fill=#B07A2E shade=#7A4E1A line=#F0D080 '
-      'linewidth=2 colour=#FFF4D8 bold on=15', grow=1.5)
-GATE_AT[31] = (140, 240, (12, 8, 116, 116))
-w()
 # The clues the item views show: the codes of locks 29, 35 and 38, and lock 42's in two halves.
 half = [str(d) for d in LOCKS[42]["answer"]]
 CODES.update({"@LOCK29@": level_art.answer(PUZZLES[29]), "@LOCK35@": level_art.answer(PUZZLES[35]),
               "@LOCK38@": level_art.answer(PUZZLES[38]), "@LOCK42A@": " ".join(half[:2] + [".", "."]),
               "@LOCK42B@": " ".join([".", "."] + half[2:])})
+# Scene animations. The doors the level's own code opens stand in their rooms' doorways, each a clip
+# on its rendered box: the first waits with its lever's socket empty, the lever standing in it only
+# once dropped there; open (frame 10, its rendered layer), the way on stands in it.
+
+
+def scene_door(sym, door, view, labels, body=lambda k: None):
+    box = ART[view]["places"][door]
+    _, _, k, high = level_art.render_clip_at(box)
+    w(f"symbol {sym} frames=10{labels} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    # Its leaf takes what is dropped on it while it is shut.
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..9")
+    body(box)
+    level_art.render_layer(w, ART, f"{view}.{door}.open", box, " span=10..10")
+
+
+def lever_socket(box):
+    x, y = level_art.render_face(box, "door", -0.22, 1.55)
+    x2, y2 = level_art.render_face(box, "door", 0.22, 1.0)
+    u = level_art.render_metres(box, "door", 0.01)
+    w(f"  shape _ rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius={round(3 * u, 1)} fill=#5A5044 "
+      f"line=#2E2820 linewidth=2 span=1..9 noinput")
+    w(f"  shape _ rect x={round(x + 14 * u, 1)} y={round(y + 14 * u, 1)} w={round(x2 - x - 28 * u, 1)} "
+      f"h={round(y2 - y - 28 * u, 1)} fill=#2E2820 span=1..9 noinput")
+    kl = (x2 - x) / 44
+    w(f"  place _ StIconLever x={x} y={y + (y2 - y - 44 * kl) / 2:.1f} sx={kl:.3f} sy={kl:.3f} span=2..9 noinput")
+
+
+scene_door("Door1", "door1", "main2", " labels=a1:1", lever_socket)
+way_on("main3", ART["main2"]["places"]["door1"], "10..10")
+scene_door("Door2", "door2", "main3", "")
+way_on("main5", ART["main3"]["places"]["door2"], "10..10")
 lines(coded("""\
-# Scene animations. The doors open (frame 10) onto the way on; the first waits with its lever's
-# socket empty, the lever standing in it only once dropped there.
-symbol Door1 frames=10 labels=a1:1 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
-  shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 span=1..9 noinput
-  shape _ rect x=46 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
-  shape _ rect x=92 y=4 w=3 h=192 fill=#4A2E18 span=1..9 noinput
-  shape _ rect x=4 y=40 w=132 h=8 fill=#3A3A3A span=1..9 noinput
-  shape _ rect x=4 y=150 w=132 h=8 fill=#3A3A3A span=1..9 noinput
-  shape _ rect x=56 y=86 w=28 h=36 radius=3 fill=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
-  shape _ rect x=64 y=96 w=12 h=16 fill=#2E2820 span=1..9 noinput
-  place _ StIconLever x=50 y=64 span=2..9 noinput
-  button main3 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
-symbol Door2 frames=10 autoplay=no shape=rect w=140 h=200 radius=6 fill=#15110D line=#8C8170 linewidth=4
-  shape _ rect x=4 y=4 w=132 h=192 radius=4 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=2 span=1..9 noinput
-  shape _ rect x=4 y=66 w=132 h=3 fill=#3A332A span=1..9 noinput
-  shape _ rect x=4 y=130 w=132 h=3 fill=#3A332A span=1..9 noinput
-  shape _ ellipse x=50 y=80 w=40 h=40 fill=#6B6152 line=#2E2820 linewidth=3 span=1..9 noinput
-  button main5 x=20 y=60 w=100 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
-# The flock on the lever slot: only a drop over `hit` (the birds themselves, not their perch)
+# The flock on the lever gate: only a drop over `hit` (the birds themselves, not their perch)
 # drives them off.
 symbol BirdShape autoplay=no
   shape _ ellipse x=6 y=8 w=30 h=18 fill=#2B2B2B shade=#111111
@@ -847,14 +850,22 @@ symbol Bird frames=10 autoplay=no
   place _ BirdShape x=0 y=0 sx=1.3 sy=1.3 noinput
 symbol Rays frames=10 autoplay=no shape=poly points=0,30;40,0;200,0;160,30 fill=#FFE080 alpha=0.45
 # The man at the cliff's edge: he takes the lever and lets the way on down (frame 10).
-# The robed figure; given the lever, the way on stands at his feet, clear of him.
+# The robed figure; given the lever, the way on to room 7 stands on him.
 symbol Man frames=10 labels=a1:1 autoplay=no
   shape _ ellipse x=26 y=0 w=28 h=28 fill=#C89A6A shade=#8A5A3A line=#2B2116 linewidth=1
   shape _ poly x=0 y=0 points=16,30;64,30;72,150;8,150 fill=#7A2E2E shade=#4A1A1A line=#2B2116 linewidth=1
   shape _ rect x=20 y=70 w=40 h=6 fill=#D8AE48
   place _ StIconLever x=46 y=40 noinput span=2..10
-  shape _ poly x=0 y=0 points=56,40;70,62;62,66;50,46 fill=#C89A6A shade=#8A5A3A noinput span=2..10
-  button main7 x=0 y=158 w=80 h=60 label="on >" radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold on=10
+  shape _ poly x=0 y=0 points=56,40;70,62;62,66;50,46 fill=#C89A6A shade=#8A5A3A noinput span=2..10"""))
+# He stands at the left wall of room 6, clear of its doorway back; his own figure is the way's press
+# box, its plate naming room 7.
+MAN_AT = (10, 226, 0.95)
+_mx, _my, _mk = MAN_AT
+_way = []
+level_art.render_way(_way.append, "main7", (_mx, _my, round(80 * _mk), round(150 * _mk)), "WordOn", indent="  ")
+for line in level_art.laid_lines(_way, -_mx / _mk, -_my / _mk, 1 / _mk):
+    w(f"{line} span=10..10")
+lines(coded("""\
 # The rope down the cliff the escape plays on.
 symbol Escape frames=10 autoplay=no shape=rect w=160 h=40 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3
   shape _ rect x=76 y=0 w=8 h=40 fill=#A0693A noinput
@@ -1108,221 +1119,131 @@ for n, k in ((63, 0.5), (66, 0.5), (67, 0.6)):
     w(f"# The clue of board {n}: its finished picture, small.")
     goal(n, k)
 w()
-# Where the scenes' hot-spots are (close-up, and the places the room's layout replaces).
-SPOTS = {1: [(1, 20, 50), (2, 132, 50), (3, 244, 50), (4, 356, 50), (5, 468, 50), (6, 580, 50), (7, 20, 145),
-             (8, 222, 145), (9, 334, 145), (10, 455, 145), (11, 567, 145)],
-         2: [(12, 20, 50), (13, 132, 50), (14, 244, 50), (15, 356, 50), (16, 468, 50), (17, 580, 50), (18, 20, 145),
-             (19, 132, 145), (20, 244, 145)],
-         3: [(22, 20, 50), (24, 132, 50), (25, 244, 50), (26, 356, 50), (27, 468, 50)],
-         4: [(28, 20, 50), (29, 132, 50), (30, 244, 50)],
-         5: [(31, 20, 50), (33, 222, 50), (34, 334, 50), (35, 470, 50)],
-         6: [(37, 29, 50), (38, 132, 50), (39, 244, 50), (40, 356, 50), (41, 468, 50), (42, 580, 50), (43, 29, 145),
-             (44, 141, 145), (45, 244, 145), (46, 356, 145)],
-         7: [(48, 20, 50), (49, 132, 50), (50, 244, 50), (51, 356, 50), (52, 468, 50), (53, 589, 50), (54, 29, 145),
-             (55, 132, 145), (56, 244, 145)]}
-SCENE_COPY = {7: "Puz7Scene", 31: "Puz31Scene"}   # the clips whose scene copy leads on once solved
-# What each puzzle's hot-spot is drawn as in its room: the thing its close-up opens (the gates and
-# the two clips whose scene copies lead on are drawn above, as themselves).
-OBJECT = {1: "StChest", 2: "SpotTablet", 3: "SpotUrn", 4: "SpotLens", 5: "SpotBlock", 13: "SpotMural",
-          56: "SpotRack"}
-OBJECT.update({n: "SpotPad" for n in TAPS if n not in OBJECT})
-# A socket panel's stone has as many holes as the close-up, where its copy sets the sockets.
-OBJECT.update({n: level_art.giving_slots_spot(len(t["sockets"])) for n, t in TARGETS.items() if n not in OBJECT})
-# Two strongboxes of one room are a chest and an iron coffer, in turn.
-for s_, spots_ in SPOTS.items():
-    used = {}
-    for z, _, _ in spots_:
-        if z in LOCKS:
-            OBJECT[z] = level_art.room_pick(["StChest", "SpotCoffer"], used)
-COPIED = {z for spots_ in SPOTS.values() for z, _, _ in spots_
-          if z in OBJECT and z not in SCENE_COPY and z not in GATES and z != 26}
-level_art.spot_symbols(w, sorted({OBJECT[z] for z in COPIED if OBJECT[z].startswith("Spot")}))
-
-
-# The scenes' copies of the close-ups' clips, each lying over its object: no face of its own while
-# shut, the sockets filled, the object open on what it gave; the same frames and labels as the clip
-# (the level's steps move the copy as the clip). A clear body keeps it a place to drop on.
-for z in sorted(COPIED):
-    bw, bh = level_art.room_size(OBJECT[z])
-    head = dict(part.split("=", 1) for part in clip_head(f"Puz{z}"))
-    sockets = [(t["clip"], "Socket") for t in TARGETS[z]["sockets"]] if z in TARGETS else ()
-    at = len(out)
-    # The room's mural is dusty as long as its close-up's is.
-    own = (lambda: w(dust((0, 0, bw, bh)))) if z == 13 else None
-    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), int(head.get("frames", 1)), head.get("labels", ""),
-                         OBJECT[z], sockets, rewards=[(f"obj{f}", f) for f, _ in HOLDS.get(z, [])], extra=own,
-                         item_w=62)
-    out[at] += f" shape=rect w={bw} h={bh} fill=#000000 alpha=0"
-w()
-# The temple under the forest: moss-green stone, vines down the walls, a floor of worn slabs.
-level_art.room_symbols(w, "moss")
-
-
-def props(s):
-    """The forest's way in: vines down the side walls, ferns in pots by the walls."""
-    level_art.room_prop(w, "vine", 20, 40, 1.0)
-    level_art.room_prop(w, "vine", 700, 40, 0.9)
-    if s not in (6,):
-        level_art.room_prop(w, "pot", 30, 320, 0.9)
-
-
-# ---- The level timeline: the title, the stories, and the scenes as they are composed (each
-# close-up's clip shown small under a press area, or the object it examines).
-lines("""\
-symbol Level3 autoplay=no
-  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput
-  place _ Hall x=0 y=0 noinput span=start..inst
-  place room Near x=0 y=0 noinput span=main1..iner11
-  frame 1
-  frame add""")
-
-
-def title_heading():
-    """The temple's door between two torches, under the level's title."""
-    w("    place _ StDoorway x=330 y=60 noinput")
-    w("    place _ StTorch x=250 y=100 noinput")
-    w("    place _ StTorch x=520 y=100 noinput")
-    level_art.title_plate(w)
-
-
-level_art.title_frames(w, level_art.home_button(level_art.BTN, 40), heading=title_heading)
+# ---- The level timeline: the title over the first room, the stories, the scenes as rendered.
+w("symbol Level3 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(level_art.BTN, 40), heading=lambda: level_art.title_plate(w))
 lines("""\
   frame main10
     place gprst Movie x=150 y=80
   frame game""")
-# The scenes: each hot-spot drawn as the object its close-up opens (its clip's copy lying over it),
-# a gate or a door standing in the room, or the object it examines (a carved panel, a niche with
-# what lies in it); the board gates the scene holds; the way back; the items lying free; what
-# moves there.
-BACK = {2: 1, 3: 2, 4: 3, 5: 3, 6: 5, 7: 6}
-MOVING = {2: ["    place door1 Door1 x=580 y=150", "    place mcHint_35 Hint x=660 y=410"],
-          3: ["    place door2 Door2 x=580 y=150"],
-          5: ["    place birds BirdFlock x=15 y=45", "    place mcHint_37 Hint x=660 y=410"],
-          6: ["    place man Man x=620 y=200", "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
-              "    place escape1 Escape x=380 y=372", "    place mcHint_38 Hint x=660 y=410"]}
-SCENE = SPEC.scene_of()
+# The boards the gates send the player to stand in their rooms, but are entered through their gates
+# alone: their places take no tap. A board gate's copy carries its hot-spot.
+THROUGH_GATES = {g["puzzle"] for g in GATES.values()}
+CARRIED = {f"zoom{n}" for n in BOARD_GATES}
+# The copies that lead on once solved take presses on the way they open; every other copy lies over
+# its object's hot-spot and leaves the presses to it.
+LEADING = {7, 31}
+COPIES = {int(line.split()[1][3:-4]) for line in out if line.startswith("symbol Puz") and
+          line.split()[1].endswith("Copy")}
+# What moves in the rooms, drawn by the engine over their renders: the doors the level's code
+# opens in their doorways (placed with the room's objects), the crows on the lever gate, the man,
+# the sun's rays, the bird and the rope of room 6, the scene hints.
+_gx, _gy, _gw, _ = ART["main5"]["places"]["zoom31"]
+MOVING = {2: ["    place mcHint_35 Hint x=660 y=410"],
+          5: [f"    place birds BirdFlock x={_gx} y={_gy + 4} sx={_gw / 135:.3f} sy={_gw / 135:.3f}",
+              "    place mcHint_37 Hint x=660 y=410"],
+          6: [f"    place man Man x={MAN_AT[0]} y={MAN_AT[1]} sx={MAN_AT[2]} sy={MAN_AT[2]}",
+              "    place rays Rays x=400 y=300", "    place bird Bird x=400 y=260",
+              "    place escape1 Escape x=100 y=400", "    place mcHint_38 Hint x=660 y=410"]}
+# The items a scene shows lie in the niches their close-ups take them from.
+NICHE_OF = {p["item"]: z for z, row in ZOOMS.items() for p in row["pickUps"]}
+SIGNED = {}   # hot-spot: the sign it bears, in its room and up close
 
 
-# What the plain hot-spots are drawn as (the others are their clip's object, or a gate).
-PLAIN = {z: "StNiche" if ZOOMS[z]["pickUps"] else "StPanel" for s in SPOTS.values() for z, _, _ in s}
-# The scenes' own things stand at the right of scenes 2 and 3 (the doors): the back wall's
-# objects keep left of them there.
-BACK_SPAN = {2: (110, 560), 3: (110, 560)}
+# The wall that shows board 67's finished picture is a clue too.
+GOAL_VIEWS = {GOAL_SHOWN[67][0]}
 
 
-def scene_object(z):
-    """(symbol, size, scale, kind) of the hot-spot of close-up z: the object its close-up opens,
-    where that object stands; a gate or a door from the floor up; or a niche or a carved panel."""
-    if z in COPIED:
-        sym = OBJECT[z]
-        return sym, level_art.room_size(sym), 0.8, level_art.ROOM_KIND_OF[sym]
-    if z in GATE_AT:
-        gw, gh, _ = GATE_AT[z]
-        return SCENE_COPY.get(z, f"Gate{z}"), (gw, gh), 1.0, "tall"
-    assert z not in PUZZLES or z == 26, f"zoom{z}: a clip with no object in the room"
-    sym = PLAIN[z]
-    return sym, level_art.room_size(sym), 0.8, "hung"
+def signed(room):
+    """The signs room `room`'s objects bear: those it holds more than one of drawn as one prop, told
+    apart (level_art.render_signs); a code and the lock it opens paired by a sign of their own; what
+    shows a code bears none else, so no clue seems to belong to the chest bearing its sign."""
+    names = [o["name"] for o in room["objects"] if o["name"][4:].isdigit() and o["name"] not in THROUGH_GATES
+             and o["prop"] != "door" and int(o["name"][4:]) not in PAIR_SIGN and int(o["name"][4:]) not in SHOWN
+             and o["name"] not in GOAL_VIEWS]
+    given = level_art.render_signs(names, PROP, set(PAIR_SIGN.values()))
+    given.update({f"zoom{z}": sign for z, sign in PAIR_SIGN.items() if SCENE_OF.get(f"zoom{z}") == room["name"]})
+    return given
 
 
-for s, spots in SPOTS.items():
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
-    objs = {z: scene_object(z) for z, _, _ in spots}
-    order = [(f"zoom{z}", (objs[z][1][0] * objs[z][2], objs[z][1][1] * objs[z][2]), objs[z][3])
-             for z, _, _ in spots]
-    # The board gates of the room stand among its things, their own press inside them.
-    gates = [n for n in GATES if SCENE.get(n) == s and n not in objs]
-    order += [(f"puz{n}", GATE_AT[n][:2], "tall") for n in gates]
-    # A gate or a door takes a column of the back wall of its own, the others keep theirs.
-    talls = sum(kind == "tall" for _, _, kind in order)
-    at = level_art.room_arrange(order, columns=5 + talls, front=4, sides=1, back=BACK_SPAN.get(s))
-    placed = []
-    for z, _, _ in spots:
-        sym, (sw, sh), base, kind = objs[z]
-        x, y, k = at[f"zoom{z}"]
-        k *= base
-        if z in COPIED:
-            # The object the close-up opens, its copy lying over it and showing the clip's state.
-            level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), shadow=kind in ("stand", "front"))
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", (x, y, k), "noinput nochildinput")
-            placed.append((sym, (x, y, k), f"zoom{z}"))
-        elif z in GATE_AT:   # a gate or a door: the press area over its lock
-            px, py, pw, ph = GATE_AT[z][2]
-            level_art.room_shadow(w, (x, y, k), (sw, sh))
-            level_art.room_place(w, f"puz{z}", sym, (x, y, k))
-            w(f"    button zoom{z} x={round(x + px * k)} y={round(y + py * k)} w={round(pw * k)} h={round(ph * k)} "
-              "fill=#F0D080 fillalpha=0.01")
-        else:
-            level_art.room_spot(w, f"zoom{z}", sym, (x, y, k))
-            placed.append((sym, (x, y, k), f"zoom{z}"))
-    for n in gates:
-        level_art.room_shadow(w, at[f"puz{n}"], GATE_AT[n][:2])
-        level_art.room_place(w, f"puz{n}", f"Gate{n}", at[f"puz{n}"])
-    # Signs tell apart the objects of one kind in the room; no two kinds share one, and what shows a
-    # code bears none, so no clue seems to belong to a chest bearing its sign. A code paired with
-    # its lock bears their sign, and so does the lock.
-    level_art.room_signs(w, [p for p in placed if level_art.number(p[2], "zoom") not in PAIR_SIGN and
-                             level_art.number(p[2], "zoom") not in SHOWN], apart=True)
-    for sym, spot_at, spot in placed:
-        if level_art.number(spot, "zoom") in PAIR_SIGN:
-            level_art.pair_sign(spot, PAIR_SIGN[level_art.number(spot, "zoom")], sym, spot_at)
-    if s in BACK:
-        button(f"main{BACK[s]}", level_art.BESIDE_BACK, 410, 80, 50, "< back")
-    shown = [t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"] if t["path"].startswith("obj")]
-    # An item the scene shows lies in the niche its close-up takes it from.
-    niche = {p["item"]: z for z, _, _ in spots for p in ZOOMS[z]["pickUps"]}
-    for i, path in enumerate(shown):
+def draw_sign(name, view):
+    x, y, d = level_art.render_sign_at(ART[view]["places"][name])
+    if int(name[4:]) in PAIR_SIGN:   # larger than the marks that tell like objects apart
+        d2 = min(70, round(d * 1.3))
+        x, d = x - (d2 - d) // 2, d2
+    level_art.room_sign(w, SIGNED[name], x, y, d)
+
+
+for room in ROOMS:
+    label, places = room["name"], ART[room["name"]]["places"]
+    w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
+    for o in room["objects"]:
+        name = o["name"]
+        if name in ("door1", "door2"):
+            x, y, k, _ = level_art.render_clip_at(places[name])
+            w(f"    place {name} {name.capitalize()} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+            continue
+        n = int(name[4:])
+        if name in THROUGH_GATES:
+            level_art.render_spot(w, name, places[name], "hidden")
+            continue
+        if name not in CARRIED:
+            level_art.render_spot(w, name, places[name])
+        if n in COPIES:
+            R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if n in LEADING or name in CARRIED else " noinput nochildinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    SIGNED.update(signed(room))
+    for o in room["objects"]:
+        if o["name"] in SIGNED:
+            draw_sign(o["name"], label)
+    shown = [t["path"] for t in SPEC["views"][label]["hideWhen"] if t["path"].startswith("obj")]
+    for path in shown:
         f = level_art.number(path, "obj")
-        if f in niche:
-            z = niche[f]
-            x, y, k = at[f"zoom{z}"]
-            ix, iy = level_art.room_item_on((x, y, k * objs[z][2]), objs[z][0], 46)
-            w(f"    place {path} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
-        else:
-            w(f"    place {path} Item frame={f} stop x={140 + 80 * i} y=330")
-    for line in MOVING.get(s, []):
+        n = NICHE_OF[f]
+        x, y = R.stage(n, 0.0, FACE["niche"][0], label)
+        w(f"    place {path} Item frame={f} stop x={x - 22} y={y - 16} sx=0.72 sy=0.72 noinput")
+    for line in MOVING.get(level_art.number(label, "main"), []):
         w(line)
-    if s == 3:   # the way on names its room, at the right, clear of the item-name plate
-        button("main4", 620, 420, 90, 50, "on")
+# The ending: down the rope from room 6's cliff, over the room it leaves.
+w("  frame main8")
+level_art.render_background(w, "main6")
 lines("""\
-  frame main8
     place eg_promo2 Ending x=150 y=80
     place promoskip LangButton x=600 y=420
   frame main9
   frame main11
   frame main12""")
-# The close-ups: the way back, the clip with its lock button or progress, the hint, the way to a
-# gate's board, the clue a wall shows, what lies there, and the skip panel's and challenges'
-# controls.
+
+
+beside, under = level_art.render_beside, level_art.render_under
+
+
+# The close-ups: the view's render, the way back, the clip on its object with its lock button or
+# progress, the hint, the way to a gate's board, the clue a wall shows, what lies there, and the
+# skip panel's and challenges' controls.
 HINTS = SPEC.hint_buttons()
 CLUES = SPEC.clues()
 for z, row in ZOOMS.items():
-    w(f"  frame zoom{z}")
-    if z in PLAIN and not ((z in PUZZLES or z in GATES) and z != 26) and z not in SKIPS:
-        level_art.room_closeup(w, PLAIN[z])
-    elif z in COPIED and z not in SKIPS:
-        # The clip's panel lies in the face of the object the room shows, in register with it.
-        head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
-        # The lens's stand shortens to end above the item-name plate; any other object is drawn
-        # bare of its stones, which a panel faded till it is armed shows through.
-        box = (220, 110, int(head.split(" w=")[1].split()[0]), 220)
-        if OBJECT[z] == "SpotLens":
-            level_art.holding_on_stand(w, OBJECT[z], box)
-        else:
-            level_art.room_holding(w, OBJECT[z], box, bare=True)
-        if f"zoom{z}" in WAITS:
-            # A dark ground under a panel faded till it is armed: it reads dim, never see-through to
-            # the object's straps and keyhole.
-            w(f"    shape _ rect x={box[0]} y={box[1]} w={box[2]} h={box[3]} radius=12 fill=#241B12 noinput")
+    label = f"zoom{z}"
+    w(f"  frame {label}")
+    if label in ART:
+        level_art.render_background(w, label, f"art_{label}")
+    else:   # opened from an item's view: it stands on that view's plain ground
+        w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     button("downbtn2", 20, 410, 60, 50, "Back")
     if z in SKIPS:
         s = SKIPS[z]
-        w(f"    place {s['clip']} Puz{z} x=160 y=70")
+        w(f"    place {s['clip']} Puz{z} x=200 y=70")
         if z in RULES:
-            w(f"    place rule {RULES[z]} x=165 y=372 noinput")
+            w(f"    place rule {RULES[z]} x=205 y=372 noinput")
         if z in WAKES:
-            w(f"    place {s['clip']}_unarmed Wake{z} x=165 y=372 noinput")
+            w(f"    place {s['clip']}_unarmed Wake{z} x=205 y=372 noinput")
         w("    place skip_btn LangButton x=560 y=80")
         button("reset_btn", 570, 130, 90, 36, "Reset")
         w(f"    place mcVideo_{s['video']:02d} Video x=570 y=180")
@@ -1333,50 +1254,65 @@ for z, row in ZOOMS.items():
         if z in HINTS:
             w(f"    place {HINTS[z]} Hint x=680 y=410")
         continue
-    if z in GATE_NEAR:
-        w(f"    place puz{z} Puz{z} x={GATE_NEAR[z][0]} y={GATE_NEAR[z][1]}")
-    elif z in PUZZLES or z in GATES:
-        w(f"    place puz{z} Puz{z} x=220 y=110")
+    box = R.box(z) if label in ART else None
+    if z in PUZZLES or z in GATES:
+        R.place(z, label, f"puz{z}", f"Puz{z}")
     lock = PUZZLES.get(z, {}).get("lock")
     if lock and lock["button"]:
-        # Right of the chest: the wide chest of a long code reaches past x=620.
-        w(f"    place {lock['button']} Lock x={650 if z in LOCKS and LOCKS[z]['wheels'] > 6 else 620} y=200")
+        x, y = beside(box, 70, 84)
+        w(f"    place {lock['button']} Lock x={x} y={y}")
     if z in PRESSES:
         progress = (PUZZLES[z]["taps"] or {}).get("progress") or "loadMc"
-        w(f"    place {progress} Load{PRESSES[z]} x=260 y=60")
-    if f"zoom{z}" in WAITS:
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=338 noinput")
+        x, y = under(box, 120, 20, over=R.prop(z) == "door")
+        w(f"    place {progress} Load{PRESSES[z]} x={x} y={y}")
+    if label in WAITS:
+        high = level_art.unarmed_height(WAITS[label])
+        x, y = under(box, 360, high, over=True)   # clear of a chest's wheels and a pad's bar
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=680 y=410")
     if z in GATES and z != 46:   # the final gate leads to its board by the level's own code
-        # The board is set in the gate's leaf, where its boss is in the room.
-        x, y, k = GATE_NEAR[z]
-        w(f"    place {GATES[z]['puzzle']} BoardSign x={round(x + 55 * k) - 45} y={round(y + 142 * k) - 30}")
-    if z == 27:   # the wall that shows board 67's finished picture
-        w("    place _ StPanel x=240 y=120 sx=2 sy=1.6 noinput")
-        w("    place clue Goal67 x=346 y=150 noinput")
+        # The board's sign is set in the gate's leaf.
+        x, y = R.stage(z, 0.0, FACE["door"][0])
+        w(f"    place {GATES[z]['puzzle']} BoardSign x={x - 45} y={y - 30}")
+    if z == 27:   # the wall that shows board 67's finished picture, on its panel
+        gw, gh = goal_size(67, 0.6)
+        x, y = R.stage(z, 0.0, FACE["panel"][0])
+        w(f"    shape _ rect x={x - gw // 2 - 10} y={y - gh // 2 - 10} w={gw + 20} h={gh + 20} radius=8 "
+          "fill=#2B2116 alpha=0.85 noinput")
+        w(f"    place clue Goal67 x={x - gw // 2} y={y - gh // 2} noinput")
     if z in CLUES:
-        w("    place _ StPanel x=240 y=140 sx=2 sy=1.3 noinput")
-        w(f"    text clue x=250 y=200 w=300 h=30 colour=#F4E6C0 size=18 align=center bold noinput \"{CLUES[z]}\"")
+        x, y = R.stage(z, 0.0, FACE[R.prop(z)][0])
+        level_art.view_clue(w, CLUES[z], box=(max(60, x - 200), y - 20, 400))
         if z in PRESS_CLUES:
             # The order drawn as the pad's own numbered stones, one a press: a sequence to tap, not
             # counts of anything.
             digits = CLUES[z].replace(" ", "")
-            x0 = 400 - 15 * len(digits)
+            x0 = x - 15 * len(digits)
             for i, d in enumerate(digits):
-                w(f"    place _ Two x={x0 + 30 * i} y=254 sx=0.64 sy=0.64 noinput")
-                w(f"    text _ x={x0 + 30 * i + 5} y=259 w=18 h=18 size=13 colour=#F4E6C0 align=center bold noinput \"{d}\"")
-    if z in PAIR_SIGN:
-        level_art.sign_plate(w, PAIR_SIGN[z], 50, 96)
+                w(f"    place _ Two x={x0 + 30 * i} y={y + 26} sx=0.64 sy=0.64 noinput")
+                w(f"    text _ x={x0 + 30 * i + 5} y={y + 31} w=18 h=18 size=13 colour=#F4E6C0 align=center bold "
+                  f"noinput \"{d}\"")
+    if label in SIGNED:
+        if z in PAIR_SIGN:   # on its plate at the upper left, the same on the lock and on its clue
+            level_art.sign_plate(w, PAIR_SIGN[z], 50, 96)
+        elif z in TAPS:   # a pad's keys fill its face: its sign on a plate beside it
+            x, y = beside(box, 52, 52)
+            w(f"    shape _ rect x={x} y={y} w=52 h=52 {level_art.PANEL} noinput")
+            level_art.room_sign(w, SIGNED[label], x + 6, y + 6, 40)
+        else:
+            draw_sign(label, label)
     for p in row["pickUps"]:
-        w(f"    place {p['path']} Item frame={p['item']} stop x=360 y=200")
-# The item views: each closed by its button below the play bar, with the clip it examines; the paper
-# of iner4 shows panel 26's order.
+        x, y = R.stage(z, 0.0, FACE["niche"][0])
+        w(f"    place {p['path']} Item frame={p['item']} stop x={x - 30} y={y - 22}")
+# The item views: each closed by its button below the play bar, with the clip it examines, over a
+# plain ground of the temple's dark; the paper of iner4 shows panel 26's order.
 CLIPS = {**SPEC["puzzles"], **SPEC["gates"]}
 VIEWS = sorted({level_art.number(e["view"], "iner") for e in SPEC["examine"]})
 for v in VIEWS:
     view = f"iner{v}"
     w(f"  frame {view}")
+    w("    shape _ rect x=0 y=0 w=800 h=480 fill=#2B2116 shade=#15110D noinput")
     button("closeBtn", 640, 52, 80, 40, "Close")
     for name, p in CLIPS.items():
         if p["view"] == view:
@@ -1400,9 +1336,17 @@ if 4 in PAIR_SIGN:
     clue = next(i for i in range(at, len(out)) if out[i].startswith("  text clue "))
     out[clue + 1:clue + 1] = [f"{line} span=2..99" for line in sign]
 # A way a solve opens is seen opening, once the last stage on the way is passed (the beetle door
-# waits for its presses with its sockets filled), inside the narrow arches of the scenes' gates.
-level_art.show_ways_opening(out, SPEC, after_stages=True,
-                            boxes={"Puz7Scene": (14, 128, 112, 112), "Puz31Scene": (14, 128, 112, 112)})
+# waits for its presses with its sockets filled), its wooden leaves parting in the door's opening.
+
+
+def door_opening(n):
+    x, y = R.face(n, -0.55, SIZES["door"][1] - 0.24)
+    x2, y2 = R.face(n, 0.55, 0.0)
+    return x, y, round(x2 - x, 1), round(y2 - y, 1)
+
+
+level_art.show_ways_opening(out, SPEC, after_stages=True, stone="#7A4C28", dark="#2E1C0E",
+                            boxes={sym: door_opening(n) for n in (7, 31, 46) for sym in (f"Puz{n}", f"Puz{n}Copy")})
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 3, locks=True)
 # The challenge offers stand clear of what their close-ups press.
@@ -1419,3 +1363,5 @@ BAG = {"scroll": "scrolls", "cluepaper": "clue paper", "box": "box", "wood piece
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 3, SPEC, BAG), {"Level3.title": named_title(3, NAME), "Level3.backbtn": START, "SlideWords": SLIDE_WORDS, "StepWords": STEP_WORDS, "SwapWords": SWAP_WORDS, "TurnWords": TURN_WORDS, "NextWords": NEXT_WORDS, **{f"Wake{n}": t for n, t in WAKES.items()}, **UNARMED_TEXTS,
                                                     **offer_captions(SPEC["challenges"])}),
                          note=False))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(3)) + "\n")

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Level 4's art: the temple of the nine halls, in its rendered rooms."""
-import re, sys
+import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -408,28 +408,9 @@ def laid_on(n):
     return cx - 150 * s, cy - 110 * s, s
 
 
-_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
-
-
 def on_face(n, lines):
     """`lines` written in a 300 x 220 layout, moved onto close-up n's face (laid_on)."""
-    ox, oy, s = laid_on(n)
-    out = []
-    for line in lines:
-        head, quote, tail = line.partition('"')
-
-        def move(m):
-            key, v = m.group(1), float(m.group(2))
-            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
-            return f" {key}={round(v, 1)}"
-        had = " sx=" in head
-        head = _SCALED.sub(move, head)
-        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
-            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
-        if head.lstrip().startswith("place ") and not had:
-            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
-        out.append(head + quote + tail)
-    return out
+    return level_art.laid_lines(lines, *laid_on(n))
 
 
 def laid(n, draw):
@@ -438,23 +419,6 @@ def laid(n, draw):
     draw(lines.append)
     for line in on_face(n, lines):
         w(line)
-
-
-def layer(n, view, span):
-    """Close-up n's object in the state its render shows past its first, in `view`, over `span`."""
-    pre = "" if view == f"zoom{n}" else view + "."
-    state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in ART), None)
-    if state:
-        R.layer(n, view, state, span)
-    return state
-
-
-def opening(n, on):
-    """A panel's face opened on the frames `on`: a dark hollow in it, where what it held lies."""
-    x, y = R.face(n, -0.45, FACE["panel"][0] + 0.3)
-    x2, y2 = R.face(n, 0.45, FACE["panel"][0] - 0.3)
-    w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
-      f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
 
 
 def rewards(n, items, on=FRAMES):
@@ -471,8 +435,8 @@ def puz(n, what, frames, labels, body, copybody=None, opens=False):
     for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"),
                          (f"Puz{n}Copy", copybody if copybody is not None else body, SCENE_OF[f"zoom{n}"])):
         R.head(sym, n, frames, lab)
-        if opens and not layer(n, view, f"2..{frames}") and R.prop(n) == "panel":
-            opening(n, f"{frames}..{frames}")
+        if opens and not R.state(n, view, f"2..{frames}") and R.prop(n) == "panel":
+            R.opening(n, FACE["panel"][0], f"{frames}..{frames}")
         b(view)
     w()
 
@@ -816,35 +780,8 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
         IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 
 
-def sign_at(box, low=False):
-    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
-    (`low`) near its foot, under the hollow a drop target takes its item in."""
-    x, y, bw, bh = box
-    d = max(12, min(60, round(min(bw, bh) * 0.26)))
-    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
-
-
-def room_signs(label, names, avoid):
-    """Signs on the objects a room holds more than one of drawn as one prop, a different sign on
-    each, running on from one prop to the next so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign); none of `avoid`. Gives
-    {hot-spot: sign}."""
-    signs = [s for s in level_art.ROOM_SIGNS if s not in avoid]
-    alike = {}
-    for name in names:
-        alike.setdefault(PROP[name], []).append(name)
-    given, k = {}, 0
-    for group in alike.values():
-        if len(group) < 2:
-            continue
-        for name in group:
-            given[name] = signs[k % len(signs)]
-            k += 1
-    return given
-
-
 def draw_sign(name, view, sign, low=False):
-    x, y, d = sign_at(ART[view]["places"][name], low)
+    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low)
     level_art.room_sign(w, sign, x, y, d)
 
 
@@ -910,7 +847,8 @@ for s in range(1, 11):
     # kept off its other objects.
     brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
     taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    given = room_signs(label, [n for n in names if n not in clues], taken | ({"leaf"} if s == 2 else set()))
+    given = level_art.render_signs([n for n in names if n not in clues], PROP,
+                                  taken | ({"leaf"} if s == 2 else set()))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
     # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
     if s == 2:
@@ -937,21 +875,7 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
 
 
-def beside(box, wide, high):
-    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
-    right where that keeps clear of the strip, else to its left; level with the object's foot."""
-    x, y, bw, bh = box
-    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
-    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
-
-
-def under(box, wide, high, over=False):
-    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
-    with `over`), clear of the play bar, the strip and the back button."""
-    x, y, bw, bh = box
-    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
-    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), 440 - high)
-    return ux, uy
+beside, under = level_art.render_beside, level_art.render_under
 
 
 for z in range(1, 72):

@@ -18,6 +18,20 @@ LEVELS = {
             ways={"main2": [("bmain1", "back"), ("dmain3", "on")], "main3": [("main2", "back")],
                   "main4": [("main2", "back")], "main5": [("main4", "back")],
                   "main6": [("main5", "back"), ("main4", "on")], "main7": [("main4", "back")]}),
+    # The moss halls keep the green of their flat rooms. The doors that lead on stand in doorways
+    # of their own (room 1's and room 5's close-up doors, the hit door of room 2, the sliding door
+    # of room 3 inward of the way on to room 4, the wheel door of room 6); each room's way back
+    # leads where its flat room's did, room 5's to room 3. Room 6 leads on through its robed man,
+    # whom the engine draws: a third doorway there would shrink its chests below a hot-spot's size.
+    3: dict(setting="moss",
+            props={"zoom7": "door", "zoom21": "door", "zoom23": "door", "zoom31": "door", "zoom32": "door",
+                   "zoom36": "door", "zoom46": "door", "zoom47": "door", "zoom10": "niche", "zoom11": "niche",
+                   "zoom37": "niche", "zoom43": "niche", "zoom44": "niche", "zoom53": "niche", "zoom54": "niche"},
+            doors={"main1": [("zoom7", "on")], "main2": [("door1", "on")], "main3": [("door2", "on2")],
+                   "main5": [("zoom31", "on")], "main6": [("zoom46", "on")]},
+            ways={"main2": [("main1", "back")], "main3": [("main2", "back"), ("main4", "on")],
+                  "main4": [("main3", "back")], "main5": [("main3", "back")], "main6": [("main5", "back")],
+                  "main7": [("main6", "back")]}),
     # The halls of the sun keep the ochre of their flat rooms. Each object as what its close-up
     # shows: niches and alcoves, urns, statues, altars and stands on the floor, racks and tables
     # as shelves, the lock altar a chest that opens. The rooms lead on through their objects

@@ -151,6 +151,33 @@ def checks(level_art, check):
     check("a copy carries no other's", copy_carrying(text, body, "zoom22") is None and
           copy_carrying(text.replace("place zoom21 Place x=0", "place zoom21 Place x=5"), body, "zoom21") is None)
 
+    # A layout laid on a face: positions moved and sizes scaled, a place given the scale, words kept.
+    moved = level_art.laid_lines(['  shape _ rect x=10 y=20 w=30 h=40 radius=4 noinput',
+                                  '  place q1 Socket x=30 y=60 span=2..2',
+                                  '  shape _ poly x=0 y=0 points=10,0;20,10 noinput',
+                                  '  text clue x=0 y=0 w=100 h=26 size=18 noinput "x=5 y=5"'], 100, 50, 0.5)
+    check("a layout's shape moved and scaled", moved[0] == "  shape _ rect x=105.0 y=60.0 w=15.0 h=20.0 radius=2.0 noinput")
+    check("a layout's place takes its scale", moved[1] == "  place q1 Socket sx=0.500 sy=0.500 x=115.0 y=80.0 span=2..2")
+    check("a layout's points scaled", "points=5.0,0.0;10.0,5.0" in moved[2])
+    check("a layout's words kept", moved[3].endswith('size=9.0 noinput "x=5 y=5"'))
+    # A room's like objects told apart: a sign each where a prop stands twice or more, none shared
+    # across props, none of those avoided.
+    props = {"zoom1": "chest", "zoom2": "chest", "zoom3": "panel", "zoom4": "panel", "zoom5": "seal"}
+    given = level_art.render_signs(list(props), props, avoid={level_art.ROOM_SIGNS[0]})
+    check("like objects bear signs, a lone one none", sorted(given) == ["zoom1", "zoom2", "zoom3", "zoom4"])
+    check("no two objects share a sign, none avoided", len(set(given.values())) == 4
+          and level_art.ROOM_SIGNS[0] not in given.values())
+    # A clip shows the state its view renders, and says when it renders none.
+    out = []
+    art = {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}, "zoom4.open": {"at": [150, 100], "size": [60, 40]}}
+    r = level_art.RenderedClips(out.append, art, {"zoom4": "panel"})
+    check("a rendered state is drawn on its frames", r.state(4, "zoom4", "2..10") == "open" and len(out) == 1
+          and "picture=R_zoom4_open" in out[0] and out[0].endswith("span=2..10"))
+    check("no state where none is rendered", r.state(4, "main1", "2..10") is None and len(out) == 1)
+    # What stands beside an object keeps clear of the strip: right of it, else left of it.
+    check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
+    check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
+
     packages(level_art, check, repo)
 
 

@@ -137,7 +137,8 @@ TEST(Level03Data, CodesAlikeInARoomEachBearTheSignOfTheirLock) {
 }
 
 // A room shows what its close-up shows: the mural's copy is dusty on the frames its clip is, and
-// each socket panel's stone has as many holes as its close-up has sockets.
+// each socket seal's copy shows each of its sockets filled, as its close-up does, on the seal the
+// room renders.
 TEST(Level03Data, ARoomsCopyShowsWhatItsCloseUpShows) {
   auto pkg = package();
   ASSERT_TRUE(pkg);
@@ -152,23 +153,24 @@ TEST(Level03Data, ARoomsCopyShowsWhatItsCloseUpShows) {
   ASSERT_TRUE(pkg->symbol("Puz13") && pkg->symbol("Puz13Copy"));
   EXPECT_FALSE(dust("Puz13").empty());
   EXPECT_EQ(dust("Puz13"), dust("Puz13Copy"));
+  // The items each socket shows once filled, by socket.
+  auto filled = [&](const std::string& sym, const std::vector<std::string>& sockets) {
+    std::map<std::string, int> out;
+    for (const auto& p : pkg->symbol(sym)->placements)
+      if (std::find(sockets.begin(), sockets.end(), p.name) != sockets.end() && p.symbol == "Item")
+        out[p.name] = p.startFrame.value_or(0);
+    return out;
+  };
   for (const auto& t : socketTargets()) {
-    if (t.view == "zoom7") continue;  // the insect door stands in the room as itself
-    const auto copy = testsupport::symbolOnLabel(*pkg, "Level3", levels::level03::sceneOf(std::atoi(t.view.c_str() + 4)),
-                                                 t.target);
-    const auto* s = pkg->symbol(copy);
-    ASSERT_TRUE(s) << t.target;
-    // The stone the copy lies on, which it places whole once open.
-    const auto* stone = [&]() -> const platform::SymbolDef* {
-      for (const auto& p : s->placements)
-        if (p.symbol.rfind("Spot", 0) == 0) return pkg->symbol(p.symbol);
-      return nullptr;
-    }();
-    ASSERT_TRUE(stone) << copy;
-    const auto holes = std::count_if(stone->placements.begin(), stone->placements.end(), [](const auto& p) {
-      return p.kind == platform::PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Ellipse;
-    });
-    EXPECT_EQ(size_t(holes), t.sockets.size()) << t.view << ": the room's " << stone->name;
+    const auto scene = levels::level03::sceneOf(std::atoi(t.view.c_str() + 4));
+    const auto copy = testsupport::symbolOnLabel(*pkg, "Level3", scene, t.target);
+    const auto near = testsupport::symbolOnLabel(*pkg, "Level3", t.view, t.target);
+    ASSERT_TRUE(pkg->symbol(copy) && pkg->symbol(near)) << t.target;
+    std::vector<std::string> sockets;
+    for (const auto& s : t.sockets) sockets.push_back(s.clip);
+    const auto shown = filled(near, sockets);
+    EXPECT_EQ(shown.size(), t.sockets.size()) << t.view;
+    EXPECT_EQ(filled(copy, sockets), shown) << t.view << ": the room's " << copy;
   }
 }
 
