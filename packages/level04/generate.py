@@ -402,34 +402,12 @@ def items_z(n):
 
 def laid_on(n):
     """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
-    z, fw, fh = FACE[R.prop(n)]
-    s = R.metres(n, min(fw / 300, fh / 220))
-    cx, cy = R.face(n, 0.0, z)
-    return cx - 150 * s, cy - 110 * s, s
-
-
-_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+    return R.laid_on(n, FACE[R.prop(n)])
 
 
 def on_face(n, lines):
     """`lines` written in a 300 x 220 layout, moved onto close-up n's face (laid_on)."""
-    ox, oy, s = laid_on(n)
-    out = []
-    for line in lines:
-        head, quote, tail = line.partition('"')
-
-        def move(m):
-            key, v = m.group(1), float(m.group(2))
-            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
-            return f" {key}={round(v, 1)}"
-        had = " sx=" in head
-        head = _SCALED.sub(move, head)
-        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
-            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
-        if head.lstrip().startswith("place ") and not had:
-            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
-        out.append(head + quote + tail)
-    return out
+    return level_art.render_laid(lines, *laid_on(n))
 
 
 def laid(n, draw):
@@ -442,11 +420,7 @@ def laid(n, draw):
 
 def layer(n, view, span):
     """Close-up n's object in the state its render shows past its first, in `view`, over `span`."""
-    pre = "" if view == f"zoom{n}" else view + "."
-    state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in ART), None)
-    if state:
-        R.layer(n, view, state, span)
-    return state
+    return R.state_layer(n, view, span)
 
 
 def opening(n, on):
