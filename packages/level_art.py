@@ -6348,6 +6348,14 @@ class RenderedClips:
     def metres(self, n, m):
         return render_metres(self.box(n), self.prop(n), m)
 
+    def laid_on(self, n, face, size=(300, 220)):
+        """(x, y, scale) in close-up n's clip of a layout `size` units laid on its object's face
+        `face`: the face's middle's height, its width and height (metres, as props.py builds it)."""
+        z, fw, fh = face
+        s = self.metres(n, min(fw / size[0], fh / size[1]))
+        cx, cy = self.face(n, 0.0, z)
+        return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
+
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]

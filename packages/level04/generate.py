@@ -402,10 +402,7 @@ def items_z(n):
 
 def laid_on(n):
     """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
-    z, fw, fh = FACE[R.prop(n)]
-    s = R.metres(n, min(fw / 300, fh / 220))
-    cx, cy = R.face(n, 0.0, z)
-    return cx - 150 * s, cy - 110 * s, s
+    return R.laid_on(n, FACE[R.prop(n)])
 
 
 def on_face(n, lines):

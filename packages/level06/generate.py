@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Level 6's art: the cave temple, its close-ups as carved panels."""
+"""Level 6's art: the cave temple of fifteen halls."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is drawn as, the clues' words.
@@ -54,42 +55,26 @@ SCENES = {
                        "zoom60:symbol slots", "zoom67:lock box", "zoom69:diamond socket"], ["main11:back"],
          [48, 49], ["puz60", "puz67", "puz68", "puz69"]),
 }
-# What each hot-spot may be drawn as, by what it is; a room shows the one it shows least so far.
-# A clue view's close-up is a code carved in a slab (carved_clue): the room shows that slab, or a
-# tablet of writing, never a picture its close-up does not hold. A shelf holds only the item lying
-# on it, so it is bare once that is taken.
-SPOT_LOOKS = {"lock box": ["StChest", "SpotCoffer", "SpotCabinet"], "lock chest": ["StChest"],
-              "long lock": ["StPanel"], "carving": [level_art.code_slab_spot()],
-              "symbol wall": [level_art.code_slab_spot(), "SpotTablet"],
-              "old mural": ["SpotMural"], "button stone": ["SpotPad"], "button wall": ["SpotPad"],
-              "mark stone": ["SpotCarving", "SpotTablet"], "star drawing": ["SpotMural"], "block tray": ["SpotBoard"],
-              "token ring": ["SpotDisc"], "symbol slots": ["SpotSlots"], "ball slots": ["SpotSlots"],
-              "lever": ["StLever"], "statue": ["SpotStatue"], "pot stand": ["StPedestal"], "key hole": ["StDoor"],
-              "diamond socket": ["StPedestal"], "wood shelf": ["SpotLedge"], "pot shelf": ["SpotLedge", "StNiche"],
-              "ball chute": ["StNiche"], "first torch": ["SpotBrazier"], "second torch": ["SpotBrazier"],
-              "third torch": ["SpotBrazier"]}
-SYM = {}
-for _, spots, _, _, _ in SCENES.values():
-    used = {}
-    for sp in spots:
-        name, what = sp.split(":")
-        SYM[name] = level_art.room_pick(SPOT_LOOKS.get(what, ["StNiche"]), used)
+# The rooms are rendered (packages/level06/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it; each object's prop is the
+# level's row of render/levels.py.
+ART = level_art.render_manifest(6)
+ROOMS = plan.level_plan(SPEC.d)
+ROOM_PLAN = {r["name"]: r for r in ROOMS}
+PROP = {o["name"]: o["prop"] for r in ROOMS for o in r["objects"]}
+SCENE_OF = {o["name"]: r["name"] for r in ROOMS for o in r["objects"]}
 # The copies that lie on their hot-spot's object (the others hold their own way in).
 ON_SPOT = {int(c[3:]) for _, spots, _, _, copies in SCENES.values() for c in copies
            if f"zoom{c[3:]}" in [sp.split(":")[0] for sp in spots]}
 # zoom19's copy lies on the first gap's far door, its hot-spot's object in the trap scene.
 ON_SPOT.add(19)
-# What the close-ups with no hot-spot of their own (their scene's copy holds the way in) are drawn
-# as, round their clip: in the room under the copy and large in the close-up. zoom19's is the trap's
-# door.
-HELD = {**{int(c[3:]): ("StDoor" if c == "puz16" else "StNiche") for _, _, _, _, copies in SCENES.values()
-           for c in copies if int(c[3:]) not in ON_SPOT}, 19: "StDoor"}
+# The close-ups with no hot-spot of their own: their scene's copy carries it over their object (zoom19's,
+# the first gap's far door, has its own).
+HELD = {int(c[3:]) for _, _, _, _, copies in SCENES.values() for c in copies if int(c[3:]) not in ON_SPOT} | {19}
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
 # Lock 56's clip holds its reward, item 47, as its child obj46.
 OWN_REWARDS = {n: [int(c[3:]) for c in kids] for n, (_, kids) in SPEC.reward_rows().items() if kids}
 LOCKS = {n: (lock["wheels"], OWN_REWARDS.get(n) or PUZZLES[n]["rewards"]) for n, lock in SPEC.locks().items()}
-# Wheels: one frame more than the highest value they must show, ten at least.
-WHEEL_FRAMES = {n: max(lock["answer"]) + 1 for n, lock in SPEC.locks().items() if max(lock["answer"]) >= 10}
 # Panels: buttons, the progress clip's frames (a step for each press of the answer), rewards.
 TAPS = {n: (len(t["buttons"]), t["progressStep"] * len(t["names"] or t["answer"].split("q")[1:]),
             PUZZLES[n]["rewards"]) for n, t in SPEC.taps().items()}
@@ -99,9 +84,6 @@ SOCKETS = {n: (len(t["sockets"]), PUZZLES[n]["rewards"]) for n, t in TARGETS.ite
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 
 
-def put_in(n):
-    """Close-up n's sockets i1.. along its slot, each showing the item put in at once."""
-    level_art.filled_sockets(w, SOCKET_ITEMS[n], 33, 53, 50, span="1..1", look="sx=0.8 sy=0.8")
 GATES = {n: g["rewards"][0] for n, g in GATE_ROWS.items() if n not in TARGETS and n not in SPEC.drop_targets()}
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
 # Each close-up's hint button; the torches' (38, 41) are shown by the level's own code.
@@ -234,13 +216,9 @@ OPEN_CLUES = {z: text for z, (_, text) in SPEC.clue_clips().items()}
 # shows zoom29's; the scroll of iner17 the twelve wheels of zoom56 in order.
 COIN_LOCK = 24
 COIN_PART = dict(zip(range(8, 12), level_art.code_parts(SPEC.answer_of(f"puz{COIN_LOCK}").split())))
-ZOOM_SCENE = {}
-for s, (_, spots, _, _, copies) in SCENES.items():
-    for sp in spots:
-        ZOOM_SCENE[sp.split(":")[0]] = s
-
 out = []
-def w(s=""): out.append(s)
+SINK = [out]      # where w writes: the package, or a clip's lines being laid on its object's face
+def w(s=""): SINK[-1].append(s)
 
 from functools import partial
 # Frame 1 is no item of play: a slot or a flight standing on it (before "game", on the intro)
@@ -250,7 +228,7 @@ item_frames = partial(level_art.item_frames, w, caps=CAP, icons=ICON, nitems=NIT
 digits = partial(level_art.digits, w)
 
 level_art.package_notes(w, """\
-Level 6 package: the cave temple of fifteen halls, drawn in the shared style. Every label, child,
+Level 6 package: the cave temple of fifteen halls, in its rendered rooms. Every label, child,
 frame count, frame label and sound the level's controller uses. Written by the generator kept
 beside this file (generate.py); edit that and re-run it.
   main1..main4 the upper halls, main5 the first gap (trap), main6..main8 the cellars, main9 the
@@ -334,77 +312,164 @@ w("  shape _ ellipse x=14 y=14 w=28 h=28 fill=#F2A33A noinput on=2")
 w()
 
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
+# Each clip of an object is laid out RENDER_UNITS wide and scaled onto its object's rendered box
+# (level_art.RenderedClips), in the close-up and in the scene's copy alike: wheels stand in the
+# slots the render cut, stones on its stones, items in a seal's hollows, and each state the object
+# shows (an open chest, a filled seal, the far door open) is its rendered layer. What a clip draws
+# of its own (slots, seals, a torch's flame, marks to cut) is laid on the object's face.
+R = level_art.RenderedClips(w, ART, PROP)
+SIZES = plan.SIZES
+# Where on each prop a clip's own drawings lie: the middle's height, the width and height (metres)
+# its 300 x 220 layout is laid on.
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+        "niche": (1.6, 0.8, 0.6), "pedestal": (0.72, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
+        "door": (1.3, 1.1, 1.0), "lever": (1.4, 0.6, 0.8)}
+# A code chest's wheels across its front, under its catch (render/props.py's chest); what it hands
+# out above them; a pedestal's top.
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
+ITEMS_AT = {"chest": SIZES["chest"][1] * 0.55, "pedestal": SIZES["pedestal"][1] + 0.02}
+FRAMES = 10
+NATIVE = []       # a clip's own lines meanwhile, in its units already
+CUR = []          # the close-up whose clip is being written
+
+
+def items_z(n):
+    p = R.prop(n)
+    return ITEMS_AT.get(p, FACE[p][0])
+
+
+# The clips whose presses would be too small on their object's face spread past it: the torches'
+# holes and the press that lights each, the mark stone's eight marks, the lever's press.
+SPREAD = {38: (0.8, 1.3, 0.95), 40: (0.8, 1.3, 0.95), 41: (0.8, 1.3, 0.95), 42: (1.85, 1.4, 1.0),
+          43: (1.4, 1.4, 1.1)}
+
+
+def laid_on(n):
+    """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
+    return R.laid_on(n, SPREAD.get(n) or FACE[R.prop(n)])
+
+
+def native(draw):
+    """What draw() writes, in the clip's own units (not laid on the face)."""
+    SINK.append(NATIVE[-1])
+    draw()
+    SINK.pop()
+
 
 def rewards(items, on, y=150, x0=120):
-    for i, f in enumerate(items):
-        item = 47 if f == 46 else f
-        w(f"  place obj{f} Item frame={item} stop x={x0 + 60 * i} y={y} on={on}")
+    """What close-up CUR's clip hands out, on frame `on`, 44 px on the close-up (zoom56's item 47
+    is its child obj46)."""
+    n = CUR[-1]
+    def draw():
+        R.items(n, [f for f in items if f != 46], z=items_z(n), on=on)
+        if 46 in items:
+            k = R.item_k(n)
+            ix, iy = R.centred(n, 0.0, items_z(n), 44, k)
+            w(f"  place obj46 Item frame=47 stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+    native(draw)
+
+
+def carries(n):
+    """The hot-spot of close-up n that its scene's copy carries, over the whole of the copy's face."""
+    x, y, bw, bh = R.box(n, SCENE_OF[f"zoom{n}"])
+    high = bh * level_art.RENDER_UNITS / bw
+    native(lambda: w(f"  place zoom{n} Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.3f} sy={high / 100:.3f} "
+                     "alpha=0"))
+
 
 PUZ = {}
-def puz(n, what, frames, labels, body, copybody=None):
-    """The clip of close-up n and the copy its scene shows (the same clip, smaller, on its object)."""
+def puz(n, what, frames, labels, body, copybody=None, layer=f"2..{FRAMES}"):
+    """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
+    layer over `layer`, what body() draws laid on its face."""
     PUZ[n] = what
     lab = f" labels={labels}" if labels else ""
-    # A copy lying on its object has no face of its own: the object is its face.
-    for sym, b, face in ((f"Puz{n}", body, PANEL), (f"Puz{n}Copy", copybody if copybody is not None else body,
-                                                     "fill=#000000 alpha=0" if n in ON_SPOT else PANEL)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {face}")
+    for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"), (f"Puz{n}Copy", copybody if copybody is not None else body,
+                                                         SCENE_OF[f"zoom{n}"])):
+        R.head(sym, n, frames, lab)
+        if layer:
+            R.state(n, view, layer)
+        flat, own = [], []
+        CUR.append(n)
+        SINK.append(flat)
+        NATIVE.append(own)
         b()
+        NATIVE.pop()
+        SINK.pop()
+        CUR.pop()
+        for line in level_art.laid_lines(flat, *laid_on(n)) + own:
+            w(line)
     w()
 
+
+def wheels(n, k):
+    """Lock n's k wheels q1.. where the render cut their slots: across a chest's front, or on a
+    panel of many in two rows on a bed over its row of slots."""
+    if R.prop(n) == "chest":
+        step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+        at = [(x, CHEST_WHEELS) for x, _ in places]
+    else:
+        cols = (k + 1) // 2
+        step = min(0.2, (FACE["panel"][1] - 0.04) / cols)
+        at = [((i % cols - (cols - 1) / 2) * step, FACE["panel"][0] + (0.5 - i // cols) * step * 1.45)
+              for i in range(k)]
+        bx, by = R.face(n, -FACE["panel"][1] / 2, FACE["panel"][0] + step * 1.45)
+        bx2, by2 = R.face(n, FACE["panel"][1] / 2, FACE["panel"][0] - step * 1.45)
+        w(f"  shape _ rect x={bx} y={by} w={round(bx2 - bx, 1)} h={round(by2 - by, 1)} radius=6 fill=#2B2116 "
+          "line=#7FA8C0 linewidth=1 noinput span=1..1")
+    kw = R.metres(n, step) * 0.9 / 30
+    for i, (x, z) in enumerate(at):
+        cx, cy = R.centred(n, x, z, 30, kw)
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
 for n, (k, r) in LOCKS.items():
-    wf = WHEEL_FRAMES.get(n, 10)
-    sym = "Wheel"
-    def body(k=k, r=r, wf=wf):
-        if k <= 6:
-            w(f"  place q1..q{k} {sym} x={150 - 19 * k} y=60 dx=38 span=1..1")
-        elif k <= 12:
-            w(f"  place q1..q6 {sym} x=36 y=40 dx=38 span=1..1")
-            w(f"  place q7..q{k} {sym} x=36 y=100 dx=38 span=1..1")
-        else:
-            # Two rows of ten inside the panel's rim.
-            w(f"  place q1..q10 {sym} x=10 y=40 dx=28 sx=0.85 span=1..1")
-            w(f"  place q11..q{k} {sym} x=10 y=100 dx=28 sx=0.85 span=1..1")
-        w("  shape opened rect x=60 y=170 w=180 h=30 radius=6 fill=#2B2116 noinput span=2..10")
-        rewards(r, 10)
-    puz(n, "lock " + ("chest" if k > 4 else "box"), 10, "a1:2", body)
+    puz(n, "lock " + ("chest" if k > 4 else "box"), 10, "a1:2",
+        lambda n=n, k=k, r=r: (native(lambda: wheels(n, k)), rewards(r, 10)))
+
+
+def stones(n, k):
+    """Pad n's k stones q1.. on the stones the render carved in its face."""
+    step, places = plan.face_places("stones", k)
+    ks = R.metres(n, step) * 0.9 / 56
+    for b, (x, dz) in enumerate(places):
+        cx, cy = R.centred(n, x, FACE["panel"][0] + dz, 56, ks)
+        w(f"  place q{b + 1} Button2 x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+
+
 for n, (k, frames, r) in TAPS.items():
-    def body(k=k, r=r):
-        if k == 2:
-            w("  place q1..q2 Button2 x=80 y=70 dx=90 span=1..1")
-        else:
-            # Four rows of four stones, each large enough to press and clear of the next.
-            for row in range(4):
-                w(f"  place q{4 * row + 1}..q{4 * row + 4} Button2 x=57 y={14 + 50 * row} dx=50 sx=0.75 sy=0.75 "
-                  "span=1..1")
-        rewards(r, 10)
-    puz(n, "button stone", 10, None, body)
+    puz(n, "button stone", 10, None, lambda n=n, k=k, r=r: (native(lambda: stones(n, k)), rewards(r, 10)))
 for n, r in DROPS.items():
     what = {18: "key hole", 19: "lever slot", 26: "ball chute", 30: "symbol slot"}[n]
     puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),
                                           rewards(r, 10)))
+
+
+def hollows(n, k, numbered=True):
+    """The seal's k hollows: each shows its item once it is in (the engine shows it), numbered in
+    the order they fill where any of the set's items goes into the first free one."""
+    ki = R.item_k(n)
+    at = [R.centred(n, *R.hollow(i, k, FACE["seal"][0]), 44, ki) for i in range(k)]
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span="1..1", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+    if numbered and level_art.first_free(TARGETS[n]):
+        level_art.hole_numbers_at(w, at, "1..1", size=44 * ki, above=True)
+
+
 for n, (k, r) in SOCKETS.items():
-    def body(n, k, r, numbered=False):
-        w(f"  shape _ rect x=30 y=50 w={50 * k} h=40 radius=6 fill=#2B2116 noinput span=1..1")
-        put_in(n)
-        # Any of the set's items goes into the first free place: the places say so by their numbers.
-        if numbered and level_art.first_free(TARGETS[n]):
-            level_art.hole_numbers(w, k, 32, 50, 50, "1..1", 40)
+    def body(n=n, k=k, r=r, numbered=False):
+        native(lambda: hollows(n, k, numbered))
         rewards(r, 10)
-    def copybody(n=n, k=k, r=r):
-        body(n, k, r)
     def clued(n=n, k=k, r=r):
         body(n, k, r, True)
         if n in OPEN_CLUES:
             level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
-    puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, copybody)
+    puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, body)
 
 def gatebody(n, reward, spot):
     def b():
         w(f"  shape seal rect x=90 y=50 w=120 h=100 radius=8 fill=#4A4136 noinput span=1..1")
         w(f"  shape open rect x=90 y=50 w=120 h=100 radius=8 fill=#2B2116 noinput span=2..10")
         if spot:
-            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+            carries(n)
         rewards([reward], 10)
     return b
 for n, r in GATES.items():
@@ -412,10 +477,9 @@ for n, r in GATES.items():
 # zoom16: five symbol sockets, then the test of puzzle 63 at a2.
 def p16(copy):
     def b():
-        w("  shape _ rect x=25 y=50 w=250 h=40 radius=6 fill=#2B2116 noinput span=1..1")
-        put_in(16)
+        native(lambda: hollows(16, 5))
         if copy:
-            w("  button zoom16 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+            carries(16)
         rewards([14], 10)
     return b
 puz(16, "symbol door", 10, "a1:1,a2:2", p16(False), p16(True))
@@ -424,7 +488,7 @@ def p68(copy):
     def b():
         w("  shape slot rect x=120 y=70 w=60 h=60 radius=6 fill=#2B2116 noinput span=1..1")
         if copy:
-            w("  button zoom68 x=0 y=0 w=300 h=220 fillalpha=0.05 label=\"\"")
+            carries(68)
         rewards([51], 10)
     return b
 puz(68, "diamond niche", 10, "a1:1,a2:2", p68(False), p68(True))
@@ -448,7 +512,7 @@ def torch(frames, labels, wheels, item):
     return b
 def torchsym(n, frames, labs, press, item, wheels=False):
     labels = {"press": press}
-    puz(n, "torch", frames, labs, torch(frames, labels, wheels, item))
+    puz(n, "torch", frames, labs, torch(frames, labels, wheels, item), layer=None)
 # Either lever fits the first torch; both are drawn alike.
 torchsym(38, 12, "a2:6", 6, 27)
 torchsym(40, 24, "a1:1,a2:19", 19, 23)
@@ -460,11 +524,13 @@ def p41(copy=False):
     w("  place _ Item frame=27 stop x=48 y=148 noinput span=14..20")
     w("  place q1..q4 Wheel x=40 y=40 dx=38 span=2..2")
     if not copy:
-        # The lock's own hint, beside its wheels while they wait.
-        w(f"  place {LOCK41_HINT} Hint x=240 y=42 span=2..2")
+        # The lock's own hint, beside its wheels while they wait, as large as every hint button.
+        k = R.item_k(41)
+        x, y = R.centred(41, FACE["pedestal"][1] / 2 + 0.05, FACE["pedestal"][0] + 0.2, 40, k)
+        native(lambda: w(f"  place {LOCK41_HINT} Hint x={x} y={y} sx={k:.3f} sy={k:.3f} span=2..2"))
     light_button(14)
     w("  shape flame ellipse x=205 y=130 w=30 h=50 fill=#F2A33A noinput span=15..20")
-puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41, lambda: p41(True))
+puz(41, "torch", 20, "a1:1,a2:2,a3:13,a4:14", p41, lambda: p41(True), layer=None)
 # puz42: eight marks to cut; puz43: one press.
 w("symbol Mark frames=2 autoplay=no shape=rect w=24 h=24 radius=4 fill=#8C8170")
 w("  shape _ rect x=4 y=10 w=16 h=4 fill=#B23A3A noinput on=2")
@@ -485,8 +551,12 @@ def p42(copy=False):
         w(f"  place q{i + 1} Mark x={x} y={y} span=1..1 noinput")
         w(f"  button s{i + 1} x={x - 8} y={y - 8} w=40 h=40 fill=#2B2116 fillalpha=0.3 label=\"\" span=1..1")
     if not copy:
+        # Under the stone, at the size every saying reads at on the stage.
         SAID["Puz42.rule"] = "marks"
-        w("  place rule SayWord x=0 y=184 noinput span=1..1")
+        k = R.item_k(42)
+        _, y = R.face(42, 0.0, FACE["panel"][0] - FACE["panel"][2] / 2 - 0.12)
+        native(lambda: w(f"  place rule SayWord x={round(150 - 150 * k, 1)} y={y} sx={k:.3f} sy={k:.3f} noinput "
+                         "span=1..1"))
     rewards([34], 10)
 puz(42, "mark stone", 10, None, p42, lambda: p42(True))
 def p43(copy=False):
@@ -494,14 +564,22 @@ def p43(copy=False):
     if not copy:
         level_art.clue_text(w, OPEN_CLUES[43], 10, 100)
 puz(43, "lever", 10, None, p43, lambda: p43(True))
-# The rope of main1: the dark shaft down under its beam, the rope dropped at a1 hanging down it
-# to the way on, which names the room below.
-w("symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w=90 h=200 radius=6 fill=#15110D alpha=0.8 "
-  "line=#5A5044 linewidth=3")
-w("  shape beam rect x=0 y=0 w=90 h=20 radius=4 fill=#4A2E18 noinput")
-w("  shape rope rect x=41 y=20 w=8 h=130 fill=#9C7F55 noinput span=2..10")
-# Worded as a way down (its arrow points down the shaft; it names room 2 all the same).
-level_art.button(w, "main2", 0, 150, 90, 46, "back", "", BTN, indent="  ", suffix=" on=10")
+# The rope of main1: the door of its shaft, opened as the rope drops at a1, the rope hanging down
+# it to the way on, which names the room below. The clip lies on the door's rendered box.
+ROPE = ART["main1"]["places"]["rope"]
+_, _, ROPE_K, ROPE_HIGH = level_art.render_clip_at(ROPE)
+w(f"symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={ROPE_HIGH} "
+  "fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main1.rope.open", ROPE, " span=2..10")
+w(f"  shape rope rect x=144 y=12 w=12 h={ROPE_HIGH - 70} fill=#9C7F55 line=#5A4020 linewidth=1 noinput span=2..10")
+# The way down over the whole doorway, its plate at the size every way's plate is on the stage.
+ROPE_WAY = []
+level_art.render_way(ROPE_WAY.append, "main2", (0, 0, ROPE[2], ROPE[3]), "WordOn", indent="  ")
+w(f"  button main2 x=0 y=0 w={level_art.RENDER_UNITS} h={ROPE_HIGH} label=\"\" fillalpha=0.01 on=10")
+plate = ROPE_WAY[1].split()
+at = {k: float(v) for k, v in (p.split("=") for p in plate[3:] if p.split("=")[0] in ("x", "y", "sx"))}
+pk = at.get("sx", 1.0) / ROPE_K
+w(f"  place main2_to {plate[2]} x={at['x'] / ROPE_K:.1f} y={at['y'] / ROPE_K:.1f} sx={pk:.3f} sy={pk:.3f} noinput on=10")
 # The fire of main9: three flames on its first frame, the blaze from frame 2.
 w("symbol Flame frames=2 autoplay=no shape=rect w=30 h=40 radius=4 fill=#4A2E18")
 w("  shape _ ellipse x=5 y=-30 w=20 h=34 fill=#F2A33A noinput on=2")
@@ -709,14 +787,15 @@ def trapclip(sym, man, evens):
     w(f"  place {man} Man x=0 y=0 noinput")
     # Over the pit under the stones' lamps, high enough that the life panel laid over them keeps
     # its try button between them and the item-name plate at the stage's foot.
-    w(f"  button btn1 x=200 y=340 w=60 h=50 label=\"\u21b7 1\" {BTN}")
-    w(f"  button btn2 x=300 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
-    # How the arrows work, and the order they take, high on the wall over the gap: nothing else in
-    # the temple shows it.
-    w("  place rules TrapWords x=40 y=60 noinput")
-    w("  shape _ rect x=40 y=166 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
+    # Right of the first gap's way back, whose doorway comes down to the pit's edge.
+    w(f"  button btn1 x=224 y=340 w=60 h=50 label=\"\u21b7 1\" {BTN}")
+    w(f"  button btn2 x=320 y=340 w=60 h=50 label=\"\u21b7 2\" {BTN}")
+    # How the arrows work, and the order they take, high on the wall over the gap, right of the
+    # way back's doorway: nothing else in the temple shows it.
+    w("  place rules TrapWords x=220 y=48 noinput")
+    w("  shape _ rect x=220 y=154 w=330 h=40 radius=6 fill=#2B2116 alpha=0.85 noinput")
     for i, b in enumerate(TRAP_ORDER):
-        w(f"  text _ x={50 + 44 * i} y=172 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
+        w(f"  text _ x={230 + 44 * i} y=160 w=40 h=28 size=22 bold colour=#F4E6C0 align=center noinput "
           f"\"\u21b7{b}\"")
 # The order of the arrows that carries the man across, one jump a press.
 TRAP_ORDER = "1121212"
@@ -792,146 +871,168 @@ for k, a, b in CUES:
 w("  place mc1 VoiceClip x=0 y=0")
 w()
 
-level_art.room_symbols(w, "cave")
-level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
-
-
-def props(s):
-    """The cave's own: crystals growing from the floor's corners and the walls' feet."""
-    level_art.room_prop(w, "crystal", 14, 330, 1.0)
-    level_art.room_prop(w, "crystal", 660, 320, 0.8, colour="#D8C4F0")
-    level_art.room_prop(w, "crystal", 30, 60, 0.6)
-
-
 w("symbol Level6 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-# The title stands in the level's room.
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=main1..iner18")
+# The title stands in the level's first hall.
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
+# The copies whose scene holds no hot-spot of their own carry it over their object; the boards a
+# gate sends the player to (zoom63 behind the symbol door, zoom65 behind the diamond niche) stand
+# in their rooms, entered through their gates alone.
+CARRIED = {f"zoom{n}" for n in HELD if n != 19}
+THROUGH_GATES = {f"zoom{level_art.number(g['puzzle'], 'zoom')}" for g in GATE_ROWS.values() if g["testLabel"]}
+
+
+def sign_at(box, d):
+    """Where a sign `d` across stands on an object lying at `box`: in its upper right corner."""
+    x, y, bw, bh = box
+    return round(x + bw - d - 3), round(y + 3)
+
+
+def signs(label, names):
+    """The pair signs of the room's locks and clues, and a sign of its own on each of the objects
+    the room shows more than one of alike (their props), so no two hot-spots look alike."""
+    places = ART[label]["places"]
+    alike = {}
+    for n in names:
+        if level_art.number(n, "zoom") not in PAIR_SIGN:
+            alike.setdefault(PROP[n], []).append(n)
+    given = {}
+    k = 0
+    for prop, ns in alike.items():
+        if len(ns) > 1:
+            for n in ns:
+                given[n] = level_art.ROOM_SIGNS[k % len(level_art.ROOM_SIGNS)]
+                k += 1
+    for n in names:
+        sign = PAIR_SIGN.get(level_art.number(n, "zoom")) or given.get(n)
+        if sign:
+            box = places[n]
+            d = max(14, round(min(box[2], box[3]) * 0.3))
+            level_art.room_sign(w, sign, *sign_at(box, d), d)
+    return given
+
+
+OWN_SIGN = {}
 for s in range(1, 16):
     label = f"main{s}"
-    w(f"  frame {label}")
-    if s == 5 or s == 12:
+    if s in (5, 12):
+        w(f"  frame {label}")
+        level_art.render_background(w, label, f"art_{label}")
         trap = "cave2_trap" if s == 5 else "cave2_t"
         w(f"    place {trap} {'Trap1' if s == 5 else 'Trap2'} x=0 y=0")
         panel, skip = ("txt", "tskip1") if s == 5 else ("txt1", "tskip")
         w(f"    place {skip} LangButton x=560 y=410")
         if s == 5:
-            # The notice under the play bar, the way back at the foot as in every room.
-            w("    place panel Notice x=380 y=50")
-            level_art.button(w, "main2", level_art.BESIDE_BACK, 424, 90, 46, "back", "", BTN)
-            level_art.room_spot(w, "zoom19", "StDoor", (660, 150, 0.6))
-            level_art.room_copy_on(w, "puz19", "Puz19Copy", "StDoor", (660, 150, 0.6), (300, 220))
+            # The notice under the arrows' order; the way back on its doorway, the far door in its own.
+            w("    place panel Notice x=250 y=204")
+            places = ART[label]["places"]
+            level_art.render_spot(w, "zoom19", places["zoom19"])
+            R.place(19, label, "puz19", "Puz19Copy", " noinput nochildinput")
+            for way in ROOM_PLAN[label]["ways"]:
+                level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
         # Over the arrows: the panel is shut (Try again) before the next jump can be pressed. Its
         # try button stands under them, clear of them and of the item-name plate at the foot.
         w(f"    place {panel} LifePanel x=170 y=280 hidden")
         continue
     if s == 9:
-        w("    place _ StTorch x=150 y=100 noinput")
-        w("    place _ StTorch x=620 y=100 noinput")
+        w(f"  frame {label}")
+        level_art.render_background(w, label, f"art_{label}")
         w("    place fire Fire x=250 y=250")
         continue
     if s == 14:
+        w(f"  frame {label}")
+        level_art.render_background(w, "main13")
         w("    place c_promo2 Ending x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
     if s == 15:
+        w(f"  frame {label}")
+        level_art.render_background(w, "main1")
         w("    place gprst Intro x=120 y=60")
         continue
     room, spots, nav, objs, copies = SCENES[s]
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
+    level_art.render_scene(w, ROOM_PLAN[label], ART, carried=CARRIED | THROUGH_GATES, door="Rope")
+    for name in sorted(THROUGH_GATES & {o["name"] for o in ROOM_PLAN[label]["objects"]}):
+        level_art.render_spot(w, name, ART[label]["places"][name], "hidden")
     names = [sp.split(":")[0] for sp in spots]
-    own = [(c, (300 * 0.3, 220 * 0.3), "hung") for c in copies if int(c[3:]) not in ON_SPOT]
-    big = len(names) + len(own) > 10
-    # The rope of main1 and the hint of main13 stand at the right: the back wall's objects keep left.
-    at = level_art.room_arrange([(n, SYM[n]) for n in names] + own, columns=6 if big else 5, sides=2 if big else 1,
-                                back=(110, 540) if s in (1, 13) else None)
-    for name in names:
-        # A pad or a row of holes its clip's copy lies on shows that clip's buttons or holes alone.
-        level_art.room_spot(w, name, SYM[name], at[name],
-                            shadow=level_art.ROOM_KIND_OF[SYM[name]] != "hung" and at[name][1] > 200,
-                            bare=level_art.number(name, "zoom") in ON_SPOT)
-    level_art.room_signs(w, [(SYM[n], at[n], n) for n in names if level_art.number(n, "zoom") not in PAIR_SIGN])
-    for n in names:
-        if level_art.number(n, "zoom") in PAIR_SIGN:
-            level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], SYM[n], at[n])
-    for nw in nav:
-        name, what = nw.split(":")
-        x = 620 if what in ("on", "fire") else level_art.BESIDE_BACK
-        if name in ("main13",):
-            x = 620
-        level_art.button(w, name, x, 424, 90, 46, what if what in level_art.WORDS else "on" if x == 620 else "back", "",
-                         BTN)
-    # An item lying free shows on the object whose close-up holds it.
+    OWN_SIGN.update(signs(label, names + sorted(CARRIED & set(ART[label]["places"]))))
+    # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for f in objs:
         z = next(z for z, items in PICKS.items() if f in items and f"zoom{z}" in names)
-        x, y = level_art.room_on(at[f"zoom{z}"], level_art.room_size(SYM[f"zoom{z}"]), 30, 30, 0.5, 0.6)
-        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
+        x, y = R.stage(z, 0.0, items_z(z), label)
+        w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
+    # What a close-up's clip shows (its state, what it holds) lies on the object itself; a copy
+    # carrying its hot-spot takes the presses there.
     for c in copies:
         n = int(c[3:])
-        if n in ON_SPOT:
-            x, y, kc = level_art.room_copy_at(at[f"zoom{n}"], SYM[f"zoom{n}"])
-            w(f"    place {c} Puz{n}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
-        else:
-            # A copy holding its own way in stands on the niche or door it is, drawn round it.
-            x, y, kc = at[c][0], at[c][1], at[c][2] * 0.3
-            level_art.room_holding(w, HELD[n], (x, y, 300 * kc, 220 * kc), (16 * kc, 16 * kc))
-            level_art.room_place(w, c, f"Puz{n}Copy", (x, y, kc))
+        R.place(n, label, c, f"Puz{n}Copy", " noinput nochildinput" if n in ON_SPOT else "")
     if s == 1:
-        w("    place rope Rope x=605 y=60")
-        w("    place mcHint_27 Hint x=560 y=60")
+        box = ART[label]["places"]["rope"]
+        w(f"    place mcHint_27 Hint x={box[0] + box[2] // 2 - 20} y={box[1] - 48}")
     if s == 13:
-        w("    place mcHint_24 Hint x=560 y=240")
+        w("    place mcHint_24 Hint x=660 y=300")
+
+
+def beside(box, wide, high):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: right
+    of it where that keeps clear of the strip, else left of it; level with its foot."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
+
 
 for z in range(1, 71):
     label = f"zoom{z}"
     w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
+    box = R.box(z) if label in PROP else None
     level_art.button(w, "downbtn2", 20, 424, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=660 y=424")
-    if z in PAIR_SIGN:
-        level_art.sign_plate(w, PAIR_SIGN[z], y=110)
+    sign = PAIR_SIGN.get(z) or OWN_SIGN.get(label)
+    if sign and box:
+        # The sign it bears in its room, on its corner, larger.
+        d = max(24, round(min(box[2], box[3]) * 0.2))
+        level_art.room_sign(w, sign, *sign_at(box, d), d)
+    if z in PAIR_SIGN and box:
+        level_art.sign_plate(w, PAIR_SIGN[z], *beside(box, 84, 84))
     if z in CLUES:
         text, code = CLUES[z]
-        level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (230, 110, 300, 120))
+        cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
+        x0 = max(20, min(cx - 150, 700 - 300))
+        level_art.carved_clue(w, " ".join(map(str, code)), PART.get(z, ""), (x0, cy - 60, 300, 120))
         if text in SAYS:
             SAID[f"Level6.about{z}"] = text
-            w(f"    place about{z} SayWord x=230 y=246 noinput")
+            w(f"    place about{z} SayWord x={x0} y={cy + 76} noinput")
         else:
-            w(f"    text about x=230 y=248 w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
-    if label in SYM and z not in PUZ and z not in CLUES and z not in PICKS and not 61 <= z <= 65:
-        # A plain hot-spot's close-up shows its object, nearer.
-        level_art.room_closeup(w, SYM[label])
+            w(f"    text about x={x0} y={cy + 78} w=300 h=24 size=14 colour=#F4E6C0 align=center noinput \"{text}\"")
     if z in PICKS:
-        # The object the item lies in, large, the item on its face.
-        sym = SYM.get(label, "StNiche")
-        ix, iy = level_art.room_item_on(level_art.room_closeup(w, sym), sym, 44)
+        # The item lies on its object's face.
+        x, y = R.stage(z, 0.0, items_z(z))
         for i, f in enumerate(PICKS[z]):
-            w(f"    place obj{f} Item frame={f} stop x={ix + 70 * i} y={iy}")
+            w(f"    place obj{f} Item frame={f} stop x={x - 22 + 70 * i} y={y - 22}")
     if z in PUZ:
-        if label in SYM or z in HELD:   # its clip's panel lies in the object's face, in register, the object round it
-            # (a pad's or a slot stone's own marks left out: the clip draws the buttons and holes it has)
-            level_art.holding_in_view(w, SYM.get(label) or HELD[z], (220, 110, 300, 220), bare=True)
-        w(f"    place puz{z} Puz{z} x=220 y=110")
+        R.place(z, label, f"puz{z}", f"Puz{z}")
     if z in LOCKS or z == 41:
-        w("    place lock1 LockButton x=560 y=200")
+        lx, ly = beside(box, 80, 86)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z == COIN_LOCK:
         # The mark the four coins that give its code bear.
-        level_art.split_mark(w, 150, 120, 46)
+        mx, my = beside(box, 46, 46)
+        level_art.split_mark(w, mx, box[1], 46)
     if label in WAITS:
         # Over a lock; under the maze, which fills the close-up's middle, and its clock.
         x, y = (190, 396) if z == 61 else (200, 66)
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={x} y={y} noinput")
     if z in TAPS:
-        w("    place loadMc Progress x=270 y=350")
+        w(f"    place loadMc Progress x={max(100, min(box[0] + box[2] // 2 - 100, 520))} y={min(box[1] + box[3] + 8, 404)}")
     if z == 14:
-        w("    place hint Toggle14 x=560 y=110")
+        w("    place hint Toggle14 x=600 y=110")
     if 61 <= z <= 65:
         w(f"    place puz{z} Puz{z} x={180 if z != 61 else 160} y={70 if z != 61 else 60}")
         w("    place skip_btn LangButton x=620 y=70")
@@ -948,8 +1049,11 @@ for z in range(1, 71):
         if z in (61, 62):
             # The countdown under the board, clear of the play bar.
             level_art.challenge_parts(w, "Offer", (200, 150), (330, 350), "colour=#F4E6C0", offer_flag="hidden")
+GROUND = "    shape ground rect x=0 y=0 w=800 h=480 fill=#1E262E shade=#12181E noinput"
 for i in range(1, 19):
     w(f"  frame iner{i}")
+    # The item's view over a plain ground of the cave's dark.
+    w(GROUND)
     level_art.button(w, "closeBtn", 630, 52, 90, 40, "Close", "", BTN)
 # Each room's name on a plate of its own.
 # The fire and the second gap hold no close-up of their own, yet are rooms the player stands in.
@@ -1004,14 +1108,15 @@ w("symbol Level6Views autoplay=no")
 # (Item views are placed on the timeline below, by patching the Level6 symbol.)
 
 level_art.containers(w, 6)
-level_art.board_goals(SPEC, out)
+# A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in range(62, 66)})
 level_art.paintings(w)
 
 # Place the item-view clips and the extra texts on their frames of Level6: insert after "frame iner<i>".
 # The clips go in first, so that the refusal signs find the targets among them.
 text = "\n".join(out)
 for i, (kind, clip, frames, labs, rw) in INER.items():
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n    place {clip} In{i} x=260 y=150\n", 1)
+    text = text.replace(f"  frame iner{i}\n{GROUND}\n", f"  frame iner{i}\n{GROUND}\n    place {clip} In{i} x=260 y=150\n", 1)
 out[:] = text.split("\n")
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
@@ -1046,7 +1151,7 @@ for i, t in ((12, "clue lock"), (13, "rod"), (18, "clue star")):
     if i == 18:
         code = (f"    place order WallOrder45 x={400 - WALL_SIDE // 2} y=240 noinput "
                 f"shows=\"{''.join(n[1:] for n in WALL_NAMES)}\"\n")
-    text = text.replace(f"  frame iner{i}\n", f"  frame iner{i}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
+    text = text.replace(f"  frame iner{i}\n{GROUND}\n", f"  frame iner{i}\n{GROUND}\n{slab}    place what{i} WideWord x=200 y=200 noinput\n{code}",
                         1)
 text = text.replace("symbol Level6Views autoplay=no\n", "")
 # The instructions' bag line names ten kinds that open: it stands on a plate two lines high.
@@ -1151,3 +1256,4 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level6.title": named_title(6, TITLE), "TrapWords": TRAP_WORDS, "StarWords": STAR_WORDS, "OpenWord": OPEN_WORD, **UNARMED_TEXTS,
                                                                 **{k: SAYS[t] for k, t in SAID.items()}})))
+sys.stdout.write("\n".join(level_art.render_pictures(6)) + "\n")

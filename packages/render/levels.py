@@ -48,4 +48,27 @@ LEVELS = {
                   "main5": [("main4", "back")], "main6": [("main5", "back")],
                   "main7": [("main6", "back"), ("main8", "on")], "main8": [("main7", "back")],
                   "main9": [("main8", "back")]}),
+    # The cave temple keeps the blue-grey rock of its flat rooms. Each object as what its close-up
+    # shows: the clue and ball niches and the sealed niches whose copies hold their way in, the
+    # shelves of wood and pots, the lever, the braziers of the torch hall and the statue and
+    # diamond's stand on the floor, the key hole a chest that opens. The rooms lead on through
+    # their objects (room 2's button stone into the first gap, its far door on to the cellars, the
+    # fire down to the lower halls): only these stand as doorways. Main1's way down is the rope
+    # dropped through the door of its shaft, the first gap's far door stands in a doorway of its
+    # own; the fire's way back is its clip's.
+    6: dict(setting="cave",
+            props={"zoom1": "niche", "zoom2": "niche", "zoom4": "shelf", "zoom10": "shelf", "zoom12": "niche",
+                   "zoom14": "panel", "zoom17": "niche", "zoom18": "chest", "zoom19": "door", "zoom20": "niche",
+                   "zoom21": "niche", "zoom22": "niche", "zoom23": "niche", "zoom26": "niche", "zoom27": "shelf",
+                   "zoom34": "shelf", "zoom35": "shelf", "zoom38": "pedestal", "zoom40": "pedestal",
+                   "zoom41": "pedestal", "zoom43": "lever", "zoom44": "niche", "zoom50": "niche", "zoom51": "niche",
+                   "zoom56": "panel", "zoom57": "niche", "zoom58": "niche", "zoom59": "niche", "zoom66": "pedestal",
+                   "zoom68": "niche", "zoom69": "pedestal"},
+            ways={"main2": [("bmain1", "back"), ("main3", "on")],
+                  "main3": [("main2", "back"), ("main4", "on")], "main4": [("dmain3", "back")],
+                  "main5": [("main2", "back")], "main6": [("main7", "on")],
+                  "main7": [("main6", "back"), ("main8", "on")], "main8": [("main7", "back"), ("main9", "on")],
+                  "main10": [("main11", "on")],
+                  "main11": [("main10", "back"), ("main13", "on")], "main13": [("main11", "back")]},
+            doors={"main1": [("rope", "on")], "main5": [("zoom19", "on")]}),
 }

@@ -92,7 +92,8 @@ def carving(spec, z):
     if spec.sockets().get(z):
         return dict(face="hollows", count=len(spec.sockets()[z]["sockets"]))
     if any(level_art.number(s["view"], "zoom") == z for s in spec["skippable"]):
-        return dict(face="board", count=spec.board(z)["places"])
+        # A board the level's own code keeps (a maze of sliding blocks) has no places in the tables.
+        return dict(face="board", count=(spec.board(z) or {}).get("places", 0))
     return dict(face="plain", count=0)
 
 

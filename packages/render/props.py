@@ -374,6 +374,44 @@ def cracked_block(b, tilt=0.15):
     b.sphere(0.07, (0.0, -0.1, 0.04), _moss_of(m), scale=(0.8, 2.0, 0.5))
 
 
+
+def _crystal_of(m):
+    """The cave's pale blue crystal, glossy and faintly aglow, so it catches the torchlight; made the
+    first time a room asks for it (no other setting carries it)."""
+    if getattr(m, "crystal", None) is None:
+        from render.materials import _principled, rgb
+        m.crystal, _ = _principled("crystal", rgb("#A8D4EC"), 0.12, emit=rgb("#6FA8D8"), strength=0.8)
+    return m.crystal
+
+
+def crystals(b, n=5, high=0.6):
+    """A cluster of `n` crystals growing from the floor, six-sided, each leaning out from the
+    cluster's middle and capped by its point; the tallest `high` metres."""
+    mat = _crystal_of(b.mats)
+    for k in range(n):
+        a = 2.4 * k + 0.5
+        length = high * (1.0 - 0.14 * (k % 4))
+        r = 0.045 + 0.02 * ((k + 1) % 3)
+        lean = 0.18 + 0.12 * (k % 3) if k else 0.05
+        rx, ry = -lean * math.sin(a), lean * math.cos(a)
+        # The crystal's axis once leant (Blender's XYZ order: about x, then y).
+        axis = (math.sin(ry) * math.cos(rx), -math.sin(rx), math.cos(ry) * math.cos(rx))
+        foot = (0.09 * math.cos(a) * (k > 0), 0.06 * math.sin(a) * (k > 0), 0.0)
+        mid = [f + c * length / 2 for f, c in zip(foot, axis)]
+        b.cylinder(r, length, tuple(mid), mat, rot=(rx, ry, 0), verts=6)
+        tip = [f + c * (length + r) for f, c in zip(foot, axis)]
+        b.cone(r, 2 * r, tuple(tip), mat, rot=(rx, ry, 0))
+
+
+def rocks(b, n=3, size=0.3):
+    """Rocks fallen from the cave's walls, rough lumps of its stone, the largest `size` metres high."""
+    m = b.mats
+    for k in range(n):
+        s = size * (1.0 - 0.22 * (k % 3))
+        lump = b.sphere(s / 2, (0.32 * (k - (n - 1) / 2), 0.12 * (k % 2), s * 0.38),
+                        m.stone if k % 2 else m.dark_stone, scale=(1.25 + 0.2 * (k % 2), 1.0, 0.8))
+        lump.rotation_euler = (0.3 * k, 0.2 * (k + 1), 0.7 * k)
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -4,7 +4,8 @@ courses up it in a crowded room), its ways out as doorways where they lead (on: 
 wall's right end; back: in its left end; a second at an end inward of the first), a door that
 leads on in a doorway of its own, torches, and the setting's own things (sea grass and
 pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
-the halls of the sun, vines, moss and cracked stone in the cliff temple). Rooms of one level differ by
+the halls of the sun, vines, moss and cracked stone in the cliff temple, crystals and fallen rocks
+in the cave). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -97,7 +98,8 @@ def build(room, look, states, setting="sunken"):
         # shadow-casting light costs most of a render on a shared machine's processors.
         flames.append((_flame(x, y, rot, 2.45 + 0.15 * (i % 2)), rot == 0.0))
     # The setting's own things at the walls' feet: what the sea left (sea grass) in a sunken room,
-    # old wheels and fallen feathers in a shrine of them, jars and a sun disc in the halls of the sun.
+    # old wheels and fallen feathers in a shrine of them, jars and a sun disc in the halls of the sun,
+    # crystals and fallen rocks in the cave.
     feet = ((-width / 2 + 0.6, DEPTH - 0.6), (width / 2 - 0.7, DEPTH - 0.9), (-width / 2 + 0.4, -2.0 + i),
             (width / 2 - 0.5, -0.5 - i))
     for n, (x, y) in enumerate(feet):
@@ -159,8 +161,23 @@ def _moss_vines_and_stone(b, n, index, x):
             v.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
 
 
+
+def _crystals_and_rocks(b, n, index, x):
+    """The cave's own: clusters of pale crystals at the walls' feet and rocks fallen from them; which
+    corner holds which, how many crystals and how tall, turn with the room."""
+    turn = (n + index + index // 3) % 3
+    if turn == 0:
+        props.rocks(b, 2 + (n + index) % 3, size=0.26 + 0.06 * (index % 3))
+        return
+    props.crystals(b, 3 + (n * 2 + index) % 4, high=0.45 + 0.2 * turn + 0.08 * (index % 2))
+    # A rock or two fallen beside the cluster, on the side away from the wall's corner.
+    r = props.Builder(f"{b.root.name}.rocks", b.mats)
+    props.rocks(r, 1 + (index + n) % 2, size=0.18)
+    r.root.parent = b.root
+    r.root.location = (math.copysign(0.45, -x), -0.2, 0.0)
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
-            "moss": _moss_vines_and_stone}
+            "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks}
 
 
 def _flame(x, y, rot, z):
