@@ -6177,6 +6177,49 @@ def render_face(box, prop, x, z):
     return round((x - left) * per, 1), round(high - (z - foot) * per, 1)
 
 
+def render_beside(box, wide, high, low=True, bottom=414):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's foot
+    (`low`) or its top, never below `bottom` (the close-up's Back and hint buttons)."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh - high if low else y, bottom - high)))
+
+
+def render_under(box, wide, high, over=False, bottom=440):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
+    with `over`), clear of the play bar, the strip and, above `bottom`, the back button."""
+    x, y, bw, bh = box
+    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
+    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), bottom - high)
+    return ux, uy
+
+
+_RENDER_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+
+
+def render_scaled(lines, ox, oy, s):
+    """Lines a clip writes about a layout of its own, moved by (ox, oy) and scaled by s (their
+    places, sizes and points; a place with no scale of its own takes s): what was laid out about
+    one box lands on another, a rendered object's face. The text in quotes is kept as written."""
+    out = []
+    for line in lines:
+        head, quote, tail = line.partition('"')
+
+        def move(m):
+            key, v = m.group(1), float(m.group(2))
+            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
+            return f" {key}={round(v, 1)}"
+        had = " sx=" in head
+        head = _RENDER_SCALED.sub(move, head)
+        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
+            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
+        if head.lstrip().startswith("place ") and not had:
+            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
+        out.append(head + quote + tail)
+    return out
+
+
 def render_metres(box, prop, m):
     """`m` metres of prop `prop` on its rendered `box`, in the units of its clip."""
     left, right, _ = RENDER_EXTENT[prop]

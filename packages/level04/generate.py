@@ -408,28 +408,10 @@ def laid_on(n):
     return cx - 150 * s, cy - 110 * s, s
 
 
-_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
-
-
 def on_face(n, lines):
     """`lines` written in a 300 x 220 layout, moved onto close-up n's face (laid_on)."""
     ox, oy, s = laid_on(n)
-    out = []
-    for line in lines:
-        head, quote, tail = line.partition('"')
-
-        def move(m):
-            key, v = m.group(1), float(m.group(2))
-            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
-            return f" {key}={round(v, 1)}"
-        had = " sx=" in head
-        head = _SCALED.sub(move, head)
-        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
-            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
-        if head.lstrip().startswith("place ") and not had:
-            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
-        out.append(head + quote + tail)
-    return out
+    return level_art.render_scaled(lines, ox, oy, s)
 
 
 def laid(n, draw):
@@ -937,21 +919,8 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
 
 
-def beside(box, wide, high):
-    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
-    right where that keeps clear of the strip, else to its left; level with the object's foot."""
-    x, y, bw, bh = box
-    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
-    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
-
-
-def under(box, wide, high, over=False):
-    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
-    with `over`), clear of the play bar, the strip and the back button."""
-    x, y, bw, bh = box
-    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
-    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), 440 - high)
-    return ux, uy
+# Where things stand round an object in its close-up: beside it, under it or over it.
+beside, under = level_art.render_beside, level_art.render_under
 
 
 for z in range(1, 72):
