@@ -92,7 +92,9 @@ def carving(spec, z):
     if spec.sockets().get(z):
         return dict(face="hollows", count=len(spec.sockets()[z]["sockets"]))
     if any(level_art.number(s["view"], "zoom") == z for s in spec["skippable"]):
-        return dict(face="board", count=spec.board(z)["places"])
+        # A board the level's own code keeps (no board row) has a recess all the same.
+        board = spec.board(z)
+        return dict(face="board", count=board["places"] if board else 0)
     return dict(face="plain", count=0)
 
 
@@ -125,8 +127,11 @@ def level_plan(d):
         objects = []
         for z in sorted(z for z, at in scene_of.items() if at == s):
             prop = prop_of(spec, z, own)
-            objects.append(dict(name=f"zoom{z}", prop=prop, states=states_of(d, z, prop), rows=rows_of(d, z),
-                                **carving(spec, z)))
+            states = states_of(d, z, prop)
+            # What opens to show a clue alone (no rewards, no lock) opens where the level's row says.
+            if f"zoom{z}" in LEVELS[n].get("opens", ()):
+                states = [s for s in PROP_STATES[prop] if s in states or s == "open"]
+            objects.append(dict(name=f"zoom{z}", prop=prop, states=states, rows=rows_of(d, z), **carving(spec, z)))
         # A scene's exit door is an object of its room with no close-up of its own.
         doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
                       exit=True)
