@@ -6177,6 +6177,24 @@ def render_face(box, prop, x, z):
     return round((x - left) * per, 1), round(high - (z - foot) * per, 1)
 
 
+def render_beside(box, wide, high, low=True, bottom=414):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's foot
+    (`low`) or its top, never below `bottom` (the close-up's Back and hint buttons)."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh - high if low else y, bottom - high)))
+
+
+def render_under(box, wide, high, over=False, bottom=440):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
+    with `over`), clear of the play bar, the strip and, above `bottom`, the back button."""
+    x, y, bw, bh = box
+    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
+    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), bottom - high)
+    return ux, uy
+
+
 def render_metres(box, prop, m):
     """`m` metres of prop `prop` on its rendered `box`, in the units of its clip."""
     left, right, _ = RENDER_EXTENT[prop]
@@ -6306,23 +6324,6 @@ def render_signs(names, props, avoid=()):
             given[name] = signs[k % len(signs)]
             k += 1
     return given
-
-
-def render_beside(box, wide, high):
-    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
-    right where that keeps clear of the strip, else to its left; level with the object's foot."""
-    x, y, bw, bh = box
-    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
-    return round(bx), round(max(48, min(y + bh - high, 414 - high)))
-
-
-def render_under(box, wide, high, over=False):
-    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up (over it
-    with `over`), clear of the play bar, the strip and the back button."""
-    x, y, bw, bh = box
-    ux = max(100, min(round(x + bw / 2 - wide / 2), 722 - wide))
-    uy = max(46, round(y - high - 6)) if over else min(round(y + bh + 6), 440 - high)
-    return ux, uy
 
 
 class RenderedClips:

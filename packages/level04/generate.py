@@ -872,6 +872,7 @@ for s in range(1, 11):
         w(f"    place obj{f} Item frame={f} stop x={x - 15} y={y - 15} sx=0.68 sy=0.68 noinput")
 
 
+# Where things stand round an object in its close-up: beside it, under it or over it.
 beside, under = level_art.render_beside, level_art.render_under
 
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Level 7's art: the sunken crypt, its stepping-stone trap and boards."""
+"""Level 7's art: the sunken crypt, its stepping-stone trap and boards, in its rendered rooms."""
+import math
 import re
 import sys
 
@@ -80,6 +81,15 @@ SKIP_ROWS = SPEC["skippable"]
 out = []
 def w(s=""): out.append(s)
 
+# The rooms are rendered (packages/level07/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+from render import plan  # noqa: E402
+ART = level_art.render_manifest(7)
+ROOMS = plan.level_plan(SPEC.d)
+PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
+SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
+R = level_art.RenderedClips(w, ART, PROP)
+
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 
@@ -100,13 +110,14 @@ def wheel(sym, frames):
     for f in range(1, frames + 1):
         w(f"  text _ x=0 y=10 w=34 h=26 size=18 colour=#F4E6C0 align=center bold noinput on={f} \"{f}\"")
 
-w("# Level 7 package: the sunken crypt. Written by generate.py beside this file; edit that and")
-w("# re-run it. Every label, child, frame count, frame label and sound the controller uses:")
+w("# Level 7 package: the sunken crypt, in its rendered rooms. Written by generate.py beside this")
+w("# file; edit that and re-run it. Every label, child, frame count, frame label and sound the")
+w("# controller uses:")
 w("#   main1 entrance crypt, main3 stepping stones (trap), main4 hall of wheels, main5 wood")
 w("#   chamber, main6 lever chamber, main7 symbol hall, main8 diamond hall; main2, main9-main12")
 w("#   are rooms no way leads to. Close-ups zoom1-zoom58, zoom61-zoom67; item views iner1-iner3.")
 level_art.package_head(w, 7,
-                       "StDoorway StTorch StPanel StNiche StChest StPedestal StDoor StIconCoin",
+                       "StDoorway StTorch StChest StPedestal StIconCoin",
                        ICON, ["bgloop tone=185 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
 w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1")
@@ -150,8 +161,7 @@ for n, (k, ans, r) in TAPS.items():
 level_art.spent_symbol(w)
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116 line=#F2A33A linewidth=2")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#F0CC60 shade=#9A6A2C line=#5A3E14 linewidth=2")
-level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge", "SpotCarving", "SpotPad", "SpotSlots",
-                           "SpotBlock", "SpotAltar", "SpotLedge"])
+level_art.spot_symbols(w, ["SpotHairline", "SpotBoard", "SpotDisc", "SpotTornEdge"])
 w("symbol ClueToggle frames=2 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2")
 w("  frame 2")
 w("    shape _ poly x=10 y=10 points=20,0;40,20;20,40;0,20 fill=#2E9C74 noinput")
@@ -185,15 +195,16 @@ BOX = [50, 60, 200, 150]
 
 # The kind of object the clip being written draws (INNER's): its opening takes that object's shape.
 KIND = ["panel"]
+# The height of the wheels' slots across a chest's front (render/props.py's chest).
+CHEST_WHEELS = plan.SIZES["chest"][1] * 0.62 * 0.42
 
 
-def title(what, draw=True):
+def title(what):
+    """Takes the box the clip's drawings are laid out about: the object's, as the style's object
+    stood in the clip (the render draws the object itself)."""
     KIND[0] = INNER_OF[what]
-    sym = INNER[INNER_OF[what]][0]
     x, y, ow, oh, k = inner_box(what)
     BOX[:] = [x, y, ow, oh]
-    if draw:
-        w(f"  place _ {sym} x={x} y={y} sx={k} sy={k} noinput")
 
 def rewards(items, on):
     x, y, bw, bh = BOX
@@ -203,48 +214,94 @@ def rewards(items, on):
         w(f"  place obj{f} Item frame={f} stop x={x0 + step * i} y={y + bh - 56} on={on}")
 
 def passage(name, on, copy=False):
-    if name:
-        x, y, bw, bh = BOX
-        # The scene shows a copy at about half size: its word may stand twice as large, to read there.
-        # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
-        # rather than on the stone round it, which the scene's copy cuts.
-        level_art.button(w, name, x + bw // 10, y + 24, bw - bw // 5, bh - 30, "on",
-                         "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0",
-                         "", indent="  ", suffix=f" on={on}", grow=2.0 if copy else 1.0)
+    if not name:
+        return
+    look = "fillalpha=0.6 fill=#15110D size=16 colour=#F4E6C0"
+    if copy:
+        # The scene shows its copy a third of its size or less: the way takes the whole opened
+        # object, its word three times as large, to read there.
+        high = level_art.render_clip_at(R.box(CUR["n"]))[3]
+        level_art.button(lambda line: w(RAW + line), name, 12, 12, level_art.RENDER_UNITS - 24, high - 24, "on", look,
+                         "", indent="  ", suffix=f" on={on}", grow=3.0)
+        return
+    # The way stands inside the opening open_mark draws, so its arrow stays on the dark passage
+    # rather than on the stone round it.
+    x, y, bw, bh = BOX
+    level_art.button(w, name, x + bw // 10, y + 24, bw - bw // 5, bh - 30, "on", look, "", indent="  ",
+                     suffix=f" on={on}")
 
 # The gates' scene copies carry the way into their close-up: a press area over the object, which
 # stays, opened, once the way is gone.
-GATE_SPOT = {10: ("StNiche", 90, 110), 13: ("SpotSlots", 100, 56), 22: ("StNiche", 90, 110),
-             55: ("StNiche", 90, 110)}
+GATE_SPOT = {10, 13, 22, 55}
 
 # The scenes' copies of the clips, by close-up: what each shows over its object (its box).
 COPY_BOX = {}
 PUZ_WHAT = {}
 
+# Where each prop's face lies, as render/props.py builds it: its middle's height and its width and
+# height (metres). What a clip draws about its object's box goes onto the face.
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 1.0),
+        "niche": (1.6, 0.8, 0.9), "pedestal": (0.78, 0.62, 0.6), "door": (1.25, 1.1, 2.2),
+        "winch": (0.78, 1.2, 0.9), "shelf": (1.2, 1.3, 0.95)}
+# A line a clip writes in its own units (the rendered clip's), not about the object's box.
+RAW = "\x00"
+# The clip being written: its close-up and the view it is drawn in.
+CUR = {}
+
+
+def onto(n, box):
+    """(ox, oy, s): the clip's drawings about `box` laid onto close-up n's rendered face, in the
+    units of its clip (RenderedClips), at one scale across and down."""
+    z, fw, fh = FACE[R.prop(n)]
+    x0, y0 = R.face(n, -fw / 2, z + fh / 2)
+    x1, y1 = R.face(n, fw / 2, z - fh / 2)
+    bx, by, bw, bh = box
+    s = min((x1 - x0) / bw, (y1 - y0) / bh)
+    return x0 + ((x1 - x0) - bw * s) / 2 - bx * s, y0 + ((y1 - y0) - bh * s) / 2 - by * s, s
+
+
+def state_of(n, view):
+    """The rendered state close-up n's object shows opened, in `view`, if any."""
+    pre = "" if view == f"zoom{n}" else view + "."
+    return next((st for st in ("open", "filled") if f"{pre}zoom{n}.{st}" in ART), None)
+
+
+def laid(n, start, box):
+    """Lays what the clip being written drew since `start` onto its object's rendered face; a
+    layer's mark (open_mark's) becomes the object's rendered state over its frames."""
+    ox, oy, s = onto(n, box)
+    lines = out[start:]
+    del out[start:]
+    for line in lines:
+        if line.startswith(RAW + "layer "):
+            R.layer(n, CUR["view"], state_of(n, CUR["view"]), line.split()[1])
+        elif line.startswith(RAW):
+            w(line[1:])
+        else:
+            w(level_art.laid_lines([line], ox, oy, s)[0])
+
+
 def puz(n, what, frames, labels, body, copybody=None):
-    # The scene shows a copy of the clip, and it works there alike. A gate's copy is its object and
-    # carries the way into its close-up; any other copy lies over the object its hot-spot is, in
-    # line with it, and shows only what is on or in the object (dials, opening, what lies inside).
+    # The scene shows a copy of the clip, and it works there alike. A gate's copy carries the way
+    # into its close-up, a place over the whole object; any other copy lies over the object its
+    # hot-spot is and shows only what is on or in the object (dials, opening, what lies inside).
+    # Both are laid on the object's rendered box, the close-up's and the scene's.
     lab = f" labels={labels}" if labels else ""
     PUZ_WHAT[n] = what
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
-    title(what)
-    body()
-    w()
-    if n in GATE_SPOT:
-        sym, sw, sh = GATE_SPOT[n]
-        w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
-        w(f"  place _ {sym} x=0 y=0 sx={round(300 / sw, 2)} sy={round(220 / sh, 2)} noinput")
-        w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
-        BOX[:] = [50, 60, 200, 150]
-        (copybody or body)(True)
-        w()
-    else:
-        w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
-        title(what, draw=False)
+    for sym, b, copy in ((f"Puz{n}", body, False), (f"Puz{n}Copy", copybody or body, True)):
+        CUR.update(n=n, copy=copy, view=SCENE_OF[f"zoom{n}"] if copy else f"zoom{n}")
+        R.head(sym, n, frames, lab)
+        if copy and n in GATE_SPOT:
+            x, y, bw, bh = R.box(n, CUR["view"])
+            k = level_art.render_clip_at((x, y, bw, bh))[2]
+            w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+        title(what)
         COPY_BOX[n] = tuple(BOX)
-        (copybody or body)(True)
+        start = len(out)
+        b(True) if copy else b()
+        laid(n, start, tuple(BOX))
         w()
+    CUR.clear()
 
 def open_clue(n, frames, copy=False):
     # The copy is too small to read: the code shows in the close-up.
@@ -254,8 +311,12 @@ def open_clue(n, frames, copy=False):
         w(f"  text clue x=20 y=18 w=260 h=36 size=28 align=center colour=#F4E6C0 bold noinput on={frames} \"{OPEN_CLUES[n]}\"")
 
 def open_mark(frames, start):
-    # The open state: a dark opening in the object grows from `start` to the last frame; a chest
-    # then stands open in the style's open chest, a niche's opening is its arch.
+    # The open state: the object's rendered state where it has one (a chest open, a seal filled, a
+    # door swung in); else a dark opening in the object grows from `start` to the last frame, a
+    # niche's opening its arch.
+    if CUR and state_of(CUR["n"], CUR["view"]):
+        w(f"{RAW}layer {start}..{frames}")
+        return
     x, y, bw, bh = BOX
     if KIND[0] == "chest":
         k = round(bw / 120, 3)
@@ -275,133 +336,137 @@ def open_mark(frames, start):
 for n, (ans, r) in LOCKS.items():
     k = len(ans)
     wf = max(ans) + 1
-    def body(copy=False, k=k, r=r, wf=wf):
-        if copy:
-            # The dials sit on the chest's front, small, inside its box. They are set up close, where
-            # the code is tried: here they take no press, so a tap opens the close-up.
-            x, y, bw, bh = BOX
-            dx = min(36, (bw - 10) / k)
-            sc = round(dx / 36, 2)
-            w(f"  place q1..q{k} Wheel{wf} x={round(x + (bw - dx * k) / 2)} y={y + bh // 3} dx={dx:g} sx={sc} sy={sc} "
-              "noinput span=1..1")
-        else:
-            x0 = 150 - (k * 36) // 2
-            w(f"  place q1..q{k} Wheel{wf} x={x0} y=40 dx=36 span=1..1")
+    def body(copy=False, k=k, r=r, wf=wf, n=n):
+        # The dials in the slots across the chest's front. In the room they take no press, so a
+        # tap opens the close-up, where the code is tried.
+        step, places = plan.face_places("wheels", k, plan.SIZES["chest"][0])
+        kw = R.metres(n, step) * 0.92 / 34
+        cx, cy = R.face(n, places[0][0], CHEST_WHEELS)
+        w(f"{RAW}  place q1..q{k} Wheel{wf} x={round(cx - 17 * kw, 1)} y={round(cy - 23 * kw, 1)} "
+          f"dx={R.metres(n, step):.1f} sx={kw:.3f} sy={kw:.3f}{' noinput' if copy else ''} span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
     puz(n, "lock chest" if k > 5 else "lock box", 10, "a1:2", body)
 for n, (k, ans, r) in TAPS.items():
     def body(copy=False, k=k, r=r, n=n):
-        per = 5 if k > 5 else k
-        rows = (k + per - 1) // per
-        bx, by, bw, bh = BOX
-        # On the copy the stones sit small on the panel's face.
-        d = min(54, (bw - 8) / per, (bh - 30) / (rows + 0.3)) if copy else 54
-        sc = round(d / 54, 2) if copy else 1
-        for i in range(k):
-            if copy:
-                x, y = round(bx + (bw - d * per) / 2 + d * (i % per)), round(by + 8 + d * (i // per))
-                # Pressed up close, where their clue's tag and progress show: here a tap anywhere
-                # on the panel opens its close-up.
-                w(f"  place q{i + 1} Stone x={x} y={y} sx={sc} sy={sc} noinput span=1..1")
-            else:
-                x, y = 20 + 54 * (i % per), 40 + 56 * (i // per)
-                w(f"  place q{i + 1} Stone x={x} y={y} span=1..1")
-                w(f"  text _ x={x} y={y + 12} w=44 h=20 size=14 align=center colour=#2B2116 bold noinput span=1..1 \"{i + 1}\"")
+        # The stones where the panel's face has them cut. In the room they take no press: a tap
+        # anywhere on the panel opens its close-up, where their clue's tag and progress show.
+        step, places = plan.face_places("stones", k)
+        ks = R.metres(n, step) * 0.85 / 44
+        for i, (x, dz) in enumerate(places):
+            sx, sy = R.centred(n, x, FACE["panel"][0] + dz, 44, ks)
+            w(f"{RAW}  place q{i + 1} Stone x={sx} y={sy} sx={ks:.3f} sy={ks:.3f}{' noinput' if copy else ''} span=1..1")
+            if not copy:
+                w(f"{RAW}  text _ x={sx} y={round(sy + 12 * ks, 1)} w={round(44 * ks, 1)} h={round(20 * ks, 1)} "
+                  f"size={round(14 * ks, 1)} align=center colour=#2B2116 bold noinput span=1..1 \"{i + 1}\"")
         if n == 41:
-            if copy:
-                w(f"  place b1..b3 Lamp x={bx + bw // 2 - 30} y={by + bh - 24} dx=22 sx=0.7 sy=0.7 span=1..1")
-            else:
-                w("  place b1..b3 Lamp x=200 y=170 dx=30 span=1..1")
+            # Its three lamps on the sill under the stones.
+            kl = R.metres(n, 0.12) / 24
+            lx, ly = R.centred(n, -0.15, plan.SIZES["panel"][2] + 0.06, 24, kl)
+            w(f"{RAW}  place b1..b3 Lamp x={lx} y={ly} dx={R.metres(n, 0.15):.1f} sx={kl:.3f} sy={kl:.3f} span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
     puz(n, "button stones", 10, None, body)
-# What a drop-fed panel shows until it opens: the axle a wheel goes on, the seal a stone fits.
-DROP_FACE = {"wheel axle": [("ellipse", 30, 8, "fill=#2B2116 line=#D8AE48 linewidth=3"),
-                            ("ellipse", 80, 62, "fill=#6B6152 line=#15110D linewidth=2")],
-             "seal stone": [("ellipse", 30, 8, "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=3"),
-                            ("ellipse", 50, 28, "fill=#6B6152 line=#3A332A linewidth=2")]}
 # Where the item a drop-fed clip takes stays once set in it (its place and scale in the object's
 # box): on the top of an altar, on a statue over its faint sign, on the hub, in the seal, in the
 # door's lock beside its opening.
 SET_AT = {"altar cloth": (0.5, 0.06, 1.0), "statue": (0.5, 0.5, 1.0), "wheel axle": (0.5, 0.5, 1.6),
-          "seal stone": (0.5, 0.5, 1.0), "diamond door": (0.9, 0.5, 0.6), "iron door": (0.9, 0.5, 0.6),
+          "seal stone": (0.5, 0.5, 1.6), "diamond door": (0.9, 0.5, 0.6), "iron door": (0.9, 0.5, 0.6),
           "crypt door": (0.9, 0.5, 0.6)}
+
+
+# The winch's hub, where its wheel goes (render/props.py's winch: the axle's bare right end).
+HUB = (0.57, 0.79)
 
 
 def set_in(n, what, copy):
     """The item that drop-fed clip n took, drawn where it was set from the drop on (frame 2), with
     its mark where it has one: the clip keeps it, so the close-up and the room's copy show it.
-    Until then the close-up shows it faint there, so a door says what it waits for (the statues
-    and the axle draw theirs of their own)."""
+    Until then the close-up shows it faint there, so a door or a statue says what it waits for
+    (the axle draws its wheel of its own). As large as the close-up holds an item, whatever the
+    object's size."""
     x, y, bw, bh = BOX
     fx, fy, k = SET_AT[what]
-    faint = not copy and what not in ("statue", "wheel axle")
+    ox, oy, s = onto(n, tuple(BOX))
+    cx, cy = R.face(n, *HUB) if what == "wheel axle" else (ox + s * (x + bw * fx), oy + s * (y + bh * fy))
+    k *= R.item_k(n)
+    faint = not copy and what != "wheel axle"
+    raw = lambda line: w(RAW + line)  # noqa: E731
     for f in DROP_ITEM[n]:
-        ix, iy = round(x + bw * fx - 22 * k), round(y + bh * fy - (22 * k if fy >= 0.5 else 0))
+        ix, iy = round(cx - 22 * k, 1), round(cy - (22 * k if fy >= 0.5 or what == "wheel axle" else 0), 1)
         for span, look in (("2..10", ""), ("1..1", " alpha=0.45"))[:2 if faint else 1]:
-            w(f"  place _ Item frame={f} stop x={ix} y={iy} sx={k} sy={k}{look} noinput span={span}")
+            raw(f"  place _ Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f}{look} noinput span={span}")
             if f in MARKS:
-                MARKS[f](w, round(ix + 25 * k), round(iy + 26 * k), round(18 * k), "  ", f" span={span}")
+                MARKS[f](raw, round(ix + 25 * k, 1), round(iy + 26 * k, 1), round(18 * k, 1), "  ", f" span={span}")
 
 
 for n, (what, r, nav) in DROPS.items():
     def body(copy=False, r=r, nav=nav, n=n, what=what):
-        x, y, bw, bh = BOX
-        for shape, dx, dy, look_ in DROP_FACE.get(what, []):
-            d = bh - 2 * dy
-            w(f"  shape _ {shape} x={x + bw // 2 - d // 2} y={y + dy} w={d} h={d} {look_} noinput span=1..9")
-        if what == "statue" and not copy:
-            # What the statue takes, faint on its plinth with its mark: each statue its own symbol.
-            f, = DROP_ITEM[n]
-            w(f"  place _ Item frame={f} stop x={x + bw // 2 - 22} y={y + bh // 2 - 22} alpha=0.45 noinput span=1..1")
-            if f in MARKS:
-                MARKS[f](w, x + bw // 2 + 3, y + bh // 2 + 4, 18, "  ", " span=1..1")
         if what == "wheel axle" and not copy:
             # The wheel that goes on the hub, drawn faint round it: what is missing, and its shape.
-            d = bh - 40
-            cx, cy = x + bw // 2, y + bh // 2
-            w(f"  shape _ ellipse x={cx - d // 2} y={cy - d // 2} w={d} h={d} fill=#D8AE48 alpha=0.12 line=#F0D080 "
-              "linewidth=3 noinput span=1..9")
-            w(f"  shape _ rect x={cx - d // 2 + 6} y={cy - 3} w={d - 12} h=6 fill=#F0D080 alpha=0.45 noinput span=1..9")
-            w(f"  shape _ rect x={cx - 3} y={cy - d // 2 + 6} w=6 h={d - 12} fill=#F0D080 alpha=0.45 noinput span=1..9")
+            d = R.metres(n, 0.5)
+            cx, cy = R.face(n, *HUB)
+            w(f"{RAW}  shape _ ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d:.1f} h={d:.1f} fill=#D8AE48 "
+              "alpha=0.12 line=#F0D080 linewidth=3 noinput span=1..1")
+            w(f"{RAW}  shape _ rect x={round(cx - d / 2 + 6, 1)} y={round(cy - 3, 1)} w={d - 12:.1f} h=6 fill=#F0D080 "
+              "alpha=0.45 noinput span=1..1")
+            w(f"{RAW}  shape _ rect x={round(cx - 3, 1)} y={round(cy - d / 2 + 6, 1)} w=6 h={d - 12:.1f} fill=#F0D080 "
+              "alpha=0.45 noinput span=1..1")
         open_mark(10, 2)
         set_in(n, what, copy)
         open_clue(n, 10, copy)
         rewards(r, 10)
         passage(nav, 10, copy)
     puz(n, what, 10, "a1:1", body, body)
+# A hole a socket set takes an item in: as wide as the seal's hollows are cut (render/props.py).
+HOLE = 0.26
+
+
+def hollows_at(n, k, d):
+    """The corners of close-up n's k holes, `d` units across, where its object has them: round a
+    seal's face as its hollows are cut, in a row across a door's leaf."""
+    if R.prop(n) == "seal":
+        mid = plan.SIZES["seal"][2] + plan.SIZES["seal"][1] / 2
+        return [R.centred(n, *R.hollow(i, k, mid), d) for i in range(k)]
+    return [R.centred(n, (i - (k - 1) / 2) * (HOLE + 0.06), FACE[R.prop(n)][0], d) for i in range(k)]
+
+
 for n, (items, r, nav) in SOCKETS.items():
     assert level_art.first_free(TARGETS[n]), f"set {n} binds its items: draw its holes' own items"
 
-    def body(copy=False, items=items, r=r, nav=nav, t=TARGETS[n]):
-        bx, by, bw, bh = BOX
-        d = min(50, (bw - 4) / len(items)) if copy else 50
-        sc = f" sx={d / 50:.2f} sy={d / 50:.2f}" if copy else ""
-        x0 = round(bx + (bw - d * len(items)) / 2) if copy else 150 - (len(items) * 50) // 2
-        y = by + 10 if copy else 40
+    def body(copy=False, items=items, r=r, nav=nav, t=TARGETS[n], n=n):
+        d = R.metres(n, HOLE)
+        at = hollows_at(n, len(items), d)
         # Each of these sets takes its items in any order, each into the first free hole: the
         # holes are alike and numbered, and a filled one shows the kind of item, not one of them.
-        level_art.order_holes(w, len(items), x0, y, d, "#2B2116", "1..1", look=sc, numbered=not copy)
+        for x, y in at:
+            w(f"{RAW}  shape _ ellipse x={x} y={y} w={d:.1f} h={d:.1f} fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+              "span=1..1")
+        if not copy:
+            # Their numbers at least 12 px up close, however small the object stands there.
+            text = max(round(14 * d / 50), math.ceil(12 / level_art.render_clip_at(R.box(n))[2]))
+            level_art.hole_numbers_at(lambda line: w(RAW + line), at, "1..1", size=d, text=text)
         fill = level_art.free_fill(t, CAP, ICON)
-        for i, f in enumerate(items):
-            x = round(x0 + d * i)
+        k = d / 50
+        for i, (f, (x, y)) in enumerate(zip(items, at)):
             if fill:
                 # Where the Item clip (inventory's, icon_x=2) sets its icon.
-                k = d / 50 if copy else 1
-                w(f"  place i{i + 1} {fill} x={round(x + 2 * k)} y={round(y + 2 * k)}{sc} noinput hidden span=1..1")
+                w(f"{RAW}  place i{i + 1} {fill} x={round(x + 2 * k, 1)} y={round(y + 2 * k, 1)} sx={k:.3f} sy={k:.3f} "
+                  "noinput hidden span=1..1")
             else:
-                w(f"  place i{i + 1} Item frame={f} stop x={x} y={y}{sc} noinput hidden span=1..1")
+                w(f"{RAW}  place i{i + 1} Item frame={f} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput hidden span=1..1")
         open_mark(10, 2)
         rewards(r, 10)
         passage(nav, 10, copy)
     puz(n, "diamond slots" if n in (30, 56) else "slots", 10, None, body, body)
 # Insects: three own sockets, then the gate of puzzle 62 on frame 2, the key at the end.
 def p13(copy=False):
-    for i, f in enumerate(TARGETS[13]["items"]):
-        w(f"  shape _ ellipse x={70 + 56 * i} y=40 w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
-        w(f"  place _ Item frame={f} stop x={70 + 56 * i} y=40 alpha=0.45 noinput span=1..2")
-        w(f"  place i{i + 1} Item frame={f} stop x={70 + 56 * i} y=40 noinput hidden span=1..2")
+    d = R.metres(13, HOLE)
+    k = d / 44
+    for i, (f, (x, y)) in enumerate(zip(TARGETS[13]["items"], hollows_at(13, 3, d))):
+        w(f"{RAW}  shape _ ellipse x={x} y={y} w={d:.1f} h={d:.1f} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span=1..2")
+        w(f"{RAW}  place _ Item frame={f} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.45 noinput span=1..2")
+        w(f"{RAW}  place i{i + 1} Item frame={f} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput hidden span=1..2")
     open_mark(10, 3)
     rewards(REWARDS[13], 10)
 puz(13, "insect slots", 10, "a1:1", p13, p13)
@@ -413,9 +478,17 @@ def p22(copy=False):
     open_mark(30, 17)
     rewards(REWARDS[22], 30)
 puz(22, "lever niche", 30, "a1:1,a2:16", p22, p22)
+def pressed_whole(n):
+    """Close-up n's clip takes a press over the whole of its object while shut (frame 1)."""
+    high = level_art.render_clip_at(R.box(n))[3]
+    w(f"{RAW}  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=1..1")
+
+
 for n, r in ((3, REWARDS.get(3, [])), (11, REWARDS.get(11, []))):
-    # Shut, a casket shows that it opens at a press: no keyhole, its lid lifting.
-    puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (level_art.lid_opens(w, tuple(BOX)), open_mark(10, 2),
+    # Shut, a casket shows that it opens at a press: no keyhole, its lid lifting; up close, its
+    # whole face takes the press.
+    puz(n, "casket", 10, "a1:2", lambda copy=False, r=r, n=n: (None if copy else pressed_whole(n),
+                                                                level_art.lid_opens(w, tuple(BOX)), open_mark(10, 2),
                                                                 open_clue(n, 10, copy), rewards(r, 10)))
 def p36(copy=False):
     w("  shape _ rect x=140 y=40 w=20 h=80 radius=4 fill=#3A3A3A noinput span=2..20")
@@ -525,7 +598,8 @@ RULE_BOX = {61: (402, 44), 62: (400, 44), 63: (470, 36), 64: (440, 44)}
 for z, (rw, rh) in RULE_BOX.items():
     level_art.word_symbol(w, f"Rule{z}", rw, rh, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol Trap autoplay=no")
-w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 noinput")
+# The pool the stones stand in, the rendered room dim through it.
+w("  shape water rect x=0 y=60 w=800 h=300 fill=#2A4A5A shade=#1A2A34 alpha=0.8 noinput")
 w(f"  button strt x=40 y=300 w=90 h=44 label=\"\u25b6\" {BTN}")
 w("  place path Path x=0 y=0")
 for k in range(1, 11):
@@ -541,8 +615,6 @@ w()
 
 CARVINGS = [z for s in SCENES.values() for z, what in s[1] if what == "carving"]
 CARVING_ZOOMS = set(CARVINGS)
-level_art.room_carvings(w, [f"Carving{z}" for z in CARVINGS])
-level_art.room_symbols(w, "flooded", "CryptRoom", near=None)
 w()
 # Each lock and press-in-order panel carries a tag of where its code is shown: the motif of the
 # carving that shows it, else a small picture of what holds it (the altar under its cloth, the
@@ -573,9 +645,9 @@ WAITING = {n: waits_for(n) for n in CLUE_OF}
 WAIT_WORDS = level_art.unarmed_signs(w, WAITING)
 
 
-def clue_tag(n):
-    """Close-up n's tag, on a stone plate right of its lock or stones."""
-    x, y, tw, th = TAG_BOX
+def clue_tag(n, at):
+    """Close-up n's tag, on a stone plate at `at`, beside its lock or stones."""
+    (x, y), (tw, th) = at, TAG_BOX[2:]
     w(f"    shape _ rect x={x} y={y} w={tw} h={th} radius=8 fill=#4A4136 shade=#2E2820 line=#D8AE48 linewidth=2 noinput")
     if n not in TAG_THING:
         level_art.room_sign(w, MOTIF[SEEN_BY[CLUE_OF[n]]], x + 10, y + 10, tw - 20)
@@ -604,142 +676,85 @@ def clue_tag(n):
 
 w("symbol Level7 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room CryptRoom x=0 y=0 noinput span=start..iner3")
+# The title stands in the level's first room.
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
 w("  frame game")
-# The rooms: each scene's hot-spots stand where they would in the crypt. What hangs on the wall
-# takes the wall's places on both sides of the way on (a door stands in the middle of the back
-# wall); what stands goes on the floor. Sizes are the objects' own, at one scale a room.
+# The sizes of the style's objects the tags draw small.
 NATIVE = {"StPanel": (160, 120), "StChest": (120, 84), "StNiche": (90, 110), "StPedestal": (80, 100),
-          "StDoor": (100, 180), "SpotLedge": (100, 60), "SpotBlock": (70, 60), "SpotAltar": (110, 64),
-          "SpotCarving": (100, 64)}
-DOOR_KINDS = {"crypt door", "diamond door", "iron door", "exit gate"}
-FLOOR_KINDS = {"casket", "lock box", "lock chest", "altar", "statue", "pedestal", "floor stone", "seal stone"}
-
-def look(z, what):
-    """The symbol a hot-spot is drawn as: a copy's hot-spot is the object its clip draws."""
-    if what == "carving":
-        return f"Carving{z}"
-    if what in DOOR_KINDS:
-        return "StDoor"
-    if z in COPY_BOX:
-        return INNER[INNER_OF[PUZ_WHAT[z]]][0]
-    # The shelves hold only what is taken from them: bare ledges.
-    return {"wall shelf": "SpotLedge", "floor stone": "SpotBlock", "pedestal": "StPedestal",
-            "exit gate": "StDoor"}[what]
-
-def stand(z, what, sym, x, y, width, copies, shadow=False):
-    """Draws hot-spot z as `sym`, `width` wide, its top left at x, y (with its shadow on the floor
-    where it stands on it); a copy of its clip over it."""
-    nw, nh = NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
-    k = width / nw
-    level_art.room_spot(w, f"zoom{z}", sym, (x, y, k), size=(nw, nh), shadow=shadow)
-    if z in copies and z in COPY_BOX:
-        bx, by, bw, bh = COPY_BOX[z]
-        # The copy lies on the object; on a gate that the clip draws as a panel, on its upper part.
-        tx, ty, tw, th = (x, y, nw * k, nh * k)
-        if sym == "StDoor" and INNER_OF[PUZ_WHAT[z]] != "door":
-            tx, ty, tw, th = x + 6 * k, y + 44 * k, 88 * k, 66 * k
-        cx, cy = tw / bw, th / bh
-        w(f"    place puz{z} Puz{z}Copy x={tx - bx * cx:.1f} y={ty - by * cy:.1f} sx={cx:.3f} sy={cy:.3f}")
-    if f"zoom{z}" in SPENT:
-        # Done with: the engine shows this seal once the room hides the hot-spot, over the copy
-        # (an opened chest's lid stands up where it lies).
-        level_art.spent_mark(w, f"zoom{z}", (x, y, k), (nw, nh))
-    return nh * k
-
-def kinds(doors, wall, floor):
-    """Where each hot-spot of a scene stands in the room (room_layout's kinds): a door in the back
-    wall; what hangs, on the back wall over what stands at its foot, the rest on the side walls;
-    what stands, half at the back wall and half on the floor in front."""
-    out = [(z, what, "tall") for z, what in doors]
-    stands = floor[: (len(floor) + 1) // 2]
-    out += [(z, what, "stand") for z, what in stands]
-    out += [(z, what, "front") for z, what in floor[len(stands):]]
-    hung = max(len(stands), min(len(wall), 5 - len(doors)))
-    out += [(z, what, "hung") for z, what in wall[:hung]]
-    out += [(z, what, ("left", "right")[i % 2]) for i, (z, what) in enumerate(wall[hung:])]
-    return out
-
-def size_of(z, what):
-    """The object's own size: a gate's copy is its clip's panel, the rest NATIVE's."""
-    if z in GATE_SPOT:
-        return (300, 220)
-    sym = look(z, what)
-    return NATIVE["SpotCarving" if sym.startswith("Carving") else sym]
-
-
-def entrance_crypt(doors, wall, floor):
-    """The entrance crypt's fifteen hot-spots as a few pieces of furniture: the crypt door in the
-    middle of the back wall, a carved frame left of it holding the carvings, stones and the
-    shelf, one right of it holding the two gates, the caskets and lock boxes in a low cabinet on
-    the floor in front and the altar beside it. Draws the frames and the cabinet; returns the
-    hot-spots with their kinds (those in a piece of furniture "unit", casting no shadow of their
-    own) and where each stands."""
-    unit = lambda spots: [(f"zoom{z}", size_of(z, what)) for z, what in spots]  # noqa: E731
-    gates = [(z, what) for z, what in wall if z in GATE_SPOT]
-    hung = [(z, what) for z, what in wall if z not in GATE_SPOT]
-    chests = [(z, what) for z, what in floor if look(z, what) == "StChest"]
-    altar = [(z, what) for z, what in floor if (z, what) not in chests]
-    at = {}
-    for spots, piece, box, cols in ((hung, "niches", (118, 48, 232, 250), 2), (gates, "niches", (452, 48, 180, 250), 1),
-                                    (chests, "dresser", (130, 320, 440, 74), len(chests))):
-        cells = level_art.room_unit(w, piece, box, [cols] * -(-len(spots) // cols))
-        at.update(level_art.room_in_cells(unit(spots), cells, piece, kmax=0.8))
-    # The door stands behind the cabinet, its foot clear of the caskets on it.
-    (door, what), = doors
-    at[f"zoom{door}"] = (360, 314 - round(size_of(door, what)[1] * 0.8), 0.8)
-    (z, what), = altar
-    at[f"zoom{z}"] = (600, 394 - round(size_of(z, what)[1] * 0.9), 0.9)
-    placed = [(z, what, "unit") for z, what in hung + gates + chests] + [(door, "crypt door", "tall"), (z, what, "front")]
-    return placed, at
-
-
+          "StDoor": (100, 180)}
 WHAT_OF = {z: what for s in SCENES.values() for z, what in s[1]}
 # The hot-spots a room hides once their business is done, each marked spent then.
 SPENT = level_art.spent_spots(SPEC)
+ROOM = {room["name"]: room for room in ROOMS}
+# The boards and the crack stand in the rooms of the close-ups they are entered from, but are
+# entered through those alone: their places take no tap.
+THROUGH = {f"zoom{z}" for z in (61, 62, 63, 64, 65, 66)}
+# The copies whose clips carry a press in the room: a gate's way into its close-up, a way a door
+# or a set opens.
+PRESSED = set(GATE_SPOT) | {n for n, (_, _, nav) in DROPS.items() if nav} | {n for n, (_, _, nav) in SOCKETS.items()
+                                                                           if nav}
+# Where an item lies on each prop, metres up it: on a chest's lid, a pedestal's top, a niche's
+# sill, a shelf's middle board, a panel's face.
+LIES_AT = {"chest": plan.SIZES["chest"][1] * 0.55, "pedestal": plan.SIZES["pedestal"][1] + 0.02,
+           "niche": plan.SIZES["niche"][2] + 0.3, "shelf": 1.2, "panel": FACE["panel"][0], "seal": FACE["seal"][0],
+           "winch": 0.5, "door": 1.0}
+
+
+def motif(z, view):
+    """Carving z's motif on its face in `view`, as its lock's tag bears it."""
+    x, y, bw, bh = R.box(z, view)
+    d = round(min(bw, bh) * (0.42 if view.startswith("main") else 0.36))
+    cx, cy = R.stage(z, 0.0, FACE["panel"][0] + (0.0 if view.startswith("main") else 0.18), view)
+    level_art.room_sign(w, MOTIF[z], cx - d // 2, cy - d // 2, d)
+
+
 # The scale each gate's copy stands at in its room.
 GATE_K = {}
 for s in range(1, 13):
     room, spots, copies, objs, navs = SCENES[s]
-    w(f"  frame main{s}")
-    if s == 3:
-        w("    place snow1_trap Trap x=0 y=0")
-        continue
-    if not spots:
+    label = f"main{s}"
+    if label not in ROOM:
+        # A room no way leads to.
+        w(f"  frame {label}")
         w("    place _ StDoorway x=330 y=90 noinput")
         w("    place _ StTorch x=250 y=150 noinput")
         w("    place _ StTorch x=520 y=150 noinput")
         continue
-    doors = [(z, what) for z, what in spots if what in DOOR_KINDS]
-    floor = [(z, what) for z, what in spots if what in FLOOR_KINDS]
-    wall = [(z, what) for z, what in spots if (z, what) not in doors + floor]
-    if s == 1:
-        placed, at = entrance_crypt(doors, wall, floor)
-    else:
-        placed = kinds(doors, wall, floor)
-        at = level_art.room_layout([(f"zoom{z}", size_of(z, what), kind) for z, what, kind in placed])
-    for z, what, kind in placed:
-        x, y, k = at[f"zoom{z}"]
+    w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
+    if s == 3:
+        # The stepping stones over the flooded room's floor.
+        w("    place snow1_trap Trap x=0 y=0")
+        continue
+    places = ART[label]["places"]
+    for o in ROOM[label]["objects"]:
+        name = o["name"]
+        if level_art.number(name, "zoom") in GATE_SPOT:
+            continue   # its copy carries its hot-spot
+        level_art.render_spot(w, name, places[name], "hidden" if name in THROUGH else "")
+    for z in (z for z, what in spots if what == "carving"):
+        motif(z, label)
+    for z in copies:
+        R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in PRESSED else " noinput nochildinput")
         if z in GATE_SPOT:
-            w(f"    place puz{z} Puz{z}Copy x={x} y={y} sx={k:.3f} sy={k:.3f}")
-            GATE_K[z] = k
-            continue
-        stand(z, what, look(z, what), x, y, size_of(z, what)[0] * k, copies,
-              shadow=kind in ("stand", "front", "tall"))
+            GATE_K[z] = level_art.render_clip_at(R.box(z, label))[2]
+    for z, _ in spots:
+        if f"zoom{z}" in SPENT:
+            # Done with: the engine shows this seal once the room hides the hot-spot.
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
     # An item the room shows lies on the object its close-up takes it from, small, as seen from here.
     for f in objs:
-        z = next(z for z, item in LYING.items() if item == f and f"zoom{z}" in at)
-        x, y, k = at[f"zoom{z}"]
-        ow, oh = size_of(z, WHAT_OF[z])
-        sc = min(0.8, ow * k * 0.45 / 44)
-        w(f"    place obj{f} Item frame={f} stop x={round(x + ow * k / 2 - 22 * sc)} y={round(y + oh * k * 0.62 - 44 * sc)} "
-          f"sx={sc:.2f} sy={sc:.2f} noinput")
-    for i, (name, what) in enumerate(navs):
-        x = level_art.BESIDE_BACK if what == "back" else 600
-        level_art.button(w, name, x, 412, 90, 44, "back" if what == "back" else "on", "size=12 ", BTN)
+        z = next(z for z, item in LYING.items() if item == f and f"zoom{z}" in places)
+        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], label)
+        sc = min(0.8, places[f"zoom{z}"][2] * 0.45 / 44)
+        w(f"    place obj{f} Item frame={f} stop x={round(x - 22 * sc)} y={round(y - 44 * sc)} sx={sc:.2f} sy={sc:.2f} "
+          "noinput")
+    for way in ROOM[label]["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # A gate the room keeps, its board solved, bears the seal of a spot done with on its copy's last
 # frame, at the seal's size in the room whatever the copy's scale.
 for n, k in GATE_K.items():
@@ -774,49 +789,79 @@ INNER_SPOTS = {1: ("zoom66", "SpotHairline"), 10: ("zoom61", "SpotBoard"), 55: (
                46: ("zoom65", "SpotDisc")}
 SPENT_INNER = level_art.spent_spots(SPEC, "zoom")
 # The close-ups with no clip of their own: the shelves, stones and pedestals items lie on, the
-# crack of zoom1 and the torn edge of the clue paper.
-BARE = {z: look(z, WHAT_OF[z]) for z in WHAT_OF
-        if z not in COPY_BOX and z not in GATE_SPOT and z not in CARVING_ZOOMS and WHAT_OF[z] not in DOOR_KINDS}
-BARE.update({66: "SpotHairline", 67: "SpotTornEdge"})
+# crack of zoom1 and the torn edge of the clue paper; the torn edge, opened from an item's view,
+# stands on that view's plain ground, drawn.
+CLIPS = set(LOCKS) | set(TAPS) | set(DROPS) | set(SOCKETS) | {3, 10, 11, 13, 22, 36, 55}
+GROUND = "shape _ rect x=0 y=0 w=800 h=480 fill=#222A28 shade=#141918 noinput"
+
+
+def beside(box, wide, high, low=True):
+    """Where a thing stands beside an object in its close-up, clear of the Back and hint buttons."""
+    return level_art.render_beside(box, wide, high, low, bottom=404)
+
+
+def under(box, wide, high, over=False):
+    """Where a thing stands under (or over) an object in its close-up, clear of the Back button."""
+    return level_art.render_under(box, wide, high, over, bottom=404)
+
+
 for z in zooms:
-    w(f"  frame zoom{z}")
-    w(f"    place _ StPanel x=190 y=70 sx=2.6 sy=2.7 noinput")
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    rendered = view in ART
+    if rendered:
+        level_art.render_background(w, view, f"art_{view}")
+        box = R.box(z)
+    else:
+        w("    " + GROUND)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=410")
-    if z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in (3, 10, 11, 13, 22, 36, 55):
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+    if z in CLIPS:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=172")
+        lx, ly = beside(box, 80, 86)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS and z != 41:
-        w(f"    place loadMc Progress{z} x=300 y=350")
+        px, py = under(box, 200, 16)
+        w(f"    place loadMc Progress{z} x={px} y={py}")
     if z in LOCKS or z in TAPS:
-        clue_tag(z)
+        clue_tag(z, beside(box, TAG_BOX[2], TAG_BOX[3], low=False))
     if z in WAITING:
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITING[z])} x=220 y={376 if z in TAPS else 338} "
-          "noinput")
-    if z in BARE:
-        # What was tapped, larger, with what lies on it: not a lone item on the bare frame.
-        at = level_art.room_closeup(w, BARE[z], box=(250, 120, 300, 230))
-        if z == 67:
-            scrap_clue(at)
+        high = level_art.unarmed_height(WAITING[z])
+        # Over the object, clear of a chest's wheels low on its front and a panel's progress under it.
+        ux, uy = under(box, 360, high, over=True)
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITING[z])} x={ux} y={uy} noinput")
+    if z == 66:
+        # The hairline crack across the panel's face.
+        x0, y0 = R.stage(z, -0.55, plan.SIZES["panel"][2] + plan.SIZES["panel"][1])
+        x1, y1 = R.stage(z, 0.55, plan.SIZES["panel"][2])
+        level_art.room_closeup(w, "SpotHairline", box=(x0, y0, x1 - x0, y1 - y0))
+    if z == 67:
+        # What was tapped, larger: the torn edge with what is inked on it.
+        scrap_clue(level_art.room_closeup(w, "SpotTornEdge", box=(250, 120, 300, 230)))
     if z in CARVING_ZOOMS:
-        # The carving that was tapped, larger, its code cut below its sign.
-        w(f"    place _ Carving{z} x=300 y=96 sx=2 sy=2 noinput")
+        # The carving's motif on its face, its code cut under it.
+        motif(z, view)
     if z in CLUES:
         shows = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=250 y={250 if z in CARVING_ZOOMS else 200} w=300 h=40 size=26 align=center colour=#F4E6C0 bold "
+        cx, cy = R.stage(z, 0.0, FACE["panel"][0] - (0.22 if z in CARVING_ZOOMS else 0.0))
+        w(f"    shape _ rect x={cx - 150} y={cy - 22} w=300 h=44 radius=8 fill=#15110D alpha=0.7 noinput")
+        w(f"    text clue x={cx - 150} y={cy - 20} w=300 h=40 size=26 align=center colour=#F4E6C0 bold "
           f"noinput{shows} \"{CLUES[z]}\"")
     if z in LYING:
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=378 y=200")
+        x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)]) if rendered else (400, 222)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x - 22} y={y - 44}")
     if z in INNER_SPOTS:
         # Painted apart from its hot-spot: a board done with, solved or skipped, has its way in
         # hidden, and the picture stays under the seal that marks it done.
         spot, sym = INNER_SPOTS[z]
         size = level_art.SPOT_ART[sym][:2]
-        level_art.room_spot(w, spot, sym, (620, 100, 1), size=size)
+        # Right of the object, or left of a lock, whose tag and button stand on its right.
+        sx = box[0] - 14 - size[0] if z in LOCKS else max(box[0] + box[2] + 14, 620)
+        level_art.room_spot(w, spot, sym, (sx, 100, 1), size=size)
         if spot in SPENT_INNER:
-            level_art.spent_mark(w, spot, (620, 100, 1), size)
+            level_art.spent_mark(w, spot, (sx, 100, 1), size)
     if z in SKIP:
         # The maze stands left of centre: its goal plate goes on its right, under the board's controls.
         x, y = {61:(96,80), 62:(140,90), 63:(120,80), 64:(100,140), 65:(240,120)}[z]
@@ -837,6 +882,8 @@ for z in zooms:
                                       "h=24 size=16 colour=#F4E6C0 align=center", coin_y=230)
 for i in range(1, 4):
     w(f"  frame iner{i}")
+    # The item's view over a plain ground of the crypt's wet stone.
+    w("    " + GROUND)
     level_art.button(w, "closeBtn", 620, 52, 90, 40, "Close", "", BTN)
     if i == 1:
         w(f"    place _ {ICON['wood piece']} x=300 y=150 sx=5 sy=5 noinput")
@@ -855,7 +902,8 @@ for i in range(1, 4):
 # the rooms in the order met), and the player stands there.
 level_art.room_names(w, sorted(level_art.rooms_of(SPEC) + ["main3"], key=lambda l: (len(l), l)), lines=out)
 level_art.close_level(w, 7, "iner3", 730, 60)
-level_art.board_goals(SPEC, out)
+# A goal plate keeps clear of the neighbours a board's close-up shows at its edges.
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIP})
 level_art.paintings(w)
 
 from caption_blocks import blocks, intro, items_looked_at, named_title, shell, shipped, table, worded
@@ -922,3 +970,5 @@ level_art.offers_clear(out)
 # Board 64's goal stays in sight while its offer is up (the band lies over the rule instead).
 assert "zoom64" not in dict(level_art.offer_goal_clashes(out)), level_art.offer_goal_clashes(out)
 sys.stdout.write("\n".join(out) + "\n" + table(level_art.hint_worded(HINT_WORDS, cap, {"Level7.title": named_title(7, TITLE), "OpenWord": caption_blocks.OPEN_WORD, "TrapWords": TRAP_WORDS, **WAIT_WORDS, **RULES})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(7)) + "\n")

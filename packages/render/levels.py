@@ -71,4 +71,22 @@ LEVELS = {
                   "main10": [("main11", "on")],
                   "main11": [("main10", "back"), ("main13", "on")], "main13": [("main11", "back")]},
             doors={"main1": [("rope", "on")], "main5": [("zoom19", "on")]}),
+    # The sunken crypt keeps the wet stone of its flooded rooms. Each object as what its close-up
+    # shows: carvings and stone buttons on panels, caskets and lock boxes as chests, slots and seal
+    # stones as seals, the wheel axle a winch, statues, altars and floor stones on pedestals, the
+    # gates and lever slots niches, shelves; the crypt, diamond and iron doors and the exit gate
+    # each in a doorway of its own, which is the room's way on. Its boards stand in the rooms of
+    # the close-ups they are entered from.
+    7: dict(setting="flooded",
+            props={"zoom1": "panel", "zoom3": "chest", "zoom8": "pedestal", "zoom10": "niche", "zoom11": "chest",
+                   "zoom14": "niche", "zoom15": "winch", "zoom18": "pedestal", "zoom19": "pedestal",
+                   "zoom22": "niche", "zoom23": "door", "zoom25": "pedestal", "zoom31": "shelf", "zoom36": "niche",
+                   "zoom37": "pedestal", "zoom44": "seal", "zoom46": "chest", "zoom47": "door", "zoom48": "pedestal",
+                   "zoom49": "pedestal", "zoom55": "niche", "zoom56": "door", "zoom57": "shelf", "zoom58": "door"},
+            ways={"main4": [("bmain1", "back")], "main5": [("main4", "back"), ("main6", "on")],
+                  "main6": [("main5", "back")], "main7": [("main5", "back")], "main8": [("main7", "back")]},
+            doors={"main1": [("zoom58", "on")], "main4": [("zoom23", "on")], "main7": [("zoom47", "on")],
+                   "main8": [("zoom56", "on")]},
+            # The casket that holds a clue alone opens all the same.
+            opens=["zoom11"]),
 }

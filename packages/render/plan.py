@@ -126,8 +126,11 @@ def level_plan(d):
         objects = []
         for z in sorted(z for z, at in scene_of.items() if at == s):
             prop = prop_of(spec, z, own)
-            objects.append(dict(name=f"zoom{z}", prop=prop, states=states_of(d, z, prop), rows=rows_of(d, z),
-                                **carving(spec, z)))
+            states = states_of(d, z, prop)
+            # What opens to show a clue alone (no rewards, no lock) opens where the level's row says.
+            if f"zoom{z}" in LEVELS[n].get("opens", ()):
+                states = [s for s in PROP_STATES[prop] if s in states or s == "open"]
+            objects.append(dict(name=f"zoom{z}", prop=prop, states=states, rows=rows_of(d, z), **carving(spec, z)))
         # A scene's exit door is an object of its room with no close-up of its own.
         doors = [dict(name=row["clip"], prop="door", states=["open"], rows={f"doors.{k}": row}, face="plain", count=0,
                       exit=True)

@@ -412,6 +412,26 @@ def rocks(b, n=3, size=0.3):
                         m.stone if k % 2 else m.dark_stone, scale=(1.25 + 0.2 * (k % 2), 1.0, 0.8))
         lump.rotation_euler = (0.3 * k, 0.2 * (k + 1), 0.7 * k)
 
+
+def fallen_stones(b, n=2, tilt=0.2):
+    """Blocks fallen from the walls into the pooled water, each lying at a turn of its own."""
+    m = b.mats
+    for k in range(n):
+        w, d, h = 0.46 - 0.08 * (k % 2), 0.36 + 0.05 * k, 0.3 - 0.04 * k
+        side = 1 if k % 2 else -1
+        b.box((w, d, h), (0.44 * k - 0.22 * (n - 1), 0.1 * side, h * 0.35), m.stone,
+              rot=(side * tilt, 0.12 * k, 0.45 * k + tilt), bevel=0.03)
+
+
+def streaks(b, n=3, long=1.8, top=3.6):
+    """Dark streaks down a wall where the water ran, each a thin wet stain on its face."""
+    m = b.mats
+    for k in range(n):
+        length = long * (1.0 - 0.25 * (k % 3))
+        b.box((0.06 + 0.03 * (k % 2), 0.01, length), (0.18 * (k - (n - 1) / 2), 0, top - length / 2), m.dark_stone,
+              bevel=0)
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

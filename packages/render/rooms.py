@@ -161,7 +161,6 @@ def _moss_vines_and_stone(b, n, index, x):
             v.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
 
 
-
 def _crystals_and_rocks(b, n, index, x):
     """The cave's own: clusters of pale crystals at the walls' feet and rocks fallen from them; which
     corner holds which, how many crystals and how tall, turn with the room."""
@@ -176,8 +175,31 @@ def _crystals_and_rocks(b, n, index, x):
     r.root.parent = b.root
     r.root.location = (math.copysign(0.45, -x), -0.2, 0.0)
 
+
+def _stones_weed_and_streaks(b, n, index, x):
+    """What the flood left in the sunken crypt: blocks fallen into the pooled water, weed at the
+    walls' feet, and dark streaks down the back wall where the water ran; which corner holds
+    which, and how many, turn with the room, so no two rooms of the level dress alike."""
+    turn = (n + index + index // 3) % 3
+    if turn == 0:
+        props.fallen_stones(b, 2 + (n + index) % 2, tilt=0.15 + 0.05 * (index % 3))
+    else:
+        props.weed(b, 3 + (n + 2 * index) % 4)
+        if turn == 2:
+            s = props.Builder(f"{b.root.name}.stone", b.mats)
+            props.fallen_stones(s, 1, tilt=0.3)
+            s.root.parent = b.root
+            s.root.location = (math.copysign(0.5, -x), -0.3, 0.0)
+    if n < 2:
+        # Down the back wall over the corner, where the water came in.
+        s = props.Builder(f"{b.root.name}.streaks", b.mats)
+        props.streaks(s, 2 + (index + n) % 3, long=1.4 + 0.3 * turn)
+        s.root.parent = b.root
+        s.root.location = (0.0, 0.59 if n == 0 else 0.89, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
-            "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks}
+            "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks}
 
 
 def _flame(x, y, rot, z):

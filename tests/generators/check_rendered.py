@@ -177,6 +177,25 @@ def checks(level_art, check):
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
+    # What a clip drew about a layout of its own, moved and scaled onto a face: places and sizes,
+    # a place's scale (its own scaled, else the face's), a shape's points; the text kept.
+    got = level_art.laid_lines(['  place q1 Wheel x=10 y=20 span=1..1', '  place _ Item x=0 y=0 sx=0.5 sy=0.5',
+                                   '  shape _ poly x=4 y=6 points=0,0;10,5 fill=#000000 noinput',
+                                   '  text _ x=0 y=0 w=30 h=20 size=14 "x=1 y=2"'], 100, 50, 2.0)
+    check("a clip's lines laid on a face", got == [
+        '  place q1 Wheel sx=2.000 sy=2.000 x=120.0 y=90.0 span=1..1', '  place _ Item x=100.0 y=50.0 sx=1.0 sy=1.0',
+        '  shape _ poly x=108.0 y=62.0 points=0.0,0.0;20.0,10.0 fill=#000000 noinput',
+        '  text _ x=100.0 y=50.0 w=60.0 h=40.0 size=28.0 "x=1 y=2"'])
+    # Round an object in its close-up: beside it on its right, on its left where the strip would
+    # take the right; at its foot or its top, never under the buttons' row; under it or over it.
+    for box, wide, low, want in (((206, 100, 388, 200), 80, True, (608, 214)), ((206, 145, 388, 278), 76, False, (608, 145)),
+                                 ((400, 100, 300, 200), 80, True, (306, 214)), ((100, 300, 200, 150), 80, True, (314, 318))):
+        check(f"beside {box}: at {want}", level_art.render_beside(box, wide, 86, low, bottom=404) == want)
+    check("under an object, or over it, clear of the play bar and the Back button",
+          level_art.render_under((206, 145, 388, 278), 360, 30) == (220, 410) and
+          level_art.render_under((206, 145, 388, 278), 360, 30, bottom=404) == (220, 374) and
+          level_art.render_under((206, 145, 388, 278), 360, 30, over=True) == (220, 109) and
+          level_art.render_under((206, 40, 388, 278), 360, 30, over=True) == (220, 46))
 
     packages(level_art, check, repo)
 
