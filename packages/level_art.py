@@ -6256,6 +6256,51 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
 
+def render_sign_at(box, low=False):
+    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
+    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    x, y, bw, bh = box
+    d = max(12, min(60, round(min(bw, bh) * 0.26)))
+    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def render_room_signs(props, names, avoid=()):
+    """Signs on the hot-spots `names` of a rendered room that it holds more than one of drawn as
+    one prop ({hot-spot: prop} `props`), a different sign on each, running on from one prop to the
+    next so that things of two kinds never share a sign (a clue panel would seem to belong to the
+    chest bearing its sign); none of `avoid`. Gives {hot-spot: sign}."""
+    signs = [s for s in ROOM_SIGNS if s not in avoid]
+    alike = {}
+    for name in names:
+        alike.setdefault(props[name], []).append(name)
+    given, k = {}, 0
+    for group in alike.values():
+        if len(group) < 2:
+            continue
+        for name in group:
+            given[name] = signs[k % len(signs)]
+            k += 1
+    return given
+
+
+def render_level(w, level, spec):
+    """What a rendered level's generator reads first: its renders' manifest (render_manifest), its
+    rooms as the render kit plans them, {object: prop}, {object: the room it stands in} and the
+    RenderedClips that write its clips with `w`."""
+    from render import plan
+    art = render_manifest(level)
+    rooms = plan.level_plan(spec.d)
+    props = {o["name"]: o["prop"] for room in rooms for o in room["objects"]}
+    room_of = {o["name"]: room["name"] for room in rooms for o in room["objects"]}
+    return art, rooms, props, room_of, RenderedClips(w, art, props)
+
+
+def render_middles(sizes):
+    """{prop: the height of its face's middle} of the hung props a face's things centre on, from
+    the kit's prop sizes (render/plan.py's SIZES)."""
+    return {p: sizes[p][2] + sizes[p][1] / 2 for p in ("panel", "seal", "niche")}
+
+
 class RenderedClips:
     """The clips of a rendered level's objects, each laid out RENDER_UNITS wide and scaled onto its
     object's box (render_clip_at), in its close-up and in its scene's copy alike: where a point of

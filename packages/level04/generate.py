@@ -816,35 +816,8 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
         IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 
 
-def sign_at(box, low=False):
-    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
-    (`low`) near its foot, under the hollow a drop target takes its item in."""
-    x, y, bw, bh = box
-    d = max(12, min(60, round(min(bw, bh) * 0.26)))
-    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
-
-
-def room_signs(label, names, avoid):
-    """Signs on the objects a room holds more than one of drawn as one prop, a different sign on
-    each, running on from one prop to the next so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign); none of `avoid`. Gives
-    {hot-spot: sign}."""
-    signs = [s for s in level_art.ROOM_SIGNS if s not in avoid]
-    alike = {}
-    for name in names:
-        alike.setdefault(PROP[name], []).append(name)
-    given, k = {}, 0
-    for group in alike.values():
-        if len(group) < 2:
-            continue
-        for name in group:
-            given[name] = signs[k % len(signs)]
-            k += 1
-    return given
-
-
 def draw_sign(name, view, sign, low=False):
-    x, y, d = sign_at(ART[view]["places"][name], low)
+    x, y, d = level_art.render_sign_at(ART[view]["places"][name], low)
     level_art.room_sign(w, sign, x, y, d)
 
 
@@ -910,7 +883,8 @@ for s in range(1, 11):
     # kept off its other objects.
     brought = {f"zoom{VIEW_CLUES[int(c[4:])][0]}" for c in clues}
     taken = {SIGNED[lock] for lock in brought if lock in SIGNED}
-    given = room_signs(label, [n for n in names if n not in clues], taken | ({"leaf"} if s == 2 else set()))
+    given = level_art.render_room_signs(PROP, [n for n in names if n not in clues],
+                                        taken | ({"leaf"} if s == 2 else set()))
     # Room 2's one chest takes its code from paintings of room 2 and room 4, where other chests
     # stand: it bears a sign of its own, which no object of those rooms bears, and so do its clues.
     if s == 2:

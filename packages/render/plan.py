@@ -92,7 +92,9 @@ def carving(spec, z):
     if spec.sockets().get(z):
         return dict(face="hollows", count=len(spec.sockets()[z]["sockets"]))
     if any(level_art.number(s["view"], "zoom") == z for s in spec["skippable"]):
-        return dict(face="board", count=spec.board(z)["places"])
+        # A board the engine draws whole (no places of its own) still has its recess.
+        board = spec.board(z)
+        return dict(face="board", count=board["places"] if board else 0)
     return dict(face="plain", count=0)
 
 
