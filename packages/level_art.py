@@ -6326,6 +6326,24 @@ def render_signs(names, props, avoid=()):
     return given
 
 
+def render_level(w, level, spec):
+    """What a rendered level's generator reads first: its renders' manifest (render_manifest), its
+    rooms as the render kit plans them, {object: prop}, {object: the room it stands in} and the
+    RenderedClips that write its clips with `w`."""
+    from render import plan
+    art = render_manifest(level)
+    rooms = plan.level_plan(spec.d)
+    props = {o["name"]: o["prop"] for room in rooms for o in room["objects"]}
+    room_of = {o["name"]: room["name"] for room in rooms for o in room["objects"]}
+    return art, rooms, props, room_of, RenderedClips(w, art, props)
+
+
+def render_middles(sizes):
+    """{prop: the height of its face's middle} of the hung props a face's things centre on, from
+    the kit's prop sizes (render/plan.py's SIZES)."""
+    return {p: sizes[p][2] + sizes[p][1] / 2 for p in ("panel", "seal", "niche")}
+
+
 class RenderedClips:
     """The clips of a rendered level's objects, each laid out RENDER_UNITS wide and scaled onto its
     object's box (render_clip_at), in its close-up and in its scene's copy alike: where a point of

@@ -55,11 +55,9 @@ SCENE_ITEMS = {1: {2: "zoom4", 4: "zoom6"}, 3: {9: "zoom18"}, 4: {16: "zoom27", 
                5: {22: "zoom34", 20: "zoom36"}, 6: {31: "zoom46"}, 7: {38: "zoom61"}}
 # The rooms are rendered (packages/level05/art): each view's background, each object's states as
 # layers, and where every object lies in every view that shows it.
-ART = level_art.render_manifest(5)
-ROOMS = plan.level_plan(SPEC.d)
-PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
 out = []
 def w(s=""): out.append(s)
+ART, ROOMS, PROP, SCENE_OF, R = level_art.render_level(w, 5, SPEC)
 
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
@@ -126,9 +124,8 @@ FRAMES = 10
 # The objects' clips, each laid out RENDER_UNITS wide and scaled onto its object's rendered box in
 # the close-up and in the scene's copy (level_art.RenderedClips), so what the engine draws lies on
 # the object's face: wheels in a chest's slots, stones on a panel, items in a seal's hollows.
-R = level_art.RenderedClips(w, ART, PROP)
 SIZES = plan.SIZES
-MID = {p: SIZES[p][2] + SIZES[p][1] / 2 for p in ("panel", "seal", "niche")}
+MID = level_art.render_middles(SIZES)
 # A code chest's wheels across its front, under the catch (props.py's chest); its items and what
 # lies in it once open, higher on its front; a pedestal's top, where an item set on it stands (the
 # close-up looks down on it), and its column, where what it hands out shows.
@@ -184,7 +181,6 @@ def open_layer(n, view, first=2, last=FRAMES):
         R.layer(n, view, state, f"{first}..{last}")
 
 
-SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
 COPIES = {n for ns in SPEC.copies().values() for n in ns}
 
 

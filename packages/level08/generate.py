@@ -4,6 +4,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: what each
 # close-up shows and says, where things stand, the rooms' names.
@@ -16,31 +17,6 @@ ICON = {"Cloth": "StIconCloth", "Ice Spear": "StIconSpear", "Stick": "StIconStic
 
 # Different items never look alike in the bag (the brush beside the crowbar, a clue paper beside a scroll).
 assert not level_art.icon_clashes(CAP, ICON), level_art.icon_clashes(CAP, ICON)
-
-# What each close-up shows; its hot-spot on the scene is drawn as that object (furniture below).
-WHAT = {1: "Ice chest", 2: "Frozen lock", 3: "Stick", 4: "Ice crack", 5: "Snow chest", 6: "Spear rack",
-        7: "Button gate", 8: "Snow heap", 9: "Button", 10: "Snow heap", 11: "Door lock", 12: "Frost mural",
-        13: "Ice box", 14: "Ice box", 15: "Frozen wall", 16: "Lock chest", 17: "Lock chest", 18: "Statue",
-        19: "Ice box", 20: "Ice box", 21: "Lock chest", 22: "Bottle", 23: "Ice box", 24: "Gem slots",
-        25: "Lock chest", 26: "Nailed door", 27: "Number stone", 28: "Bell niche", 29: "Ice box",
-        30: "Lock chest", 31: "Bell frame", 32: "Bell frame", 33: "Scroll", 34: "Bell box", 35: "Carving",
-        36: "Number stone", 37: "Lock chest", 38: "Lock chest", 39: "Number stone", 40: "Wood piece",
-        41: "Wood piece", 42: "Dial stone", 43: "Lock chest", 44: "Six locks", 45: "Carving",
-        46: "Wood piece", 47: "Lock chest", 48: "Number stone", 49: "Lock chest", 50: "Button panel",
-        51: "Carving", 52: "Stone slots", 53: "Gem chest", 54: "Ice box", 55: "Symbol stone",
-        56: "Symbol stone", 57: "Stone", 58: "Button panel", 59: "Dial lock", 60: "Gem niche",
-        61: "Piece board", 62: "Ball feeder", 63: "Date board", 64: "Tube table", 70: "Stone", 71: "Stone",
-        72: "Lock chest", 73: "Gem door", 74: "Symbol stone", 75: "Symbol stone", 76: "Dial picture",
-        87: "Icicles"}
-for z in list(range(65, 70)) + list(range(77, 87)) + list(range(88, 96)):
-    WHAT.setdefault(z, "Ice carving")
-
-# What a hot-spot is drawn as when the style has no object for it (furniture below).
-SPOT_OF = (("mural", "SpotMural"), ("carving", "SpotCarving"), ("symbol stone", "SpotCarving"),
-           ("slots", "SpotSlots"), ("button panel", "SpotPad"), ("dial", "SpotDisc"), ("board", "SpotBoard"),
-           ("table", "SpotBoard"), ("feeder", "SpotBoard"), ("crack", "SpotCrack"),
-           ("statue", "SpotStatue"), ("rack", "SpotRack"))
-
 
 ROOM = {1: "Frozen hall", 2: "Ice passage", 3: "Bottle vault", 4: "Bell chamber", 5: "Falling stones",
         6: "Paper crypt", 7: "Wood crypt", 8: "Gem vault", 9: "Last door", 10: "Out of the ice",
@@ -92,15 +68,15 @@ def digits(sym, frames, head, shape_w, shape_h, size=16):
 
 level_art.package_notes(w, """\
 Level 8 package: the frozen crypt. Twelve scenes, 95 close-ups, 13 item views, the
-falling-stone trap of main5 and the ending on main10, drawn in the shared style.
+falling-stone trap of main5 and the ending on main10, in its rendered rooms.
 The trap: the hero walks s1 -> s2 -> s3 -> s4 (frames 1, 25, 50, 74); each falling stone waits
 on its frame 1 (900, 900, 500 ms), falls for 29 frames and stands in the hero's way on its
 frames 22 to 30 only, so a walk started within 500 ms of a stone's return to frame 1 is safe.
 Tube slots carry their value in their frame labels: v5, v10 and v0 (frame 1, 2, 3).
 Written by generate.py beside this file; edit that and re-run it.""")
-level_art.package_uses(w, 8, "StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel StIconCoin "
-                             "StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell StIconStone "
-                             "StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick StIconBrush StIconPaper",
+level_art.package_uses(w, 8, "StIconCoin StIconScroll StIconGem StIconTool StIconKey StIconFlask StIconBell "
+                             "StIconStone StIconSpear StIconCloth StIconPlank StIconSpade StIconButton StIconStick "
+                             "StIconBrush StIconPaper",
                              ["bgloop tone=196 ms=2000 volume=0.3", "voice8 tone=230 ms=4000 volume=0.5"])
 PANEL, BTN = level_art.PANEL, level_art.BUTTON_FACE
 ICE = "fill=#BFE3F2 shade=#7FB0D0 line=#3C64B4 linewidth=2"
@@ -173,21 +149,47 @@ w("symbol SpearSocket frames=6 autoplay=no")
 w("  place _ StIconSpear x=0 y=0 noinput")
 w("    key 2 y=-24")
 w("    key 6 y=0")
-level_art.spot_symbols(w, [sym for _, sym in SPOT_OF])
 # The plain views' hot-spots: carved stones set into the wall's blocks, each with a motif of its
 # own in its room.
 CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
 level_art.room_carvings(w, CARVINGS)
-CARVING_SIZE, CARVING_K = (56, 36), 0.56
-w(f"symbol Icicles autoplay=no shape=rect w=90 h=14 radius=4 {ICE}")
-for i in range(5):
-    w(f"  shape _ poly x={4 + 17 * i} y=12 points=0,0;14,0;7,{48 - 8 * (i % 2)} {ICE} noinput")
 w()
 
 
-def rewards(items, children, on):
+# ---- The rooms are rendered (packages/level08/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's slots, items in a seal's hollows, pads on a panel.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 8, SPEC)
+SIZES = plan.SIZES
+MID = level_art.render_middles(SIZES)
+# A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
+# higher on its front; a pedestal's top, where what lies on it stands; a door's middle.
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
+CHEST_UPPER = SIZES["chest"][1] * 0.55
+PEDESTAL_TOP = SIZES["pedestal"][1] + 0.12
+DOOR_MID = SIZES["door"][1] * 0.5
+
+
+def mid(n):
+    """The height of close-up n's object's face's middle (metres)."""
+    p = R.prop(n)
+    return {"chest": CHEST_UPPER, "pedestal": PEDESTAL_TOP, "door": DOOR_MID}.get(p, MID.get(p, 1.0))
+
+
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
+
+
+def rewards(n, items, children, on, z=None):
+    """The items close-up n's clip hands out on frame `on`, side by side on its object's face, each
+    44 px on the close-up, under the names `children`."""
+    k = R.item_k(n)
+    step = 50 * k / R.metres(n, 1)
     for i, (f, c) in enumerate(zip(items, children)):
-        w(f"  place {c} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
+        ix, iy = R.centred(n, (i - (len(items) - 1) / 2) * step, mid(n) if z is None else z, 44, k)
+        w(f"  place {c} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
 
 
 def children_of(n):
@@ -198,159 +200,296 @@ def children_of(n):
     return ["mc"] * len(REWARDS.get(n, []))
 
 
+def layer_of(n, view):
+    """The name of the layer showing close-up n's object past its first state in `view`, or None."""
+    for st in ("open", "filled"):
+        name = f"zoom{n}.{st}" if view == f"zoom{n}" else f"{view}.zoom{n}.{st}"
+        if name in ART:
+            return st
+    return None
+
+
+def shown_state(n, view, span):
+    st = layer_of(n, view)
+    if st:
+        R.layer(n, view, st, span)
+    return st
+
+
+def face_rect(n, x0, z0, x1, z1, look, extra=""):
+    """A rect on close-up n's face from (x0, z0) to (x1, z1) metres (left top, right bottom)."""
+    x, y = R.face(n, x0, z0)
+    x2, y2 = R.face(n, x1, z1)
+    w(f"  shape _ rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} {look} noinput{extra}")
+
+
+def units(n, px):
+    """`px` pixels of close-up n's close-up, in the units of its clip."""
+    return round(px * R.item_k(n), 1)
+
+
+def text_on(n, name, x, z, tw, th, size, text, extra="", colour="#F4E6C0"):
+    """Text `tw` x `th` pixels of the close-up (type `size`) centred at x, z metres of close-up n's face."""
+    cx, cy = R.face(n, x, z)
+    k = R.item_k(n)
+    w(f"  text {name} x={round(cx - tw * k / 2, 1)} y={round(cy - th * k / 2, 1)} w={round(tw * k, 1)} "
+      f"h={round(th * k, 1)} size={max(6, round(size * k))} bold align=center colour={colour} noinput{extra} {text}")
+
+
 PUZ_SYMBOL = {}
 
 
-def puzzle(n, frames, labels, body, copy_body=None, copy_input=False):
-    """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels)."""
+def puzzle(n, frames, labels, body, copy_body=None):
+    """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels), each on
+    its object's box."""
     PUZ_SYMBOL[n] = True
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {PANEL}")
+    R.head(f"Puz{n}", n, frames, lab)
     body()
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
+    R.head(f"Puz{n}Copy", n, frames, lab)
     if copy_body:
         copy_body()
     w()
 
 
-OPEN_PIC = "shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput"
+# A box opened by a press shows its lid thrown up; one rendered with no open state (its clip
+# hands nothing out) shows its inside dark on its front, so an opened one does not stand shut.
+INSIDE = "radius=4 fill=#15110D alpha=0.85 line=#2E1C0E linewidth=2"
 
 
-def opened_copy(frames):
-    """A scene's copy of a chest's or box's clip: nothing while shut (the object shows through),
-    on the last frame its lid thrown up over a dark inside, so an opened one does not stand shut."""
-    def body():
-        # Along its top edge only: the object itself stays in view under it, as a spent one does.
-        w(f"  shape _ rect x=2 y=8 w=36 h=8 radius=2 fill=#15110D line=#2E1C0E linewidth=1 noinput on={frames}")
-        w(f"  shape _ poly x=0 y=-2 points=4,0;36,0;40,10;0,10 fill=#A0693A line=#2E1C0E linewidth=1 noinput on={frames}")
-    return body
+def opened(n, view, frames):
+    if not shown_state(n, view, f"2..{frames}"):
+        face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
 
 
-def closed_lid(frames):
-    w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {ICE} noinput span=1..{frames - 1}")
-    w(f"  {OPEN_PIC} on={frames}")
+def pressed_whole(n, high, span):
+    """A press anywhere on the object opens it: a box over the clip's whole face that draws nothing."""
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
 
 
 for n in CLICKS:
     def body(n=n):
-        closed_lid(10)
-        rewards(REWARDS.get(n, []), children_of(n), 10)
+        pressed_whole(n, level_art.render_clip_at(R.box(n))[3], "1..9")
+        opened(n, f"zoom{n}", 10)
+        rewards(n, REWARDS.get(n, []), children_of(n), 10)
         if n in BOX_DIGIT:
-            w(f"  text digit x=110 y=80 w=80 h=50 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"shows=\"{BOX_PART[n]}\" \"{BOX_DIGIT[n]}\"")
+            text_on(n, "digit", -0.08, 0.3, 60, 44, 34, f"shows=\"{BOX_PART[n]}\" \"{BOX_DIGIT[n]}\"", " on=10")
             # Its place in the star chest's code, and the mark it shares with that chest.
-            w(f"  text part x=90 y=132 w=120 h=24 size=16 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{BOX_SHOWN[n]}\"")
-            level_art.split_mark(w, 196, 92, 26, indent="  ", suffix=" on=10")
+            text_on(n, "part", -0.08, 0.14, 110, 22, 16, f"\"{BOX_SHOWN[n]}\"", " on=10")
+            mx, my = R.centred(n, 0.3, 0.3, 26, R.item_k(n))
+            level_art.split_mark(w, mx, my, units(n, 26), indent="  ", suffix=" on=10")
         if n in LOCK_CLUES:
-            w(f"  text clue x=80 y=180 w=140 h=24 size=14 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{LOCK_CLUES[n][1]}\"")
-    puzzle(n, 10, "p1:2", body, opened_copy(10))
+            text_on(n, "clue", 0.0, 0.22, 150, 26, 16, f"\"{LOCK_CLUES[n][1]}\"", " on=10")
+    puzzle(n, 10, "p1:2", body, lambda n=n: opened(n, scene_of(n), 10))
 for n, answer in LOCKS.items():
     k = len(answer)
-    def body(n=n, k=k):
-        x0 = 150 - (k * 40) // 2
-        w(f"  place n1..n{k} Wheel x={x0} y=50 dx=40 span=1..1")
-        w(f"  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput span=2..10")
-        rewards(REWARDS.get(n, []), children_of(n), 10)
-    puzzle(n, 10, "a1:2", body, opened_copy(10))
+    step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+
+    def wheels(n=n, places=places, step=step, names=True):
+        kw = min(1.0, R.metres(n, step) * 0.92 / 34)
+        for i, (x, _) in enumerate(places):
+            cx, cy = R.centred(n, x, CHEST_WHEELS, 34, kw)
+            if names:
+                w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+    def body(n=n, wheels=wheels):
+        shown_state(n, f"zoom{n}", "2..10")
+        wheels()
+        rewards(n, REWARDS.get(n, []), children_of(n), 10)
+    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+# The nailed door's planks, until the crowbar takes them off.
+PLANKS = (0.55, 1.05, 1.65, 2.2)
+
+
+def planks(n, frames):
+    for z in PLANKS:
+        face_rect(n, -0.72, z + 0.08, 0.72, z - 0.08, "radius=3 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=1",
+                  f" span=1..{frames - 1}")
+        for x in (-0.6, 0.6):
+            nx, ny = R.centred(n, x, z, 8, R.item_k(n))
+            w(f"  shape _ ellipse x={nx} y={ny} w={units(n, 8)} h={units(n, 8)} fill=#5A5A5E noinput span=1..{frames - 1}")
+
+
+def door_way(to, high, k, on):
+    """The way on through an opened door: a press over the whole doorway, worded on it as a way
+    is, as large on the stage as a way's word wherever the door stands."""
+    level_art.button(w, to, 0, 0, level_art.RENDER_UNITS, high, "on",
+                     "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", f" on={on}",
+                     grow=round(min(3.0, 1 / k), 2))
+
+
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        w(f"  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
-        w(f"  place _ Item frame={item} stop x=127 y=30 noinput span=2..10")
         if n == 26:
-            w(f"  shape planks rect x=60 y=50 w=180 h=120 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
-        rewards(REWARDS.get(n, []), children_of(n), 10)
+            planks(n, 10)
+            shown_state(n, f"zoom{n}", "10..10")
+        ki = R.item_k(n)
+        ix, iy = R.centred(n, 0.0, mid(n) + 0.22, 44, ki)
+        w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+        rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
+
     def copy(n=n):
         if n == 26:
             # The opened door is the way on to main4.
-            w("  shape _ rect x=0 y=0 w=100 h=170 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
-            for k in range(4):
-                w(f"  shape _ rect x=0 y={30 + 36 * k} w=100 h=8 fill=#4A2E18 noinput span=1..9")
-            level_art.worded_line(w, "  button main4 x=0 y=0 w=100 h=170 radius=8 fill=#2E2820 label=\"on\" colour=#F4E6C0 on=10")
-    puzzle(n, 10, "", body, copy if n == 26 else None)
+            planks(n, 10)
+            shown_state(n, scene_of(n), "10..10")
+            box = R.box(n, scene_of(n))
+            _, _, k, _ = level_art.render_clip_at(box)
+            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, 10)
+    puzzle(n, 10, "", body, copy)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
+
+
+def hollows(n, k):
+    """The corners of seal n's k hollows, each 44 px on the close-up."""
+    return [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, R.item_k(n)) for i in range(k)]
+
+
+def spot_over(n):
+    """Close-up n's hot-spot carried by its scene's copy: over its object's box in the scene."""
+    x, y, bw, bh = R.box(n, scene_of(n))
+    k = level_art.render_clip_at((x, y, bw, bh))[2]
+    w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+
+
 for n, (prefix, k) in SOCKETS.items():
     frames = 20 if n == 7 else 10
     labels = "s1:1,s2:10,p2:11,s3:20" if n == 7 else ""
-    def body(n=n, prefix=prefix, k=k, frames=frames):
-        x0 = 150 - (k * 46) // 2
-        for i in range(k):
-            w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+    # The seal shows full once its set is in: the button gate from its test on, the others as
+    # they close.
+    full = f"10..{frames}" if n == 7 else f"{frames - 4}..{frames}"
+
+    def body(n=n, prefix=prefix, k=k, frames=frames, full=full):
+        shown_state(n, f"zoom{n}", full)
+        at = hollows(n, k)
+        ki = R.item_k(n)
         # Any of the set's items goes into the first free hole: the holes say so by their numbers.
+        # Once the set is in they give way to what it hands out.
         if level_art.first_free(SPEC.sockets()[n]):
-            level_art.hole_numbers(w, k, x0, 60, 46, size=40)
-        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x={x0} y=60 dx=46")
-        w(f"  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span={frames - 4}..{frames}")
-        rewards(REWARDS.get(n, []), children_of(n), frames)
-    def copy(n=n, prefix=prefix, k=k):
+            level_art.hole_numbers_at(w, at, f"1..{frames - 1}", size=44 * ki, text=round(14 * ki), above=True)
+        for i, (x, y) in enumerate(at):
+            w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
+        rewards(n, REWARDS.get(n, []), children_of(n), frames, z=MID["seal"])
+
+    def copy(n=n, prefix=prefix, k=k, full=full):
+        shown_state(n, scene_of(n), full)
+        ki = R.item_k(n)
+        for i, (x, y) in enumerate(hollows(n, k)):
+            w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
         if n == 7:
-            # The panel is the copy's painting, its hot-spot an invisible box over it.
-            w("  place _ StPanel x=0 y=0 sx=1 sy=0.63 noinput")
-            w("  place zoom7 Place x=0 y=0 sx=1.600 sy=0.756 alpha=0")
-        w(f"  place {prefix}1..{prefix}{k} {SOCKET_SYM[n]} x=0 y=0 dx=46 sx=0.8 sy=0.8 noinput")
+            # The gate's hot-spot is its copy's, over the whole seal.
+            spot_over(n)
     puzzle(n, frames, labels, body, copy)
-# Gates 28 and 60: the reward opens once their puzzle is solved; the copies hold the hot-spot.
+# Gates 28 and 60: the niche stands sealed in ice until its board is solved; the copies hold the
+# hot-spot.
+ICE_SHEET = f"radius=10 {ICE} alpha=0.85"
+
+
+def ice_sheet(n, span):
+    face_rect(n, -0.36, MID["niche"] + 0.52, 0.36, MID["niche"] - 0.5, ICE_SHEET, f" span={span}")
+
+
 for n in (28, 60):
     def body(n=n):
-        closed_lid(10)
-        rewards(REWARDS[n], children_of(n), 10)
+        ice_sheet(n, "1..9")
+        rewards(n, REWARDS[n], children_of(n), 10)
+
     def copy(n=n):
-        w("  place _ StNiche x=0 y=0 sx=0.7 sy=0.7 noinput")
-        w(f"  place zoom{n} Place x=0 y=0 sx=0.630 sy=0.770 alpha=0")
+        ice_sheet(n, "1..9")
+        spot_over(n)
     puzzle(n, 10, "", body, copy)
 # zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2) with its
 # clue by its toggle.
 LOCK15 = SPEC["puzzles"]["puz15"]["stages"][0]["lock"]
 
 
+def ice15():
+    face_rect(15, -0.62, MID["panel"] + 0.46, 0.62, MID["panel"] - 0.46, f"radius=8 {ICE}", " span=1..9")
+
+
 def p15():
-    w(f"  shape ice rect x=20 y=40 w=260 h=140 radius=8 {ICE} noinput span=1..9")
-    w(f"  place n1..n{LOCK15['wheels']} Wheel x=10 y=50 dx=36 span=10..19")
-    w("  place ghint PadButton x=240 y=120 span=10..10")
-    w("  text clue x=20 y=186 w=210 h=24 size=12 align=center colour=#F4E6C0 noinput span=10..10 "
-      f"\"{level_art.answer({'lock': LOCK15})}\"")
-    rewards([12], ["mc"], 20)
-def covered_reward(frames, item):
-    """A scene's copy that draws no face of its own: the reward shows on its object once it is out."""
+    ice15()
+    step, places = plan.face_places("wheels", LOCK15["wheels"], SIZES["panel"][0])
+    kw = min(1.0, R.metres(15, step) * 0.92 / 34)
+    x0, y0 = R.centred(15, places[0][0], MID["panel"] + 0.12, 34, kw)
+    w(f"  place n1..n{LOCK15['wheels']} Wheel x={x0} y={round(y0 - 7 * kw, 1)} dx={round(R.metres(15, step), 1)} "
+      f"sx={kw:.3f} sy={kw:.3f} span=10..19")
+    kp = min(1.0, R.metres(15, 0.22) / 46)
+    gx, gy = R.centred(15, 0.45, MID["panel"] - 0.28, 46, kp)
+    w(f"  place ghint PadButton x={gx} y={gy} sx={kp:.3f} sy={kp:.3f} span=10..10")
+    text_on(15, "clue", -0.15, MID["panel"] - 0.28, 220, 26, 14, f"\"{level_art.answer({'lock': LOCK15})}\"",
+            " span=10..10")
+    rewards(15, [12], ["mc"], 20)
+
+
+def covered_reward(n, frames, item):
+    """A scene's copy that draws no face of its own: the reward shows on its object once it is out,
+    30 px in the scene."""
     def body():
-        w(f"  place mc Item frame={item} stop x=0 y=0 sx=0.8 sy=0.8 noinput on={frames}")
+        k = 30 / 44 / level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+        x, y = R.centred(n, 0.0, mid(n), 44, k)
+        w(f"  place mc Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput on={frames}")
     return body
-puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, covered_reward(20, 12))
-# The panels of zoom50 and zoom58.
+
+
+puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, lambda: (ice15(), covered_reward(15, 20, 12)()))
+# The panels of zoom50 and zoom58: nine pads, three by three, each with its number.
 for n in (50, 58):
     def body(n=n):
-        for i in range(9):
-            w(f"  place n{i + 1} PadButton x={78 + 50 * (i % 3)} y={40 + 50 * (i // 3)} span=1..9")
-            w(f"  text _ x={78 + 50 * (i % 3)} y={52 + 50 * (i // 3)} w=46 h=22 size=14 bold align=center "
-              f"colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
-        rewards(REWARDS[n], children_of(n), 10)
-    puzzle(n, 10, "", body, covered_reward(10, REWARDS[n][0]))
+        step, places = plan.face_places("stones", 9)
+        ks = min(1.0, R.metres(n, step) * 0.85 / 46)
+        for i, (x, dz) in enumerate(places):
+            cx, cy = R.centred(n, x, MID["panel"] + dz, 46, ks)
+            w(f"  place n{i + 1} PadButton x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..9")
+            w(f"  text _ x={cx} y={round(cy + 12 * ks, 1)} w={round(46 * ks, 1)} h={round(22 * ks, 1)} "
+              f"size={round(14 * ks)} bold align=center colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
+        rewards(n, REWARDS[n], children_of(n), 10)
+    puzzle(n, 10, "", body, covered_reward(n, 10, REWARDS[n][0]))
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
 # carved under them: the lock lies in the same hall and opens once the dials stand right.
+DIAL_STEP = 0.24
+
+
 def p42(copy=False):
+    kd = min(1.0, R.metres(42, 0.2) / 46)
+    x0, y0 = R.centred(42, -2 * DIAL_STEP, MID["panel"] + 0.1, 46, kd)
+    dx = round(R.metres(42, DIAL_STEP), 1)
     if copy:
-        w("  place n1..n5 Dial6 x=0 y=0 dx=20 sx=0.4 sy=0.4 noinput")
-    else:
-        w("  place n1..n5 Dial6 x=30 y=80 dx=50")
-        level_art.clue_text(w, SPEC.answer_of("puz38"), 1, 170)
-        # Shown once the dials are set right: the moon chest is ready from then on.
-        w("  place done DialsSet x=130 y=20 hidden noinput")
+        w(f"  place n1..n5 Dial6 x={x0} y={y0} dx={dx} sx={kd:.3f} sy={kd:.3f} noinput")
+        return
+    w(f"  place n1..n5 Dial6 x={x0} y={y0} dx={dx} sx={kd:.3f} sy={kd:.3f}")
+    _, cy = R.face(42, 0.0, MID["panel"] - 0.25)
+    level_art.clue_text(w, SPEC.answer_of("puz38"), 1, round(cy - 15, 1))
+    # Shown once the dials are set right: the moon chest is ready from then on.
+    dx_, dy_ = R.centred(42, 0.0, MID["panel"] + 0.38, 40, kd)
+    w(f"  place done DialsSet x={dx_} y={dy_} sx={kd:.3f} sy={kd:.3f} hidden noinput")
+
+
 w("symbol DialsSet autoplay=no shape=ellipse w=40 h=40 fill=#2E9C74 line=#F0D080 linewidth=2")
 w("  text _ x=0 y=6 w=40 h=28 size=22 bold align=center colour=#FFF4D8 noinput \"\u2713\"")
 PUZ_SYMBOL[42] = True
-w(f"symbol Puz42 autoplay=no shape=rect w=300 h=220 {PANEL}")
+R.head("Puz42", 42, 1)
 p42()
-w("symbol Puz42Copy autoplay=no")
+R.head("Puz42Copy", 42, 1)
 p42(True)
+
+
 # zoom59: a dial of eight positions, its confirm button and eight lamps.
 def p59():
-    w("  place g1 Dial8 x=30 y=60 span=1..9")
-    w(f"  button btn1 x=30 y=140 w=64 h=40 {BTN} label=\"\u2713\" span=1..9")
-    w("  place n1..n8 Lamp x=110 y=70 dx=22 span=1..9")
-    rewards([39], ["mc"], 10)
-puzzle(59, 10, "", p59, covered_reward(10, 39))
+    kd = min(1.0, R.metres(59, 0.36) / 64)
+    gx, gy = R.centred(59, -0.38, MID["panel"] + 0.1, 64, kd)
+    w(f"  place g1 Dial8 x={gx} y={gy} sx={kd:.3f} sy={kd:.3f} span=1..9")
+    bx, by = R.centred(59, -0.38, MID["panel"] - 0.3, 64, kd)
+    w(f"  button btn1 x={bx} y={round(by + 12 * kd, 1)} w={round(64 * kd, 1)} h={round(40 * kd, 1)} {BTN} "
+      f"size={round(18 * kd)} label=\"\u2713\" span=1..9")
+    kl = min(1.0, R.metres(59, 0.085) / 22)
+    lx, ly = R.centred(59, -0.02, MID["panel"] + 0.1, 22, kl)
+    w(f"  place n1..n8 Lamp x={lx} y={ly} dx={round(R.metres(59, 0.095), 1)} sx={kl:.3f} sy={kl:.3f} span=1..9")
+    rewards(59, [39], ["mc"], 10)
+
+
+puzzle(59, 10, "", p59, covered_reward(59, 10, 39))
 
 # Skippable boards: frame 1 the board, frame 2 solved.
 w("symbol Piece8 frames=8 autoplay=no shape=ellipse w=36 h=36 fill=#4A4136 line=#2E2820 linewidth=1")
@@ -507,9 +646,11 @@ w("symbol StopTrap frames=2 autoplay=no shape=rect w=60 h=50 " + BTN)
 w("  text _ x=0 y=14 w=60 h=22 size=12 bold align=center colour=#FFF4D8 noinput \"\u25a0\"")
 w("  frame 2")
 w("    shape _ rect x=4 y=4 w=52 h=42 radius=6 fill=#2E9C74 opacity=0.6 noinput")
-w("symbol TrapDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
-w("  frame 2")
-w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
+# The trap's way out is the room's rendered door, opened once the hero is through.
+TRAP_DOOR = ART["main5"]["places"]["doorbg5"]
+w(f"symbol TrapDoor frames=2 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={level_art.render_clip_at(TRAP_DOOR)[3]} "
+  "fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main5.doorbg5.open", TRAP_DOOR, " on=2")
 level_art.life_panel(w, "LifePanel", "drowntxt", "tarv", caption=(180, 30), wide=280, high=170)
 level_art.word_symbol(w, "TrapWords", 294, 58, "radius=8 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 w("symbol SnowTrap autoplay=no")
@@ -524,7 +665,8 @@ w("  place hero Hero x=0 y=0")
 w(f"  button movebtn x=100 y=396 w=90 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 w("  place _ TrapWords x=198 y=380 noinput")
 w("  place stop_trap StopTrap x=640 y=230")
-w("  place doorbg5 TrapDoor x=640 y=110 noinput")
+x5, y5, k5, _ = level_art.render_clip_at(TRAP_DOOR)
+w(f"  place doorbg5 TrapDoor x={x5} y={y5} sx={k5:.3f} sy={k5:.3f} noinput")
 w("  place tskip1 LangButton x=500 y=404")
 w("  place txt LifePanel x=220 y=120")
 
@@ -549,13 +691,11 @@ for k, a, b in SUBS:
     w(f"  place inpromo Sub{k} x=50 y=280 span={a}..{b}")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner13"
-# The level's rooms, in its setting.
-level_art.room_symbols(w, "frost", "IceRoom", near=None)
 w("symbol Level8 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w(f"  place room IceRoom x=0 y=0 noinput span=start..{LAST}")
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "), level_art.COIN_CORNER,
@@ -564,198 +704,163 @@ level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "), lev
                        inst_x=310, inst_y=(140, 190), home_on_inst=False)
 w("  frame game")
 
-# What each hot-spot is drawn as: the style's chest, panel, niche, pedestal or door, or a shared
-# object of SPOT_ART.
-def furniture(what):
-    w_ = what.lower()
-    for word, sym in SPOT_OF:
-        if word in w_:
-            return sym
-    if "chest" in w_ or "box" in w_:
-        return "StChest"
-    if "door" in w_ or "gate" in w_:
-        return "StDoor"
-    if any(k in w_ for k in ("niche", "crack", "wall", "heap", "icicles")):
-        return "StNiche"
-    if any(k in w_ for k in ("statue", "rack", "bottle", "button", "stick", "wood", "scroll", "stone")) and \
-            not any(k in w_ for k in ("number", "symbol")):
-        return "StPedestal"
-    return "StPanel"
-
-
-# The doors stand from the floor to the ceiling line, as tall as the nailed door of main3 (the way
-# on once the crowbar has opened it); the gates' copies hold their hot-spots, hung on the wall.
-DOOR_SIZE = (100, 170)
-GATE_SIZE = {7: (160, 76), 28: (63, 77), 60: (63, 77)}
-# What a scene's copy of a close-up's clip shows on its object's face (w, h): a socket row, the
-# dials of zoom42, a panel's or the ice wall's reward once it is out.
-SOCKET_ROW = {n: (46 * k - 10, 40) for n, (_, k) in SOCKETS.items()}
-COPY_SIZE = {**SOCKET_ROW, 42: (100, 20), 15: (40, 40), 50: (40, 40), 58: (40, 40), 59: (40, 40)}
-
-
-def arrange(s, zooms, sides=False):
-    """A scene as a room: its hot-spots where their objects stand, the doors and gates among them,
-    the copies of the close-ups' clips on their objects' faces, the items lying on theirs. With
-    `sides`, what hangs goes on the side walls, leaving the back wall's upper part free."""
-    spots = []
-    hung = 0
-    for z in zooms:
-        if z in IN_COPY:
-            spots.append((f"puz{z}", f"Puz{z}Copy", GATE_SIZE[z], "hung"))
-            continue
-        sym = furniture(WHAT[z])
-        kind = level_art.ROOM_KIND_OF[sym]
-        if sides and kind == "hung":
-            kind, hung = ("left", "right")[hung % 2], hung + 1
-        spots.append((f"zoom{z}", sym, level_art.room_size(sym), kind))
-    if s in DOORS:
-        spots.append((DOORS[s][0], f"Door{s}", DOOR_SIZE, "tall"))
-    at = level_art.room_furnish(w, spots)
-    if s == 3:
-        # The nailed door's planks lie over the door whose close-up takes the crowbar, and the way
-        # to room 4 opens in it: one door, not a door and a cabinet beside it.
-        x, y, k = at["zoom26"]
-        sw, sh = level_art.room_size("StDoor")
-        w(f"    place puz26 Puz26Copy x={x} y={y} sx={k * sw / DOOR_SIZE[0]:.3f} sy={k * sh / DOOR_SIZE[1]:.3f}")
-    taken = [(x, y, size[0] * k, size[1] * k) for (n, _, size, _), (x, y, k) in
-             ((spot, at[spot[0]]) for spot in spots)]
-    placed = []
-    for n, sym, size, kind in spots:
-        z = level_art.number(n, "zoom")
-        if not z:
-            continue
-        placed.append((sym, at[n], n))
-        if z in PUZ_SYMBOL and z != 26:
-            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], COPY_SIZE.get(z, (40, 40)), 0.8)
-        if z in ITEM_CLIPS:
-            x, y, k = at[n]
-            level_art.spot_items(w, [(f"puz{z}", ITEM_CLIPS[z])], x, y, size[0] * k, size[1] * k)
-    SIGN_OF.update(level_art.room_signs(w, placed))
-    return taken
-
-
 SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
          9: ("doorbg9", "")}
-# The ways back to the room before, and the ways a room has besides (on or back by their room).
-BACK = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 8: "main6"}
-BOTH = {6: "main7", 7: "main6", 8: "main9", 9: "main8"}
 # Hot-spots that sit inside a copy clip (gates and the button gate).
-IN_COPY = {7: "puz7", 28: "puz28", 60: "puz60"}
-CARVED = {}   # the carving each plain view's hot-spot is
-# The rooms whose carved stones stand in one frame, two rows of so many.
-CARVED_WALL = {7: 6, 9: 4}
-for s in range(1, 13):
-    label = f"main{s}"
+IN_COPY = {7, 28, 60}
+# The copies that take presses: those carrying a hot-spot, and the nailed door's, the way on.
+PRESSED_COPIES = IN_COPY | {26}
+# The plain views are carved stones, each with a motif of its own in its room.
+SMALL = set(range(65, 70)) | set(range(77, 87)) | set(range(88, 96))
+CARVED = {}   # the carving each plain view's stone bears
+# The board behind the button gate stands in its room, entered through the gate alone.
+THROUGH_GATE = {61}
+
+
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a seal's by its rim's top
+    left, clear of its hollows; a drop target's at its foot, under where its item goes."""
+    if PROP[name] == "seal":
+        x, y, bw, bh = box
+        d = max(12, min(60, round(min(bw, bh) * 0.2)))
+        return round(x + bw * 0.06), round(y + bh * 0.06), d
+    return level_art.render_sign_at(box, low=level_art.number(name, "zoom") in DROPS)
+
+
+def carving_on(z, view, dz=0.0, fill=0.62):
+    """The motif close-up z's stone bears, over its panel's face in `view`, taking no press."""
+    x, y = R.stage(z, 0.0, MID["panel"] + dz, view)
+    k = R.box(z, view)[2] * fill / 100
+    w(f"    place _ {CARVED[z]} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
+
+
+def lying_on(z, view, k):
+    """Where the item of close-up z lies in `view`, k times its size: on a pedestal over its head,
+    under its top, where a close-up that frames the pedestal keeps it clear of the play bar; in a
+    niche on its sill."""
+    on = SIZES["pedestal"][1] - 0.12 if R.prop(z) == "pedestal" else SIZES["niche"][2] + 0.33
+    x, y = R.stage(z, 0.0, on, view)
+    return round(x - 23 * k), round(y - 23 * k)
+
+
+for room in ROOMS:
+    label = room["name"]
+    s = level_art.number(label, "main")
+    places = ART[label]["places"]
     w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
-        level_art.button(w, "main4", 624, 410, 106, 44, "Back", "colour=#FFF4D8 ", BTN)
-        # The icicles hang over the way, clear of the life panel's message.
-        level_art.room_spot(w, "zoom87", "Icicles", (425, 44, 1), size=(90, 14))
-        continue
-    if s == 10:
-        w("    place gpr Ending x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 61)
-    nav = []
-    if s in BACK:
-        nav.append(BACK[s])
-    if s in BOTH:
-        nav.append(BOTH[s])
-    # The plain views are carved stones set into the wall round the room's things, each with its
-    # own motif.
-    small = [z for z in zooms if 65 <= z <= 69 or 77 <= z <= 86 or z >= 88]
-    if s in CARVED_WALL:
-        # Too many to scatter: the carved stones stand in one carved frame over the back wall,
-        # what hangs besides on the side walls, what stands at the wall's foot under the frame.
-        arrange(s, [z for z in zooms if z not in small], sides=True)
-        cols = CARVED_WALL[s]
-        width, height = level_art.unit_size("frame", (72, 48), [cols, cols])
-        cells = level_art.room_unit(w, "frame", (365 - width // 2, 46, width, height), [cols, cols])
-        at = level_art.room_in_cells([(f"zoom{z}", (100, 64)) for z in small], cells, "frame", kmax=0.8, pad=3)
-        for i, z in enumerate(small):
-            CARVED[z] = CARVINGS[i]
-            level_art.room_spot(w, f"zoom{z}", CARVED[z], at[f"zoom{z}"], size=(100, 64))
-    else:
-        taken = arrange(s, [z for z in zooms if z not in small])
-        for i, (z, (x, y)) in enumerate(zip(small, level_art.room_wall_blocks(taken, len(small), CARVING_SIZE, gap=4,
-                                                                                first=1))):
-            CARVED[z] = CARVINGS[i]
-            level_art.room_spot(w, f"zoom{z}", CARVED[z], (x, y, CARVING_K), size=(100, 64))
-    for i, to in enumerate(nav):
-        way = "on" if (level_art.number(to, "main") or 0) > s else "back"
-        level_art.button(w, to, 520 + 108 * i, 438, 100, 36, way, "colour=#FFF4D8 size=12 ", BTN)
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    for o in room["objects"]:
+        name = o["name"]
+        z = level_art.number(name, "zoom")
+        if name.startswith("doorbg"):
+            if s != 5:   # the trap's door is its clip's
+                x, y, k, _ = level_art.render_clip_at(places[name])
+                w(f"    place {name} Door{s} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        elif z not in IN_COPY:
+            level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+    for z in zooms:
+        if z in SMALL:
+            CARVED[z] = CARVINGS[len([c for c in zooms if c in SMALL and c < z]) % len(CARVINGS)]
+            carving_on(z, label)
+    # Signs tell a room's like objects apart.
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], PROP)
+    SIGN_OF.update(signed)
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        if z in PUZ_SYMBOL:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in PRESSED_COPIES else " noinput nochildinput")
+        if z in ITEM_CLIPS:
+            x, y = lying_on(z, label, 0.8)
+            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+# Out of the ice: the ending over the last hall it leaves.
+w("  frame main10")
+level_art.render_background(w, "main9")
+w("    place gpr Ending x=80 y=56")
+w("    place promoskip LangButton x=600 y=420")
+# The cold cellars no way leads to keep their labels, over the plain ground.
+w("  frame main11")
+w("  frame main12")
 
-SIGNED = ("SpotCarving", "SpotMural")   # objects whose face shows a picture of its own
 for z in range(1, 96):
-    label = f"zoom{z}"
-    w(f"  frame {label}")
-    # The object tapped, nearer: holding its clip's panel in its face, or whole behind what it shows.
-    if z in WHAT and z not in CARVED and not 61 <= z <= 64:
-        if z in PUZ_SYMBOL and z not in ITEM_CLIPS:
-            level_art.holding_in_view(w, furniture(WHAT[z]), (250, 110, 300, 220))
-            if z in LOCKS or f"zoom{z}" in WAITS:
-                # A dark ground under a panel faded till it is armed: it reads dim, never
-                # see-through to the chest's straps and keyhole.
-                w("    shape _ rect x=250 y=110 w=300 h=220 radius=12 fill=#241B12 noinput")
-        elif z in VIEW_CLUES and furniture(WHAT[z]) in SIGNED:
-            # A carving or mural keeps its picture clear: the code it gives is cut on a plate below.
-            level_art.room_closeup(w, furniture(WHAT[z]), box=(150, 56, 460, 250))
-            w("    shape _ rect x=200 y=318 w=400 h=48 radius=8 fill=#3A332A line=#8C8170 linewidth=2 noinput")
-        elif z in VIEW_CLUES and z not in CARVED:   # the code it shows lies on its face
-            level_art.holding_in_view(w, furniture(WHAT[z]), (200, 180, 400, 80))
-        else:
-            level_art.room_closeup(w, furniture(WHAT[z]))
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
-    if z in CARVED:   # the carving that was tapped, larger, over the clue it gives
-        w(f"    place _ {CARVED[z]} x=275 y=80 sx=2.5 sy=2.5 noinput")
+    if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
+        carving_on(z, view, 0.14 if z in VIEW_CLUES else 0.0, 0.5 if z in VIEW_CLUES else 0.62)
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in ITEM_CLIPS:
-        w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x=330 y=200")
+        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = lying_on(z, view, k)
+        w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
         if z in (62, 64):
             level_art.challenge_offer(w, z)
     elif z in PUZ_SYMBOL:
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS or z == 15:
-        w("    place lock1 LockButton x=600 y=260")
+        # Beside its chest or wall, clear of it and of the strip.
+        lx = x + bw + 16 if x + bw + 86 < 720 else x - 86
+        w(f"    place lock1 LockButton x={lx} y={min(y + bh - 60, 380)}")
     if z == 11:
         # The key put in here opens the ice door beside this one: drawn at its side, the key's
         # picture frozen in it and a dotted trail from the slot to it. An arrow there read as a
         # button to press.
-        w(f"    shape _ rect x=600 y=146 w=60 h=102 radius=4 {ICE} noinput")
-        w("    shape _ ellipse x=646 y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
-        w(f"    place _ {ICON['Key']} x=610 y=178 sx=0.8 sy=0.8 alpha=0.85 noinput")
+        dx = min(x + bw + 60, 640)
+        w(f"    shape _ rect x={dx} y=146 w=60 h=102 radius=4 {ICE} noinput")
+        w(f"    shape _ ellipse x={dx + 46} y=192 w=8 h=8 fill=#9A6A2C line=#5A3E14 linewidth=1 noinput")
+        w(f"    place _ {ICON['Key']} x={dx + 10} y=178 sx=0.8 sy=0.8 alpha=0.85 noinput")
         for k in range(5):
-            w(f"    shape _ ellipse x={556 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
+            w(f"    shape _ ellipse x={dx - 44 + 9 * k} y=196 w=4 h=4 fill=#F0D080 noinput")
     if z == 16:   # the star chest bears the mark of the four boxes that give its code
-        level_art.split_mark(w, 262, 120, 30)
+        level_art.split_mark(w, x + 12, y + 12, 30)
     # A code shown for a lock elsewhere bears that lock's sign in its room, beside it.
     serves = CODE_FOR.get(z)
     if serves and f"zoom{serves}" in SIGN_OF:
-        level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], *((500, 278, 30) if z == 42 else (560, 204 if z not in CLICKS else 288, 40)))
+        level_art.room_sign(w, SIGN_OF[f"zoom{serves}"], min(x + bw + 12, 680), max(y + 12, 60), 40)
     if z in (50, 58):
-        w("    place loadMc Progress x=300 y=350")
+        w(f"    place loadMc Progress x={round(x + bw / 2 - 100)} y={min(y + bh + 8, 396)}")
     if z in (50, 58, 59):
         # A press on the pads or the dial before their clue, or a pad's wrong press, is refused,
         # and says so.
         w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x=378 y=198 hidden noinput")
-    if f"zoom{z}" in WAITS:
-        # Over a lock, under a board (clear of its clock and of the board itself).
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y={396 if z > 60 else 66} noinput")
+    if view in WAITS:
+        if z > 60:   # under a board, clear of its clock and of the board itself
+            sx, sy = 220, 396
+        else:   # over its object where the play bar leaves room, else under it
+            high = level_art.unarmed_height(WAITS[view])
+            sx = max(110, min(round(x + bw / 2 - 180), 735 - 8 - 360))
+            sy = y - 8 - high if y - 8 - high >= 46 else min(y + bh + 8, 372)
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
-        w(f"    place rule Rule{z} x=120 y=338 noinput")
-    # The clues that are art: a number stone shows the code of the lock it opens.
+        w(f"    place rule Rule{z} x=120 y={338 if z > 60 else min(y + bh + 6, 376)} noinput")
+    # The clues that are art: a number stone shows the code of the lock it opens, on its face.
     if z in LOCK_CLUES and z not in CLICKS:
-        w(f"    text clue x=250 y=200 w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
+        cx, cy = R.stage(z, 0.0, MID["panel"])
+        w(f"    shape _ rect x={cx - 130} y={cy - 26} w=260 h=52 radius=8 fill=#3A332A alpha=0.85 line=#8C8170 "
+          "linewidth=2 noinput")
+        w(f"    text clue x={cx - 150} y={cy - 20} w=300 h=40 size=24 bold align=center colour=#F4E6C0 noinput "
           f"\"{LOCK_CLUES[z][1]}\"")
     if z in VIEW_CLUES:
-        w(f"    text clue x=200 y={260 if z in CARVED else 322 if furniture(WHAT.get(z, '')) in SIGNED else 200} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
+        # Cut on a plate low on its stone's face, clear of the motif it bears.
+        cx, cy = R.stage(z, 0.0, MID["panel"] - 0.3)
+        w(f"    shape _ rect x={cx - 200} y={cy - 24} w=400 h=48 radius=8 fill=#3A332A alpha=0.9 line=#8C8170 "
+          "linewidth=2 noinput")
+        w(f"    text clue x={cx - 200} y={cy - 20} w=400 h=40 size=24 bold align=center colour=#F4E6C0 "
           f"noinput \"{VIEW_CLUES[z]}\"")
 INER = {1: "Cloth1 cloth1", 2: "Magnifier2 magnifierclue2", 3: "Bottle3 bottle3", 4: "Date4 dateclue4",
         5: "Wood5 wood5", 9: "Number9 numberclue9", 10: "Color10 color10", 11: "Calc11 calc11",
@@ -771,22 +876,19 @@ level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
 
-# Doors: shut on frame 1, opening from frame 2 (main2's from "p1"), open on the last frame where
-# the way on stands.
+# Doors: shut on frame 1 as rendered, opening from frame 2 (main2's from "p1"), open on the last
+# frame where the way on stands.
 for s, (clip, to) in DOORS.items():
+    view = f"main{s}"
+    box = ART[view]["places"][clip]
+    _, _, k, high = level_art.render_clip_at(box)
     lab = " labels=p1:2" if s == 2 else ""
-    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=100 h=170 radius=6 fill=#4A2E18")
-    w(f"  shape leaf rect x=4 y=4 w=92 h=162 radius=4 {ICE} noinput span=1..11")
-    # The door's planks under the ice, and its ring.
-    for k in range(1, 4):
-        w(f"  shape _ rect x={25 * k} y=8 w=3 h=154 fill=#7FB0D0 noinput span=1..11")
-    w("  shape _ ellipse x=76 y=80 w=14 h=14 fill=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..11")
+    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    if s == 2:   # opened by a press
+        pressed_whole(2, high, "1..11")
+    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, " on=12")
     if to:
-        # The scene shows its door at two thirds of its size: the word stands larger, to read there.
-        level_art.button(w, to, 0, 0, 100, 170, "on", "radius=6 fill=#141821 colour=#F4E6C0 size=12", "", "  ", " on=12",
-                         grow=1.5)
-    else:
-        w("  shape _ rect x=4 y=4 w=92 h=162 radius=4 fill=#F2A33A noinput on=12")
+        door_way(to, high, k, 12)
 w()
 level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)
@@ -894,3 +996,5 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level8.title": named_title(8, TITLE), "Puz63.days": DAYS,
                                     **{f"{sym}.clue": WORDS[text] for sym, text in CLUE_TEXTS.items()},
                                     **UNARMED_TEXTS, **RULES, "TrapWords": TRAP_WORDS, "WoodWords": WOOD_WORDS}), note=False))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(8)) + "\n")

@@ -114,7 +114,10 @@ def render_level(level, tool, display, work):
     out_dir = os.path.join(work, "out")
     os.makedirs(out_dir, exist_ok=True)
     setting = levels.LEVELS[level]["setting"]
-    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=QUALITY, look=level_art.ROOM_LOOKS[setting],
+    # A level of many close-ups may take its backgrounds at a quality of its own, to keep its package
+    # within what a level may take.
+    quality = levels.LEVELS[level].get("quality", QUALITY)
+    job = dict(size=SIZE, threads=THREADS, samples=SAMPLES, quality=quality, look=level_art.ROOM_LOOKS[setting],
                setting=setting,
                pictures=[dict(want[n], name=n, room_plan=rooms[want[n]["room"]],
                               out=os.path.join(out_dir, want[n]["file"])) for n in todo])

@@ -1,8 +1,10 @@
 """What the description does not say of a level's rooms: its setting, where the default by kind
 is not what a hot-spot opens, the prop it is drawn as, and, where its rooms are not walked in
 order (back to the one before, on to the one after), the ways each room has: {room: [(the way's
-name, "back" or "on": the doorway at the back wall's left or right end)]}. Everything else (which
-rooms, which objects stand in each, their states) comes from the level's description."""
+name, "back" or "on": the doorway at the back wall's left or right end)]}; and, for a level of
+many close-ups, the JPEG quality of its backgrounds (`quality`, the kit's 88 by default).
+Everything else (which rooms, which objects stand in each, their states) comes from the level's
+description."""
 
 LEVELS = {
     2: dict(setting="sunken",
@@ -89,4 +91,25 @@ LEVELS = {
                    "main8": [("zoom56", "on")]},
             # The casket that holds a clue alone opens all the same.
             opens=["zoom11"]),
+    # The frozen crypt keeps the frost of its flat rooms. Its boxes and chests open; its heaps of
+    # snow, cracks and niches hang as niches, and so do the bottle and the wood pieces of rooms 3
+    # and 6, whose floors their chests fill; what else lies to be taken (a stick, a scroll, stones)
+    # stands on a pedestal. The rooms lead on through their doors, each in a doorway of its own
+    # (room 3's the nailed door, room 5's the trap's): only the ways back, and the ways between
+    # rooms 6 to 9, stand as doorways. Its 104 backgrounds at JPEG quality 80: at the kit's 88 its
+    # package would pass 6 MB.
+    8: dict(setting="frost", quality=80,
+            props={"zoom1": "chest", "zoom3": "pedestal", "zoom4": "niche", "zoom5": "chest", "zoom8": "niche",
+                   "zoom9": "pedestal", "zoom10": "niche", "zoom11": "niche", "zoom13": "chest", "zoom14": "chest",
+                   "zoom18": "pedestal", "zoom19": "chest", "zoom20": "chest", "zoom22": "niche",
+                   "zoom23": "chest", "zoom26": "door", "zoom28": "niche", "zoom29": "chest", "zoom33": "pedestal",
+                   "zoom34": "chest", "zoom40": "niche", "zoom41": "niche", "zoom46": "pedestal",
+                   "zoom54": "chest", "zoom57": "pedestal", "zoom60": "niche", "zoom70": "pedestal",
+                   "zoom71": "pedestal", "zoom87": "niche"},
+            ways={"main2": [("bmain1", "back")], "main3": [("main2", "back")], "main4": [("main3", "back")],
+                  "main5": [("main4", "back")], "main6": [("main7", "on")], "main7": [("main6", "back")],
+                  "main8": [("main6", "back"), ("main9", "on")], "main9": [("main8", "back")]},
+            doors={"main1": [("doorbg1", "on")], "main2": [("doorbg2", "on")], "main3": [("zoom26", "on")],
+                   "main4": [("doorbg4", "on")], "main5": [("doorbg5", "on")], "main6": [("doorbg6", "back")],
+                   "main9": [("doorbg9", "on")]}),
 }

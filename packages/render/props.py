@@ -432,6 +432,47 @@ def streaks(b, n=3, long=1.8, top=3.6):
               bevel=0)
 
 
+def _ice_of(m):
+    """The frozen crypt's ice, made the first time a room asks for it (no other setting carries it):
+    pale blue, nearly smooth, faintly clouded."""
+    if getattr(m, "ice", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.ice, p = _principled("ice", rgb("#BFE3F2"), 0.18)
+        _noisy(m.ice, p, rgb("#7FB0D0"), scale=9.0, detail=3.0)
+    return m.ice
+
+
+def ice_lumps(b, n=3, spread=0.6):
+    """Lumps of ice heaped at a wall's foot, `spread` metres across, the largest in the middle."""
+    mat = _ice_of(b.mats)
+    for k in range(n):
+        a = 2.1 * k
+        r = 0.2 - 0.03 * (k % 3)
+        lump = b.sphere(r, (spread * 0.5 * math.cos(a) * (k / max(1, n - 1)), spread * 0.3 * math.sin(a), r * 0.4),
+                        mat, scale=(1.2, 0.9, 0.8))
+        lump.rotation_euler = (0.3 * k, 0.2 * k, 0.7 * k)
+
+
+def frosted_rubble(b, n=3):
+    """Stones fallen from the wall, frost lying on their tops."""
+    m = b.mats
+    ice = _ice_of(m)
+    for k in range(n):
+        size = 0.3 - 0.06 * (k % 3)
+        x, y = 0.32 * (k - (n - 1) / 2), 0.12 * (k % 2)
+        b.box((size, size * 1.1, size * 0.8), (x, y, size * 0.4), m.stone, rot=(0, 0.15 * k, 0.5 * k), bevel=0.03)
+        b.box((size * 0.9, size, 0.03), (x, y, size * 0.8 + 0.01), ice, rot=(0, 0.15 * k, 0.5 * k), bevel=0.01)
+
+
+def icicles(b, n=4, long=0.7, top=4.1):
+    """Icicles hanging from a wall's top at `top`, the longest `long` metres, the others shorter."""
+    mat = _ice_of(b.mats)
+    for k in range(n):
+        length = long * (1.0 - 0.25 * ((k * 2) % 3))
+        b.cone(0.05 + 0.015 * (k % 2), length, (0.16 * (k - (n - 1) / 2), -0.06, top - length / 2), mat,
+               rot=(math.pi, 0, 0))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

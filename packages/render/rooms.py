@@ -5,7 +5,7 @@ wall's right end; back: in its left end; a second at an end inward of the first)
 leads on in a doorway of its own, torches, and the setting's own things (sea grass and
 pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
 the halls of the sun, vines, moss and cracked stone in the cliff temple, crystals and fallen rocks
-in the cave). Rooms of one level differ by
+in the cave, ice, frosted stones and icicles in the frozen crypt). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -153,12 +153,38 @@ def _moss_vines_and_stone(b, n, index, x):
         # Down the nearest wall: the back wall by the back corners, else the side wall.
         v = props.Builder(f"{b.root.name}.vines", b.mats)
         props.vines(v, 2 + (index + n) % 3, long=2.2 + 0.4 * turn + 0.2 * (index % 2))
-        v.root.parent = b.root
-        if n < 2:
-            v.root.location = (0.0, 0.55, 0.0)
-        else:
-            v.root.location = (math.copysign(0.4, x), 0.0, 0.0)
-            v.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
+        _on_nearest_wall(b, v, n, x)
+
+
+def _on_nearest_wall(b, v, n, x):
+    """Hangs what `v` built from the root of `b`, the thing at a wall's foot `n` (feet's order) at
+    `x`: on the back wall by the back corners, else on the side wall."""
+    v.root.parent = b.root
+    if n < 2:
+        v.root.location = (0.0, 0.55, 0.0)
+    else:
+        v.root.location = (math.copysign(0.4, x), 0.0, 0.0)
+        v.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
+
+
+def _ice_and_icicles(b, n, index, x):
+    """What the frozen crypt's cold left: lumps of ice at the walls' feet, frosted stones fallen
+    from them, and icicles hanging off the walls' tops; which corner holds which, how many icicles
+    and how long, turn with the room, so no two rooms of the level dress alike."""
+    from render.plan import shape
+    turn = (n + 2 * index + index // 3) % 3
+    props.ice_lumps(b, 2 + (n + index) % 3, spread=0.45 + 0.15 * ((n + index) % 3))
+    if turn == 0:
+        r = props.Builder(f"{b.root.name}.rubble", b.mats)
+        props.frosted_rubble(r, 2 + (index + n) % 2)
+        r.root.parent = b.root
+        r.root.location = (-math.copysign(0.5, x), -0.3, 0.0)
+    else:
+        # Off the top of the nearest wall, under the back wall's cornice.
+        top = shape(index)[1] - 0.24
+        v = props.Builder(f"{b.root.name}.icicles", b.mats)
+        props.icicles(v, 3 + (index + n) % 4, long=0.5 + 0.2 * turn + 0.1 * (index % 2), top=top)
+        _on_nearest_wall(b, v, n, x)
 
 
 def _crystals_and_rocks(b, n, index, x):
@@ -199,7 +225,8 @@ def _stones_weed_and_streaks(b, n, index, x):
 
 
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
-            "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks}
+            "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
+            "frost": _ice_and_icicles}
 
 
 def _flame(x, y, rot, z):

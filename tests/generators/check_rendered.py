@@ -196,6 +196,25 @@ def checks(level_art, check):
           level_art.render_under((206, 145, 388, 278), 360, 30, bottom=404) == (220, 374) and
           level_art.render_under((206, 145, 388, 278), 360, 30, over=True) == (220, 109) and
           level_art.render_under((206, 40, 388, 278), 360, 30, over=True) == (220, 46))
+    # Signs tell a room's like objects apart: one each where a prop stands twice or more, never
+    # one shared by two objects, none avoided; each within its object's box, high or (low) at its foot.
+    props = {"zoom1": "chest", "zoom2": "chest", "zoom3": "panel", "zoom4": "seal", "zoom5": "seal"}
+    avoid = {level_art.ROOM_SIGNS[0]}
+    given = level_art.render_signs(list(props), props, avoid)
+    check("signs on like objects alone, each its own, none avoided",
+          set(given) == {"zoom1", "zoom2", "zoom4", "zoom5"} and len(set(given.values())) == 4
+          and not set(given.values()) & avoid)
+    for low in (False, True):
+        x, y, d = level_art.render_sign_at((100, 200, 80, 120), low)
+        check(f"a sign within its object's box (low {low})",
+              100 <= x and x + d <= 180 and 200 <= y and y + d <= 320 and (y > 260) == low)
+
+    # A door inside a clip over the whole scene is placed where that clip places it; none in a
+    # clip placed elsewhere.
+    text = "symbol Trap autoplay=no\n  place hero Hero x=0 y=0\n  place exitDoor TrapDoor x=600 y=100 sx=0.4 sy=0.4\n"
+    check("a door in a scene-wide clip is found there",
+          in_scene_clip(text, "    place trap Trap x=0 y=0\n", "exitDoor").startswith("  place exitDoor TrapDoor x=600 ")
+          and in_scene_clip(text, "    place trap Trap x=10 y=0\n", "exitDoor") is None)
 
     packages(level_art, check, repo)
 
@@ -237,6 +256,9 @@ def packages(level_art, check, repo):
                 line = next((l for l in body.split("\n") if re.match(f"\\s+place {obj} ", l)), None)
                 # A hot-spot its scene's copy of the clip carries (a gate's): at the copy's corner.
                 got = copy_carrying(text, body, obj) if line is None else None
+                # A door in a clip over the whole scene (a trap's way out): where that clip places it.
+                if line is None and got is None:
+                    line = in_scene_clip(text, body, obj)
                 if line is None and got is None:
                     check(f"level {n} {view}: {obj} has no place", False)
                     continue
@@ -255,6 +277,17 @@ def packages(level_art, check, repo):
                             iy < box[1] + box[3] and box[1] < iy + item_h)
                     check(f"level {n} {view}: {item.group(1)} drawn on {obj} takes no tap",
                           not over or " noinput" in item.group(0))
+
+
+def in_scene_clip(text, body, obj):
+    """The line placing `obj` inside a clip the scene places at its corner, unscaled (a trap's
+    room-wide clip), or None: there its place is the stage's."""
+    for clip in re.finditer(r"^\s+place \S+ (\S+) x=0 y=0(?: noinput)?$", body, re.M):
+        found = re.search(f"^symbol {clip.group(1)} .*\n((?:  .*\n)*)", text, re.M)
+        line = found and next((l for l in found.group(1).split("\n") if re.match(f"\\s+place {obj} ", l)), None)
+        if line:
+            return line
+    return None
 
 
 def copy_carrying(text, body, obj):
