@@ -137,9 +137,9 @@ def level_plan(d):
                  for k, row in enumerate(d["doors"]) if row["view"] == room]
         # A door that leads on stands in a doorway of its own where the level's row puts it
         # ({room: [(name, side)]}): a close-up's object drawn as a door, or a door the level's own
-        # code opens, a scene clip of its shut and open frames.
+        # code opens, a scene clip of its shut and open frames, or the scene's exit door.
         in_doorways = dict(LEVELS[n].get("doors", {}).get(room, []))
-        for o in objects:
+        for o in objects + doors:
             if o["name"] in in_doorways:
                 o["side"] = in_doorways.pop(o["name"])
         doors += [dict(name=clip, prop="door", states=["open"], rows={}, face="plain", count=0, exit=True, side=side)

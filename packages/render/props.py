@@ -473,6 +473,50 @@ def icicles(b, n=4, long=0.7, top=4.1):
                rot=(math.pi, 0, 0))
 
 
+def _sand_of(m):
+    """The entrance halls' drifted sand, in the floor's own colours, made the first time a room asks
+    for it (no other setting carries it)."""
+    if getattr(m, "sand", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.sand, p = _principled("sand", rgb(m.look["floor"]), 1.0)
+        _noisy(m.sand, p, rgb(m.look["floor_dark"]), scale=22.0)
+    return m.sand
+
+
+def sand_drift(b, long=1.2, high=0.3):
+    """Sand blown in and drifted against a wall's foot: low mounds along it, `long` metres, the
+    highest `high` metres, sloping away from the wall (+y)."""
+    mat = _sand_of(b.mats)
+    for k in range(3):
+        x = long * (k - 1) / 3
+        r = long / 3 * (1.1 - 0.2 * (k % 2))
+        b.sphere(r, (x, 0.1 * (k % 2), 0.0), mat, scale=(1.0, 0.7, high / r * (1.0 - 0.25 * (k % 2))))
+
+
+def broken_urn(b, high=0.7):
+    """A tall urn fallen on its side, its mouth broken off and its sherds lying by it, sand run out
+    of it."""
+    m = b.mats
+    r = high * 0.3
+    b.sphere(r, (0, 0, r * 0.9), m.rust, scale=(1.4, 1.0, 0.9))
+    b.cylinder(r * 0.45, high * 0.25, (high * 0.5, -0.02, r * 0.85), m.rust, rot=(0, math.pi / 2, 0.1), verts=20)
+    b.sphere(r * 0.42, (high * 0.64, -0.02, r * 0.85), m.hollow, scale=(0.2, 1.0, 1.0))
+    for k, (x, y) in enumerate(((0.75, -0.25), (0.9, 0.1), (0.55, -0.4))):
+        b.box((0.14 - 0.02 * k, 0.1, 0.02), (high * x, y, 0.01), m.rust, rot=(0.1 * k, 0, 0.7 * k), bevel=0)
+    b.sphere(r * 0.8, (high * 0.85, -0.05, 0.0), _sand_of(m), scale=(1.3, 1.0, 0.3))
+
+
+def column_drum(b, r=0.42, high=0.5, lying=False):
+    """A drum of a fallen column, fluted round: standing on its end, or `lying` rolled on its side."""
+    m = b.mats
+    rot = (0, math.pi / 2, 0.4) if lying else (0, 0, 0)
+    z = r if lying else high / 2
+    b.cylinder(r, high, (0, 0, z), m.stone, rot=rot, verts=16, bevel=0.02)
+    if not lying:
+        b.cylinder(r + 0.04, 0.06, (0, 0, high - 0.03), m.dark_stone, verts=16)
+    b.sphere(r * 0.6, (0, 0.05 if lying else -r * 0.9, 0.0), _sand_of(m), scale=(1.6, 0.9, 0.35))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

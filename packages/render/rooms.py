@@ -224,9 +224,28 @@ def _stones_weed_and_streaks(b, n, index, x):
         s.root.location = (0.0, 0.59 if n == 0 else 0.89, 0.0)
 
 
+def _sand_urn_and_drum(b, n, index, x):
+    """What the years left in the sandstone halls: sand drifted against the walls' feet, a broken
+    urn fallen in it, a column's drum standing or rolled on its side; which corner holds which,
+    and how deep the drifts, turn with the room, so no two rooms of the level dress alike."""
+    turn = (n + index + index // 3) % 3
+    props.sand_drift(b, long=1.0 + 0.2 * ((n + index) % 3), high=0.22 + 0.06 * (index % 3))
+    if turn == 0:
+        u = props.Builder(f"{b.root.name}.urn", b.mats)
+        props.broken_urn(u, high=0.6 + 0.1 * (index % 2))
+        u.root.parent = b.root
+        u.root.location = (0.0, -0.25, 0.0)
+        u.root.rotation_euler[2] = math.copysign(0.5 + 0.2 * (index % 3), -x)
+    elif turn == 1:
+        d = props.Builder(f"{b.root.name}.drum", b.mats)
+        props.column_drum(d, lying=(n + index) % 2 == 1)
+        d.root.parent = b.root
+        d.root.location = (0.0, -0.3, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
-            "frost": _ice_and_icicles}
+            "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum}
 
 
 def _flame(x, y, rot, z):
