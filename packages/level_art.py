@@ -6256,6 +6256,58 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
 
+_LAID_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+
+
+def render_laid(lines, ox, oy, s):
+    """`lines` of a clip written in a layout of their own, moved to (ox, oy) of the clip and scaled
+    by `s`: a flat layout's drawing laid on a rendered object's face (its places scaled too, unless
+    they are scaled already). Quoted text is left as it is."""
+    out = []
+    for line in lines:
+        head, quote, tail = line.partition('"')
+
+        def move(m):
+            key, v = m.group(1), float(m.group(2))
+            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
+            return f" {key}={round(v, 1)}"
+        had = " sx=" in head
+        head = _LAID_SCALED.sub(move, head)
+        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
+            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
+        if head.lstrip().startswith("place ") and not had:
+            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
+        out.append(head + quote + tail)
+    return out
+
+
+def render_sign_at(box, low=False):
+    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
+    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    x, y, bw, bh = box
+    d = max(12, min(60, round(min(bw, bh) * 0.26)))
+    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def render_signs(names, props, avoid=()):
+    """Signs on the objects `names` of a rendered room that it holds more than one of drawn as one
+    prop ({name: prop} `props`), a different sign on each, running on from one prop to the next so
+    that things of two kinds never share a sign (a clue panel would seem to belong to the chest
+    bearing its sign); none of `avoid`. Gives {hot-spot: sign}."""
+    signs = [s for s in ROOM_SIGNS if s not in avoid]
+    alike = {}
+    for name in names:
+        alike.setdefault(props[name], []).append(name)
+    given, k = {}, 0
+    for group in alike.values():
+        if len(group) < 2:
+            continue
+        for name in group:
+            given[name] = signs[k % len(signs)]
+            k += 1
+    return given
+
+
 class RenderedClips:
     """The clips of a rendered level's objects, each laid out RENDER_UNITS wide and scaled onto its
     object's box (render_clip_at), in its close-up and in its scene's copy alike: where a point of
@@ -6278,6 +6330,14 @@ class RenderedClips:
 
     def metres(self, n, m):
         return render_metres(self.box(n), self.prop(n), m)
+
+    def laid_on(self, n, face, size=(300, 220)):
+        """(x, y, scale) in close-up n's clip of a layout `size` units laid on its object's face
+        `face`: the face's middle's height, its width and height (metres, as props.py builds it)."""
+        z, fw, fh = face
+        s = self.metres(n, min(fw / size[0], fh / size[1]))
+        cx, cy = self.face(n, 0.0, z)
+        return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
@@ -6306,6 +6366,15 @@ class RenderedClips:
         """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""
         name = f"zoom{n}.{state}" if view == f"zoom{n}" else f"{view}.zoom{n}.{state}"
         render_layer(self.w, self.art, name, self.box(n, view), f" span={span}")
+
+    def state_layer(self, n, view, span):
+        """Close-up n's object in the state its render shows past its first (open, filled), as
+        rendered for `view`, over the frames `span`; the state, or None where it shows none there."""
+        pre = "" if view == f"zoom{n}" else view + "."
+        state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in self.art), None)
+        if state:
+            self.layer(n, view, state, span)
+        return state
 
     def place(self, n, view, inst, sym, extra=""):
         """Close-up n's clip `sym` placed as `inst` on its object's box in `view`."""

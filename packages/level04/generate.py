@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Level 4's art: the temple of the nine halls, in its rendered rooms."""
-import re, sys
+import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -402,34 +402,12 @@ def items_z(n):
 
 def laid_on(n):
     """(x, y, scale) in close-up n's clip of the 300 x 220 layout laid on its object's face."""
-    z, fw, fh = FACE[R.prop(n)]
-    s = R.metres(n, min(fw / 300, fh / 220))
-    cx, cy = R.face(n, 0.0, z)
-    return cx - 150 * s, cy - 110 * s, s
-
-
-_SCALED = re.compile(r" (x|y|w|h|dx|dy|size|radius|sx|sy)=(-?[\d.]+)")
+    return R.laid_on(n, FACE[R.prop(n)])
 
 
 def on_face(n, lines):
     """`lines` written in a 300 x 220 layout, moved onto close-up n's face (laid_on)."""
-    ox, oy, s = laid_on(n)
-    out = []
-    for line in lines:
-        head, quote, tail = line.partition('"')
-
-        def move(m):
-            key, v = m.group(1), float(m.group(2))
-            v = ox + s * v if key == "x" else oy + s * v if key == "y" else s * v
-            return f" {key}={round(v, 1)}"
-        had = " sx=" in head
-        head = _SCALED.sub(move, head)
-        head = re.sub(r" points=([-\d.,;]+)", lambda m: " points=" + ";".join(
-            ",".join(str(round(float(c) * s, 1)) for c in p.split(",")) for p in m.group(1).split(";")), head)
-        if head.lstrip().startswith("place ") and not had:
-            head = head.replace(" x=", f" sx={s:.3f} sy={s:.3f} x=", 1)
-        out.append(head + quote + tail)
-    return out
+    return level_art.render_laid(lines, *laid_on(n))
 
 
 def laid(n, draw):
@@ -442,11 +420,7 @@ def laid(n, draw):
 
 def layer(n, view, span):
     """Close-up n's object in the state its render shows past its first, in `view`, over `span`."""
-    pre = "" if view == f"zoom{n}" else view + "."
-    state = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in ART), None)
-    if state:
-        R.layer(n, view, state, span)
-    return state
+    return R.state_layer(n, view, span)
 
 
 def opening(n, on):
@@ -816,31 +790,12 @@ for lock in {n for n, _ in VIEW_CLUES.values()}:
         IN_PLACE.update(zip(zs, level_art.pieces_in_place([VIEW_CLUES[z][1] for z in zs])))
 
 
-def sign_at(box, low=False):
-    """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
-    (`low`) near its foot, under the hollow a drop target takes its item in."""
-    x, y, bw, bh = box
-    d = max(12, min(60, round(min(bw, bh) * 0.26)))
-    return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+sign_at = level_art.render_sign_at
 
 
 def room_signs(label, names, avoid):
-    """Signs on the objects a room holds more than one of drawn as one prop, a different sign on
-    each, running on from one prop to the next so that things of two kinds never share a sign (a
-    clue panel would seem to belong to the chest bearing its sign); none of `avoid`. Gives
-    {hot-spot: sign}."""
-    signs = [s for s in level_art.ROOM_SIGNS if s not in avoid]
-    alike = {}
-    for name in names:
-        alike.setdefault(PROP[name], []).append(name)
-    given, k = {}, 0
-    for group in alike.values():
-        if len(group) < 2:
-            continue
-        for name in group:
-            given[name] = signs[k % len(signs)]
-            k += 1
-    return given
+    """Signs on the objects a room holds more than one of drawn as one prop (render_signs)."""
+    return level_art.render_signs(names, PROP, avoid)
 
 
 def draw_sign(name, view, sign, low=False):

@@ -128,6 +128,28 @@ def checks(level_art, check):
           and num(out[0], "x") < num(out[1], "x"))
     check("a seal's first hollow is at its top", r.hollow(0, 4, 1.7) == (0.36 * math.cos(math.pi / 2), 1.7 + 0.36))
 
+    # A flat layout laid on a face: positions moved, sizes and points scaled, a place given the
+    # layout's scale unless it bears its own, quoted text as written; the layout centred on the
+    # face's middle, as large as the face lets it be.
+    got = level_art.render_laid(["  place a Two x=10 y=20", "  place b Two x=0 y=0 sx=0.5 sy=0.5",
+                                 "  shape _ poly x=0 y=0 points=0,0;10,20 noinput",
+                                 '  text t x=4 y=4 w=20 h=10 size=12 "x=9"'], 100, 50, 2)
+    check("a layout laid on a face", got == [
+        "  place a Two sx=2.000 sy=2.000 x=120.0 y=90.0", "  place b Two x=100.0 y=50.0 sx=1.0 sy=1.0",
+        "  shape _ poly x=100.0 y=50.0 points=0.0,0.0;20.0,40.0 noinput",
+        '  text t x=108.0 y=58.0 w=40.0 h=20.0 size=24.0 "x=9"'])
+    ox, oy, s = r.laid_on(4, (1.85, 1.1, 0.8))
+    cx, cy = r.face(4, 0.0, 1.85)
+    check("a layout centred on its face, within it",
+          abs(ox + 150 * s - cx) <= 0.1 and abs(oy + 110 * s - cy) <= 0.1
+          and 300 * s <= r.metres(4, 1.1) + 0.01 and abs(220 * s - r.metres(4, 0.8)) < 0.01)
+    # A rendered state shows on the frames asked where the view has it, and nothing where not.
+    out.clear()
+    r2 = level_art.RenderedClips(out.append, pictures, {"zoom3": "lever"})
+    check("a view's rendered state shown", r2.state_layer(3, "main1", "10..10") == "open" and len(out) == 1
+          and f"picture={level_art.render_picture('main1.zoom3.open')}" in out[0] and out[0].endswith(" span=10..10"))
+    check("no state where the view has none", r2.state_layer(3, "zoom1", "10..10") is None and len(out) == 1)
+
     # A scene's frame: its render first, a place over each object but those their copies carry,
     # an exit door's clip on its box, each way on its doorway worded by its side.
     out = []
