@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Level 1's art: its rooms, close-ups, boards and item views."""
+"""Level 1's art: the sandstone halls in their rendered rooms, close-ups, boards and item views."""
 import re
 import sys
 
@@ -8,8 +8,14 @@ import level_art  # noqa: E402
 from functools import partial  # noqa: E402
 from caption_blocks import SLIDE_WORDS, START, blocks, items_looked_at, named_title, offer_captions, table, trap_panel_words, worded  # noqa: E402
 import caption_blocks  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAPS, SCENE = level_art.opening(1)
+# The rooms are rendered (packages/level01/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+ART = level_art.render_manifest(1)
+ROOM = {room["name"]: room for room in plan.level_plan(SPEC.d)}
+PROP = {o["name"]: o["prop"] for room in ROOM.values() for o in room["objects"]}
 NITEMS = len(CAPS) - 1
 ICON = {"Coin": "StIconCoin", "CluePaper": "StIconScroll", "Symbol": "StIconSymbol", "Diamond": "StIconGem",
         "Wheel": "StIconWheel", "Belt": "StIconBelt", "Ball": "StIconBall", "Bell": "StIconBell", "Key": "StIconKey"}
@@ -55,10 +61,15 @@ CLIP_OF.pop(57)
 CLIP_OF.update({z: z for z in SKIPS})
 BTN, PANEL = level_art.BTN, level_art.PANEL
 out = []
+# Where w writes: the package, or a clip's lines gathered to be laid on its object's face.
+SINK = [out]
 
 
 def w(s=""):
-    out.append(s)
+    SINK[-1].append(s)
+
+
+R = level_art.RenderedClips(w, ART, PROP)
 
 
 button = partial(level_art.button, w)
@@ -91,12 +102,11 @@ def sym(n):
 
 
 level_art.package_notes(w, """\
-Level 1 package: placeholder art for every label, child, frame count, frame label and sound
-the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the
+Level 1 package: the sandstone halls, in their rendered rooms; every label, child, frame count,
+frame label and sound the level's controller uses. Scenes lead on by code; the only scene buttons lead back to the
 scene before, so no room can be skipped and no room strands the player.""")
-level_art.package_uses(w, 1, "StRoom StDoorway StTorch StPillar StNiche StPanel StIconBall StIconBell StIconBelt "
-                             "StIconCoin StIconGem StIconKey StIconScroll StIconSymbol StIconWheel StChest StDoor "
-                             "StPedestal",
+level_art.package_uses(w, 1, "StRoom StDoorway StTorch StIconBall StIconBell StIconBelt "
+                             "StIconCoin StIconGem StIconKey StIconScroll StIconSymbol StIconWheel",
                              ["bgloop tone=184 ms=2000 volume=0.3", "voice tone=240 ms=2500 volume=0.4"])
 level_art.screen_symbols(w)
 level_art.title_word(w)
@@ -647,12 +657,6 @@ def clip_symbol(n, face=PANEL, name=""):
         w(f"symbol Gate{n}{name} frames={20 if staged else 10}{labels} autoplay=no shape=rect w=300 h=220 {face}")
         if staged:
             w("  place hit1 Two x=120 y=80 span=10..20")
-        if name and p["opened"]:
-            # On its room's object, open: a dark way in, its bars drawn up out of sight.
-            last = 20 if staged else 10
-            w(f"  shape _ rect x=0 y=0 w=300 h=220 radius=8 fill=#15110D shade=#2B2116 noinput span=10..{last}")
-            for bx in range(30, 280, 48):
-                w(f"  shape _ rect x={bx} y=0 w=12 h=20 fill=#5A5A5A noinput span=10..{last}")
     elif k == "Steps":
         labels, until = STEPS[n]
         w(f"symbol Steps{n}{name} frames=10 labels={labels} autoplay=no shape=rect w=300 h=220 {face}")
@@ -668,6 +672,8 @@ def clip_symbol(n, face=PANEL, name=""):
         for st in p["stages"]:
             if st["clickKey"] and not st.get("taps") and not name:
                 on = f"on={at[st['label']]}"
+                # The object's face takes the press (the render draws it; this draws nothing).
+                w(f"  place _ Place x=0 y=0 sx=3 sy=2.2 alpha=0 {on}")
                 w(f"  shape _ rect x=142 y=140 w=16 h=64 radius=4 fill=#2E2820 noinput {on}")
                 w(f"  shape _ rect x=146 y=132 w=8 h=56 radius=3 fill=#8C8170 shade=#4A4136 noinput {on}")
                 for d, o in ((44, 0.35), (26, 0.6)):
@@ -722,7 +728,6 @@ def clip_symbol(n, face=PANEL, name=""):
         # open on what it gives once its clip ends.
         w(f"symbol {k}{n}{name} frames=10 autoplay=no shape=rect w=300 h=220 fill=#000000 alpha=0")
         if not name:
-            w("  shape opening rect x=20 y=20 w=260 h=180 radius=8 fill=#2B1A0E shade=#150D06 noinput on=10")
             if p.get("solved") in BOARD_SOLVED:
                 # Shut till a board of its room is solved: it says so while shut.
                 w("  place _ BoardOpens x=10 y=172 noinput span=1..9")
@@ -746,12 +751,70 @@ def clip_symbol(n, face=PANEL, name=""):
     rewards(n, middle=k == "Give" and not name)
 
 
+# Where on each prop a clip's 300 x 220 layout is laid (its wheels, sockets, keys, clue plates and
+# what it hands out): the middle's height and the width and height, metres, of the face it covers.
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+        "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
+        "winch": (0.8, 1.1, 0.7), "door": (1.3, 1.0, 1.2)}
+# The height of the slots a code lock's wheels stand in, as render/props.py cuts them: across a
+# chest's front under its catch, across a panel's middle.
+SLOTS_AT = {"chest": plan.SIZES["chest"][1] * 0.62 * 0.42, "panel": 1.85}
+
+
+def in_slots(z, lock, dials):
+    """Close-up z's lock's wheels in the slots its object's render cut, each as large as its slot;
+    the buttons that turn them (`dials`) over them, one above each."""
+    prop = R.prop(z)
+    step, places = plan.face_places("wheels", lock["wheels"], plan.SIZES[prop][0])
+    kw = R.metres(z, step) * 0.9 / 44
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(z, x, SLOTS_AT[prop], 44, kw)
+        sym = "Dial8" if dials else "Wheel"
+        w(f"  place {lock['prefix']}{i + 1} {sym} x={cx} y={round(cy - 3 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        if dials:
+            bx, by = R.centred(z, x, SLOTS_AT[prop] + step * 1.05, 44, kw)
+            w(f"  place {lock['dials']}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
+# The object each clip stands on (puz57 on zoom56's seal).
+ON = {n: 56 if n == 57 else n for n in CLIPS}
+
+
+def laid_clip(n, name=""):
+    """Clip n (its scene's copy with `name` "Scene") drawn by clip_symbol in its 300 x 220 layout,
+    laid on the face of its object as rendered in the view it stands in, RENDER_UNITS wide on the
+    object's box: the object's rendered state (open, filled) shown from the clip's end on."""
+    z = ON[n]
+    view = f"zoom{z}" if not name else f"main{SCENE[z]}"
+    lines = []
+    SINK.append(lines)
+    clip_symbol(n, "fill=#000000 alpha=0", name)
+    SINK.pop()
+    head = next(i for i, line in enumerate(lines) if line.startswith("symbol "))
+    m = re.match(r"symbol (\S+) frames=(\d+)( labels=\S+)? autoplay=no", lines[head])
+    sym, frames = m.group(1), int(m.group(2))
+    for line in lines[:head]:
+        w(line)
+    R.head(sym, z, frames, m.group(3) or "")
+    R.state(z, view, f"10..{frames}")
+    # A pad's keys take the panel's whole face, so that each is large enough to press.
+    face = (1.85, 1.3, 1.0) if kind_of(n) == "Taps" and R.prop(z) == "panel" else FACE[R.prop(z)]
+    lock = CLIPS[n].get("lock")
+    slots = lock and SLOTS_AT.get(R.prop(z))
+    for line in level_art.laid_lines(lines[head + 1:], *R.laid_on(z, face)):
+        # A code lock's wheels (and the buttons that turn them) stand in the slots the render cut.
+        if not (slots and re.match(rf"  place ({lock['prefix']}|{lock['dials'] or '-'})1\.\.", line)):
+            w(line)
+    if slots:
+        in_slots(z, lock, kind_of(n) == "Dials")
+
+
 for k in ORDER:
     for n in sorted(CLIPS):
         if n not in SKIPS and kind_of(n) == k:
-            clip_symbol(n)
-            # The scene's copy: the same clip with no face, lying on its object.
-            clip_symbol(n, "fill=#000000 alpha=0", "Scene")
+            laid_clip(n)
+            # The scene's copy: the same clip, lying on its object in its room.
+            laid_clip(n, "Scene")
 
 # ---- The boards of the skip panel: their cells, as many as the board has places, and buttons.
 PIECE_SIZE = {"Piece7": 46, "Cycle3": 40, "Tile5": 60, "Tile6": 60}
@@ -869,9 +932,11 @@ w(f"symbol Strike frames={STRIKE_FRAMES} frametext=none")
 # Under its housing, the spike's lamp: red from a few frames before it drops until it is back up,
 # green while the slab under it is safe to cross.
 level_art.trap_lamp(w, 12, -6, danger=(5, 13), frames=STRIKE_FRAMES)
-w("  place mc2 SpikeHead x=0 y=-90")
+# Up, its tip clears the slab under it and the numbers over it: the walkway lies low under the
+# room's objects, with no height for a longer drop.
+w("  place mc2 SpikeHead x=0 y=-40")
 w("    key 9 y=30")
-w("    key 14 y=-90")
+w("    key 14 y=-40")
 w()
 
 
@@ -916,18 +981,23 @@ for y in (14, 40):
 level_art.word_symbol(w, "StoneWords", 490, 40, "radius=6 fill=#2B2116 alpha=0.75")
 # The flooded pit over the stones, with what raises them in the place of the stones' own words.
 level_art.word_symbol(w, "FloodWords", 500, 40, "radius=6 fill=#2B2116 alpha=0.75")
+# The stones stand right of the way back's doorway, the blades over them clear of it.
+STONE_X, STONE_DX = 180, 70
 w("symbol Water autoplay=no shape=rect w=540 h=110 fill=#000000 alpha=0")
 w("  shape _ rect x=0 y=0 w=540 h=68 radius=10 fill=#2E5A6A shade=#1A2E3A noinput")
 w("  shape _ rect x=54 y=14 w=180 h=2 fill=#8CC0D0 alpha=0.6 noinput")
 w("  shape _ rect x=288 y=34 w=198 h=2 fill=#8CC0D0 alpha=0.6 noinput")
-w("  place _ FloodWords x=30 y=69 noinput")
+# Its words stand up on the back wall over the pit (the pit lies low, under the room's objects),
+# and go with the water.
+w(f"  place _ FloodWords x={150 - (STONE_X - 10)} y=-330 noinput")
 # Each stone's number, and under it the stones a step from it reaches (the trap's own table, not
 # the row the stones are drawn in); under the ledge, the stone the first step takes. Shown once
 # the stones have risen, with the stones' words.
 w("symbol StoneMarks autoplay=no")
 for k, to in enumerate(SPEC["art"]["stoneLinks"]):
-    w(f"  text _ x={142 + 75 * k} y=342 w=16 h=16 size=13 bold align=center colour=#2B2116 noinput \"{k + 1}\"")
-    w(f"  text _ x={100 + 75 * k} y=371 w=60 h=16 size=12 bold align=center colour=#F4E6C0 noinput "
+    w(f"  text _ x={STONE_X + 42 + STONE_DX * k} y=342 w=16 h=16 size=13 bold align=center colour=#2B2116 noinput "
+      f"\"{k + 1}\"")
+    w(f"  text _ x={STONE_X + STONE_DX * k} y=371 w=60 h=16 size=12 bold align=center colour=#F4E6C0 noinput "
       f"\"\u2192{' '.join(str(int(t)) for t in to)}\"")
 w("  text _ x=14 y=371 w=60 h=16 size=12 bold align=center colour=#F4E6C0 noinput \"\u21921\"")
 w("symbol Explorer autoplay=no")
@@ -955,20 +1025,19 @@ w("  place hit3 HitBox x=-5 y=-200")
 # is up again, green while the stone under it is safe.
 level_art.trap_lamp(w, -3, -80, danger=(3, 12), frames=75)
 w()
-w("# Doors: frames 1-9 shut, frame 10 open.")
-w("symbol Door5 frames=10 labels=a2:10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
-w("  span 1..9")
-w("    place _ StDoor x=20 y=0 noinput")
-w("  frame 10")
-w("    shape _ rect x=20 y=0 w=100 h=180 fill=#15110D shade=#3A2E22 noinput")
-w("  button mdh1 x=20 y=20 w=100 h=140 fillalpha=0.01")
-w()
-w("symbol Door9 frames=10 autoplay=no shape=rect w=140 h=180 radius=6 fill=#8C8170 shade=#5A5044 line=#2E2820 linewidth=3")
-w("  span 1..9")
-w("    place _ StDoor x=20 y=0 noinput")
-w("  frame 10")
-w("    shape _ rect x=20 y=0 w=100 h=180 fill=#15110D shade=#3A2E22 noinput")
-w()
+# The exit doors, RENDER_UNITS wide on their rendered boxes: shut as the render shows them (frames
+# 1-9), open as its open layer (frame 10); main5's takes the press over its leaf.
+for label, inst in sorted({d["view"]: d["clip"] for d in SPEC["doors"]}.items()):
+    box = ART[label]["places"][inst]
+    labels = " labels=a2:10" if label == "main5" else ""
+    w(f"symbol Door{label[4:]} frames=10{labels} autoplay=no shape=rect w={level_art.RENDER_UNITS} "
+      f"h={level_art.render_clip_at(box)[3]} fill=#000000 alpha=0")
+    level_art.render_layer(w, ART, f"{label}.{inst}.open", box, " span=10..10")
+    if label == "main5":
+        x, y = level_art.render_face(box, "door", -0.5, 2.2)
+        x2, y2 = level_art.render_face(box, "door", 0.5, 0.2)
+        w(f"  button mdh1 x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} fillalpha=0.01")
+    w()
 w("# A brazier between the marks of main7: burning, or cold on its last frame.")
 w("symbol Brazier frames=10 autoplay=no shape=rect w=60 h=80 fill=#000000 alpha=0")
 w("  shape bowl poly x=4 y=44 points=0,0;52,0;40,20;12,20 fill=#6A5336 shade=#3A2E22 noinput")
@@ -1007,55 +1076,15 @@ SPOTS = {1: [1, 2, 3, 4, 65, 5, 6, 7], 2: [8, 66, 9, 10], 3: [11, 12, 13, 14, 15
          7: [42, 43, 44, 45, 46, 47, 48, 49, 69], 8: [50, 51, 52, 53, 54, 55, 56], 9: [57, 58, 59, 60, 61, 62]}
 WAY_ON = {1: "The way on once zoom7's door is open (hidden before), so a player who went back can return.",
           2: "The way on once zoom10's door is open.", 3: None}
-# The traps fill the floor of their scenes: the hot-spots there hang on the walls.
-HUNG_ONLY = {2, 5, 7}
 DOOR = {d["view"]: d["clip"] for d in SPEC["doors"]}
 LYING = SPEC.lying()
-
-
-def looks(z):
-    """What the hot-spot of close-up z may be drawn as, by what it opens."""
-    c = CLIP_OF.get(z)
-    k = c and kind_of(c)
-    if c in GATES:
-        return ["StDoor", "SpotGate"]
-    if ZOOMS[z]["pickUps"] or k == "Give":
-        return ["StNiche", "SpotCabinet", "SpotShelf", "SpotUrn"]
-    if z in CLUES:
-        return ["SpotMural", "SpotTablet", "SpotCarving", "SpotTornEdge"]
-    return {"Sock": ["StPedestal", "SpotSlots"], "Drop": ["StChest", "SpotCoffer", "SpotAltar"],
-            "Lock": ["SpotCoffer", "StChest", "SpotCabinet"], "Dials": ["SpotDisc", "StPanel"],
-            "Dial": ["SpotDisc", "StPanel"], "Taps": ["SpotPad", "StPanel"], "Steps": ["SpotAltar", "StPedestal"],
-            "Board": ["SpotBoard", "StPanel", "SpotCards"]}.get(k, ["StPanel", "SpotCarving", "SpotWindow"])
-
-
-LOOKS = {}
-for s, spots in SPOTS.items():
-    used = {}
-    for z in spots:
-        LOOKS[z] = level_art.room_pick(looks(z), used)
-
-
-# The temple's entrance halls: sandstone blocks and sand swept over the slabs, torchlight.
-level_art.room_symbols(w, "sandstone")
-level_art.spot_symbols(w, sorted({v for v in LOOKS.values() if v.startswith("Spot")}))
-
-
-def props(s):
-    """The entrance's furnishings: torches on the side walls, jars in the corners."""
-    if s != 2:
-        w("    place _ StTorch x=40 y=44 noinput")
-        w("    place _ StTorch x=676 y=44 noinput")
-    if s not in HUNG_ONLY:
-        level_art.room_prop(w, "jar", 24, 340, 1.0, colour="#9A6A2C")
 
 
 # ---- The level timeline.
 w("symbol Level1 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#1C2433 shade=#0B0E14 noinput")
 # The title stands in the level's room.
-w("  place _ Hall x=0 y=0 noinput span=start..inst")
-w("  place room Near x=0 y=0 noinput span=start..cong")
+level_art.render_background(w, "main1", "room", " span=start..cong", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN), heading=lambda: level_art.title_plate(w))
@@ -1065,60 +1094,58 @@ w(f"    place _ {ICON['CluePaper']} x=690 y=158 sx=0.8 sy=0.8 noinput")
 w("  frame game")
 
 def trap_spikes():
-    """The spike grid of main2: nine floor cells, six spikes over them, the arrows that move the man."""
-    # The walkway: slabs over a dark pit, the beam the spikes hang from above them, their guides.
-    w("    shape _ rect x=50 y=192 w=690 h=76 radius=4 fill=#3A2E22 noinput")
-    w("    shape _ rect x=50 y=268 w=690 h=22 fill=#15110D noinput")
-    w("    shape _ rect x=120 y=56 w=490 h=24 radius=3 fill=#5A4630 shade=#2E2820 noinput")
+    # The walkway crosses the free floor under the room's objects: slabs in a row, the beam the
+    # spikes hang from just over them; the arrows at the right under the way on, the controls in
+    # words and the clue card high on the back wall, over the objects.
+    w("    shape _ rect x=56 y=380 w=548 h=72 radius=4 fill=#3A2E22 noinput")
+    w("    shape _ rect x=110 y=352 w=490 h=10 radius=3 fill=#5A4630 shade=#2E2820 noinput")
     for k in range(9):
-        w(f"    place q{k + 1} Cell x={60 + 75 * k} y=200")
-    # Each slab's number, and under it where each arrow takes the explorer from it: the arrows
+        w(f"    place q{k + 1} Cell x={60 + 60 * k} y=400 sx=0.8 sy=0.8")
+    # Each slab's number, and over it where each arrow takes the explorer from it: the arrows
     # follow the trap's own step table, not the row the slabs are drawn in.
     steps = SPEC["art"]["spikeSteps"]
     for k in range(9):
-        w(f"    text _ x={62 + 75 * k} y=202 w=16 h=14 size=11 bold colour=#3A2E22 noinput \"{k + 1}\"")
+        w(f"    text _ x={61 + 60 * k} y=401 w=14 h=14 size=10 bold colour=#3A2E22 noinput \"{k + 1}\"")
         moves = " ".join(f"{ARROW_SIGNS[a]}{int(to)}" for a, to in enumerate(steps[k]) if to)
-        w(f"    text _ x={56 + 75 * k} y=270 w=68 h=18 size=12 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
+        w(f"    text _ x={58 + 60 * k} y=385 w=52 h=14 size=10 bold align=center colour=#F4E6C0 noinput \"{moves}\"")
     for k in range(6):
-        w(f"    place i{k + 1} Spike{k + 1} x={135 + 75 * k} y=150")
-    # Up, right, down, left: each button's arrow is drawn on it.
-    for k, sign in enumerate(ARROW_SIGNS):
-        button(f"n{k + 1}", 300 + 60 * k, 300, 50, 40, sign, "size=24 ")
-    # The controls in words, under the arrows, gone with them once the trap is passed; the clue
-    # card's open plate lies over them.
-    w("    place spikewords SpikeControls x=120 y=350 noinput")
-    w("    place ghint SpikeCard x=560 y=300")
-    # The fallen slab lies on the floor under the niche it goes with, clear of the arrows and the
-    # spikes, which work from arrival on. mas1, which goes once the walkway is crossed, is the far
-    # slab's red seal, where the tick then shows: a slab lying apart that went with the crossing
-    # vanished for no reason a player could see.
-    w("    place mx2 Slab x=0 y=292 sx=0.8 sy=0.8 noinput")
-    w("    place mas1 SpikeOpen x=693 y=201 noinput")
-    w("    place spikedone SpikeDone x=696 y=204 noinput hidden")
+        w(f"    place i{k + 1} Spike{k + 1} x={120 + 60 * k} y=360 sx=0.8 sy=0.8")
+    # Up, right, down, left, as a cross: each button's arrow is drawn on it.
+    for k, (bx, by) in enumerate(((646, 364), (686, 400), (646, 436), (606, 400))):
+        button(f"n{k + 1}", bx, by, 38, 32, ARROW_SIGNS[k], "size=20 ")
+    # The controls in words, gone with them once the trap is passed; the clue card's open plate
+    # lies over them.
+    w("    place spikewords SpikeControls x=160 y=100 noinput")
+    w("    place ghint SpikeCard x=660 y=46")
+    # The fallen slab lies on the floor under the niche it goes with. mas1, which goes once the
+    # walkway is crossed, is the far slab's red seal, where the tick then shows: a slab lying apart
+    # that went with the crossing vanished for no reason a player could see.
+    w("    place mx2 Slab x=225 y=312 sx=0.8 sy=0.8 noinput")
+    w("    place mas1 SpikeOpen x=566 y=401 noinput")
+    w("    place spikedone SpikeDone x=569 y=404 noinput hidden")
     # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-    w("    place txt LifePanel x=270 y=50 hidden")
-    w("    place tskip1 LangButton x=600 y=360")
+    w("    place txt LifePanel x=200 y=46 hidden")
+    w("    place tskip1 LangButton x=20 y=46")
 
 
 def trap_blades():
-    """The stepping stones of main5 under their blades, and the door they lead to."""
-    w("    place man1 Explorer x=20 y=300")
-    w(f"    place {DOOR['main5']} Door5 x=588 y=110")
-    w("    place mx5 Portcullis x=586 y=105 sx=2.35 sy=3.2")
-    # The stones stand in a flooded pit under the blades.
-    w("    shape _ rect x=84 y=312 w=556 h=76 radius=24 fill=#1E3A48 shade=#0E1E26 noinput")
+    # The flooded pit of stones on the free floor under the room's objects, the blades swinging
+    # down over it; its words up on the back wall, over the objects.
+    w("    place man1 Explorer x=20 y=360")
+    w("    place mx5 Portcullis x={} y={} sx={:.3f} sy={:.3f}".format(
+        *ART["main5"]["places"][DOOR["main5"]][:2], *(v / 60 for v in ART["main5"]["places"][DOOR["main5"]][2:])))
+    w(f"    shape _ rect x={STONE_X - 16} y=372 w={STONE_DX * 6 + 92} h=76 radius=24 fill=#1E3A48 shade=#0E1E26 noinput")
     for k in range(7):
-        w(f"    place n{k + 1} Stone x={100 + 75 * k} y=330")
-    w("    place stonemarks StoneMarks x=0 y=0 noinput")
+        w(f"    place n{k + 1} Stone x={STONE_X + STONE_DX * k} y=390")
+    w("    place stonemarks StoneMarks x=0 y=60 noinput")
     for k in range(6):
-        w(f"    place i{k + 1} Blade x={130 + 75 * k} y=260")
-    # Under the pit, what the stones ask once risen: a step while the blade over the next stone
-    # is up; the water's own words stand there till then. The stones' start right of the way back.
-    w(f"    place stonewords StoneWords x={level_art.BESIDE_BACK + 100} y=389 noinput")
-    w("    place mn5 Water x=90 y=320")
-    w("    place txt2 LifePanel2 x=270 y=100 hidden")
-    # On the side wall over the ledge, clear of the bottom bar.
-    w("    place tskip1 LangButton x=4 y=236")
+        w(f"    place i{k + 1} Blade x={STONE_X + 30 + STONE_DX * k} y=320")
+    # On the back wall, what the stones ask once risen: a step while the blade over the next stone
+    # is up; the water's own words stand there till then.
+    w("    place stonewords StoneWords x=150 y=50 noinput")
+    w(f"    place mn5 Water x={STONE_X - 10} y=380")
+    w("    place txt2 LifePanel2 x=270 y=60 hidden")
+    w("    place tskip1 LangButton x=20 y=100")
 
 
 def tally7():
@@ -1136,90 +1163,60 @@ def tally7():
 
 
 def fires():
-    """The rings of main7 and a fire under each, in a row across the middle of the back wall,
-    clear of the strip and of zoom49's pedestal at the right."""
-    # The rings are state clips, no hot-spots: carved in the wall, they take no tap. In each, the
-    # picture of the item that clears it, left when it clears: the tally says what it counted.
+    """The rings of main7 and a fire beside each, in a row along the wall's foot under the room's
+    chests, clear of the strip."""
+    # The rings are state clips, no hot-spots: carved in the wall's foot under the chests, they take
+    # no tap. In each, the picture of the item that clears it, left when it clears: the tally says
+    # what it counted, at its left.
     for k, f in enumerate(tally7()):
-        w(f"    place _ Item frame={f} stop x={207 + 50 * k} y={169} sx=0.4 sy=0.4 noinput")
-        w(f"    place z{k + 1} Mark x={198 + 50 * k} y=160 sx=0.6 sy=0.6 noinput")
-        w(f"    place fir{k + 1} Brazier x={203 + 50 * k} y=214 sx=0.45 sy=0.45 noinput")
-    w("    place tallywords TallyWords x=190 y=256 noinput")
+        x = 300 + 64 * k
+        w(f"    place _ Item frame={f} stop x={x + 9} y={414} sx=0.4 sy=0.4 noinput")
+        w(f"    place z{k + 1} Mark x={x} y=405 sx=0.6 sy=0.6 noinput")
+        w(f"    place fir{k + 1} Brazier x={x + 36} y=405 sx=0.45 sy=0.45 noinput")
+    w("    place tallywords TallyWords x=16 y=412 sx=0.75 sy=0.75 noinput")
 
 
 TRAPS = {2: trap_spikes, 5: trap_blades, 7: fires}
-# A gate's close-up sends the player on to its board while the board is unsolved: the board is the
-# gate's lock, drawn on the gate's face with its hot-spot there, so that a tap on the gate lands on
-# the board it opens (a board on a wall of its own, opened by a tap on a door, read as a hot-spot
-# over the wrong place). Room 2's door is too small to bear it: its board hangs apart.
-BOARD_GATE = {level_art.number(g["puzzle"], "zoom"): level_art.number(g["view"], "zoom")
-              for g in SPEC["gates"].values()}
 
 
-def board_on_gate(gate_at, gate, board):
-    """Where the board `board` (a look) stands on the face of the gate `gate` placed at `gate_at`:
-    across its upper part, clear of the middle, where the gate's copy shows it open."""
-    gx, gy, gk = gate_at
-    gw, gh = level_art.room_size(gate)
-    bw, bh = level_art.room_size(board)
-    k = min(gw * gk * 0.72 / bw, gh * gk * 0.28 / bh)
-    return round(gx + (gw * gk - bw * k) / 2), round(gy + gh * gk * 0.06), k
+def box_middle(box, wide, high, fy=0.5):
+    """The corner of a thing `wide` x `high` centred across an object's `box`, its middle `fy` of
+    the way down."""
+    x, y, bw, bh = box
+    return round(x + (bw - wide) / 2), round(y + bh * fy - high / 2)
 
 
+# Signs tell a room's like objects apart; a lock and its clue bear their pair's sign instead.
+SIGNED = {}
+for s, spots in SPOTS.items():
+    SIGNED.update(level_art.render_signs([f"zoom{z}" for z in spots if z not in PAIR_SIGN], PROP,
+                                         avoid=set(PAIR_SIGN.values())))
+SIGNED.update({f"zoom{z}": sign for z, sign in PAIR_SIGN.items()})
 for s, spots in SPOTS.items():
     label = f"main{s}"
-    w(f"  frame {label}")
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
-    on_gate = {b: BOARD_GATE[b] for b in spots if s != 2 and BOARD_GATE.get(b) in spots}
-    spots = [z for z in spots if z not in on_gate]
-    if s == 2:
-        # The spikes rise over the whole back wall: the hot-spots hang on the side walls.
-        at = level_art.room_layout([(f"zoom{z}", level_art.room_size(LOOKS[z]), ["left", "right"][i % 2])
-                                    for i, z in enumerate(spots)], side_band=(44, 196))
-    elif s in HUNG_ONLY:
-        sides = ["left", "right"] * 4
-        at = level_art.room_layout([(f"zoom{z}", level_art.room_size(LOOKS[z]), "hung" if i < 6 else sides[i - 6])
-                                    for i, z in enumerate(spots)])
-    else:
-        at = level_art.room_arrange([(f"zoom{z}", LOOKS[z]) for z in spots], columns=6 if s == 9 else 5)
-    for b, g in on_gate.items():
-        at[f"zoom{b}"] = board_on_gate(at[f"zoom{g}"], LOOKS[g], LOOKS[b])
+    room = ROOM[label]
+    places = ART[label]["places"]
+    # A door the player opens up close (room 2's, room 7's) is a hot-spot over its rendered door,
+    # a way out of the room's own (main5's, main9's) its door's clip there.
+    objects = [dict(o, prop="hot-spot") if o["prop"] == "door" and o["name"].startswith("zoom") else o
+               for o in room["objects"]]
+    level_art.render_scene(w, dict(room, objects=objects), ART, door=f"Door{s}")
     for z in spots:
-        level_art.room_spot(w, f"zoom{z}", LOOKS[z], at[f"zoom{z}"],
-                            shadow=level_art.ROOM_KIND_OF[LOOKS[z]] != "hung" and at[f"zoom{z}"][1] > 200)
-    level_art.room_signs(w, [(LOOKS[z], at[f"zoom{z}"], f"zoom{z}") for z in spots if z not in PAIR_SIGN])
-    # The boards on their gates, over them (their gate tells them apart).
-    for b in on_gate:
-        level_art.room_spot(w, f"zoom{b}", LOOKS[b], at[f"zoom{b}"])
-    spots = spots + list(on_gate)
-    for z in spots:
-        if z in PAIR_SIGN:
-            level_art.pair_sign(f"zoom{z}", PAIR_SIGN[z], LOOKS[z], at[f"zoom{z}"])
-    # The ways name the room they lead to: back at the left, on at the right.
-    if s > 1:
-        level_art.button(w, f"main{s - 1}", level_art.BESIDE_BACK, 420, 90, 50, "back", "", BTN)
-    if s in WAY_ON:
-        if WAY_ON[s]:
-            w(f"    # {WAY_ON[s]}")
-        level_art.button(w, f"main{s + 1}", 620, 420, 90, 50, "on", "", BTN)
+        if f"zoom{z}" in SIGNED:
+            level_art.room_sign(w, SIGNED[f"zoom{z}"], *level_art.render_sign_at(places[f"zoom{z}"], z in DROPS))
+    # An item lying free shows on the object whose close-up holds it; the tap goes to the object.
     for t in SPEC["views"][label]["hideWhen"]:
         f = level_art.number(t["path"], "obj")
         if f:
             z = next(z for z, item in LYING.items() if item == f and z in spots)
-            x, y = level_art.room_on(at[f"zoom{z}"], level_art.room_size(LOOKS[z]), 30, 30, 0.5, 0.62)
+            x, y = box_middle(places[f"zoom{z}"], 30, 30, 0.62)
             w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
-    if s == 9:
-        w(f"    place {DOOR[label]} Door9 x=570 y=130")
-    copies = [c for c in sorted(CLIPS) if SCENE.get(c if c != 57 else 56) == s and c not in SKIPS]
+    if s in WAY_ON and WAY_ON[s]:
+        w(f"    # {WAY_ON[s]}")
+    copies = [c for c in sorted(CLIPS) if SCENE.get(ON[c]) == s and c not in SKIPS]
     for c in copies:
-        # The clip's state shows on its object's face, small, taking no press of its own.
-        z = c if c != 57 else 56
-        x, y, k = at[f"zoom{z}"]
-        sw, sh = level_art.room_size(LOOKS[z])
-        kc = min(sw * k * 0.7 / 300, sh * k * 0.6 / 220)
-        cx, cy = level_art.room_on(at[f"zoom{z}"], (sw, sh), 300 * kc, 220 * kc, 0.5, 0.55)
-        w(f"    place puz{c} {kind_of(c)}{c}Scene x={cx} y={cy} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
+        # The clip's state shows on its object, taking no press of its own.
+        R.place(ON[c], label, f"puz{c}", f"{kind_of(c)}{c}Scene", " noinput nochildinput")
     if s in TRAPS:
         TRAPS[s]()
 w("  frame main10")
@@ -1231,67 +1228,70 @@ w("    place promoskip LangButton x=530 y=372")
 HINTS = SPEC.hint_buttons()
 
 
-def open_cupboard(at):
-    """The cupboard of a close-up standing open, as the player opened it: its doors swung out to
-    the sides, its dark inside and the shelf the item lies on."""
-    x, y, k = at
-
-    def box(bx, by, bw, bh):
-        return f"x={round(x + bx * k)} y={round(y + by * k)} w={round(bw * k)} h={round(bh * k)}"
-    w(f"    shape _ rect {box(6, 6, 68, 92)} radius=3 fill=#2B1A0E shade=#150D06 noinput")
-    w(f"    shape _ rect x={round(x + 6 * k)} y=258 w={round(68 * k)} h=10 fill=#8E5A30 shade=#5A361C noinput")
-    w(f"    shape _ rect {box(-24, 4, 26, 96)} radius=2 fill=#8E5A30 shade=#5A361C line=#2E1C0E linewidth=2 noinput")
-    w(f"    shape _ rect {box(78, 4, 26, 96)} radius=2 fill=#8E5A30 shade=#5A361C line=#2E1C0E linewidth=2 noinput")
-    for kx in (-6, 84):
-        w(f"    shape _ ellipse {box(kx, 48, 8, 8)} fill=#D8AE48 noinput")
+def under(box, wide, high):
+    """Where a thing `wide` x `high` stands under an object lying at `box` in its close-up, clear of
+    the play bar, the strip and the back button."""
+    x, y, bw, bh = box
+    return max(100, min(round(x + bw / 2 - wide / 2), 722 - wide)), min(round(y + bh + 6), 440 - high)
 
 
-CLIP_AT = {6: (150, 130), 41: (150, 130)}
+def beside(box, wide, high):
+    """Where a thing `wide` x `high` stands beside an object lying at `box` in its close-up: to its
+    right where that keeps clear of the strip, else to its left; level with the object's middle."""
+    x, y, bw, bh = box
+    bx = x + bw + 14 if x + bw + 14 + wide < 722 else max(4, x - 14 - wide)
+    return round(bx), round(max(48, min(y + bh / 2 - high / 2, 414 - high)))
+
+
 for z, row in ZOOMS.items():
-    w(f"  frame zoom{z}")
+    label = f"zoom{z}"
+    w(f"  frame {label}")
     c = CLIP_OF.get(z)
-    x, y = (200, 90) if c in SKIPS else CLIP_AT.get(c, (250, 130))
-    if z in LOOKS and z not in SKIPS:
-        if c and kind_of(c) != "Board":
-            # The clip's panel lies in its object's face, in register, the object round it, bare
-            # of the object's own stones, which a panel faded till it is armed shows through.
-            level_art.room_holding(w, LOOKS[z], (x, y, 300, 220), bare=True)
-        else:
-            at = level_art.room_closeup(w, LOOKS[z])
-            if LOOKS[z] == "SpotCabinet" and row["pickUps"]:
-                open_cupboard(at)
+    level_art.render_background(w, label, f"art_{label}")
+    box = ART[label]["places"][label]
+    x, y = (200, 90) if c in SKIPS else box[:2]
     button("downbtn2", 20, 400, 60, 50, "Back")
     if c in GATES:
         # The door a board opens names its room, so a jump here after the board says where it is.
         w(f"    place _ {level_art.ROOM_WORD[0].format(SCENE[z])} x=20 y=60 noinput")
-    if z in PAIR_SIGN:
-        level_art.sign_plate(w, PAIR_SIGN[z])
+    if label in SIGNED and z not in SKIPS:
+        # The sign it bears in its room, where it bears it there; a lock's and its clue's pair sign
+        # on a plate beside it as well, large.
+        level_art.room_sign(w, SIGNED[label], *level_art.render_sign_at(box, z in DROPS))
+        if z in PAIR_SIGN:
+            level_art.sign_plate(w, PAIR_SIGN[z], *beside(box, 84, 84))
     for p in row["pickUps"]:
-        w(f"    place {p['path']} Item frame={p['item']} stop x=380 y=220")
-    if c:
+        px, py = box_middle(box, 44, 44, 0.62)
+        w(f"    place {p['path']} Item frame={p['item']} stop x={px} y={py}")
+    if c in SKIPS:
         w(f"    place puz{c} {kind_of(c)}{c} x={x} y={y}")
+    elif c:
+        R.place(ON[c], label, f"puz{c}", f"{kind_of(c)}{c}")
     if c == 15:
         # How a digit goes in, under the disc; while it sleeps, what wakes it, by the plates' mark.
-        w("    place _ DialWords x=220 y=352 noinput")
-        w("    place puz15_unarmed DialAsleep x=250 y=84 noinput")
+        w("    place _ DialWords x={} y={} noinput".format(*under(box, 360, 56)))
+        w("    place puz15_unarmed DialAsleep x={} y={} noinput".format(*box_middle(box, 280, 44, 0.15)))
         # A digit set that is not the next one shows the refusal sign (the locks' own).
         d = level_art.REFUSED_D
-        w(f"    place puz15_refused {level_art.REFUSED_SIGN} x={x + 150 - d // 2} y={y + 110 - d // 2} hidden noinput")
+        rx, ry = box_middle(box, d, d)
+        w(f"    place puz15_refused {level_art.REFUSED_SIGN} x={rx} y={ry} hidden noinput")
     if c and kind_of(c) == "Dial":
         # The display's rule: any of its buttons wakes the chest lock of its room.
-        w("    place _ DisplayWords x=220 y=388 noinput")
+        w("    place _ DisplayWords x={} y={} noinput".format(*under(box, 360, 50)))
     if z in CLUES:
         # The code the close-up gives where the description knows it, else the carved eye it shows.
         if z in CODES:
             # The signs are cut in a plate set on the object, clear of its carving.
-            w("    shape _ rect x=290 y=196 w=220 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
-            w(f"    text clue x=300 y=200 w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{level_art.signs_apart(CODES[z])}\"")
+            px, py = box_middle(box, 220, 48)
+            w(f"    shape _ rect x={px} y={py} w=220 h=48 radius=6 fill=#E9DCB5 shade=#C8B888 line=#6A5336 linewidth=2 noinput")
+            w(f"    text clue x={px + 10} y={py + 4} w=200 h=40 size=24 bold align=center colour=#2B2116 noinput \"{level_art.signs_apart(CODES[z])}\"")
             if z in SPLIT:
                 # The mark of the disc these digits set, beside each of them.
-                level_art.split_mark(w, 244, 198, 42)
+                level_art.split_mark(w, px - 46, py + 2, 42)
         else:
-            w("    shape clue ellipse x=370 y=200 w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
-            w("    shape _ ellipse x=388 y=206 w=24 h=24 fill=#2E9C74 noinput")
+            px, py = box_middle(box, 60, 36)
+            w(f"    shape clue ellipse x={px} y={py} w=60 h=36 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+            w(f"    shape _ ellipse x={px + 18} y={py + 6} w=24 h=24 fill=#2E9C74 noinput")
     if z in SKIPS:
         s = SKIPS[z]
         w("    place skip_btn LangButton x=610 y=80")
@@ -1321,14 +1321,15 @@ for z, row in ZOOMS.items():
         w(f"    place {HINTS[z]} Hint x=680 y=400")
     lock = c and CLIPS[c].get("lock")
     if lock and lock["button"]:
-        w(f"    place {lock['button']} Lock x=600 y=200")
+        w("    place {} Lock x={} y={}".format(lock["button"], *beside(box, 80, 86)))
     if f"zoom{z}" in WAITS:
-        w(f"    place puz{c}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=356 noinput")
+        ux, uy = under(box, 360, level_art.unarmed_height(WAITS[label]))
+        w(f"    place puz{c}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x={ux} y={uy} noinput")
     if c in PANELS:
         # Under the panel's object, in its middle, where the presses are made.
         n = presses(PANELS[c])
-        w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * n} "
-          f"x={x + 150 - level_art.press_pips_width(n) // 2} y=372")
+        px, py = under(box, level_art.press_pips_width(n), 24)
+        w(f"    place {PANELS[c]['progress']} Progress{PANELS[c]['progressStep'] * n} x={px} y={py}")
 # The item views: each closed by its button, below the play bar and clear of the strip; the clue
 # papers, and the four things of iner3.
 for v in SPEC.views("iner"):
@@ -1385,3 +1386,5 @@ SPIKE_WORDS = [
 BAG = {"CluePaper": "clue papers"}
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, items_looked_at(blocks(sys.argv[1]), 1, SPEC, BAG), {**trap_panel_words(), "Level1.title": named_title(1, NAME), "SpikeWords": SPIKE_WORDS, "StoneWords": STONE_WORDS, "FloodWords": FLOOD_WORDS, "TokenWords": TOKEN_WORDS, "SlideWords": SLIDE_WORDS, "GoalWords": GOAL_WORDS, "TurnWords": TURN_WORDS, "SpikeControls": SPIKE_CONTROLS, "DialWords": DIAL_WORDS, "BoardOpens": BOARD_OPENS, "TallyWords": TALLY_WORDS, "DialAsleep": DIAL_ASLEEP, **UNARMED_TEXTS, "DisplayWords": DISPLAY_WORDS, "NoteWords": NOTE_HINT, "Level1.backbtn": START,
                                                     **offer_captions(SPEC["challenges"])})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(1)) + "\n")

@@ -128,6 +128,13 @@ def checks(level_art, check):
           and num(out[0], "x") < num(out[1], "x"))
     check("a seal's first hollow is at its top", r.hollow(0, 4, 1.7) == (0.36 * math.cos(math.pi / 2), 1.7 + 0.36))
 
+    # A flat layout laid on a face: centred on the face's middle, as large as the face lets it be.
+    ox, oy, s = r.laid_on(4, (1.85, 1.1, 0.8))
+    cx, cy = r.face(4, 0.0, 1.85)
+    check("a layout centred on its face, within it",
+          abs(ox + 150 * s - cx) <= 0.1 and abs(oy + 110 * s - cy) <= 0.1
+          and 300 * s <= r.metres(4, 1.1) + 0.01 and abs(220 * s - r.metres(4, 0.8)) < 0.01)
+
     # A scene's frame: its render first, a place over each object but those their copies carry,
     # an exit door's clip on its box, each way on its doorway worded by its side.
     out = []

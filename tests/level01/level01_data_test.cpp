@@ -278,8 +278,7 @@ TEST(Level01Data, NavigationLintCatchesABypassAndAStrandedWayBack) {
        "    button main3 x=300 y=420 w=80 h=50\n    place zoom7 ",
        "main1 -> main3 by main3 is not an allowed edge"},
       {"a way back without a way forward",
-       "    button main2 x=620 y=420 w=90 h=50 label=\"\u2192\" size=18 align=right radius=8 fill=#B07A2E "
-       "shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold\n",
+       "    button main2 x=562 y=178 w=115 h=182 label=\"\" fillalpha=0.01\n",
        "", "main2 -> main1 by main1 has no way back to main2"},
   };
   std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/packages/level01/Cryptwork1.pkg");

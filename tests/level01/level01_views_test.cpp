@@ -229,10 +229,9 @@ expect game1.gameMc label zoom10
   EXPECT_TRUE(save().flag("i29_hit"));
 }
 
-// A gate sends the player on to its board while the board is unsolved: the board is drawn on the
-// gate, its hot-spot there, so that a tap on the gate lands on what it opens (room 2's door is too
-// small to bear its board, which hangs beside it).
-TEST_F(Level01Test, EachGatesBoardIsDrawnOnTheGateThatOpensOnIt) {
+// A gate sends the player on to its board while the board is unsolved: a tap on the gate lands on
+// the board it opens, which stands in the gate's room as an object of its own, off the gate.
+TEST_F(Level01Test, EachGatesBoardStandsBesideTheGateThatOpensOnIt) {
   struct OnGate {
     const char* scene;
     const char* board;
@@ -246,10 +245,10 @@ TEST_F(Level01Test, EachGatesBoardIsDrawnOnTheGateThatOpensOnIt) {
     auto board = timeline().findQuiet(g.board), gate = timeline().findQuiet(g.gate);
     ASSERT_TRUE(board && gate);
     const auto b = board->bounds(), d = gate->bounds();
-    EXPECT_TRUE(b.x >= d.x && b.right() <= d.right() && b.y >= d.y && b.bottom() <= d.bottom())
-        << "board " << b.x << "," << b.y << " " << b.w << "x" << b.h << " off gate " << d.x << "," << d.y << " "
+    EXPECT_TRUE(b.right() <= d.x || d.right() <= b.x || b.bottom() <= d.y || d.bottom() <= b.y)
+        << "board " << b.x << "," << b.y << " " << b.w << "x" << b.h << " over gate " << d.x << "," << d.y << " "
         << d.w << "x" << d.h;
-    // The gate's face outside its board still leads on to the board, through the gate.
+    // The gate leads on to the board, through the gate.
     EXPECT_TRUE(run("tap game1.gameMc." + std::string(g.gate) + "\nsettle\nexpect game1.gameMc label " + g.board));
   }
 }
