@@ -498,11 +498,7 @@ def coded(text):
 # close-up and in its scene's copy alike: the engine's wheels, stones and sockets stand where the
 # render cut their slots, stones and hollows, and each state an object shows (an open chest or
 # door, a filled seal) is its rendered layer.
-ART = level_art.render_manifest(3)
-ROOMS = plan.level_plan(SPEC.d)
-PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
-SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
-R = level_art.RenderedClips(w, ART, PROP)
+ART, ROOMS, PROP, SCENE_OF, R = level_art.render_level(w, 3, SPEC)
 SIZES = plan.SIZES
 # Where on each prop a clip's own drawings go: the height (metres) of the middle of the 300 x 220
 # layout they were drawn in, and the width it is laid across there. A door's is wider than the

@@ -84,11 +84,7 @@ def w(s=""): out.append(s)
 # The rooms are rendered (packages/level07/art): each view's background, each object's states as
 # layers, and where every object lies in every view that shows it.
 from render import plan  # noqa: E402
-ART = level_art.render_manifest(7)
-ROOMS = plan.level_plan(SPEC.d)
-PROP = {o["name"]: o["prop"] for room in ROOMS for o in room["objects"]}
-SCENE_OF = {o["name"]: room["name"] for room in ROOMS for o in room["objects"]}
-R = level_art.RenderedClips(w, ART, PROP)
+ART, ROOMS, PROP, SCENE_OF, R = level_art.render_level(w, 7, SPEC)
 
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
