@@ -6242,13 +6242,14 @@ WAY_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
 _WAY_PLATES = {}
 
 
-def render_way(w, name, box, word="WordOn", indent="    "):
+def render_way(w, name, box, word="WordOn", indent="    ", arrow=None):
     """The way `name` over its doorway's rendered `box` (x, y, w, h): a button that draws nothing
     taking the presses over the whole doorway, and its face, a plate across the doorway at head
-    height with the arrow pointing where the way leads (way_arrow) beside the room's name."""
+    height with the arrow pointing where the way leads (way_arrow, or `arrow` where the way goes
+    where its place does not say: a shaft down) beside the room's name."""
     x, y, bw, bh = box
     # A doorway, back or on, is a way through the wall it stands in: it points to its side.
-    arrow = way_arrow("WordOn", x, y, bw, bh)
+    arrow = arrow or way_arrow("WordOn", x, y, bw, bh)
     sym, ww, wh = way_caption(name, word)
     plate = f"WayPlate_{sym}_{arrow}"
     pw, ph = ww + 34, wh + 8

@@ -572,9 +572,10 @@ w(f"symbol Rope frames=10 labels=a1:1 autoplay=no shape=rect w={level_art.RENDER
   "fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main1.rope.open", ROPE, " span=2..10")
 w(f"  shape rope rect x=144 y=12 w=12 h={ROPE_HIGH - 70} fill=#9C7F55 line=#5A4020 linewidth=1 noinput span=2..10")
-# The way down over the whole doorway, its plate at the size every way's plate is on the stage.
+# The way down over the whole doorway, its plate at the size every way's plate is on the stage,
+# its arrow down the shaft (the rope's door stands high on the wall, where a way would point up).
 ROPE_WAY = []
-level_art.render_way(ROPE_WAY.append, "main2", (0, 0, ROPE[2], ROPE[3]), "WordOn", indent="  ")
+level_art.render_way(ROPE_WAY.append, "main2", (0, 0, ROPE[2], ROPE[3]), "WordOn", indent="  ", arrow="down")
 w(f"  button main2 x=0 y=0 w={level_art.RENDER_UNITS} h={ROPE_HIGH} label=\"\" fillalpha=0.01 on=10")
 plate = ROPE_WAY[1].split()
 at = {k: float(v) for k, v in (p.split("=") for p in plate[3:] if p.split("=")[0] in ("x", "y", "sx"))}
