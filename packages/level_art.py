@@ -4988,7 +4988,7 @@ def placed_box(out, view, name):
     return None
 
 
-def refusal_signs(out, spec, level, locks=False):
+def refusal_signs(out, spec, level, locks=False, shut=()):
     """Every drop target and socket set of the tables gets its refusal sign in the written package
     `out`: `<target>_refused`, placed hidden over the middle of the target on its view (after
     it, so drawn over it), and the sign's symbol ahead of the level timeline `Level<level>`. An
@@ -5018,7 +5018,7 @@ def refusal_signs(out, spec, level, locks=False):
     for (view, target), hit in targets.items():
         if "." in target and _nested_refusal_sign(out, view, target.split("."), hit):
             signed.add((view, target))
-    waiting_signs(out, spec, level)
+    waiting_signs(out, spec, level, shut)
     tap_to_open_words(out, spec, level)
     if not signed:
         return
@@ -5087,18 +5087,21 @@ WAITING_W, WAITING_H = 240, 48
 WAITING_AREA = (6, 46, 724, 398)
 
 
-def waiting_signs(out, spec, level):
+def waiting_signs(out, spec, level, shut=()):
     """Every drop target, socket set and door of the tables standing on its view's frame gets its
     waiting sign in the written package
     `out`: `<target>_waiting`, hidden, over the target's middle as far as the play area allows,
-    last on the target's frame, over all the frame draws. A target the level signs itself keeps its
-    own."""
+    last on the target's frame, over all the frame draws; so do the (view, clip) pairs `shut`, the
+    level's doors that open of themselves once their puzzle is done (the level's code tells the
+    engine while each waits). A target the level signs itself keeps its own."""
     kinds = {}
     for d in spec["drops"] + spec["sockets"]:
         kinds.setdefault((d["view"], d["target"]), "item")
     # A door's sign shows only while the engine finds it shut: one a tap always opens never shows it.
     for d in spec.get("doors", []):
         kinds.setdefault((d["view"], d["clip"]), "shut")
+    for key in shut:
+        kinds.setdefault(key, "shut")
     hits = {(d["view"], d["target"]): d.get("hitChild", "") for d in spec["drops"] + spec["sockets"]}
     frame, signed, own = None, set(), set()
     for line in out:

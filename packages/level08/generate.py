@@ -884,8 +884,9 @@ for s, (clip, to) in DOORS.items():
     _, _, k, high = level_art.render_clip_at(box)
     lab = " labels=p1:2" if s == 2 else ""
     w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
-    if s == 2:   # opened by a press
-        pressed_whole(2, high, "1..11")
+    # main2's opened by a press anywhere on it; the others, shut in the render, take the tap that
+    # says they are shut for now.
+    pressed_whole(s, high, "1..11")
     level_art.render_layer(w, ART, f"{view}.{clip}.open", box, " on=12")
     if to:
         door_way(to, high, k, 12)
@@ -894,7 +895,10 @@ level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
-level_art.refusal_signs(out, SPEC, 8, locks=True)
+# A door that opens of itself once its puzzle is done says it is shut for now at a tap: silent, a
+# player dragged the key onto it and never knew which slot had opened it.
+SHUT = [(f"main{s}", clip) for s, (clip, to) in DOORS.items() if s != 2]
+level_art.refusal_signs(out, SPEC, 8, locks=True, shut=SHUT)
 level_art.package_end(w, out)
 
 
