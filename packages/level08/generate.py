@@ -324,8 +324,13 @@ for n, item in DROPS.items():
             planks(n, 10)
             shown_state(n, f"zoom{n}", "10..10")
         ki = R.item_k(n)
-        ix, iy = R.centred(n, 0.0, mid(n) + 0.22, 44, ki)
+        # The key stands in the niche's dark below its ball, where it reads against the dark.
+        ix, iy = R.centred(n, 0.0, mid(n) + (-0.06 if n == 11 else 0.22), 44, ki)
         w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+        if n == 11:
+            # The key faint where it goes: the bare niche read as empty, and players dragged the key
+            # onto its picture in the ice door's card beside it.
+            w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
         rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
 
     def copy(n=n):
