@@ -783,6 +783,14 @@ for room in ROOMS:
         if z in ITEM_CLIPS:
             x, y = lying_on(z, label, 0.8)
             w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    if s == 4:
+        # The door opens once both wheels have their bells: a lamp over it for each, bearing its
+        # wheel's sign and lit once that wheel is filled, so the first wheel done is seen to count.
+        bx, by, bw, _ = places["doorbg4"]
+        for i, z in enumerate(sorted((31, 32), key=lambda z: places[f"zoom{z}"][0])):
+            lx, ly = round(bx + bw / 2 - 36 + 42 * i), max(round(by) - 40, 48)
+            w(f"    place lamp{z} DoorLamp x={lx} y={ly} noinput")
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], lx + 7, ly + 7, 16)
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # Out of the ice: the ending over the last hall it leaves.
@@ -880,6 +888,11 @@ for i in range(1, 14):
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST)
 w()
+
+# A lamp over main4's door for each of its two wheels: dark, then lit once its wheel is filled.
+w("symbol DoorLamp frames=2 autoplay=no shape=ellipse w=30 h=30 fill=#1E2630 line=#9AA0A8 linewidth=2")
+w("  shape _ ellipse x=-6 y=-6 w=42 h=42 fill=#F2C84A opacity=0.35 noinput on=2")
+w("  shape _ ellipse x=0 y=0 w=30 h=30 fill=#FFF0C0 line=#F2C84A linewidth=2 noinput on=2")
 
 # Doors: shut on frame 1 as rendered, opening from frame 2 (main2's from "p1"), open on the last
 # frame where the way on stands.

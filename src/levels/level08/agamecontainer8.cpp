@@ -20,7 +20,8 @@ Agamecontainer8::Agamecontainer8() {
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
   // The doors that open of themselves once their puzzle is done: a tap on one still shut says so.
-  for (int s : {1, 4, 6, 9}) views().waitUntilFlag(levels::n("main", s), levels::n("doorbg", s), levels::n("bgvar", s));
+  for (int s : {1, 4, 6, 9})
+    views().waitUntilFlag(levels::n("main", s), levels::n("doorbg", s), levels::n("bgvar", s));
   auto path = stonePath();
   path.onLast = [this](bool all) { lastStand(all); };
   arms().heroes.add(path);

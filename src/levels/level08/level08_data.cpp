@@ -314,6 +314,10 @@ std::vector<engine::ViewRow> viewRows() {
   rows[6].frames.push_back({"puz50", "puzzlesolved50", engine::atLast(), atFrame(1)});
   rows[7].frames.push_back({"puz59", "puzzlesolved59", engine::atLast(), atFrame(1)});
   rows[7].frames.push_back({"puz58", "puzzlesolved58", engine::atLast(), atFrame(1)});
+  // main4's door lamps, one lit for each of its two wheels filled.
+  for (const char* wheel : {"31", "32"})
+    rows[3].frames.push_back(
+        {std::string("lamp") + wheel, std::string("puzzlesolved") + wheel, engine::atLast(), atFrame(1)});
 
   using Machine = engine::CloseUpMachine;
   engine::CloseUpTable t;
