@@ -516,8 +516,11 @@ for t in range(1, 5):
     w(f"symbol Tube{t} autoplay=no shape=rect w=40 h=170 radius=8 fill=#BFE3F2 alpha=0.5")
     w(f"  place a{4 * t - 3}..a{4 * t} TubeSlot x=5 y=5 dy=32")
     w(f"  place btn{t} PadButton frame=1 stop x=0 y=134 sx=0.85 sy=0.7")
-w("symbol Knob autoplay=no shape=ellipse w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
-w("  shape _ rect x=22 y=2 w=6 h=20 fill=#2B2116 noinput")
+# The knob turns about its own origin: drawn round it, it turns in place (drawn from its corner, each
+# turn swung it further off, over tube 4 and its balls).
+w("symbol Knob autoplay=no")
+w("  shape _ ellipse x=-25 y=-25 w=50 h=50 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
+w("  shape _ rect x=-3 y=-23 w=6 h=20 fill=#2B2116 noinput")
 # The board places of puzzle 61: three rows of 5, 6 and 5 cells.
 CELLS61 = [(30 + 46 * i + 23, 40) for i in range(5)] + [(30 + 46 * i, 100) for i in range(6)] + \
           [(30 + 46 * i + 23, 160) for i in range(5)]
@@ -555,7 +558,7 @@ for t, total in enumerate(TUBE_TOTALS, start=1):
     w(f"  shape _ rect x={x - 4} y=204 w=48 h=30 {level_art.GOAL_LOOK} noinput span=1..1")
     w(f"  text total{t} x={x - 4} y=208 w=48 h=22 size=18 bold align=center colour=#2B2116 noinput span=1..1 "
       f"\"{total}\"")
-w("  place n1 Knob x=260 y=90 span=1..1")
+w("  place n1 Knob x=285 y=115 span=1..1")
 w("  text done x=20 y=100 w=280 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"\u2713\"")
 w()
 
