@@ -318,22 +318,30 @@ def door_way(to, high, k, on):
                      grow=round(min(3.0, 1 / k), 2))
 
 
+def laid_in(n, item):
+    """Item `item` where close-up n's object holds it once it is in, from frame 2: the same units in
+    the close-up's clip and its scene's copy, so the room shows it in place too."""
+    ki = R.item_k(n)
+    # The key stands in the niche's dark below its ball, where it reads against the dark.
+    ix, iy = R.centred(n, 0.0, mid(n) + (-0.06 if n == 11 else 0.22), 44, ki)
+    w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+    return ix, iy, ki
+
+
 for n, item in DROPS.items():
     def body(n=n, item=item):
         if n == 26:
             planks(n, 10)
             shown_state(n, f"zoom{n}", "10..10")
-        ki = R.item_k(n)
-        # The key stands in the niche's dark below its ball, where it reads against the dark.
-        ix, iy = R.centred(n, 0.0, mid(n) + (-0.06 if n == 11 else 0.22), 44, ki)
-        w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+        ix, iy, ki = laid_in(n, item)
         if n == 11:
             # The key faint where it goes: the bare niche read as empty, and players dragged the key
             # onto its picture in the ice door's card beside it.
             w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} alpha=0.35 noinput span=1..1")
         rewards(n, REWARDS.get(n, []), children_of(n), 10, z=mid(n) - 0.22)
 
-    def copy(n=n):
+    def copy(n=n, item=item):
+        laid_in(n, item)
         if n == 26:
             # The opened door is the way on to main4.
             planks(n, 10)
