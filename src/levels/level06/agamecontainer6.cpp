@@ -31,6 +31,12 @@ Agamecontainer6::Agamecontainer6() {
   lock41.curLabel = "a2";
   spec.puzzle("puz41").steps["a2"] = engine::arms::lockStage(
       arms().locks, {.lock = lock41, .passTo = "a3", .hint = "mcHint_28", .onCopies = true});
+  // The rope's hint goes as the rope drops, there and then: it stood over the open shaft.
+  for (auto& d : spec.drops)
+    if (d.flag == "i2_hit" && d.view == "main1")
+      d.effect = [this] {
+        if (auto h = timeline().child("mcHint_27")) h->setVisible(false);
+      };
   buildSkippables(spec);
   buildLabels(spec);
   apply(std::move(spec));
