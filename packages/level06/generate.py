@@ -1001,7 +1001,9 @@ for z in range(1, 71):
         d = max(24, round(min(box[2], box[3]) * 0.2))
         level_art.room_sign(w, sign, *sign_at(box, d), d)
     if z in PAIR_SIGN and box:
-        level_art.sign_plate(w, PAIR_SIGN[z], *beside(box, 84, 84))
+        # A lock's button stands beside it: its sign's plate stands over the button, not under it.
+        px, py = beside(box, 84, 84)
+        level_art.sign_plate(w, PAIR_SIGN[z], px, py - 96 if z in LOCKS and py - 96 >= 48 else py)
     if z in CLUES:
         text, code = CLUES[z]
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
