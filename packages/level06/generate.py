@@ -357,6 +357,18 @@ def native(draw):
     SINK.pop()
 
 
+def code_plate(clue, y, size):
+    """The code a clip shows once open (frame 10), on a dark plate across its face at `y` in the
+    clip's own units, its text `size` units tall: laid on the face as a flat clue, it came out tiny
+    on the wheel and lay over the lever's slot."""
+    def draw():
+        w(f"  shape _ rect x=20 y={y} w=260 h={size + 18} radius=8 fill=#1E140A alpha=0.85 line=#D8AE48 "
+          "linewidth=2 noinput on=10")
+        w(f"  text clue x=20 y={y + 6} w=260 h={size + 6} size={size} bold align=center colour=#F4E6C0 noinput "
+          f"on=10 \"{level_art.signs_apart(clue)}\"")
+    native(draw)
+
+
 def rewards(items, on, y=150, x0=120):
     """What close-up CUR's clip hands out, on frame `on`, 44 px on the close-up (zoom56's item 47
     is its child obj46)."""
@@ -462,7 +474,7 @@ for n, (k, r) in SOCKETS.items():
     def clued(n=n, k=k, r=r):
         body(n, k, r, True)
         if n in OPEN_CLUES:
-            level_art.clue_text(w, OPEN_CLUES[n], 10, 100)
+            code_plate(OPEN_CLUES[n], 232, 26)
     puz(n, {36: "pot stand", 48: "symbol slots", 52: "ball slots", 60: "symbol slots"}[n], 10, None, clued, body)
 
 def gatebody(n, reward, spot):
@@ -563,7 +575,7 @@ puz(42, "mark stone", 10, None, p42, lambda: p42(True))
 def p43(copy=False):
     w(f"  button hit x=110 y=80 w=80 h=50 label=\"\u2193\" {BTN} span=1..1")
     if not copy:
-        level_art.clue_text(w, OPEN_CLUES[43], 10, 100)
+        code_plate(OPEN_CLUES[43], 420, 48)
 puz(43, "lever", 10, None, p43, lambda: p43(True))
 # The rope of main1: the door of its shaft, opened as the rope drops at a1, the rope hanging down
 # it to the way on, which names the room below. The clip lies on the door's rendered box.
