@@ -282,11 +282,12 @@ w("symbol GoalPointer frames=2 autoplay=no shape=rect w=50 h=40 fill=#000000 alp
 w("  shape _ poly x=0 y=0 points=0,20;22,0;22,11;50,11;50,29;22,29;22,40 fill=#D8AE48 line=#5A3E14 linewidth=2")
 # zoom14's clue: opened, a slip under the lock's wheels gives its twenty wheels, five a row (beside
 # them, it covered the lock button and ran under the strip).
+# Opened, it keeps its scroll sign: a red seal on it read as the red-sealed scroll Room 2's panel
+# asks for, which lies elsewhere.
 w("symbol Toggle14 frames=2 autoplay=no")
 w("  shape face rect x=0 y=0 w=60 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1")
-w("  place _ StIconScroll x=10 y=2 noinput on=1")
+w("  place _ StIconScroll x=10 y=2 noinput")
 w("  frame 2")
-w("    shape _ ellipse x=20 y=12 w=20 h=20 fill=#B23A3A noinput")
 w("    shape _ rect x=-290 y=196 w=180 h=110 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=1 noinput")
 LONG = SPEC.answer_of("puz14").split()
 ROWS = [" ".join(LONG[r:r + 5]) for r in range(0, len(LONG), 5)]
