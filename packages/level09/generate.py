@@ -684,8 +684,8 @@ def fire_path():
     for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
                                    (592, 358, "\u25b2")]):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
-    w("    place firewords FireWords x=4 y=46 sx=0.75 sy=0.75 noinput")
-    w("    place firerule FireRule x=4 y=134 sx=0.7 sy=0.7 noinput")
+    w("    place firewords FireWords x=4 y=46 sx=0.72 sy=0.72 noinput")
+    w("    place firerule FireRule x=4 y=128 sx=0.7 sy=0.7 noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls, between the sealed niche and the gate.
