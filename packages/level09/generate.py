@@ -507,8 +507,10 @@ w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
 # What the arrows do and what the lamp tells, on a plate of its own in the room.
-w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol FireRule languages tag=Word autoplay=no shape=rect w=184 h=70 radius=6 fill=#2B2116 alpha=0.85")
+# Tall and narrow, each fits the free wall its room leaves: left of the way back, and between the
+# niches.
+w("symbol FireWords languages autoplay=no shape=rect w=78 h=290 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol FireRule languages autoplay=no shape=rect w=86 h=330 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -666,9 +668,9 @@ def urn_code(box):
 def fire_path():
     """The fire path's walk over the free floor under the room's objects: its six stones with the
     grooves between them, the fires between the first three, the arrows at the right under the
-    gate, the plates of its rule at the left over the way back, the toggle of its hint beside the
+    gate, the plates of its rule on the free wall left of the way back and between the niches, the toggle of its hint beside the
     stones, all clear of the item-name plate."""
-    spots = {1: (60, 388), 2: (145, 388), 3: (230, 388), 4: (230, 432), 5: (230, 344), 6: (315, 388)}
+    spots = {1: (90, 388), 2: (160, 388), 3: (230, 388), 4: (230, 432), 5: (230, 344), 6: (300, 388)}
     # The path's ways between the stones, grooved in the floor under them: the main line on and
     # back, the two side stones off the middle one.
     for a, b in ((1, 2), (2, 3), (3, 6), (3, 4), (3, 5)):
@@ -678,14 +680,14 @@ def fire_path():
           "line=#3A2E22 linewidth=1 noinput")
     for k, (x, y) in spots.items():
         w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
-    w("    place s1 Flame x=108 y=332 noinput")
-    w("    place s2 Flame x=193 y=332 noinput")
+    w("    place s1 Flame x=130 y=332 noinput")
+    w("    place s2 Flame x=192 y=332 noinput")
     # The maze's ways as arrows, in a cross: forward, down, back, up.
     for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
                                    (592, 358, "\u25b2")]):
         w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
-    w("    place firewords FireWords x=4 y=46 sx=0.72 sy=0.72 noinput")
-    w("    place firerule FireRule x=4 y=128 sx=0.7 sy=0.7 noinput")
+    w("    place firewords FireWords x=210 y=44 noinput")
+    w("    place firerule FireRule x=2 y=42 noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
     # trap's controls, between the sealed niche and the gate.
