@@ -6118,6 +6118,16 @@ RENDER_EXTENT = {"panel": (-0.73, 0.73, 1.28), "seal": (-0.675, 0.675, 1.05), "w
                  "door": (-0.85, 0.85, 0.0), "chest": (-0.55, 0.55, 0.0), "pedestal": (-0.35, 0.35, 0.0)}
 
 
+# Where on each prop a clip's 300 x 220 layout is laid (its wheels, sockets, keys, clue plates and
+# what it hands out): the middle's height and the width and height, metres, of the face it covers.
+RENDER_FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+               "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
+               "winch": (0.8, 1.1, 0.7), "door": (1.3, 1.0, 1.2)}
+# The height of the slots a code lock's wheels stand in, as render/props.py cuts them: across a
+# chest's front under its catch (render/plan.py's chest 0.8 m high), across a panel's middle.
+RENDER_SLOTS_AT = {"chest": 0.8 * 0.62 * 0.42, "panel": 1.85}
+
+
 def render_manifest(level, root="."):
     """{picture: entry} of level `level`'s renders, as its committed manifest lists them."""
     with open(os.path.join(root, "packages", f"level{level:02d}", "art", "manifest.json"), encoding="utf-8") as f:
@@ -6303,6 +6313,16 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
 
+def render_rooms(w, rooms, pictures):
+    """Each of `rooms` (plan rooms) as (room, its scene's number, {object or way: box}), its frame
+    and rendered background (art_<scene>) written first."""
+    for room in rooms:
+        label = room["name"]
+        w(f"  frame {label}")
+        render_background(w, label, f"art_{label}")
+        yield room, number(label, "main"), pictures[label]["places"]
+
+
 def render_sign_at(box, low=False):
     """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
     (`low`) near its foot, under the hollow a drop target takes its item in."""
@@ -6383,9 +6403,10 @@ class RenderedClips:
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]
 
-    def head(self, sym, n, frames=10, labels=""):
-        """Close-up n's clip `sym`: a face of its object's box that draws nothing."""
-        high = render_clip_at(self.box(n))[3]
+    def head(self, sym, n, frames=10, labels="", view=None):
+        """Close-up n's clip `sym`: a face of its object's box (in `view`, its close-up by default)
+        that draws nothing."""
+        high = render_clip_at(self.box(n, view))[3]
         self.w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={RENDER_UNITS} h={high} "
                "fill=#000000 alpha=0")
 
@@ -6435,6 +6456,22 @@ class RenderedClips:
         bx, by, k, _ = render_clip_at(self.box(n, view))
         ux, uy = render_face(self.box(n, view), self.prop(n), x, z)
         return round(bx + ux * k), round(by + uy * k)
+
+    def in_slots(self, n, count, names, sym, dials=None, wide=44):
+        """Close-up n's lock's `count` wheels (`sym`, `wide` units across and 44 high, placed as
+        `names`1 on) in the slots its object's render cut, each as large as its slot; the buttons
+        that turn them (`dials`1 on) over them, one above each."""
+        from render import plan
+        prop = self.prop(n)
+        step, places = plan.face_places("wheels", count, plan.SIZES[prop][0])
+        kw = self.metres(n, step) * 0.9 / 44
+        for i, (x, _) in enumerate(places):
+            cx, cy = self.centred(n, x, RENDER_SLOTS_AT[prop], 44, kw)
+            cx = round(cx + (44 - wide) / 2 * kw, 1) if wide != 44 else cx
+            self.w(f"  place {names}{i + 1} {sym} x={cx} y={round(cy - 3 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+            if dials:
+                bx, by = self.centred(n, x, RENDER_SLOTS_AT[prop] + step * 1.05, 44, kw)
+                self.w(f"  place {dials}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
     @staticmethod
     def hollow(i, n, mid):

@@ -751,29 +751,13 @@ def clip_symbol(n, face=PANEL, name=""):
     rewards(n, middle=k == "Give" and not name)
 
 
-# Where on each prop a clip's 300 x 220 layout is laid (its wheels, sockets, keys, clue plates and
-# what it hands out): the middle's height and the width and height, metres, of the face it covers.
-FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
-        "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
-        "winch": (0.8, 1.1, 0.7), "door": (1.3, 1.0, 1.2)}
-# The height of the slots a code lock's wheels stand in, as render/props.py cuts them: across a
-# chest's front under its catch, across a panel's middle.
-SLOTS_AT = {"chest": plan.SIZES["chest"][1] * 0.62 * 0.42, "panel": 1.85}
+FACE, SLOTS_AT = level_art.RENDER_FACE, level_art.RENDER_SLOTS_AT
 
 
 def in_slots(z, lock, dials):
-    """Close-up z's lock's wheels in the slots its object's render cut, each as large as its slot;
-    the buttons that turn them (`dials`) over them, one above each."""
-    prop = R.prop(z)
-    step, places = plan.face_places("wheels", lock["wheels"], plan.SIZES[prop][0])
-    kw = R.metres(z, step) * 0.9 / 44
-    for i, (x, _) in enumerate(places):
-        cx, cy = R.centred(z, x, SLOTS_AT[prop], 44, kw)
-        sym = "Dial8" if dials else "Wheel"
-        w(f"  place {lock['prefix']}{i + 1} {sym} x={cx} y={round(cy - 3 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
-        if dials:
-            bx, by = R.centred(z, x, SLOTS_AT[prop] + step * 1.05, 44, kw)
-            w(f"  place {lock['dials']}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    """Close-up z's lock's wheels in the slots its object's render cut; the buttons that turn them
+    (`dials`) over them, one above each."""
+    R.in_slots(z, lock["wheels"], lock["prefix"], "Dial8" if dials else "Wheel", lock["dials"] if dials else None)
 
 
 # The object each clip stands on (puz57 on zoom56's seal).

@@ -760,12 +760,8 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
-for room in ROOMS:
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
-    s = level_art.number(label, "main")
-    places = ART[label]["places"]
-    w(f"  frame {label}")
-    level_art.render_background(w, label, f"art_{label}")
     if s == 5:
         w("    place snow_trap SnowTrap x=0 y=0")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]

@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
 import words  # noqa: E402
+from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it; the rest is the art's own: the rooms,
 # what each hot-spot is, where things stand.
@@ -32,42 +33,9 @@ for icon in sorted({ICON[CAPS[f]] for f in MARKED}):
     MARKS.update(level_art.own_marks([f for f in MARKED if ICON[CAPS[f]] == icon], apart=True))
 assert not level_art.icon_clashes(CAPS, ICON, MARKS, PLACES), level_art.icon_clashes(CAPS, ICON, MARKS, PLACES)
 
-# Scenes: room, hot-spots (close-up: what it is), navigation buttons, items lying there, copies of
-# puzzle clips (a gate's copy carries the way into its close-up).
-SCENES = {
- 1: ("Hall of balls", ["zoom1:urn","zoom2:urn","zoom3:urn","zoom7:ball rack","zoom10:lock box",
-     "zoom11:lock box","zoom13:button stone","zoom14:lock box","zoom17:alcove","zoom19:alcove",
-     "zoom20:symbol wall","zoom21:diamond altar","zoom22:lever slot","zoom61:tile board"],
-     ["main2:side hall"], [1,2,3,15,17], [22,21,20,14,13,11,10,8,7]),
- 2: ("Side hall", ["zoom4:urn","zoom5:urn","zoom6:urn","zoom9:mural","zoom12:mural","zoom15:lock box",
-     "zoom16:alcove","zoom18:alcove"], ["main1:hall"], [4,5,6,14,16], [15]),
- 3: ("Dial room", ["zoom23:dial panel","zoom24:urn","zoom28:switch wall","zoom31:tablet","zoom33:tablet",
-     "zoom36:button stone","zoom38:lock box","zoom40:ball door","zoom41:niche","zoom42:niche"],
-     ["main1:hall of balls","main4:east room"], [21,53,54], [40,38,36,28,23]),
- 4: ("East room", ["zoom25:urn","zoom26:urn","zoom27:ball rack","zoom29:lock box","zoom30:tablet",
-     "zoom32:tablet","zoom34:lock chest","zoom35:brush slot","zoom37:mural","zoom62:piece board"],
-     ["main3:dial room"], [22,23], [39,35,34,29,27]),
- 6: ("Stone hall", ["zoom51:niche","zoom52:niche","zoom53:niche","zoom54:niche","zoom56:lock box",
-     "zoom65:mural","zoom67:mural","zoom69:mural","zoom81:picture board","zoom82:window"],
-     ["main5:fire path", "main7:wood hall"], [34,35,36,37], [60,57,56]),
- 7: ("Wood hall", ["zoom55:stone altar","zoom58:lock box","zoom59:niche","zoom66:lock box",
-     "zoom68:lock box","zoom70:lock box","zoom71:button stone"], ["main6:stone hall","main8:workshop"],
-     [41], [71,70,68,66,58,55]),
- 9: ("Last hall", ["zoom72:tablet","zoom73:tablet","zoom74:lock box","zoom75:mural","zoom76:button stone",
-     "zoom78:lock chest","zoom80:last panel","zoom83:token board","zoom84:window"], ["main7:wood hall"], [],
-     [80,79,78,77,76,74]),
-}
-ZOOM_SCENE = {}
-for s, sc in SCENES.items():
-    for sp in sc[1]:
-        ZOOM_SCENE[int(sp.split(":")[0][4:])] = s
-ZOOM_WHAT = {int(sp.split(":")[0][4:]): sp.split(":")[1] for sc in SCENES.values() for sp in sc[1]}
-for z, s, what in [(8,1,"scroll niche"),(39,4,"sealed niche"),(46,5,"sealed niche"),(57,6,"sealed niche"),
-                   (60,6,"star slot"),(77,9,"sealed niche"),(79,9,"diamond slots"),(63,3,"ring board"),
-                   (43,5,"niche"),(44,5,"niche"),(45,5,"piece slots"),(47,5,"symbol slot"),
-                   (48,5,"symbol slot"),(49,5,"wood pile"),(50,5,"gate"),(64,5,"tile wheel")]:
-    ZOOM_SCENE.setdefault(z, s)
-    ZOOM_WHAT.setdefault(z, what)
+# What each scene shows of its close-ups: the copies of their clips (a gate's copy carries the way
+# into its close-up) and the items lying on their objects.
+COPIES, SCENE_ITEMS = SPEC.copies(), SPEC.scene_items()
 
 PUZZLES, GATE_ROWS, TARGETS = SPEC.puzzles(), SPEC.gates(), SPEC.sockets()
 LOCKS = {n: (PUZZLES[n]["rewards"], lock["wheels"]) for n, lock in SPEC.locks().items()}
@@ -81,7 +49,6 @@ SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in TARGETS.items()}
 WORK_ITEMS = next(level_art.socket_items(t) for t in SPEC["sockets"] if t["view"] == "main8")
 PICKS = {z: [item] for z, item in SPEC.lying().items()}
 LYING_AT = {item: z for z, item in SPEC.lying().items()}
-ITEM_ON = 36   # an item lying on its object in a room, across
 # Each close-up's hint button number.
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
 SKIP = SPEC.skips()
@@ -114,7 +81,13 @@ PIECES78 = ["5", "10", "3 9"]
 assert " ".join(PIECES78) == SPEC.answer_of("puzz78")
 
 out = []
-def w(s=""): out.append(s)
+# Where w writes: the package, or a clip's lines gathered to be laid on its object's face.
+SINK = [out]
+def w(s=""): SINK[-1].append(s)
+
+# The rooms are rendered (packages/level09/art): each view's background, each object's states as
+# layers, and where every object lies in every view that shows it.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 9, SPEC)
 
 BTN = "radius=8 fill=#B07A2E line=#F0D080 linewidth=1 colour=#FFF4D8"
 
@@ -132,7 +105,7 @@ after what they open, every label, child, frame count, frame label and sound the
   main11 the ending, main12 the intro.
 Written by a small generator kept beside this file (generate.py); edit that and re-run it.""")
 # The title screen's coin corner draws the coin too.
-level_art.package_uses(w, 9, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StLever StDoor "
+level_art.package_uses(w, 9, "StDoorway "
                              + " ".join(sorted(set(ICON.values()) | {"StIconCoin"})),
                              ["bgloop tone=216 ms=2000 volume=0.3", "pr9start tone=260 ms=3000 volume=0.5",
                               "voice9 tone=240 ms=3000 volume=0.5"])
@@ -233,22 +206,9 @@ OFFERS = SPEC.offers()
 level_art.offer(w, own=OFFERS)
 w()
 
-# What each hot-spot is drawn as: a piece of the shared style or a hot-spot object of the shared
-# art, at its own size (first match of the words in what it is).
-LOOKS = [(("urn",), "SpotUrn", 56, 80), (("window",), "SpotWindow", 70, 90), (("mural",), "SpotMural", 110, 70),
-         (("tablet",), "SpotTablet", 60, 80), (("board",), "SpotBoard", 90, 70), (("button stone",), "SpotPad", 90, 64),
-         (("symbol wall", "last panel"), "SpotCarving", 100, 64), (("dial",), "SpotDisc", 70, 70),
-         (("switch",), "SpotSlots", 100, 56), (("rack",), "SpotRack", 90, 80), (("stone altar",), "SpotAltar", 110, 64),
-         (("niche", "alcove", "wood pile"), "StNiche", 90, 110), (("lock box", "lock chest"), "StChest", 120, 84),
-         (("lever",), "StLever", 40, 100), (("altar", "slot"), "StPedestal", 80, 100), (("gate", "door"), "StDoor", 100, 180)]
-# The murals: each painted with a motif of its own, so that no two look alike.
-MURALS = {9: "wave", 12: "moon", 37: "fish", 65: "leaf", 67: "star", 69: "eye", 75: "sun"}
-SPOT_NAMES = [sym for _, sym, _, _ in LOOKS if sym.startswith("Spot") and sym != "SpotMural"]
-def look_of(what, z=None):
-    for words, sym, ow, oh in LOOKS:
-        if any(word in what for word in words):
-            return (f"Mural{z}" if z in MURALS else sym), 1, 1, ow, oh
-    return "StPanel", 1, 1, 160, 120
+# The murals: each bears a motif of its own, in its room and up close, so that no two look alike.
+# Motifs of their own, apart from the signs that tell a room's like objects apart.
+MURALS = {9: "peaks", 12: "fish", 37: "hand", 65: "snake", 67: "key", 69: "bird", 75: "cup"}
 
 LAST = {}
 # Where a clip's rewards lie at its end: left and right of its mark of done (x 110 to 190), never on it.
@@ -258,52 +218,57 @@ def rewards(items, on):
     for x, f in zip(REWARD_X, items):
         w(f"  place obj{f} Item frame={f} stop x={x} y=150 on={on}")
 
-PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-def puzz(n, frames, labels, body, copybody, gate_button=False):
+def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
+    """Close-up n's clip Puzz<n> and its scene's copy Puzz<n>Copy, each written by `body` and
+    `copybody` in a 300 x 220 layout laid on its object's face as rendered in the view it stands
+    in (a lock's wheels in the slots the render cut), the object's rendered state (open, filled)
+    shown on the clip's last frame. A copy that is the way in itself (`gate_button`) carries the
+    object's hot-spot over the whole of it; `face` writes what stands where the render has it on
+    the object (a seal's hollows), in the clip's own units, in both."""
     LAST[n] = frames
     lab = f" labels={labels}" if labels else ""
-    # The scene's copy lies over the object its hot-spot is drawn as, so only what is on or in the
-    # object shows (its sockets, what lies in it, the mark of done); a copy that is the way in
-    # itself draws its object.
-    for sym, b, copy in ((f"Puzz{n}", body, False), (f"Puzz{n}Copy", copybody, True)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no{'' if copy else ' ' + PANEL}")
-        if copy and gate_button:
-            look, sx, sy, ow, oh = look_of(ZOOM_WHAT[n])
-            k = min(300 / ow, 220 / oh)
-            w(f"  place _ {look} x={150 - round(ow * k / 2)} y={220 - round(oh * k)} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
+    for sym, b, view in ((f"Puzz{n}", body, f"zoom{n}"), (f"Puzz{n}Copy", copybody, IN_ROOM[f"zoom{n}"])):
+        lines = []
+        SINK.append(lines)
         w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
         b()
-        if copy and gate_button:
-            # The copy itself is the way in: a bare press area over it.
-            w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
+        SINK.pop()
+        R.head(sym, n, frames, lab, view)
+        R.state(n, view, f"{frames}..{frames}")
+        for line in level_art.laid_lines(lines, *R.laid_on(n, level_art.RENDER_FACE[R.prop(n)])):
+            w(line)
+        if face:
+            face()
+        if view == f"zoom{n}" and n in LOCKS:
+            R.in_slots(n, LOCKS[n][1], "q", "Wheel", wide=30)
+        if view == f"zoom{n}" and n in TAPS:
+            on_stones(n, TAPS[n][1])
+        if view != f"zoom{n}" and gate_button:
+            # Over the object's box as the scene shows it.
+            _, _, k, _ = level_art.render_clip_at(R.box(n, view))
+            level_art.render_spot(w, f"zoom{n}", (0, 0, level_art.RENDER_UNITS, R.box(n, view)[3] / k), indent="  ")
     w()
 
-for n, (r, k) in LOCKS.items():
-    def body(k=k, r=r):
-        w(f"  place q1..q{k} Wheel x=40 y=50 dx=40 span=1..1")
-        rewards(r, 10)
-    puzz(n, 10, "a1:2", body, lambda r=r: rewards(r, 10))
-for n, (r, k) in TAPS.items():
-    def body(k=k, r=r):
-        # Five stones to a row, each row centred on the pad.
-        w(f"  place q1..q{min(k,5)} Two x={154 - 26 * min(k, 5)} y=40 dx=52 span=1..1")
-        if k > 5:
-            w(f"  place q6..q{k} Two x={154 - 26 * (k - 5)} y=100 dx=52 span=1..1")
-        rewards(r, 10)
-    def copybody(k=k, r=r):
-        # The room's pad is painted bare: its copy draws the pad's own stones, as many as the
-        # close-up has, as pictures (they are pressed in the close-up).
-        for i in range(k):
-            row, col, per = i // 5, i % 5, min(k - 5 * (i // 5), 5)
-            w(f"  shape _ ellipse x={154 - 26 * per + 52 * col} y={40 + 60 * row} w=44 h=44 fill=#8C8170 "
-              "shade=#4A4136 line=#2E2820 linewidth=2 noinput span=1..1")
-        rewards(r, 10)
-    puzz(n, 10, None, body, copybody)
-def holes(target, x0, y, dx, size, span):
+def on_stones(n, count):
+    """The pad of close-up n's stones, each on a stone its render cut in the panel's face, as large."""
+    wide, high, foot = plan.SIZES[R.prop(n)]
+    step, places = plan.face_places("stones", count, wide, high)
+    k = R.metres(n, step * 0.76) / 44
+    for i, (x, dz) in enumerate(places):
+        sx, sy = R.centred(n, x, foot + high / 2 + dz, 44, k)
+        w(f"  place q{i + 1} Two x={sx} y={sy} sx={k:.3f} sy={k:.3f} span=1..1")
+
+# The code locks' wheels stand in the slots their chests' renders cut, the pads' stones on the
+# stones cut in their panels: the clips lay them there (puzz), their bodies hand out the rewards.
+assert all(R.prop(n) in level_art.RENDER_SLOTS_AT for n in LOCKS), "a lock whose prop cuts no wheel slots"
+for n, (r, k) in {**LOCKS, **TAPS}.items():
+    puzz(n, 10, "a1:2" if n in LOCKS else None, lambda r=r: rewards(r, 10), lambda r=r: rewards(r, 10))
+def holes(target, x0, y, dx, size, span, at=None):
     """A socket set's holes, each an empty hollow until its item lies in it, so the set shows how
-    many it takes, with the mark of the item each takes drawn hollow in it, so it shows which."""
+    many it takes, with the mark of the item each takes drawn hollow in it, so it shows which; in a
+    row from (x0, y), or at the places `at` [(x, y)]."""
     for i, mark in enumerate(level_art.socket_marks(target, MARKS)):
-        x = x0 + dx * i
+        x, y = at[i] if at else (x0 + dx * i, y)
         w(f"  shape _ ellipse x={x} y={y} w={size} h={size} fill=#2B2116 line=#D8AE48 linewidth=2 noinput span={span}")
         # The mark as large as the hole leaves room for: at a third of it an octagon read as a circle.
         if mark:
@@ -311,14 +276,31 @@ def holes(target, x0, y, dx, size, span):
             mark(w, x + (size - m) // 2, y + (size - m) // 2, m, "  ", f" span={span}", hollow=True)
 
 
+SEAL_MID = plan.SIZES["seal"][2] + plan.SIZES["seal"][1] / 2
+
+
+def seal_hollows(n, span):
+    """A seal's holes on the hollows its render cut round its face, each as large, the item put in
+    each shown there."""
+    items = SOCKET_ITEMS[n]
+    d = round(R.metres(n, 0.28), 1)
+    at = [R.centred(n, *R.hollow(i, len(items), SEAL_MID), d) for i in range(len(items))]
+    holes(TARGETS[n], 0, 0, 0, d, span, at=at)
+    k = d / 44
+    level_art.filled_sockets(w, items, 0, 0, 0, span=span, look=f"sx={k:.3f} sy={k:.3f}",
+                             at=[(round(x + 1, 1), round(y + 1, 1)) for x, y in at])
+
+
 for n, (r, k) in SOCKETS.items():
     labels = "a1:1,a3:10" if n == 79 else "a1:1"
     def body(n=n, r=r):
-        x0 = 152 - 22 * len(SOCKET_ITEMS[n])   # the row centred on the panel
-        holes(TARGETS[n], x0, 57, 44, 40, "1..9")
-        level_art.filled_sockets(w, SOCKET_ITEMS[n], x0 + 3, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
+        if R.prop(n) != "seal":
+            x0 = 152 - 22 * len(SOCKET_ITEMS[n])   # the row centred on the face
+            holes(TARGETS[n], x0, 57, 44, 40, "1..9")
+            level_art.filled_sockets(w, SOCKET_ITEMS[n], x0 + 3, 60, 44, span="1..9", look="sx=0.9 sy=0.9")
         rewards(r, 10)
-    puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY)
+    puzz(n, 10, labels, body, body, gate_button=n in GATE_IN_COPY,
+         face=(lambda n=n: seal_hollows(n, "1..9")) if R.prop(n) == "seal" else None)
 def opened_clue(n, on=10, y=100):
     if n in OPEN_CLUES:
         level_art.clue_text(w, OPEN_CLUES[n], on, y)
@@ -350,7 +332,11 @@ def p22(copy=False):
         # The lever does not drag: the words say a tap pulls it, as long as it waits for one.
         w("  place pullwords PullWords x=10 y=192 noinput span=5..5")
 w("symbol PullWords languages tag=Word autoplay=no shape=rect w=280 h=26 radius=6 fill=#2B2116 alpha=0.85")
-puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True))
+def pull22():
+    # While the placed lever waits to be pulled, a tap anywhere on its slot's face pulls it.
+    high = level_art.render_clip_at(R.box(22))[3]
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span=5..5")
+puzz(22, 20, "a1:1,a2:5,a3:20", p22, lambda: p22(True), face=pull22)
 # zoom40: four balls at "a1", the test at "a2", the passage at "a3".
 def balls40():
     holes(TARGETS[40], 52, 58, 50, 46, "1..1")
@@ -378,7 +364,6 @@ def p28():
 def p28_copy():
     # In the room the wall shows its four switches (not the slots' holes it stands on), up once
     # flipped as on the close-up.
-    w("  shape _ rect x=0 y=0 w=300 h=220 radius=12 fill=#4A4136 line=#2E2820 linewidth=3 noinput")
     for k in range(4):
         x = 30 + 66 * k
         w(f"  shape _ rect x={x} y=30 w=44 h=160 radius=6 fill=#2B2116 line=#8C8170 linewidth=2 noinput")
@@ -522,8 +507,10 @@ w("  shape ember rect x=0 y=50 w=40 h=6 fill=#4A2E18 noinput")
 w(f"  shape fire poly x=0 y=0 points=0,56;10,10;20,30;30,0;40,56 fill=#F2A33A noinput span={FIRE_SAFE_LAST + 1}..{FIRE_FRAMES}")
 level_art.trap_lamp(w, -26, 26, danger=(FIRE_SAFE_LAST + 1, FIRE_FRAMES), frames=FIRE_FRAMES, d=22, ahead=(0, 6))
 # What the arrows do and what the lamp tells, on a plate of its own in the room.
-w("symbol FireWords languages autoplay=no shape=rect w=176 h=112 radius=6 fill=#2B2116 alpha=0.85")
-w("symbol FireRule languages tag=Word autoplay=no shape=rect w=184 h=70 radius=6 fill=#2B2116 alpha=0.85")
+# Tall and narrow, each fits the free wall its room leaves: left of the way back, and between the
+# niches.
+w("symbol FireWords languages autoplay=no shape=rect w=78 h=290 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol FireRule languages autoplay=no shape=rect w=86 h=330 radius=6 fill=#2B2116 alpha=0.85")
 w("symbol Cover autoplay=no shape=rect w=80 h=56 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
 # Smoke hides what lies too far off to see.
 for x, y in ((6, 10), (30, 4), (50, 16)):
@@ -573,9 +560,15 @@ w("symbol Work frames=20 labels=a1:1 autoplay=no shape=rect w=420 h=160 radius=1
 holes(next(t for t in SPEC["sockets"] if t["view"] == "main8"), 27, 67, 64, 46, "1..19")
 level_art.filled_sockets(w, WORK_ITEMS, 30, 70, 64, span="1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
-w("symbol OpenWall frames=10 autoplay=no shape=rect w=130 h=76 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
-w("  shape gap rect x=8 y=6 w=114 h=64 radius=6 fill=#15110D noinput span=10..10")
-w("  button main3 x=10 y=14 w=110 h=46 fillalpha=0.01 label=\"\" span=10..10")
+# The wall the lever opens, on its rendered doorway: shut as rendered, opened on its last frame,
+# where the way on to the dial room stands over the whole doorway, worded as a way is.
+WALL1 = ART["main1"]["places"]["main1_mc"]
+_, _, K1, HIGH1 = level_art.render_clip_at(WALL1)
+w(f"symbol OpenWall frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main1.main1_mc.open", WALL1, " span=10..10")
+level_art.button(w, "main3", 0, 0, level_art.RENDER_UNITS, HIGH1, "on",
+                 "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", " span=10..10",
+                 grow=round(min(3.0, 1 / K1), 2))
 # Stories.
 level_art.voice_clip(w, "voice9")
 w("symbol IntroLine languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")
@@ -624,212 +617,170 @@ for k, (piece, part) in enumerate(zip(PIECES78, level_art.code_parts(PIECES78)),
     w(f"  text _ x=4 y=6 w=24 h=20 size=14 bold align=center colour=#F4E6C0 noinput \"{k}\"")
 w()
 
-def nav_button(name, x):
-    """A way to another hall: the shared way, its arrow and the hall's name, back on the left and
-    on at the right."""
-    level_art.button(w, name, x, 420, 110, 46, "on" if x >= 400 else "back", "", BTN)
-
-level_art.spot_symbols(w, SPOT_NAMES)
-for z, sign in MURALS.items():
-    w(f"symbol Mural{z} autoplay=no shape=rect w=110 h=70 radius=6 {level_art.STONE}")
-    w("  shape _ rect x=8 y=7 w=94 h=56 radius=4 fill=#2B2116 noinput")
-    level_art.room_sign(w, sign, 30, 10, 50, "  ")
-level_art.room_symbols(w, "sand", "TempleRoom", near=None)
+# The sun disc the gold dials are set in, on the plates that give their code.
+level_art.spot_symbols(w, ["SpotDisc"])
 w("symbol Level9 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-w("  place room TempleRoom x=0 y=0 noinput span=start..iner11")
+# The title over the first hall, as it is rendered.
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 # The title over the title screen only, as every level has it; the instructions stand alone.
 level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER, heading=lambda: level_art.title_plate(w))
 w("  frame game")
 
-def spot_object(name, what, x, y):
-    sym, sx, sy, ow, oh = look_of(what)
-    k = round(min(90 / ow, 70 / oh), 2)
-    level_art.room_spot(w, name, sym, (x + round(90 - ow * k) // 2, y + round(70 - oh * k), k), size=(ow, oh))
+# Signs tell a room's like objects apart, in the room and up close; a mural bears its own motif.
+SIGN_OF = {}
+for room in ROOMS:
+    names = [o["name"] for o in room["objects"] if o["name"].startswith("zoom") and level_art.number(o["name"], "zoom")
+             not in MURALS and o["prop"] != "door"]
+    SIGN_OF.update(level_art.render_signs(names, PROP))
+SIGN_OF.update({f"zoom{z}": sign for z, sign in MURALS.items()})
+# The copies that are the way into their close-ups carry its hot-spot; the others lie on their
+# objects taking no press, the hot-spot under them taking it.
+CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 
-def close_object(what, z):
-    """A close-up with nothing to do shows its object up close (a mural with its painting)."""
-    sym, sx, sy, ow, oh = look_of(what, z)
-    k = min(2.5, 300 / oh, 420 / ow)
-    w(f"    place _ {sym} x={400 - int(ow * k) // 2} y={250 - int(oh * k) // 2} sx={sx * k:.2f} sy={sy * k:.2f} noinput")
 
-# The halls: what hangs on a wall takes the back wall's places (a door stands in its middle), what
-# stands goes on the floor in one row; a copy of a close-up's clip lies over its object.
-FLOOR = ("urn", "lock box", "lock chest", "altar", "rack", "wood pile")
-SPOT_AT = {}   # hot-spot: (x, y, scale, symbol) of the object it is drawn as
-def placed(name, what, x, y, width, copies):
-    n = int(name[4:])
-    sym, sx, sy, ow, oh = look_of(what, n)
-    k = width / ow
-    # An object whose copy draws its stones or switches is painted without its own.
-    level_art.room_spot(w, name, sym, (x, y, sx * k, sy * k), size=(ow, oh), bare=n in copies)
-    SPOT_AT[name] = (x, y, k, sym)
-    if n in copies:
-        w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={ow * k / 300:.3f} sy={oh * k / 220:.3f}")
-    return oh * k
+def sign_on(name, box):
+    """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow."""
+    if name in SIGN_OF:
+        level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE))
 
-def urn_code(x, y, k):
+
+def lying(box, k, fy=0.62):
+    """The corner of an item k times its size lying on an object at `box`: across its middle,
+    `fy` of the way down (in a niche's hollow, on a pedestal's top, in an urn's mouth)."""
+    x, y, bw, bh = box
+    return round(x + (bw - 44 * k) / 2), round(y + bh * fy - 22 * k)
+
+
+def urn_code(box):
     """The gold dials' code on a plate at the foot of the urn that bears it in the room, with the
     disc it is for: the urn's own close-up is gone once its ball is taken, and the plate stays."""
-    # Beside the urn's foot, clear of the ways along the room's foot.
-    left, top = round(x + 56 * k) + 6, 372
+    x, y, bw, bh = box
+    left, top = round(x + bw / 2 - 58), round(y + bh + 4)
     w(f"    shape _ rect x={left} y={top} w=116 h=28 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
     w(f"    place _ SpotDisc x={left + 4} y={top + 2} sx=0.34 sy=0.34 noinput")
     for i, f in enumerate(DIALS23):
         w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
 
-def scene(s):
-    room, spots, nav, objs, copies = SCENES[s]
-    w(f"  frame main{s}")
-    items = [sp.split(":") for sp in spots]
-    spotted = {int(name[4:]) for name, _ in items}
-    gates = [(f"gate{n}", ZOOM_WHAT[n]) for n in copies if n not in spotted]
-    doors = [(nm, wh) for nm, wh in items + gates if "door" in wh]
-    floor = [(nm, wh) for nm, wh in items + gates if any(f in wh for f in FLOOR) and (nm, wh) not in doors]
-    wall = [(nm, wh) for nm, wh in items + gates if (nm, wh) not in doors + floor]
-    cols = (118, 232, 462, 576) if doors else (118, 232, 347, 462, 576)
-    places = [(x, y) for y in (54, 146, 238) for x in cols]
-    def put(nm, wh, x, y, width):
-        if nm.startswith("gate"):
-            n = int(nm[4:])
-            k = width / 300
-            w(f"    place puzz{n} Puzz{n}Copy x={x} y={y} sx={k:.3f} sy={k:.3f}")
-        else:
-            placed(nm, wh, x, y, width, copies)
-    for nm, wh in doors:
-        put(nm, wh, 358, 180, 84)
-    for (nm, wh), (x, y) in zip(wall, places):
-        sym, sx, sy, ow, oh = look_of(wh)
-        width = min(100, round(80 * ow / oh)) if not nm.startswith("gate") else 100
-        put(nm, wh, x + (100 - width) // 2, y + (80 - round(oh * width / ow) if not nm.startswith("gate") else 6), width)
-    n = len(floor)
-    step = 660 // max(1, n)
-    for i, (nm, wh) in enumerate(floor):
-        sym, sx, sy, ow, oh = look_of(wh)
-        width = min(100, step - 8, round(72 * ow / oh)) if not nm.startswith("gate") else min(100, step - 8)
-        hgt = round(oh * width / ow) if not nm.startswith("gate") else round(width * 0.73)
-        put(nm, wh, 30 + step * i + (step - width) // 2, 404 - hgt, width)
-    # Each item lies on the object it is taken from (an urn, a niche), as in its close-up, where a
-    # tap opens that close-up: not in a row on the floor of its own, which read as things to take
-    # there and took no tap.
-    for f in objs:
-        x, y, k, sym = SPOT_AT[f"zoom{LYING_AT[f]}"]
-        lx, ly = level_art.room_item_on((x, y, k), sym, ITEM_ON)
-        w(f"    place obj{f} Item frame={f} stop x={lx} y={ly} sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
-    if s == ZOOM_SCENE[24]:
-        urn_code(*SPOT_AT["zoom24"][:3])
-    for name_what in nav:
-        name = name_what.split(":")[0]
-        nav_button(name, 600 if int(name[4:]) > s else level_art.BESIDE_BACK)
-    if s == 1:
-        w("    place main1_mc OpenWall x=335 y=250")
 
-for s in (1, 2, 3, 4):
-    scene(s)
-# main5, the fire path.
-w("  frame main5")
-for i, z in enumerate([43, 44, 45, 64]):
-    spot_object(f"zoom{z}", ZOOM_WHAT[z], 15 + 102*i, 48)
-# The sealed niche's copy is its own way in, on the wall; the slots' copies lie over their objects
-# (the pedestal's below, those along the path where their spots are drawn).
-w("    place puzz46 Puzz46Copy x=610 y=60 sx=0.2 sy=0.2")
-w("    place puzz45 Puzz45Copy x=219 y=48 sx=0.300 sy=0.318")
-SPOTS5 = {1: (40, 300), 2: (140, 300), 3: (240, 300), 4: (240, 400), 5: (240, 200), 6: (340, 300)}
-# The path's ways between the stones, grooved in the floor under them: the main line on and back,
-# the two side stones off the middle one.
-for a, b in ((1, 2), (2, 3), (3, 6), (3, 4), (3, 5)):
-    (x0, y0), (x1, y1) = SPOTS5[a], SPOTS5[b]
-    x, y = min(x0, x1) + 30 - 5, min(y0, y1) + 20 - 5
-    w(f"    shape _ rect x={x} y={y} w={abs(x1 - x0) + 10} h={abs(y1 - y0) + 10} radius=5 fill=#5A4A36 "
-      "line=#3A2E22 linewidth=1 noinput")
-for k, (x, y) in SPOTS5.items():
-    sym = "Spot3" if k == 3 else "Spot6" if k == 6 else "Spot"
-    w(f"    place q{k} {sym} x={x} y={y}")
-w("    place s1 Flame x=200 y=250 noinput")
-w("    place s2 Flame x=300 y=250 noinput")
-# The slots, the wood pile and the gate along the path, each 80 x 56 as its spot; the code only
-# shows and hides their rubble, so the lower slot stands beside spot 4 clear of the item-name plate.
-# The strap lies in the wood pile it is taken from, under the pile's cover until the walker reaches it.
-PATH_ITEMS = {49: 33}
-PATH_LOOK = {47: ("StPanel", 0.5, 0.47), 48: ("StPanel", 0.5, 0.47), 49: ("StNiche", 0.89, 0.51)}
-for z, (x, y), tip in [(47, (320, 190), "tip1"), (48, (320, 380), "tip2"), (49, (420, 290), "tip3")]:
-    sym, kx, ky = PATH_LOOK[z]
-    level_art.room_spot(w, f"zoom{z}", sym, (x, y, kx, ky))
-    if z in (47, 48):
-        w(f"    place puzz{z} Puzz{z}Copy x={x} y={y} sx=0.267 sy=0.255")
-    if z in PATH_ITEMS:
-        f = PATH_ITEMS[z]
-        w(f"    place obj{f} Item frame={f} stop x={x + 40 - ITEM_ON // 2} y={y + 28 - ITEM_ON // 2} "
-          f"sx={ITEM_ON / 44:.3f} sy={ITEM_ON / 44:.3f} noinput")
-    w(f"    place {tip} Cover x={x} y={y}")
-level_art.room_spot(w, "zoom50", "StDoor", (532, 290, 0.56, 0.31))
-w("    place puzz50 Puzz50Copy x=532 y=290 sx=0.187 sy=0.255")
-# The two pieces lie in the niches that hold them (zoom43, zoom44), not on the bare wall.
-w("    place obj55 Item frame=55 stop x=43 y=74 noinput")
-w("    place obj56 Item frame=56 stop x=145 y=74 noinput")
-# The maze's ways as arrows: forward, down, back, up.
-for k, (x, y, l) in enumerate([(620, 290, "\u25b6"), (620, 350, "\u25bc"), (520, 350, "\u25c0"), (620, 230, "\u25b2")]):
-    w(f"    button n{k+1} x={x} y={y} w=90 h=50 label=\"{l}\" {BTN}")
-nav_button("main3", level_art.BESIDE_BACK)
-w("    place ghint HintToggle x=440 y=184")
-w("    place firewords FireWords x=538 y=112 noinput")
-w("    place firerule FireRule x=422 y=40 noinput")
-# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-w("    place txt LifePanel x=300 y=134 hidden")
-for s in (6, 7):
-    scene(s)
-w("  frame main8")
-w("    place main8_mc Work x=160 y=120")
-nav_button("main7", level_art.BESIDE_BACK)
-scene(9)
+def fire_path():
+    """The fire path's walk over the free floor under the room's objects: its six stones with the
+    grooves between them, the fires between the first three, the arrows at the right under the
+    gate, the plates of its rule on the free wall left of the way back and between the niches, the toggle of its hint beside the
+    stones, all clear of the item-name plate."""
+    spots = {1: (90, 388), 2: (160, 388), 3: (230, 388), 4: (230, 432), 5: (230, 344), 6: (300, 388)}
+    # The path's ways between the stones, grooved in the floor under them: the main line on and
+    # back, the two side stones off the middle one.
+    for a, b in ((1, 2), (2, 3), (3, 6), (3, 4), (3, 5)):
+        (x0, y0), (x1, y1) = spots[a], spots[b]
+        x, y = min(x0, x1) + 30 - 5, min(y0, y1) + 20 - 5
+        w(f"    shape _ rect x={x} y={y} w={abs(x1 - x0) + 10} h={abs(y1 - y0) + 10} radius=5 fill=#5A4A36 "
+          "line=#3A2E22 linewidth=1 noinput")
+    for k, (x, y) in spots.items():
+        w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
+    w("    place s1 Flame x=130 y=332 noinput")
+    w("    place s2 Flame x=192 y=332 noinput")
+    # The maze's ways as arrows, in a cross: forward, down, back, up.
+    for k, (x, y, l) in enumerate([(652, 398, "\u25b6"), (592, 438, "\u25bc"), (532, 398, "\u25c0"),
+                                   (592, 358, "\u25b2")]):
+        w(f"    button n{k + 1} x={x} y={y} w=58 h=38 label=\"{l}\" {BTN}")
+    w("    place firewords FireWords x=210 y=44 noinput")
+    w("    place firerule FireRule x=2 y=42 noinput")
+    w("    place ghint HintToggle x=400 y=392")
+    # The panel comes up when the player presses the trap: its try button stands clear of the
+    # trap's controls, between the sealed niche and the gate.
+    w("    place txt LifePanel x=455 y=26 hidden")
+
+
+# Smoke hides the slots and the wood pile along the path until the walker reaches them.
+COVERS = {47: "tip1", 48: "tip2", 49: "tip3"}
+
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    if s == 8:
+        # The bench stands clear of the way back's doorway.
+        w("    place main8_mc Work x=250 y=120")
+    for o in room["objects"]:
+        name = o["name"]
+        if name == "main1_mc":
+            # The wall the lever opens: its clip on its doorway.
+            x, y, k, _ = level_art.render_clip_at(places[name])
+            w(f"    place main1_mc OpenWall x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        elif name not in CARRIED:
+            level_art.render_spot(w, name, places[name])
+        sign_on(name, places[name])
+    # What a close-up's clip shows (its state, the items in its hollows) lies on its object.
+    for n in COPIES.get(s, []):
+        R.place(n, label, f"puzz{n}", f"Puzz{n}Copy", "" if f"zoom{n}" in CARRIED else " noinput nochildinput")
+    # Each item lies on the object it is taken from, where a tap opens that close-up.
+    for f in SCENE_ITEMS.get(s, []):
+        x, y = lying(places[f"zoom{LYING_AT[f]}"], 0.7)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.700 sy=0.700 noinput")
+    if s == 5:
+        for z, tip in COVERS.items():
+            x, y, bw, bh = places[f"zoom{z}"]
+            w(f"    place {tip} Cover x={x} y={y} sx={bw / 80:.3f} sy={bh / 56:.3f}")
+        fire_path()
+    if label == IN_ROOM["zoom24"]:
+        urn_code(places["zoom24"])
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+# The jump trap past the workshop's bridge, the ending over the last hall, the intro over the first.
 w("  frame main10")
+level_art.render_background(w, "main8")
 w("    place main10_mc JumpTrap x=0 y=0")
 w("  frame main11")
+level_art.render_background(w, "main9")
 w("    place promo Promo x=110 y=60")
 w("    place promoskip LangButton x=600 y=420")
 w("  frame main12")
+level_art.render_background(w, "main1")
 w("    place gprst Intro x=110 y=60")
 for z in range(1, 85):
-    w(f"  frame zoom{z}")
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = x, y, bw, bh = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 70, 46, "Back", "", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
-    if z not in LAST and z not in SKIP:
-        close_object(ZOOM_WHAT.get(z, "wall"), z)
-    elif z in LAST and z not in SKIP:
-        # The object tapped, its clip's panel lying in its face, in register, the object round it.
-        sym = look_of(ZOOM_WHAT.get(z, "wall"), z)[0]
-        if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
-            level_art.holding_in_view(w, sym, (220, 110, 300, 220), bare=True)
+    if z not in SKIP:
+        # The sign it bears in its room, where it bears it there.
+        sign_on(view, box)
     if z in VIEW_CLUES:
-        # The code is cut in a plate set low on the object, clear of its painting.
-        w("    shape _ rect x=280 y=282 w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
-        level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (280, 284, 240), VIEW_PART.get(z, ""))
+        # The code is cut in a plate set low on the object, clear of its sign.
+        px, py = round(x + bw / 2 - 120), round(y + bh * 0.7 - 22)
+        w(f"    shape _ rect x={px} y={py} w=240 h=44 radius=6 fill=#E9DCB5 shade=#C9B98F line=#2B2116 linewidth=2 noinput")
+        level_art.view_clue(w, IN_PLACE.get(z, VIEW_CLUES[z][1]), "#2B2116", (px, py + 2, 240), VIEW_PART.get(z, ""))
     if z == 24:
         # The dial room's urn bears the gold dials' code, the three dials as they must stand (their
         # lock has no clue of the tables and opens on its code alone), beside the sun disc they
         # are set in, so the plate reads as that disc's.
-        w("    shape _ rect x=282 y=352 w=236 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-        w("    place _ SpotDisc x=290 y=360 sx=0.66 sy=0.66 noinput")
+        px, py = level_art.render_under(box, 236, 62)
+        w(f"    shape _ rect x={px} y={py} w=236 h=62 radius=8 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        w(f"    place _ SpotDisc x={px + 8} y={py + 8} sx=0.66 sy=0.66 noinput")
         for k, f in enumerate(DIALS23):
-            w(f"    place dial{k + 1} Dial frame={f} stop x={346 + 56 * k} y=358 noinput")
+            w(f"    place dial{k + 1} Dial frame={f} stop x={px + 64 + 56 * k} y={py + 6} noinput")
     for i, f in enumerate(PICKS.get(z, [])):
-        w(f"    place obj{f} Item frame={f} stop x={378 - 35 * (len(PICKS[z]) - 1) + 70 * i} y=230")
+        ix, iy = lying(box, 1.2)
+        w(f"    place obj{f} Item frame={f} stop x={ix - 35 * (len(PICKS[z]) - 1) + 70 * i} y={iy} sx=1.2 sy=1.2")
     if z in LAST:
-        w(f"    place puzz{z} Puzz{z} x=220 y=110")
-        if f"zoom{z}" in WAITS:
-            # Over the clip, a sign of two lines the higher.
-            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
-              f"y={100 - level_art.unarmed_height(WAITS[f'zoom{z}'])} noinput")
+        R.place(z, view, f"puzz{z}", f"Puzz{z}")
+        if view in WAITS:
+            # Over its object, a sign of two lines the higher.
+            sx, sy = level_art.render_under(box, 360, level_art.unarmed_height(WAITS[view]), over=True)
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if z == 23:
         # The gold dials' button refuses a wrong setting as every lock's does (the level's code shows it).
-        w(f"    place puzz23_refused {level_art.REFUSED_SIGN} x=348 y=198 hidden noinput")
+        d = level_art.REFUSED_D
+        w(f"    place puzz23_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+          "hidden noinput")
     if z in LOCKS or z == 23:
-        w("    place lock1 LockButton x=560 y=200")
+        w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
     if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
+        w("    place loadMc Progress x={} y={}".format(*level_art.render_under(box, 140, 16)))
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
         if z in (62, 63):
@@ -928,3 +879,5 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

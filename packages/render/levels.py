@@ -126,4 +126,32 @@ LEVELS = {
                   "main8": [("main7", "back")], "main9": [("main8", "back")]},
             doors={"main2": [("zoom8", "on2")], "main5": [("md1", "on")], "main7": [("zoom42", "on")],
                    "main9": [("mz9", "on")]}),
+    # The sand temple keeps the sandstone of its flat rooms, its dressing its own (rippled drifts,
+    # half-buried blocks, a toppled statue's head, a fallen lintel). Its clips are puzz<N>. Each
+    # object as what its close-up shows: the urns, altars and the stone altar stand as pedestals,
+    # the ball racks as shelves, the lock boxes and lock chests as chests, the alcoves, niches,
+    # sealed niches, windows and the wood pile as niches, the slots as seals, the lever slot a
+    # lever; tablets, murals, button stones, dials, switches and boards as panels. The lever opens
+    # the hall of balls' wall on to the dial room in a doorway of its own, the ball door leads on to
+    # the fire path from one too, and the fire path's gate on to the stone hall.
+    9: dict(setting="sand", clip="puzz",
+            props={"zoom1": "niche", "zoom2": "niche", "zoom3": "niche", "zoom7": "seal",
+                   "zoom8": "niche", "zoom10": "chest", "zoom11": "chest", "zoom14": "chest", "zoom13": "panel",
+                   "zoom17": "niche", "zoom19": "niche", "zoom20": "seal", "zoom21": "seal", "zoom22": "panel",
+                   "zoom4": "pedestal", "zoom5": "pedestal", "zoom6": "pedestal", "zoom15": "chest",
+                   "zoom16": "niche", "zoom18": "niche", "zoom24": "pedestal", "zoom38": "chest", "zoom40": "door",
+                   "zoom41": "niche", "zoom42": "niche", "zoom25": "pedestal", "zoom26": "pedestal",
+                   "zoom27": "shelf", "zoom29": "chest", "zoom34": "chest", "zoom35": "seal", "zoom39": "niche",
+                   "zoom43": "niche", "zoom44": "niche", "zoom45": "seal", "zoom46": "niche", "zoom47": "seal",
+                   "zoom48": "seal", "zoom49": "niche", "zoom50": "door", "zoom51": "niche", "zoom52": "niche",
+                   "zoom53": "niche", "zoom54": "niche", "zoom56": "chest", "zoom57": "niche", "zoom60": "seal",
+                   "zoom82": "niche", "zoom55": "seal", "zoom58": "chest", "zoom59": "niche", "zoom66": "chest",
+                   "zoom68": "chest", "zoom70": "chest", "zoom74": "chest", "zoom77": "niche", "zoom78": "chest",
+                   "zoom79": "seal", "zoom84": "niche"},
+            ways={"main1": [("main2", "on")], "main2": [("main1", "back")],
+                  "main3": [("main1", "back"), ("main4", "on")], "main4": [("main3", "back")],
+                  "main5": [("main3", "back")], "main6": [("main5", "back"), ("main7", "on")],
+                  "main7": [("main6", "back"), ("main8", "on")], "main8": [("main7", "back")],
+                  "main9": [("main7", "back")]},
+            doors={"main1": [("main1_mc", "back")], "main3": [("zoom40", "on2")], "main5": [("zoom50", "on")]}),
 }

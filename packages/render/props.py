@@ -517,6 +517,50 @@ def column_drum(b, r=0.42, high=0.5, lying=False):
     b.sphere(r * 0.6, (0, 0.05 if lying else -r * 0.9, 0.0), _sand_of(m), scale=(1.6, 0.9, 0.35))
 
 
+def rippled_drift(b, long=1.4, high=0.3, ripples=4):
+    """Sand blown in and drifted against a wall's foot, its back combed into ripples by the wind:
+    a long low mound along the wall, `long` metres, `high` at its crest, ridges running along it."""
+    mat = _sand_of(b.mats)
+    b.sphere(long / 2, (0, 0.05, 0.0), mat, scale=(1.0, 0.55, high / (long / 2)))
+    for k in range(ripples):
+        y = -0.12 - 0.13 * k
+        b.sphere(long * (0.42 - 0.06 * k), (0.05 * (k % 2), y, high * (0.55 - 0.12 * k)), mat,
+                 scale=(1.0, 0.08, 0.12))
+
+
+def buried_block(b, size=0.55, tilt=0.25):
+    """A squared block fallen from the wall and half sunk in the sand, tipped on one edge."""
+    m = b.mats
+    b.box((size * 1.3, size, size * 0.8), (0, 0, size * 0.18), m.stone, rot=(tilt * 0.4, tilt, 0.3), bevel=0.03)
+    b.sphere(size * 0.9, (0, -0.05, 0.0), _sand_of(m), scale=(1.2, 0.9, 0.3))
+
+
+def statue_head(b, r=0.32, turn=0.6):
+    """A statue's head toppled on its cheek, its headdress's lappets spread on the sand, its neck
+    broken off: a face of stone looking up out of a drift."""
+    m = b.mats
+    b.sphere(r, (0, 0, r * 0.85), m.stone, scale=(0.85, 1.0, 1.05))
+    # The headdress behind the face, falling either side of it.
+    b.box((r * 2.1, r * 1.1, r * 0.5), (0, r * 0.45, r * 0.9), m.dark_stone, rot=(0, turn, 0), bevel=0.04)
+    b.box((r * 0.5, r * 0.4, r * 1.6), (-r * 0.9, r * 0.1, r * 0.55), m.dark_stone, rot=(0, turn, 0), bevel=0.03)
+    # The nose, the brow and the broken neck's stump.
+    b.box((r * 0.22, r * 0.3, r * 0.34), (r * 0.1, -r * 0.95, r * 0.95), m.stone, rot=(0, turn, 0), bevel=0.02)
+    b.box((r * 0.9, r * 0.12, r * 0.1), (0, -r * 0.82, r * 1.3), m.stone, rot=(0, turn, 0), bevel=0.02)
+    b.cylinder(r * 0.5, r * 0.5, (r * 0.95, 0, r * 0.5), m.stone, rot=(0, math.pi / 2 + turn, 0), verts=14)
+    b.sphere(r * 1.3, (r * 0.6, 0.1, 0.0), _sand_of(m), scale=(1.3, 1.0, 0.28))
+
+
+def fallen_lintel(b, long=1.6, tilt=0.18):
+    """A lintel fallen from a doorway, broken in two, one half leaning on the other in the sand."""
+    m = b.mats
+    half = long / 2
+    b.box((half, 0.4, 0.32), (-half / 2 - 0.04, 0, 0.16), m.stone, rot=(0, 0, 0.1), bevel=0.03)
+    b.box((half, 0.4, 0.32), (half / 2 + 0.04, -0.1, 0.28), m.stone, rot=(0, -tilt, -0.15), bevel=0.03)
+    # The lintel's carved band along its face.
+    b.box((half * 0.8, 0.04, 0.08), (-half / 2 - 0.04, -0.21, 0.2), m.trim, rot=(0, 0, 0.1), bevel=0)
+    b.sphere(half * 0.7, (0.1, 0.0, 0.0), _sand_of(m), scale=(1.4, 0.8, 0.22))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -5,7 +5,8 @@ wall's right end; back: in its left end; a second at an end inward of the first)
 leads on in a doorway of its own, torches, and the setting's own things (sea grass and
 pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
 the halls of the sun, vines, moss and cracked stone in the cliff temple, crystals and fallen rocks
-in the cave, ice, frosted stones and icicles in the frozen crypt). Rooms of one level differ by
+in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts, half-buried
+blocks, a toppled statue's head and a fallen lintel in the sand temple). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -243,9 +244,32 @@ def _sand_urn_and_drum(b, n, index, x):
         d.root.location = (0.0, -0.3, 0.0)
 
 
+def _ripples_and_ruins(b, n, index, x):
+    """What the wind left in the sand temple: drifts combed into ripples against the walls' feet,
+    blocks half buried in them, and in some corners a statue's toppled head or a lintel fallen in
+    two; which corner holds which, how long the drifts and how many ripples, turn with the room, so
+    no two rooms of the level dress alike (and none like the sandstone halls' urns and drums)."""
+    turn = (n + 2 * index + index // 3) % 4
+    props.rippled_drift(b, long=1.2 + 0.25 * ((n + index) % 3), high=0.2 + 0.05 * (index % 3),
+                        ripples=3 + (n + index) % 3)
+    if turn == 3:
+        return
+    r = props.Builder(f"{b.root.name}.ruin", b.mats)
+    if turn == 0:
+        props.buried_block(r, size=0.45 + 0.08 * (index % 3), tilt=0.2 + 0.06 * n)
+    elif turn == 1:
+        props.statue_head(r, r=0.28 + 0.04 * (index % 2), turn=math.copysign(0.5, x))
+    else:
+        props.fallen_lintel(r, long=1.3 + 0.2 * (index % 3))
+    r.root.parent = b.root
+    r.root.location = (math.copysign(0.35, -x), -0.35, 0.0)
+    r.root.rotation_euler[2] = math.copysign(0.3 + 0.15 * (index % 3), -x)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
-            "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum}
+            "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
+            "sand": _ripples_and_ruins}
 
 
 def _flame(x, y, rot, z):

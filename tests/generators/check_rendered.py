@@ -299,8 +299,8 @@ def in_scene_clip(text, body, obj):
 
 def copy_carrying(text, body, obj):
     """The box (x, y, w, h) on the stage of hot-spot `obj` (zoom<N>) that the scene's copy puz<N>
-    carries at the copy's corner, or None."""
-    copy = next((l for l in body.split("\n") if re.match(f"\\s+place puz{obj[4:]} ", l)), None)
+    (puzz<N> in a level whose clips are so named) carries at the copy's corner, or None."""
+    copy = next((l for l in body.split("\n") if re.match(f"\\s+place puzz?{obj[4:]} ", l)), None)
     if copy is None:
         return None
     sym = copy.split()[2]
