@@ -117,7 +117,8 @@ def level_plan(d):
     """The level's rooms: [{name, index, objects, ways, doors, rows}], in the order of its rooms."""
     n = d["level"]
     own = LEVELS[n]["props"]
-    spec = level_art.Spec(d, "puz")
+    # The prefix of the close-ups' own clips, where the level's row names one ("puzz" for puzz<N>).
+    spec = level_art.Spec(d, LEVELS[n].get("clip", "puz"))
     scene_of = spec.scene_of()
     rooms = level_art.rooms_of(d)
     plan = []
