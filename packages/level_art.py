@@ -6119,13 +6119,21 @@ RENDER_EXTENT = {"panel": (-0.73, 0.73, 1.28), "seal": (-0.675, 0.675, 1.05), "w
 
 
 # Where on each prop a clip's 300 x 220 layout is laid (its wheels, sockets, keys, clue plates and
-# what it hands out): the middle's height and the width and height, metres, of the face it covers.
+# what it hands out): the middle's height and the width and height, metres, of the face it covers
+# (levels 1 and 9).
 RENDER_FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
                "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
                "winch": (0.8, 1.1, 0.7), "door": (1.3, 1.0, 1.2)}
 # The height of the slots a code lock's wheels stand in, as render/props.py cuts them: across a
 # chest's front under its catch (render/plan.py's chest 0.8 m high), across a panel's middle.
 RENDER_SLOTS_AT = {"chest": 0.8 * 0.62 * 0.42, "panel": 1.85}
+# The same faces as levels 6 and 10 lay their layouts on (RenderedClips.laid_on): a pedestal's
+# lower, a door's and a winch's taller, and a lever's, which those levels lay clues on; a code
+# chest's wheels across its front, under its catch; where what an object hands out or holds lies.
+RENDER_FACES = {**RENDER_FACE, "pedestal": (0.72, 0.62, 0.46), "door": (1.3, 1.1, 1.0), "lever": (1.4, 0.6, 0.8),
+                "winch": (0.5, 1.3, 0.7)}
+RENDER_CHEST_WHEELS = RENDER_SLOTS_AT["chest"]
+RENDER_ITEMS_AT = {"chest": 0.8 * 0.55, "pedestal": 1.1 + 0.02}
 
 
 def render_manifest(level, root="."):
@@ -6422,6 +6430,16 @@ class RenderedClips:
         for i, f in enumerate(got):
             ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / self.metres(n, 1), z, 44, k)
             self.w(f"  place {name.format(f)} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+
+    def stones(self, n, k, sym, size):
+        """Pad n's k stones q1.. (`sym`, `size` units across) on the stones the render carved in
+        its panel's face (render/plan.py's face_places, about the face's middle)."""
+        from render import plan
+        step, places = plan.face_places("stones", k)
+        ks = self.metres(n, step) * 0.9 / size
+        for b, (x, dz) in enumerate(places):
+            cx, cy = self.centred(n, x, RENDER_FACES["panel"][0] + dz, size, ks)
+            self.w(f"  place q{b + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
 
     def layer(self, n, view, state, span):
         """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""

@@ -441,17 +441,9 @@ for n, (k, r) in LOCKS.items():
         lambda n=n, k=k, r=r: (native(lambda: wheels(n, k)), rewards(r, 10)))
 
 
-def stones(n, k):
-    """Pad n's k stones q1.. on the stones the render carved in its face."""
-    step, places = plan.face_places("stones", k)
-    ks = R.metres(n, step) * 0.9 / 56
-    for b, (x, dz) in enumerate(places):
-        cx, cy = R.centred(n, x, FACE["panel"][0] + dz, 56, ks)
-        w(f"  place q{b + 1} Button2 x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
-
-
 for n, (k, frames, r) in TAPS.items():
-    puz(n, "button stone", 10, None, lambda n=n, k=k, r=r: (native(lambda: stones(n, k)), rewards(r, 10)))
+    puz(n, "button stone", 10, None,
+        lambda n=n, k=k, r=r: (native(lambda: R.stones(n, k, "Button2", 56)), rewards(r, 10)))
 for n, r in DROPS.items():
     what = {18: "key hole", 19: "lever slot", 26: "ball chute", 30: "symbol slot"}[n]
     puz(n, what, 10, "a1:1", lambda r=r: (w("  shape slot ellipse x=125 y=80 w=50 h=50 fill=#2B2116 noinput span=1..1"),

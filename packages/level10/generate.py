@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Level 10's art in simple shapes."""
+"""Level 10's art: its rooms rendered (packages/level10/art), what moves drawn by the engine over them."""
 import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 10); what follows
 # them here is the art's own: what each close-up shows, where things stand, the rooms' names.
@@ -85,10 +86,11 @@ ROOMS = {1: "Entrance hall", 2: "Gallery", 3: "Store room", 4: "First cave", 5: 
 EXITS = [int(n) for n in SPEC["art"]["mazeExits"][0]]   # ways out of each maze room
 
 out = []
+SINK = [out]      # where w writes: the package, or a clip's lines being laid on its object's face
 
 
 def w(s=""):
-    out.append(s)
+    SINK[-1].append(s)
 
 
 from functools import partial  # noqa: E402
@@ -100,12 +102,11 @@ colours = partial(level_art.colours, w)
 
 
 level_art.package_notes(w, """\
-Level 10 package: the crypt of the wheels. Nine scenes with two caves, a maze of thirteen rooms,
+Level 10 package: the crypt of the wheels. Nine rendered scenes with two caves, a maze of thirteen rooms,
 73 close-ups and nine item views; every label, child, frame count, frame label and sound the
 level's controller uses. Written by generate.py beside this file: edit that and re-run it.""")
-level_art.package_uses(w, 10, "StDoorway StTorch StPillar StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
-                              "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox StChest "
-                              "StNiche StPedestal StPanel",
+level_art.package_uses(w, 10, "StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel "
+                              "StIconStone StIconKey StIconTool StIconBrush StIconPlank StIconSpade StIconBox",
                               ["bgloop tone=220 ms=2000 volume=0.3"])
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
@@ -143,80 +144,64 @@ OFFERS = SPEC.offers()
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48", own=OFFERS)
 w()
 
-PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
-# A close-up's board is the face of what it examines: the wooden front of a box or a chest, the
-# carved stone of a wall, the earth of the floor. What it guards lies in a hollow in its lower half,
-# shut by a cover of the same stuff (a box's lid with its hasp, a stone slab with a ring, a heap of
-# soil, a cupboard's two doors) until the puzzle is solved.
-FACE = {"wood": "shape=rect w=300 h=220 radius=10 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=3",
-        "stone": PANEL, "earth": "shape=rect w=300 h=220 radius=12 fill=#7A5A38 shade=#4A3420 line=#2E2014 linewidth=3"}
-KIND = {"lock box": "box", "lock chest": "box", "chest": "box", "big lock": "box", "soft ground": "earth",
-        "cupboard": "cupboard"}
-# The thing itself, drawn large over the hollow where the board holds nothing else.
-SUBJECT = {"crack": ("ScCrack", 60, 80), "carving": ("ScCarving", 80, 70), "tablet": ("ScTablet", 60, 80),
-           "plate slot": ("ScSlots", 90, 60), "keyhole": ("ScKeyhole", 50, 64), "urn": ("ScUrn", 56, 80),
-           "soft ground": ("ScGround", 90, 40)}
-HOLLOW = (14, 110, 272, 100)
+# ---- The rooms are rendered (packages/level10/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a chest's
+# slots, stones on a panel, items in a seal's hollows. What a clip draws in the 300 x 220 layout of
+# a board is laid on its object's face (level_art.RENDER_FACES).
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 10, SPEC)
+FACE = level_art.RENDER_FACES
+NATIVE = []       # a clip's own lines meanwhile, in its units already
+CUR = []          # the close-up whose clip is being written
+PUZ_SYMBOL = set()
 
 
-def cover(kind, span):
-    """The cover over the board's hollow, drawn as what shuts it, shown on `span`."""
-    x, y, cw, ch = HOLLOW
-    on = f" noinput span={span}"
-    if kind == "box":
-        w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#A0693A shade=#7A4C28 line=#2E1C0E linewidth=2{on}")
-        for bx in (x + 30, x + cw - 40):
-            w(f"  shape _ rect x={bx} y={y} w=10 h={ch} fill=#D8AE48 shade=#9A6A2C{on}")
-        # Its catch, held by the wheels: a hasp over a staple, no keyhole (a keyhole reads as
-        # waiting for a key, and these open on their code).
-        w(f"  shape _ rect x=130 y={y - 6} w=40 h=44 radius=4 fill=#D8AE48 line=#5A3E14 linewidth=2{on}")
-        w(f"  shape _ rect x=142 y={y + 14} w=16 h=14 radius=3 fill=#2B2116 alpha=0 line=#2B2116 linewidth=3{on}")
-    elif kind == "cupboard":
-        for dx in (0, cw // 2):
-            w(f"  shape {'lid' if dx else 'lid2'} rect x={x + dx} y={y} w={cw // 2} h={ch} radius=4 fill=#A0693A shade=#7A4C28 "
-              f"line=#2E1C0E linewidth=2{on}")
-            w(f"  shape _ ellipse x={x + cw // 2 + (-18 if dx == 0 else 8)} y={y + ch // 2 - 5} w=10 h=10 "
-              f"fill=#D8AE48{on}")
-    elif kind == "earth":
-        w(f"  shape lid ellipse x={x - 6} y={y - 10} w={cw + 12} h={ch + 16} fill=#9C7F55 shade=#5A4028{on}")
-        for k in range(5):
-            w(f"  shape _ ellipse x={x + 30 + 48 * k} y={y + 20 + 26 * (k % 2)} w=18 h=10 fill=#5A4028{on}")
-    else:
-        w(f"  shape lid rect x={x} y={y} w={cw} h={ch} radius=6 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2{on}")
-        w(f"  shape _ rect x={x + 90} y={y} w=3 h={ch // 2} fill=#3A332A{on}")
-        w(f"  shape _ rect x={x + 180} y={y + ch // 2} w=3 h={ch // 2} fill=#3A332A{on}")
-        w(f"  shape _ rect x={x} y={y + ch // 2} w={cw} h=3 fill=#3A332A{on}")
-        w(f"  shape _ ellipse x=136 y={y + ch // 2 - 14} w=28 h=28 fill=#4A4136 alpha=0 line=#9A6A2C linewidth=4{on}")
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-def hollows(k, x0, y=68, dx=50):
-    """The hollows the pieces go into, under the sockets that show them placed."""
-    for i in range(k):
-        w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+def items_z(n):
+    return level_art.RENDER_ITEMS_AT.get(R.prop(n), FACE[R.prop(n)][0])
+
+
+def native(draw):
+    """What draw() writes, in the clip's own units (not laid on the face)."""
+    SINK.append(NATIVE[-1])
+    draw()
+    SINK.pop()
 
 
 def rewards(items, on, y=150, x0=40):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
+    """What close-up CUR's clip hands out, on frame `on`, 44 px on the close-up, on its object."""
+    n = CUR[-1]
+    native(lambda: R.items(n, items, z=items_z(n), on=on))
+
+
+def pressed_whole(n):
+    """A press anywhere on the object: a box over the clip's whole face that draws nothing."""
+    high = level_art.render_clip_at(R.box(n))[3]
+    native(lambda: w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 "
+                     "span=1..9"))
 
 
 def puz(n, frames, labels, body, copybody=None, covered=True):
+    """The clip of close-up n and the copy its scene shows, both on the object's box: its state's
+    layer once solved (its last frame), an opening in its face where no state is rendered and it
+    held something, the code its opening shows, and what body() draws laid on its face."""
+    PUZ_SYMBOL.add(n)
     lab = f" labels={labels}" if labels else ""
-    what = ZOOMS[n][1]
-    kind = KIND.get(what, "stone")
-    face = FACE["wood" if kind in ("box", "cupboard") else kind]
-    for sym, b in ((f"Puz{n}", body), (f"Puz{n}Copy", copybody)):
-        if b is None and sym.endswith("Copy"):
-            b = body
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no {face}")
-        if covered:
-            # The hollow, open on the last frame; its cover shut until then.
-            x, y, cw, ch = HOLLOW
-            w(f"  shape _ rect x={x} y={y} w={cw} h={ch} radius=6 fill=#15110D shade=#241B12 noinput")
-            cover(kind, f"1..{max(1, frames - 1)}")
-        if what in SUBJECT:
-            look, sw, sh = SUBJECT[what]
-            w(f"  place _ {look} x={150 - sw // 2} y={(HOLLOW[1] - sh) // 2} noinput")
+    for sym, b, view in ((f"Puz{n}", body, f"zoom{n}"),
+                         (f"Puz{n}Copy", copybody if copybody is not None else body, scene_of(n))):
+        R.head(sym, n, frames, lab)
+        flat, own = [], []
+        CUR.append(n)
+        SINK.append(flat)
+        NATIVE.append(own)
+        shown = R.state(n, view, f"{frames}..{frames}")
+        # (Where the opening shows a code, the code's plaque is the opening.)
+        if covered and not shown and R.prop(n) != "door" and n not in OPENED:
+            native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
         if n in OPENED:
             # A stone plaque in the opened hollow, the code carved in it.
             w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
@@ -224,64 +209,104 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
             w(f"  text clue x=40 y=140 w=220 h=40 size=22 bold align=center colour=#2B2116 noinput on={frames} "
               f"\"{OPENED[n][1]}\"")
         b()
+        NATIVE.pop()
+        SINK.pop()
+        CUR.pop()
+        for line in level_art.laid_lines(flat, *R.laid_on(n, FACE[R.prop(n)])) + own:
+            w(line)
     w()
 
 
-# The tap buttons stand above the hollow: two rows where there are more than six.
-level_art.wheel_and_tap_clips(w, puz, LOCKS, TAPS, lambda n: rewards(REWARDS.get(n, []), 10),
-                              lambda k: (20 if k > 6 else 40, 64))
+def wheels(n, k):
+    """Lock n's k wheels q1.. where the render cut their slots across its chest's front."""
+    step, places = plan.face_places("wheels", k, plan.SIZES["chest"][0])
+    kw = R.metres(n, step) * 0.9 / 30
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, level_art.RENDER_CHEST_WHEELS, 30, kw)
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
+for n, k in LOCKS.items():
+    puz(n, 10, "a1:2", lambda n=n, k=k: (native(lambda: wheels(n, k)), rewards(REWARDS.get(n, []), 10)),
+        lambda n=n: rewards(REWARDS.get(n, []), 10))
+for n, k in TAPS.items():
+    puz(n, 10, None, lambda n=n, k=k: (native(lambda: R.stones(n, k, "Two", 40)), rewards(REWARDS.get(n, []), 10)),
+        lambda n=n: rewards(REWARDS.get(n, []), 10))
+
+
+def door_way(to, n, view, on):
+    """The way on through an opened door: a press over the whole doorway, worded on it as a way
+    is, as large on the stage as a way's word wherever the door stands."""
+    _, _, k, high = level_art.render_clip_at(R.box(n, view))
+    native(lambda: level_art.button(w, to, 0, 0, level_art.RENDER_UNITS, high, "on",
+                                    "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ",
+                                    f" on={on}", grow=round(min(3.0, 1 / k), 2)))
+
+
 for n in SINGLE:
     r = REWARDS.get(n, [])
     if n == 67:
         def body67():
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 noinput span=1..9")
+
         def copy67():
-            # Solved, the wall opens onto the way down to the cave.
+            # Solved, the wall's door opens onto the way down to the cave.
             w("  shape slot ellipse x=130 y=80 w=40 h=40 fill=#2B2116 line=#D8AE48 linewidth=3 noinput span=1..9")
-            w("  shape _ poly x=60 y=20 points=0,200;0,60;40,10;90,0;140,10;180,60;180,200 fill=#15110D noinput on=10")
-            w("  button main8 x=60 y=60 w=180 h=160 fillalpha=0.01 label=\"\" on=10")
+            door_way("main8", 67, "main7", 10)
         puz(n, 10, None, body67, copy67, covered=False)
         continue
     puz(n, 10, "a1:2", lambda r=r: rewards(r, 10))
+
+
+def hollows(n, k):
+    """The hollows the pieces go into, as the render cut them: round a seal's face, else in a row
+    along the object's face; the item put in shows in each at once."""
+    ki = R.item_k(n)
+    if R.prop(n) == "seal":
+        at = [R.centred(n, *R.hollow(i, k, FACE["seal"][0]), 44, ki) for i in range(k)]
+    else:
+        step = 50 * ki
+        at = [R.centred(n, 0.0, FACE[R.prop(n)][0], 44, ki) for _ in range(k)]
+        at = [(round(x + (i - (k - 1) / 2) * step, 1), y) for i, (x, y) in enumerate(at)]
+        for x, y in at:
+            w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2B2116 "
+              "line=#D8AE48 linewidth=2 noinput")
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span="1..1", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+
+
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
-
-    def body(k=k, r=r, n=n):
-        hollows(k, 28)
-        level_art.filled_sockets(w, SOCKET_ITEMS[n], 30, 70, 50, span="1..1", look=SOCKET_LOOK)
-        rewards(r, 10)
-    puz(n, 10, "a1:1" if n in PHASED else None, body)
+    puz(n, 10, "a1:1" if n in PHASED else None, lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), rewards(r, 10)))
 for n in CLICKS:
-    puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
+    puz(n, 10, "a1:2", lambda n=n: (pressed_whole(n), rewards(REWARDS.get(n, []), 10)))
+
+
+def carries(n):
+    """The hot-spot of close-up n that its scene's copy carries, over the whole of the copy's face."""
+    high = level_art.render_clip_at(R.box(n, scene_of(n)))[3]
+    native(lambda: w(f"  place zoom{n} Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.3f} sy={high / 100:.3f} "
+                     "alpha=0"))
+
+
 # Staged clips: sockets at "a1", the gate test at "a2", the reward at "a3" (the last frame).
 for n, k, item in ((n, len(t["sockets"]), REWARDS[n][0]) for n, t in TARGETS.items() if n in GATES):
     def body(k=k, item=item, n=n):
-        hollows(k, 38)
-        level_art.filled_sockets(w, SOCKET_ITEMS[n], 40, 70, 50, span="1..1", look=SOCKET_LOOK)
+        native(lambda: hollows(n, k))
         rewards([item], 20)
 
     def copy(k=k, item=item, n=n):
-        body(k, item)
-        w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\" span=1..20")
+        body(k, item, n)
+        carries(n)
     puz(n, 20, "a1:1,a2:10,a3:20", body, copy)
-# The chest of zoom58 and the stone jaw of zoom60, shut until their puzzles are solved.
-GATE_LOOK = {58: "  place _ StChest x=60 y=40 sx=1.5 sy=1.5 noinput span=1..9\n"
-                 # Open: the lid thrown back, the dark inside over the front.
-                 "  shape _ poly x=60 y=20 points=0,70;12,0;168,0;180,70 fill=#A0693A shade=#7A4C28 line=#2E1C0E "
-                 "linewidth=2 noinput on=10\n"
-                 "  shape _ rect x=60 y=90 w=180 h=80 radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2 "
-                 "noinput on=10\n"
-                 "  shape _ rect x=70 y=92 w=160 h=18 fill=#15110D noinput on=10",
-             60: "  place _ ScJaw x=60 y=20 sx=2 sy=2 noinput"}
+# The chest of zoom58 and the stone jaw of zoom60, shut until their boards are solved.
 for n in (n for n in GATES if n not in TARGETS):
     def body(n=n):
-        w(GATE_LOOK[n])
         rewards(REWARDS[n], 10)
 
     def copy(n=n):
         body(n)
-        w(f"  button zoom{n} x=0 y=0 w=300 h=220 fillalpha=0.01 label=\"\"")
-    puz(n, 10, None, body, copy, covered=False)
+        carries(n)
+    puz(n, 10, None, body, copy)
 
 # Skippable boards.
 colours("Tile8", 8, "shape=rect w=50 h=50 radius=6 fill=#E9DCB5 shade=#9C7F55",
@@ -653,9 +678,6 @@ for k, n in enumerate(EXITS, start=1):
           "line=#2B2116 linewidth=1 noinput")
 for k, n in enumerate(EXITS, start=1):
     w(f"symbol Room{k} autoplay=no")
-    # Torches between the ways, the floor's worn path to them.
-    for e in range(1, n + 2):
-        w(f"  place _ StTorch x={way_x(n, e) - 22} y=210 sx=0.6 sy=0.6 noinput")
     for e in range(1, n + 1):
         w(f"  place a{e} MazeWay x={way_x(n, e)} y={WAY_Y}")
     w(f"  place m1 Walk{k} x=330 y=390")
@@ -673,36 +695,38 @@ for k, n in enumerate(EXITS, start=1):
     if k == 1:
         w("  place tskip1 LangButton x=580 y=420")
 w()
-# Scene clips.
-# The door of main1: a wooden leaf in a stone arch that swings open onto the dark way in.
-w("symbol Door frames=20 labels=a1:2 autoplay=no shape=poly points=0,150;0,40;20,10;60,0;100,10;120,40;120,150 "
-  "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
-w("  shape _ poly x=10 y=12 points=0,138;0,32;14,10;50,0;86,10;100,32;100,138 fill=#15110D noinput")
-w("  shape leaf poly x=10 y=12 points=0,138;0,32;14,10;50,0;86,10;100,32;100,138 fill=#7A4C28 shade=#4A2E18 "
-  "line=#2E1C0E linewidth=2 noinput span=1..19")
-w("    key 2 sx=1")
-w("    key 19 sx=0.12")
-w("  shape _ rect x=80 y=80 w=10 h=10 fill=#D8AE48 noinput span=1..1")
-w("  button main4 x=14 y=30 w=92 h=116 fillalpha=0.01 label=\"\" on=20")
-# The stone that closes main5's way on: it slides aside into the wall.
-w("symbol StoneBlock frames=20 autoplay=no")
-w("  shape _ rect x=0 y=0 w=120 h=120 radius=8 fill=#8C8170 shade=#4A4136 line=#3A332A linewidth=3 noinput")
-w("    key 1 x=0 alpha=1")
-w("    key 2 x=0")
-w("    key 19 x=-110 alpha=0.6")
-w("    key 20 alpha=0")
-w("  shape _ rect x=14 y=14 w=92 h=92 radius=4 fill=#6B6152 noinput")
-w("    key 1 x=14 alpha=1")
-w("    key 2 x=14")
-w("    key 19 x=-96 alpha=0.6")
-w("    key 20 alpha=0")
-# The wheel machine of main6: a weight runs along its slot step by step; at its end the wall opens.
-w("symbol Machine frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=160 h=120 radius=8 "
-  "fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=3")
+# Scene clips, each on its doorway's rendered box (the kit's door in a doorway of its own): shut as
+# rendered, opened as its layer.
+UNITS = level_art.RENDER_UNITS
+
+
+def doorway_clip(sym, clip, view, frames, labels="", shown="", to=None):
+    """Scene clip `sym` of `clip`'s door in `view`: a face of its box that draws nothing, the door
+    opened as rendered over the frames `shown`, and the way `to` through it on the last frame, a
+    press over the whole doorway worded as a way is."""
+    box = ART[view]["places"][clip]
+    _, _, k, high = level_art.render_clip_at(box)
+    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={UNITS} h={high} fill=#000000 alpha=0")
+    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span={shown or frames}")
+    if to:
+        level_art.button(w, to, 0, 0, UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ",
+                         "", "  ", f" on={frames}", grow=round(min(3.0, 1 / k), 2))
+    return high
+
+
+# The door of main1: its wooden leaf swings open onto the dark way in.
+doorway_clip("Door", "main1_mc", "main1", 20, " labels=a1:2", "2..20", "main4")
+# The stone that closes main5's way on: slid aside, the doorway stands open.
+doorway_clip("StoneBlock", "main5_mc", "main5", 20, "", "2..20")
+# The wheel machine of main6, on the door it opens: a weight runs along its slot step by step; at
+# its end the door opens.
+high = doorway_clip("Machine", "main6_mc", "main6", 25, " labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25", "25..25", "main7")
+machine = []
+SINK.append(machine)
+w("  shape _ rect x=0 y=0 w=160 h=120 radius=8 fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=3 noinput span=1..24")
 w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput")
 for k in range(6):
     w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput")
-w("  shape _ poly x=20 y=88 points=0,32;0,10;20,0;100,0;120,10;120,32 fill=#15110D noinput on=25")
 # A lamp for each of the five things that drive it, lit from the step it brings on: a solve in the
 # hall's close-ups shows here, as the weight's short step alone did not.
 for i, first in enumerate((5, 9, 13, 17, 25)):
@@ -713,185 +737,16 @@ for i, first in enumerate((5, 9, 13, 17, 25)):
 w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
 w("    key 1 x=10")
 w("    key 25 x=110")
-w("  button main7 x=20 y=86 w=120 h=34 fillalpha=0.01 label=\"\" on=25")
+SINK.pop()
+# Across the door's upper half, over its leaf.
+s_m = UNITS * 0.7 / 160
+for line in level_art.laid_lines(machine, UNITS * 0.15, high * 0.18, s_m):
+    w(line)
 w()
-# ---- The scenes. Each hot-spot is drawn as the thing its close-up shows: on the wall (panels,
-# slots, cracks), standing on the floor line (chests, boxes, urns) or lying in front (the loose
-# pieces on their stands). Each is one clip with a painted face, placed under its close-up's name.
-STONE_PANEL = "radius=6 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
-
-
-def hotspot(sym, w_, h_, face, *body):
-    w(f"symbol {sym} autoplay=no shape={face} w={w_} h={h_}")
-    for line in body:
-        w("  " + line + " noinput")
-
-
-hotspot("ScCode", 80, 60, "rect " + STONE_PANEL,
-        *[f"shape _ rect x={14 + 14 * (i % 4)} y={16 + 16 * (i // 4)} w=8 h=10 radius=2 fill=#3A332A"
-          for i in range(8)])
-hotspot("ScSymbol", 70, 70, "rect " + STONE_PANEL, "place _ StIconSymbol x=15 y=15")
-hotspot("ScCarving", 80, 70, "rect " + STONE_PANEL,
-        "shape _ ellipse x=30 y=10 w=20 h=20 fill=#5A5044", "shape _ poly x=20 y=30 points=10,0;30,0;40,32;0,32 fill=#5A5044")
-hotspot("ScTablet", 60, 80, "poly points=0,80;0,14;30,0;60,14;60,80 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2",
-        *[f"shape _ rect x=12 y={24 + 12 * i} w=36 h=3 fill=#3A332A" for i in range(4)])
-hotspot("ScMural", 110, 70, "rect " + STONE_PANEL,
-        "shape _ ellipse x=12 y=10 w=22 h=22 fill=#F2A33A", "shape _ poly x=8 y=26 points=0,36;40,0;70,24;94,6;94,36 fill=#2E9C74",
-        "shape _ rect x=60 y=40 w=8 h=18 fill=#B23A3A")
-hotspot("ScPad", 80, 70, "rect " + STONE_PANEL,
-        *[f"shape _ ellipse x={12 + 20 * (i % 3)} y={12 + 24 * (i // 3)} w=16 h=16 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1"
-          for i in range(6)])
-hotspot("ScSlots", 90, 60, "rect " + STONE_PANEL,
-        *[f"shape _ ellipse x={10 + 26 * i} y=18 w=20 h=20 fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(3)])
-hotspot("ScFrame", 80, 70, "rect radius=4 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
-        "shape _ rect x=10 y=10 w=60 h=50 fill=#2B2116")
-hotspot("ScAxles", 110, 60, "rect " + STONE_PANEL,
-        *[f"shape _ ellipse x={12 + 19 * i} y=22 w=12 h=12 fill=#3A3A3A line=#D8AE48 linewidth=2" for i in range(5)])
-hotspot("ScCrack", 60, 80, "poly points=26,0;36,0;30,20;44,34;30,52;38,80;22,80;26,54;12,36;24,20 fill=#1E1A15",)
-hotspot("ScKeyhole", 50, 64, "rect radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
-        "shape _ ellipse x=17 y=14 w=16 h=16 fill=#2B2116", "shape _ poly x=19 y=26 points=2,0;10,0;12,22;0,22 fill=#2B2116")
-hotspot("ScJaw", 90, 90, "poly points=10,0;80,0;90,30;82,90;8,90;0,30 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2",
-        "shape _ ellipse x=18 y=18 w=16 h=12 fill=#2B2116", "shape _ ellipse x=56 y=18 w=16 h=12 fill=#2B2116",
-        "shape _ poly x=20 y=50 points=0,0;50,0;44,28;6,28 fill=#15110D",
-        *[f"shape _ poly x={22 + 10 * i} y=50 points=0,0;8,0;4,8 fill=#E9DCB5" for i in range(5)])
-hotspot("ScLock", 70, 80, "poly points=0,30;70,30;70,80;0,80 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2",
-        "shape _ poly x=12 y=0 points=0,32;0,12;12,0;34,0;46,12;46,32;36,32;36,16;30,10;16,10;10,16;10,32 fill=#3A3A3A",
-        "shape _ ellipse x=28 y=44 w=14 h=14 fill=#2B2116", "shape _ rect x=32 y=54 w=6 h=16 fill=#2B2116")
-hotspot("ScUrn", 56, 80, "poly points=16,0;40,0;36,10;54,34;44,76;12,76;2,34;20,10 fill=#9A6A2C shade=#5A3E14 line=#2B2116 linewidth=2",
-        "shape _ rect x=6 y=34 w=44 h=4 fill=#D8AE48")
-hotspot("ScCupboard", 80, 100, "rect radius=4 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2",
-        "shape _ rect x=8 y=8 w=30 h=84 fill=#A0693A", "shape _ rect x=42 y=8 w=30 h=84 fill=#A0693A",
-        "shape _ ellipse x=32 y=46 w=6 h=6 fill=#D8AE48", "shape _ ellipse x=42 y=46 w=6 h=6 fill=#D8AE48")
-hotspot("ScGround", 90, 40, "ellipse fill=#7A5A38 shade=#4A3420",
-        *[f"shape _ ellipse x={16 + 20 * i} y={12 + 8 * (i % 2)} w=8 h=5 fill=#4A3420" for i in range(3)])
-hotspot("ScStatue", 50, 110, "poly points=16,0;34,0;36,18;42,86;50,86;50,110;0,110;0,86;8,86;14,18 fill=#8C8170 shade=#5A5044",
-        "shape _ ellipse x=16 y=0 w=18 h=18 fill=#A0947F", "shape _ poly x=8 y=18 points=8,0;26,0;34,68;0,68 fill=#A0947F shade=#6B6152")
-
-hotspot("ScStones", 80, 60, "rect " + STONE_PANEL,
-        *[f"shape _ ellipse x={x} y={y} w=14 h=14 fill={c}" for (x, y), c in
-          zip([(10, 10), (56, 10), (33, 23), (10, 36), (56, 36)], BALLS)])
-hotspot("ScBlocks", 70, 70, "rect " + STONE_PANEL,
-        *[f"shape _ rect x={11 + 12 * (i % 4)} y={11 + 12 * (i // 4)} w=10 h=10 fill={c}" for i, c in
-          enumerate(["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48"] * 4)])
-
-# The other objects a wall code, a button pad or a symbol stone is drawn as, so that two of them
-# in one room differ (room_pick): a round code dial, an upright code tablet, a cross of square
-# buttons, a symbol in an arched stone.
-hotspot("ScCodeDial", 70, 70, "ellipse fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3",
-        "shape _ ellipse x=26 y=26 w=18 h=18 fill=#5A5044",
-        *[f"shape _ rect x={33 + round(24 * c)} y={33 + round(24 * r)} w=5 h=5 radius=1 fill=#3A332A"
-          for c, r in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7))])
-hotspot("ScCodeTablet", 60, 84, "poly points=0,84;0,12;12,0;48,0;60,12;60,84 fill=#A0947F shade=#6B6152 line=#3A332A "
-        "linewidth=2", *[f"shape _ rect x={14 + 20 * (i % 2)} y={16 + 16 * (i // 2)} w=12 h=9 radius=2 fill=#3A332A"
-                         for i in range(8)])
-hotspot("ScPadCross", 80, 70, "rect " + STONE_PANEL,
-        *[f"shape _ rect x={x} y={y} w=16 h=16 radius=3 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1"
-          for x, y in ((32, 8), (12, 27), (32, 27), (52, 27), (32, 46))])
-hotspot("ScSymbolArch", 66, 80, "poly points=0,80;0,26;10,8;33,0;56,8;66,26;66,80 fill=#8C8170 shade=#6B6152 "
-        "line=#3A332A linewidth=3", "place _ StIconSymbol x=13 y=26")
-level_art.spot_symbols(w, ["SpotCoffer"])
-# A room's lock boxes are a chest and an iron coffer in turn, as wide as each other.
-VARIANTS = {"StChest": [("StChest", 120, 84), ("SpotCoffer", 90, 62)],
-            "ScCode": [("ScCode", 80, 60), ("ScCodeDial", 70, 70), ("ScCodeTablet", 60, 84)],
-            "ScPad": [("ScPad", 80, 70), ("ScPadCross", 80, 70)],
-            "ScSymbol": [("ScSymbol", 70, 70), ("ScSymbolArch", 66, 80)]}
-
-# what -> (symbol, width, height, scale, where): "wall", "stand" (on the floor line) or "front".
-LOOKS = [(("wall code",), "ScCode", 80, 60, 1, "wall"), (("symbol slots", "coin slots", "piece slots", "plate slot",
-                                                          "symbol slot"), "ScSlots", 90, 60, 1, "wall"),
-         (("symbol",), "ScSymbol", 70, 70, 1, "wall"), (("carving",), "ScCarving", 80, 70, 1, "wall"),
-         (("tablet",), "ScTablet", 60, 80, 1, "wall"), (("mural",), "ScMural", 110, 70, 1, "wall"),
-         (("button pad",), "ScPad", 80, 70, 1, "wall"), (("frame",), "ScFrame", 80, 70, 1, "wall"),
-         (("wheel axles",), "ScAxles", 110, 60, 1, "wall"), (("crack",), "ScCrack", 60, 80, 1, "wall"),
-         (("keyhole",), "ScKeyhole", 50, 64, 1, "wall"), (("jaw",), "ScJaw", 90, 90, 1, "wall"),
-         (("big lock",), "ScLock", 70, 80, 1, "stand"), (("lock chest", "chest"), "StChest", 84, 59, 0.7, "stand"),
-         (("lock box",), "StChest", 66, 46, 0.55, "stand"), (("urn",), "ScUrn", 56, 80, 1, "stand"),
-         (("cupboard",), "ScCupboard", 80, 100, 1, "stand"), (("statue",), "ScStatue", 50, 110, 1, "stand"),
-         (("soft ground",), "ScGround", 90, 40, 1, "front"), (("swap stones",), "ScStones", 80, 60, 1, "wall"),
-         (("blocks",), "ScBlocks", 70, 70, 1, "wall")]
-STAND = ("StPedestal", 40, 50, 0.5, "front")      # a loose piece on its stand
-
-
-def look(what, used=None):
-    """What a hot-spot is drawn as; with `used` (sym -> count, the room's so far), the variant of
-    its object the room shows least."""
-    for words, *rest in LOOKS:
-        if any(word == what or word in what for word in words):
-            if used is not None and rest[0] in VARIANTS:
-                options = VARIANTS[rest[0]]
-                sym = level_art.room_pick([o[0] for o in options], used)
-                _, nw, nh = next(o for o in options if o[0] == sym)
-                if rest[3] == 1:   # the level's own objects, at their own size
-                    rest[:3] = sym, nw, nh
-                else:              # a style's object, shown as wide as its kind's
-                    k = rest[1] / nw
-                    rest[:4] = sym, rest[1], round(nh * k), round(k, 3)
-            return tuple(rest)
-    return STAND
-
-
-KIND = {"wall": "hung", "stand": "stand", "front": "front"}
-
-
-SPOT_SYM = {}   # close-up number -> (symbol, w, h) its hot-spot is drawn as on its scene
-
-
-def arrange(items, columns):
-    """(name, sym, w, h, scale, where) -> name: (sym, x, y, w, h, scale): the scene as a room, its
-    hot-spots where their objects stand (on the wall, at its foot, on the floor in front), between
-    the ways back on the left and the way on at the right."""
-    at = level_art.room_arrange([(n, (w_, h_), KIND[where]) for n, _, w_, h_, k, where in items],
-                                columns=columns, front=5, sides=1, back=(176, 590), side_band=(64, 200))
-    # The back wall's things hang at two heights in turn, not along one line.
-    hung = sorted((at[n][0], n) for n, *_, where in items if where == "wall" and 176 <= at[n][0] < 590)
-    for i, (_, n) in enumerate(hung):
-        if i % 2:
-            x, y, kk = at[n]
-            at[n] = (x, y + 40, kk)
-    placed = {}
-    for name, sym, w_, h_, k, _ in items:
-        x, y, kk = at[name]
-        placed[name] = (sym, x, y, round(w_ * kk), round(h_ * kk), round(k * kk, 3))
-    return placed
-
-
-# The rooms a doorway leads into each hang a banner of their own sign (the maze has no wall for
-# one); a doorway shows the sign of its room in its arch, so a room's doorways differ and say where
-# they lead.
-ROOM_SIGN = dict(zip((1, 2, 3, 5, 6, 7, 10), level_art.ROOM_SIGNS + ("fish",)))
-
-
-def way(name, x):
-    """A way to another room: a doorway in the wall, its sill on the floor line, the sign of the
-    room it leads to in its arch (one clip, so a hidden way hides its sign)."""
-    if level_art.number(name, "main") in ROOM_SIGN:
-        w(f"    place {name} DoorTo{level_art.number(name, 'main')} x={x} y=238 nochildinput")
-    else:
-        w(f"    place {name} StDoorway x={x} y=238 sx=0.5 sy=0.5")
-
-
-def door_symbols():
-    """The doorways into the rooms of ROOM_SIGN, each with its room's sign in the arch."""
-    for room, sign in ROOM_SIGN.items():
-        w(f"symbol DoorTo{room} autoplay=no")
-        w("  place _ StDoorway x=0 y=0 sx=0.5 sy=0.5")
-        level_art.room_sign(w, sign, 19, 24, 32, "  ")
-
-
-def room_banner(s, taken):
-    """The banner of room `s`'s own sign, hung on its back wall clear of the boxes `taken`."""
-    (x, y), = level_art.room_wall_blocks(taken, 1, (48, 60), back=level_art.ROOM_BACK_WIDE, rows=4, gap=4,
-                                         side_band=None)
-    w(f"    shape _ poly x={x} y={y} points=0,0;48,0;48,60;24,50;0,60 fill=#4A2E18 shade=#2E1C0E noinput")
-    level_art.room_sign(w, ROOM_SIGN[s], x + 8, y + 6, 32)
-
-
-
-door_symbols()
 level_art.spent_symbol(w)
 SPENT = level_art.spent_spots(SPEC)
 # A set of holes on a scene's object, filled, shows its items there: frame 2 of `filled<N>`, which
-# the level turns to once the set is full (the scene's own copy is only a ledge under the object).
+# the level turns to once the set is full.
 FILLED = {level_art.number(t["view"], "zoom"): [f for sk in t["sockets"] for f in sk["items"]]
           for t in SPEC["sockets"] if t["view"].startswith("zoom") and t["copies"]
           and level_art.number(t["view"], "zoom") not in OWN_CELL}
@@ -900,107 +755,120 @@ for z, items in FILLED.items():
     w("  frame 2")
     for i, f in enumerate(items):
         w(f"    place _ Item frame={f} stop x={i * 22} y=0 sx=0.45 sy=0.45 noinput")
-# The level's rooms, in its setting.
-level_art.setting_head(w, 10, BTN, "cavern", "CaveRoom", "iner11", home_on_inst=False)
+# The level timeline: the first hall behind the title; each view its own render.
+w("symbol Level10 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER, lambda: level_art.title_plate(w),
+                       home_on_inst=False)
 w("  frame game")
 
 
+def lying_at(z, view, k):
+    """Where the item of close-up z lies in `view`, k times its size: on its object where it holds
+    things (a pedestal's top, a niche's sill, a chest's lid)."""
+    x, y = R.stage(z, 0.0, items_z(z), view)
+    return round(x - 23 * k), round(y - 23 * k)
+
+
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
+DOORS = {"main1_mc": "Door", "main5_mc": "StoneBlock", "main6_mc": "Machine"}
 for s in range(1, 23):
     label = f"main{s}"
     w(f"  frame {label}")
     if s >= 10:
+        # A maze room: its bare rendered room, the level's dark ways out along its back wall.
         k = s - 9
+        level_art.render_background(w, label, f"art_{label}")
         w(f"    place bg{k} Room{k} x=0 y=0")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
         w("    place txt MazePanel x=20 y=204 hidden")
         continue
-    # The ways back lie on the left, the ways on (behind the door, the stone, the maze) on the right.
-    for i, nw in enumerate(NAV[s]):
-        way(nw.split(":")[0], 10 + 76 * i)
-    if s in (4, 8):   # the two caves' traps
+    room = next(r for r in ROOMS if r["name"] == label)
+    places = ART[label]["places"]
+    level_art.render_background(w, label, f"art_{label}")
+    if s in (4, 8):   # the two caves' traps, their ways back over them
         k = 1 if s == 4 else 2
         w(f"    place cave{k} Cave{k} x=80 y=60")
         w("    place tskip1 LangButton x=600 y=420")
+        for way in room["ways"]:
+            level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
         w("    place txt LifePanel x=210 y=236 hidden")
         continue
-    spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in COPY_SPOT and z not in SKIPS]
-    if s == 7:
-        spots += [63, 64]
-    used = {}
-    items = [(f"zoom{z}", *look(ZOOMS[z][1], used)) for z in spots]
-    # The copies that carry their way stand on the wall as the boards they are.
-    items += [(f"puzz{z}", f"Puz{z}Copy", 90, 66, 0.3, "wall") for z in COPIES.get(s, []) if z in OWN_CELL]
-    # Five columns, what the back wall has no room for on the side walls; six where the floor in
-    # front would not hold the rest.
-    try:
-        where = arrange(items, 5)
-    except ValueError:
-        where = arrange(items, 6)
-    # Torches light the bare stretches of wall.
-    taken = [(x, y, w_, h_) for _, x, y, w_, h_, _ in where.values()]
-    for tx in (210, 340, 470, 600, 690):
-        if all(tx + 24 <= x or tx >= x + w_ or 206 <= y or 150 >= y + h_ for _, x, y, w_, h_, _ in where.values()):
-            w(f"    place _ StTorch x={tx} y=150 sx=0.8 sy=0.8 noinput")
-            taken.append((tx, 150, 24, 60))
-    if s in ROOM_SIGN and s < 10:
-        # (Clear of the ways back on the left and of the way on, its door, stone or machine, at the right.)
-        room_banner(s, taken + [(10 + 76 * i, 238, 70, 120) for i in range(len(NAV[s]))] + [(600, 200, 130, 170)])
-    # A clip that opens a way stands on the right, its way behind it.
-    if s == 1:
-        w("    place main1_mc Door x=604 y=208")
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    # The boards behind the gates are entered through their gates alone; the gates' copies carry
+    # their hot-spots.
+    spots = [z for z in zooms if z not in COPY_SPOT and (z not in SKIPS or z in (63, 64))]
+    for name, sym in DOORS.items():
+        if name in places:
+            x, y, k, _ = level_art.render_clip_at(places[name])
+            w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}")
     if s == 5:
-        way("main6", 630)
-        w("    place main5_mc StoneBlock x=606 y=238")
-    if s == 6:
-        w("    place main6_mc Machine x=600 y=238 sx=0.75 sy=0.75")
-    if s == 9:
-        way("main10", 640)
-    # Unsolved copies lie under their hot-spot: a ledge below it that shows the puzzle's state.
+        level_art.render_way(w, "main6", places["main5_mc"], "WordOn")
+    for z in spots:
+        level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
+    # The boards behind the gates stand in their rooms, entered through their gates alone.
+    for z in zooms:
+        if z in SKIPS and z not in spots:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden")
+    # Signs tell a room's like objects apart.
+    signed = level_art.render_signs([f"zoom{z}" for z in spots], PROP)
+    SIGN_OF.update(signed)
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *level_art.render_sign_at(places[name], low=level_art.number(name, "zoom") in SINGLE))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
+    # the copies that carry a press (a gate's way in, the slot's way on) take it.
     for z in COPIES.get(s, []):
-        if z in OWN_CELL:
-            continue
-        _, x, y, w_, h_, _ = where[f"zoom{z}"]
-        w(f"    place puzz{z} Puz{z}Copy x={x} y={y + h_} sx={w_ / 300:.3f} sy=0.03 noinput")
-    for name, (sym, x, y, w_, h_, k) in where.items():
-        if level_art.number(name, "zoom"):
-            level_art.room_spot(w, name, sym, (x, y, k), size=(w_ / k, h_ / k))
-            z = level_art.number(name, "zoom")
-            if z in FILLED:
-                fw = 22 * (len(FILLED[z]) - 1) + 21
-                # Along the object's foot, clear of its middle, where the room is seen to hold it.
-                w(f"    place filled{z} Filled{z} x={round(x + (w_ - fw) / 2)} y={round(y + h_ - 23)} noinput")
-            if name in SPENT:
-                # Done with: the engine shows the seal while the room hides the spot, so a tap
-                # that does nothing there reads as done, and the object stays drawn.
-                level_art.spent_mark(w, name, (x, y, k), (w_ / k, h_ / k))
-            SPOT_SYM[level_art.number(name, "zoom")] = (sym, w_ / k, h_ / k)
-            continue
-        scale = f" sx={k} sy={k}" if k != 1 else ""
-        w(f"    place {name} {sym} x={x} y={y}{scale}")
+        R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput" if z in OWN_CELL else " noinput nochildinput")
+    for z in spots:
+        name = f"zoom{z}"
+        x, y, bw, bh = places[name]
+        if z in FILLED:
+            fw = 22 * (len(FILLED[z]) - 1) + 21
+            # Along the object's foot, clear of its middle, where the room is seen to hold it.
+            w(f"    place filled{z} Filled{z} x={round(x + (bw - fw) / 2)} y={round(y + bh - 23)} noinput")
+        if name in SPENT:
+            # Done with: the engine shows the seal while the room hides the spot, so a tap
+            # that does nothing there reads as done, and the object stays drawn.
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
-        _, x, y, w_, h_, _ = where[f"zoom{z}"]
-        level_art.spot_items(w, [(f"obj{f}", f)], x, y, w_, h_)
+        ix, iy = lying_at(z, label, 0.8)
+        w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 for z in range(1, 74):
-    bare = z in LYING and z in SPOT_SYM and not any(
-        z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
+    view = f"zoom{z}"
+    bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))
+    head = []
+    SINK.append(head)
     level_art.closeup_start(w, z, BTN, HINTS.get(z), None if bare else LYING.get(z))
+    SINK.pop()
+    w(head[0])
+    # The tile board in the box stands over the dark of the box's own view, as the item views do:
+    # no room holds it.
+    box = None
+    if view in ART:
+        level_art.render_background(w, view, f"art_{view}")
+        box = R.box(z)
+    for line in head[1:]:
+        w(line)
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_at(box, low=z in SINGLE))
     if bare:
-        # What the item lies on, larger, the item on its top: not an item floating on the bare
-        # wall. It stands from under the item (y 244) clear of the item-name plate (y 442).
-        sym, sw, sh = SPOT_SYM[z]
-        k = min(400 / sw, 180 / sh, 4.0)
-        w(f"    place _ {sym} x={round(352 - sw * k / 2)} y=244 sx={k:.3f} sy={k:.3f} noinput")
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+        # What the item lies on, seen close, the item on it.
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        ix, iy = lying_at(z, view, k)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     if z in CLUES:
         level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
         if z in PART:
             level_art.split_mark(w, 614, 166, 40)
     if z in SPLIT_LOCKS:
         level_art.split_mark(w, 140, 190, 40)
-    if z in (30, 31):
-        w("    place _ StPillar x=360 y=120 noinput")
     if z in SKIPS:
         # zoom62's wide ball board stands at the left, a little smaller, its buttons higher and its
         # offer over its middle, so that the plate of its goal finds room in the lower right corner.
@@ -1019,12 +887,15 @@ for z in range(1, 74):
             # below (y 442 on) and of the Back and hint buttons at the bottom corners.
             level_art.challenge_offer(w, z, (330, 396), (100, 140) if z == 62 else (190, 140))
         continue
-    if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in CLICKS or z in GATES:
-        w(f"    place puzz{z} Puz{z} x=200 y=100")
+    if z in PUZ_SYMBOL:
+        R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lock1 LockButton x=560 y=200")
+        # Beside its chest, clear of it and of the strip.
+        lx, ly = level_art.render_beside(box, 80, 86)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
-        w("    place loadMc Progress x=290 y=350")
+        px, py = level_art.render_under(box, 120, 16)
+        w(f"    place loadMc Progress x={px} y={py}")
 VIEWS = {i: [f"place in{i}_mc InClue{i} x=230 y=140"] if i <= 9 else [] for i in range(1, 12)}
 VIEWS[2] = ["place in2_mc InBox x=230 y=140"]
 VIEWS[6] = ["place in6_mc InLockBox x=230 y=140", "place lock1 LockButton x=560 y=200",
@@ -1082,3 +953,5 @@ JUMP_WORDS = [
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

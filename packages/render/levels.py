@@ -2,7 +2,9 @@
 is not what a hot-spot opens, the prop it is drawn as, and, where its rooms are not walked in
 order (back to the one before, on to the one after), the ways each room has: {room: [(the way's
 name, "back" or "on": the doorway at the back wall's left or right end)]}; and, for a level of
-many close-ups, the JPEG quality of its backgrounds (`quality`, the kit's 88 by default).
+many close-ups, the JPEG quality of its backgrounds (`quality`, the kit's 88 by default); and the
+prefix of its close-ups' own clips where it is not "puz" (`clip`); the scenes rendered as bare rooms
+beside those the description's close-ups lead back to (`passages`: a maze's rooms).
 Everything else (which rooms, which objects stand in each, their states) comes from the level's
 description."""
 
@@ -112,6 +114,42 @@ LEVELS = {
             doors={"main1": [("doorbg1", "on")], "main2": [("doorbg2", "on")], "main3": [("zoom26", "on")],
                    "main4": [("doorbg4", "on")], "main5": [("doorbg5", "on")], "main6": [("doorbg6", "back")],
                    "main9": [("doorbg9", "on")]}),
+    # The winding caves keep the dark rock of their flat rooms. Each object as what its close-up
+    # shows: the lock boxes and chests (the big lock and the cupboard too) chests that open, the
+    # carvings, tablets, codes, pads and boards on panels, symbols, cracks, the soft ground and the
+    # knife, loose coins, wood pieces and wheels in niches, the slots and the keyhole seals, the wheel
+    # axles a winch, the statue, the urn and what else lies to be taken on pedestals. The rooms
+    # lead on through their doors, each in a doorway of its own: the hall's wooden door, the stone
+    # hall's sliding stone, the wheel machine's opening, the chest room's symbol slot; the caves,
+    # whose boards the engine draws, have only their ways back.
+    10: dict(setting="cavern", clip="puzz",
+             props={"zoom1": "niche", "zoom2": "niche", "zoom3": "panel", "zoom6": "chest", "zoom8": "chest",
+                    "zoom12": "niche", "zoom13": "chest", "zoom17": "seal", "zoom19": "niche", "zoom21": "niche",
+                    "zoom24": "panel", "zoom26": "niche", "zoom29": "seal", "zoom30": "pedestal",
+                    "zoom5": "panel", "zoom7": "panel", "zoom9": "niche", "zoom15": "chest", "zoom16": "pedestal",
+                    "zoom20": "niche", "zoom22": "pedestal", "zoom25": "chest",
+                    "zoom4": "chest", "zoom10": "niche", "zoom11": "niche", "zoom14": "panel", "zoom18": "chest",
+                    "zoom23": "seal", "zoom27": "pedestal", "zoom28": "seal", "zoom31": "panel",
+                    "zoom32": "panel", "zoom33": "chest", "zoom34": "panel", "zoom35": "chest", "zoom36": "chest",
+                    "zoom37": "seal", "zoom38": "niche", "zoom39": "panel", "zoom40": "chest", "zoom41": "panel",
+                    "zoom42": "chest", "zoom43": "seal", "zoom62": "panel",
+                    "zoom44": "panel", "zoom45": "chest", "zoom46": "pedestal", "zoom47": "panel", "zoom48": "niche",
+                    "zoom49": "chest", "zoom50": "niche", "zoom51": "niche", "zoom52": "niche", "zoom53": "niche",
+                    "zoom54": "niche", "zoom55": "winch", "zoom56": "panel", "zoom57": "panel",
+                    "zoom58": "chest", "zoom59": "panel", "zoom60": "niche", "zoom63": "panel", "zoom64": "panel",
+                    "zoom65": "chest", "zoom66": "chest", "zoom67": "door",
+                    "zoom68": "pedestal", "zoom69": "pedestal", "zoom70": "pedestal", "zoom71": "pedestal",
+                    "zoom72": "seal", "zoom73": "panel"},
+             ways={"main1": [("main2", "back"), ("main3", "back2")], "main2": [("main1", "back"), ("main3", "on")],
+                   "main3": [("main1", "back"), ("main2", "on")], "main4": [("main1", "back")],
+                   "main5": [("main1", "back")], "main6": [("main5", "back")], "main7": [("main6", "back")],
+                   "main8": [("main7", "back")], "main9": [("main7", "back"), ("main10", "on")]},
+             doors={"main1": [("main1_mc", "on")], "main5": [("main5_mc", "on")], "main6": [("main6_mc", "on")],
+                    "main7": [("zoom67", "on")]},
+             # The cupboard and the lock chest that hold a clue alone open all the same.
+             opens=["zoom35", "zoom65"],
+             # The maze's thirteen rooms, bare: the level draws their dark ways out along the back wall.
+             passages=[f"main{s}" for s in range(10, 23)]),
     1: dict(setting="sandstone",
             props={"zoom1": "niche", "zoom2": "pedestal", "zoom3": "niche", "zoom8": "door", "zoom9": "niche",
                    "zoom10": "seal", "zoom16": "niche", "zoom18": "niche", "zoom22": "winch", "zoom24": "niche",

@@ -120,7 +120,9 @@ def level_plan(d):
     # A level names its close-ups' clips puz<N> unless its row says otherwise.
     spec = level_art.Spec(d, LEVELS[n].get("clip", "puz"))
     scene_of = spec.scene_of()
-    rooms = level_art.rooms_of(d)
+    # And the scenes the level's row names as bare passages (a maze's rooms, whose ways its own
+    # code draws): rooms of no object and no doorway.
+    rooms = level_art.rooms_of(d) + LEVELS[n].get("passages", [])
     plan = []
     for i, room in enumerate(rooms):
         s = level_art.number(room, "main")

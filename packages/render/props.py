@@ -561,6 +561,58 @@ def fallen_lintel(b, long=1.6, tilt=0.18):
     b.sphere(half * 0.7, (0.1, 0.0, 0.0), _sand_of(m), scale=(1.4, 0.8, 0.22))
 
 
+def _rock_of(m):
+    """The winding caves' rough dark rock, lumpier and darker than their walls' blocks, made the
+    first time a room asks for it (no other setting carries it)."""
+    if getattr(m, "rock", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.rock, p = _principled("rock", rgb(m.look["wall_dark"]), 0.95)
+        _noisy(m.rock, p, rgb(m.look["ceiling"]), scale=5.0, detail=8.0)
+    return m.rock
+
+
+def stalagmites(b, n=4, high=0.9):
+    """Stalagmites risen from the floor in a clump, rough cones of the dark rock, the tallest
+    `high` metres, the others shorter and standing round it."""
+    mat = _rock_of(b.mats)
+    for k in range(n):
+        length = high * (1.0 - 0.2 * (k % 4))
+        a = 2.3 * k
+        at = (0.22 * math.cos(a) * (k > 0), 0.16 * math.sin(a) * (k > 0), length / 2)
+        b.cone(0.12 + 0.04 * (k % 2), length, at, mat, rot=(0.06 * (k % 3), -0.05 * (k % 2), 0))
+        # Its broad foot, a lump of the same rock.
+        b.sphere(0.13 + 0.04 * (k % 2), (at[0], at[1], 0.02), mat, scale=(1.3, 1.1, 0.5))
+
+
+def stalactites(b, n=4, long=0.8, top=4.2):
+    """Stalactites hanging from the ceiling at `top`, the longest `long` metres, point down."""
+    mat = _rock_of(b.mats)
+    for k in range(n):
+        length = long * (1.0 - 0.3 * ((k * 2) % 3))
+        b.cone(0.09 + 0.03 * (k % 2), length, (0.2 * (k - (n - 1) / 2), -0.1 * (k % 2), top - length / 2), mat,
+               rot=(math.pi, 0, 0))
+
+
+def boulders(b, n=2, size=0.55):
+    """Boulders of the dark rock come to rest on the floor, the largest `size` metres high."""
+    mat = _rock_of(b.mats)
+    for k in range(n):
+        s = size * (1.0 - 0.3 * (k % 2))
+        lump = b.sphere(s / 2, (0.5 * (k - (n - 1) / 2), 0.15 * (k % 2), s * 0.4), mat,
+                        scale=(1.3 - 0.15 * k, 1.0, 0.85))
+        lump.rotation_euler = (0.4 * k, 0.3 * (k + 1), 0.9 * k)
+
+
+def rock_face(b, high=1.6, wide=0.7):
+    """Rough rock bulging out over a wall's blocks, from its foot to `high` metres: lumps piled
+    against the wall plane y = 0, narrowing as they rise."""
+    mat = _rock_of(b.mats)
+    for k in range(4):
+        z = high * k / 4
+        r = wide / 2 * (1.0 - 0.18 * k)
+        b.sphere(r, (0.06 * (k % 2 * 2 - 1), 0.0, z + r * 0.6), mat, scale=(1.0, 0.45, 1.1))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -6,7 +6,8 @@ leads on in a doorway of its own, torches, and the setting's own things (sea gra
 pooled water in a sunken room, old wheels and feathers in a shrine, jars and a fallen sun disc in
 the halls of the sun, vines, moss and cracked stone in the cliff temple, crystals and fallen rocks
 in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts, half-buried
-blocks, a toppled statue's head and a fallen lintel in the sand temple). Rooms of one level differ by
+blocks, a toppled statue's head and a fallen lintel in the sand temple, rough rock, stalagmites,
+boulders and stalactites in the winding caves). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -266,10 +267,40 @@ def _ripples_and_ruins(b, n, index, x):
     r.root.rotation_euler[2] = math.copysign(0.3 + 0.15 * (index % 3), -x)
 
 
+def _stalagmites_and_boulders(b, n, index, x):
+    """The winding caves' own, darker than the crystal cave's: rough rock bulging over the walls'
+    blocks by their corners, stalagmites risen from the floor, boulders come to rest and
+    stalactites hanging off the ceiling over them; which corner holds which, how many and how
+    tall, turn with the room, so no two rooms of the level dress alike."""
+    turn = (n + 2 * index + index // 4) % 3
+    # Against the nearest wall: the back wall by the back corners, else the side wall.
+    f = props.Builder(f"{b.root.name}.face", b.mats)
+    props.rock_face(f, high=1.8 + 0.3 * ((n + index) % 3), wide=0.6 + 0.1 * (index % 2))
+    _on_nearest_wall(b, f, n, x)
+    if n == 1:   # that corner's foot stands further out
+        f.root.location.y = 0.85
+    if turn == 0:
+        props.boulders(b, 2 + (n + index) % 2, size=0.45 + 0.1 * (index % 3))
+    else:
+        props.stalagmites(b, 3 + (n + index) % 3, high=0.6 + 0.25 * turn + 0.1 * (index % 2))
+        if turn == 2:
+            r = props.Builder(f"{b.root.name}.boulder", b.mats)
+            props.boulders(r, 1, size=0.4)
+            r.root.parent = b.root
+            r.root.location = (math.copysign(0.55, -x), -0.25, 0.0)
+    if turn != 1 or n < 2:
+        # Off the ceiling over the corner, where the shell laid it.
+        top = bpy.data.objects["ceiling"].location.z
+        s = props.Builder(f"{b.root.name}.stalactites", b.mats)
+        props.stalactites(s, 3 + (index + n) % 3, long=0.5 + 0.2 * turn + 0.15 * (index % 2), top=top)
+        s.root.parent = b.root
+        s.root.location = (0.0, 0.2 if n < 2 else 0.0, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
-            "sand": _ripples_and_ruins}
+            "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders}
 
 
 def _flame(x, y, rot, z):

@@ -262,7 +262,7 @@ def packages(level_art, check, repo):
                     continue
                 line = next((l for l in body.split("\n") if re.match(f"\\s+place {obj} ", l)), None)
                 # A hot-spot its scene's copy of the clip carries (a gate's): at the copy's corner.
-                got = copy_carrying(text, body, obj) if line is None else None
+                got = copy_carrying(text, body, obj, levels.LEVELS[n].get("clip", "puz")) if line is None else None
                 # A door in a clip over the whole scene (a trap's way out): where that clip places it.
                 if line is None and got is None:
                     line = in_scene_clip(text, body, obj)
@@ -297,10 +297,10 @@ def in_scene_clip(text, body, obj):
     return None
 
 
-def copy_carrying(text, body, obj):
-    """The box (x, y, w, h) on the stage of hot-spot `obj` (zoom<N>) that the scene's copy puz<N>
-    (puzz<N> in a level whose clips are so named) carries at the copy's corner, or None."""
-    copy = next((l for l in body.split("\n") if re.match(f"\\s+place puzz?{obj[4:]} ", l)), None)
+def copy_carrying(text, body, obj, clip="puz"):
+    """The box (x, y, w, h) on the stage of hot-spot `obj` (zoom<N>) that the scene's copy <clip><N>
+    (puz<N> but where the level's row names its clips' prefix) carries at the copy's corner, or None."""
+    copy = next((l for l in body.split("\n") if re.match(f"\\s+place {clip}{obj[4:]} ", l)), None)
     if copy is None:
         return None
     sym = copy.split()[2]
