@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Level 11's art in simple shapes: its dials, the island and the halls' signs."""
+"""Level 11's art: its rooms as rendered (packages/level11/art), and over them what the engine
+draws: its dials, wheels and stones, the island, the boards and the halls' signs."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -82,7 +83,6 @@ def w(s=""):
 
 
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1 colour=#FFF4D8 bold"
-PANEL = "shape=rect w=300 h=220 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 PALETTE = ["#B23A3A", "#3C64B4", "#2E9C74", "#D8AE48", "#6A3A5A", "#F2A33A", "#E9DCB5"]
 
 
@@ -108,10 +108,10 @@ colours = partial(level_art.colours, w)
 
 level_art.package_notes(w, """\
 Level 11 package: the temple of the island. Ten scenes with the island trap, 69 close-ups, six
-item views and the ending; every label, child, frame count, frame label and sound the level's
-controller uses. Written by generate.py beside this file: edit that and re-run it.""")
-level_art.package_uses(w, 11, "StDoorway StDoor StTorch StPillar StNiche StChest StPedestal StPanel StIconCoin "
-                              "StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank "
+item views and the ending, each scene and close-up its render (art/ beside this file); every label,
+child, frame count, frame label and sound the level's controller uses. Written by generate.py
+beside this file: edit that and re-run it.""")
+level_art.package_uses(w, 11, "StIconCoin StIconScroll StIconSymbol StIconGem StIconWheel StIconKey StIconStick StIconPlank "
                               "StIconAnchor StIconBinocular StIconSkull",
                               ["bgloop tone=224 ms=2000 volume=0.3", "voice11 tone=250 ms=3000 volume=0.5"])
 w("symbol Caption languages autoplay=no shape=rect w=160 h=28 radius=6 fill=#2B2116 alpha=0.6")
@@ -181,26 +181,62 @@ w("    shape _ ellipse x=3 y=3 w=10 h=10 fill=#2E9C74 noinput")
 w()
 
 
+# ---- The rooms are rendered (packages/level11/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips): the engine's wheels stand in the slots the render cut across a chest's
+# front, the stones on a panel's carved stones, what goes into a seal in its hollows; what the flat
+# clips drew in their 300 x 220 panel (hollows, clues, what a clip hands out) lies on the face.
+from render import plan  # noqa: E402
+
+ART, ROOMS, PROP, SCENE_OF, R = level_art.render_level(w, 11, SPEC)
+SIZES = plan.SIZES
+MID = level_art.render_middles(SIZES)
+# Where on each prop the flat 300 x 220 layout lies: its middle's height, its width and height
+# (metres, as render/props.py builds the prop).
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+        "niche": (1.6, 0.8, 0.6), "pedestal": (0.78, 0.62, 0.46), "winch": (0.6, 1.2, 0.8),
+        "door": (1.35, 1.2, 1.6)}
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42   # render/props.py's chest: its wheels' slots
+
+
+def laid(n, start):
+    """The lines written since out[start], in the flat 300 x 220 layout, moved onto close-up n's face."""
+    lines = out[start:]
+    del out[start:]
+    out.extend(level_art.laid_lines(lines, *R.laid_on(n, FACE[R.prop(n)])))
+
+
 def rewards(items, on, y=150, x0=40):
     for i, f in enumerate(items):
         w(f"  place obj{f} Item frame={f} stop x={x0 + 60 * i} y={y} on={on}")
 
 
-def puz(n, frames, labels, body, copybody=None, opens=None):
-    """A close-up clip of `frames` frames, open (and its clue shown) from frame `opens` (the last by
-    default). A press panel's lid lies under its buttons, over where its reward comes out."""
+def shown_state(n, view, frames, opens):
+    """Close-up n's object in the state its render shows past its first, in `view`: filled from the
+    frame after the drop, open from `opens`. Gives the state, None where none is rendered."""
+    pre = "" if view == f"zoom{n}" else view + "."
+    st = next((s for s in ("open", "filled") if f"{pre}zoom{n}.{s}" in ART), None)
+    if st:
+        R.layer(n, view, st, f"{2 if st == 'filled' else opens}..{frames}")
+    return st
+
+
+def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
+    """A close-up clip of `frames` frames on its object's box, open (and its clue shown) from frame
+    `opens` (the last by default), and its scene's copy on the object in the room. `body` draws in
+    the flat 300 x 220 layout, laid on the object's face; `own(copy)` in the clip's own units. An
+    object rendered with no open state that hands something out shows a dark hollow on its face
+    once open."""
     opens = opens or frames
     lab = f" labels={labels}" if labels else ""
-    # The scene's copy lies over the object its hot-spot is drawn as: it draws no face, only the
-    # object's opening on the last frame and what lies in it, so the object never shows twice.
     for sym, b, copy in ((f"Puz{n}", body, False), (f"Puz{n}Copy", copybody or body, True)):
-        w(f"symbol {sym} frames={frames}{lab} autoplay=no{'' if copy else ' ' + PANEL}")
-        if copy:
-            w(f"  shape opening rect x=40 y=40 w=220 h=150 radius=10 fill=#15110D alpha=0.85 noinput on={frames}")
-        else:
-            # The opened state: a lid pulled away.
-            x, y = (30, 146) if n in TAPS else (100, 60)
-            w(f"  shape lid rect x={x} y={y} w=100 h=60 radius=6 fill=#4A4136 noinput span=1..{max(1, opens - 1)}")
+        view = SCENE_OF[f"zoom{n}"] if copy else f"zoom{n}"
+        R.head(sym, n, frames, lab)
+        if not shown_state(n, view, frames, opens) and R.prop(n) in ("panel", "niche") and \
+                (REWARDS.get(n) or n in OPEN_CLUE):
+            R.opening(n, FACE[R.prop(n)][0], f"{opens}..{frames}")
+        start = len(out)
         b()
         if n in OPEN_CLUE and not copy:
             at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
@@ -208,31 +244,62 @@ def puz(n, frames, labels, body, copybody=None, opens=None):
             look = "y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
                 "y=100 h=30 size=18 bold align=center colour=#F4E6C0"
             w(f"  text clue x=40 w=220 {look} noinput {at} \"{OPEN_CLUE[n]}\"")
+        laid(n, start)
+        if own:
+            own(copy)
     w()
 
 
-level_art.wheel_and_tap_clips(w, puz, {n: len(ans) for n, ans in LOCKS.items()}, {},
-                              lambda n: rewards(REWARDS.get(n, []), 10), None)
-# The press panels: the kit's numbered stone buttons, so the order a clue names is pressed by number.
+def wheels(n, k):
+    """A code lock's k wheels q1.. in the slots the render cut across its chest's front."""
+    step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+    kw = R.metres(n, step) * 0.9 / 30
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, CHEST_WHEELS, 30, kw)
+        w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+
+
+for n, answer in LOCKS.items():
+    puz(n, 10, "a1:2", lambda n=n: rewards(REWARDS.get(n, []), 10), own=lambda copy, n=n, k=len(answer): None if copy else wheels(n, k))
+
+
+def keys(n, k):
+    """A press panel's k stones q1.. on the stones the render carved, each numbered, so the order a
+    clue names is pressed by number."""
+    step, places = plan.face_places("stones", k)
+    ks = R.metres(n, step) * 0.85 / 44
+    for b, (x, dz) in enumerate(places):
+        cx, cy = R.centred(n, x, MID["panel"] + dz, 44, ks)
+        w(f"  place q{b + 1} Two x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+        # The number on the stone's mark, within it.
+        w(f"  text _ x={round(cx + 11 * ks, 1)} y={round(cy + 13 * ks, 1)} w={round(22 * ks, 1)} h={round(18 * ks, 1)} "
+          f"size={max(6, round(13 * ks))} bold align=center colour=#FFF4D8 noinput span=1..1 \"{b + 1}\"")
+
+
 for n, k in TAPS.items():
-    def body(n=n, k=k):
-        level_art.tap_stones(w, k, top=24)
-        rewards(REWARDS.get(n, []), 10)
-    puz(n, 10, None, body, lambda n=n: rewards(REWARDS.get(n, []), 10))
+    puz(n, 10, None, lambda n=n: rewards(REWARDS.get(n, []), 10), own=lambda copy, n=n, k=k: None if copy else keys(n, k))
 for n in SINGLE:
     puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
-for n, k in SOCKETS.items():
-    def body(k=k, r=REWARDS.get(n, []), n=n):
-        # A hole for each socket, marked with the item it takes; what goes in sits in its hole, set
-        # in and dark round it, unlike an item lying to be taken.
-        x0 = 150 - (k * 52) // 2 + 4
-        for i, f in enumerate(SOCKET_ITEMS[n]):
-            w(f"  shape _ ellipse x={x0 + 52 * i - 2} y=86 w=48 h=48 fill=#15110D line=#D8AE48 linewidth=2 noinput span=1..1")
-            if f in MARKS:
-                MARKS[f](w, x0 + 52 * i + 14, 102, indent="  ", suffix=" span=1..1", hollow=True)
-            w(f"  place q{i + 1} SetItem frame={f} stop x={x0 + 52 * i - 1} y=87 hidden noinput span=1..1")
-        rewards(r, 10)
-    puz(n, 10, None, body)
+
+
+def hollows_at(n, k):
+    """The corners of close-up n's k hollows (46 units at scale kh) where the render cut them round
+    its seal's face, from the top."""
+    kh = R.metres(n, 0.26) / 46
+    return [R.centred(n, *R.hollow(i, k, MID["seal"]), 46, kh) for i in range(k)], kh
+
+
+def sockets(n, copy):
+    """A hollow for each socket, marked with the item it takes; what goes in sits in its hole."""
+    at, kh = hollows_at(n, SOCKETS[n])
+    for i, (f, (x, y)) in enumerate(zip(SOCKET_ITEMS[n], at)):
+        if f in MARKS and not copy:
+            MARKS[f](w, round(x + 14 * kh, 1), round(y + 14 * kh, 1), indent="  ", suffix=" span=1..1", hollow=True)
+        w(f"  place q{i + 1} SetItem frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} hidden noinput span=1..1")
+
+
+for n in SOCKETS:
+    puz(n, 10, None, lambda r=REWARDS.get(n, []): rewards(r, 10), own=lambda copy, n=n: sockets(n, copy))
 STEP_FRAMES = {"a1": 1, "a2": 5, "a3": 10}
 for n in STEPPED:
     def body(n=n, r=REWARDS.get(n, [])):
@@ -248,8 +315,18 @@ for n in STEPPED:
     puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body, lambda r=REWARDS.get(n, []): rewards(r, 10))
 for n in GATES:
     puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
+
+
+
+def pressed_whole(high, extra=""):
+    """A press anywhere on the object: a box over the clip's whole face that draws nothing."""
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0{extra}")
+
+
+# A casket opened by a press anywhere on it.
 for n in CLICKS:
-    puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10))
+    puz(n, 10, "a1:2", lambda r=REWARDS.get(n, []): rewards(r, 10),
+        own=lambda copy, n=n: None if copy else pressed_whole(level_art.render_clip_at(R.box(n))[3], " span=1..9"))
 # The viewer: the far wall seen through the binocular's two lenses, long enough to read its code
 # (four seconds) before the binocular is handed back (its last frame goes back to the first at once).
 VIEWER_FRAMES = 120
@@ -262,18 +339,23 @@ def viewer():
 
 
 puz(38, VIEWER_FRAMES, "a1:1", viewer, lambda: None, opens=10)
-# The last chest: its item waits on the last frame.
-puz(58, 10, "a3:10", lambda: rewards([41], 10))
-# The dial panel: three signs, their marks, a button under each and the check.
-w(f"symbol Puz15 frames=2 autoplay=no {PANEL}")
+# The last chest: its item waits on its last frame.
+puz(58, 10, "a3:10", lambda: rewards([41], 10),
+    own=lambda copy: None if copy else pressed_whole(level_art.render_clip_at(R.box(58))[3], " span=1..9"))
+# The dial panel: three signs, their marks, a button under each and the check, on its face.
+R.head("Puz15", 15, 2)
+start = len(out)
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
 w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"\u21bb\" size=11 span=1..1 {BTN}")
 w(f"  button ok x=110 y=160 w=80 h=40 label=\"\u2713\" size=12 span=1..1 {BTN}")
 w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
-w("symbol Puz15Copy frames=2 autoplay=no")
+laid(15, start)
+R.head("Puz15Copy", 15, 2)
+start = len(out)
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
 w("  place s1..s3 Mark x=72 y=30 dx=70 noinput span=1..1")
+laid(15, start)
 w()
 # The clue views of the dials: one combination each, in the dials' signs.
 for z, combo in DIAL_COMBOS.items():
@@ -461,12 +543,21 @@ w("  place qz Cover x=420 y=230")
 w("  place hit ShowWayButton x=420 y=20")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
-# Scene clips.
-w("symbol Entrance frames=10 labels=a1:2 autoplay=no shape=rect w=160 h=200 radius=8 fill=#4A2E18 shade=#241B12")
-w("  shape leaf rect x=10 y=10 w=140 h=190 fill=#7A4C28 noinput span=1..9")
-for x in (50, 104):
-    w(f"  shape _ rect x={x} y=10 w=4 h=190 fill=#4A2E18 noinput span=1..9")
-w("  shape _ ellipse x=68 y=100 w=24 h=24 fill=#D8AE48 shade=#9A6A2C noinput span=1..9")
+# Scene clips. The entrance's door and main6's passage stand in doorways of their own: each a clip
+# on its rendered box, its open state the render's layer.
+def door_head(sym, view, clip, frames, labels):
+    """A clip on the rendered door `clip` of scene `view`, drawing nothing of its own; (its box's
+    height in units, its scale)."""
+    box = ART[view]["places"][clip]
+    _, _, k, high = level_art.render_clip_at(box)
+    w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no shape=rect "
+      f"w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    return box, high, k
+
+
+box, high, _ = door_head("Entrance", "main1", "bt1", 10, "a1:2")
+pressed_whole(high, " span=1..9")
+level_art.render_layer(w, ART, "main1.bt1.open", box, " span=2..10")
 w("symbol Board6 frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=200 h=70 radius=8 fill=#4A4136 line=#2E2820 linewidth=2")
 for i, lab in enumerate([5, 9, 13, 17, 25]):
     w(f"  shape _ rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#2B2116 line=#9A6A2C linewidth=1 noinput "
@@ -474,25 +565,29 @@ for i, lab in enumerate([5, 9, 13, 17, 25]):
     MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span=1..{lab - 1}", hollow=True)
     w(f"  shape piece{i + 1} rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#7A4C28 noinput span={lab}..25")
     MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span={lab}..25")
-w("symbol Passage frames=10 labels=a1:2 autoplay=no shape=rect w=140 h=180 radius=8 fill=#241B12")
-w("  shape slab rect x=0 y=0 w=140 h=180 radius=8 fill=#6B6152 noinput span=1..9")
-w("    key 1 y=0")
-w("    key 9 y=-150")
-# Once the slab is up, the dark passage itself leads on.
-w("  button main7 x=0 y=0 w=140 h=180 fillalpha=0.01 label=\"\" on=10")
-w("symbol Door6 autoplay=no shape=rect w=150 h=190 radius=8 fill=#4A2E18 shade=#241B12 line=#D8AE48 linewidth=1")
-for y in (50, 120):
-    w(f"  shape _ rect x=-6 y={y} w=162 h=14 radius=3 fill=#3A3A3A shade=#1E1E1E noinput")
-w("symbol Chest58 frames=10 labels=a1:1,a2:5,a3:10 autoplay=no shape=rect w=200 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
-# The chest's lock plate opens its close-up; once it is open, the rings inside open theirs.
-w("  shape plate rect x=20 y=40 w=70 h=60 radius=6 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
-w("  shape _ ellipse x=47 y=54 w=16 h=16 fill=#2B2116 noinput")
-w("  shape _ rect x=52 y=66 w=6 h=20 fill=#2B2116 noinput")
-w("  button zoom58 x=20 y=40 w=70 h=60 fillalpha=0.01 label=\"\"")
-for d, c in ((56, "#9A6A2C"), (40, "#D8AE48"), (22, "#B23A3A")):
-    w(f"  shape _ ellipse x={145 - d // 2} y={70 - d // 2} w={d} h={d} fill=#2B2116 line={c} linewidth=4 "
-      "noinput span=5..10")
-w("  button zoom69 x=110 y=40 w=70 h=60 fillalpha=0.01 label=\"\" span=5..10")
+# The passage's door opens as its render's layer; once open, the doorway itself leads on, worded
+# as a way is.
+box, high, k = door_head("Passage", "main6", "m6", 10, "a1:2")
+pressed_whole(high, " span=1..9")
+level_art.render_layer(w, ART, "main6.m6.open", box, " span=2..10")
+level_art.button(w, "main7", 0, 0, level_art.RENDER_UNITS, high, "on",
+                 "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", " on=10",
+                 grow=round(min(3.0, 1 / k), 2))
+# The bars across the passage's door until the board below them is filled.
+_, high, _ = door_head("Door6", "main6", "m6", 1, "")
+for y in (0.26, 0.63):
+    w(f"  shape _ rect x=-8 y={round(high * y)} w={level_art.RENDER_UNITS + 16} h={round(high * 0.075)} radius=4 "
+      "fill=#3A3A3A shade=#1E1E1E line=#15110D linewidth=2 noinput")
+pressed_whole(high)
+# The last chest, over the whole of main9: its lock opens its close-up; once the chest is open, the
+# rings board on the wall over it opens theirs.
+BOX58, BOX69 = ART["main9"]["places"]["zoom58"], ART["main9"]["places"]["zoom69"]
+w("symbol Chest58 frames=10 labels=a1:1,a2:5,a3:10 autoplay=no")
+(lx, ly), (lw, lh) = ART["main9.zoom58.open"]["at"], ART["main9.zoom58.open"]["size"]
+w(f"  shape _ picture picture={level_art.render_picture('main9.zoom58.open')} x={lx} y={ly} w={lw} h={lh} noinput "
+  "span=5..10")
+level_art.render_spot(w, "zoom58", BOX58, indent="  ")
+level_art.render_spot(w, "zoom69", BOX69, "span=5..10", indent="  ")
 # The ending: the way out into the light, its voice, its subtitle.
 level_art.voice_clip(w, "voice11")
 w("symbol Story frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=500 h=300 radius=12 fill=#241B12")
@@ -513,156 +608,139 @@ w("  shape _ poly x=186 y=126 points=0,34;0,14;7,4;14,0;21,4;28,14;28,34 fill=#1
 for x in (96, 282):
     w(f"  shape _ rect x={x} y=120 w=6 h=50 fill=#4A2E18 noinput")
     w(f"  shape _ ellipse x={x - 22} y=108 w=50 h=20 fill=#2E7A4A noinput")
-# The ways of a hall stand in a row at its foot, right of where the close-ups' Back stands (a second
-# tap of a double tap there finds no way out of the hall), the hall's own banner after them.
-WAY_W, WAY_STEP = 100, 104
-BANNER_X = level_art.BESIDE_BACK + WAY_STEP * (len(WAYS) - 2) + WAY_W + 14
+# The ways of a hall stand in a column down its left wall, each a stone with the sign of the hall
+# it leads to over a dark arch, the hall's own banner over them: clear of what stands in the hall,
+# of the room's name and the item's name at the stage's foot and of where the close-ups' Back
+# stands (a second tap of a double tap there finds no way out of the hall).
+WAY_W, WAY_H, WAY_X, WAY_TOP, WAY_STEP = 56, 54, 6, 112, 58
 for t, sign in SIGN.items():
-    # A way: a dark arch through a stone, the sign of the hall it leads to beside it.
-    w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h=44 radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
+    w(f"symbol Way{t} autoplay=no shape=rect w={WAY_W} h={WAY_H} radius=8 fill=#8C8170 shade=#5A5044 line=#3A332A "
       "linewidth=2")
-    w("  shape _ poly x=28 y=6 points=0,38;0,14;8,4;20,0;32,4;40,14;40,38 fill=#15110D noinput")
-    w("  shape _ rect x=63 y=5 w=34 h=34 radius=6 fill=#2B2116 noinput")
-    level_art.room_sign(w, sign, 66, 8, 28, "  ")
-    w(f"  shape _ poly x=5 y=14 points=0,6;10,6;10,0;20,10;10,20;10,14;0,14 fill=#F4E6C0 noinput")
+    w("  shape _ rect x=11 y=4 w=34 h=32 radius=6 fill=#2B2116 noinput")
+    level_art.room_sign(w, sign, 14, 6, 28, "  ")
+    w("  shape _ poly x=16 y=37 points=0,15;0,7;4,2;12,0;20,2;24,7;24,15 fill=#15110D noinput")
     w(f"symbol Banner{t} autoplay=no shape=poly points=0,0;48,0;48,60;24,48;0,60 fill=#4A2E18 shade=#2E1C0E")
     level_art.room_sign(w, sign, 8, 8, 32, "  ")
 w()
 
 level_art.spent_symbol(w)
-# The level's rooms, in its setting.
-level_art.setting_head(w, 11, BTN, "jungle", "JungleRoom", "iner10")
+# The level's timeline: the first hall behind the title; each view its own render, the item views
+# on the plain ground.
+w("symbol Level11 autoplay=no")
+w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+level_art.render_background(w, "main1", "room", " span=start..promopg", indent="  ")
+w("  frame 1")
+w("  frame add")
+level_art.title_frames(w, level_art.home_button(BTN), level_art.COIN_CORNER, lambda: level_art.title_plate(w))
 w("  frame promopg")
 w("    place promo Promo x=200 y=80")
 w("  frame game")
 
-
-# What each hot-spot is drawn as (the style's objects, native w x h), and whether it stands on the
-# floor; the rest hangs on the back wall.
-def look(what):
-    if any(k in what for k in ("lock", "chest", "casket")):
-        return "StChest", 120, 84, True
-    if any(k in what for k in ("niche", "slot", "holder", "keyhole", "axle", "brazier")):
-        return "StNiche", 90, 110, False
-    if what in ("stick", "star", "skull", "wood piece", "binocular", "symbol"):
-        return "StPedestal", 80, 100, True
-    return "StPanel", 160, 120, False
-
-
 # The hot-spots a room hides once their business is done bear a seal then, so a tap there that does
 # nothing reads as done (a board's panel once its chest has given its reward).
 SPENT = level_art.spent_spots(SPEC)
-WALL_PLACES = [(x, y) for y in (54, 140, 226) for x in (118, 232, 347, 462, 576)]
+# What stands inside the last chest's clip, over the whole of main9.
+IN_CHEST = {58, 69}
 
 
-def spot(at, name, what):
-    """Draws hot-spot `name` as its object with its top left at `at`, 100 x 80 at most on the wall
-    and 60 high on the floor (standing on y = 376); its box on the stage."""
-    sym, ow, oh, floor = look(what)
-    k = min(100 / ow, (60 if floor else 80) / oh)
-    x, y = at
-    bw, bh = round(ow * k), round(oh * k)
-    # A floor place may name its own foot line (y); the rest stand on y = 376.
-    x, y = x + (100 - bw) // 2, ((y or 376) - bh if floor else y + 80 - bh)
-    level_art.room_spot(w, name, sym, (x, y, k), size=(ow, oh))
-    if name in SPENT:
-        level_art.spent_mark(w, name, (x, y, k), (ow, oh))
-    return x, y, bw, bh
+def lying_on(z, view, k):
+    """Where the item of close-up z lies in `view`, k times its size: on a pedestal's top, in a
+    niche on its sill, on a panel's or a chest's face."""
+    p = R.prop(z)
+    on = {"pedestal": SIZES["pedestal"][1] - 0.12, "niche": SIZES["niche"][2] + 0.33,
+          "chest": SIZES["chest"][1] * 0.55}.get(p, FACE.get(p, (1.0,))[0])
+    x, y = R.stage(z, 0.0, on, view)
+    return round(x - 23 * k), round(y - 23 * k)
+
+
+def board_on_wall(z, view):
+    """A board's panel in its room draws its board, small, on its face: its chest sends the player to
+    the same board, so the seal the panel gets once the chest's reward is taken reads as that board
+    done."""
+    x, y = R.stage(z, 0.0, MID["panel"], view)
+    bw = R.box(z, view)[2] * FACE["panel"][1] / (level_art.RENDER_EXTENT["panel"][1] - level_art.RENDER_EXTENT["panel"][0])
+    k = min(bw / 380, bw * 0.75 / 300)
+    w(f"    place _ Puz{z} x={round(x - 190 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput")
 
 
 for s in range(1, 11):
-    w(f"  frame main{s}")
-    if 2 <= s <= 7:
-        others = [t for t in WAYS if t != s]
-        for i, t in enumerate(others):
-            w(f"    place main{t} Way{t} x={level_art.BESIDE_BACK + WAY_STEP * i} y=380")
-        w(f"    place _ Banner{s} x={BANNER_X} y=382 noinput")
-    if s == 1:
-        w("    place bt1 Entrance x=320 y=140")
-        continue
-    if s == 8:
-        w("    place island_trap Island x=60 y=60")
-        w(f"    place main7 Way7 x={level_art.BESIDE_BACK} y=380")
-        w("    place tskip1 LangButton x=620 y=430")
-        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-        w("    place txt LifePanel x=270 y=266 hidden")
-        continue
+    label = f"main{s}"
+    w(f"  frame {label}")
+    level_art.render_background(w, "main9" if s == 10 else label, f"art_{label}" if s < 10 else None)
     if s == 10:
         w("    place pr1 Story x=150 y=60")
         w("    place promoskip LangButton x=620 y=420")
         continue
-    spots = [z for z, (sc, _) in ZOOMS.items() if sc == s and z not in (58, 69)]
-    stand = [z for z in spots if look(ZOOMS[z][1])[3]]
-    hang = [z for z in spots if z not in stand]
-    # Main6's board and its hint lie on the floor at the left and its door stands at the right.
-    walls = [p for p in WALL_PLACES if not (s == 6 and p[0] > 500)]
-    # (Main9's last chest stands on the floor at the right.)
-    x0, x1 = (300, 580) if s == 6 else (20, 390) if s == 9 else (20, 700)
-    step = min(110, (x1 - x0) // max(1, len(stand)))
-    floor = [(x0 + step * i, 0) for i in range(len(stand))]
-    if s == 6:
-        # Between the board and the door there is no room for five in a row: the chests stand at
-        # the back, the pedestals in front of the gaps between them, none over another.
-        chests = [z for z in stand if look(ZOOMS[z][1])[0] == "StChest"]
-        rest = [z for z in stand if z not in chests]
-        places = {z: (290 + 95 * i, 314) for i, z in enumerate(chests)}
-        places.update({z: (318 + 95 * i, 376) for i, z in enumerate(rest)})
-        floor = [places[z] for z in stand]
-    where = {z: spot(at, f"zoom{z}", ZOOMS[z][1]) for z, at in list(zip(hang, walls)) + list(zip(stand, floor))}
-    # A board's panel on the wall draws its board, small: its chest sends the player to the same
-    # board, so the seal the panel gets once the chest's reward is taken reads as that board done.
-    for z in SKIPS:
-        if z in where:
-            x, y, bw, bh = where[z]
-            k = min((bw - 8) / 380, (bh - 8) / 300)
-            w(f"    place _ Puz{z} x={x + round((bw - 380 * k) / 2)} y={y + round((bh - 300 * k) / 2)} "
-              f"sx={k:.3f} sy={k:.3f} noinput")
+    places = ART[label]["places"]
+    room = next(r for r in ROOMS if r["name"] == label)
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    for z in zooms:
+        if z not in IN_CHEST:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
+        if f"zoom{z}" in SPENT:
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+    for z in zooms:
+        if z in SKIPS:
+            board_on_wall(z, label)
     for z in COPIES.get(s, []):
-        x, y, bw, bh = where[z]
-        frames = "Puz15Copy" if z == 15 else f"Puz{z}Copy"
-        w(f"    place puz{z} {frames} x={x} y={y} sx={bw / 300:.3f} sy={bh / 220:.3f} noinput")
+        R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
-        x, y, bw, bh = where[z]
-        k = min(0.9, bw / 50, bh / 50)
-        w(f"    place obj{f} Item frame={f} stop x={x + round((bw - 46 * k) / 2)} y={y + round((bh - 46 * k) / 2)} "
-          f"sx={k:.2f} sy={k:.2f} noinput")
+        x, y = lying_on(z, label, 0.8)
+        w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
+    if 2 <= s <= 7:
+        # The ways between the halls: the column of way stones down the left wall, under the
+        # hall's own banner.
+        others = [t for t in WAYS if t != s]
+        w(f"    place _ Banner{s} x={WAY_X + 4} y=48 noinput")
+        for i, t in enumerate(others):
+            w(f"    place main{t} Way{t} x={WAY_X} y={WAY_TOP + WAY_STEP * i}")
+    if s == 1:
+        x, y, k, _ = level_art.render_clip_at(places["bt1"])
+        w(f"    place bt1 Entrance x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    if s == 8:
+        # The island fills the room right of its way back.
+        w("    place island_trap Island x=206 y=52 sx=0.9 sy=0.9")
+        w("    place tskip1 LangButton x=620 y=430")
+        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+        w("    place txt LifePanel x=270 y=266 hidden")
     if s == 6:
-        w("    place mn6 Board6 x=20 y=290")
-        w("    place m6 Passage x=590 y=170")
-        w("    place door Door6 x=585 y=165")
-        w("    place mcHint_36 Hint x=240 y=305")
+        # The board of five pieces hangs on the wall over the chests, right of the symbol slots,
+        # with its hint beside it; the passage's door stands in its doorway, barred until then.
+        w("    place mn6 Board6 x=452 y=60")
+        w("    place mcHint_36 Hint x=664 y=66")
+        x, y, k, _ = level_art.render_clip_at(places["m6"])
+        w(f"    place m6 Passage x={x} y={y} sx={k:.3f} sy={k:.3f}")
+        w(f"    place door Door6 x={x} y={y} sx={k:.3f} sy={k:.3f}")
         # The waiting signs over what waits for the board, above it, inside the play area.
-        boxes = {**{name: where[int(name[4:])] for name in BOARD_WAITS if name != "door"}, "door": (585, 165, 150, 190)}
+        boxes = {**{name: places[name] for name in BOARD_WAITS if name != "door"}, "door": places["m6"]}
         for name, (x, y, bw, bh) in boxes.items():
             sx = min(max(x + bw // 2 - 180 + 20, 46), 724 - 360)
             sy = max(y - 34, 50)
             w(f"    place {name}_waiting {level_art.unarmed_symbol(*BOARD_WAITS[name])} x={sx} y={sy} hidden noinput")
     if s == 9:
-        w(f"    place main7 Way7 x={level_art.BESIDE_BACK} y=380")
-        w("    place puz58 Chest58 x=400 y=250")
+        w("    place puz58 Chest58 x=0 y=0")
+# The close-ups: each its render, the object's clip on its box.
+ON_BOX = set(LOCKS) | set(TAPS) | set(SINGLE) | set(SOCKETS) | set(STEPPED) | set(GATES) | set(CLICKS) | {15, 38, 58}
 for z in range(1, 70):
-    bare = z in LYING and z in ZOOMS and not any(
-        z in t for t in (CLUES, LOCKS, TAPS, SINGLE, SOCKETS, STEPPED, GATES, CLICKS, SKIPS, DIAL_COMBOS))
-    level_art.closeup_start(w, z, BTN, HINTS.get(z), None if bare else LYING.get(z))
-    if bare:
-        # What the item lies on, larger, under it: a stand with the item on its top (clear of the
-        # item-name plate), or the niche or panel it lies in.
-        sym, ow, oh, floor = look(ZOOMS[z][1])
-        if floor:
-            k = 180 / oh
-            w(f"    place _ {sym} x={round(352 - ow * k / 2)} y=244 sx={k:.3f} sy={k:.3f} noinput")
-        else:
-            k = min(300 / ow, 220 / oh)
-            w(f"    place _ {sym} x={round(352 - ow * k / 2)} y={round(222 - oh * k / 2)} sx={k:.3f} sy={k:.3f} noinput")
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x=330 y=200")
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
+    level_art.button(w, "downbtn2", 20, 420, 70, 48, "Back", "size=12 ", BTN)
+    if HINTS.get(z):
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x=660 y=420")
+    if z in LYING:
+        # What lies on the object, on it.
+        x, y = lying_on(z, view, 1.6)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=1.6 sy=1.6")
     if z in CLUES:
         level_art.carved_clue(w, CLUES[z])
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
-    if z in (34, 59, 60, 61, 62, 63, 64):
-        # The mural tapped, larger, as its scene draws it.
-        level_art.room_closeup(w, look(ZOOMS[z][1])[0], box=(200, 90, 400, 280))
     if z in SKIPS:
         w(f"    place puz{z} Puz{z} x=120 y=40")
         w("    place skip_btn LangButton x=560 y=80")
@@ -675,31 +753,29 @@ for z in range(1, 70):
             level_art.challenge_parts(w, "Offer", (200, 150), (550, 320),
                                       "h=24 colour=#F4E6C0 align=center", start='11' if z == 67 else '04:00')
         continue
-    if z in LOCKS or z in TAPS or z in SINGLE or z in SOCKETS or z in STEPPED or z in GATES or \
-            z in CLICKS or z in (15, 38, 58):
-        # The object tapped, its clip's panel lying in its face, in register, the object round it.
-        sym = look(ZOOMS[z][1])[0] if z in ZOOMS else None
-        if sym in level_art.SPOT_ART or sym in level_art.ROOM_SIZE:
-            level_art.room_holding(w, sym, (200, 100, 300, 220))
-        w(f"    place puz{z} Puz{z} x=200 y=100")
+    if z in ON_BOX:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lock1 LockButton x=560 y=200")
+        lx, ly = level_art.render_beside(box, 60, 40)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
         pw = level_art.press_pips_width(level_art.press_count(TAP_ANSWER[z]))
-        w(f"    place loadMc Pips{z} x={352 - pw // 2} y=340")
-    if z in TAPS:
-        # A press on a panel still waiting for its clue is refused over its buttons.
-        w(f"    place puz{z}_refused Refused x=328 y=188 hidden noinput")
-    if z == 15:
-        # A press on the sleeping dial panel is refused where its check stands.
-        w("    place puz15_refused Refused x=328 y=258 hidden noinput")
+        ux, uy = level_art.render_under(box, pw, 20, bottom=414)
+        w(f"    place loadMc Pips{z} x={ux} y={uy}")
+    if z in TAPS or z == 15:
+        # A press on a panel still waiting for its clue is refused over its face.
+        x, y = R.stage(z, 0.0, MID["panel"])
+        w(f"    place puz{z}_refused Refused x={x - 22} y={y - 22} hidden noinput")
     if z == 58:
         # Under the chest: what it waits for, at a tap on it.
-        w(f"    place puz58_waiting {level_art.unarmed_symbol(*CHEST_WAIT)} x=220 y=330 hidden noinput")
-    if f"zoom{z}" in WAITS:
-        # Under the lock or panel, clear of its progress bar.
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
-          f"y={374 if z in TAPS else 330} noinput")
+        ux, uy = level_art.render_under(box, 360, level_art.unarmed_height(CHEST_WAIT), bottom=414)
+        w(f"    place puz58_waiting {level_art.unarmed_symbol(*CHEST_WAIT)} x={ux} y={uy} hidden noinput")
+    if view in WAITS:
+        # Over the lock or panel where the play bar leaves room, else under it, clear of its
+        # wheels, stones and progress.
+        high = level_art.unarmed_height(WAITS[view])
+        ux, uy = level_art.render_under(box, 360, high, over=box[1] - high - 6 >= 46)
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={ux} y={uy} noinput")
 VIEWS = {i: [f"place in{i} InClue{i} x=230 y=140"] if i in (1, 2, 3, 5, 6) else [] for i in range(1, 11)}
 VIEWS[4] = ["place sym4 FourSymbols x=220 y=140"]
 level_art.item_views(w, VIEWS, BTN, (620, 52, 90, 44), "size=12 ")
@@ -736,3 +812,5 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {**UNARMED_TEXTS, 
     "Show the way", "أظهر الطريق", "Vis vejen", "Montrer le chemin", "Den Weg zeigen", "Δείξε τον δρόμο", "Mostra la via",
     "道を見る", "길 보기", "Tunjukkan jalan", "Pokaż drogę", "Mostrar o caminho", "Показать путь", "Mostrar el camino",
     "Visa vägen", "Yolu göster", "Xem đường đi"]})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(11)) + "\n")

@@ -192,4 +192,27 @@ LEVELS = {
                   "main7": [("main6", "back"), ("main8", "on")], "main8": [("main7", "back")],
                   "main9": [("main7", "back")]},
             doors={"main1": [("main1_mc", "back")], "main3": [("zoom40", "on2")], "main5": [("zoom50", "on")]}),
+    # The island temple keeps the mossy green stone of its flat rooms, the jungle grown into it.
+    # Each object as what its close-up shows: lock boxes, caskets and the chests the boards open
+    # as chests that open (the caskets and the boards' chests open though they hold no code), the
+    # sticks, skull, star, binocular and loose symbols on pedestals, the slots, holders, the
+    # brazier, the wood pieces and three of the symbols in niches, the wheel axles as winches, the
+    # wall codes, murals, carved symbols, stone buttons, dials and boards as panels, the star door
+    # and the anchor, symbol and wheel slots as seals of their sockets. The six halls lead to one
+    # another through their row of way stones, each marked with its hall's sign (five ways a
+    # hall: more than a back wall holds doorways), so they stand in no doorway; the entrance's
+    # door, main6's passage and main7's keyhole door to the island each stand in a doorway of
+    # their own, and the island and the last hall lead back to main7 through one. Its 78
+    # backgrounds at JPEG quality 80, as level 8's, to keep its package within 6 MB.
+    11: dict(setting="jungle", quality=80,
+             props={"zoom1": "pedestal", "zoom3": "niche", "zoom7": "niche", "zoom10": "chest", "zoom12": "panel",
+                    "zoom20": "niche", "zoom37": "pedestal", "zoom40": "pedestal", "zoom2": "niche",
+                    "zoom9": "pedestal", "zoom21": "pedestal", "zoom22": "pedestal", "zoom17": "winch",
+                    "zoom23": "niche", "zoom25": "niche", "zoom29": "winch", "zoom36": "winch",
+                    "zoom26": "niche", "zoom27": "chest", "zoom32": "niche", "zoom35": "chest", "zoom41": "niche",
+                    "zoom47": "pedestal", "zoom33": "pedestal", "zoom42": "pedestal", "zoom43": "niche",
+                    "zoom48": "chest", "zoom51": "door", "zoom53": "chest", "zoom56": "chest", "zoom58": "chest"},
+             ways={"main8": [("main7", "back")], "main9": [("main7", "back")]},
+             doors={"main1": [("bt1", "on")], "main6": [("m6", "on")], "main7": [("zoom51", "on")]},
+             opens=["zoom10", "zoom27", "zoom35", "zoom48", "zoom53", "zoom58"]),
 }

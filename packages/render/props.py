@@ -333,13 +333,20 @@ def sun_disc(b):
         o.parent = disc
 
 
+def _made_once(m, name, colour, rough, dark, scale):
+    """A setting's own mottled material `name` (kept on the room's materials `m` as attribute
+    `name`), made the first time a room asks for it, so no other setting carries it."""
+    if getattr(m, name, None) is None:
+        from render.materials import _noisy, _principled, rgb
+        mat, p = _principled(name, rgb(colour), rough)
+        _noisy(mat, p, rgb(dark), scale=scale)
+        setattr(m, name, mat)
+    return getattr(m, name)
+
+
 def _moss_of(m):
     """The cliff temple's moss, made the first time a room asks for it (no other setting carries it)."""
-    if getattr(m, "moss", None) is None:
-        from render.materials import _noisy, _principled, rgb
-        m.moss, p = _principled("moss", rgb("#4E6A2E"), 0.95)
-        _noisy(m.moss, p, rgb("#2C3E18"), scale=14.0)
-    return m.moss
+    return _made_once(m, "moss", "#4E6A2E", 0.95, "#2C3E18", 14.0)
 
 
 def moss(b, n=4, spread=0.6):
@@ -611,6 +618,73 @@ def rock_face(b, high=1.6, wide=0.7):
         z = high * k / 4
         r = wide / 2 * (1.0 - 0.18 * k)
         b.sphere(r, (0.06 * (k % 2 * 2 - 1), 0.0, z + r * 0.6), mat, scale=(1.0, 0.45, 1.1))
+
+
+def _leaf_of(m):
+    """The island jungle's living green, brighter than the walls' moss, for ferns and broad leaves."""
+    return _made_once(m, "leaf", "#3E7A2A", 0.55, "#22481A", 9.0)
+
+
+def _bark_of(m):
+    """A fallen tree's bark, grey-brown and rough."""
+    return _made_once(m, "bark", "#5A4A34", 0.95, "#2E2418", 26.0)
+
+
+def fern(b, n=7, long=0.7):
+    """A fern at a wall's foot: `n` fronds `long` metres arching out of one crown, each a row of
+    leaflets along its rib."""
+    mat = _leaf_of(b.mats)
+    for k in range(n):
+        a = 2 * math.pi * k / n + 0.3 * (k % 2)
+        length = long * (1.0 - 0.18 * (k % 3))
+        rise = 0.5 + 0.25 * (k % 2)
+        for j in range(5):
+            t = (j + 0.5) / 5
+            d, z = length * t, length * rise * math.sin(math.pi * t * 0.8)
+            leaf = b.sphere(0.13 * (1.1 - t), (d * math.cos(a), d * math.sin(a), z + 0.04), mat,
+                            scale=(1.6, 0.5, 0.15))
+            leaf.rotation_euler = (0, -rise * math.cos(math.pi * t), a)
+
+
+def broad_leaves(b, n=3, size=0.45):
+    """Broad leaves fallen to the floor at a wall's foot, lying flat, each turned its own way."""
+    mat = _leaf_of(b.mats)
+    for k in range(n):
+        a = 2.1 * k + 0.4
+        r = size * (1.0 - 0.2 * (k % 2))
+        leaf = b.sphere(r, (0.35 * math.cos(a) * (k > 0), 0.3 * math.sin(a) * (k > 0), 0.015 + 0.01 * k), mat,
+                        scale=(1.0, 0.45, 0.03))
+        leaf.rotation_euler = (0.05 * k, 0, a)
+
+
+def fallen_trunk(b, long=1.6, r=0.22):
+    """A tree trunk fallen along a wall's foot, broken off at one end, a stub of a branch, moss on
+    its back."""
+    m = b.mats
+    bark = _bark_of(m)
+    b.cylinder(r, long, (0, 0, r), bark, rot=(0, math.pi / 2, 0), verts=14, bevel=0.02)
+    b.cylinder(r * 0.8, 0.02, (long / 2 + 0.01, 0, r), m.wood, rot=(0, math.pi / 2, 0), verts=14)
+    b.cylinder(r * 0.35, 0.45, (-long * 0.2, -0.05, r * 1.9), bark, rot=(0.5, 0.3, 0), verts=8)
+    b.sphere(r * 0.9, (long * 0.15, 0, r * 1.75), _moss_of(m), scale=(2.0, 0.9, 0.3))
+
+
+def roots(b, n=3, long=2.6, top=4.1):
+    """Roots come down a wall from its top, thick and crooked, spreading over the floor at its
+    foot, `long` metres of the longest."""
+    mat = _bark_of(b.mats)
+    for k in range(n):
+        x = 0.3 * (k - (n - 1) / 2)
+        length = long * (1.0 - 0.2 * (k % 3))
+        r = 0.05 - 0.01 * (k % 2)
+        # Down the wall in three crooked runs, then out along the floor.
+        z, dx = top, 0.0
+        for j in range(3):
+            run = length / 3
+            bend = 0.12 * (1 if (j + k) % 2 else -1)
+            b.cylinder(r, run, (x + dx + bend / 2, 0.02, z - run / 2), mat, rot=(0, -bend / run * 2, 0), verts=7)
+            z -= run
+            dx += bend
+        b.cylinder(r * 1.2, 0.5, (x + dx, -0.25, 0.04), mat, rot=(math.pi / 2, 0, 0.3 * (k - 1)), verts=7)
 
 
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,

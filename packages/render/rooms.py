@@ -7,7 +7,8 @@ pooled water in a sunken room, old wheels and feathers in a shrine, jars and a f
 the halls of the sun, vines, moss and cracked stone in the cliff temple, crystals and fallen rocks
 in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts, half-buried
 blocks, a toppled statue's head and a fallen lintel in the sand temple, rough rock, stalagmites,
-boulders and stalactites in the winding caves). Rooms of one level differ by
+boulders and stalactites in the winding caves, ferns, broad leaves, vines, roots and a fallen trunk
+in the island jungle). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -297,10 +298,38 @@ def _stalagmites_and_boulders(b, n, index, x):
         s.root.location = (0.0, 0.2 if n < 2 else 0.0, 0.0)
 
 
+def _vines_roots_ferns_and_trunk(b, n, index, x):
+    """What the island's jungle took back of its temple: ferns or fallen broad leaves at every
+    wall's foot, vines hanging over the back corners, roots down the walls and a tree trunk fallen
+    along one; which corner holds which, how many roots or vines and how long, turn with the room,
+    so no two rooms of the level dress alike."""
+    from render.plan import shape
+    turn = (2 * n + index + index // 3) % 3
+    if (n + index) % 2:
+        props.fern(b, 7 + (n + index) % 3, long=0.85 + 0.15 * (index % 3))
+    else:
+        props.broad_leaves(b, 3 + (n + index) % 3, size=0.5 + 0.06 * (index % 3))
+    top = shape(index)[1] - 0.24
+    if n < 2 or turn:
+        v = props.Builder(f"{b.root.name}.hanging", b.mats)
+        if turn == 1:
+            props.roots(v, 3 + (index + n) % 3, long=top - 0.2 - 0.3 * (index % 2), top=top)
+        else:
+            props.vines(v, 4 + (index + n) % 3, long=1.8 + 0.4 * (index % 3) + 0.3 * n, top=top)
+        _on_nearest_wall(b, v, n, x)
+    if turn == 0:
+        t = props.Builder(f"{b.root.name}.trunk", b.mats)
+        props.fallen_trunk(t, long=1.5 + 0.2 * (index % 3), r=0.2 + 0.03 * (index % 2))
+        t.root.parent = b.root
+        t.root.location = (-math.copysign(0.3, x), 0.15 if n < 2 else -0.4, 0.0)
+        # Along the back wall by the back corners, along the side wall by the others.
+        t.root.rotation_euler[2] = 0.15 * math.copysign(1, x) if n < 2 else math.pi / 2
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
-            "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders}
+            "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk}
 
 
 def _flame(x, y, rot, z):

@@ -102,7 +102,8 @@ def whole(n, d, plan):
     out = [f"level {n}: {v} has no background" for v in sorted(views - backgrounds)]
     # Drawn as a door, a close-up's object still has its view rendered.
     changed = copy.deepcopy(d)
-    first = next(o for o in plan.level_plan(d)[0]["objects"] if not o.get("exit"))
+    # (The first object with a close-up: a level's first room may hold its entrance's door alone.)
+    first = next(o for room in plan.level_plan(d) for o in room["objects"] if not o.get("exit"))
     own = plan.LEVELS[n]["props"]
     try:
         own[first["name"]], was = "door", own.get(first["name"])
@@ -128,8 +129,8 @@ def seen(n, d, directory, out_dir, manifest, plan):
             out.append(f"level {n}: {what}: stale {sorted(name for name, _ in got)}, not {sorted(want)}")
 
     # A row of one room's object changed: that room's pictures, and only those, go stale.
-    first = rooms[0]
-    obj = first["objects"][0]["name"]
+    first = next(r for r in rooms if any(not o.get("exit") for o in r["objects"]))
+    obj = next(o["name"] for o in first["objects"] if not o.get("exit"))
     changed = copy.deepcopy(d)
     changed["views"][obj]["lockClip"] += "changed"
     expect(f"{obj}'s row changed", manifest.stale(changed, directory),
