@@ -6396,12 +6396,12 @@ class RenderedClips:
         cx, cy = self.face(n, x, z)
         return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
 
-    def items(self, n, got, x=0.0, z=None, on=10, name="obj{}"):
+    def items(self, n, got, x=0.0, z=None, on=10, name="obj{}", step=44):
         """The items `got` close-up n's clip hands out, on frame `on`, side by side about `x`, `z`
-        metres, each 44 px tall on the close-up."""
+        metres, each 44 px tall on the close-up, `step` px from one to the next."""
         k = self.item_k(n)
         for i, f in enumerate(got):
-            ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / self.metres(n, 1), z, 44, k)
+            ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * step * k / self.metres(n, 1), z, 44, k)
             self.w(f"  place {name.format(f)} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
 
     def layer(self, n, view, state, span):
