@@ -6367,7 +6367,9 @@ def render_level(w, level, spec):
     rooms = plan.level_plan(spec.d)
     props = {o["name"]: o["prop"] for room in rooms for o in room["objects"]}
     room_of = {o["name"]: room["name"] for room in rooms for o in room["objects"]}
-    return art, rooms, props, room_of, RenderedClips(w, art, props)
+    clips = RenderedClips(w, art, props)
+    clips.rooms = room_of
+    return art, rooms, props, room_of, clips
 
 
 def render_middles(sizes):
@@ -6384,6 +6386,10 @@ class RenderedClips:
 
     def __init__(self, w, pictures, props):
         self.w, self.art, self.props = w, pictures, props
+        # The close-ups whose clip and scene copy `clip` (or the level itself) wrote.
+        self.clips = set()
+        # {object: the room it stands in}, as render_level reads it.
+        self.rooms = {}
 
     def box(self, n, view=None):
         """Where close-up n's object lies in `view` (its own close-up by default)."""
@@ -6423,12 +6429,12 @@ class RenderedClips:
         cx, cy = self.face(n, x, z)
         return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
 
-    def items(self, n, got, x=0.0, z=None, on=10, name="obj{}"):
+    def items(self, n, got, x=0.0, z=None, on=10, name="obj{}", step=44):
         """The items `got` close-up n's clip hands out, on frame `on`, side by side about `x`, `z`
-        metres, each 44 px tall on the close-up."""
+        metres, each 44 px tall on the close-up, `step` px from one to the next."""
         k = self.item_k(n)
         for i, f in enumerate(got):
-            ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / self.metres(n, 1), z, 44, k)
+            ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * step * k / self.metres(n, 1), z, 44, k)
             self.w(f"  place {name.format(f)} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
 
     def stones(self, n, k, sym, size):
@@ -6497,3 +6503,153 @@ class RenderedClips:
         `mid`): 0.36 m out, the first at the top, then round to the left."""
         a = 2 * math.pi * i / n + math.pi / 2
         return 0.36 * math.cos(a), mid + 0.36 * math.sin(a)
+
+    def room(self, n):
+        """The room close-up n's object stands in."""
+        return self.rooms[f"zoom{n}"]
+
+    def middle(self, n, own=None):
+        """The height (metres) what close-up n's object holds stands at (render_heights: a chest's
+        upper front, a pedestal's top, a door's middle, else its face's middle); `own`, {prop:
+        metres}, a level's own for a prop."""
+        p = self.prop(n)
+        heights = render_heights()
+        at = {"chest": heights["chest"], "pedestal": heights["pedestal"], "door": heights["door"], **(own or {})}
+        return at.get(p, heights["middles"].get(p, 1.0))
+
+    def hollows(self, n, k, mid):
+        """The corners, in units, of the k hollows of close-up n's seal (its middle `mid` metres up),
+        each holding a thing 44 px on the close-up."""
+        return [self.centred(n, *self.hollow(i, k, mid), 44, self.item_k(n)) for i in range(k)]
+
+    def rect(self, n, x0, z0, x1, z1, look, extra=""):
+        """A rect on close-up n's face from (x0, z0) to (x1, z1) metres (left top, right bottom)."""
+        x, y = self.face(n, x0, z0)
+        x2, y2 = self.face(n, x1, z1)
+        self.w(f"  shape _ rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} {look} noinput{extra}")
+
+    def text(self, n, name, x, z, tw, th, size, text, extra="", colour="#F4E6C0"):
+        """Text `tw` x `th` pixels of the close-up (type `size`) centred at x, z metres of close-up
+        n's face."""
+        cx, cy = self.face(n, x, z)
+        k = self.item_k(n)
+        self.w(f"  text {name} x={round(cx - tw * k / 2, 1)} y={round(cy - th * k / 2, 1)} w={round(tw * k, 1)} "
+               f"h={round(th * k, 1)} size={max(6, round(size * k))} bold align=center colour={colour} "
+               f"noinput{extra} {text}")
+
+    def clip(self, n, frames, labels, body, copy_body=None):
+        """Close-up n's clip Puz<n> and its scene's copy Puz<n>Copy (same frames and labels), each on
+        its object's box, drawn by `body` and `copy_body`."""
+        self.clips.add(n)
+        lab = f" labels={labels}" if labels else ""
+        self.head(f"Puz{n}", n, frames, lab)
+        body()
+        self.head(f"Puz{n}Copy", n, frames, lab)
+        if copy_body:
+            copy_body()
+        self.w()
+
+    def carried(self, n, view, name=None):
+        """Close-up n's hot-spot (`name`, zoom<n> by default) carried by its copy in `view`: a
+        Place over the object's whole box there."""
+        x, y, bw, bh = self.box(n, view)
+        k = render_clip_at((x, y, bw, bh))[2]
+        self.w(f"  place {name or f'zoom{n}'} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+
+    def carving(self, z, view, motif, mid, dz=0.0, fill=0.62):
+        """The carved stone `motif` (room_carvings') over close-up z's panel's face in `view`, its
+        middle `mid` + `dz` metres up, `fill` of the box's width, taking no press."""
+        x, y = self.stage(z, 0.0, mid + dz, view)
+        k = self.box(z, view)[2] * fill / 100
+        self.w(f"    place _ {motif} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
+
+    def carvings(self, zooms, plain, motifs, view, mid):
+        """The carved stones of the plain views of `zooms` (those in `plain`), each the next of
+        `motifs` in the room (render_carvings), drawn over their panels in the scene `view` (their
+        faces' middle `mid` metres up); gives {close-up: its motif}."""
+        carved = render_carvings(zooms, plain, motifs)
+        for z, motif in carved.items():
+            self.carving(z, view, motif, mid)
+        return carved
+
+    def copies(self, zooms, view, pressed=()):
+        """The scene copies of the clips of `zooms` written (`clip`), each on its object's box in
+        `view`, showing there what its clip shows (its state, what lies in its hollows); those in
+        `pressed` take presses (they carry hot-spots of their own), the others let them through."""
+        for z in zooms:
+            if z in self.clips:
+                self.place(z, view, f"puz{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
+
+    def signs(self, names, view, low=()):
+        """The signs that tell the like objects `names` of the rendered room `view` apart
+        (render_signs), each on its object there (render_sign_of; `low`, the drop targets', at their
+        foot); gives {hot-spot: sign}."""
+        signed = render_signs(names, self.props)
+        places = self.art[view]["places"]
+        for name, sign in signed.items():
+            room_sign(self.w, sign, *render_sign_of(name, places[name], self.props, name in low))
+        return signed
+
+
+def render_heights():
+    """The heights (metres, as render/props.py builds the props) a rendered level's art stands things
+    at: `wheels`, a chest's code wheels across its front under the catch; `chest`, its upper front,
+    where what it holds lies once open; `pedestal`, a pedestal's top; `door`, a door's middle; `sill`,
+    a niche's sill; `middles`, the hung props' faces' middles (render_middles)."""
+    from render import plan
+    sizes = plan.SIZES
+    return dict(wheels=sizes["chest"][1] * 0.62 * 0.42, chest=sizes["chest"][1] * 0.55,
+                pedestal=sizes["pedestal"][1] + 0.12, door=sizes["door"][1] * 0.5, sill=sizes["niche"][2] + 0.33,
+                middles=render_middles(sizes))
+
+
+def render_timeline_head(w, level, btn, heading, first="game", **title):
+    """The head of symbol Level<level> of a rendered level: the night backdrop, its first room's
+    render behind the title screens, the free first frame, "add", the title screens (title_frames,
+    `heading` over the title, buttons in `btn`, `title` its other options) and the frame `first`
+    that play starts from."""
+    w(f"symbol Level{level} autoplay=no")
+    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
+    render_background(w, "main1", "room", " span=start..inst", indent="  ")
+    w("  frame 1")
+    w("  frame add")
+    title_frames(w, home_button(btn, 60, "colour=#FFF4D8 "), COIN_CORNER, heading, inst_x=310, inst_y=(140, 190),
+                 **title)
+    w(f"  frame {first}")
+
+
+def render_place(w, name, sym, box, extra=""):
+    """The clip `sym` placed as `name` on its object's rendered `box` (render_clip_at's scale)."""
+    x, y, k, _ = render_clip_at(box)
+    w(f"    place {name} {sym} x={x} y={y} sx={k:.3f} sy={k:.3f}{extra}")
+
+
+def render_sign_of(name, box, props, low=False):
+    """(x, y, d) of the sign object `name` (its prop in `props`) bears where it lies at `box`: a
+    seal's by its rim's top left, clear of its hollows; another's as render_sign_at puts it (`low`:
+    a drop target's at its foot, under where its item goes)."""
+    if props.get(name) == "seal":
+        x, y, bw, bh = box
+        d = max(12, min(60, round(min(bw, bh) * 0.2)))
+        return round(x + bw * 0.06), round(y + bh * 0.06), d
+    return render_sign_at(box, low=low)
+
+
+def render_carvings(zooms, plain, carvings):
+    """{close-up: the carving its stone bears} of a room's plain views (those of `zooms` in
+    `plain`), each the next of `carvings` in the room, from its first again past the last."""
+    return {z: carvings[len([c for c in zooms if c in plain and c < z]) % len(carvings)] for z in zooms if z in plain}
+
+
+def render_pressed(w, high, span):
+    """A press anywhere on a rendered clip `high` units tall opens it: a box over its whole face
+    that draws nothing, over the frames `span`."""
+    w(f"  place _ Place x=0 y=0 sx={RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
+
+
+def render_door_way(w, to, high, k, on):
+    """The way on `to` through an opened rendered door (its clip `high` units tall at scale `k`): a
+    press over the whole doorway, worded on it as a way is, as large on the stage as a way's word
+    wherever the door stands, on the frames `on`."""
+    button(w, to, 0, 0, RENDER_UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "",
+           "  ", f" on={on}", grow=round(min(3.0, 1 / k), 2))

@@ -164,22 +164,10 @@ w()
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 8, SPEC)
 SIZES = plan.SIZES
 MID = level_art.render_middles(SIZES)
-# A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
-# higher on its front; a pedestal's top, where what lies on it stands; a door's middle.
-CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
-CHEST_UPPER = SIZES["chest"][1] * 0.55
-PEDESTAL_TOP = SIZES["pedestal"][1] + 0.12
-DOOR_MID = SIZES["door"][1] * 0.5
-
-
-def mid(n):
-    """The height of close-up n's object's face's middle (metres)."""
-    p = R.prop(n)
-    return {"chest": CHEST_UPPER, "pedestal": PEDESTAL_TOP, "door": DOOR_MID}.get(p, MID.get(p, 1.0))
-
-
-def scene_of(n):
-    return IN_ROOM[f"zoom{n}"]
+# A chest's wheels across its front, under the catch (level_art.render_heights).
+HEIGHTS = level_art.render_heights()
+CHEST_WHEELS = HEIGHTS["wheels"]
+mid, scene_of = R.middle, R.room
 
 
 def rewards(n, items, children, on, z=None):
@@ -216,40 +204,13 @@ def shown_state(n, view, span):
     return st
 
 
-def face_rect(n, x0, z0, x1, z1, look, extra=""):
-    """A rect on close-up n's face from (x0, z0) to (x1, z1) metres (left top, right bottom)."""
-    x, y = R.face(n, x0, z0)
-    x2, y2 = R.face(n, x1, z1)
-    w(f"  shape _ rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} {look} noinput{extra}")
-
-
 def units(n, px):
     """`px` pixels of close-up n's close-up, in the units of its clip."""
     return round(px * R.item_k(n), 1)
 
 
-def text_on(n, name, x, z, tw, th, size, text, extra="", colour="#F4E6C0"):
-    """Text `tw` x `th` pixels of the close-up (type `size`) centred at x, z metres of close-up n's face."""
-    cx, cy = R.face(n, x, z)
-    k = R.item_k(n)
-    w(f"  text {name} x={round(cx - tw * k / 2, 1)} y={round(cy - th * k / 2, 1)} w={round(tw * k, 1)} "
-      f"h={round(th * k, 1)} size={max(6, round(size * k))} bold align=center colour={colour} noinput{extra} {text}")
-
-
-PUZ_SYMBOL = {}
-
-
-def puzzle(n, frames, labels, body, copy_body=None):
-    """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels), each on
-    its object's box."""
-    PUZ_SYMBOL[n] = True
-    lab = f" labels={labels}" if labels else ""
-    R.head(f"Puz{n}", n, frames, lab)
-    body()
-    R.head(f"Puz{n}Copy", n, frames, lab)
-    if copy_body:
-        copy_body()
-    w()
+# A rect and words on a close-up's face, and its clip with its scene's copy, as the kit writes them.
+face_rect, text_on, puzzle = R.rect, R.text, R.clip
 
 
 # A box opened by a press shows its lid thrown up; one rendered with no open state (its clip
@@ -263,8 +224,7 @@ def opened(n, view, frames):
 
 
 def pressed_whole(n, high, span):
-    """A press anywhere on the object opens it: a box over the clip's whole face that draws nothing."""
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
+    level_art.render_pressed(w, high, span)
 
 
 for n in CLICKS:
@@ -311,11 +271,7 @@ def planks(n, frames):
 
 
 def door_way(to, high, k, on):
-    """The way on through an opened door: a press over the whole doorway, worded on it as a way
-    is, as large on the stage as a way's word wherever the door stands."""
-    level_art.button(w, to, 0, 0, level_art.RENDER_UNITS, high, "on",
-                     "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", f" on={on}",
-                     grow=round(min(3.0, 1 / k), 2))
+    level_art.render_door_way(w, to, high, k, on)
 
 
 def laid_in(n, item):
@@ -355,15 +311,11 @@ SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket
 
 
 def hollows(n, k):
-    """The corners of seal n's k hollows, each 44 px on the close-up."""
-    return [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, R.item_k(n)) for i in range(k)]
+    return R.hollows(n, k, MID["seal"])
 
 
 def spot_over(n):
-    """Close-up n's hot-spot carried by its scene's copy: over its object's box in the scene."""
-    x, y, bw, bh = R.box(n, scene_of(n))
-    k = level_art.render_clip_at((x, y, bw, bh))[2]
-    w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+    R.carried(n, scene_of(n))
 
 
 for n, (prefix, k) in SOCKETS.items():
@@ -481,7 +433,7 @@ def p42(copy=False):
 
 w("symbol DialsSet autoplay=no shape=ellipse w=40 h=40 fill=#2E9C74 line=#F0D080 linewidth=2")
 w("  text _ x=0 y=6 w=40 h=28 size=22 bold align=center colour=#FFF4D8 noinput \"\u2713\"")
-PUZ_SYMBOL[42] = True
+R.clips.add(42)
 R.head("Puz42", 42, 1)
 p42()
 R.head("Puz42Copy", 42, 1)
@@ -709,16 +661,9 @@ w()
 
 # ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner13"
-w("symbol Level8 autoplay=no")
-w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
-w("  frame 1")
-w("  frame add")
-level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "), level_art.COIN_CORNER,
-                       lambda: (w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
-                                level_art.title(w, 250, 50)),
-                       inst_x=310, inst_y=(140, 190), home_on_inst=False)
-w("  frame game")
+level_art.render_timeline_head(w, 8, BTN, lambda: (
+    w("    shape plate rect x=230 y=40 w=340 h=50 radius=10 fill=#2B2116 line=#D8AE48 linewidth=2 noinput"),
+    level_art.title(w, 250, 50)), home_on_inst=False)
 
 SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 DOORS = {1: ("doorbg1", "main2"), 2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 6: ("doorbg6", "main8"),
@@ -735,20 +680,11 @@ THROUGH_GATE = {61}
 
 
 def sign_at(name, box):
-    """(x, y, d) of the sign object `name` bears where it lies at `box`: a seal's by its rim's top
-    left, clear of its hollows; a drop target's at its foot, under where its item goes."""
-    if PROP[name] == "seal":
-        x, y, bw, bh = box
-        d = max(12, min(60, round(min(bw, bh) * 0.2)))
-        return round(x + bw * 0.06), round(y + bh * 0.06), d
-    return level_art.render_sign_at(box, low=level_art.number(name, "zoom") in DROPS)
+    return level_art.render_sign_of(name, box, PROP, level_art.number(name, "zoom") in DROPS)
 
 
 def carving_on(z, view, dz=0.0, fill=0.62):
-    """The motif close-up z's stone bears, over its panel's face in `view`, taking no press."""
-    x, y = R.stage(z, 0.0, MID["panel"] + dz, view)
-    k = R.box(z, view)[2] * fill / 100
-    w(f"    place _ {CARVED[z]} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
+    R.carving(z, view, CARVED[z], MID["panel"], dz, fill)
 
 
 def lying_on(z, view, k):
@@ -770,23 +706,16 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         z = level_art.number(name, "zoom")
         if name.startswith("doorbg"):
             if s != 5:   # the trap's door is its clip's
-                x, y, k, _ = level_art.render_clip_at(places[name])
-                w(f"    place {name} Door{s} x={x} y={y} sx={k:.3f} sy={k:.3f}")
+                level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in IN_COPY:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
-    for z in zooms:
-        if z in SMALL:
-            CARVED[z] = CARVINGS[len([c for c in zooms if c in SMALL and c < z]) % len(CARVINGS)]
-            carving_on(z, label)
+    CARVED.update(R.carvings(zooms, SMALL, CARVINGS, label, MID["panel"]))
     # Signs tell a room's like objects apart.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], PROP)
-    SIGN_OF.update(signed)
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], label,
+                           {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
-        if z in PUZ_SYMBOL:
-            R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in PRESSED_COPIES else " noinput nochildinput")
+        R.copies([z], label, PRESSED_COPIES)
         if z in ITEM_CLIPS:
             x, y = lying_on(z, label, 0.8)
             w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
@@ -830,7 +759,7 @@ for z in range(1, 96):
         level_art.skip_panel(w, z - 60, BTN)
         if z in (62, 64):
             level_art.challenge_offer(w, z)
-    elif z in PUZ_SYMBOL:
+    elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS or z == 15:
         # Beside its chest or wall, clear of it and of the strip.

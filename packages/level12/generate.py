@@ -4,6 +4,7 @@ import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 # The tables the level's description holds come from it (velloran-levelspec 12); the rest is the
 # art's own: what each close-up shows and says, where things stand.
@@ -27,7 +28,7 @@ REWARDS = SPEC.rewards()
 LOOSE = SPEC.lying()
 HINTS = SPEC.hints()
 NHINTS = SPEC.hint_numbers()[-1]
-# What each close-up shows; its hot-spot on the scene is that object, drawn (SPOTS below).
+# What each close-up shows; its hot-spot on the scene is that object, rendered.
 WHAT = {}
 for z in LOCKS:
     WHAT[z] = "Lock chest"
@@ -85,7 +86,7 @@ digits = partial(level_art.digits, w)
 
 level_art.package_notes(w, """\
 Level 12 package: the sunken temple. Nine scenes, 63 close-ups, eleven item views, the
-sling-shot trap of main3, the beach trap of main6 and the story on main9, drawn in the shared style.
+sling-shot trap of main3, the beach trap of main6 and the story on main9, in its rendered rooms.
 The beach hero stands on s1..s8 (frames 1, 5, 11, 23, 28, 40, 44, 57) and jumps from p1..p7; the
 fish checks' windows (19-21, 36-38, 52-55) lie in jumps 3, 5 and 7, where each fish leaps up on
 frames 2 to 5 of its own clip and lies under the water otherwise.
@@ -133,180 +134,184 @@ for sym, icon in (("GemSocket", "StIconGem"), ("SymbolSocket", "StIconSymbol"), 
     w(f"symbol {sym} autoplay=no")
     w(f"  place _ {icon} x=0 y=0 noinput")
 
-# The objects the scenes' hot-spots are, each at most 160 x 76 (a cell of the scene's grid).
-STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
-CUT = "fill=#2E2820 shade=#4A4136 noinput"
-SPOTS = {"Lock chest": "StChest", "Shell buttons": "SpotShells", "Cracked stone": "SpotCracked",
-         "Wheel hole": "SpotWheelHole", "Blank slab": "SpotSlab", "Dusty slab": "SpotDustySlab",
-         "Symbol slot": "SpotSymbolSlot", "Coin slot": "SpotCoinSlot", "Three slots": "SpotThreeSlots",
-         "Sealed niche": "SpotNiche", "Shell box": "SpotShellBox", "Sand heap": "SpotSand",
-         "Carving": "SpotCarving", "Mural": "SpotMural", "Old net": "SpotNet"}
-# The shells sit low on the slab: a room holding two of them signs each in the band above its shells.
-w(f"symbol SpotShells autoplay=no shape=rect w=150 h=70 radius=8 {STONE}")
-for i in range(4):
-    w(f"  shape _ ellipse x={13 + 33 * i} y=36 w=26 h=26 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
-    w(f"  shape _ poly x={19 + 33 * i} y=42 points=0,14;7,0;14,14 fill=#C9A04A noinput")
-level_art.ROOM_FACE["SpotShells"] = (0.5, 0.24)
-w(f"symbol SpotCracked autoplay=no shape=rect w=130 h=70 radius=4 fill=#A0947F shade=#5A5044 line=#3A332A linewidth=2")
-w("  shape _ poly x=40 y=0 points=10,0;16,0;8,24;24,40;14,70;8,70;16,42;0,26 fill=#2E2820 noinput")
-w(f"symbol SpotWheelHole autoplay=no shape=rect w=130 h=70 radius=8 {STONE}")
-w(f"  shape _ ellipse x=43 y=13 w=44 h=44 {CUT}")
-w("  shape _ rect x=59 y=29 w=12 h=12 fill=#141821 noinput")
-w("symbol SpotSlab autoplay=no shape=rect w=120 h=70 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=2")
-w("symbol SpotDustySlab autoplay=no shape=rect w=120 h=70 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A "
-  "linewidth=2")
-for x, y, d in ((14, 10, 30), (56, 24, 40), (24, 40, 22), (88, 8, 20)):
-    w(f"  shape _ ellipse x={x} y={y} w={d} h={d * 2 // 3} fill=#9C7F55 opacity=0.8 noinput")
-w(f"symbol SpotSymbolSlot autoplay=no shape=rect w=120 h=70 radius=8 {STONE}")
-w(f"  shape _ rect x=42 y=17 w=36 h=36 radius=3 {CUT}")
-w(f"symbol SpotCoinSlot autoplay=no shape=rect w=120 h=70 radius=8 {STONE}")
-w("  shape _ ellipse x=40 y=15 w=40 h=40 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-w(f"symbol SpotThreeSlots autoplay=no shape=rect w=150 h=70 radius=8 {STONE}")
-for i in range(3):
-    w(f"  shape _ ellipse x={20 + 40 * i} y=17 w=34 h=34 {CUT}")
-w("symbol SpotNiche autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 fill=#8C8170")
-w("  shape _ poly x=0 y=0 points=7,72;7,28;15,14;40,6;65,14;73,28;73,72 fill=#2E2820 shade=#4A4136 noinput")
-w(f"  shape _ ellipse x=22 y=26 w=36 h=36 {SEA} noinput")
-# The gates' copies on their scenes: a press area over the niche is the way in; the niche stays, its
-# seal opening with the reward.
-for n in GATES:
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no")
-    w("  place _ SpotNiche x=0 y=0 noinput")
-    w(f"  button zoom{n} x=0 y=0 w=80 h=76 fillalpha=0.01 label=\"\"")
-    for f in range(2, 11):
-        d = 4 * f - 4
-        w(f"  shape _ ellipse x={40 - d // 2} y={44 - d // 2} w={d} h={d} fill=#141821 line=#D8AE48 linewidth=2 "
-          f"noinput on={f}")
-w("symbol SpotShellBox autoplay=no shape=rect w=100 h=60 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2")
-w("  shape _ rect x=0 y=18 w=100 h=4 fill=#4A2E18 noinput")
-w("  shape _ ellipse x=36 y=4 w=28 h=22 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=1 noinput")
-w("  shape _ poly x=43 y=8 points=0,14;7,0;14,14 fill=#C9A04A noinput")
-w("symbol SpotSand autoplay=no shape=poly points=0,60;18,30;52,8;92,26;120,60 fill=#9C7F55 shade=#6B4A28")
-for x, y in ((40, 30), (62, 22), (78, 40), (30, 46), (96, 48)):
-    w(f"  shape _ ellipse x={x} y={y} w=6 h=4 fill=#6B4A28 noinput")
-w(f"symbol SpotCarving autoplay=no shape=rect w=130 h=70 radius=8 {STONE}")
-w("  shape _ poly x=16 y=18 points=0,34;17,0;34,34 fill=#4A4136 noinput")
-w("  shape _ ellipse x=56 y=18 w=34 h=34 fill=#4A4136 line=#3A332A linewidth=2 noinput")
-w("  shape _ ellipse x=65 y=27 w=16 h=16 fill=#8C8170 noinput")
-w("  shape _ rect x=100 y=18 w=6 h=34 fill=#4A4136 noinput")
-w("  shape _ rect x=110 y=18 w=6 h=34 fill=#4A4136 noinput")
-w("symbol SpotMural autoplay=no shape=rect w=140 h=70 radius=6 fill=#C9B990 shade=#9C7F55 line=#3A332A linewidth=2")
-w("  shape _ poly x=0 y=40 points=4,26;4,14;30,0;60,14;90,0;120,14;136,6;136,26 fill=#3C64B4 noinput")
-w("  shape _ ellipse x=50 y=22 w=34 h=16 fill=#B23A3A noinput")
-w("  shape _ poly x=82 y=22 points=0,8;12,0;12,16 fill=#B23A3A noinput")
-w("  shape _ ellipse x=106 y=6 w=22 h=22 fill=#F2A33A noinput")
-w("symbol SpotNet autoplay=no shape=rect w=120 h=70 radius=4 fill=#2E2820 alpha=0.5")
-for i in range(6):
-    w(f"  shape _ rect x={6 + 21 * i} y=2 w=3 h=66 rot=6 fill=#9C7F55 noinput")
-for i in range(4):
-    w(f"  shape _ rect x=2 y={6 + 18 * i} w=116 h=3 fill=#9C7F55 noinput")
-# A lock box stands as a chest or, where the room has chests already, as a coffer.
-level_art.spot_symbols(w, ["SpotCoffer"])
-SPOT_SIZE = {"StChest": (120, 84), "SpotCoffer": (90, 62), "SpotShells": (150, 70), "SpotCracked": (130, 70), "SpotWheelHole": (130, 70),
-             "SpotSlab": (120, 70), "SpotDustySlab": (120, 70), "SpotSymbolSlot": (120, 70),
-             "SpotCoinSlot": (120, 70), "SpotThreeSlots": (150, 70), "SpotNiche": (80, 76),
-             "SpotShellBox": (100, 60), "SpotSand": (120, 60), "SpotCarving": (130, 70), "SpotMural": (140, 70),
-             "SpotNet": (120, 70)}
 # A skippable board in small: the way into it from its gate.
 w(f"symbol MiniBoard autoplay=no shape=rect w=100 h=80 {PANEL}")
 for i in range(6):
     w(f"  shape _ ellipse x={14 + 26 * (i % 3)} y={16 + 26 * (i // 3)} w=20 h=20 fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74', '#7FD8F0', '#E9DCB5'][i]} "
       "noinput")
+# The plain views' hot-spots: carved stones set into the wall's blocks, each with a motif of its
+# own in its room.
+CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+level_art.room_carvings(w, CARVINGS)
 w()
 
 
-def rewards(items, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={120 + 56 * i - 28 * (len(items) - 1)} y=130 on={on}")
+# ---- The rooms are rendered (packages/level12/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels on a
+# chest's front, shells on a panel, symbols and gems in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 12, SPEC)
+SIZES = plan.SIZES
+MID = level_art.render_middles(SIZES)
+# Where things stand on the props (level_art.render_heights): a chest's wheels across its front;
+# a niche's sill, where what lies in it (a heap of sand, what a gate hands out) stands.
+HEIGHTS = level_art.render_heights()
+CHEST_WHEELS, SILL = HEIGHTS["wheels"], HEIGHTS["sill"]
+scene_of = R.room
 
 
-def puzzle(n, frames, labels, body, head=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n} frames={frames}{lab} autoplay=no shape=rect w=300 h=220 {head or PANEL}")
-    body()
-    w()
+def mid(n):
+    """The height (metres) what close-up n's object holds stands at: in a niche on its sill."""
+    return R.middle(n, {"niche": SILL})
 
 
-def opened_clue(n, y, x=100, tw=100):
-    """The code that clip n shows once open, on its last frame."""
+def rewards(n, items, on, z=None):
+    """The items close-up n's clip hands out on frame `on`, side by side on its object's face,
+    each 44 px on the close-up, apart."""
+    R.items(n, items, z=mid(n) if z is None else z, on=on, step=50)
+
+
+def shown_state(n, view, span):
+    return R.state(n, view, span)
+
+
+# A rect and words on a close-up's face, and its clip with its scene's copy, as the kit writes them.
+face_rect, text_on, puzzle = R.rect, R.text, R.clip
+
+
+def opened_clue(n, z=None):
+    """The code that clip n shows once open, on its last frame, on its object's face."""
     if n in OPENED:
-        w(f"  text clue x={x} y={y} w={tw} h=30 size=16 bold align=center colour=#F4E6C0 noinput on=10 "
-          f"\"{OPENED[n][1]}\"")
+        text_on(n, "clue", 0.0, mid(n) + 0.25 if z is None else z, 120, 30, 18, f"\"{OPENED[n][1]}\"", " on=10")
 
 
-def closed_lid(frames, what="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2"):
-    w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {what} noinput span=1..{frames - 1}")
-    w(f"  shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput on={frames}")
+def pressed_whole(n, span):
+    level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], span)
+
+
+def opening(n, on):
+    """A panel opened where no open state is rendered: a dark hollow in its face."""
+    R.opening(n, MID["panel"], on)
 
 
 for n, answer in LOCKS.items():
     k = len(answer)
-    def body(n=n, k=k):
-        x0 = 150 - (k * 36) // 2
-        w(f"  place q1..q{k} Wheel x={x0} y=50 dx=36 span=1..1")
-        level_art.opened(w)
-        rewards(REWARDS.get(n, []), 10)
-        opened_clue(n, 130)
-    puzzle(n, 10, "a1:2", body)
+    step, places = plan.face_places("wheels", k, SIZES["chest"][0])
+
+    def body(n=n, places=places, step=step):
+        shown_state(n, f"zoom{n}", "2..10")
+        kw = min(1.0, R.metres(n, step) * 0.92 / 34)
+        for i, (x, _) in enumerate(places):
+            cx, cy = R.centred(n, x, CHEST_WHEELS, 34, kw)
+            w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+        rewards(n, REWARDS.get(n, []), 10)
+        opened_clue(n)
+    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
 for n, (k, answer) in TAPS.items():
-    def body(n=n, k=k):
-        x0 = 150 - (k * 48) // 2
-        w(f"  place q1..q{k} Shell x={x0} y=70 dx=48 span=1..1")
-        for i in range(k):
-            w(f"  text _ x={x0 + 48 * i} y=120 w=44 h=20 size=12 bold align=center colour=#F4E6C0 noinput "
-              f"span=1..1 \"{i + 1}\"")
-        level_art.opened(w)
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "", body)
+    step, places = plan.face_places("stones", k)
+
+    def shells(n=n, places=places, step=step):
+        # Shells in rows keep their numbers clear of the row under them.
+        rows = len({dz for _, dz in places})
+        ks = min(1.0, R.metres(n, step) * 0.8 / 44, R.metres(n, step) / 66 if rows > 1 else 1.0)
+        for i, (x, dz) in enumerate(places):
+            cx, cy = R.centred(n, x, MID["panel"] + dz, 44, ks)
+            w(f"  place q{i + 1} Shell x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..1")
+            w(f"  text _ x={cx} y={round(cy + 46 * ks, 1)} w={round(44 * ks, 1)} h={round(20 * ks, 1)} "
+              f"size={max(6, round(12 * ks))} bold align=center colour=#F4E6C0 noinput span=1..1 \"{i + 1}\"")
+
+    def body(n=n, shells=shells):
+        shells()
+        opening(n, "2..10")
+        rewards(n, REWARDS.get(n, []), 10)
+    puzzle(n, 10, "", body, lambda n=n: opening(n, "2..10"))
 for n, item in DROPS.items():
-    def body(n=n, item=item):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#2E2820 noinput")
+    def put(n=n, item=item):
         # What was put in lies there used: its picture alone, without the glow of an item to take.
-        w(f"  place _ {ICON[CAP[item]]} x=130 y=32 noinput span=2..10")
-        rewards(REWARDS.get(n, []), 10)
-        opened_clue(n, 85, 110, 80)
-    puzzle(n, 10, "a1:1,a2:10", body)
+        ki = R.item_k(n)
+        ix, iy = R.centred(n, 0.0, mid(n) + 0.2, 44, ki)
+        w(f"  place _ {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+
+    def body(n=n, put=put):
+        put()
+        rewards(n, REWARDS.get(n, []), 10, z=mid(n) - 0.22)
+        # Between the item put in and the sign at the stone's foot.
+        opened_clue(n, mid(n) - 0.02)
+    puzzle(n, 10, "a1:1,a2:10", body, put)
+
+
+def hollows(n, k):
+    return R.hollows(n, k, MID["seal"])
+
+
 for n, k in SOCKETS.items():
     def body(n=n, k=k):
-        x0 = 150 - (k * 46) // 2
-        for i in range(k):
-            w(f"  shape _ ellipse x={x0 + 46 * i} y=60 w=40 h=40 fill=#2E2820 noinput")
+        shown_state(n, f"zoom{n}", "6..10")
+        at = hollows(n, k)
+        ki = R.item_k(n)
         # Any of the set's items goes into the first free hole: the holes say so by their numbers.
         if level_art.first_free(SPEC.sockets()[n]):
-            level_art.hole_numbers(w, k, x0, 60, 46, size=40)
-        w(f"  place i1..i{k} SymbolSocket x={x0} y=60 dx=46")
-        w("  shape glow rect x=60 y=120 w=180 h=70 radius=6 fill=#2E9C74 opacity=0.4 noinput span=6..10")
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "", body)
+            level_art.hole_numbers_at(w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+        for i, (x, y) in enumerate(at):
+            w(f"  place i{i + 1} SymbolSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
+        rewards(n, REWARDS.get(n, []), 10, z=MID["seal"])
+
+    def copy(n=n, k=k):
+        shown_state(n, scene_of(n), "6..10")
+        ki = R.item_k(n)
+        for i, (x, y) in enumerate(hollows(n, k)):
+            w(f"  place i{i + 1} SymbolSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
+    puzzle(n, 10, "", body, copy)
+# The sealed niches: a seal of the sea's blue over the niche until its board is solved; the way
+# into the board is the board itself, set into the seal. The scenes' copies hold the hot-spot.
+SEAL = f"radius=10 {SEA} alpha=0.9"
+
+
+def sea_seal(n, span):
+    face_rect(n, -0.36, SIZES["niche"][2] + SIZES["niche"][1] - 0.12, 0.36, SIZES["niche"][2] + 0.12, SEAL,
+              f" span={span}")
+
+
 for n, target in GATES.items():
     def body(n=n, target=target):
-        closed_lid(10, SEA)
-        # The way into the puzzle is the board itself, set into the seal.
-        w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1")
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "", body)
+        sea_seal(n, "1..9")
+        kb = R.metres(n, 0.56) / 100
+        bx, by = R.centred(n, 0.0, MID["niche"], 100, kb)
+        w(f"  place zoom{target} MiniBoard x={bx} y={round(by + 10 * kb, 1)} sx={kb:.3f} sy={kb:.3f} span=1..1")
+        rewards(n, REWARDS.get(n, []), 10, z=SILL)
+
+    def copy(n=n):
+        sea_seal(n, "1..9")
+        R.carried(n, scene_of(n))
+    puzzle(n, 10, "", body, copy)
 for n in CLICKS:
     def body(n=n):
-        closed_lid(10)
-        rewards(REWARDS.get(n, []), 10)
-        opened_clue(n, 90)
-    puzzle(n, 10, "a1:2", body)
-# The diamond plate: eight sockets; frame 2 tests puzzle 62; the reward plays after it.
+        pressed_whole(n, "1..9")
+        shown_state(n, f"zoom{n}", "2..10")
+        rewards(n, REWARDS.get(n, []), 10)
+        opened_clue(n)
+    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+
+
+# The diamond plate: eight hollows round the seal; frame 2 tests puzzle 62; the reward plays after it.
 def plate(copy=False):
-    dx = 34 if not copy else 17
-    # The eight hollows the gems go into, so the plate reads as a diamond plate while they are out.
-    x0, y0, d = (18, 90, 40) if not copy else (4, 30, 16)
-    for i, hole in enumerate(SPEC.sockets()[11]["sockets"]):
-        w(f"  shape _ ellipse x={x0 + dx * i} y={y0} w={d} h={d} fill=#2B2116 line=#D8AE48 linewidth=1 noinput")
+    at = hollows(11, 8)
+    ki = R.item_k(11)
+    for i, (hole, (x, y)) in enumerate(zip(SPEC.sockets()[11]["sockets"], at)):
+        # Each hollow bears the mark of the gem it takes, so the plate reads while they are out.
         if not copy and hole["items"][0] in MARKS:
-            MARKS[hole["items"][0]](w, x0 + dx * i + 10, y0 + 10, 20, "  ", hollow=True)
-    w(f"  place i1..i8 GemSocket x={18 if not copy else 4} y={90 if not copy else 30} dx={dx}"
-      f"{' sx=0.4 sy=0.4 noinput' if copy else ''}")
-w(f"symbol Puz11 frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=300 h=220 {PANEL}")
+            MARKS[hole["items"][0]](w, round(x + 12 * ki, 1), round(y + 12 * ki, 1), round(20 * ki, 1), "  ",
+                                    hollow=True)
+        w(f"  place i{i + 1} GemSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
+
+
+R.clips.add(11)
+R.head("Puz11", 11, 10, " labels=s1:1,s2:2")
+shown_state(11, "zoom11", "3..10")
 plate()
-w("  shape glow rect x=60 y=150 w=180 h=50 radius=6 fill=#2E9C74 opacity=0.4 noinput span=3..10")
-w("symbol Puz11Copy frames=10 labels=s1:1,s2:2 autoplay=no shape=rect w=150 h=76 radius=8 fill=#8C8170 shade=#6B6152 "
-  "line=#3A332A linewidth=2")
+R.head("Puz11Copy", 11, 10, " labels=s1:1,s2:2")
+shown_state(11, scene_of(11), "3..10")
 plate(True)
 w()
 
@@ -479,31 +484,58 @@ w("  shape _ poly x=26 y=6 points=0,0;6,0;14,18;22,0;28,0;17,26;17,40;11,40;11,2
   "noinput")
 
 
-# A temple door, 80 x 76: a wooden leaf under a stone arch; the last frame shows the dark way
-# through, which is the button to the next scene.
-ARCH = "0,76;0,22;12,6;40,0;68,6;80,22;80,76"
-DOOR_HEAD = f"shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
+# Doors: shut on frame 1 as rendered ("a1"), opening from frame 2 (door6's from "a1"), open on the
+# last frame where the way on stands; door7 and the horn take two sockets.
+def pair_at(view, clip, k, px=44):
+    """The corners of the `k` hollows of the seal or door `clip` of `view`, in its clip's units,
+    each `px` on the stage (a door's across its leaf at head height)."""
+    box = ART[view]["places"][clip]
+    prop = "seal" if clip == "horn" else "door"
+    ki = px / 44 / level_art.render_clip_at(box)[2]
+    if prop == "seal":
+        pts = [RenderedHollow(i, k) for i in range(k)]
+    else:
+        pts = [((i - (k - 1) / 2) * 0.7, 1.35) for i in range(k)]
+    out = []
+    for x, z in pts:
+        cx, cy = level_art.render_face(box, prop, x, z)
+        out.append((round(cx - 22 * ki, 1), round(cy - 22 * ki, 1)))
+    return out, ki
 
 
-def door(to, frames):
-    on = f"span=1..{frames - 1}"
-    w(f"  shape leaf poly x=0 y=0 points=8,76;8,26;18,12;40,7;62,12;72,26;72,76 fill=#7A4C28 shade=#4A2E18 "
-      f"noinput {on}")
-    for x in (26, 40, 54):
-        w(f"  shape _ rect x={x} y=12 w=2 h=64 fill=#4A2E18 noinput {on}")
-    for y in (28, 62):
-        w(f"  shape _ rect x=8 y={y} w=64 h=5 fill=#3A3A3A noinput {on}")
-    w(f"  shape _ ellipse x=54 y=40 w=12 h=12 fill=#D8AE48 alpha=0 line=#D8AE48 linewidth=3 noinput {on}")
-    w(f"  button {to} x=8 y=26 w=64 h=50 radius=2 fill=#141821 label=\"\" on={frames}")
-    w(f"  shape _ poly x=0 y=0 points=8,27;18,12;40,7;62,12;72,27 fill=#141821 noinput on={frames}")
+def RenderedHollow(i, k):
+    return level_art.RenderedClips.hollow(i, k, MID["seal"])
 
+
+def rendered_door(sym, view, clip, to, labels="", frames=12, pressed=False, sockets=None):
+    """A door's clip on its rendered doorway: shut as rendered, its open layer on its last frame and
+    the way on through it there; `pressed` opens it at a press anywhere on it; `sockets` (the
+    socket clip) puts the items it takes across its leaf, numbered while it waits."""
+    box = ART[view]["places"][clip]
+    _, _, k, high = level_art.render_clip_at(box)
+    w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} "
+      "fill=#000000 alpha=0")
+    if pressed:
+        level_art.render_pressed(w, high, f"1..{frames - 1}")
+    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" on={frames}")
+    if sockets:
+        at, ki = pair_at(view, clip, 2)
+        # The holes cut in the leaf the wheels go into, while it waits for them.
+        for x, y in at:
+            w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#15110D "
+              f"line=#D8AE48 linewidth={max(1, round(2 * ki))} noinput span=1..{frames - 1}")
+        # Either wheel goes into the first free hole: the holes are numbered, beside them.
+        level_art.hole_numbers_at(w, at, f"1..{frames - 1}", size=44 * ki, text=round(14 * ki), above=True)
+        for i, (x, y) in enumerate(at):
+            w(f"  place i{i + 1} {sockets} x={x} y={y} sx={ki:.3f} sy={ki:.3f} span=1..{frames - 1}")
+    if to:
+        level_art.render_door_way(w, to, high, k, frames)
 
 w("symbol Spike frames=16 autoplay=no")
 w("  shape _ poly x=0 y=30 points=0,20;8,0;16,20 fill=#8C8170 shade=#4A4136 noinput")
 w("    key 5 y=0")
 w("    key 12 y=30")
-w(f"symbol Door12 frames=12 labels=a1:1 autoplay=no {DOOR_HEAD}")
-door("main4", 12)
+rendered_door("Door12", "main3", "door2", "main4", " labels=a1:1")
 # The trap's goal, over its pots: all five broken, 4 before 1, 3 before 2, and 5 last.
 def rule_pot(x, y, k, suffix=""):
     """A small numbered pot, 22 x 26, as the trap's rules and its failure panel draw them."""
@@ -530,17 +562,21 @@ for k in range(4):
 rule_arrow(x + 54, 7)
 rule_pot(x + 82, 7, 5)
 w(f"  shape _ poly x={x + 110} y=10 points=0,11;6,5;11,11;22,0;26,4;11,20 fill=#3FC08E noinput")
+# The trap stands over the whole room: its rules and pots on a ledge up the wall over the room's
+# objects, the spikes under them, the stones, the sling-shot and its post on the floor, its way on
+# the room's door.
 w("symbol SlingTrap autoplay=no")
-w("  place rules PotRules x=20 y=12 noinput")
-w("  shape floor rect x=0 y=150 w=560 h=10 fill=#4A4136 noinput")
+w("  place rules PotRules x=220 y=56 noinput")
+w("  shape floor rect x=215 y=178 w=350 h=8 fill=#3C4A58 shade=#26323C noinput")
 for k in range(1, 6):
-    w(f"  place p{k} Pot{k} x={30 + 90 * (k - 1)} y=70")
-    w(f"  place k{k} SlingStone x={40 + 60 * (k - 1)} y=320")
+    w(f"  place p{k} Pot{k} x={225 + 68 * (k - 1)} y=108")
+    w(f"  place k{k} SlingStone x={230 + 56 * (k - 1)} y=322")
 for k in range(1, 4):
-    w(f"  place spk{k} Spike x={60 + 160 * (k - 1)} y=170 noinput")
-w("  place sling Sling x=250 y=230")
-w("  place hit SlingHit x=330 y=230")
-w("  place door2 Door12 x=420 y=300")
+    w(f"  place spk{k} Spike x={262 + 120 * (k - 1)} y=180 noinput")
+w("  place sling Sling x=240 y=362")
+w("  place hit SlingHit x=310 y=362")
+x2, y2, k2, _ = level_art.render_clip_at(ART["main3"]["places"]["door2"])
+w(f"  place door2 Door12 x={x2} y={y2} sx={k2:.3f} sy={k2:.3f}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
 level_art.life_panel(w, "LifePanel2", "trapouttxt", "btn", caption=(180, 30), wide=280, high=210, frames=2)
 # The order the failed throw broke, drawn: the pot to break first, an arrow, the pot after it.
@@ -608,11 +644,8 @@ for bx, fish in ((40, True), (160, False)):
 # leap is for.
 for x in (195, 335, 470):
     w(f"  shape _ ellipse x={x - 6} y=252 w=52 h=16 fill=#3C64B4 alpha=0 line=#D8AE48 linewidth=3 noinput")
-w("symbol BeachDoor frames=2 autoplay=no shape=rect w=70 h=110 radius=6 fill=#7A4C28 shade=#4A2E18")
-w("  frame 2")
-w("    shape _ rect x=6 y=6 w=58 h=98 radius=4 fill=#141821 noinput")
+rendered_door("BeachDoor", "main6", "door5", "", frames=2)
 w()
-
 # The ending.
 for k in range(1, 20):
     w(f"symbol Sub{k} languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
@@ -631,11 +664,9 @@ for k, a, b in level_art.cue_spans(CUES, 3200):
     w(f"  place txt Sub{k} x=50 y=280 span={a}..{b}")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
-# The level's rooms, in its setting.
-level_art.room_symbols(w, "sea", "SeaRoom", near=None)
-level_art.timeline_head(w, 12, BTN, [("room", "SeaRoom", f"start..{LAST}")], first="promopg")
+level_art.render_timeline_head(w, 12, BTN, lambda: level_art.title_plate(w), first="promopg")
 # The story's opening picture: the temple deep under the waves.
 w("    shape sea rect x=150 y=90 w=500 h=300 radius=12 fill=#1E3A5A shade=#10243C noinput")
 for i in range(5):
@@ -650,197 +681,145 @@ for x, y in ((230, 180), (560, 230), (600, 170)):
     w(f"    shape _ ellipse x={x} y={y} w=12 h=12 fill=#7FB8D8 alpha=0.6 noinput")
 w("  frame game")
 
-
-def spot(z, x, y, w_=160, h=76, sx=1, sy=1, extra=""):
-    """Close-up zoom<z>'s hot-spot: its object, drawn in the middle of a w_ x h cell at x, y."""
-    sym = SPOTS[WHAT[z]]
-    sw, sh = SPOT_SIZE[sym]
-    # A gate's hot-spot is a child of its clip, which the scene shows.
-    name, sym = (f"puz{z}", f"Puz{z}Copy") if z in GATES else (f"zoom{z}", sym)
-    x, y = x + (w_ - sw * sx) // 2, y + (h - sh * sy) // 2
-    if z in GATES:
-        w(f"    place {name} {sym} x={x:g} y={y:g}{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''}{extra}")
-    else:
-        level_art.room_spot(w, name, sym, (round(x), round(y), sx, sy), extra.strip(), size=(sw, sh))
-    if z in LOOSE:
-        # What lies on the heap: the item's own picture, which goes once it is taken.
-        item = LOOSE[z]
-        w(f"    place obj{item} Item frame={item} stop x={x + (sw * sx - 46) // 2:g} y={y + (sh * sy - 46) // 2:g}"
-          f"{f' sx={sx} sy={sy}' if sx != 1 or sy != 1 else ''} noinput")
-
-
-# Where the level's own objects stand in a room; the doors (80 x 76) stand half as large again,
-# from the floor towards the ceiling line.
-KIND = {"StChest": "stand", "SpotCoffer": "stand", "SpotShells": "hung", "SpotCracked": "hung", "SpotWheelHole": "hung",
-        "SpotSlab": "hung", "SpotDustySlab": "hung", "SpotSymbolSlot": "hung", "SpotCoinSlot": "hung",
-        "SpotThreeSlots": "hung", "SpotNiche": "hung", "SpotShellBox": "stand", "SpotSand": "front",
-        "SpotCarving": "hung", "SpotMural": "hung", "SpotNet": "hung"}
-DOOR_K = 1.5
-
-
-TAPPED = {}   # close-up number -> the object its hot-spot is drawn as on its scene
-SIGNED = {}   # hot-spot -> the sign its object bears in its room, which its close-up shows too
-# The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates and
-# zoom11's plate are copies of their own): each shows the clip's state there, its sockets filled,
-# the item put in, the object open on what it holds, and lets every press through.
-COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in GATES and z != 11)
-
-
-def arrange(s, zooms):
-    """A scene as a room: its hot-spots where their objects stand (the gates' copies with the way in,
-    zoom11's plate under a bare press area), the door and the horn among them, what lies on a heap
-    on it; the objects a room shows more than once each carry a sign of their own."""
-    spots = []
-    used = {}
-    for z in zooms:
-        sym = SPOTS.get(WHAT.get(z))
-        if sym == "StChest":
-            sym = level_art.room_pick(["StChest", "SpotCoffer"], used)
-        TAPPED[z] = sym
-        if z == 11:
-            spots.append(("puz11", "Puz11Copy", (150, 76), "hung"))
-        elif z in GATES:
-            spots.append((f"puz{z}", f"Puz{z}Copy", SPOT_SIZE[sym], KIND[sym]))
-        else:
-            spots.append((f"zoom{z}", sym, SPOT_SIZE[sym], KIND[sym]))
-    if s in DOORS:
-        size = (160, 76) if s == 8 else (80 * DOOR_K, 76 * DOOR_K)
-        spots.append((DOORS[s][0], f"Door{s}", size, "tall"))
-    if s == 4:
-        spots.append(("horn", "Horn", (160, 76), "hung"))
-    wide = len(spots) > 10
-    at = level_art.room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if wide else 5,
-                                front=5 if wide else 4, sides=2 if wide else 1)
-    placed = []
-    for n, sym, size, kind in spots:
-        x, y, k = at[n]
-        if n.startswith("zoom"):
-            level_art.room_spot(w, n, sym, at[n], size=size, shadow=kind in ("stand", "front", "tall"))
-            if level_art.number(n, "zoom") in COPIED:
-                level_art.room_place(w, f"puz{n[4:]}", f"Puz{n[4:]}Copy", at[n], "noinput nochildinput")
-        else:
-            if kind in ("stand", "front", "tall"):
-                level_art.room_shadow(w, at[n], size)
-            if sym.startswith("Door") and s != 8:
-                level_art.room_place(w, n, sym, (x, y, k * DOOR_K))
-                continue
-            level_art.room_place(w, n, sym, at[n], "noinput" if n == "puz11" else "")
-        if n == "puz11":
-            # The hot-spot is the plate itself: a bare press area over its copy.
-            w(f"    button zoom11 x={x} y={y} w={round(150 * k)} h={round(76 * k)} fillalpha=0.01 label=\"\"")
-        z = level_art.number(n, "zoom") or level_art.number(n, "puz")
-        if z in LOOSE:
-            # What lies on the heap: the item's own picture, which goes once it is taken.
-            level_art.spot_items(w, [(f"obj{LOOSE[z]}", LOOSE[z])], x, y, size[0] * k, size[1] * k)
-        elif n.startswith("zoom"):
-            placed.append((sym, at[n], n))
-    SIGNED.update(level_art.room_signs(w, placed, size_of=SPOT_SIZE.get))
-
-
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 # Each scene's door, and where its open frame leads.
 DOORS = {2: ("door1", "main3"), 4: ("door3", "main5"), 5: ("door4", "main6"), 7: ("door6", "main8"),
          8: ("door7", "")}
-BACK = {2: "bmain1", 4: "main3", 5: "main4", 7: "main6", 8: "main7"}
-for s in range(1, 10):
-    label = f"main{s}"
+# The boards stand in their rooms, each entered through its gate alone (the niche's seal, the
+# diamond plate).
+THROUGH_GATE = set(range(61, 67))
+# The plain views are carved stones and murals, each with a motif of its own in its room.
+PLAIN = {z for z in WHAT if WHAT[z] in ("Carving", "Mural", "Old net") and z not in DROPS and z not in LOOSE}
+CARVED = {}   # the carving each plain view's stone bears
+# A drop target bears its sign at its foot, under where its item goes.
+DROP_SPOTS = {f"zoom{z}" for z in DROPS}
+
+
+def carving_on(z, view, dz=0.0, fill=0.62):
+    R.carving(z, view, CARVED[z], MID["panel"], dz, fill)
+
+
+def lying_on(z, view, k):
+    """Where the item of close-up z lies in `view`, k times its size: in its niche, on the heap of
+    sand on its sill."""
+    x, y = R.stage(z, 0.0, SILL, view)
+    return round(x - 23 * k), round(y - 23 * k)
+
+
+def sling_room(places):
+    """Room 3: the sling-shot trap over the room (its door in the room's doorway, its clip's own),
+    the scroll laid there once the trap is passed, and the trap's messages."""
+    w("    place sling_trap SlingTrap x=0 y=0")
+    w("    place obj26 Item frame=26 stop x=24 y=372")
+    w("    place panel1 SlingMsg x=400 y=362")   # beside the sling-shot, clear of the item-name plate
+    # Both lead back to main2: the passage goes with the message once the sling-shot is found; the
+    # way back that stays lies over it, on the same doorway, and names it, so one way shows.
+    x, y, bw, bh = places["way.bmain2"]
+    w(f"    button main2 x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
+    level_art.render_way(w, "bmain2", places["way.bmain2"], "WordBack")
+    # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
+    w("    place txt1 LifePanel2 x=25 y=216 overlaps")
+    w("    place clkall EarlyMsg x=150 y=200 overlaps")
+    w("    place snake SnakeMsg x=150 y=190 overlaps")
+    w("    place scorp ScorpMsg x=150 y=190 overlaps")
+
+
+for room in ROOMS:
+    label = room["name"]
+    s = level_art.number(label, "main")
+    places = ART[label]["places"]
     w(f"  frame {label}")
-    if s == 9:
-        w("    place b_promo Story x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    if s == 3:
-        w("    place sling_trap SlingTrap x=0 y=40")
-        for i, z in enumerate([24, 25, 26, 27]):
-            spot(z, 570, 50 + 70 * i, 150, 60, 0.8, 0.8)
-        w("    place obj26 Item frame=26 stop x=620 y=330")
-        w("    place panel1 SlingMsg x=20 y=374")   # under the stones, clear of the item-name plate
-        # Both lead back to main2: the passage button goes with the message once the sling-shot is
-        # found; the way back that stays lies over it and is the one drawn, so one way shows.
-        w(f'    button main2 x=600 y=438 w=110 h=36 label="" {BTN}')
-        level_art.button(w, "bmain2", 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-        # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-        w("    place txt1 LifePanel2 x=124 y=140 overlaps")
-        w("    place clkall EarlyMsg x=150 y=200 overlaps")
-        w("    place snake SnakeMsg x=150 y=190 overlaps")
-        w("    place scorp ScorpMsg x=150 y=190 overlaps")
-        continue
+    level_art.render_background(w, label, f"art_{label}")
     if s == 6:
         w("    place beach_trap BeachTrap x=20 y=30")
-        w("    place door5 BeachDoor x=620 y=140 noinput")
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    for o in room["objects"]:
+        name = o["name"]
+        z = level_art.number(name, "zoom")
+        if name == "horn":
+            level_art.render_place(w, name, "Horn", places[name])
+        elif name.startswith("door"):
+            if s == 6:   # the beach's door opens once the hero is over; it takes no press
+                level_art.render_place(w, name, "BeachDoor", places[name], " noinput")
+            elif s != 3:   # the trap's door is its clip's
+                level_art.render_place(w, name, f"Door{s}", places[name])
+        elif z not in GATES:
+            level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
+    CARVED.update(R.carvings(zooms, PLAIN, CARVINGS, label, MID["panel"]))
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        R.copies([z], label, GATES)
+        if z in LOOSE:
+            x, y = lying_on(z, label, 0.8)
+            w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    if s == 3:
+        sling_room(places)
+    for way in room["ways"]:
+        if s != 3:
+            level_art.render_way(w, way["to"], places[f"way.{way['to']}"],
+                                 "WordBack" if way["side"] == "back" else "WordOn")
+    if s == 6:
         w("    place tskip1 LangButton x=520 y=380")
-        level_art.button(w, "main5", 600, 420, 110, 40, "Back", "colour=#FFF4D8 size=12 ", BTN)
         w("    place txt LifePanel x=260 y=120 overlaps")
-        continue
-    arrange(s, sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 61))
-    if s == 1:
-        level_art.button(w, "main2", 600, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-    if s in BACK:
-        level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
     if s == 2:
         w("    place mcHint_26 Hint x=540 y=430")
     if s == 4:
         w("    place mcHint_28 Hint x=540 y=430")
+# The ending: the story over the last hall it leaves.
+w("  frame main9")
+level_art.render_background(w, "main8")
+w("    place b_promo Story x=80 y=56")
+w("    place promoskip LangButton x=600 y=420")
 
 for z in list(range(1, 58)) + list(range(61, 67)):
-    label = f"zoom{z}"
-    w(f"  frame {label}")
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
-    # A close-up with no board of its own shows the object tapped, larger, under what lies on it.
-    tapped = SPOTS.get(WHAT.get(z))
-    plain = z < 61 and z not in CLUES and not (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS
-                                               or z in GATES or z in CLICKS or z == 11)
-    if plain and tapped in SPOT_SIZE:
-        sw, sh = SPOT_SIZE[tapped]
-        k = min(400 / sw, 250 / sh, 4.0)
-        x, y = round(352 - sw * k / 2), round(225 - sh * k / 2)
-        w(f"    place _ {tapped} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput")
-        if label in SIGNED:
-            level_art.sign_on(w, tapped, (x, y, k), SIGNED[label], size_of=SPOT_SIZE.get)
+    if z in CARVED:   # the stone that was tapped, its motif over the clue it gives
+        carving_on(z, view, 0.22 if z in CLUES else 0.0, 0.4 if z in CLUES else 0.62)
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in DROP_SPOTS))
     if z in LOOSE:
-        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x=330 y=200")
+        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = lying_on(z, view, k)
+        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z >= 61:
         w(f"    place puz{z} Puz{z} x=200 y=90")
         level_art.skip_panel(w, z - 60, BTN)
-        if label in WAITS:   # under the board, clear of its goal plate and its buttons
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=180 y=344 noinput")
+        if view in WAITS:   # under the board, clear of its goal plate and its buttons
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=180 y=344 noinput")
         if z in (61, 66):
             level_art.challenge_offer(w, z)
-    board = z not in LOOSE and z < 61 and (z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES
-                                           or z in CLICKS or z == 11)
-    if board:
-        # The chest or coffer tapped holds the board in its face, not a bare slab on the wall.
-        held = TAPPED.get(z)
-        if held in level_art.ROOM_SIZE or held in level_art.SPOT_ART:
-            level_art.holding_in_view(w, held, (250, 110, 300, 220))
-        elif held == "SpotShells":
-            # A bare slab: a panel waiting for its clue is drawn faded, and the slab's own shells,
-            # drawn large under it, would show through as buttons of their own.
-            w(f"    shape _ rect x=234 y=94 w=332 h=252 radius=12 {STONE} noinput")
-        elif held in SPOT_SIZE:   # the level's own stone, its face framing the board
-            sw, sh = SPOT_SIZE[held]
-            w(f"    place _ {held} x=234 y=94 sx={332 / sw:.3f} sy={252 / sh:.3f} noinput")
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in SOCKETS and SOCKETS_MARK.get(z):
-        # The mark the set's items bear, on a plate over the board: any of them fills the next free
+        # The mark the set's items bear, on a plate beside the seal: any of them fills the next free
         # hole, so no hole bears it.
-        w("    shape _ rect x=380 y=118 w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
-        SOCKETS_MARK[z](w, 388, 124, 24)
+        mx, my = level_art.render_beside(box, 40, 36, low=False)
+        w(f"    shape _ rect x={mx} y={my} w=40 h=36 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput")
+        SOCKETS_MARK[z](w, mx + 8, my + 6, 24)
     if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
+        lx, ly = level_art.render_beside(box, 70, 86)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
         sym, wide = PIPS[z]
-        w(f"    place loadMc {sym} x={400 - wide // 2} y=356")
-        # A wrong press, or one before the panel's clue, is refused over the buttons.
-        w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x={400 - level_art.REFUSED_D // 2} "
-          f"y={202 - level_art.REFUSED_D // 2} hidden noinput")
-    if z in CLUES and not board:
-        # A code alone on its close-up is cut into the stone the player tapped, not floating on the wall.
-        level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
-    elif z in CLUES:
-        shows = f" shows=\"{PART[z]}\"" if z in PART else ""
-        w(f"    text clue x=200 y=200 w=400 h=40 size=24 bold align=center colour=#F4E6C0 noinput{shows} \"{CLUES[z]}\"")
+        px, py = level_art.render_under(box, wide, 20, bottom=414)
+        w(f"    place loadMc {sym} x={px} y={py}")
+        # A wrong press, or one before the panel's clue, is refused over the shells.
+        cx, cy = R.stage(z, 0.0, MID["panel"])
+        w(f"    place puz{z}_refused {level_art.REFUSED_SIGN} x={cx - level_art.REFUSED_D // 2} "
+          f"y={cy - level_art.REFUSED_D // 2} hidden noinput")
+    if z in CLUES:
+        # The code is cut into the stone the player tapped, low on its face, under its motif.
+        x0, y0 = R.stage(z, -0.6, MID["panel"] - 0.02)
+        x1, y1 = R.stage(z, 0.6, MID["panel"] - 0.44)
+        level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""), box=(x0, y0, x1 - x0, y1 - y0))
 INER_CLIP = {1: ("stick", "StickView")}
 for name, (k, _) in OPEN_CLUES.items():
     INER_CLIP[k] = (name, f"Clue{k}")
@@ -862,44 +841,18 @@ level_art.room_names(w, level_art.rooms_of(SPEC), own={"main3": (8, 436), "main6
 level_art.play_span(w, LAST)
 w()
 
-# Doors: shut on frame 1 ("a1"), opening from frame 2 (door6's from "a1"), open on the last frame
-# where the way on stands; door7 and the horn take two sockets.
-def pair_numbers(y, span=""):
-    """The numbers of the two holes (40 across, at x 30 and 90, from height `y`) of a scene's small
-    first-free pair, the horn's or the gate's: outside the pair, 1 left and 2 right, for the
-    object has no room under them and an item put in would cover a number inside."""
-    on = f" span={span}" if span else ""
-    for x, k in ((4, 1), (132, 2)):
-        w(f"  text _ x={x} y={y + 6} w=24 h=28 size=20 bold align=center colour=#F4E6C0 noinput{on} \"{k}\"")
-
-
 for s, (clip, to) in DOORS.items():
     lab = " labels=a1:2" if s == 7 else (" labels=a1:1" if s in (2, 5) else "")
-    if s == 8:
-        # The way out: a wide gate of two wheels, lit once both turn.
-        w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w=160 h=76 radius=6 fill=#4A2E18")
-        w("  shape leaf rect x=4 y=4 w=152 h=68 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..11")
-        for x in (42, 80, 118):
-            w(f"  shape _ rect x={x} y=4 w=2 h=68 fill=#4A2E18 noinput span=1..11")
-        # Either wheel goes into the first free hole: the holes are numbered, beside them.
-        pair_numbers(20, "1..11")
-        w("  place i1..i2 WheelSocket x=30 y=20 dx=60 span=1..11")
-        w("  shape _ rect x=4 y=4 w=152 h=68 radius=4 fill=#F2A33A noinput on=12")
-    else:
-        w(f"symbol Door{s} frames=12{lab} autoplay=no {DOOR_HEAD}")
-        door(to, 12)
-w("symbol Horn frames=10 autoplay=no shape=rect w=160 h=76 radius=6 fill=#6B6152 shade=#4A4136")
-w("  shape _ rect x=20 y=22 w=120 h=8 radius=3 fill=#8C8170 shade=#4A4136 noinput")
-for x in (30, 90):
-    w(f"  shape _ ellipse x={x} y=32 w=40 h=38 {CUT}")
-pair_numbers(32, "1..1")  # while the horn waits: the lit band of its later frames crosses them
-w("  place i1..i2 HornSocket x=30 y=30 dx=60")
-w("  shape _ rect x=4 y=60 w=152 h=12 radius=4 fill=#F2A33A noinput span=2..10")
-w()
-for z in COPIED:
-    level_art.scene_copy(w, out, f"Puz{z}", SPOT_SIZE[TAPPED[z]], TAPPED[z],
-                         [(f"i{k + 1}", "SymbolSocket") for k in range(SOCKETS.get(z, 0))],
-                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
+    rendered_door(f"Door{s}", f"main{s}", clip, to, lab, pressed=s == 7, sockets="WheelSocket" if s == 8 else None)
+# The horn: a seal of two hollows, lit once both horns are in.
+HORN_BOX = ART["main4"]["places"]["horn"]
+w(f"symbol Horn frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} "
+  f"h={level_art.render_clip_at(HORN_BOX)[3]} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main4.horn.filled", HORN_BOX, " span=2..10")
+at, ki = pair_at("main4", "horn", 2, px=26)
+level_art.hole_numbers_at(w, at, "1..1", size=44 * ki, text=round(14 * ki), above=True)
+for i, (x, y) in enumerate(at):
+    w(f"  place i{i + 1} HornSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
 w()
 level_art.containers(w, 12)
 level_art.board_goals(SPEC, out)
@@ -1100,3 +1053,5 @@ clue_words = {f"Clue{k}.clue": CLUE_WORDS[text] for k, text in OPEN_CLUES.values
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level12.title": named_title(12, TITLE), **clue_words, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(12)) + "\n")

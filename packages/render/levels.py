@@ -215,4 +215,25 @@ LEVELS = {
              ways={"main8": [("main7", "back")], "main9": [("main7", "back")]},
              doors={"main1": [("bt1", "on")], "main6": [("m6", "on")], "main7": [("zoom51", "on")]},
              opens=["zoom10", "zoom27", "zoom35", "zoom48", "zoom53", "zoom58"]),
+    # The sea temple keeps the blue-grey stone of its flat rooms. Each object as what its close-up
+    # shows: the sealed niches whose copies hold their board's way in, the heaps of sand with what
+    # lies in them as niches, the lock chests and shell boxes as chests that open, the diamond
+    # plate and the three-slot stones as seals, carvings, murals, slots, slabs and shell buttons on
+    # panels. The rooms lead on through their doors, each in a doorway of its own (room 3's in the
+    # sling-shot trap's clip, room 6's the beach trap's, room 8's the wheel gate out): only the ways
+    # back, and room 1's way on, stand as doorways. Room 4's horn, a scene clip that takes its two
+    # horns, hangs as a seal of two hollows.
+    12: dict(setting="sea",
+             props={"zoom1": "niche", "zoom4": "niche", "zoom24": "niche", "zoom25": "niche", "zoom27": "niche",
+                    "zoom37": "niche", "zoom38": "niche", "zoom44": "niche", "zoom45": "niche", "zoom46": "niche",
+                    "zoom47": "niche", "zoom49": "chest", "zoom51": "niche", "zoom56": "chest", "zoom57": "niche"},
+             ways={"main1": [("main2", "on")], "main2": [("bmain1", "back")], "main3": [("bmain2", "back")],
+                   "main4": [("main3", "back")], "main5": [("main4", "back")], "main6": [("main5", "back")],
+                   "main7": [("main6", "back")], "main8": [("main7", "back")]},
+             doors={"main2": [("door1", "on")], "main3": [("door2", "on")], "main4": [("door3", "on")],
+                    "main5": [("door4", "on")], "main6": [("door5", "on")], "main7": [("door6", "on")],
+                    "main8": [("door7", "on")]},
+             things={"main4": [("horn", "seal", 2)]},
+             # The shell box that holds a clue alone opens all the same.
+             opens=["zoom49"]),
 }

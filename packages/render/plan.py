@@ -147,6 +147,14 @@ def level_plan(d):
                 o["side"] = in_doorways.pop(o["name"])
         doors += [dict(name=clip, prop="door", states=["open"], rows={}, face="plain", count=0, exit=True, side=side)
                   for clip, side in in_doorways.items()]
+        # A scene clip the level's own code drives, standing as an object of its room with no
+        # close-up (level 12's horn, which takes its two horns where it hangs): `things`,
+        # {room: [(clip, prop, hollows)]}.
+        for clip, prop, count in LEVELS[n].get("things", {}).get(room, []):
+            face = "hollows" if count else "plain"
+            shows = {"filled"} if count else set()
+            doors.append(dict(name=clip, prop=prop, states=[st for st in PROP_STATES[prop] if st in shows], rows={},
+                              face=face, count=count, exit=True))
         # The rooms are walked in order, back to the one before, on to the one after, unless the
         # level names its ways (`to`: the way's name, which leads where it says).
         if "ways" in LEVELS[n]:

@@ -687,6 +687,69 @@ def roots(b, n=3, long=2.6, top=4.1):
         b.cylinder(r * 1.2, 0.5, (x + dx, -0.25, 0.04), mat, rot=(math.pi / 2, 0, 0.3 * (k - 1)), verts=7)
 
 
+def _sea_of(m):
+    """The sea temple's shells and coral, made the first time a room asks for them (no other setting
+    carries them): pale shell, worn coral red."""
+    if getattr(m, "shell", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.shell, p = _principled("shell", rgb("#E9DCC8"), 0.45)
+        _noisy(m.shell, p, rgb("#C9A88A"), scale=30.0, detail=2.0)
+        m.coral, p = _principled("coral", rgb("#C8644E"), 0.85)
+        _noisy(m.coral, p, rgb("#7A3428"), scale=16.0)
+    return m.shell, m.coral
+
+
+def shells(b, n=5, spread=0.7):
+    """Shells washed up on the wet sand at a wall's foot: fans and whorls, `spread` metres across."""
+    shell, _ = _sea_of(b.mats)
+    for k in range(n):
+        a = 2.3 * k + 0.4
+        x, y = spread * 0.5 * math.cos(a) * (k / max(1, n - 1)), spread * 0.3 * math.sin(a)
+        if k % 2:
+            # A whorl lying on its side.
+            b.cone(0.05 + 0.01 * (k % 3), 0.16, (x, y, 0.045), shell, rot=(0, math.pi / 2 - 0.2, a))
+        else:
+            fan = b.sphere(0.08 + 0.015 * (k % 3), (x, y, 0.015), shell, scale=(1.0, 0.8, 0.25))
+            fan.rotation_euler = (0.2, 0, a)
+
+
+def coral(b, n=4, high=0.6):
+    """A clump of coral at a wall's foot: branches leaning out from its root, each forked once near
+    its top; the tallest `high` metres."""
+    _, mat = _sea_of(b.mats)
+    for k in range(n):
+        a = 2.4 * k + 0.3
+        length = high * (1.0 - 0.18 * (k % 3))
+        lean = 0.25 + 0.1 * (k % 2)
+        rx, ry = -lean * math.sin(a), lean * math.cos(a)
+        axis = (math.sin(ry) * math.cos(rx), -math.sin(rx), math.cos(ry) * math.cos(rx))
+        b.cylinder(0.035, length, tuple(c * length / 2 for c in axis), mat, rot=(rx, ry, 0), verts=8)
+        top = [c * length for c in axis]
+        for s in (-1, 1):
+            b.cylinder(0.025, length * 0.4, (top[0] + s * 0.05, top[1], top[2] + length * 0.12), mat,
+                       rot=(rx, ry + s * 0.6, 0), verts=8)
+        b.sphere(0.045, tuple(top), mat)
+
+
+def anchor(b, lean=0.4):
+    """A stranded anchor lying on the sand: its iron shank, the ring at its head, the stock across
+    it and the two flukes of its crown, turned by `lean` about the upright."""
+    m = b.mats
+    a = bpy.data.objects.new("anchor", None)
+    bpy.context.scene.collection.objects.link(a)
+    a.parent = b.root
+    a.location = (0, 0, 0.06)
+    a.rotation_euler = (0, 0, lean)
+    parts = [b.cylinder(0.045, 1.1, (0, 0, 0), m.iron, rot=(math.pi / 2, 0, 0), verts=12),
+             b.torus(0.1, 0.025, (0, 0.62, 0.02), m.iron, rot=(0, 0, 0)),
+             b.cylinder(0.03, 0.7, (0, 0.42, 0.0), m.rust, rot=(0, math.pi / 2, 0), verts=10),
+             b.torus(0.34, 0.04, (0, -0.3, 0.0), m.iron, rot=(0, 0, 0))]
+    for s in (-1, 1):
+        parts.append(b.cone(0.07, 0.16, (s * 0.3, -0.52, 0.0), m.iron, rot=(math.pi / 2, 0, s * 0.5)))
+    for o in parts:
+        o.parent = a
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -8,7 +8,8 @@ the halls of the sun, vines, moss and cracked stone in the cliff temple, crystal
 in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts, half-buried
 blocks, a toppled statue's head and a fallen lintel in the sand temple, rough rock, stalagmites,
 boulders and stalactites in the winding caves, ferns, broad leaves, vines, roots and a fallen trunk
-in the island jungle). Rooms of one level differ by
+in the island jungle, wet sand, shells, coral, hanging weed and a stranded anchor in the sea
+temple). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -102,7 +103,7 @@ def build(room, look, states, setting="sunken"):
         flames.append((_flame(x, y, rot, 2.45 + 0.15 * (i % 2)), rot == 0.0))
     # The setting's own things at the walls' feet: what the sea left (sea grass) in a sunken room,
     # old wheels and fallen feathers in a shrine of them, jars and a sun disc in the halls of the sun,
-    # crystals and fallen rocks in the cave.
+    # crystals and fallen rocks in the cave, shells, coral and weed in the sea temple.
     feet = ((-width / 2 + 0.6, DEPTH - 0.6), (width / 2 - 0.7, DEPTH - 0.9), (-width / 2 + 0.4, -2.0 + i),
             (width / 2 - 0.5, -0.5 - i))
     for n, (x, y) in enumerate(feet):
@@ -326,10 +327,39 @@ def _vines_roots_ferns_and_trunk(b, n, index, x):
         t.root.rotation_euler[2] = 0.15 * math.copysign(1, x) if n < 2 else math.pi / 2
 
 
+def _sand_shells_coral_and_weed(b, n, index, x):
+    """What the sea left in its temple: wet sand at the walls' feet with shells washed up on it,
+    coral grown by the walls, weed hanging from the back wall's cornice and down the side walls,
+    and in one corner a stranded anchor; which corner holds which, how much weed and how long,
+    turn with the room, so no two rooms of the level dress alike."""
+    from render.plan import shape
+    turn = (n + index + index // 3) % 3
+    props.sand_drift(b, long=0.9 + 0.2 * ((n + index) % 3), high=0.12 + 0.04 * (index % 3))
+    s = props.Builder(f"{b.root.name}.shells", b.mats)
+    props.shells(s, 3 + (n + 2 * index) % 4, spread=0.6 + 0.1 * (index % 3))
+    s.root.parent = b.root
+    s.root.location = (math.copysign(0.3, -x), -0.35, 0.0)
+    if n == index % 4:
+        a = props.Builder(f"{b.root.name}.anchor", b.mats)
+        props.anchor(a, lean=math.copysign(0.5 + 0.15 * (index % 3), -x))
+        a.root.parent = b.root
+        a.root.location = (0.0, -0.2, 0.0)
+    elif turn == 0:
+        c = props.Builder(f"{b.root.name}.coral", b.mats)
+        props.coral(c, 3 + (n + index) % 3, high=0.45 + 0.12 * (index % 3))
+        c.root.parent = b.root
+    else:
+        # From the top of the nearest wall, under the back wall's cornice.
+        v = props.Builder(f"{b.root.name}.weed", b.mats)
+        props.vines(v, 2 + (index + n) % 3, long=1.2 + 0.4 * turn + 0.2 * (index % 2), top=shape(index)[1] - 0.24)
+        _on_nearest_wall(b, v, n, x)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
-            "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk}
+            "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
+            "sea": _sand_shells_coral_and_weed}
 
 
 def _flame(x, y, rot, z):

@@ -223,6 +223,66 @@ def checks(level_art, check):
           in_scene_clip(text, "    place trap Trap x=0 y=0\n", "exitDoor").startswith("  place exitDoor TrapDoor x=600 ")
           and in_scene_clip(text, "    place trap Trap x=10 y=0\n", "exitDoor") is None)
 
+    # The writers the rendered levels share: a clip with its scene copy on its object's box, and
+    # the copy placed in its scene, taking presses or letting them through; the hot-spot a copy
+    # carries over the whole box; a seal's hollows, rects and words where the face has them; a
+    # seal's sign by its rim, another's as render_sign_at puts it; the plain views' stones each the
+    # next motif in their room; a door's way on over its whole clip.
+    out = []
+
+    def put(line=""):
+        out.append(line)
+    art = {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}, "main1": {"places": {"zoom4": [200, 100, 66, 50]}}}
+    r = level_art.RenderedClips(put, art, {"zoom4": "seal"})
+    r.rooms = {"zoom4": "main1"}
+    r.clip(4, 10, "a1:2", lambda: out.append("  body"), lambda: out.append("  copy"))
+    check("a clip and its copy, each a face of the box that draws nothing",
+          out[0] == "symbol Puz4 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=227 fill=#000000 alpha=0"
+          and out[1] == "  body" and out[2].startswith("symbol Puz4Copy frames=10 labels=a1:2 ") and out[3] == "  copy"
+          and 4 in r.clips and r.room(4) == "main1")
+    out.clear()
+    r.copies([3, 4], "main1", pressed={4})
+    r.copies([4], "main1")
+    check("a copy on its object's box in its scene, pressed or not",
+          out == ["    place puz4 Puz4Copy x=200 y=100 sx=0.220 sy=0.220",
+                  "    place puz4 Puz4Copy x=200 y=100 sx=0.220 sy=0.220 noinput nochildinput"])
+    out.clear()
+    r.carried(4, "main1")
+    check("a carried hot-spot covers the object's box", abs(num(out[0], "sx") * 100 * 0.22 - 66) < 0.5
+          and abs(num(out[0], "sy") * 100 * 0.22 - 50) < 0.5 and " x=0 y=0 " in out[0])
+    mid = level_art.render_middles({"panel": (1.3, 1.0, 1.35), "seal": (1.35, 1.35, 1.05), "niche": (1.0, 1.25, 1.0)})
+    at = r.hollows(4, 3, mid["seal"])
+    k = r.item_k(4)
+    check("a seal's hollows round its middle, the first at the top",
+          len(at) == 3 and at[0][1] < at[1][1] and abs(at[1][1] - at[2][1]) < 0.2 and at[1][0] < at[0][0] < at[2][0]
+          and all(abs(a - b) < 0.2 for a, b in zip(at[0], r.centred(4, 0.0, mid["seal"] + 0.36, 44, k))))
+    out.clear()
+    r.rect(4, -0.2, 1.8, 0.2, 1.6, "fill=#000000")
+    x, y = r.face(4, -0.2, 1.8)
+    check("a rect on the face from its top left", num(out[0], "x") == x and num(out[0], "y") == y
+          and abs(num(out[0], "w") - r.metres(4, 0.4)) < 0.2)
+    out.clear()
+    r.text(4, "clue", 0.0, 1.7, 100, 30, 18, '"12"')
+    cx, cy = r.face(4, 0.0, 1.7)
+    check("words centred on the face, as large as on the close-up",
+          abs(num(out[0], "x") + num(out[0], "w") / 2 - cx) < 0.2 and abs(num(out[0], "h") - 30 * k) < 0.2
+          and out[0].endswith('noinput "12"'))
+    props = {"zoom1": "seal", "zoom2": "panel"}
+    x, y, d = level_art.render_sign_of("zoom1", (100, 200, 100, 100), props)
+    check("a seal's sign by its rim's top left", (x, y) == (106, 206) and d == 20)
+    check("another's as render_sign_at puts it",
+          level_art.render_sign_of("zoom2", (100, 200, 80, 120), props, True) == level_art.render_sign_at(
+              (100, 200, 80, 120), True))
+    check("each plain stone the next motif in its room, round again past the last",
+          level_art.render_carvings([1, 2, 3, 4, 5], {2, 3, 5}, ["A", "B"]) == {2: "A", 3: "B", 5: "A"})
+    out.clear()
+    level_art.render_door_way(out.append, "main4", 227, 0.4, 12)
+    check("a door's way on over its whole clip, on its open frame",
+          f"button main4 x=0 y=0 w={level_art.RENDER_UNITS} h=227 " in out[0] and out[0].endswith(" on=12"))
+    h = level_art.render_heights()
+    check("a chest's wheels under its upper front, a niche's sill under its middle",
+          h["wheels"] < h["chest"] and h["sill"] < h["middles"]["niche"])
+
     packages(level_art, check, repo)
 
 
