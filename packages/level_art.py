@@ -3116,15 +3116,18 @@ def time_panel(w):
 
 # ---- The level timeline's parts that generators of the rooms levels write alike.
 
-def timeline_head(w, level, btn, backs=(), first="game", room=None):
+def timeline_head(w, level, btn, backs=(), first="game", room=None, rendered=None):
     """The head of symbol Level<level>: the night backdrop, the level's `room` behind its title
-    screens (title_room; None leaves them on the backdrop), the rooms behind the spans they show
-    on (`backs`: instance, symbol, span), the free first frame, "add", the title and instructions
-    screens (buttons in `btn`) and the frame `first` that play starts from."""
+    screens (title_room; None leaves them on the backdrop), or the render of its scene `rendered`
+    (a rendered level's first room), the rooms behind the spans they show on (`backs`: instance,
+    symbol, span), the free first frame, "add", the title and instructions screens (buttons in
+    `btn`) and the frame `first` that play starts from."""
     w(f"symbol Level{level} autoplay=no")
     w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
     if room:
         title_room(w, room)
+    if rendered:
+        render_background(w, rendered, "room", " span=start..inst", indent="  ")
     for name, sym, span in backs:
         w(f"  place {name} {sym} x=0 y=0 noinput span={span}")
     w("  frame 1")
@@ -6280,6 +6283,35 @@ def render_spot(w, name, box, extra="", indent="    "):
       f"{' ' + extra if extra else ''}")
 
 
+def render_press_whole(w, high, span):
+    """A press anywhere on a rendered object's clip `high` units tall, over the frames `span`: a
+    box over its whole face that draws nothing."""
+    w(f"  place _ Place x=0 y=0 sx={RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
+
+
+def render_door_way(w, to, high, k, on):
+    """The way on `to` through an opened door's clip (`high` units tall, at scale `k`) on frame
+    `on`: a press over the whole doorway, worded on it as a way is, as large on the stage as a
+    way's word wherever the door stands."""
+    button(w, to, 0, 0, RENDER_UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "",
+           "  ", f" on={on}", grow=round(min(3.0, 1 / k), 2))
+
+
+def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12):
+    """The clip `sym` of the door `clip` standing in a doorway of scene `view`: shut on frame 1 as
+    rendered, opening from frame 2 (from "p1" at a press anywhere on it, `pressed`), open on its
+    last frame as its layer, where the way on `to` (none when empty) stands."""
+    box = pictures[view]["places"][clip]
+    _, _, k, high = render_clip_at(box)
+    lab = " labels=p1:2" if pressed else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    if pressed:
+        render_press_whole(w, high, f"1..{frames - 1}")
+    render_layer(w, pictures, f"{view}.{clip}.open", box, f" on={frames}")
+    if to:
+        render_door_way(w, to, high, k, frames)
+
+
 def render_scene(w, room, pictures, carried=(), door="Door"):
     """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
     its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`
@@ -6299,10 +6331,14 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
 
-def render_sign_at(box, low=False):
+def render_sign_at(box, low=False, prop=None):
     """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
-    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    (`low`) near its foot, under the hollow a drop target takes its item in; a seal's (`prop`) by
+    its rim's top left, clear of its hollows."""
     x, y, bw, bh = box
+    if prop == "seal":
+        d = max(12, min(60, round(min(bw, bh) * 0.2)))
+        return round(x + bw * 0.06), round(y + bh * 0.06), d
     d = max(12, min(60, round(min(bw, bh) * 0.26)))
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
@@ -6324,6 +6360,16 @@ def render_signs(names, props, avoid=()):
             given[name] = signs[k % len(signs)]
             k += 1
     return given
+
+
+def render_room_signs(w, names, props, places, low=()):
+    """The signs that tell a rendered room's like objects `names` apart (render_signs), each on its
+    object where the room's render has it (`places`, its manifest's boxes): a drop target's, in
+    `low`, at its foot. Gives {hot-spot: sign}, for its close-up to bear the same."""
+    signed = render_signs(names, props)
+    for name, sign in signed.items():
+        room_sign(w, sign, *render_sign_at(places[name], low=name in low, prop=props[name]))
+    return signed
 
 
 def render_level(w, level, spec):
@@ -6431,6 +6477,79 @@ class RenderedClips:
         bx, by, k, _ = render_clip_at(self.box(n, view))
         ux, uy = render_face(self.box(n, view), self.prop(n), x, z)
         return round(bx + ux * k), round(by + uy * k)
+
+    def pair(self, sym, n, frames, labels, body, copy_body=None):
+        """Close-up n's clip `sym` and its scene's copy `sym`Copy, alike in frames and `labels`,
+        each a face of its object's box: `body` writes the clip's children, `copy_body` the
+        copy's."""
+        lab = f" labels={labels}" if labels else ""
+        self.head(sym, n, frames, lab)
+        body()
+        self.head(f"{sym}Copy", n, frames, lab)
+        if copy_body:
+            copy_body()
+        self.w("")
+
+    def rewards(self, n, items, children, on, z):
+        """The items close-up n's clip hands out on frame `on`, under the names `children`, side by
+        side about the middle of its face `z` metres up, each 44 px tall on the close-up."""
+        k = self.item_k(n)
+        step = 50 * k / self.metres(n, 1)
+        for i, (f, c) in enumerate(zip(items, children)):
+            ix, iy = self.centred(n, (i - (len(items) - 1) / 2) * step, z, 44, k)
+            self.w(f"  place {c} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+
+    def spot_over(self, n, view):
+        """Close-up n's hot-spot carried by its copy in `view`: a Place over its object's whole box."""
+        x, y, bw, bh = self.box(n, view)
+        k = render_clip_at((x, y, bw, bh))[2]
+        self.w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
+
+    def hollows(self, n, k, mid):
+        """The corners of seal n's k hollows (its middle `mid` metres up), each 44 px on the close-up."""
+        return [self.centred(n, *self.hollow(i, k, mid), 44, self.item_k(n)) for i in range(k)]
+
+    def lying_at(self, n, view, k):
+        """Where the item lying on close-up n's object stands in `view`, k times its size: on a
+        pedestal over its head, under its top (a close-up that frames the pedestal keeps it clear
+        of the play bar); in a niche on its sill."""
+        from render.plan import SIZES
+        on = SIZES["pedestal"][1] - 0.12 if self.prop(n) == "pedestal" else SIZES["niche"][2] + 0.33
+        x, y = self.stage(n, 0.0, on, view)
+        return round(x - 23 * k), round(y - 23 * k)
+
+    def carving(self, n, sym, view, dz=0.0, fill=0.62):
+        """The carved stone `sym` (room_carvings', 100 x 64) over close-up n's panel's face in
+        `view`, `fill` of its width, `dz` metres above its middle, taking no press."""
+        from render.plan import SIZES
+        x, y = self.stage(n, 0.0, render_middles(SIZES)["panel"] + dz, view)
+        k = self.box(n, view)[2] * fill / 100
+        self.w(f"    place _ {sym} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
+
+    def stones(self, n, k, sym, size, mid, span="1..1"):
+        """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
+        (plan.face_places, about its middle `mid` metres up), over the frames `span`, each numbered
+        on its own face (a grid of them leaves no room under each)."""
+        from render.plan import face_places
+        step, places = face_places("stones", k)
+        ks = min(1.0, self.metres(n, step) * 0.85 / size)
+        for i, (x, dz) in enumerate(places):
+            cx, cy = self.centred(n, x, mid + dz, size, ks)
+            self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
+            self.w(f"  text _ x={cx} y={round(cy + size * 6 / 23 * ks, 1)} w={round(size * ks, 1)} "
+                   f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(14 * ks))} bold align=center colour=#2B2116 "
+                   f"noinput span={span} \"{i + 1}\"")
+
+    def on_objects(self, view, zooms, copies, pressed, lying):
+        """What stands on the objects of close-ups `zooms` in scene `view`: the copy `puz<N>` of each
+        clip of `copies`, taking presses where in `pressed` (a gate's way in), and the item each
+        lies with ({N: item} `lying`), 0.8 of its size."""
+        for z in zooms:
+            if z in copies:
+                self.place(z, view, f"puz{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
+            if z in lying:
+                x, y = self.lying_at(z, view, 0.8)
+                self.w(f"    place puz{z} Item frame={lying[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
 
     @staticmethod
     def hollow(i, n, mid):

@@ -185,11 +185,7 @@ def scene_of(n):
 def rewards(n, items, children, on, z=None):
     """The items close-up n's clip hands out on frame `on`, side by side on its object's face, each
     44 px on the close-up, under the names `children`."""
-    k = R.item_k(n)
-    step = 50 * k / R.metres(n, 1)
-    for i, (f, c) in enumerate(zip(items, children)):
-        ix, iy = R.centred(n, (i - (len(items) - 1) / 2) * step, mid(n) if z is None else z, 44, k)
-        w(f"  place {c} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+    R.rewards(n, items, children, on, mid(n) if z is None else z)
 
 
 def children_of(n):
@@ -243,13 +239,7 @@ def puzzle(n, frames, labels, body, copy_body=None):
     """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels), each on
     its object's box."""
     PUZ_SYMBOL[n] = True
-    lab = f" labels={labels}" if labels else ""
-    R.head(f"Puz{n}", n, frames, lab)
-    body()
-    R.head(f"Puz{n}Copy", n, frames, lab)
-    if copy_body:
-        copy_body()
-    w()
+    R.pair(f"Puz{n}", n, frames, labels, body, copy_body)
 
 
 # A box opened by a press shows its lid thrown up; one rendered with no open state (its clip
@@ -262,14 +252,9 @@ def opened(n, view, frames):
         face_rect(n, -0.42, 0.47, 0.42, 0.08, INSIDE, f" on={frames}")
 
 
-def pressed_whole(n, high, span):
-    """A press anywhere on the object opens it: a box over the clip's whole face that draws nothing."""
-    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
-
-
 for n in CLICKS:
     def body(n=n):
-        pressed_whole(n, level_art.render_clip_at(R.box(n))[3], "1..9")
+        level_art.render_press_whole(w, level_art.render_clip_at(R.box(n))[3], "1..9")
         opened(n, f"zoom{n}", 10)
         rewards(n, REWARDS.get(n, []), children_of(n), 10)
         if n in BOX_DIGIT:
@@ -310,14 +295,6 @@ def planks(n, frames):
             w(f"  shape _ ellipse x={nx} y={ny} w={units(n, 8)} h={units(n, 8)} fill=#5A5A5E noinput span=1..{frames - 1}")
 
 
-def door_way(to, high, k, on):
-    """The way on through an opened door: a press over the whole doorway, worded on it as a way
-    is, as large on the stage as a way's word wherever the door stands."""
-    level_art.button(w, to, 0, 0, level_art.RENDER_UNITS, high, "on",
-                     "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", f" on={on}",
-                     grow=round(min(3.0, 1 / k), 2))
-
-
 for n, item in DROPS.items():
     def body(n=n, item=item):
         if n == 26:
@@ -335,22 +312,10 @@ for n, item in DROPS.items():
             shown_state(n, scene_of(n), "10..10")
             box = R.box(n, scene_of(n))
             _, _, k, _ = level_art.render_clip_at(box)
-            door_way("main4", level_art.render_clip_at(R.box(n))[3], k, 10)
+            level_art.render_door_way(w, "main4", level_art.render_clip_at(R.box(n))[3], k, 10)
     puzzle(n, 10, "", body, copy)
 SOCKET_SYM = {6: "SpearSocket", 7: "ButtonSocket", 24: "Socket", 31: "BellSocket", 32: "BellSocket",
               52: "StoneSocket", 73: "Socket"}
-
-
-def hollows(n, k):
-    """The corners of seal n's k hollows, each 44 px on the close-up."""
-    return [R.centred(n, *R.hollow(i, k, MID["seal"]), 44, R.item_k(n)) for i in range(k)]
-
-
-def spot_over(n):
-    """Close-up n's hot-spot carried by its scene's copy: over its object's box in the scene."""
-    x, y, bw, bh = R.box(n, scene_of(n))
-    k = level_art.render_clip_at((x, y, bw, bh))[2]
-    w(f"  place zoom{n} Place x=0 y=0 sx={bw / k / 100:.3f} sy={bh / k / 100:.3f} alpha=0")
 
 
 for n, (prefix, k) in SOCKETS.items():
@@ -362,7 +327,7 @@ for n, (prefix, k) in SOCKETS.items():
 
     def body(n=n, prefix=prefix, k=k, frames=frames, full=full):
         shown_state(n, f"zoom{n}", full)
-        at = hollows(n, k)
+        at = R.hollows(n, k, MID["seal"])
         ki = R.item_k(n)
         # Any of the set's items goes into the first free hole: the holes say so by their numbers.
         # Once the set is in they give way to what it hands out.
@@ -375,11 +340,11 @@ for n, (prefix, k) in SOCKETS.items():
     def copy(n=n, prefix=prefix, k=k, full=full):
         shown_state(n, scene_of(n), full)
         ki = R.item_k(n)
-        for i, (x, y) in enumerate(hollows(n, k)):
+        for i, (x, y) in enumerate(R.hollows(n, k, MID["seal"])):
             w(f"  place {prefix}{i + 1} {SOCKET_SYM[n]} x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput")
         if n == 7:
             # The gate's hot-spot is its copy's, over the whole seal.
-            spot_over(n)
+            R.spot_over(n, scene_of(n))
     puzzle(n, frames, labels, body, copy)
 # Gates 28 and 60: the niche stands sealed in ice until its board is solved; the copies hold the
 # hot-spot.
@@ -397,7 +362,7 @@ for n in (28, 60):
 
     def copy(n=n):
         ice_sheet(n, "1..9")
-        spot_over(n)
+        R.spot_over(n, scene_of(n))
     puzzle(n, 10, "", body, copy)
 # zoom15: ice on the wall, the brush sweeps it off (p1), then an eight-wheel lock (s2, p2) with its
 # clue by its toggle.
@@ -437,13 +402,7 @@ puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, lambda: (ice15(), covered_rew
 # The panels of zoom50 and zoom58: nine pads, three by three, each with its number.
 for n in (50, 58):
     def body(n=n):
-        step, places = plan.face_places("stones", 9)
-        ks = min(1.0, R.metres(n, step) * 0.85 / 46)
-        for i, (x, dz) in enumerate(places):
-            cx, cy = R.centred(n, x, MID["panel"] + dz, 46, ks)
-            w(f"  place n{i + 1} PadButton x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..9")
-            w(f"  text _ x={cx} y={round(cy + 12 * ks, 1)} w={round(46 * ks, 1)} h={round(22 * ks, 1)} "
-              f"size={round(14 * ks)} bold align=center colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
+        R.stones(n, 9, "PadButton", 46, MID["panel"], "1..9")
         rewards(n, REWARDS[n], children_of(n), 10)
     puzzle(n, 10, "", body, covered_reward(n, 10, REWARDS[n][0]))
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
@@ -719,29 +678,14 @@ THROUGH_GATE = {61}
 
 
 def sign_at(name, box):
-    """(x, y, d) of the sign object `name` bears where it lies at `box`: a seal's by its rim's top
-    left, clear of its hollows; a drop target's at its foot, under where its item goes."""
-    if PROP[name] == "seal":
-        x, y, bw, bh = box
-        d = max(12, min(60, round(min(bw, bh) * 0.2)))
-        return round(x + bw * 0.06), round(y + bh * 0.06), d
-    return level_art.render_sign_at(box, low=level_art.number(name, "zoom") in DROPS)
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a seal's by its rim, a drop
+    target's at its foot, under where its item goes."""
+    return level_art.render_sign_at(box, low=level_art.number(name, "zoom") in DROPS, prop=PROP[name])
 
 
 def carving_on(z, view, dz=0.0, fill=0.62):
     """The motif close-up z's stone bears, over its panel's face in `view`, taking no press."""
-    x, y = R.stage(z, 0.0, MID["panel"] + dz, view)
-    k = R.box(z, view)[2] * fill / 100
-    w(f"    place _ {CARVED[z]} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
-
-
-def lying_on(z, view, k):
-    """Where the item of close-up z lies in `view`, k times its size: on a pedestal over its head,
-    under its top, where a close-up that frames the pedestal keeps it clear of the play bar; in a
-    niche on its sill."""
-    on = SIZES["pedestal"][1] - 0.12 if R.prop(z) == "pedestal" else SIZES["niche"][2] + 0.33
-    x, y = R.stage(z, 0.0, on, view)
-    return round(x - 23 * k), round(y - 23 * k)
+    R.carving(z, CARVED[z], view, dz, fill)
 
 
 for room in ROOMS:
@@ -767,17 +711,10 @@ for room in ROOMS:
             CARVED[z] = CARVINGS[len([c for c in zooms if c in SMALL and c < z]) % len(CARVINGS)]
             carving_on(z, label)
     # Signs tell a room's like objects apart.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], PROP)
-    SIGN_OF.update(signed)
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    SIGN_OF.update(level_art.render_room_signs(w, [f"zoom{z}" for z in zooms if z not in SMALL | THROUGH_GATE], PROP,
+                                               places, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
-    for z in zooms:
-        if z in PUZ_SYMBOL:
-            R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in PRESSED_COPIES else " noinput nochildinput")
-        if z in ITEM_CLIPS:
-            x, y = lying_on(z, label, 0.8)
-            w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    R.on_objects(label, zooms, PUZ_SYMBOL, PRESSED_COPIES, ITEM_CLIPS)
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # Out of the ice: the ending over the last hall it leaves.
@@ -803,7 +740,7 @@ for z in range(1, 96):
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in ITEM_CLIPS:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
-        ix, iy = lying_on(z, view, k)
+        ix, iy = R.lying_at(z, view, k)
         w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
@@ -879,16 +816,8 @@ w()
 # Doors: shut on frame 1 as rendered, opening from frame 2 (main2's from "p1"), open on the last
 # frame where the way on stands.
 for s, (clip, to) in DOORS.items():
-    view = f"main{s}"
-    box = ART[view]["places"][clip]
-    _, _, k, high = level_art.render_clip_at(box)
-    lab = " labels=p1:2" if s == 2 else ""
-    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
-    if s == 2:   # opened by a press
-        pressed_whole(2, high, "1..11")
-    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, " on=12")
-    if to:
-        door_way(to, high, k, 12)
+    # main2's opened by a press.
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 2)
 w()
 level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)

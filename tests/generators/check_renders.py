@@ -102,7 +102,8 @@ def whole(n, d, plan):
     out = [f"level {n}: {v} has no background" for v in sorted(views - backgrounds)]
     # Drawn as a door, a close-up's object still has its view rendered.
     changed = copy.deepcopy(d)
-    first = next(o for o in plan.level_plan(d)[0]["objects"] if not o.get("exit"))
+    # The first object of the level's rooms (its first room may stand bare: level 14's mountain path).
+    first = next(o for room in plan.level_plan(d) for o in room["objects"] if not o.get("exit"))
     own = plan.LEVELS[n]["props"]
     try:
         own[first["name"]], was = "door", own.get(first["name"])
@@ -127,8 +128,9 @@ def seen(n, d, directory, out_dir, manifest, plan):
         if sorted(name for name, _ in got) != sorted(want):
             out.append(f"level {n}: {what}: stale {sorted(name for name, _ in got)}, not {sorted(want)}")
 
-    # A row of one room's object changed: that room's pictures, and only those, go stale.
-    first = rooms[0]
+    # A row of one room's object changed: that room's pictures, and only those, go stale (the
+    # first room that has an object).
+    first = next(room for room in rooms if room["objects"])
     obj = first["objects"][0]["name"]
     changed = copy.deepcopy(d)
     changed["views"][obj]["lockClip"] += "changed"
