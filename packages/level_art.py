@@ -6526,18 +6526,20 @@ class RenderedClips:
         k = self.box(n, view)[2] * fill / 100
         self.w(f"    place _ {sym} x={round(x - 50 * k)} y={round(y - 32 * k)} sx={k:.3f} sy={k:.3f} noinput")
 
-    def stones(self, n, k, sym, size, mid, span="1..1"):
+    def stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
         """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
         (plan.face_places, about its middle `mid` metres up), over the frames `span`, each numbered
-        on its own face (a grid of them leaves no room under each)."""
+        on its own face (a grid of them leaves no room under each), within its pressed plate `inset`
+        units in from its edges, in type `text` units high at the stone's own size."""
         from render.plan import face_places
         step, places = face_places("stones", k)
         ks = min(1.0, self.metres(n, step) * 0.85 / size)
         for i, (x, dz) in enumerate(places):
             cx, cy = self.centred(n, x, mid + dz, size, ks)
             self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
-            self.w(f"  text _ x={cx} y={round(cy + size * 6 / 23 * ks, 1)} w={round(size * ks, 1)} "
-                   f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(14 * ks))} bold align=center colour=#2B2116 "
+            self.w(f"  text _ x={round(cx + inset * ks, 1)} y={round(cy + size * 6 / 23 * ks, 1)} "
+                   f"w={round((size - 2 * inset) * ks, 1)} "
+                   f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "
                    f"noinput span={span} \"{i + 1}\"")
 
     def on_objects(self, view, zooms, copies, pressed, lying):
