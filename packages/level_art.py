@@ -6302,6 +6302,21 @@ def render_spot(w, name, box, extra="", indent="    "):
       f"{' ' + extra if extra else ''}")
 
 
+def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12):
+    """The clip `sym` of the door `clip` standing in a doorway of scene `view`: shut on frame 1 as
+    rendered, opening from frame 2 (from "p1" at a press anywhere on it, `pressed`), open on its
+    last frame as its layer, where the way on `to` (none when empty) stands."""
+    box = pictures[view]["places"][clip]
+    _, _, k, high = render_clip_at(box)
+    lab = " labels=p1:2" if pressed else ""
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    if pressed:
+        render_pressed(w, high, f"1..{frames - 1}")
+    render_layer(w, pictures, f"{view}.{clip}.open", box, f" on={frames}")
+    if to:
+        render_door_way(w, to, high, k, frames)
+
+
 def render_scene(w, room, pictures, carried=(), door="Door"):
     """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
     its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`
@@ -6331,10 +6346,14 @@ def render_rooms(w, rooms, pictures):
         yield room, number(label, "main"), pictures[label]["places"]
 
 
-def render_sign_at(box, low=False):
+def render_sign_at(box, low=False, prop=None):
     """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
-    (`low`) near its foot, under the hollow a drop target takes its item in."""
+    (`low`) near its foot, under the hollow a drop target takes its item in; a seal's (`prop`) by
+    its rim's top left, clear of its hollows."""
     x, y, bw, bh = box
+    if prop == "seal":
+        d = max(12, min(60, round(min(bw, bh) * 0.2)))
+        return round(x + bw * 0.06), round(y + bh * 0.06), d
     d = max(12, min(60, round(min(bw, bh) * 0.26)))
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
@@ -6497,6 +6516,40 @@ class RenderedClips:
                 bx, by = self.centred(n, x, RENDER_SLOTS_AT[prop] + step * 1.05, 44, kw)
                 self.w(f"  place {dials}{i + 1} Two x={bx} y={by} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
+    def rewards(self, n, items, children, on, z):
+        """The items close-up n's clip hands out on frame `on`, under the names `children`, side by
+        side about the middle of its face `z` metres up, each 44 px tall on the close-up."""
+        k = self.item_k(n)
+        step = 50 * k / self.metres(n, 1)
+        for i, (f, c) in enumerate(zip(items, children)):
+            ix, iy = self.centred(n, (i - (len(items) - 1) / 2) * step, z, 44, k)
+            self.w(f"  place {c} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+
+    def lying_at(self, n, view, k):
+        """Where the item lying on close-up n's object stands in `view`, k times its size: on a
+        pedestal over its head, under its top (a close-up that frames the pedestal keeps it clear
+        of the play bar); in a niche on its sill."""
+        from render.plan import SIZES
+        on = SIZES["pedestal"][1] - 0.12 if self.prop(n) == "pedestal" else SIZES["niche"][2] + 0.33
+        x, y = self.stage(n, 0.0, on, view)
+        return round(x - 23 * k), round(y - 23 * k)
+
+    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
+        """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
+        (plan.face_places, about its middle `mid` metres up), over the frames `span`, each numbered
+        on its own face (a grid of them leaves no room under each), within its pressed plate `inset`
+        units in from its edges, in type `text` units high at the stone's own size."""
+        from render.plan import face_places
+        step, places = face_places("stones", k)
+        ks = min(1.0, self.metres(n, step) * 0.85 / size)
+        for i, (x, dz) in enumerate(places):
+            cx, cy = self.centred(n, x, mid + dz, size, ks)
+            self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
+            self.w(f"  text _ x={round(cx + inset * ks, 1)} y={round(cy + size * 6 / 23 * ks, 1)} "
+                   f"w={round((size - 2 * inset) * ks, 1)} "
+                   f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "
+                   f"noinput span={span} \"{i + 1}\"")
+
     @staticmethod
     def hollow(i, n, mid):
         """Metres (x, z) of the i-th of a seal's n hollows (render/props.py's seal, its middle at
@@ -6625,14 +6678,10 @@ def render_place(w, name, sym, box, extra=""):
 
 
 def render_sign_of(name, box, props, low=False):
-    """(x, y, d) of the sign object `name` (its prop in `props`) bears where it lies at `box`: a
-    seal's by its rim's top left, clear of its hollows; another's as render_sign_at puts it (`low`:
-    a drop target's at its foot, under where its item goes)."""
-    if props.get(name) == "seal":
-        x, y, bw, bh = box
-        d = max(12, min(60, round(min(bw, bh) * 0.2)))
-        return round(x + bw * 0.06), round(y + bh * 0.06), d
-    return render_sign_at(box, low=low)
+    """(x, y, d) of the sign object `name` (its prop in `props`) bears where it lies at `box`, as
+    render_sign_at puts it for its prop (`low`: a drop target's at its foot, under where its item
+    goes)."""
+    return render_sign_at(box, low=low, prop=props.get(name))
 
 
 def render_carvings(zooms, plain, carvings):

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Level 14's art: the mountain temple."""
+"""Level 14's art: the mountain temple, in its rendered rooms."""
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(14)
 ICON = {"Diamond": "StIconGem", "Stone": "StIconStone", "Bracelet": "StIconBracelet", "Scroll": "StIconScroll",
@@ -55,15 +56,12 @@ BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 ROCK = "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
 
-w("# Level 14 package: the mountain temple. Twelve scenes, 95 close-ups, thirteen item views, the")
-w("# mountain trap of main1, the intro story on stpromo and the ending on main11, drawn in the shared style.")
+w("# Level 14 package: the mountain temple, in its rendered rooms. Twelve scenes, 95 close-ups, thirteen")
+w("# item views, the mountain trap of main1, the intro story on stpromo and the ending on main11.")
 w("# The climber stands on s1..s8 and climbs from p1..p7; the stones roll down the path across him.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork14 level=14 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
-SPOT_NAMES = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
-              "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotCoffer", "SpotUrn",
-              "SpotCabinet", "SpotTable"]
 w("use StRoom StDoorway StPillar StTorch StChest StPanel " + " ".join(sorted(set(ICON.values()))))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
@@ -74,117 +72,227 @@ w()
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
-# A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
-# panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
-PADS = level_art.pad_spots({z: len(t["buttons"]) for z, t in TAPS.items()})
-level_art.spot_symbols(w, SPOT_NAMES + sorted(set(PADS.values())))
-level_art.room_symbols(w, "granite")
+level_art.spent_symbol(w)
+# The plain views' objects: carved stones, each with a motif of its own in its room.
+CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+level_art.room_carvings(w, CARVINGS)
 w()
 
+# ---- The rooms are rendered (packages/level14/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's slots, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
+SIZES = plan.SIZES
+MID = level_art.render_middles(SIZES)
+# A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
+# higher on its front.
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
+CHEST_UPPER = SIZES["chest"][1] * 0.55
+# Where each prop's face lies, as render/props.py builds it: its middle's height and its width and
+# height (metres). What a clip lays out in a panel of its own goes onto the face.
+FACE = {"panel": (MID["panel"], 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (MID["seal"], 1.0, 1.0),
+        "niche": (1.6, 0.8, 0.9), "winch": (0.78, 1.2, 0.9), "pedestal": (0.78, 0.62, 0.6)}
 
-def rewards(n, on, y=150):
+
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
+
+
+def mid(n):
+    """The height of close-up n's object's face's middle (metres)."""
+    p = R.prop(n)
+    return CHEST_UPPER if p == "chest" else FACE[p][0]
+
+
+def rewards(n, on, z=None):
+    """The items close-up n's clip hands out on frame `on`, side by side on its object's face, each
+    44 px on the close-up, under the names its puzzle gives them."""
     items, children = REWARDS.get(n, ([], []))
-    for i, f in enumerate(items):
-        name = children[i] if i < len(children) and children[i] else f"obj{f}"
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
+    names = [children[i] if i < len(children) and children[i] else f"obj{f}" for i, f in enumerate(items)]
+    R.rewards(n, items, names, on, mid(n) if z is None else z)
+
+
+def laid(n, body):
+    """What `body` writes in a 300 x 220 panel of the flat clip's own, laid onto close-up n's face."""
+    start = len(out)
+    body()
+    lines = out[start:]
+    del out[start:]
+    ox, oy, s = R.laid_on(n, FACE[R.prop(n)])
+    for line in level_art.laid_lines(lines, ox, oy, s):
+        w(line)
 
 
 def clue_text(n, on, y=40):
     if n in CLUES:
-        w(f"  text clue x=60 y={y} w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+        w(f"  text clue x=40 y={y} w=220 h=36 size=22 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
 
 
-def puzzle(n, frames, labels, body):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
+def shown(n, view, span, panel_open=True):
+    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in `view`;
+    a panel rendered with no open state shows a hollow in its face."""
+    if not R.state(n, view, span) and panel_open and R.prop(n) == "panel":
+        R.opening(n, MID["panel"], span)
+
+
+PUZ_SYMBOL = {}
+
+
+def puzzle(n, frames, labels, body, copy_body=None):
+    """The close-up's clip Puz<n> and the scene's copy Puz<n>Copy (same frames and labels), each on
+    its object's box."""
+    PUZ_SYMBOL[n] = True
+    R.clip(n, frames, labels, body, copy_body)
+
+
+def wheels(n, k):
+    """Lock n's k wheels where its object's face has their slots: across a chest's front, or a
+    panel's middle."""
+    p = R.prop(n)
+    step, places = plan.face_places("wheels", k, SIZES[p][0])
+    kw = min(1.0, R.metres(n, step) * 0.92 / 34)
+    z = CHEST_WHEELS if p == "chest" else MID["panel"]
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, z, 34, kw)
+        w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
 
 
 # Code locks: wheels n1.. on frame 1, opening from "a1".
 for n, answer in LOCKS.items():
-    k = len(answer)
-    def body(n=n, k=k):
-        dx = 36 if k <= 6 else 32
-        x0 = 150 - (k * dx) // 2
-        w(f"  place n1..n{k} Wheel x={x0} y=50 dx={dx} span=1..1")
-        level_art.opened(w)
+    def body(n=n, k=len(answer)):
+        wheels(n, k)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons n1.. on frame 1; the lever panel's stages s1..s3.
+    puzzle(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+
+
+# Press-in-order panels: stone buttons n1.. on frame 1.
 for n, t in TAPS.items():
-    k = len(t["buttons"])
     if n == 51:
         continue
-    def body(n=n, k=k):
-        level_art.tap_stones(w, k, "n")
-        level_art.opened(w)
+    def body(n=n, k=len(t["buttons"])):
+        # Numbered within the gold plate a pressed stone shows (Two's frame 2).
+        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    puzzle(n, 10, "", body)
-w(f"symbol Puz51 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
-w("  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820 noinput span=1..9")
-w("  place n1..n4 Two x=40 y=80 dx=46 span=10..19")
-w("  button lever x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2 "
-  "label=\"\u2193\" colour=#FFF4D8 span=10..19")
-w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=20")
-rewards(51, 20)
-w()
-w(f"symbol Puz53 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
-w("  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820 noinput span=1..9")
-w("  button handle53 x=110 y=60 w=80 h=80 radius=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2 "
-  "label=\"\u21b7\" colour=#FFF4D8 span=10..19")
-w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=20")
-rewards(53, 20)
-w()
-# Drop targets: waiting on frame 1, done on the last; sockets h1.. fill one by one.
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
+
+
+# The lever panel: its slot until the lever is put in, then its four buttons (armed by its code)
+# and the lever to pull; open on its last frame.
+def p51(copy=False):
+    w("  shape slot rect x=230 y=60 w=30 h=100 radius=6 fill=#2E2820 noinput span=1..9")
+    if copy:
+        w("  shape _ rect x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=10..19")
+    else:
+        w("  place n1..n4 Two x=40 y=80 dx=46 span=10..19")
+        w("  button lever x=230 y=50 w=34 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2 "
+          "label=\"\u2193\" colour=#FFF4D8 span=10..19")
+    w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#2E2820 noinput on=20")
+
+
+puzzle(51, 20, STAGES, lambda: (laid(51, p51), rewards(51, 20)), lambda: (laid(51, lambda: p51(True)), rewards(51, 20)))
+
+
+# The handle's axle: its hole until the handle is set on it, then the handle to turn; the axle
+# shows it in from then on.
+def p53(copy=False):
+    w("  shape hole ellipse x=120 y=70 w=60 h=60 fill=#2E2820 noinput span=1..9")
+    if not copy:
+        w("  button handle53 x=110 y=60 w=80 h=80 radius=40 fill=#9A6A2C shade=#5A3E14 line=#D8AE48 linewidth=2 "
+          "label=\"\u21b7\" colour=#FFF4D8 span=10..19")
+
+
+puzzle(53, 20, STAGES, lambda: (R.state(53, "zoom53", "10..20"), laid(53, p53), rewards(53, 20)),
+       lambda: (R.state(53, scene_of(53), "10..20"), laid(53, lambda: p53(True)), rewards(53, 20)))
+
+
+# Drop targets: waiting on frame 1, the item set in its hollow from frame 2, done on the last.
 for n, item in DROPS.items():
     if n in (51, 53):
         continue
     def body(n=n, item=item):
-        level_art.drop_slot(w, item)
-        clue_text(n, 10)
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
+        shown(n, f"zoom{n}", "10..10", panel_open=False)
+        # The clue it shows once done over its hollow, clear of the sign at its foot.
+        laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)))
+        rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10", panel_open=False),
+                                         rewards(n, 10, CHEST_UPPER if R.prop(n) == "chest" else MID["panel"] - 0.2)))
+
+
+# Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
 for n, t in SOCKETS.items():
-    k = len(t["sockets"])
-    def body(n=n, k=k, t=t):
-        x0 = 150 - (k * 52) // 2
-        # The holes the items go into, under the sockets the engine shows as they fill.
-        for i in range(k):
-            w(f"  shape _ ellipse x={x0 + 4 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
-        # Holes that take any of the set's items fill in turn: numbered so.
-        if level_art.first_free(t):
-            level_art.hole_numbers(w, k, x0 + 4, 60, 52)
-        level_art.filled_sockets(w, level_art.socket_items(t), x0 + 4, 60, 52, "h", lit=t["animated"])
-        w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-    puzzle(n, 10, "", body)
-# Click-open clips: shut on frame 1, open from "p1".
+    def body(n=n, t=t, copy=False):
+        k = len(t["sockets"])
+        at = R.hollows(n, k, MID["seal"])
+        ki = R.item_k(n)
+        R.state(n, scene_of(n) if copy else f"zoom{n}", "6..10")
+        if level_art.first_free(t) and not copy:
+            level_art.hole_numbers_at(w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+        level_art.filled_sockets(w, level_art.socket_items(t), 0, 0, 0, "h", look=f"sx={ki:.3f} sy={ki:.3f}",
+                                 lit=t["animated"], at=at)
+        if n in CLUES and not copy:
+            laid(n, lambda: clue_text(n, 10, 92))
+        rewards(n, 10, MID["seal"])
+    puzzle(n, 10, "", body, lambda body=body: body(copy=True))
+
+
+# Click-open chests: shut on frame 1 (a press anywhere on them opens them), open from "p1".
 for n in CLICK:
     def body(n=n):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
-          "noinput span=1..9")
-        clue_text(n, 10)
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..9")
+        shown(n, f"zoom{n}", "2..10")
+        if n in CLUES:
+            laid(n, lambda: clue_text(n, 10, 90))
         rewards(n, 10)
-    puzzle(n, 10, "p1:2", body)
-# Gates: the reward plays once their board is solved; the scene's copy holds the way in.
-for n, target in GATES.items():
+    puzzle(n, 10, "p1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+
+
+# Gates: the panel stands sealed by a slab until its board is solved; the scene's copy holds the
+# way into the close-up, over the whole panel.
+SLAB = "radius=8 fill=#56585C shade=#303236 line=#D8AE48 linewidth=2"
+
+
+def slab():
+    w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span=1..9")
+
+
+for n in GATES:
     def body(n=n):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-        clue_text(n, 10)
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
-    level_art.gate_copy(w, n)
-# The dial of zoom76: the dial g1 turns through its six positions, lamps n1..n6, the button btn1.
+        # Opened, its hollow under the clue it shows.
+        shown(n, f"zoom{n}", "10..10")
+        laid(n, lambda: (slab(), clue_text(n, 10, 30)))
+        rewards(n, 10, MID["panel"] - 0.15)
+
+    def copy(n=n):
+        laid(n, slab)
+        shown(n, scene_of(n), "10..10")
+        R.carried(n, scene_of(n))
+    puzzle(n, 10, "", body, copy)
+
+# The dial of zoom76: the dial g1 turns through its six positions, lamps n1..n6, the button btn1;
+# the chest opens once it stands right.
 w("symbol Dial frames=6 autoplay=no shape=ellipse w=90 h=90 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3")
 for f in range(1, 7):
     w(f"  text _ x=30 y=30 w=30 h=30 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
 w("symbol Lamp frames=2 autoplay=no shape=ellipse w=26 h=26 fill=#2B2116 line=#D8AE48 linewidth=1")
 w("  shape _ ellipse x=4 y=4 w=18 h=18 fill=#F2A33A noinput on=2")
-w(f"symbol Puz76 frames=10 autoplay=no shape=rect w=300 h=220 {PANEL}")
-w("  place g1 Dial x=30 y=60 span=1..1")
-w("  place n1..n6 Lamp x=140 y=40 dx=24 span=1..1")
-w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
-level_art.opened(w)
-rewards(76, 10)
+
+
+def p76(copy=False):
+    # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
+    noinput = " noinput" if copy else ""
+    w(f"  place g1 Dial x=40 y=60{noinput} span=1..1")
+    w(f"  place n1..n6 Lamp x=140 y=40 dx=24{noinput} span=1..1")
+    if not copy:
+        w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
+
+
+puzzle(76, 10, "", lambda: (laid(76, p76), shown(76, "zoom76", "2..10"), rewards(76, 10)),
+       lambda: (laid(76, lambda: p76(True)), shown(76, scene_of(76), "2..10"), rewards(76, 10)))
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
@@ -271,29 +379,6 @@ w("  place tskip1 LangButton x=560 y=400")
 w("  place txt FallPanel x=200 y=120 overlaps")
 w()
 
-# A temple door: shut on frame 1, opening from frame 2 (door 8 from "p1"); the open door on the last
-# frame is the way through.
-ARCH = "0,76;0,22;12,6;40,0;68,6;80,22;80,76"
-
-
-def door_symbol(sym, to, labels=""):
-    w(f"symbol {sym} frames=12{labels} autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 "
-      "line=#3A332A linewidth=2")
-    w("  shape leaf poly x=0 y=0 points=8,76;8,26;18,12;40,7;62,12;72,26;72,76 fill=#7A4C28 shade=#4A2E18 "
-      "noinput span=1..11")
-    for x in (26, 40, 54):
-        w(f"  shape _ rect x={x} y=12 w=2 h=64 fill=#4A2E18 noinput span=1..11")
-    if to:
-        w(f"  button {to} x=8 y=26 w=64 h=50 radius=2 fill=#141821 label=\"\" on=12")
-    w("  shape _ poly x=0 y=0 points=8,27;18,12;40,7;62,12;72,27 fill=#141821 noinput on=12")
-
-
-DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
-         9: ("doorbg9", "")}
-for s, (clip, to) in DOORS.items():
-    door_symbol(f"Door{s}", to, " labels=p1:2" if s == 8 else "")
-w()
-
 # The stories: the intro's subtitle from frame 16, its voice from 25; the ending's subtitle from 101.
 w("symbol Subtitle languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.75")
 level_art.voice_clip(w, "voice14")
@@ -336,171 +421,104 @@ w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 no
 w()
 
 
-# What each hot-spot may be drawn as: the first of these its room shows least (room_pick), so
-# that two locks or two clues of one room are different things.
-OPTIONS = {}
-for z in LOCKS:
-    OPTIONS[z] = ["StChest", "SpotCoffer"]
-for z in TAPS:
-    OPTIONS[z] = [PADS[z]]
-for z in DROPS:
-    OPTIONS[z] = ["SpotBlock", "SpotUrn"]
-for z in SOCKETS:
-    OPTIONS[z] = ["SpotSlots"]
-for z in CLICK:
-    OPTIONS[z] = ["SpotShelf", "SpotCabinet"]
-for z in LYING:
-    OPTIONS[z] = ["SpotAltar", "SpotTable"]
-for z in (7, 13, 14, 18, 26, 69, 77):
-    OPTIONS[z] = ["SpotCarving", "SpotMural", "SpotTablet"]
-for z in SKIPS:
-    OPTIONS[z] = ["SpotBoard"]
-OPTIONS[53] = ["SpotDisc"]
-OPTIONS[76] = ["SpotDisc"]
-OPTIONS[51] = ["SpotRack"]
 
-
-def scene_zooms(s):
-    """The close-ups scene main<s> shows as its objects (the boards are entered from their own
-    close-ups, not from a scene)."""
-    return sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in (60, 87) and not 65 <= z <= 68
-                  and not 80 <= z <= 95)
-
-
-# The object each hot-spot is drawn as in its room; its copy lies on the same object.
-SPOT = {}
-for s in range(2, 13):
-    used = {}
-    for z in scene_zooms(s):
-        if z not in GATES:
-            SPOT[z] = level_art.room_pick(OPTIONS.get(z, ["SpotWindow"]), used)
-
-# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
-# clip's state there: sockets filled, the item put in, the object opened on its rewards. The gates'
-# copies are above (they hold the way in); the key's lock on main9 has none.
-COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z != 79}
-STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
-
-
-def dial_parts():
-    """The dial's own parts on main9's copy, which its code sets there as on the close-up: no button."""
-    w("  place g1 Dial x=17 y=12 sx=0.4 sy=0.4 noinput span=1..1")
-    w("  place n1..n6 Lamp x=5 y=52 dx=10 sx=0.35 sy=0.35 noinput span=1..1")
-
-
-for z in sorted(COPIED):
-    face = SPOT[z]
-    bw, bh = level_art.room_size(face)
-    items, children = REWARDS.get(z, ([], []))
-    gives = [(children[i] if i < len(children) and children[i] else f"obj{f}", f) for i, f in enumerate(items)]
-    sockets = [(f"h{k}", "Socket") for k in range(1, len(SOCKETS[z]["sockets"]) + 1)] if z in SOCKETS else ()
-    staged = z in (51, 53)
-    level_art.state_copy(w, f"Puz{z}Copy", (bw, bh), 20 if staged else 10,
-                         STAGES if staged else "a1:2" if z in LOCKS else "p1:2" if z in CLICK else "", face,
-                         sockets, (DROPS[z], 10 if staged else 2) if z in DROPS else None, gives,
-                         dial_parts if z == 76 else None)
-w()
-
-# ---- The level timeline.
+# ---- The level timeline: the mountain path's hall behind the title; each view its own render.
 LAST = "iner13"
-level_art.timeline_head(w, 14, BTN, [("room", "StRoom", f"main1..{LAST}")], first="stpromo", room="Hall")
+level_art.render_timeline_head(w, 14, BTN, lambda: level_art.title_plate(w), first="stpromo")
 w("    place gprst Intro x=120 y=70")
 w("  frame game")
 
-
-# A temple door stands from the floor to the ceiling line as large as a door of the room's objects.
-DOOR_SIZE = (120, 114)
-DOOR_K = DOOR_SIZE[0] / 80
-
-
-def lying_on(z, sym, at):
-    """The item lying on close-up zoom<z>'s object, in its middle."""
-    if z in LYING:
-        x, y = level_art.room_on(at, level_art.room_size(sym), 46 * at[2], 46 * at[2])
-        w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx={at[2]:.3f} sy={at[2]:.3f} noinput")
+# The doors that lead on, each in a doorway of its own: shut on frame 1 as rendered, opening from
+# frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
+DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
+         9: ("doorbg9", "")}
+# The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
+PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
+CARVED = {}   # the carving each plain view's stone bears
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+SPENT = level_art.spent_spots(SPEC)
 
 
-STILL_PROPS = [("banner", 170, 70, 1.0), ("banner", 580, 70, 1.0), ("jar", 190, 330, 1.0), ("jar", 560, 350, 0.8)]
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a seal's by its rim, a drop
+    target's at its foot, under where its item goes."""
+    return level_art.render_sign_at(box, low=level_art.number(name, "zoom") in DROPS, prop=PROP[name])
 
-# Ways between the scenes (buttons with the words on and back) on the floor's front edge.
-ON = {2: "main3", 3: "main4", 6: "main7"}
-BACKS = {3: "main2", 4: "main3", 5: "main3", 6: "main5", 7: "main6", 8: "main6", 9: "main8"}
-for s in level_art.room_scenes(w, range(1, 13), {1: ["place mount_trap MountTrap x=0 y=0"],
-                                                  11: ["place gpr Ending x=80 y=56",
-                                                       "place promoskip LangButton x=600 y=420"]}):
-    # A gate's copy is the gate itself, holding the way into its close-up.
-    spots = [(f"puz{z}", "SpotGate") if z in GATES else (f"zoom{z}", SPOT[z]) for z in scene_zooms(s)]
-    if not spots and s not in DOORS:
-        # A hall the level keeps empty: its far doorway, torches and a few things of the temple.
-        level_art.still_room(w, STILL_PROPS)
-    if s in DOORS:
-        spots.append((DOORS[s][0], DOOR_SIZE, "tall"))
-    # The fullest rooms take a sixth column and a second object on each side wall.
-    at = level_art.room_arrange(spots, columns=5, front=4, sides=1) if len(spots) <= 12 else \
-        level_art.room_arrange(spots, columns=6, front=5, sides=2)
-    placed = []
-    for spot in spots:
-        name, sym = spot[0], spot[1]
-        if name in at and isinstance(sym, tuple):
-            x, y, k = at[name]
-            level_art.room_shadow(w, at[name], sym)
-            level_art.room_place(w, name, f"Door{s}", (x, y, k * DOOR_K))
-            continue
-        z = level_art.number(name, "zoom") or level_art.number(name, "puz")
-        if z in GATES:
-            level_art.room_place(w, name, f"Puz{z}Copy", at[name])
-            continue
-        # The object is the room's painting; the hot-spot an invisible place over it.
-        level_art.room_spot(w, name, sym, at[name],
-                            shadow=level_art.ROOM_KIND_OF.get(sym) in ("stand", "tall", "front"))
-        placed.append((sym, at[name], name))
-        if z in COPIED:
-            level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at[name], "noinput nochildinput")
-        lying_on(z, sym, at[name])
-    level_art.room_signs(w, placed)
-    # Clear of the caption in the middle of the play bar and of the item-name plate (to x 510).
-    if s in ON:
-        level_art.button(w, ON[s], 512, 438, 92, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-    if s in BACKS:
-        level_art.button(w, BACKS[s], 608, 438, 92, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+
+for room in ROOMS:
+    label = room["name"]
+    s = level_art.number(label, "main")
+    places = ART[label]["places"]
+    # The room's render, a hot-spot over each object (its door's clip over a door, none where a
+    # gate's copy carries it) and each way on its doorway.
+    level_art.render_scene(w, room, ART, [f"zoom{z}" for z in GATES], f"Door{s}")
+    if s == 1:
+        w("    place mount_trap MountTrap x=0 y=0")
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    for z in zooms:
+        if z in PLAIN:
+            CARVED[z] = CARVINGS[sorted(c for c in zooms if c in PLAIN).index(z) % len(CARVINGS)]
+            R.carving(z, label, CARVED[z], MID["panel"])
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in PLAIN], label, {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    R.copies(zooms, label, GATES)
+    for z in zooms:
+        if z in LYING:
+            x, y = R.lying_at(z, label, 0.8)
+            w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    for z in zooms:
+        if f"zoom{z}" in SPENT:
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+# The rooms past the last: the ending over the last hall it leaves.
+w("  frame main10")
+w("  frame main11")
+level_art.render_background(w, "main9")
+w("    place gpr Ending x=80 y=56")
+w("    place promoskip LangButton x=600 y=420")
+w("  frame main12")
 
 CHALLENGE = {z for z in OFFERS}
 for z in range(1, 96):
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    near = None
-    if z in SPOT or z in GATES:
-        # A panel the clip lays on the object sits in register with its face; an item lies on it.
-        panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS
-        near = level_art.upright_closeup(w, SPOT.get(z, "SpotGate"), panelled, False, z in LYING, bare=z in TAPS)
-    elif z not in SKIPS and f"puz{z}" not in PUZ:
-        # A close-up no hot-spot opens looks at a carving of the wall rather than at bare stone.
-        level_art.room_closeup(w, "SpotCarving")
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if z in CARVED:   # the stone that was looked at, its motif on it
+        R.carving(z, view, CARVED[z], MID["panel"])
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in LYING:
-        level_art.items_on(w, [(f"puz{z}", LYING[z])], near, SPOT.get(z, "SpotGate"))
+        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = R.lying_at(z, view, k)
+        w(f"    place puz{z} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x={140 if z == 64 else 200} y=90")
         level_art.skip_panel(w, z - 60, BTN)
         if z in CHALLENGE:
             level_art.challenge_offer(w, z)
-    elif f"puz{z}" in PUZ or z in GATES:
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+    elif z in PUZ_SYMBOL:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lock1 LockButton x=600 y=260")
+        lx, ly = level_art.render_beside(box, 70, 60)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
-        w("    place loadMc Progress x=300 y=350")
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z])
+        ux, uy = level_art.render_under(box, 200, 16, bottom=414)
+        w(f"    place loadMc Progress x={ux} y={uy}")
+    if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS:
+        # Cut on a plate across its stone's face.
+        cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
+        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
 INER = {1: ("bracelet", "BraceletView", 300, 130), 2: ("chest2", "Chest2", 250, 130),
         3: ("leaflet3", "Leaflet3", 250, 130), 4: ("scroll4", "Scroll4", 250, 130),
         5: ("iceberg5", "Iceberg5", 250, 130), 6: ("scroll6", "Scroll6", 250, 130),
         7: ("scroll7", "Scroll7", 250, 130)}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         name, sym, x, y = INER[i]
@@ -508,7 +526,12 @@ for i in range(1, 14):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 14, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out)
+
+for s, (clip, to) in DOORS.items():
+    # main8's opened by a press.
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 8)
+w()
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -584,3 +607,5 @@ from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level14.title": named_title(14, NAME), "FallPanel.drowntxt": FELL, "ClimbWords": CLIMB_WORDS,
                                     "Intro.dia1": INTRO_LINE, "Ending.dia2": ENDING_LINE, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(14)) + "\n")

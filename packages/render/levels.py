@@ -236,4 +236,27 @@ LEVELS = {
              things={"main4": [("horn", "seal", 2)]},
              # The shell box that holds a clue alone opens all the same.
              opens=["zoom49"]),
+    # The mountain temple keeps the granite of its flat rooms. Each object as what its close-up
+    # shows: the chests of its code locks standing before the back wall, and those a dropped item
+    # opens (room 7's, the key chest of room 9) or a press (room 3's clue box, room 5's box); the
+    # locks of many wheels, or in rooms crowded with them, on wall panels; niches for its windows
+    # and for what lies to be taken, a pedestal under a few; the handle's axle a winch. The plain
+    # carvings no hot-spot names stand among the rest. The rooms lead on through their doors, each
+    # in a doorway of its own: only the ways back, and on from rooms 2, 3 and 6, stand as doorways;
+    # the mountain path of room 1 has none. Its backgrounds at JPEG quality 80, as level 8's.
+    14: dict(setting="granite", quality=80,
+             props={"zoom1": "chest", "zoom2": "niche", "zoom3": "niche", "zoom6": "niche", "zoom36": "niche",
+                    "zoom9": "niche", "zoom11": "pedestal", "zoom17": "niche", "zoom22": "chest", "zoom52": "niche",
+                    "zoom25": "niche", "zoom29": "panel", "zoom30": "panel", "zoom33": "niche", "zoom35": "panel",
+                    "zoom39": "niche", "zoom43": "chest", "zoom46": "chest", "zoom47": "chest", "zoom49": "chest",
+                    "zoom50": "niche", "zoom53": "winch", "zoom59": "pedestal", "zoom70": "chest", "zoom72": "niche",
+                    "zoom76": "chest"},
+             ways={"main2": [("main3", "on")], "main3": [("main2", "back"), ("main4", "on")],
+                   "main4": [("main3", "back")], "main5": [("main3", "back")],
+                   "main6": [("main5", "back"), ("main7", "on")], "main7": [("main6", "back")],
+                   "main8": [("main6", "back")], "main9": [("main8", "back")]},
+             doors={"main3": [("doorbg1", "on2")], "main5": [("doorbg5", "on")], "main6": [("bgdoor6", "on2")],
+                    "main8": [("doorbg8", "on")], "main9": [("doorbg9", "on")]},
+             # The clue box of room 3 holds its clue alone and opens all the same.
+             opens=["zoom1"]),
 }

@@ -750,6 +750,58 @@ def anchor(b, lean=0.4):
         o.parent = a
 
 
+def _snow_of(m):
+    """The mountain temple's snow, blown in through its high windows: white, matte, faintly blue in
+    its hollows; made the first time a room asks for it (no other setting carries it)."""
+    if getattr(m, "snow", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.snow, p = _principled("snow", rgb("#EEF2F6"), 0.85)
+        _noisy(m.snow, p, rgb("#C4D0DC"), scale=14.0)
+    return m.snow
+
+
+def boulder(b, size=0.6):
+    """A granite boulder rolled in from the mountain, a smaller one against it: rounded, squat lumps
+    of the walls' grey stone, the larger `size` metres high."""
+    m = b.mats
+    big = b.sphere(size / 2, (0.0, 0.0, size * 0.42), m.stone, scale=(1.3, 1.05, 0.85))
+    big.rotation_euler = (0.1, 0.25, 0.6)
+    small = b.sphere(size * 0.27, (size * 0.62, -size * 0.2, size * 0.2), m.dark_stone, scale=(1.2, 1.0, 0.8))
+    small.rotation_euler = (0.4, 0.1, 1.1)
+
+
+def scree(b, n=6, spread=0.7):
+    """Scree at a wall's foot: flat chips of granite fallen from its blocks, strewn `spread` metres
+    along it, each lying at a turn of its own."""
+    m = b.mats
+    for k in range(n):
+        x = spread * ((k * 0.37) % 1.0 - 0.5) * 2
+        y = 0.18 * ((k * 0.61) % 1.0) - 0.09
+        s = 0.16 - 0.025 * (k % 3)
+        b.box((s, s * 0.8, s * 0.35), (x, y, s * 0.17), m.dark_stone if k % 3 == 0 else m.stone,
+              rot=(0.2 * (k % 2), 0.15 * (k % 3), 0.9 * k), bevel=0.015)
+
+
+def snow_drift(b, long=1.1, high=0.3):
+    """Snow drifted into a corner from a high window: smooth mounds along the wall's foot, `long`
+    metres, the highest `high` metres, a dusting of it on the floor before them."""
+    mat = _snow_of(b.mats)
+    for k in range(3):
+        x = long * (k - 1) / 3
+        r = long / 3 * (1.15 - 0.25 * (k % 2))
+        b.sphere(r, (x, 0.08 * (k % 2), 0.0), mat, scale=(1.0, 0.8, high / r * (1.0 - 0.3 * (k % 2))))
+    b.sphere(long * 0.5, (0.0, -0.35, 0.0), mat, scale=(1.2, 0.8, 0.04))
+
+
+def fallen_cornice(b, tilt=0.12):
+    """A length of the temple's cornice fallen from a wall's top: a moulded granite block with its
+    pale gold band along its face, lying askew."""
+    m = b.mats
+    b.box((0.8, 0.34, 0.26), (0.0, 0.0, 0.13), m.stone, rot=(0, tilt, 0.25), bevel=0.03)
+    b.box((0.86, 0.4, 0.07), (0.0, 0.0, 0.29), m.dark_stone, rot=(0, tilt, 0.25), bevel=0.015)
+    b.box((0.78, 0.03, 0.05), (0.04 * math.sin(0.25), -0.18, 0.17), m.trim, rot=(0, tilt, 0.25), bevel=0.005)
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

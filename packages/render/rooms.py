@@ -9,7 +9,8 @@ in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts
 blocks, a toppled statue's head and a fallen lintel in the sand temple, rough rock, stalagmites,
 boulders and stalactites in the winding caves, ferns, broad leaves, vines, roots and a fallen trunk
 in the island jungle, wet sand, shells, coral, hanging weed and a stranded anchor in the sea
-temple). Rooms of one level differ by
+temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mountain temple).
+Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -355,11 +356,37 @@ def _sand_shells_coral_and_weed(b, n, index, x):
         _on_nearest_wall(b, v, n, x)
 
 
+def _boulders_scree_and_snow(b, n, index, x):
+    """What the mountain left in its temple: scree at the walls' feet, a granite boulder rolled in,
+    snow drifted into a corner from a high window, and a length of the gold-banded cornice fallen
+    from a wall's top; which corner holds which, and how much, turn with the room, so no two rooms
+    of the level dress alike."""
+    turn = (n + 2 * index + index // 3) % 3
+    props.scree(b, 4 + (n + index) % 4, spread=0.5 + 0.15 * ((n + index) % 3))
+    if turn == 0:
+        r = props.Builder(f"{b.root.name}.boulder", b.mats)
+        props.boulder(r, size=0.5 + 0.1 * (index % 3))
+        r.root.parent = b.root
+        r.root.location = (-math.copysign(0.3, x), -0.2, 0.0)
+    elif turn == 1 and n < 2:
+        # Under the back wall's corner, where the window above lets it in.
+        s = props.Builder(f"{b.root.name}.snow", b.mats)
+        props.snow_drift(s, long=0.9 + 0.2 * (index % 3), high=0.22 + 0.06 * ((n + index) % 2))
+        s.root.parent = b.root
+        s.root.location = (0.0, 0.25, 0.0)
+    else:
+        c = props.Builder(f"{b.root.name}.cornice", b.mats)
+        props.fallen_cornice(c, tilt=0.08 + 0.05 * (index % 3))
+        c.root.parent = b.root
+        c.root.location = (-math.copysign(0.35, x), -0.3, 0.0)
+        c.root.rotation_euler[2] = math.copysign(0.3 + 0.15 * (index % 2), x)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
-            "sea": _sand_shells_coral_and_weed}
+            "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow}
 
 
 def _flame(x, y, rot, z):

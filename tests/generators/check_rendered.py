@@ -282,6 +282,40 @@ def checks(level_art, check):
     h = level_art.render_heights()
     check("a chest's wheels under its upper front, a niche's sill under its middle",
           h["wheels"] < h["chest"] and h["sill"] < h["middles"]["niche"])
+    # A door in a doorway of its own: its clip on the door's box, shut as rendered, its open layer
+    # and the way on on its last frame; opened by a press, pressed over its whole face till then.
+    out = []
+    art = {"main2": {"places": {"door2": [500, 120, 150, 270]}}, "main2.door2.open": {"at": [510, 130], "size": [120, 240]}}
+    level_art.render_door(out.append, art, "Door2", "main2", "door2", "main3", pressed=True)
+    check("a door's clip on its box, opened at a press until its last frame",
+          out[0].startswith("symbol Door2 frames=12 labels=p1:2 ") and " w=300 h=540 " in out[0]
+          and out[1] == "  place _ Place x=0 y=0 sx=3.00 sy=5.40 alpha=0 span=1..11")
+    check("a door open as rendered on its last frame, the way on there",
+          "picture=R_main2_door2_open x=20.0 y=20.0 w=240.0 h=480.0" in out[2] and out[2].endswith(" on=12")
+          and any(l.startswith("  button main3 x=0 y=0 w=300 h=540 ") and l.endswith(" on=12") for l in out))
+    out.clear()
+    level_art.render_door(out.append, art, "Door2", "main2", "door2", "")
+    check("a door to nowhere: no press, no way", len(out) == 2 and "labels" not in out[0] and "button" not in out[1])
+    # A seal's sign by its rim's top left, clear of its hollows, within its box.
+    x, y, d = level_art.render_sign_at((100, 200, 100, 100), prop="seal")
+    check("a seal's sign by its rim", 100 <= x < 120 and 200 <= y < 220 and x + d <= 150 and y + d <= 250)
+
+    # What a panel's clip hands out under its names, and its stones apart on its face, numbered.
+    out = []
+    art = {"zoom4": {"places": {"zoom4": [100, 80, 330, 250]}}, "main1": {"places": {"zoom4": [40, 200, 150, 114]}}}
+    r = level_art.RenderedClips(out.append, art, {"zoom4": "panel"})
+    r.rewards(4, [3, 7], ["mc1", "mc2"], 10, 1.85)
+    check("rewards under their names, side by side, 44 px on the close-up",
+          [l.split()[1] for l in out] == ["mc1", "mc2"] and num(out[0], "x") < num(out[1], "x")
+          and all(abs(num(l, "sx") * 44 * 330 / 300 - 44) < 0.1 and l.endswith(" on=10") for l in out))
+    out.clear()
+    r.numbered_stones(4, 9, "Pad", 46, 1.85, "1..9")
+    pads = [(num(l, "x"), num(l, "y")) for l in out if " Pad " in l]
+    x0, y0 = r.face(4, -0.73, 1.85 + 0.5)
+    x1, y1 = r.face(4, 0.73, 1.85 - 0.5)
+    check("nine stones apart on the panel's face, each numbered",
+          len(pads) == 9 and len(set(pads)) == 9 and all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in pads)
+          and [l.split('"')[-2] for l in out if l.startswith("  text ")] == [str(i) for i in range(1, 10)])
 
     packages(level_art, check, repo)
 
