@@ -6302,15 +6302,17 @@ def render_spot(w, name, box, extra="", indent="    "):
       f"{' ' + extra if extra else ''}")
 
 
-def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12):
+def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answers=False):
     """The clip `sym` of the door `clip` standing in a doorway of scene `view`: shut on frame 1 as
     rendered, opening from frame 2 (from "p1" at a press anywhere on it, `pressed`), open on its
-    last frame as its layer, where the way on `to` (none when empty) stands."""
+    last frame as its layer, where the way on `to` (none when empty) stands. `answers`: shut, it
+    takes a tap over its whole face all the same (one that opens of itself later answers with its
+    shut-for-now sign, where the shut door is the render's and draws nothing to tap)."""
     box = pictures[view]["places"][clip]
     _, _, k, high = render_clip_at(box)
     lab = " labels=p1:2" if pressed else ""
     w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={RENDER_UNITS} h={high} fill=#000000 alpha=0")
-    if pressed:
+    if pressed or answers:
         render_pressed(w, high, f"1..{frames - 1}")
     render_layer(w, pictures, f"{view}.{clip}.open", box, f" on={frames}")
     if to:

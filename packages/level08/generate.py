@@ -687,15 +687,6 @@ def carving_on(z, view, dz=0.0, fill=0.62):
     R.carving(z, view, CARVED[z], MID["panel"], dz, fill)
 
 
-def lying_on(z, view, k):
-    """Where the item of close-up z lies in `view`, k times its size: on a pedestal over its head,
-    under its top, where a close-up that frames the pedestal keeps it clear of the play bar; in a
-    niche on its sill."""
-    on = SIZES["pedestal"][1] - 0.12 if R.prop(z) == "pedestal" else SIZES["niche"][2] + 0.33
-    x, y = R.stage(z, 0.0, on, view)
-    return round(x - 23 * k), round(y - 23 * k)
-
-
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
     if s == 5:
@@ -717,7 +708,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         R.copies([z], label, PRESSED_COPIES)
         if z in ITEM_CLIPS:
-            x, y = lying_on(z, label, 0.8)
+            x, y = R.lying_at(z, label, 0.8)
             w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     if s == 4:
         # The door opens once both wheels have their bells: a lamp over it for each, bearing its
@@ -752,7 +743,7 @@ for z in range(1, 96):
         level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in ITEM_CLIPS:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
-        ix, iy = lying_on(z, view, k)
+        ix, iy = R.lying_at(z, view, k)
         w(f"    place puz{z} Item frame={ITEM_CLIPS[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif 61 <= z <= 64:
         w(f"    place puz{z} Puz{z} x=200 y=90")
@@ -833,17 +824,9 @@ w("  shape _ ellipse x=0 y=0 w=30 h=30 fill=#FFF0C0 line=#F2C84A linewidth=2 noi
 # Doors: shut on frame 1 as rendered, opening from frame 2 (main2's from "p1"), open on the last
 # frame where the way on stands.
 for s, (clip, to) in DOORS.items():
-    view = f"main{s}"
-    box = ART[view]["places"][clip]
-    _, _, k, high = level_art.render_clip_at(box)
-    lab = " labels=p1:2" if s == 2 else ""
-    w(f"symbol Door{s} frames=12{lab} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
     # main2's opened by a press anywhere on it; the others, shut in the render, take the tap that
     # says they are shut for now.
-    pressed_whole(s, high, "1..11")
-    level_art.render_layer(w, ART, f"{view}.{clip}.open", box, " on=12")
-    if to:
-        door_way(to, high, k, 12)
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, pressed=s == 2, answers=True)
 w()
 level_art.containers(w, 8)
 level_art.board_goals(SPEC, out)

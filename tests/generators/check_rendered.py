@@ -296,6 +296,10 @@ def checks(level_art, check):
     out.clear()
     level_art.render_door(out.append, art, "Door2", "main2", "door2", "")
     check("a door to nowhere: no press, no way", len(out) == 2 and "labels" not in out[0] and "button" not in out[1])
+    out.clear()
+    level_art.render_door(out.append, art, "Door2", "main2", "door2", "", answers=True)
+    check("a door that answers a tap while shut: a press over its face, opened by none",
+          "labels" not in out[0] and out[1] == "  place _ Place x=0 y=0 sx=3.00 sy=5.40 alpha=0 span=1..11")
     # A seal's sign by its rim's top left, clear of its hollows, within its box.
     x, y, d = level_art.render_sign_at((100, 200, 100, 100), prop="seal")
     check("a seal's sign by its rim", 100 <= x < 120 and 200 <= y < 220 and x + d <= 150 and y + d <= 250)
