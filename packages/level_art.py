@@ -145,8 +145,10 @@ class Spec:
 
     def sockets(self):
         """{N: socket target} of the close-ups' clips <clip>N."""
-        return dict(sorted((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]
-                           if n and t["view"] == f"zoom{n}"))
+        # By N alone: a clip that takes its sets in turns (level 13's bug board) has a row for each,
+        # the last of which stands for it.
+        return dict(sorted(((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]
+                            if n and t["view"] == f"zoom{n}"), key=lambda nt: nt[0]))
 
     def lying(self):
         """{close-up N: item} of the items lying on the close-ups."""
@@ -6307,6 +6309,33 @@ def render_sign_at(box, low=False):
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
 
+def render_sign_on(prop, box, low=False):
+    """(x, y, d) of the sign an object drawn as `prop` bears where it lies at `box`: a seal's by its
+    rim's top left, clear of its hollows; another's as render_sign_at has it (`low`: a drop
+    target's at its foot, under where its item goes)."""
+    if prop == "seal":
+        x, y, bw, bh = box
+        d = max(12, min(60, round(min(bw, bh) * 0.2)))
+        return round(x + bw * 0.06), round(y + bh * 0.06), d
+    return render_sign_at(box, low=low)
+
+
+def render_door_way(w, to, high, k, on):
+    """The way `to` on through an opened door, in a clip RENDER_UNITS wide and `high` on the door's
+    box (scale `k`): a press over the whole doorway on the frames `on`, worded on it as a way is, as
+    large on the stage as a way's word wherever the door stands."""
+    button(w, to, 0, 0, RENDER_UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ",
+           "", "  ", f" on={on}", grow=round(min(3.0, 1 / k), 2))
+
+
+def render_waiting_at(box, high, wide=360):
+    """Where a waiting sign `high` tall stands in the close-up of an object lying at `box`: over it
+    where the play bar leaves room, else under it, clear of the strip."""
+    x, y, bw, bh = box
+    sx = max(110, min(round(x + bw / 2 - wide / 2), 735 - 8 - wide))
+    return sx, (y - 8 - high if y - 8 - high >= 46 else min(y + bh + 8, 372))
+
+
 def render_signs(names, props, avoid=()):
     """Signs on the objects `names` of a rendered room that it holds more than one of drawn as one
     prop ({name: prop} `props`), a different sign on each, running on from one prop to the next so
@@ -6397,6 +6426,20 @@ class RenderedClips:
         for i, f in enumerate(got):
             ix, iy = self.centred(n, x + (i - (len(got) - 1) / 2) * 44 * k / self.metres(n, 1), z, 44, k)
             self.w(f"  place {name.format(f)} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}")
+
+    def stones(self, n, count, sym, size, span, mid):
+        """Close-up n's `count` stones to press (`sym`, `size` units across) where the render set
+        them on its panel's face about `mid` metres up, each with its number carved under it, over
+        the frames `span`."""
+        from render import plan
+        step, places = plan.face_places("stones", count)
+        ks = min(1.0, self.metres(n, step) * 0.85 / size)
+        for i, (x, dz) in enumerate(places):
+            cx, cy = self.centred(n, x, mid + dz, size, ks)
+            self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
+            self.w(f"  text _ x={cx} y={round(cy + 12 * size / 46 * ks, 1)} w={round(size * ks, 1)} "
+                   f"h={round(22 * size / 46 * ks, 1)} size={round(14 * ks)} bold align=center colour=#2B2116 "
+                   f"noinput span={span} \"{i + 1}\"")
 
     def layer(self, n, view, state, span):
         """Close-up n's object in `state`, as rendered for `view`, over the frames `span`."""

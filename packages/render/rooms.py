@@ -243,9 +243,31 @@ def _sand_urn_and_drum(b, n, index, x):
         d.root.location = (0.0, -0.3, 0.0)
 
 
+def _sand_blocks_and_lid(b, n, index, x):
+    """What the desert left in the buried crypt: a heap of sand spilled in through a broken ceiling
+    block, cracked red-brown blocks fallen from the walls, a sarcophagus lid leaning on the back
+    wall, sand drifted at the side walls' feet; which back corner holds which, how high the heap and
+    how many blocks, turn with the room, so no two rooms of the level dress alike."""
+    from render.plan import shape
+    turn = (n + index + 2 * (index // 3)) % 3
+    if n >= 2:
+        props.sand_drift(b, long=0.9 + 0.2 * ((n + index) % 3), high=0.3 + 0.05 * (index % 2))
+    elif turn == 0:
+        props.sand_heap(b, high=0.45 + 0.08 * (index % 3), top=shape(index)[1] - 0.1)
+    elif turn == 1:
+        props.broken_blocks(b, 1 + (n + index) % 2, tilt=0.12 + 0.05 * (index % 3))
+    else:
+        lid = props.Builder(f"{b.root.name}.lid", b.mats)
+        props.sarcophagus_lid(lid, lean=0.16 + 0.04 * (index % 3))
+        lid.root.parent = b.root
+        # Against the back wall, behind the corner's spot.
+        lid.root.location = (0.0, 0.38 if n == 0 else 0.68, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
-            "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum}
+            "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
+            "buried": _sand_blocks_and_lid}
 
 
 def _flame(x, y, rot, z):
