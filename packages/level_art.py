@@ -145,8 +145,10 @@ class Spec:
 
     def sockets(self):
         """{N: socket target} of the close-ups' clips <clip>N."""
-        return dict(sorted((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]
-                           if n and t["view"] == f"zoom{n}"))
+        # By N alone: a clip that takes its sets in turns (level 13's bug board) has a row for each,
+        # the last of which stands for it.
+        return dict(sorted(((n, t) for t in self.d["sockets"] for n in [number(t["target"], self.clip)]
+                            if n and t["view"] == f"zoom{n}"), key=lambda nt: nt[0]))
 
     def lying(self):
         """{close-up N: item} of the items lying on the close-ups."""
@@ -6358,6 +6360,14 @@ def render_sign_at(box, low=False, prop=None):
         return round(x + bw * 0.06), round(y + bh * 0.06), d
     d = max(12, min(60, round(min(bw, bh) * 0.26)))
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
+
+
+def render_waiting_at(box, high, wide=360):
+    """Where a waiting sign `high` tall stands in the close-up of an object lying at `box`: over it
+    where the play bar leaves room, else under it, clear of the strip."""
+    x, y, bw, bh = box
+    sx = max(110, min(round(x + bw / 2 - wide / 2), 735 - 8 - wide))
+    return sx, (y - 8 - high if y - 8 - high >= 46 else min(y + bh + 8, 372))
 
 
 def render_signs(names, props, avoid=()):

@@ -402,13 +402,7 @@ puzzle(15, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p15, lambda: (ice15(), covered_rew
 # The panels of zoom50 and zoom58: nine pads, three by three, each with its number.
 for n in (50, 58):
     def body(n=n):
-        step, places = plan.face_places("stones", 9)
-        ks = min(1.0, R.metres(n, step) * 0.85 / 46)
-        for i, (x, dz) in enumerate(places):
-            cx, cy = R.centred(n, x, MID["panel"] + dz, 46, ks)
-            w(f"  place n{i + 1} PadButton x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span=1..9")
-            w(f"  text _ x={cx} y={round(cy + 12 * ks, 1)} w={round(46 * ks, 1)} h={round(22 * ks, 1)} "
-              f"size={round(14 * ks)} bold align=center colour=#2B2116 noinput span=1..9 \"{i + 1}\"")
+        R.numbered_stones(n, 9, "PadButton", 46, MID["panel"], "1..9")
         rewards(n, REWARDS[n], children_of(n), 10)
     puzzle(n, 10, "", body, covered_reward(n, 10, REWARDS[n][0]))
 # zoom42's five dials (the clue of lock 38; the scene shows a copy of them). Lock 38's code is
@@ -782,9 +776,7 @@ for z in range(1, 96):
         if z > 60:   # under a board, clear of its clock and of the board itself
             sx, sy = 220, 396
         else:   # over its object where the play bar leaves room, else under it
-            high = level_art.unarmed_height(WAITS[view])
-            sx = max(110, min(round(x + bw / 2 - 180), 735 - 8 - 360))
-            sy = y - 8 - high if y - 8 - high >= 46 else min(y + bh + 8, 372)
+            sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if f"Rule{z}" in RULES:
         w(f"    place rule Rule{z} x=120 y={338 if z > 60 else min(y + bh + 6, 376)} noinput")

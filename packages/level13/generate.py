@@ -6,6 +6,7 @@ from functools import partial
 sys.path.insert(0, "packages")
 import caption_blocks  # noqa: E402
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(13)
 ICON = {"Bug": "StIconBug", "Rope": "StIconRope", "Stick": "StIconStick", "Broken Ladder": "StIconLadder",
@@ -42,15 +43,21 @@ PAIR_SIGN = level_art.lock_signs_checked(LOCK_SIGN, {**CLUE_OF, 71: 69})
 # The boards' piece colours, picture f in COLOURS[f - 1].
 COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A", "#F2A33A",
            "#C9B990", "#141821", "#8C8170"]
-# What each close-up's hot-spot is drawn as on its scene.
-STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
+# The boards' panels and buttons.
 PANEL = level_art.PANEL
 BTN = level_art.BUTTON_FACE
 PAPER = "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2"
 # Where a socket takes its item: an empty socket is hidden, its hole shows.
 HOLE = "fill=#2E2820 line=#4A4136 linewidth=2"
 
-out, w, item_frames = level_art.writer(CAP, ICON)
+out, _, item_frames = level_art.writer(CAP, ICON)
+SINK = [out]      # where w writes: the package, or a clip's lines being laid on its object's face
+
+
+def w(s=""):
+    SINK[-1].append(s)
+
+
 # The stick carved on the bench shares the plain stick's caption: it carries the knife that made
 # it, small at its corner, in the bag, on the cards and in the ladder's place for it.
 CARVED = 54
@@ -119,42 +126,20 @@ def kind(z):
     return "plain"
 
 
-# A socket panel is drawn in the room with as many holes as it takes, where the scene's copy shows
-# its filled sockets.
-for k in sorted({len(ss) for (v, _), ss in SOCKETS.items() if v.startswith("zoom") and v != "zoom6"}):
-    level_art.giving_slots_spot(k)
-SPOT_OF = {"lock": "StChest", "taps": "SpotPad", "pickup": "SpotShelf", "bugs": "SpotBoard", "lever": "StLever",
-           "sockets": "SpotSlots", "drop": "SpotAltar", "open": "SpotUrn", "clue": "SpotTablet"}
-PLAIN = ["SpotCarving", "SpotWindow", "SpotMural", "SpotStatue", "SpotPlanter", "SpotRack", "SpotCrack"]
-SIZE = {"StChest": (120, 84), "StLever": (40, 100)}
-for name, (sw, sh, _, _) in level_art.SPOT_ART.items():
-    SIZE[name] = (sw, sh)
-
-
-def spot_symbol(z):
-    if z == 78:
-        return "SpotCabinet"  # it holds main7's nooks
-    k = kind(z)
-    if k == "sockets":
-        return level_art.giving_slots_spot(len(SOCKETS[(f'zoom{z}', f'puz{z}')]))
-    return SPOT_OF.get(k) or PLAIN[z % len(PLAIN)]
-
-
 # ---- Header, sounds and the shared pieces.
 w("# Level 13 package: the buried crypt. Twelve scenes, 95 close-ups, ten item views, the path trap of")
-w("# main8 and the stories on stpromo and main11, drawn in the shared style.")
+w("# main8 and the stories on stpromo and main11, in its rendered rooms.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 w("package Cryptwork13 level=13 root=LevelTop")
 w("use " + " ".join(level_art.USED_WORDS))
 used_icons = sorted(set(ICON.values()) | {"StIconCoin"})
-w("use StRoom StDoorway StPillar StTorch StChest StLever StPanel " + " ".join(used_icons))
+w("use " + " ".join(used_icons))
 w()
 for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=520 ms=80",
           "slide tone=300 ms=200", "bgloop tone=196 ms=2000 volume=0.3", "pr13start tone=220 ms=3000 volume=0.5",
           "voice13 tone=180 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-level_art.room_symbols(w, "buried")
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # The ladder and the head main2 takes are both put together in item views: its card says where, and
 # draws each on its own place, the ladder in the tall recess and the head on the door.
@@ -269,6 +254,7 @@ def unarmed_sign(z):
 level_art.digits(w, "Wheel", 11, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 15, text_h=22)
 level_art.spot_symbols(w, [n for n in level_art.SPOT_ART])
+level_art.spent_symbol(w)
 w("symbol TapStone frames=2 autoplay=no shape=ellipse w=40 h=40 fill=#A0947F shade=#5A5044 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ ellipse x=4 y=4 w=32 h=32 fill=#4A4136 noinput")
@@ -290,12 +276,6 @@ for f in sorted({f for t in SPEC["sockets"] for f in (t["items"] or [])} |
 w()
 
 
-def rewards(items, on, children=None, y=150):
-    names = children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
-    for i, (f, name) in enumerate(zip(items, names)):
-        w(f"  place {name} Item frame={f} stop x={127 + 56 * i - 28 * (len(items) - 1)} y={y} on={on}")
-
-
 def reward_of(clip):
     row = PUZZLES.get(clip) or SPEC["gates"].get(clip) or {}
     return row.get("rewards", []), row.get("rewardChildren", [])
@@ -308,183 +288,279 @@ def socket_item(s):
     return next(t for t in SPEC["sockets"] if any(x is s for x in t["sockets"]))["items"][0]
 
 
-def socket_row(clip_sockets, x0, y, dx=56, span=""):
-    for i, s in enumerate(clip_sockets):
-        f = socket_item(s)
-        w(f"  shape _ ellipse x={x0 + dx * i} y={y} w=46 h=46 {HOLE} noinput{span}")
-        # The item a hole takes shows faint in it until it is there.
-        w(f"  place _ {ICON[CAP[f]]} x={x0 + dx * i + 3} y={y + 3} alpha=0.3 noinput{span}")
-        w(f"  place {s['clip']} Socket{f} x={x0 + dx * i} y={y}{span}")
-
-
-def copy_rewards(items, children, on, box):
-    """A scene copy's rewards side by side in the middle of `box` (x, y, w, h), shown on frame `on`."""
-    if not items:
-        return
-    x, y, bw, bh = box
-    k = min(0.7, bw / len(items) / 46, bh / 46)
-    x0 = x + (bw - 46 * k * len(items)) / 2
-    for i, (f, name) in enumerate(zip(items, children)):
-        w(f"  place {name} Item frame={f} stop x={round(x0 + 46 * k * i)} y={round(y + (bh - 46 * k) / 2)} "
-          f"sx={k:.3f} sy={k:.3f} on={on}")
-
-
-def glow(frames, first=2):
-    w(f"  shape glow rect x=40 y=120 w=220 h=80 radius=8 fill=#2E9C74 opacity=0.35 noinput span={first}..{frames}")
-
-
-# ---- The close-ups' clips.
 def head(sym, frames, labels="", size=(300, 220), look=PANEL):
     lab = f" labels={labels}" if labels else ""
     w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={size[0]} h={size[1]} {look}")
 
 
+# ---- The rooms are rendered (packages/level13/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's slots, stones on a panel's, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 13, SPEC)
+SIZES = plan.SIZES
+MID = level_art.render_middles(SIZES)
+# Where on each prop a clip's own drawings lie: the middle's height, the width and height (metres)
+# its 300 x 220 layout is laid on.
+FACE = {"panel": (1.85, 1.1, 0.8), "chest": (0.42, 0.95, 0.62), "seal": (1.725, 1.0, 0.74),
+        "niche": (1.6, 0.8, 0.6), "pedestal": (0.72, 0.62, 0.46), "shelf": (1.2, 1.3, 0.95),
+        "door": (1.3, 1.1, 1.0), "lever": (1.4, 0.6, 0.8)}
+# Up close, the bug board's eight places spread past its niche's hollow, so that each is large
+# enough to drop a bug in; in the room they keep to the hollow, clear of the niches beside it.
+SPREAD = {6: (1.6, 1.8, 1.3)}
+# A code chest's wheels across its front, under its catch (render/props.py's chest); what it hands
+# out above them.
+CHEST_WHEELS = SIZES["chest"][1] * 0.62 * 0.42
+CHEST_UPPER = SIZES["chest"][1] * 0.55
+NATIVE = []       # a clip's own lines meanwhile, in its units already
+LAYER_OF = {}     # {clip: the frames its object's rendered state shows over}
+
+
+def scene_of(z):
+    return IN_ROOM[f"zoom{z}"]
+
+
+def items_z(z):
+    """Where close-up z's object hands out what it holds: over a chest's front, on its face's middle."""
+    return CHEST_UPPER if R.prop(z) == "chest" else FACE[R.prop(z)][0]
+
+
+def native(draw):
+    """What draw() writes, in the clip's own units (not laid on the face)."""
+    SINK.append(NATIVE[-1])
+    draw()
+    SINK.pop()
+
+
+def laid(z, sym, frames, labels, body, view, layer=None):
+    """Clip `sym` of close-up z on its object's box in `view`: the object's rendered state over the
+    frames `layer`, what body() draws in the 300 x 220 layout laid on the object's face, and what it
+    draws through native() as it is."""
+    # A copy is as high as its object's box in the scene, where it carries a gate's hot-spot.
+    high = level_art.render_clip_at(R.box(z, view))[3]
+    w(f"symbol {sym} frames={frames}{f' labels={labels}' if labels else ''} autoplay=no shape=rect "
+      f"w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    LAYER_OF[sym] = layer
+    if layer:
+        R.state(z, view, layer)
+    flat, own = [], []
+    SINK.append(flat)
+    NATIVE.append(own)
+    body()
+    NATIVE.pop()
+    SINK.pop()
+    face = (view == f"zoom{z}" and SPREAD.get(z)) or FACE[R.prop(z)]
+    for line in level_art.laid_lines(flat, *R.laid_on(z, face)) + own:
+        w(line)
+    w()
+
+
+def names_of(items, children):
+    return children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
+
+
+def rewards(z, items, on, children=None, scale=1.0, extra=""):
+    """What close-up z's clip hands out on frame `on`, side by side on its object, each 44 px on the
+    close-up (`scale` times that)."""
+    def draw():
+        k = R.item_k(z) * scale
+        step = 50 * k / R.metres(z, 1)
+        for i, (f, name) in enumerate(zip(items, names_of(items, children))):
+            ix, iy = R.centred(z, (i - (len(items) - 1) / 2) * step, items_z(z), 44, k)
+            w(f"  place {name} Item frame={f} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} on={on}{extra}")
+    native(draw)
+
+
+def pressed_whole(z, span):
+    """A press anywhere on the object: a box over the clip's whole face that draws nothing."""
+    high = level_art.render_clip_at(R.box(z))[3]
+    native(lambda: w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 "
+                     f"span={span}"))
+
+
+def carries(z):
+    """The hot-spot of close-up z that its scene's copy carries, over the whole of the copy's face."""
+    high = level_art.render_clip_at(R.box(z, scene_of(z)))[3]
+    native(lambda: w(f"  place zoom{z} Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.3f} sy={high / 100:.3f} "
+                     "alpha=0"))
+
+
+def wheels(z, n):
+    """Lock z's n wheels where the render cut their slots across its chest's front."""
+    def draw():
+        step, places = plan.face_places("wheels", n, SIZES["chest"][0])
+        kw = min(1.0, R.metres(z, step) * 0.92 / 30)
+        for i, (x, _) in enumerate(places):
+            cx, cy = R.centred(z, x, CHEST_WHEELS, 30, kw)
+            w(f"  place n{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
+    native(draw)
+
+
+def hollows(z, k):
+    """The corners of seal z's k hollows, each 46 px on the close-up."""
+    return [R.centred(z, *R.hollow(i, k, MID["seal"]), 46, R.item_k(z)) for i in range(k)]
+
+
+def sockets_in(z, socks, copy=False):
+    """Seal z's sockets in its rendered hollows, the item each takes faint in it until it is in."""
+    def draw():
+        ki = R.item_k(z)
+        at = hollows(z, len(socks))
+        for (x, y), s in zip(at, socks):
+            f = socket_item(s)
+            if not copy:
+                w(f"  place _ {ICON[CAP[f]]} x={round(x + 3 * ki, 1)} y={round(y + 3 * ki, 1)} sx={ki:.3f} sy={ki:.3f} "
+                  "alpha=0.3 noinput")
+            w(f"  place {s['clip']} Socket{f} x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
+        if not copy and all(level_art.first_free(t) for t in SPEC["sockets"]
+                            if (t["view"], t["target"]) == (f"zoom{z}", f"puz{z}")):
+            # Holes that take any of the set's items fill in turn: numbered so.
+            level_art.hole_numbers_at(w, at, "1..9", size=46 * ki, text=round(14 * ki), above=True)
+    native(draw)
+
+
 for z in range(1, 96):
     k, clip = kind(z), f"puz{z}"
     items, children = reward_of(clip)
+    view = f"zoom{z}"
     if k == "lock":
-        n = len(LOCKS[z]["answer"])
-        head(f"Puz{z}", 10, "a1:2")
-        x0 = 150 - (32 * n) // 2
-        w(f"  place n1..n{n} Wheel x={x0} y=40 dx=32 span=1..1")
-        level_art.opened(w, 110, 80)
-        rewards(items, 10, children)
+        def body(z=z, items=items, children=children):
+            wheels(z, len(LOCKS[z]["answer"]))
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "a1:2", body, view, "2..10")
     elif k == "taps":
-        nb = len(TAPS[z]["buttons"])
-        head(f"Puz{z}", 10)
-        cols = 4
-        for i in range(nb):
-            w(f"  place n{i + 1} TapStone x={50 + 54 * (i % cols)} y={30 + 54 * (i // cols)} span=1..1")
-            # Each stone carries its own carved number, which the clue scroll shows in order.
-            w(f"  text _ x={50 + 54 * (i % cols)} y={40 + 54 * (i // cols)} w=40 h=20 size=14 bold align=center "
-              f"colour=#2B2116 noinput span=1..1 \"{i + 1}\"")
-        level_art.opened(w, 110, 80)
-        if z == 73:  # the opened panel shows the code of the lock on zoom74, under that lock's sign
-            w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{code(74)}\"")
-            level_art.room_sign(lambda line: w(line + " on=10"), LOCK_SIGN[74], 22, 127, 36, indent="  ")
-        rewards(items, 10, children)
+        def body(z=z, items=items, children=children):
+            native(lambda: R.numbered_stones(z, len(TAPS[z]["buttons"]), "TapStone", 40, MID["panel"], "1..1"))
+            level_art.opened(w, 110, 80)
+            if z == 73:  # the opened panel shows the code of the lock on zoom74, under that lock's sign
+                w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+                  f"\"{code(74)}\"")
+                level_art.room_sign(lambda line: w(line + " on=10"), LOCK_SIGN[74], 22, 127, 36, indent="  ")
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "", body, view)
     elif k == "open":
-        head(f"Puz{z}", 10, "a1:2")
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
-          "noinput span=1..9")
-        w("  shape _ rect x=90 y=60 w=120 h=110 radius=6 fill=#2E2820 noinput on=10")
-        rewards(items, 10, children, y=100)
+        def body(z=z, items=items, children=children):
+            pressed_whole(z, "1..9")
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "a1:2", body, view, "10..10")
     elif k == "drop":
-        head(f"Puz{z}", 10)
-        f = DROPS[clip]["items"][0]
-        # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
-        level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10)
-        if z == 71:  # the lotion brings out the code of the lock on zoom69
-            w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
-              f"\"{code(69)}\"")
-        rewards(items, 10, children)
+        def body(z=z, items=items, children=children):
+            f = DROPS[f"puz{z}"]["items"][0]
+            # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
+            level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10)
+            if z == 71:  # the lotion brings out the code of the lock on zoom69
+                w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+                  f"\"{code(69)}\"")
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10")
     elif k == "sockets":
         socks = SOCKETS[(f"zoom{z}", clip)]
-        head(f"Puz{z}", 10)
-        socket_row(socks, 150 - 28 * len(socks), 50)
-        # Holes that take any of the set's items fill in turn: numbered so.
-        if all(level_art.first_free(t) for t in SPEC["sockets"] if (t["view"], t["target"]) == (f"zoom{z}", clip)):
-            level_art.hole_numbers(w, len(socks), 150 - 28 * len(socks), 50, 56, size=46)
-        glow(10)
-        rewards(items, 10, children)
+
+        def body(z=z, items=items, children=children, socks=socks):
+            sockets_in(z, socks)
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "", body, view, "6..10")
     elif k == "gate" and z != 28:
         target = GATES[z]["puzzle"]
-        for sym, copy in ((f"Puz{z}", False), (f"Puz{z}Copy", True)):
-            if copy:
-                w(f"symbol {sym} frames=10 autoplay=no shape=poly points=0,76;0,26;10,8;40,0;70,8;80,26;80,76 "
-                  "fill=#8C8170 shade=#5A5044")
-                w(f"  button zoom{z} x=6 y=12 w=68 h=60 radius=6 fill=#2E2820 label=\"\"")
-                # Open, the gate holds what it gave, to be taken there as in its close-up.
-                copy_rewards(items, children, 10, (6, 12, 68, 60))
-            else:
-                head(sym, 10)
-                w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
-                # The way into the puzzle: a small picture of its board, set into the seal.
-                w(f"  button {target} x=110 y=70 w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" span=1..1")
-                for i in range(4):
-                    w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={78 + 30 * (i // 2)} w=24 h=24 "
-                      f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74'][i]} noinput span=1..1")
-                rewards(items, 10, children)
-w()
+
+        def body(z=z, items=items, children=children, target=target):
+            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            # The way into the puzzle: a small picture of its board, set into the seal.
+            w(f"  button {target} x=110 y=70 w=80 h=70 radius=6 fill=#6B6152 line=#D8AE48 label=\"\" span=1..1")
+            for i in range(4):
+                w(f"  shape _ ellipse x={120 + 32 * (i % 2)} y={78 + 30 * (i // 2)} w=24 h=24 "
+                  f"fill={['#D8AE48', '#B23A3A', '#3C64B4', '#2E9C74'][i]} noinput span=1..1")
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}", 10, "", body, view)
+
+        def copy(z=z, items=items, children=children):
+            # The gate's hot-spot is its copy's; open, it holds what it gave, to be taken there.
+            w("  shape lid rect x=60 y=40 w=180 h=140 radius=8 fill=#3C64B4 shade=#24407A noinput span=1..9")
+            carries(z)
+            rewards(z, items, 10, children)
+        laid(z, f"Puz{z}Copy", 10, "", copy, scene_of(z))
 # zoom28: two pieces first (s1), then the way to puzzle 61 (s2), then the hammer (s3).
-for sym, copy in (("Puz28", False), ("Puz28Copy", True)):
-    head(sym, 20, "s1:1,p1:2,s2:10,p2:11,s3:20", (300, 220) if not copy else (110, 80),
-         PANEL if not copy else STONE)
-    if copy:
-        w("  button zoom28 x=4 y=4 w=102 h=72 radius=6 fill=#6B6152 alpha=0.01 label=\"\"")
-        for x in (8, 62):
-            w(f"  shape _ ellipse x={x} y=18 w=32 h=32 {HOLE} noinput")
-        w("  place h1 Socket32 x=8 y=18 sx=0.7 sy=0.7 noinput")
-        w("  place h2 Socket33 x=62 y=18 sx=0.7 sy=0.7 noinput")
-        copy_rewards([21], ["mc"], 20, (4, 4, 102, 72))
-    else:
-        socket_row(SOCKETS[("zoom28", "puz28")], 94, 50)
-        w("  shape _ rect x=60 y=120 w=180 h=70 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
-        rewards([21], 20)
+SOCKS28 = SOCKETS[("zoom28", "puz28")]
+
+
+def p28():
+    sockets_in(28, SOCKS28)
+    w("  shape _ rect x=60 y=150 w=180 h=50 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
+    rewards(28, [21], 20)
+
+
+def p28_copy():
+    carries(28)
+    sockets_in(28, SOCKS28, copy=True)
+    rewards(28, [21], 20, scale=0.7)
+
+
+laid(28, "Puz28", 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p28, "zoom28", "10..20")
+laid(28, "Puz28Copy", 20, "s1:1,p1:2,s2:10,p2:11,s3:20", p28_copy, scene_of(28), "10..20")
 # The eight-bug board: two places per phase, the board turning on between them; the last phase
 # opens the way on to main2 on main1's copy.
 PH = {1: 1, 2: 10, 3: 18, 4: 26, 5: 34}
 LAB6 = ",".join([f"s{p}:{f}" for p, f in PH.items()] + [f"p{p}:{PH[p] + 1}" for p in range(1, 5)])
-for sym, copy in (("Puz6", False), ("Puz6Copy", True)):
-    head(sym, 34, LAB6, (300, 220) if not copy else (150, 110), PANEL)
-    sc = " sx=0.5 sy=0.5" if copy else ""
+
+
+def p6(copy=False):
     for p, pair in enumerate((("h1", "h2"), ("g1", "g2"), ("t1", "t2"), ("i1", "i2")), start=1):
         a, b = PH[p], PH[p + 1] - 1
         for i, name in enumerate(pair):
-            x = (40 + 60 * i + 120 * ((p - 1) % 2)) // (2 if copy else 1)
-            y = (40 + 90 * ((p - 1) // 2)) // (2 if copy else 1)
-            d = 23 if copy else 46
+            x = 40 + 60 * i + 120 * ((p - 1) % 2)
+            y = 40 + 90 * ((p - 1) // 2)
             # All eight places show from the start: those of later phases dim, those of phases done
             # with their bug in, so the whole task and its progress read at once.
             if a > 1:
-                w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} alpha=0.35 noinput span=1..{a - 1}")
-            w(f"  shape _ ellipse x={x} y={y} w={d} h={d} {HOLE} noinput span={a}..34")
+                w(f"  shape _ ellipse x={x} y={y} w=46 h=46 {HOLE} alpha=0.35 noinput span=1..{a - 1}")
+            w(f"  shape _ ellipse x={x} y={y} w=46 h=46 {HOLE} noinput span={a}..34")
             # Each place is there from the first frame (hidden while empty), so a bug put in shows on a
             # return as soon as the board is entered, before it turns on to the phase it was put in.
-            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y}{sc} span=1..{b}{' noinput' if copy else ''}")
-            o = 3 // (2 if copy else 1)
-            w(f"  place _ {ICON['Bug']} x={x + o} y={y + o}{sc} noinput span={b + 1}..34")
+            w(f"  place {name} Socket{p * 2 - 1 + i} x={x} y={y} span=1..{b}{' noinput' if copy else ''}")
+            w(f"  place _ {ICON['Bug']} x={x + 3} y={y + 3} noinput span={b + 1}..34")
         # Either bug of a phase goes into the first free place of its pair: the pair numbered so.
         if not copy:
             level_art.hole_numbers(w, 2, 40 + 120 * ((p - 1) % 2), 40 + 90 * ((p - 1) // 2), 60, size=46)
-    w(f"  shape _ rect x=4 y=4 w={142 if copy else 292} h={102 if copy else 212} radius=8 fill=#2E9C74 opacity=0.3 "
-      "noinput on=34")
+    w("  shape _ rect x=4 y=4 w=292 h=212 radius=8 fill=#2E9C74 opacity=0.3 noinput on=34")
     if copy:
-        level_art.button(w, "main2", 20, 34, 110, 40, "on", "", BTN, "  ", " on=34")
+        # The way on, over the whole board once its last bug is in.
+        level_art.button(w, "main2", 40, 60, 220, 100, "on", "size=30 ", BTN, "  ", " on=34")
+
+
+laid(6, "Puz6", 34, LAB6, p6, "zoom6")
+laid(6, "Puz6Copy", 34, LAB6, lambda: p6(True), scene_of(6))
 # The lever: two handles fitted, the lever pulled, the box inside.
 LAB67 = "s1:1,p1:2,s2:8,p2:9,s3:15,p3:16,s4:22"
-for sym, copy in (("Puz67", False), ("Puz67Copy", True)):
-    head(sym, 22, LAB67, (300, 220) if not copy else (80, 110), PANEL)
-    k = 1 if not copy else 0.3
+
+
+def p67(copy=False):
     if not copy:
         # Until its handle is in, each handle's place shows a hole with that handle faint in it.
-        for f, x, last in ((26, 60, 7), (38, 190, 14)):
+        for f, x, last in ((26, 30, 7), (38, 220, 14)):
             w(f"  shape _ ellipse x={x - 3} y=57 w=52 h=52 {HOLE} noinput span=1..{last}")
             w(f"  place _ {ICON[CAP[f]]} x={x + 3} y=63 alpha=0.35 noinput span=1..{last}")
-    w(f"  shape _ rect x={int(130 * k)} y={int(40 * k)} w={max(8, int(40 * k))} h={int(140 * k)} fill=#3A3A3A noinput")
-    w(f"  place _ Item frame=26 stop x={int(60 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=8..22")
-    w(f"  place _ Item frame=38 stop x={int(190 * k)} y={int(60 * k)}{' sx=0.3 sy=0.3' if copy else ''} noinput span=15..22")
-    w(f"  shape _ rect x={int(100 * k)} y={int(170 * k)} w={int(100 * k)} h={max(8, int(30 * k))} fill=#F2A33A noinput span=16..22")
-    # The lever: standing until it is pulled at "s3", then down.
-    w(f"  button lever x={int(130 * k)} y={int(20 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
-      f"label=\"\" radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 span=1..15")
-    w(f"  shape _ rect x={int(130 * k)} y={int(120 * k)} w={max(12, int(40 * k))} h={max(24, int(80 * k))} "
-      f"radius={max(2, int(8 * k))} fill=#9A6A2C line=#F0D080 linewidth=1 noinput span=16..22")
-    # The box waits inside on either view: main6's mechanism offers it as well.
+    w("  place _ Item frame=26 stop x=30 y=60 noinput span=8..22")
+    w("  place _ Item frame=38 stop x=220 y=60 noinput span=15..22")
     if copy:
-        w("  place mc Item frame=42 stop x=20 y=60 sx=0.6 sy=0.6 on=22")
+        # The box waits inside on either view: main6's mechanism offers it as well.
+        rewards(67, [42], 22, scale=0.7)
     else:
-        rewards([42], 22, y=100)
+        # The lever as rendered takes the pull: upright until "s3", then down (its layer).
+        w("  place lever Place x=110 y=0 sx=0.8 sy=2.2 alpha=0 span=1..15")
+        rewards(67, [42], 22)
+
+
+laid(67, "Puz67", 22, LAB67, p67, "zoom67", "16..22")
+laid(67, "Puz67Copy", 22, LAB67, lambda: p67(True), scene_of(67), "16..22")
+
+
 # The scene copy of zoom44's slab: broken by the hammer, it opens the way to main5.
-w("symbol Puz44Copy frames=10 autoplay=no shape=rect w=150 h=80 radius=6 fill=#A0947F shade=#5A5044")
-# A slab set into the wall, cracked where the hammer will break it.
-w("  shape _ rect x=6 y=38 w=138 h=3 fill=#5A5044 noinput span=1..9")
-w("  shape _ poly x=52 y=4 points=8,0;14,0;6,30;22,44;10,72;4,72;14,46;0,32 fill=#3A332A noinput span=1..9")
-w("  shape _ poly x=96 y=30 points=0,0;5,0;16,20;30,26;28,30;12,25 fill=#3A332A noinput span=1..9")
-w("  shape _ rect x=0 y=0 w=150 h=80 radius=6 fill=#141821 noinput on=10")
-level_art.button(w, "main5", 20, 20, 110, 40, "on", "", BTN, "  ", " on=10")
-w()
+BOX44 = R.box(44, scene_of(44))
+_, _, K44, HIGH44 = level_art.render_clip_at(BOX44)
+laid(44, "Puz44Copy", 10, "", lambda: native(lambda: level_art.render_door_way(w, "main5", HIGH44, K44, 10)),
+     scene_of(44), "10..10")
+
 
 # The skippable boards: their cells as the level's description lays them out at the start, with
 # the buttons of the turned boards.
@@ -637,54 +713,75 @@ for k, f in enumerate(BOARDS["zoom87"]["goal"] if "zoom87" in BOARDS else []):
         w(f"  shape _ ellipse x={6 + 28 * (k % 3)} y={6 + 28 * (k // 3)} w=22 h=22 fill={COLOURS[f - 1]} noinput")
 w()
 
-# ---- Scene clips.
-DOOR = "shape=poly points=0,110;0,34;14,10;50,0;86,10;100,34;100,110 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
-
-
-def door_symbol(sym, to, frames=10, labels="", back=False, takes=None):
-    """A door; `takes`: the icon of the item it waits for, drawn faint in a niche on its leaf."""
+# ---- Scene clips: the doors stand in their rendered doorways, shut as rendered, open as their
+# layer on the last frame, where the way on stands in the doorway.
+def door_symbol(sym, clip, room, to, frames=10, labels="", takes=None):
+    """Door `clip` of `room` as its rendered doorway holds it; `takes`: the icon of the item it waits
+    for, drawn faint in a hollow on its leaf."""
+    box = ART[room]["places"][clip]
+    _, _, k, high = level_art.render_clip_at(box)
     lab = f" labels={labels}" if labels else ""
-    w(f"symbol {sym} frames={frames}{lab} autoplay=no {DOOR}")
-    w(f"  shape leaf poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#7A4C28 shade=#4A2E18 "
-      f"noinput span=1..{frames - 1}")
-    w(f"  shape _ ellipse x=64 y=56 w=10 h=10 fill=#D8AE48 noinput span=1..{frames - 1}")
+    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} "
+      "fill=#000000 alpha=0")
+    w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 "
+      f"span=1..{frames - 1}")
     if takes:
-        w(f"  shape _ rect x=22 y=30 w=48 h=48 radius=8 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
-          f"span=1..{frames - 1}")
-        w(f"  place _ {takes} x=26 y=34 alpha=0.35 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#141821 noinput on={frames}")
+        d = round(56 / k)
+        x, y = level_art.render_face(box, "door", 0.0, 1.5)
+        w(f"  shape _ rect x={round(x - d / 2)} y={round(y - d / 2)} w={d} h={d} radius={round(d / 6)} fill=#2E2820 "
+          f"line=#D8AE48 linewidth=2 noinput span=1..{frames - 1}")
+        w(f"  place _ {takes} x={round(x - 23 / k)} y={round(y - 23 / k)} sx={1 / k:.3f} sy={1 / k:.3f} alpha=0.35 "
+          f"noinput span=1..{frames - 1}")
+    level_art.render_layer(w, ART, f"{room}.{clip}.open", box, f" on={frames}")
     if to:
-        level_art.button(w, to, 12, 50, 76, 40, "on", "", BTN, "  ", f" on={frames}")
+        level_art.render_door_way(w, to, high, k, frames)
+    w()
 
 
-door_symbol("DoorBg2", "dmain3", labels="a1:2")
+def card_door(sym, frames=10, takes=None):
+    """A door as the hint card draws it, with the item it waits for faint on its leaf."""
+    w(f"symbol {sym} frames={frames} autoplay=no shape=poly points=0,110;0,34;14,10;50,0;86,10;100,34;100,110 "
+      "fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2")
+    w("  shape leaf poly x=8 y=8 points=0,102;0,28;12,8;42,0;72,8;84,28;84,102 fill=#7A4C28 shade=#4A2E18 noinput")
+    w("  shape _ ellipse x=64 y=56 w=10 h=10 fill=#D8AE48 noinput")
+    if takes:
+        w("  shape _ rect x=22 y=30 w=48 h=48 radius=8 fill=#2E2820 line=#D8AE48 linewidth=2 noinput")
+        w(f"  place _ {takes} x=26 y=34 alpha=0.35 noinput")
+
+
+door_symbol("DoorBg2", "doorbg2", "main2", "dmain3", labels="a1:2")
 # The door of main2 waits for the head, the recess beside it for the ladder: each shows its item faint.
-door_symbol("MainDoor2", "main4", takes=ICON["Head"])
-# The room 2 hint card's pictures of the two: drawn as the room draws them, with no way in them.
-door_symbol("MainDoor2Card", None, frames=2, takes=ICON["Head"])
-door_symbol("MainDoor5", "main7")
-door_symbol("Door7", "main8")
-# A tall recess in the wall, the carving out of reach at its top: a ladder stands in it.
-w("symbol LadderBg2 frames=10 autoplay=no shape=rect w=110 h=160 radius=4 fill=#3A332A shade=#241F19 line=#8C8170 "
-  "linewidth=2")
-w("  shape _ rect x=30 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
-w("  shape _ rect x=74 y=70 w=6 h=88 fill=#A0693A noinput span=2..10")
-for y in range(80, 158, 20):
-    w(f"  shape _ rect x=36 y={y} w=38 h=5 fill=#7A4C28 noinput span=2..10")
+door_symbol("MainDoor2", "maindoor2", "main2", "main4", takes=ICON["Head"])
+# The room 2 hint card's pictures of the two.
+card_door("MainDoor2Card", frames=2, takes=ICON["Head"])
+door_symbol("MainDoor5", "maindoor5", "main5", "main7")
+door_symbol("Door7", "door7", "main7", "main8")
+# The niche high over main2's door, its carving out of reach: the ladder put there stands from the
+# floor up to its sill, drawn by the engine, and the niche is looked at closer from its top.
+BOX21 = ART["main2"]["places"]["zoom21"]
+_, _, K21, HIGH21 = level_art.render_clip_at(BOX21)
+FLOOR2 = ART["main2"]["places"]["way.bmain1"][1] + ART["main2"]["places"]["way.bmain1"][3]
+w(f"symbol LadderBg2 frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH21} fill=#000000 alpha=0")
+w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 span=1..9")
+# Until the ladder is there, its outline stands faint in the niche, the way a hollow shows its item.
+w(f"  place _ {ICON['Ladder']} x=104 y={round(HIGH21 / 2 - 46)} sx=2 sy=2 alpha=0.4 noinput on=1")
+_sill = round(HIGH21 * 0.92)
+_foot = round((FLOOR2 - BOX21[1]) / K21)
+for x in (96, 190):
+    w(f"  shape _ rect x={x} y={_sill} w=14 h={_foot - _sill} fill=#A0693A shade=#6A4222 noinput span=2..10")
+for y in range(_sill + 30, _foot - 10, 46):
+    w(f"  shape _ rect x=108 y={y} w=84 h=10 fill=#7A4C28 noinput span=2..10")
+w(f"  place zoom21 Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={HIGH21 / 100:.2f} alpha=0 on=10")
 
 
 def ladder_outline(on=""):
-    """The recess waiting for its ladder: the ladder's outline and the carving faint above."""
+    """The recess waiting for its ladder, as the hint card draws it: the ladder's outline and the
+    carving faint above."""
     w(f"  shape _ rect x=30 y=70 w=50 h=88 fill=#2E2820 line=#D8AE48 linewidth=2 noinput{on}")
     w(f"  place _ {ICON['Ladder']} x=33 y=95 sx=1.2 sy=1.2 alpha=0.35 noinput{on}")
     w(f"  place _ SpotCarving x=5 y=4 alpha=0.5 noinput{on}")
 
 
-ladder_outline(" on=1")
-# At the ladder's top, the carving only the ladder reaches.
-w("  place _ SpotCarving x=5 y=4 noinput on=10")
-cw, ch = SIZE["SpotCarving"]
-w(f"  place zoom21 Place x=5 y=4 sx={cw / 100:.3f} sy={ch / 100:.3f} alpha=0 on=10")
 w("symbol LadderBg2Card autoplay=no shape=rect w=110 h=160 radius=4 fill=#3A332A shade=#241F19 line=#8C8170 "
   "linewidth=2")
 ladder_outline()
@@ -693,8 +790,9 @@ w("  shape _ ellipse x=26 y=10 w=28 h=28 fill=#E9DCB5 noinput")
 w()
 
 # ---- The path trap of main8: ten stones, the frog's three routes, the man, the door.
-STONE_AT = {1: (30, 280), 2: (120, 210), 3: (120, 330), 4: (210, 270), 5: (300, 200), 6: (300, 320),
-            7: (390, 250), 8: (480, 190), 9: (480, 320), 10: (570, 260)}
+STONE_AT = {1: (222, 366), 2: (272, 309), 3: (272, 406), 4: (323, 358), 5: (373, 301), 6: (373, 399),
+            7: (424, 342), 8: (474, 294), 9: (474, 399), 10: (524, 350)}
+STONE_K = 0.8
 w("symbol Stone frames=2 autoplay=no shape=ellipse w=70 h=44 fill=#8C8170 shade=#4A4136 line=#2E2820 linewidth=2")
 w("  frame 2")
 w("    shape _ rect x=27 y=-30 w=16 h=40 radius=6 fill=#B23A3A noinput")
@@ -702,7 +800,7 @@ w("    shape _ ellipse x=25 y=-46 w=20 h=20 fill=#E9DCB5 noinput")
 ROUTES = [[1, 2, 4, 6, 5, 8, 6, 8], [1, 3, 4, 7, 3, 6, 10, 9], [1, 3, 2, 6, 4, 7, 10, 8]]
 # Frames the frog stays on each stone (the game runs 30 a second): long enough to see where it is.
 HOP = 18
-FROG_START = (75, 425)
+FROG_START = (150, 425)
 for k, route in enumerate(ROUTES, start=1):
     frames = 1 + HOP * len(route)
     w(f"symbol Route{k} frames={frames} autoplay=no")
@@ -710,32 +808,38 @@ for k, route in enumerate(ROUTES, start=1):
     w(f"  place _ StIconFrog x={FROG_START[0]} y={FROG_START[1]} noinput")
     for i, s in enumerate(route):
         x, y = STONE_AT[s]
-        w(f"    key {2 + HOP * i} x={x + 15} y={y - 30}")
+        w(f"    key {2 + HOP * i} x={x + 5} y={y - 30}")
 w("symbol Frog autoplay=no")
 for k in range(1, 4):
     w(f"  place i{k} Route{k} x=0 y=0 noinput")
 w("symbol Man autoplay=no shape=rect w=18 h=44 radius=6 fill=#B23A3A")
 w("  shape _ ellipse x=-1 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
-w("symbol TrapDoor frames=2 autoplay=no shape=rect w=80 h=120 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2E1C0E "
-  "linewidth=2")
-w("  frame 2")
-w("    shape _ rect x=6 y=6 w=68 h=108 radius=4 fill=#141821 noinput")
+# The trap's way out is the room's rendered door, opened once the frog's path is walked.
+TRAP_DOOR = ART["main8"]["places"]["doorg"]
+_, _, _, _high = level_art.render_clip_at(TRAP_DOOR)
+w(f"symbol TrapDoor frames=2 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={_high} fill=#000000 alpha=0")
+w(f"  place _ Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={_high / 100:.2f} alpha=0")
+level_art.render_layer(w, ART, "main8.doorg.open", TRAP_DOOR, " on=2")
 level_art.life_panel(w, "LifePanel13", "drowntxt", "tarv", caption=(180, 30), wide=280, high=170)
-w("symbol Pool autoplay=no shape=rect w=660 h=250 radius=20 fill=#2E5A4A shade=#1E3A30 line=#7FD8C0 linewidth=2")
+# The pool lies in the floor between the room's doorways, the stones in it clear of the item name
+# the play bar shows under them.
+w("symbol Pool autoplay=no shape=rect w=380 h=160 radius=20 fill=#2E5A4A shade=#1E3A30 line=#7FD8C0 linewidth=2")
 w("symbol PathTrap autoplay=no")
-w("  place _ Pool x=10 y=150 noinput")
+w("  place _ Pool x=212 y=288 noinput")
 for s, (x, y) in STONE_AT.items():
-    w(f"  place n{s} Stone x={x} y={y}")
-w("  place man1 Man x=40 y=420 noinput")
+    w(f"  place n{s} Stone x={x} y={y} sx={STONE_K} sy={STONE_K}")
+w("  place man1 Man x=190 y=410 noinput")
 w("  place frog Frog x=0 y=0 noinput")
 w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidth=2 label=\"\"")
 w("  place _ StIconFrog x=30 y=70 noinput")
-w("  place doorg TrapDoor x=640 y=120")
+_x, _y, _k, _ = level_art.render_clip_at(TRAP_DOOR)
+w(f"  place doorg TrapDoor x={_x} y={_y} sx={_k:.3f} sy={_k:.3f}")
 w("  place tskip1 LangButton x=300 y=60")
 # Between the skip button and the pool, clear of the frog and the door: what the trap asks.
 w("  place rule FrogWords x=90 y=104 noinput")
-# The panel comes up when the player presses the trap: its try button stands clear of the trap's controls and the panel of the skip button.
-w("  place txt LifePanel13 x=252 y=240 overlaps")
+# The panel comes up when the player presses the trap, over the back wall: its try button stands
+# clear of the trap's controls, the stones in the pool, and the panel of the skip button.
+w("  place txt LifePanel13 x=252 y=96 overlaps")
 w()
 
 # ---- The stories.
@@ -868,57 +972,39 @@ w("  frame 2")
 w("    place _ Goal87 x=-100 y=-40 noinput overlaps")
 w()
 
-# main1's small finds lie in the cubbies of one bookcase standing at the back wall's foot, three by
-# three, each cubby a hot-spot of its own, rather than on nine shelves about the room; main7's eight
-# empty nooks lie on the object of zoom78, where the player looks at them closer.
-SHELVED = [1, 2, 3, 7, 8, 9, 11, 12, 13]
-BOOKCASE = (400, 92, 222, 208)   # x, y, w, h on the stage: its foot on the floor line
-CUBBIES = level_art.room_unit(lambda s: None, "shelves", BOOKCASE, [3, 3, 3])
-CUBBY = CUBBIES[0][2:]
-# What each cubby holds, in turn, so that no two beside each other look alike.
-CUBBY_PROPS = ["books", "jar", "pot"]
-CUBBY_PROP_SIZE = {"books": (45, 34), "jar": (36, 50), "pot": (40, 64)}
-NOOKS = list(range(88, 96))
-w(f"symbol Cubby autoplay=no shape=rect w={CUBBY[0]} h={CUBBY[1]} radius=3 fill=#2E2018")
-w(f"  shape _ rect x=0 y={CUBBY[1] - 6} w={CUBBY[0]} h=6 fill=#8E5A30 shade=#5A361C noinput")
-w()
-
 # The scenes' copies of the close-ups' clips that stand on their hot-spots' objects: each with its
-# clip's frames and labels, clear while the spot is as it was, showing its state as the scene's
-# scripts move it there (the sockets filled, the item put in, the object opened on its rewards,
-# which can be taken there); presses elsewhere go through to the hot-spot. The gates, the boards
-# of zoom6 and zoom67 and zoom44's slab are copies of their own, drawn above.
+# clip's frames and labels, clear while the spot is as it was, showing its object's rendered state
+# as the scene's scripts move it there (the sockets filled, the item put in, the object opened on
+# its rewards, which can be taken there); presses elsewhere go through to the hot-spot. The gates,
+# the boards of zoom6 and zoom67 and zoom44's slab are copies of their own, written above.
 OWN_COPIES = {6, 28, 44, 67} | set(GATES)
 COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in OWN_COPIES)
 for z in COPIED:
     clip = f"puz{z}"
     items, children = reward_of(clip)
-    names = children or (["mc"] if len(items) == 1 else ["mc1", "mc2"])
-    sockets = [(s["clip"], f"Socket{socket_item(s)}") for s in SOCKETS.get((f"zoom{z}", clip), [])]
-    placed = (DROPS[clip]["items"][0], 2) if clip in DROPS else None
-    faint = [ICON[CAP[socket_item(s)]] for s in SOCKETS.get((f"zoom{z}", clip), [])]
-    level_art.scene_copy(w, out, f"Puz{z}", SIZE[spot_symbol(z)], spot_symbol(z), sockets, placed,
-                         list(zip(names, items)), open_looks=True, faint=faint)
-# An opened chest stands open in the room, its lid back, rather than shut under a dark pane.
-level_art.open_looks(w)
-w()
+    head_ = level_art.clip_head(out, f"Puz{z}")
+
+    def copy(z=z, clip=clip, items=items, children=children):
+        socks = SOCKETS.get((f"zoom{z}", clip), [])
+        if socks:
+            sockets_in(z, socks, copy=True)
+        if clip in DROPS:
+            level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=9 if z == 10 else head_["frames"])
+        rewards(z, items, head_["frames"], children, scale=0.7)
+    laid(z, f"Puz{z}Copy", head_["frames"], head_["labels"], copy, scene_of(z), LAYER_OF.get(f"Puz{z}"))
 
 
-def copy_on(z, at):
-    """Close-up zoom<z>'s copy of its clip over its hot-spot's object at `at`: the copy takes no
-    press itself, its rewards do, but for a clip that gives them on its close-up only, whose copy
-    lets every press through."""
-    if z in COPIED:
-        shown_only = PUZZLES[f"puz{z}"]["closeUpOnly"]
-        level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at, "noinput nochildinput" if shown_only else "noinput")
+def copy_extra(z):
+    """How close-up zoom<z>'s copy stands over its hot-spot: it takes no press itself, its rewards
+    do, but for a clip that gives them on its close-up only, whose copy lets every press through."""
+    return " noinput nochildinput" if PUZZLES[f"puz{z}"]["closeUpOnly"] else " noinput"
 
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner13"
 w("symbol Level13 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-level_art.title_room(w, "Hall")
-w(f"  place room StRoom x=0 y=0 noinput span=main1..{LAST}")
+level_art.render_background(w, "main1", "room", " span=start..inst", indent="  ")
 w("  frame 1")
 w("  frame add")
 level_art.title_frames(w, level_art.home_button(BTN, 60, "colour=#FFF4D8 "),
@@ -927,196 +1013,121 @@ w("  frame stpromo")
 w("    place gprst Intro x=120 y=70")
 w("  frame game")
 
-
-# Each scene's own clips and ways, standing in the room with its objects: (name, symbol, its size,
-# where it stands), and its way back.
-SCENE_EXTRA = {1: [("puz6", "Puz6Copy", (150, 110), "hung")],
-               2: [("ladderbg2", "LadderBg2", (110, 160), "tall"), ("maindoor2", "MainDoor2", (100, 110), "tall"),
-                   ("doorbg2", "DoorBg2", (100, 110), "tall")],
-               3: [("puz28", "Puz28Copy", (110, 80), "hung"), ("puz29", "Puz29Copy", (80, 76), "stand"),
-                   ("puz44", "Puz44Copy", (150, 80), "hung")],
-               4: [("puz39", "Puz39Copy", (80, 76), "stand"), ("puz43", "Puz43Copy", (80, 76), "stand")],
-               5: [("puz48", "Puz48Copy", (80, 76), "stand"), ("maindoor5", "MainDoor5", (100, 110), "tall")],
-               6: [("puz67", "Puz67Copy", (80, 110), "stand")],
-               7: [("puz75", "Puz75Copy", (80, 76), "stand"), ("door7", "Door7", (100, 110), "tall")],
-               9: [("puz79", "Puz79Copy", (80, 76), "stand"), ("puz80", "Puz80Copy", (80, 76), "stand"),
-                   ("king9", "King9", (80, 140), "tall")]}
-BACK = {2: "bmain1", 3: "main2", 4: "main2", 5: "main3", 6: "main5", 7: "main5", 8: "main7"}
-ON = {5: "main6"}
-# Hot-spots of one kind that a room holds together in one piece of furniture, rather than in a row
-# of alike objects on its wall: (the piece's name, room_unit's look, its close-ups, the size of a
-# compartment, how many each row holds, where it stands). main3's three clue tablets are cut in one slab,
-# main4's three socket panels sunk in one and its two finds lie in a bookcase as main1's do.
-GROUPS = {3: [("tablets3", "slab", [27, 30, 31], (66, 86), [3], "hung")],
-          4: [("slots4", "panels", [36, 41, 42], (104, 66), [1, 1, 1], "tall"),
-              ("shelf4", "shelves", [40, 45], CUBBY, [2], "hung")]}
-GROUPED = {z for groups in GROUPS.values() for g in groups for z in g[2]}
-# Where the objects of the rooms holding such pieces stand (x, y, scale), placed by hand round
-# them: the hung along the back wall's top, the copies on the side walls, the rest at its foot.
-PLACED = {3: {"zoom25": (122, 84, 0.8), "tablets3": (214, 50, 0.9), "zoom34": (440, 62, 0.8),
-              "puz44": (8, 155, 0.8), "puz28": (635, 163, 0.8),
-              "zoom26": (140, 233, 0.8), "zoom32": (252, 233, 0.8), "zoom33": (364, 236, 0.8),
-              "puz29": (430, 239, 0.8), "zoom44": (310, 330, 1.0)},
-          4: {"zoom38": (122, 190, 1.0), "slots4": (182, 86, 0.9), "shelf4": (466, 76, 1.0),
-              "zoom35": (306, 233, 0.8), "zoom47": (414, 236, 0.8), "puz39": (490, 239, 0.8),
-              "puz43": (556, 239, 0.8), "zoom37": (255, 330, 1.0), "zoom46": (395, 330, 1.0)}}
+# Each scene's doors, standing in their doorways: {door: its clip's symbol}. The trap's door is its
+# clip's; the slab of main3 is the copy of zoom44, the ladder's niche carried by its clip.
+DOORS = {"doorbg2": "DoorBg2", "maindoor2": "MainDoor2", "maindoor5": "MainDoor5", "door7": "Door7"}
+# main1's small finds lie in its niches, main4's two on their pedestals, each shown there until it
+# is taken (`obj<item>`, its scene's row hides it).
+SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 40, 45}
+# The close-ups whose scene shows their clip's own copy (the board, the slab, the lever): their
+# hot-spot lies on the object under it, the copy letting presses through.
+ON_COPY = {6, 44, 67}
+SPENT = level_art.spent_spots(SPEC)
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
+LIES_AT = {"niche": SIZES["niche"][2] + 0.33, "pedestal": SIZES["pedestal"][1] - 0.12}
+# main7's eight nooks lie on the cabinet of zoom78, where the player looks at them closer.
+NOOKS = list(range(88, 96))
 
 
-def cubby(z, i, cell):
-    """The cubby `cell` (x, y, w, h) of a bookcase as the hot-spot of the find of zoom<z>, painted
-    with what stands in it (the i-th of the bookcase's props), and the find itself lying beside
-    that (`obj<item>`, its scene's row hides it once taken): each cubby shows what it holds, so
-    that a player does not open cubby after cubby to learn it."""
-    cx, cy, cw, ch = cell
-    level_art.room_spot(w, f"zoom{z}", "Cubby", (cx, cy, cw / CUBBY[0], ch / CUBBY[1]), size=CUBBY)
-    prop = CUBBY_PROPS[(i + i // 3) % len(CUBBY_PROPS)]
-    pw, ph = CUBBY_PROP_SIZE[prop]
-    k = min(0.9, (ch - 12) / ph, (cw - 34) / pw)
-    level_art.room_prop(level_art.painter(f"zoom{z}"), prop, round(cx + cw - 3 - pw * k),
-                        round(cy + ch - 6 - ph * k), k)
-    kf = 0.6
-    w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={cx + 2} y={round(cy + ch - 6 - 46 * kf)} "
-      f"sx={kf} sy={kf} noinput")
+def lying_at(z, view, k):
+    """Where the item of close-up z lies in `view`, k times its size: on a niche's sill, on a
+    pedestal's top."""
+    x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], view)
+    return round(x - 23 * k), round(y - 23 * k)
 
+
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box` (a drop target's at its foot)."""
+    return level_art.render_sign_at(box, low=f"puz{level_art.number(name, 'zoom')}" in DROPS, prop=PROP[name])
+
+
+def scene_objects(label, objects, places):
+    """The doors and hot-spots of scene `label` over their rendered boxes, the spent seal on each
+    hot-spot the room hides once done with; the gates' hot-spots are their copies', zoom21's the
+    ladder's clip's, the trap's door its clip's."""
+    for name in objects:
+        z = level_art.number(name, "zoom") if name.startswith("zoom") else None
+        if name in DOORS:
+            bx, by, k, _ = level_art.render_clip_at(places[name])
+            w(f"    place {name} {DOORS[name]} x={bx} y={by} sx={k:.3f} sy={k:.3f}")
+        elif z and z not in GATES and z != 21:
+            level_art.render_spot(w, name, places[name], "hidden" if z in SKIPS else "")
+            if name in SPENT:
+                # Done with: the engine shows this seal once the room hides the hot-spot.
+                bx, by, bw, bh = places[name]
+                level_art.spent_mark(w, name, (bx, by, 1), (bw, bh))
+
+
+for room in ROOMS:
+    label, places = room["name"], ART[room["name"]]["places"]
+    s = level_art.number(label, "main")
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    w(f"  frame {label}")
+    level_art.render_background(w, label, f"art_{label}")
+    if s == 8:
+        w("    place eqypth_trap PathTrap x=0 y=0")
+    if s == 2:
+        # Under the door it stands over, so that the door's way reads over the ladder.
+        x, y, k, _ = level_art.render_clip_at(BOX21)
+        w(f"    place ladderbg2 LadderBg2 x={x} y={y} sx={k:.3f} sy={k:.3f}")
+    scene_objects(label, [o["name"] for o in room["objects"]], places)
+    for z in zooms:
+        if z in SHOWN_LYING:
+            x, y = lying_at(z, label, 0.6)
+            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
+    # Signs tell a room's like objects apart; a lock and its clue bear their pair's sign.
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in SKIPS and z not in PAIR_SIGN], PROP,
+                                    avoid={PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
+    signed.update({f"zoom{z}": PAIR_SIGN[z] for z in zooms if z in PAIR_SIGN})
+    SIGN_OF.update(signed)
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        if z in GATES:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy")
+        elif z in ON_COPY:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput")
+        elif z in COPIED:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", copy_extra(z))
+    if s == 2:
+        w("    place mcHint_01 Hint x=540 y=430")
+    if s == 9:
+        # The king's statue stands against the back wall between the seals and the niche, his eyes
+        # waiting.
+        w("    place king9 King9 x=352 y=170 noinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+# main10 and main12 no way leads to keep their labels; the ending over the last hall.
+w("  frame main10")
+w("  frame main11")
+level_art.render_background(w, "main9")
+w("    place gpr Ending x=80 y=56")
+w("    place promoskip LangButton x=600 y=420")
+w("  frame main12")
 
 # zoom30 and zoom31 each give a share of the code of zoom35's five wheels.
 SPLIT35 = {30: slice(0, 3), 31: slice(3, None)}
 
 
-def split_tablet(z, signs):
-    """A tablet's share of zoom35's code in its place in the whole: a drum for each wheel of the
-    lock, those of this share showing their digits as the wheels do, the others dark, under the
-    mark the lock bears."""
+def split_tablet(z, signs, cx, cy):
+    """A tablet's share of zoom35's code in its place in the whole, centred at cx, cy: a drum for
+    each wheel of the lock, those of this share showing their digits as the wheels do, the others
+    dark, under the mark the lock bears."""
     mine = range(len(signs))[SPLIT35[z]]
     parts = level_art.code_parts([" ".join(signs[SPLIT35[k]]) for k in sorted(SPLIT35)])
-    w(f"    shape clue rect x=312 y=160 w={34 * len(signs) + 12} h=56 {level_art.GOAL_LOOK} noinput")
+    pw = 34 * len(signs) + 12
+    x0, y0 = round(cx - pw / 2 + 25), round(cy - 28)
+    w(f"    shape clue rect x={x0 - 6} y={y0 - 6} w={pw} h=56 {level_art.GOAL_LOOK} noinput")
     for i, sign in enumerate(signs):
-        x = 318 + 34 * i
+        x = x0 + 34 * i
         if i in mine:
             # The share's first wheel records what the share gives, for what reads the screen.
             shows = f" shows=\"{parts[sorted(SPLIT35).index(z)]}\"" if i == mine[0] else ""
-            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y=166 noinput{shows}")
+            w(f"    place clue{i + 1} Wheel frame={sign} stop x={x} y={y0} noinput{shows}")
         else:
-            w(f"    shape _ rect x={x} y=166 w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
-    level_art.split_mark(w, 262, 166, 44)
-
-
-def extra_at(name, sym, size, where, at):
-    """Where a scene's own clip `name` stands: no smaller than the back wall's objects when it holds a
-    way on, so that its word reads, on the foot of its place and about its middle."""
-    x, y, k = at[name]
-    if sym != "King9" and k < 0.8:
-        x, y, k = round(x + size[0] * (k - 0.8) / 2), round(y + size[1] * (k - 0.8)), 0.8
-        x = min(max(x, 8), round(728 - size[0] * k))   # on the stage, clear of the strip
-    return x, y, k
-
-
-# The close-ups whose scene shows their clip's own copy (the board, the slab, the mechanism): their
-# hot-spot lies on that copy, which lets presses through to it, so that the object drawn is the one
-# tapped. The lever is drawn beside the mechanism, within the same hot-spot.
-ON_COPY = {6: 1, 44: 3, 67: 6}
-
-
-def spot_on_copy(z, copy_at, copy_size):
-    """The hot-spot of zoom<z> (its painting and its box) over its scene's copy at `copy_at`."""
-    x, y, k = copy_at
-    sym = spot_symbol(z)
-    if z != 67:
-        level_art.room_spot(w, f"zoom{z}", sym, (x, y, k * copy_size[0] / SIZE[sym][0],
-                                                 k * copy_size[1] / SIZE[sym][1]))
-        return
-    lw, lh = SIZE[sym]
-    kl = k * copy_size[1] / lh
-    lx = x - round(lw * kl) - 4
-    level_art.room_spot(w, f"zoom{z}", sym, (lx, y, kl),
-                        size=((x + copy_size[0] * k - lx) / kl, lh))
-
-
-for s in range(1, 13):
-    w(f"  frame main{s}")
-    if s == 8:
-        w("    place eqypth_trap PathTrap x=0 y=0")
-    elif s == 11:
-        w("    place gpr Ending x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-    else:
-        w("    place _ Hall x=0 y=0 noinput")
-    if s in (10, 12):
-        level_art.still_room(w)
-    zooms = [z for z, sc in sorted(SCENE_OF.items()) if sc == s and kind(z) not in ("skip", "gate")
-             and z != 21 and z != 28 and z not in SHELVED and z not in NOOKS and z not in GROUPED
-             and z not in ON_COPY]
-    extra = SCENE_EXTRA.get(s, [])
-    spots = [(f"zoom{z}", spot_symbol(z)) for z in zooms] + [(n, size, where) for n, _, size, where in extra]
-    groups = GROUPS.get(s, [])
-    spots += [(name, level_art.unit_size(look, cell, rows), where) for name, look, _, cell, rows, where in groups]
-    if s == 1:
-        # The bookcase takes the back wall's right part; the rest stand left of it, the carving of
-        # zoom14 on the side wall.
-        level_art.room_unit(w, "shelves", BOOKCASE, [3, 3, 3], shadow=True)
-        at = level_art.room_arrange(spots[-1:] + spots[:-1], columns=2, front=4, sides=1,
-                                    back=(110, BOOKCASE[0] - 6))
-    elif s in PLACED:
-        at = PLACED[s]
-    else:
-        at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
-    for z in zooms:
-        sym = spot_symbol(z)
-        at[f"zoom{z}"] = level_art.room_at_least(at[f"zoom{z}"], SIZE[sym])
-        level_art.room_spot(w, f"zoom{z}", sym, at[f"zoom{z}"],
-                            shadow=level_art.ROOM_KIND_OF[sym] != "hung" and at[f"zoom{z}"][1] > 200)
-    # The copies over every object of the room: an opened chest's lid, raised above its box, stands
-    # in front of what is behind it rather than under it.
-    for z in zooms:
-        copy_on(z, at[f"zoom{z}"])
-    placed = [(spot_symbol(z), at[f"zoom{z}"], f"zoom{z}") for z in zooms]
-    if s == 1:
-        # Each cubby of the bookcase is a find's hot-spot, painted with what stands in it.
-        for i, (z, cell) in enumerate(zip(SHELVED, CUBBIES)):
-            cubby(z, i, cell)
-    for name, unit, held, cell, rows, where in groups:
-        names = [(f"zoom{z}", spot_symbol(z)) for z in held]
-        cells, inside = level_art.room_unit_holding(w, unit, at[name], level_art.unit_size(unit, cell, rows), rows,
-                                                    names, stand=where != "hung", shadow=where != "hung")
-        for i, z in enumerate(held):
-            if unit == "shelves":
-                cubby(z, i, cells[i])
-                continue
-            level_art.room_spot(w, f"zoom{z}", spot_symbol(z), inside[f"zoom{z}"])
-            copy_on(z, inside[f"zoom{z}"])
-            placed.append((spot_symbol(z), inside[f"zoom{z}"], f"zoom{z}"))
-    level_art.room_signs(w, [p for p in placed if int(p[2][4:]) not in PAIR_SIGN])
-    for p_sym, p_at, p_spot in placed:
-        if int(p_spot[4:]) in PAIR_SIGN:
-            level_art.pair_sign(p_spot, PAIR_SIGN[int(p_spot[4:])], p_sym, p_at, SIZE[p_sym])
-    for name, sym, size, where in extra:
-        x, y, k = extra_at(name, sym, size, where, at)
-        z = int(name[3:]) if name[3:].isdigit() else 0
-        if where != "hung" and y > 200 and z != 67:
-            level_art.room_shadow(w, (x, y, k), size)
-        if ON_COPY.get(z) == s:
-            spot_on_copy(z, (x, y, k), size)
-        level_art.room_place(w, name, sym, (x, y, k), "noinput" if sym == "King9" or z in ON_COPY else "")
-    if s == 2:
-        w("    place mcHint_01 Hint x=540 y=430")
-    if s in BACK:
-        level_art.button(w, BACK[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-    if s in ON:
-        # On the left wall, above the floor's corner where a close-up's Back button stands: a Back
-        # pressed once too often lands on the floor, not on the way on.
-        level_art.button(w, ON[s], 14, 300, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-
-def gate_stone(z):
-    """The stone a gate's seal (or the lever's works) is set in, as its scene copy draws it, grown
-    round the clip's panel."""
-    if z in (28, 67):
-        w(f"    shape _ rect x=226 y=86 w=348 h=268 radius=14 {STONE} noinput")
-        return
-    kx, ky = 300 / 68, 220 / 60   # the copy's opening (68 x 60 at 6, 12) onto the panel
-    pts = ";".join(f"{round(px * kx)},{round(py * ky)}" for px, py in
-                   ((0, 76), (0, 26), (10, 8), (40, 0), (70, 8), (80, 26), (80, 76)))
-    w(f"    shape _ poly x={round(250 - 6 * kx)} y={round(110 - 12 * ky)} points={pts} fill=#8C8170 shade=#5A5044 "
-      "line=#3A332A linewidth=3 noinput")
+            w(f"    shape _ rect x={x} y={y0} w=30 h=44 radius=5 fill=#4A4136 line=#2E2820 linewidth=2 noinput")
+    level_art.split_mark(w, x0 - 56, y0, 44)
 
 
 # Where each board's rule stands on its close-up: beside the board, clear of its goal plate and
@@ -1125,35 +1136,19 @@ RULE_AT = {61: ("ShuttleWords", 474, 334), 87: ("SlideWords", 200, 340), 65: ("D
            64: ("RingWords", 14, 110)}
 for z in range(1, 96):
     k = kind(z)
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    # The object tapped on the scene, nearer, under what the close-up holds: a panel the clip lays
-    # on it sits in register with its face, rather than over the object drawn whole.
-    if k == "lock" and spot_symbol(z) == "StChest":
-        # The chest's own padlock is covered where the wheels' panel lies: the panel stands faded
-        # until its clue is seen, and the padlock under it would read as a second lock.
-        x, y, sx, sy = level_art.room_holding(w, "StChest", (250, 110, 300, 220))
-        for top, high, fill in ((26, 8, "#A0693A"), (34, 16, "#7A4C28")):
-            w(f"    shape _ rect x={round(x + 48 * sx)} y={round(y + top * sy)} w={round(24 * sx)} h={round(high * sy)} "
-              f"fill={fill} noinput")
-    elif k in ("lock", "taps", "open", "drop", "sockets", "bugs"):
-        level_art.upright_closeup(w, spot_symbol(z), True, False, False)
-    elif k in ("gate", "lever"):
-        gate_stone(z)
-    elif k not in ("skip", "clue"):
-        at = level_art.room_closeup(w, spot_symbol(z))
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
-    for item, found in RECIPE_AT.items():
-        if found == z:
-            takes, gives = BAG_RECIPES[item]
-            # Under the object, clear of what the close-up presses.
-            w("    place combine CombineWords x=190 y=354 noinput")
-            recipe([item] + takes, gives[0], 382, "    ", "", cx=400)
     if z in HINTS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if view in SIGN_OF and k != "skip" and z not in PAIR_SIGN:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if k == "pickup":
-        x, y = level_art.room_on(at, SIZE[spot_symbol(z)], 46, 46)
-        w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y}")
+        kl = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = lying_at(z, view, kl)
+        w(f"    place puz{z} Item frame={LYING[z]} stop x={ix} y={iy} sx={kl} sy={kl}")
     elif k == "skip":
         # zoom61's tall board stands a little smaller, clear of the way back and the name plate.
         at = " x=330 y=70 sx=0.85 sy=0.85" if z == 61 else f" x={150 if z == 86 else 200} y=90"
@@ -1165,55 +1160,61 @@ for z in range(1, 96):
         if z == 87:
             w("    place hint Toggle x=640 y=340")
         if z in RULE_AT:
-            sym, x, y = RULE_AT[z]
-            w(f"    place rule {sym} x={x} y={y} noinput")
+            sym, rx, ry = RULE_AT[z]
+            w(f"    place rule {sym} x={rx} y={ry} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
         if z in WAITING:
             w(f"    place puz{z}_unarmed {unarmed_sign(z)} x=200 y=336 noinput")
-    elif k == "plain" and z == 78:
+    elif z == 78:
         # The cabinet stands open on main7's nooks, two by four on its shelves: each leads to its
         # own close-up.
-        x, y, kc = at
-        w(f"    shape _ rect x={round(x + 6 * kc)} y={round(y + 6 * kc)} w={round(68 * kc)} h={round(92 * kc)} "
-          "fill=#2E1C0E noinput")
-        for row in range(1, 4):
-            w(f"    shape _ rect x={round(x + 6 * kc)} y={round(y + (6 + 23 * row) * kc)} w={round(68 * kc)} h=6 "
-              "fill=#7A4C28 noinput")
         for i, n in enumerate(NOOKS):
-            sw, sh = SIZE[spot_symbol(n)]
-            kn = level_art.room_fit(sw, sh, 30 * kc, 19 * kc, 1.0)
-            cx, cy = x + (23 + 34 * (i % 2)) * kc, y + (17 + 23 * (i // 2)) * kc
-            level_art.room_spot(w, f"zoom{n}", spot_symbol(n), (round(cx - sw * kn / 2), round(cy - sh * kn / 2), kn))
+            cx = -0.37 + 0.74 * (i % 2)
+            top = 2.22 - 0.55 * (i // 2)
+            x0, y0 = R.stage(78, cx - 0.33, top)
+            x1, y1 = R.stage(78, cx + 0.33, top - 0.48)
+            w(f"    place zoom{n} Place x={x0} y={y0} sx={(x1 - x0) / 100:.3f} sy={(y1 - y0) / 100:.3f} alpha=0")
     elif k == "plain":
-        pass   # the object alone, drawn above
+        pass   # the object alone, as rendered
     elif k == "clue":
-        level_art.room_closeup(w, "SpotTablet", (240, 60, 320, 260))
+        cx, cy = R.stage(z, 0.0, MID[R.prop(z)])
         shown = code(CLUE_OF[z]).split()
         if z in SPLIT35:
-            split_tablet(z, shown)
+            split_tablet(z, shown, cx, cy)
         else:
-            # On a paper plate of its own, clear of the tablet's carved lines.
-            level_art.view_clue(w, " ".join(shown), "#2B2116", (300, 168, 200))
+            # On a plate of its own, over the tablet's face.
+            level_art.view_clue(w, " ".join(shown), "#2B2116", (cx - 110, cy - 20, 220))
     else:
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+        R.place(z, view, f"puz{z}", f"Puz{z}")
+    for item, found in RECIPE_AT.items():
+        if found == z:
+            takes, gives = BAG_RECIPES[item]
+            # Over the object (and over the margin of its clip's rendered state), clear of what the
+            # close-up presses and of the play bar.
+            w(f"    place combine CombineWords x=190 y={y - 66} noinput")
+            recipe([item] + takes, gives[0], y - 38, "    ", "", cx=400)
     if z in PAIR_SIGN:
         level_art.sign_plate(w, PAIR_SIGN[z])
     if z == 35:
         # The mark its split code's tablets carry.
-        level_art.split_mark(w, 140, 196, 44)
+        mx, my = level_art.render_beside(box, 44, 44, low=False)
+        level_art.split_mark(w, mx, my, 44)
     if k == "lock":
-        w("    place lock1 LockButton x=600 y=260")
+        lx, ly = level_art.render_beside(box, 86, 60)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
     if k == "taps":
-        w("    place loadMc Progress x=300 y=350")
+        px, py = level_art.render_under(box, 200, 16)
+        w(f"    place loadMc Progress x={px} y={py}")
     if z in WAITING and k != "skip":
-        w(f"    place puz{z}_unarmed {unarmed_sign(z)} x=220 y={376 if k == 'taps' else 338} noinput")
+        # Over its object where the play bar leaves room, else under it.
+        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITING[z]))
+        w(f"    place puz{z}_unarmed {unarmed_sign(z)} x={sx} y={sy} noinput")
 INER = {1: ("stick1", "Bench"), 2: ("ladder2", "Ladder2"), 3: ("scroll3", "Scroll3"), 4: ("head4", "Head4"),
         5: ("box5", "Box5"), 6: ("tick6", "Tick6"), 7: ("direction7", "Direction7"), 8: ("arrow8", "Arrow8"),
         9: ("graph9", "Graph9"), 10: ("insect10", "Insect10")}
 for i in range(1, 14):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.button(w, "closeBtn", 620, 52, 100, 40, "Close", "colour=#FFF4D8 ", BTN)
     if i in INER:
         name, sym = INER[i]
@@ -1359,3 +1360,5 @@ STORY.update(UNARMED_TEXTS)
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(caption_blocks.table(level_art.hint_worded(HINT_WORDS, cap, STORY)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(13)) + "\n")

@@ -150,6 +150,33 @@ LEVELS = {
              opens=["zoom35", "zoom65"],
              # The maze's thirteen rooms, bare: the level draws their dark ways out along the back wall.
              passages=[f"main{s}" for s in range(10, 23)]),
+    # The buried crypt keeps the dusty red-brown of its flat rooms. Each object as what its close-up
+    # shows: the small finds of room 1 in niches (its bookcase's cubbies), those of room 4 on
+    # pedestals, the others in niches; what opens at a press (the urns) and the code locks as
+    # chests; where an item goes in, and the socket stones, as seals; the clue tablets and the
+    # carvings on panels, the bug board a recess; room 7's cabinet a shelf and its nooks niches; the
+    # gates' stones as niches; the plain views' statues and planters on pedestals, its windows,
+    # racks and cracks niches, as many standing as lets each room's objects be large enough. The rooms lead on through their objects (room
+    # 1's bug board, room 3's slab, room 2's and room 5's doors, room 7's door, the trap's door):
+    # only the ways back, and room 5's way on to room 6, stand as doorways; the doors each stand in
+    # a doorway of their own, the slab the door of room 3's way on.
+    13: dict(setting="buried", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (1, 2, 3, 7, 8, 9, 11, 12, 13)},
+                    **{f"zoom{z}": "pedestal" for z in (40, 45, 50, 38, 57, 59, 60, 72)},
+                    **{f"zoom{z}": "chest" for z in (4, 5, 33)},
+                    **{f"zoom{z}": "seal" for z in (10, 37, 51, 68, 71, 77, 83, 84)},
+                    **{f"zoom{z}": "niche" for z in (18, 23, 24, 54, 21, 15, 34, 46, 47, 55, 85, 29, 39, 43, 48, 75,
+                                                      79, 80)},
+                    **{f"zoom{z}": "niche" for z in range(88, 96)},
+                    **{f"zoom{z}": "shelf" for z in (78,)},
+                    "zoom6": "niche", "zoom67": "lever", "zoom44": "door"},
+             ways={"main2": [("bmain1", "back")], "main3": [("main2", "back")], "main4": [("main2", "back")],
+                   "main5": [("main3", "back"), ("main6", "on")], "main6": [("main5", "back")],
+                   "main7": [("main5", "back")], "main8": [("main7", "back")]},
+             doors={"main2": [("doorbg2", "on"), ("maindoor2", "on2")], "main3": [("zoom44", "on")],
+                    "main5": [("maindoor5", "on2")], "main7": [("door7", "on")], "main8": [("doorg", "on")]},
+             # The slab the hammer breaks opens all the same.
+             opens=["zoom44"]),
     1: dict(setting="sandstone",
             props={"zoom1": "niche", "zoom2": "pedestal", "zoom3": "niche", "zoom8": "door", "zoom9": "niche",
                    "zoom10": "seal", "zoom16": "niche", "zoom18": "niche", "zoom22": "winch", "zoom24": "niche",

@@ -513,6 +513,41 @@ def broken_urn(b, high=0.7):
     b.sphere(r * 0.8, (high * 0.85, -0.05, 0.0), _sand_of(m), scale=(1.3, 1.0, 0.3))
 
 
+def sand_heap(b, high=0.5, top=4.0):
+    """Sand spilled in through a broken ceiling block over the spot: a heap on the floor, the block
+    lodged askew in the hole it left, `top` metres up, and a thin run of sand still falling from it."""
+    mat = _sand_of(b.mats)
+    b.cone(high * 1.2, high, (0.0, 0.0, high / 2), mat)
+    b.sphere(high, (0.2, -0.15, 0.0), mat, scale=(1.3, 1.0, 0.3))
+    b.cylinder(0.03, top - high, (0.0, 0.0, high + (top - high) / 2), mat, verts=8)
+    b.box((0.6, 0.5, 0.26), (0.05, 0.05, top - 0.1), b.mats.stone, rot=(0.25, -0.2, 0.3), bevel=0.03)
+
+
+def broken_blocks(b, n=2, tilt=0.2):
+    """Red-brown blocks fallen from the walls, each cracked in two, lying at a turn of its own, sand
+    blown against them."""
+    m = b.mats
+    for k in range(n):
+        w, d, h = 0.5 - 0.08 * (k % 2), 0.38, 0.32 - 0.05 * k
+        x = 0.42 * k - 0.21 * (n - 1)
+        y = 0.08 * (1 if k % 2 else -1)
+        b.box((w / 2 - 0.02, d, h), (x - w / 4, y, h / 2), m.stone, rot=(0, -tilt, 0.4 * k), bevel=0.03)
+        b.box((w / 2 - 0.02, d, h * 0.9), (x + w / 4 + 0.04, y, h * 0.45), m.stone, rot=(0, tilt, 0.4 * k - 0.1),
+              bevel=0.03)
+        b.sphere(0.18, (x, -0.22, 0.0), _sand_of(m), scale=(1.4, 0.8, 0.4))
+
+
+def sarcophagus_lid(b, lean=0.2):
+    """A carved sarcophagus lid leaning against the wall behind it (+y), its foot buried in sand: a
+    slab with a raised panel and a gold band across it."""
+    m = b.mats
+    rot = (-lean, 0.0, 0.0)
+    b.box((0.55, 0.12, 1.4), (0.0, 0.0, 0.68), m.stone, rot=rot, bevel=0.03)
+    b.box((0.4, 0.04, 1.1), (0.0, -0.07, 0.7), m.dark_stone, rot=rot, bevel=0.01)
+    b.box((0.5, 0.03, 0.06), (0.0, -0.1, 0.95), m.gold, rot=rot, bevel=0)
+    b.sphere(0.35, (0.0, -0.15, 0.0), _sand_of(m), scale=(1.3, 1.0, 0.5))
+
+
 def column_drum(b, r=0.42, high=0.5, lying=False):
     """A drum of a fallen column, fluted round: standing on its end, or `lying` rolled on its side."""
     m = b.mats

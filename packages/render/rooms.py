@@ -9,8 +9,9 @@ in the cave, ice, frosted stones and icicles in the frozen crypt, rippled drifts
 blocks, a toppled statue's head and a fallen lintel in the sand temple, rough rock, stalagmites,
 boulders and stalactites in the winding caves, ferns, broad leaves, vines, roots and a fallen trunk
 in the island jungle, wet sand, shells, coral, hanging weed and a stranded anchor in the sea
-temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mountain temple).
-Rooms of one level differ by
+temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mountain temple, a
+heap of sand under a broken ceiling block, cracked blocks and a sarcophagus lid in the buried
+crypt). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -382,11 +383,32 @@ def _boulders_scree_and_snow(b, n, index, x):
         c.root.rotation_euler[2] = math.copysign(0.3 + 0.15 * (index % 2), x)
 
 
+def _sand_blocks_and_lid(b, n, index, x):
+    """What the desert left in the buried crypt: a heap of sand spilled in through a broken ceiling
+    block, cracked red-brown blocks fallen from the walls, a sarcophagus lid leaning on the back
+    wall, sand drifted at the side walls' feet; which back corner holds which, how high the heap and
+    how many blocks, turn with the room, so no two rooms of the level dress alike."""
+    from render.plan import shape
+    turn = (n + index + 2 * (index // 3)) % 3
+    if n >= 2:
+        props.sand_drift(b, long=0.9 + 0.2 * ((n + index) % 3), high=0.3 + 0.05 * (index % 2))
+    elif turn == 0:
+        props.sand_heap(b, high=0.45 + 0.08 * (index % 3), top=shape(index)[1] - 0.1)
+    elif turn == 1:
+        props.broken_blocks(b, 1 + (n + index) % 2, tilt=0.12 + 0.05 * (index % 3))
+    else:
+        lid = props.Builder(f"{b.root.name}.lid", b.mats)
+        props.sarcophagus_lid(lid, lean=0.16 + 0.04 * (index % 3))
+        lid.root.parent = b.root
+        # Against the back wall, behind the corner's spot.
+        lid.root.location = (0.0, 0.38 if n == 0 else 0.68, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
-            "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow}
+            "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid}
 
 
 def _flame(x, y, rot, z):

@@ -397,17 +397,20 @@ def in_scene_clip(text, body, obj):
 
 def copy_carrying(text, body, obj, clip="puz"):
     """The box (x, y, w, h) on the stage of hot-spot `obj` (zoom<N>) that the scene's copy <clip><N>
-    (puz<N> but where the level's row names its clips' prefix) carries at the copy's corner, or None."""
-    copy = next((l for l in body.split("\n") if re.match(f"\\s+place {clip}{obj[4:]} ", l)), None)
-    if copy is None:
-        return None
-    sym = copy.split()[2]
-    found = re.search(f"^symbol {sym} .*\n((?:  .*\n)*)", text, re.M)
-    spot = found and next((l for l in found.group(1).split("\n") if re.match(f"\\s+place {obj} Place x=0 y=0 ", l)), None)
-    if not spot:
-        return None
-    k = num(copy, "sx")
-    return num(copy, "x"), num(copy, "y"), num(spot, "sx") * 100 * k, num(spot, "sy") * 100 * k
+    (puz<N> but where the level's row names its clips' prefix) carries at the copy's corner, or
+    another clip of the scene does (level 13's ladder, which the niche it reaches is looked at
+    from), or None."""
+    own = [l for l in body.split("\n") if re.match(f"\\s+place {clip}{obj[4:]} ", l)]
+    others = [l for l in body.split("\n") if re.match(r"\s+place \S+ \S+ x=\S+ y=\S+ sx=", l)]
+    for copy in own + others:
+        sym = copy.split()[2]
+        found = re.search(f"^symbol {sym} .*\n((?:  .*\n)*)", text, re.M)
+        spot = found and next((l for l in found.group(1).split("\n")
+                               if re.match(f"\\s+place {obj} Place x=0 y=0 ", l)), None)
+        if spot:
+            k = num(copy, "sx")
+            return num(copy, "x"), num(copy, "y"), num(spot, "sx") * 100 * k, num(spot, "sy") * 100 * k
+    return None
 
 
 if __name__ == "__main__":

@@ -369,12 +369,13 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
       {"zoom75", "zoom65", "puz75", 1},
       {"zoom79", "zoom66", "puz79", 1},
       {"zoom80", "zoom86", "puz80", 1}};
-  // Each close-up is entered from its scene, but main7's nooks from the cabinet of zoom78; each
-  // returns to its scene.
+  // Each close-up is entered from its scene (main7's nooks, niches in its wall, from the cabinet of
+  // zoom78 as well); each returns to its scene.
   for (const auto& [label, row] : controller.views().rows()) {
     if (row.back.empty()) continue;
     const int z = std::atoi(label.c_str() + 4);
-    edges.push_back({88 <= z && z <= 95 ? "zoom78" : row.back, row.label, "", 0, "*"});
+    edges.push_back({row.back, row.label, "", 0, "*"});
+    if (88 <= z && z <= 95) edges.push_back({"zoom78", row.label, "", 0, "*"});
     edges.push_back({row.label, row.back});
   }
   std::string issues;
