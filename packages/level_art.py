@@ -6362,6 +6362,15 @@ def render_sign_at(box, low=False, prop=None):
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
 
+def render_ending(w, label, room):
+    """The frame `label` of a rendered level's ending: the story panel and its skip over the render
+    of `room`, the last hall the player leaves."""
+    w(f"  frame {label}")
+    render_background(w, room)
+    w("    place gpr Ending x=80 y=56")
+    w("    place promoskip LangButton x=600 y=420")
+
+
 def render_waiting_at(box, high, wide=360):
     """Where a waiting sign `high` tall stands in the close-up of an object lying at `box`: over it
     where the play bar leaves room, else under it, clear of the strip."""

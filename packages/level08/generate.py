@@ -715,10 +715,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # Out of the ice: the ending over the last hall it leaves.
-w("  frame main10")
-level_art.render_background(w, "main9")
-w("    place gpr Ending x=80 y=56")
-w("    place promoskip LangButton x=600 y=420")
+level_art.render_ending(w, "main10", "main9")
 # The cold cellars no way leads to keep their labels, over the plain ground.
 w("  frame main11")
 w("  frame main12")

@@ -1100,10 +1100,7 @@ for room in ROOMS:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 # main10 and main12 no way leads to keep their labels; the ending over the last hall.
 w("  frame main10")
-w("  frame main11")
-level_art.render_background(w, "main9")
-w("    place gpr Ending x=80 y=56")
-w("    place promoskip LangButton x=600 y=420")
+level_art.render_ending(w, "main11", "main9")
 w("  frame main12")
 
 # zoom30 and zoom31 each give a share of the code of zoom35's five wheels.

@@ -473,10 +473,7 @@ for room in ROOMS:
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 # The rooms past the last: the ending over the last hall it leaves.
 w("  frame main10")
-w("  frame main11")
-level_art.render_background(w, "main9")
-w("    place gpr Ending x=80 y=56")
-w("    place promoskip LangButton x=600 y=420")
+level_art.render_ending(w, "main11", "main9")
 w("  frame main12")
 
 CHALLENGE = {z for z in OFFERS}
