@@ -111,8 +111,10 @@ TEST(TextLintLanguages, SwitchedInPlaceShowsWhatAVisitInTheLanguageShows) {
       const app::Outcome o = app::checkContactSheetTexts(g.app->session(), *request, log, found, &shown);
       EXPECT_TRUE(o) << o.message << "\n" << log.str();
       std::multiset<std::tuple<std::string, std::string, std::string>> out;
+      // The daily gift's countdown follows the wall clock, which moves on between the two plays.
       for (const auto& t : shown)
-        if (t.language == language) out.insert({t.screen, t.problem.path, t.problem.text});
+        if (t.language == language && t.problem.path.find(".GiftTimer.") == std::string::npos)
+          out.insert({t.screen, t.problem.path, t.problem.text});
       return out;
     };
     const auto visited = texts(false), switched = texts(true);
