@@ -3072,6 +3072,10 @@ ROOM_LOOKS.update({
     "sanctum": _wide("#4E4A62", "#34304A", "#24202E", "#3A3648", "#24202E", "#141424", "none"),
 })
 
+# Level 18's grotto temple: damp grey-green rock blocks, trim of pale mineral, a dark wet floor.
+ROOM_LOOKS["grotto"] = dict(zip(ROOM_LOOK, ("#5C5C52", "#3C3C34", "#4A4A42", "#2E2E28", "#1A1A16", "#4A4A42",
+                                            "#2A2A24", "#2E2E28", "#CFC6A8", "blocks", "slabs")))
+
 
 def progress_bar(w, frames, step=1):
     """The boards' progress bar: filled in proportion to its frame, every frame or in spans of step."""
@@ -6350,6 +6354,15 @@ def render_rooms(w, rooms, pictures):
         yield room, number(label, "main"), pictures[label]["places"]
 
 
+def render_spent_marks(w, zooms, places, spent):
+    """The Spent seal on each object of `zooms` (close-up numbers) whose hot-spot the rendered room
+    hides once done with (`spent`, spent_spots'), on its box's corner (`places`, the room's)."""
+    for z in zooms:
+        if f"zoom{z}" in spent:
+            x, y, bw, bh = places[f"zoom{z}"]
+            spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+
+
 def render_sign_at(box, low=False, prop=None):
     """(x, y, d) of the sign an object bears in a view where it lies at `box`: high on its face, or
     (`low`) near its foot, under the hollow a drop target takes its item in; a seal's (`prop`) by
@@ -6554,6 +6567,14 @@ class RenderedClips:
         on = SIZES["pedestal"][1] - 0.12 if self.prop(n) == "pedestal" else SIZES["niche"][2] + 0.33
         x, y = self.stage(n, 0.0, on, view)
         return round(x - 23 * k), round(y - 23 * k)
+
+    def lying(self, zooms, view, lying, k=0.8):
+        """The items lying on the objects of `zooms` in rendered `view` ({close-up: [(name, item)]}),
+        k times their size, taking no tap: the object's hot-spot under them takes it."""
+        for z in zooms:
+            for name, item in lying.get(z, []):
+                x, y = self.lying_at(z, view, k)
+                self.w(f"    place {name} Item frame={item} stop x={x} y={y} sx={k} sy={k} noinput")
 
     def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
         """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Level 18's art: the eye crypt."""
+"""Level 18's art: the eye crypt, in its rendered rooms (packages/level18/art)."""
+import re
 import sys
 from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(18, clip="puzz")
 ICON = {"Scroll": "StIconScroll", "Statue": "StIconStatue", "Eye": "StIconColorball", "Symbol": "StIconStar",
@@ -67,18 +69,10 @@ item_frames = partial(item_frames, marks=ITEM_MARKS)
 BTN = "radius=8 fill=#B07A2E shade=#7A4E1A line=#F0D080 linewidth=1"
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
-w("# Level 18 package: the eye crypt. Twelve scenes, 83 close-ups, eleven item views, the stone-jump")
-w("# trap of main9 (six stones to the far bank, seven presses), three doors and the ending on the")
-w("# Magic Sticks, drawn in the shared style. Written by generate.py beside this file; edit that and")
-w("# re-run it.")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer"]
-# Each socket board hangs on a stone with as many holes as it takes, its items set in them: the
-# three holes of the shared stone under a copy of two sockets read as a panel drawn twice.
-SLOTS = {z: level_art.slots_spot(len(SOCKET_ITEMS[z])) for z in SOCKETS if z not in (46, 75)}
-SPOTS += sorted(set(SLOTS.values()))
-level_art.package_head(w, 18, "StDoorway StPillar StTorch StChest StPanel", ICON,
-                       ["bgloop tone=196 ms=2000 volume=0.3"])
+w("# Level 18 package: the eye crypt, in its rendered rooms. Twelve scenes, 83 close-ups, eleven item")
+w("# views, the stone-jump trap of main9 (six stones to the far bank, seven presses), three doors and the")
+w("# ending on the Magic Sticks. Written by generate.py beside this file; edit that and re-run it.")
+level_art.package_head(w, 18, "", ICON, ["bgloop tone=196 ms=2000 volume=0.3"])
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # Under a panel that waits for its clue, while it waits (the engine shows `puzz<N>_unarmed` as
 # long): faded alone, it read as locked away for good.
@@ -182,9 +176,6 @@ WHEEL = "radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 level_art.digits(w, "Wheel", 9, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel12", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22)
 level_art.digits(w, "Wheel0", 12, f"shape=rect w=34 h=48 {WHEEL}", 34, 48, 16, text_h=22, first=0)
-# The scenes' copies of the locks carry their wheels, small, as the scene's lock sets them.
-for sym, frames, first in (("Wheel", 9, 1), ("Wheel12", 12, 1), ("Wheel0", 12, 0)):
-    level_art.digits(w, f"Copy{sym}", frames, f"shape=rect w=20 h=28 {WHEEL}", 20, 28, 15, text_h=22, first=first)
 level_art.stone_button(w)
 level_art.lock_button(w)
 # The press-in-order panel's bar fills a step a right press: full at its last, not short of it.
@@ -206,45 +197,131 @@ for b, lamp in LIT71.items():
       f"shows=\"{LAMP72_PARTS[b - 1]}\" \"{LAMP72.split()[b - 1]}\"")
 w(f"symbol Lamp71 frames=2 autoplay=no shape=ellipse w=34 h=34 {LAMP_DARK}")
 w("  shape _ ellipse x=2 y=2 w=30 h=30 fill=#FFE680 shade=#F2A33A noinput on=2")
-level_art.spot_symbols(w, SPOTS)
 level_art.spent_symbol(w)
 w()
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
+
+# ---- The rooms are rendered (packages/level18/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in its
+# slots, stones on a panel, items in a seal's hollows. What a clip draws in a layout of its own
+# (300 x 220 units, the flat panel's) is laid on its object's face (level_art.RENDER_FACES).
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 18, SPEC)
+MID = level_art.render_middles(plan.SIZES)
+FACE = level_art.RENDER_FACES
+
+
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
+
+
+def laid(n, body, size=(300, 220)):
+    """What body() writes in a layout `size` of the clip's own, laid onto close-up n's face."""
+    start = len(out)
+    body()
+    lines = out[start:]
+    del out[start:]
+    for line in level_art.laid_lines(lines, *R.laid_on(n, FACE[R.prop(n)], size)):
+        w(line)
+
+
+def rewards(n, on, z=None):
+    """What close-up n's clip hands out on frame `on`, side by side on its object (over a chest's
+    upper front, on a face's middle), 44 px on the close-up, under the names its puzzle gives them."""
+    items, children = REWARDS.get(n, ([], []))
+    names = [children[i] if i < len(children) and children[i] else f"obj{f}" for i, f in enumerate(items)]
+    R.rewards(n, items, names, on, R.middle(n) if z is None else z)
+
+
+def clue_text(n, on, y=40):
+    """The code clip n shows once open, laid on its object's face."""
+    if n in CLUES:
+        laid(n, lambda: level_art.clue_text(w, CLUES[n], on, y))
+
+
+def shown(n, view, span):
+    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in
+    `view`; a panel rendered with no open state shows a hollow in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, MID["panel"], span)
+
+
+def taking_none(draw):
+    """What draw() writes, taking no press: a scene's copy shows what its close-up's clip does."""
+    start = len(out)
+    draw()
+    out[start:] = [line if " noinput" in line or not line.lstrip().startswith(("place ", "button ")) else line + " noinput"
+                   for line in out[start:]]
+
+
+def spent_on(n, frames):
+    """The Spent seal on the top right corner of close-up n's copy, on its last frame: a gate the
+    room keeps once its board is solved says it is done."""
+    k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+    w(f"  place _ Spent x={round(level_art.RENDER_UNITS - 20 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} "
+      f"sy={1 / k:.3f} noinput on={frames}")
+
+
 def wheel_of(n):
     """The wheel lock n turns: lock 47's count from 0, codes past 8 take twelve numbers."""
     return "Wheel0" if n == 47 else "Wheel12" if max(LOCKS[n]) >= 9 else "Wheel"
 
 
-# Code locks: wheels q1.. on frame 1, opening from "a1".
-for n, answer in LOCKS.items():
-    k = len(answer)
+def wheels(n):
+    """Lock n's wheels q1.. in the slots its object's render cut across its face, each at its full
+    size at least (a slot a little narrower holds it still)."""
+    p, k = R.prop(n), len(LOCKS[n])
+    if k > 2 * plan.ROW_AT_MOST:
+        # Twelve on a plate over the face's row of slots, in two rows of six at their full size: in
+        # one row they stood too close to turn the one meant.
+        cx, cy = R.face(n, 0.0, MID["panel"])
+        w(f"  shape plate rect x={round(cx - 128, 1)} y={round(cy - 60, 1)} w=256 h=120 radius=8 fill=#3A3A34 "
+          "shade=#26261F line=#CFC6A8 linewidth=2 noinput span=1..1")
+        for i in range(k):
+            r, c = divmod(i, (k + 1) // 2)
+            w(f"  place q{i + 1} {wheel_of(n)} x={round(cx - 117 + 40 * c, 1)} y={round(cy - 54 + 60 * r, 1)} "
+              "span=1..1")
+        return
+    step, places = plan.face_places("wheels", k, plan.SIZES[p][0])
+    kw = max(1.0, R.metres(n, step) * 0.9 / 44)
+    for i, (x, _) in enumerate(places):
+        cx, cy = R.centred(n, x, level_art.RENDER_SLOTS_AT[p], 44, kw)
+        w(f"  place q{i + 1} {wheel_of(n)} x={round(cx + 5 * kw, 1)} y={round(cy - 3 * kw, 1)} sx={kw:.3f} "
+          f"sy={kw:.3f} span=1..1")
 
-    def body(n=n, k=k):
-        if k <= 6:
-            level_art.lock_wheels(w, k, "q", wheel_of(n), 40)
-        else:
-            # Twelve wheels in two rows of six at their full size: shrunk to one row they stood
-            # too close to turn the one meant.
-            half = (k + 1) // 2
-            for first, last, y in ((1, half, 24), (half + 1, k, 86)):
-                w(f"  place q{first}..q{last} {wheel_of(n)} x={150 - ((last - first + 1) * 40) // 2 + 3} y={y} dx=40 "
-                  "span=1..1")
-            level_art.opened(w)
+
+# Code locks: wheels q1.. on frame 1, opening from "a1"; the scene's copy carries the wheels as the
+# scene's lock sets them, taking no press.
+for n in LOCKS:
+    def body(n=n):
+        wheels(n)
+        shown(n, f"zoom{n}", "2..10")
         clue_text(n, 10)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
+
+    def copy(n=n):
+        taking_none(lambda: wheels(n))
+        shown(n, scene_of(n), "2..10")
+        rewards(n, 10)
+    R.clip(n, 10, "a1:2", body, copy)
+
+
+def tap_stones(n, k):
+    """Panel n's k stone buttons q1.. on the stones its render carved, each numbered on its face."""
+    start = len(out)
+    R.numbered_stones(n, k, "Two", 44, MID["panel"], inset=4, text=12)
+    out[start:] = [re.sub(r"^  place n(\d+) Two ", r"  place q\1 Two ", line) for line in out[start:]]
+
+
 # The press-in-order panel of zoom34: stone buttons q1.. on frame 1.
 for n, k in TAPS.items():
-    def body(n=n, k=k):
-        level_art.tap_stones(w, k)
-        level_art.opened(w)
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
-# Socket boards (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the board
-# opening from frame 2. The final door's sockets lead to its test at "a2" and on to its way.
+    R.clip(n, 10, "", lambda n=n, k=k: (tap_stones(n, k), shown(n, f"zoom{n}", "2..10"), rewards(n, 10)),
+           lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+
+
 def holes(k, x, dx, y, span, items=()):
-    """A board's k socket holes, its own drawing: they stay while the sockets over them wait hidden.
-    A hole whose item (`items`, in socket order) has a mark of its own shows that mark."""
+    """A board's k socket holes in a row, its own drawing: they stay while the sockets over them
+    wait hidden. A hole whose item (`items`, in socket order) has a mark of its own shows that mark."""
     for i in range(k):
         w(f"  shape _ ellipse x={x + dx * i} y={y} w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput "
           f"span={span}")
@@ -252,112 +329,237 @@ def holes(k, x, dx, y, span, items=()):
             ITEM_MARKS[items[i]](w, x + dx * i + 10, y + 10, 24, "  ", f" span={span}")
 
 
-for n, k in SOCKETS.items():
+def seal_sockets(n, copy=False):
+    """Seal n's sockets i1.. in the hollows its render cut, each showing the item put in at once;
+    up close, a hole whose item has a mark of its own shows that mark until it is in, and a set
+    that fills its holes in turn numbers them."""
+    items = SOCKET_ITEMS[n]
+    ki = R.item_k(n)
+    at = R.hollows(n, len(items), MID["seal"])
+    if not copy:
+        if level_art.first_free(SPEC.sockets()[n]):
+            level_art.hole_numbers_at(w, at, "1..10", size=44 * ki, text=round(14 * ki), above=True)
+        else:
+            for (x, y), item in zip(at, items):
+                if item in ITEM_MARKS:
+                    ITEM_MARKS[item](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ",
+                                     " span=1..10")
+    level_art.filled_sockets(w, items, 0, 0, 0, span="1..10", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+
+
+# Socket stones (the eyes' and the others'): sockets i1.. waiting at "a1" on frame 1, the stone full
+# from frame 2.
+for n in SOCKETS:
     if n in (46, 75):
         continue
 
-    def body(n=n, k=k):
-        # The items set in stay in their holes once the board opens. A board whose holes take any
-        # of its items fills them in turn: its holes alike and numbered, no item's mark in them.
-        if level_art.first_free(SPEC.sockets()[n]):
-            level_art.order_holes(w, k, 150 - (k * 48) // 2 + 2, 60, 48, span="1..10")
-        else:
-            holes(k, 150 - (k * 48) // 2 + 2, 48, 60, "1..10", SOCKET_ITEMS[n])
-        level_art.item_socket_row(w, SOCKET_ITEMS[n], span="1..10")
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-    puzzle(n, 10, "a1:1", body)
+    def body(n=n):
+        R.state(n, f"zoom{n}", "2..10")
+        seal_sockets(n)
+        if n in CLUES:
+            # In the stone's middle, between its hollows, which keep the items put in.
+            laid(n, lambda: (w("  shape _ rect x=100 y=92 w=100 h=36 radius=6 fill=#2B2116 alpha=0.85 noinput on=10"),
+                             w(f"  text clue x=105 y=95 w=90 h=30 size=18 bold align=center colour=#F4E6C0 noinput "
+                               f"on=10 \"{level_art.signs_apart(CLUES[n])}\"")))
+        rewards(n, 10)
+
+    def copy(n=n):
+        R.state(n, scene_of(n), "2..10")
+        seal_sockets(n, copy=True)
+        rewards(n, 10)
+    R.clip(n, 10, "a1:1", body, copy)
 # Drop targets: waiting on frame 1, played from "a1", done on the last. Room 3's block only takes
 # its symbol, opening no way, and the player is back in the room once it has played.
 SETTLES = (36,)
+
+
+def drop_hollow(n, item):
+    """Drop target n's hollow, the item it takes faint in it (or its mark), set in from frame 2."""
+    if n in SETTLES:
+        # Its symbol settles in with a light spreading from the hollow, the result the player sees
+        # before being back in the room.
+        for f in range(2, 10):
+            g = 8 * (f - 1)
+            w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
+              f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
+    level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+
+
 for n, item in DROPS.items():
     def body(n=n, item=item):
-        if n in SETTLES:
-            # Its symbol settles in with a light spreading from the hollow, the result the player
-            # sees before being back in the room.
-            for f in range(2, 10):
-                g = 8 * (f - 1)
-                w(f"  shape _ rect x={110 - g} y={70 - g} w={80 + 2 * g} h={60 + 2 * g} radius={6 + g} fill=#F2C46A "
-                  f"alpha={0.5 - 0.05 * (f - 2):.2f} noinput on={f}")
-        level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item))
+        R.state(n, f"zoom{n}", "2..10")
+        laid(n, lambda: drop_hollow(n, item))
         clue_text(n, 10)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
+
+    def copy(n=n, item=item):
+        R.state(n, scene_of(n), "2..10")
+        laid(n, lambda: level_art.drop_slot(w, item, faint=item not in ITEM_MARKS, mark=ITEM_MARKS.get(item)))
+        rewards(n, 10)
+    R.clip(n, 10, "a1:2", body, copy)
 w("symbol LidWord languages tag=Word autoplay=no shape=rect w=260 h=30 radius=6 fill=#2B2116 alpha=0.85")
-# Click-opens: the lid lifts from frame 2. Shut, it bears a free catch and an arrow lifting it, so
-# it reads as a lid to press rather than an empty frame.
+
+
+def lid_word(n):
+    """The word under the chest (over it, where the stage's foot is near) saying its lid opens at
+    a press, as large on the close-up as its sign's own size; gone once it opens."""
+    x, y, k, high = level_art.render_clip_at(R.box(n))
+    wy = high + 8 / k if y + R.box(n)[3] + 40 < 414 else -(30 + 8) / k
+    w(f"  place lidword LidWord x={round(150 - 130 / k, 1)} y={round(wy, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+      "span=1..1")
+
+
+def share(n):
+    """Click-open n's third of lock 57's code, with the mark its two fellow pieces and the lock carry."""
+    if n in SHARE57:
+        laid(n, lambda: (level_art.clue_text(w, SHARE57[n], 10, 95),
+                         level_art.split_mark(w, 96, 64, 24, indent="  ", suffix=" on=10")))
+
+
+# Click-opens: the chest opens from frame 2 at a press anywhere on it. Shut, it bears a free catch
+# and an arrow lifting its lid, so it reads as a lid to press rather than a lock.
 for n in SPEC.click_opens():
     if n in LOCKS or n in TAPS:
         continue
 
     def body(n=n):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#5A4A36 shade=#3A2E22 line=#D8AE48 linewidth=2 span=1..1")
-        level_art.lid_opens(w, (80, 50, 140, 120))
-        w("  place lidword LidWord x=20 y=180 noinput span=1..1")
-        w("  shape _ rect x=90 y=60 w=120 h=100 radius=6 fill=#2E2820 noinput span=2..10")
-        if n in SHARE57:
-            level_art.clue_text(w, SHARE57[n], 10, 95)
-            # The mark its two fellow pieces and lock 57 carry too.
-            level_art.split_mark(w, 96, 64, 24, indent="  ", suffix=" on=10")
+        high = level_art.render_clip_at(R.box(n))[3]
+        level_art.render_pressed(w, high, "1..1")
+        shown(n, f"zoom{n}", "2..10")
+        level_art.lid_opens(w, (60, 0, 180, round(high * 0.6)))
+        lid_word(n)
+        share(n)
         clue_text(n, 10)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
-# The gates of the boards: the reward plays once their board is solved; frame 1 carries the way
-# into the board, drawn as the board's slab.
+
+    def copy(n=n):
+        shown(n, scene_of(n), "2..10")
+        share(n)
+        rewards(n, 10)
+    R.clip(n, 10, "a1:2", body, copy)
+
+
+def board_way(target, span):
+    """The way into board `target` on a gate: a small picture of a board of pieces, to press."""
+    w(f"  button zoom{target} x=100 y=60 w=100 h=100 radius=8 fill=#4A4136 line=#D8AE48 linewidth=2 label=\"\" "
+      f"span={span}")
+    for i in range(9):
+        w(f"  shape _ ellipse x={112 + 28 * (i % 3)} y={72 + 28 * (i // 3)} w=20 h=20 "
+          f"fill={('#D8AE48', '#B23A3A', '#3C64B4')[i % 3]} noinput span={span}")
+
+
+def gate_lid():
+    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E line=#D8AE48 linewidth=2 noinput "
+      "span=1..9")
+
+
+# The gates of the boards: their stone sealed by a slab until the board is solved, the way into the
+# board on it on frame 1; the reward plays once it is. The scene's copy carries the gate's hot-spot
+# over the whole of its object and, once done, its Spent seal: the room keeps the gate.
 for n, target in GATES.items():
     if n == 75:
         continue
-
-    def body(n=n, target=target):
-        level_art.gate_lid(w, target)
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
-GATE_FRAMES = {75: 20}
-for n in GATES:
-    # The scene's copy of a gate: the gate itself, holding the way into its close-up, lit once open.
-    # The room keeps a gate once its board is solved: the copy says it is done.
-    level_art.gate_copy(w, n, GATE_FRAMES.get(n, 10), "a1:1,a2:10" if n == 75 else "", (60, 70), done=True)
+    R.clip(n, 10, "", lambda n=n, target=target: (laid(n, lambda: (gate_lid(), board_way(target, "1..1"))),
+                                                  rewards(n, 10)),
+           lambda n=n: (laid(n, gate_lid), rewards(n, 10), R.carried(n, scene_of(n)), spent_on(n, 10)))
 w()
 # The lamp panel of zoom46: four symbol sockets wait at "a1"; from "a2" eight lamps and four
-# buttons, the fourth of which lights lock 47's code. It has no stone of its own: its holes, lamps
-# and buttons are set in the mural that holds them, the code on a dark band to read against it.
+# buttons, the fourth of which lights lock 47's code. Its layout of 420 x 220 is laid on its panel's
+# face, the code on a dark band to read against it.
 w("symbol LampRule languages tag=Word autoplay=no shape=rect w=400 h=40 radius=6 fill=#2B2116 alpha=0.85")
-# On a slab of its own in the mural's frame: laid on the painting, its lamps sat on the sun and its
-# buttons on the hills.
-w(f"symbol Puz46 frames=10 labels=a1:1,a2:5 autoplay=no shape=rect w=420 h=220 {PANEL}")
-# The holes stand right of the mural's sun.
-holes(4, 150, 50, 40, "1..4", SOCKET_ITEMS[46])
-level_art.filled_sockets(w, SOCKET_ITEMS[46], 150, 40, 50, span="1..4")
-w("  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10")
-# The buttons in a row under the lamps, their numbers clear above the code's band.
-level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
-# Until lock 47 is open the panel says what its lamps are: a count to read, the code of a chest.
-w("  place rule LampRule x=10 y=176 noinput span=5..9")
-w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
-w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
-w()
+
+
+def p46(copy=False):
+    # Once its four symbols are in, a slab over the ring of hollows bears the lamps and buttons.
+    w("  shape slab rect x=4 y=4 w=412 h=212 radius=10 fill=#3A3A34 shade=#26261F line=#CFC6A8 linewidth=2 noinput "
+      "span=5..10")
+    w(f"  place l1..l8 Lamp x=40 y=40 dx=44 span=5..10{' noinput' if copy else ''}")
+    if not copy:
+        # The buttons in a row under the lamps, their numbers clear above the code's band.
+        start = len(out)
+        level_art.tap_stones(w, 4, "b", 420, 220, top=100, span="5..10")
+        # Their numbers' boxes as tall as the type needs at the mural's size on the panel.
+        out[start:] = [re.sub(r" h=18 size=14 ", " h=24 size=14 ", line) for line in out[start:]]
+        # Until lock 47 is open the panel says what its lamps are: a count to read, the code of a chest.
+        w("  place rule LampRule x=10 y=176 noinput span=5..9")
+    w("  shape _ rect x=110 y=178 w=200 h=34 radius=6 fill=#2B2116 alpha=0.85 noinput on=10")
+    w(f"  text clue x=120 y=180 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 \"{LAMP47}\"")
+
+
+def ring46(copy=False):
+    """The mural's four symbol sockets in the ring of hollows its panel's render cut, each symbol's
+    mark in its hollow until it is in (up close), waiting at "a1"."""
+    items = SOCKET_ITEMS[46]
+    ki = R.item_k(46)
+    at = R.hollows(46, len(items), MID["panel"])
+    if not copy:
+        for (x, y), item in zip(at, items):
+            if item in ITEM_MARKS:
+                ITEM_MARKS[item](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", " span=1..4")
+    level_art.filled_sockets(w, items, 0, 0, 0, span="1..4", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+
+
+def laid46(draw):
+    """The mural's layout, wider than a panel's clip, laid across the whole of its panel's face."""
+    start = len(out)
+    draw()
+    lines = out[start:]
+    del out[start:]
+    for line in level_art.laid_lines(lines, *R.laid_on(46, (MID["panel"], 1.4, 0.95), (420, 220))):
+        w(line)
+
+
+R.clip(46, 10, "a1:1,a2:5", lambda: (ring46(), laid46(p46)), lambda: (ring46(True), laid46(lambda: p46(True))))
 # zoom71: twelve lamps in two rows and four numbered buttons; the lamp a button lights shows the
 # value of lock 72's wheel of that number.
 w("symbol Lamp71Rule languages tag=Word autoplay=no shape=rect w=280 h=42 radius=6 fill=#2B2116 alpha=0.85")
-w(f"symbol Puz71 frames=3 autoplay=no shape=rect w=300 h=220 {PANEL}")
 LAMP_OF = {lamp: b for b, lamp in LIT71.items()}
-for lamp in range(1, 13):
-    sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
-    w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}")
-# The buttons under the lamps, on every frame, their numbers clear above the clue.
-level_art.tap_stones(w, 4, "b", top=104, span="")
-# Until lock 72 is open the panel says how its lamps read, as zoom46's does.
-w("  place lamprule Lamp71Rule x=10 y=172 noinput span=1..2")
-w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
-w()
-# zoom75, the final door: three piece sockets on frame 1, the test at "a2", open on its last
-# frame with the way to main11.
-w(f"symbol Puz75 frames=20 labels=a1:1,a2:10 autoplay=no shape=rect w=300 h=260 {PANEL}")
-holes(3, 80, 50, 40, "1..9")
-level_art.filled_sockets(w, SOCKET_ITEMS[75], 80, 40, 50, span="1..9")
-w("  shape leaf rect x=60 y=100 w=180 h=140 radius=8 fill=#6A4A2A shade=#3E2A16 noinput span=1..19")
-w("  place zoom82 SpotBoard x=105 y=120 span=10..10")
-w(f"  button main11 x=60 y=100 w=180 h=140 radius=4 fill=#141821 label=\"\" on=20")
+
+
+def p71(copy=False):
+    for lamp in range(1, 13):
+        sym = f"Lamp71v{LAMP_OF[lamp]}" if lamp in LAMP_OF else "Lamp71"
+        w(f"  place l{lamp} {sym} x={27 + 42 * ((lamp - 1) % 6)} y={20 + 44 * ((lamp - 1) // 6)}"
+          f"{' noinput' if copy else ''}")
+    if copy:
+        return
+    # The buttons under the lamps, on every frame, their numbers clear above the clue.
+    level_art.tap_stones(w, 4, "b", top=104, span="")
+    w(f"  text clue x=60 y=170 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=3 \"{LAMP72}\"")
+
+
+def lamp_rule():
+    """Until lock 72 is open the panel says how its lamps read, as zoom46's does: under its
+    buttons, at the stage's size (laid smaller, its longest words ran past their plate)."""
+    ox, oy, s = R.laid_on(71, FACE["panel"])
+    k = level_art.render_clip_at(R.box(71))[2]
+    w(f"  place lamprule Lamp71Rule x={round(ox + 150 * s - 140 / k, 1)} y={round(oy + 193 * s - 21 / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput span=1..2")
+
+
+R.clip(71, 3, "", lambda: (laid(71, p71), lamp_rule()), lambda: laid(71, lambda: p71(True)))
+# zoom75, the final door: three piece sockets on frame 1, the test at "a2" (the way into its board
+# on the door), open on its last frame with the way to main11. Its copy carries the door's hot-spot.
+
+
+def p75(copy=False):
+    holes(3, 80, 50, 40, "1..9")
+    level_art.filled_sockets(w, SOCKET_ITEMS[75], 80, 40, 50, span="1..9")
+    if not copy:
+        board_way(82, "10..10")
+
+
+def open75(view):
+    R.state(75, view, "20..20")
+
+
+def way75():
+    _, _, k, high = level_art.render_clip_at(R.box(75))
+    level_art.render_door_way(w, "main11", high, k, 20)
+
+
+R.clip(75, 20, "a1:1,a2:10", lambda: (open75("zoom75"), laid(75, p75), way75()),
+       lambda: (open75(scene_of(75)), laid(75, lambda: p75(True)), R.carried(75, scene_of(75)), spent_on(75, 20)))
 w()
 # ---- The six boards: cells q1.. at their places (the view moves them), group buttons n1.., the
 # solved seal on frame 2.
@@ -547,101 +749,59 @@ w(f"  text wait x=20 y=120 w=260 h=40 size=20 bold align=center colour=#C9B990 n
 w(f"  text clue x=20 y=120 w=260 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{CODE30}\"")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner11"
-level_art.room_symbols(w, "cavern", "CryptRoom", near="CryptNear")
-level_art.timeline_head(w, 18, BTN, [("room", "CryptRoom", "main1..main12"), ("near", "CryptNear", f"zoom1..{LAST}")],
-                         room="CryptRoom")
-
-
-SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES, SPEC.click_opens())
-SPOT[46] = ("SpotMural", 100, 70)
-SPOT.update({z: (sym, *level_art.room_size(sym)) for z, sym in SLOTS.items()})
-SPOT[71] = ("SpotDisc", 70, 70)
-DOORS = {1: ("main1_mc", "Door1"), 5: ("main5_mc", "Door5")}
-DOOR_SIZE = (140, 150)
-DOOR_K = {}
-
-
-def arrange(s):
-    """A scene as a room: its hot-spots where their objects stand, the gates and the door among
-    them on the back wall, the items lying on theirs."""
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-    spots = []
-    for z in zooms:
-        if z in GATES:
-            spots.append((f"puzz{z}", f"Puz{z}Copy", level_art.room_size("SpotGate"), "tall"))
-            continue
-        sym = SPOT.get(z, ("SpotWindow",))[0]
-        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
-    if s in DOORS:
-        spots.append((*DOORS[s], DOOR_SIZE, "tall"))
-    if not spots:
-        return
-    at = level_art.room_furnish(w, spots)
-    for n, sym in DOORS.values():
-        if n in at:
-            DOOR_K[sym] = at[n][2]
-    SIGNED.update(level_art.room_signs(w, [(sym, at[n], n) for n, sym, _, _ in spots if level_art.number(n, "zoom")]))
-    for n, sym, size, kind in spots:
-        z = level_art.number(n, "zoom")
-        if z in BOUND:
-            BOUND[z] = sym
-            level_art.room_copy_on(w, f"puzz{z}", f"Puz{z}Copy", sym, at[n], size)
-        x, y, k = at[n]
-        level_art.spot_items(w, LYING.get(level_art.number(n, "zoom"), []), x, y, size[0] * k, size[1] * k)
+level_art.render_timeline_head(w, 18, BTN, lambda: level_art.title_plate(w))
+SPENT = level_art.spent_spots(SPEC)
+COPIES = SPEC.copies()
+# The doors the level's code opens, each in a doorway of its own: {scene: (its clip, the way on)}.
+DOORS = {1: ("Door1", "main3"), 5: ("Door5", "main7"), 11: ("Door11", None)}
+# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
+SIGN_OF = {}
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    # A hot-spot over each object (its door's clip over a door, none where a gate's copy carries it,
+    # a hidden one over a board its gate leads to) and each way on its doorway.
+    for o in room["objects"]:
+        z = level_art.number(o["name"], "zoom")
+        if s in DOORS and o["name"] == f"main{s}_mc":
+            level_art.render_place(w, o["name"], DOORS[s][0], places[o["name"]])
+        elif z not in GATES:
+            level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the
+    # object itself; a gate's copy carries its hot-spot.
+    for z in COPIES.get(s, []):
+        R.place(z, label, f"puzz{z}", f"Puz{z}Copy", "" if z in GATES else " noinput nochildinput")
+    R.lying(zooms, label, LYING)
     # A spot the room hides once done with bears the seal of one spent: an altar whose item is taken
     # read as one that stopped answering.
-    for n, _, size, _ in spots:
-        if n in SPENT:
-            level_art.spent_mark(w, n, at[n], size)
-
-
-SPENT = level_art.spent_spots(SPEC)
-# The sign each of a room's alike objects bears, by hot-spot: its close-up shows it too.
-SIGNED = {}
-# The clips the scenes bind, each copied on its object in its state: {close-up: its object}.
-BOUND = {z: None for zs in SPEC.copies().values() for z in zs
-         if z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
-ON = {1: "main2", 3: "main4", 4: "main5", 5: "main6", 7: "main8"}
-BACKS = {2: "bmain1", 3: "bmain1", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main7",
-         11: "main10"}
-for s in range(1, 13):
-    w(f"  frame main{s}")
+    level_art.render_spent_marks(w, zooms, places, SPENT)
     if s == 9:
+        # Over the way back, so that the life panel's button takes the presses over its doorway.
         w("    place trap1 StoneTrap x=0 y=0")
-    elif s == 11:
-        w("    place main11_mc Door11 x=330 y=140")
-    arrange(s)
-    if s == 12:
-        # Nothing is described here: a quiet end of the crypt, its doorway between torches.
-        level_art.still_room(w, [("jar", 190, 330, 1.0), ("jar", 230, 345, 0.8), ("books", 560, 360, 1.2)])
-    # Clear of the caption in the middle of the play bar, and of the strip.
-    if s in ON:
-        level_art.button(w, ON[s], level_art.BESIDE_BACK, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-    if s in BACKS:
-        level_art.button(w, BACKS[s], 622, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
 
-GOAL_PLATES = {63: (6, 110), 25: (330, 130)}
-# zoom46's panel stands left of the others, wider: its mural holds it where it stands.
-PANEL_46 = (170, 110, 420, 220)
+GOAL_PLATES = {63: (6, 110)}
 for z in range(1, 84):
-    w(f"  frame zoom{z}")
-    # The object tapped, nearer, as the scene paints it, holding what the close-up shows; a board
-    # reached from its gate stands on its own.
-    sym = None if z in SKIPS else "SpotGate" if z in GATES else SPOT.get(z, ("SpotWindow",))[0]
-    panelled = f"puzz{z}" in PUZ or z in GATES
-    # A panel lies bare of its object's stones, which a panel faded till it is armed shows through.
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING,
-                                   PANEL_46 if z == 46 else None, bare=True)
-    if near and f"zoom{z}" in SIGNED and not z in LYING:
-        # The object seen nearer bears the sign it bears in the room (room 5's windows).
-        level_art.sign_on(w, sym, near, SIGNED[f"zoom{z}"])
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    x, y, bw, bh = box = R.box(z)
+    if view in SIGN_OF and z not in LYING:
+        # The object seen nearer bears the sign it bears in the room.
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (560, 305))
     if z in LYING:
-        level_art.items_on(w, LYING[z], near, sym)
+        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        for i, (path, item) in enumerate(LYING[z]):
+            ix, iy = R.lying_at(z, view, k)
+            w(f"    place {path} Item frame={item} stop x={ix + round(70 * i)} y={iy} sx={k} sy={k}")
     elif z in SKIPS:
         # zoom61's board stands right of its goal plate, whose numbers read at 14 px.
         w(f"    place puzz{z} Puz{z} x={ {82: 30, 61: 222}.get(z, 160)} y={80 if z == 82 else 90}")
@@ -653,21 +813,34 @@ for z in range(1, 84):
             w(f"    place puzz{z}_unarmed {ASLEEP[z][0]} x={sx} y={ {63: 340}.get(z, 300)} noinput")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
-    elif f"puzz{z}" in PUZ or z in GATES:
-        w(f"    place puzz{z} Puz{z} x={170 if z == 46 else 250} y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
+    elif z in R.clips:
+        R.place(z, view, f"puzz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lockword LockWord x=580 y=324 noinput")
-    if z == 57:
-        # The lock whose code lies in three marked pieces wears their mark.
-        level_art.split_mark(w, 610, 200, 30)
+        lx, ly = level_art.render_beside(box, 70, 60, bottom=388)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
+        # Under the keyhole that tries the code: what it does.
+        w(f"    place lockword LockWord x={lx - 20} y={ly + 64} noinput")
+        if z == 57:
+            # The lock whose code lies in three marked pieces wears their mark.
+            level_art.split_mark(w, lx + 20, max(48, ly - 40), 30)
+    if z in TAPS:
+        ux, uy = level_art.render_under(box, 200, 16, bottom=414)
+        w(f"    place loadMc Progress x={ux} y={uy}")
     if z in WAITING:
-        w(f"    place puzz{z}_unarmed {unarmed_sign(z)[0]} x=214 y=338 noinput")
+        sym, wait = unarmed_sign(z)
+        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(wait) if wait else 30, SIGN_W)
+        w(f"    place puzz{z}_unarmed {sym} x={sx} y={sy} noinput")
     if z in GOAL_PLATES:
-        # Board 63's goal: on its close-up, asleep or awake, and in the window whose sight wakes it.
-        w(f"    place goal{'' if z == 63 else 63} Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
+        # Board 63's goal on its close-up, asleep or awake.
+        w(f"    place goal Goal_puzz63 x={GOAL_PLATES[z][0]} y={GOAL_PLATES[z][1]} noinput")
+    if z == 25:
+        # And in the window whose sight wakes it, in the window's hollow.
+        cx, cy = R.stage(z, 0.0, MID["niche"])
+        w(f"    place goal63 Goal_puzz63 x={cx - 76} y={max(46, cy - 76)} noinput")
     if z in CLUES and f"puzz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), shows=PART.get(z, ""))
+        # Cut on a plate across its object's face.
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), box=(cx - 200, cy - 20, 400), shows=PART.get(z, ""))
 for i in range(1, 12):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -697,62 +870,26 @@ assert not level_art.room_name_gaps(out), level_art.room_name_gaps(out)
 assert not level_art.unsealed_gates(SPEC, out), level_art.unsealed_gates(SPEC, out)
 level_art.close_level(w, 18, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out, at={63: GOAL_PLATES[63]})
+
+
+# ---- The doors of main1, main5 and main11, each in a doorway of its own: shut on frame 1 as
+# rendered, open on its last frame as its layer; main1's and main5's open frame carries the way on,
+# main11's the two Magic Sticks. While shut, a door that opens in play says over its lintel what
+# opens it (a tap on it does nothing), at the stage's size whatever the door's.
+for s, (sym, to) in DOORS.items():
+    view, clip = f"main{s}", f"main{s}_mc"
+    level_art.render_door(w, ART, sym, view, clip, to)
+    _, _, k, high = level_art.render_clip_at(ART[view]["places"][clip])
+    if to:
+        w(f"  place shut DoorShut{s} x={round((level_art.RENDER_UNITS - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
+          f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps span=1..1")
+    else:
+        for i, f in enumerate((55, 56)):
+            ix, iy = level_art.render_face(ART[view]["places"][clip], "door", 0.35 * (2 * i - 1), 1.2)
+            w(f"  place obj{f} Item frame={f} stop x={round(ix - 23 / k, 1)} y={round(iy - 23 / k, 1)} "
+              f"sx={1 / k:.3f} sy={1 / k:.3f} on=12")
+w()
 level_art.paintings(w)
-
-
-# ---- The doors of main1, main5 and main11: closed on frame 1, opening from frame 2; main1's and
-# main5's open frame carries the way on, main11's the two Magic Sticks.
-ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
-
-
-def doors():
-    """The doors of the scenes; each that opens in play (its scale in the room, DOOR_K) bears its
-    sign while shut, over its arch (past the door's own box on purpose)."""
-    for sym, to in (("Door1", "main3"), ("Door5", "main7"), ("Door11", None)):
-        w(f"symbol {sym} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
-          "linewidth=2")
-        # The dark of the way beyond shows as the leaf swings in on its hinge over the opening frames,
-        # so the way is seen opening.
-        w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput span=2..11")
-        w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
-          "noinput span=1..11")
-        for f in range(3, 12):
-            w(f"    key {f} sx={1 - 0.1 * (f - 2):.2f}")
-        if to:
-            w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
-            k = DOOR_K[sym]
-            w(f"  place shut DoorShut{sym[4:]} x={round((140 - SHUT_W / k) / 2)} y={round(-(SHUT_H + 4) / k)} "
-              f"sx={1 / k:.3f} sy={1 / k:.3f} noinput overlaps span=1..1")
-        else:
-            w("  shape _ poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#141821 noinput on=12")
-            w("  place obj55 Item frame=55 stop x=22 y=80 on=12")
-            w("  place obj56 Item frame=56 stop x=72 y=80 on=12")
-
-
-doors()
-
-
-def copy_wheels(z, face):
-    """A lock's wheels on its copy, in rows across its object's face, while it stands shut."""
-    k, (bw, bh) = len(LOCKS[z]), level_art.room_size(face)
-    wheel = "Copy" + wheel_of(z)
-    rows = -(-k // max(1, (bw - 6) // 20))
-    per = -(-k // rows)
-    for i in range(k):
-        r, c = divmod(i, per)
-        n = min(per, k - r * per)
-        w(f"  place q{i + 1} {wheel} x={(bw - 20 * n) // 2 + 20 * c} y={round(bh * 0.08) + 28 * r} noinput span=1..1")
-
-
-def faint_item(item, w, x, y, d, indent, suffix):
-    """An item with no mark of its own, faint in the hollow that waits for it."""
-    w(f"{indent}place _ Item frame={item} stop x={x} y={y} sx={d / 46:.3f} sy={d / 46:.3f} alpha=0.4 noinput{suffix}")
-
-
-for z, face in BOUND.items():
-    level_art.clip_copy(w, out, z, face, [(f"i{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS.get(z, []), 1)],
-                        DROPS.get(z), (lambda z=z, face=face: copy_wheels(z, face)) if z in LOCKS else None,
-                        waiting=ITEM_MARKS.get(DROPS.get(z)) or (DROPS.get(z) and partial(faint_item, DROPS[z])))
 # A way a solve opens is seen opening. Room 3's block only takes its symbol, and the player is back
 # in the room at once: a way opening there read as one that then never showed.
 level_art.show_ways_opening(out, SPEC, still=tuple(f"puzz{n}" for n in SETTLES))
@@ -865,41 +1002,42 @@ TABLET = ["Each symbol you find shows in its place here.", "كل رمز تجده
           "Каждый найденный символ появляется здесь на своём месте.",
           "Cada símbolo que encuentres aparece aquí en su sitio.", "Varje symbol du hittar visas här på sin plats.",
           "Bulduğun her sembol burada kendi yerinde görünür.", "Mỗi biểu tượng bạn tìm thấy hiện ở đúng chỗ của nó tại đây."]
-# Door 1 opens once zoom17's plaque holds its two diamonds, door 5 once zoom48's block holds its symbol.
-SHUT1 = ["Shut till both diamonds are set in the plaque on the left wall.",
-         "مغلق حتى توضع الماستان في لوحة الجدار الأيسر.",
-         "Lukket, til begge diamanter er sat i pladen på venstre væg.",
-         "Fermé tant que les deux diamants ne sont pas posés dans la plaque du mur de gauche.",
-         "Zu, bis beide Diamanten in der Tafel an der linken Wand sitzen.",
-         "Κλειστό ώσπου να μπουν και τα δύο διαμάντια στην πλάκα του αριστερού τοίχου.",
-         "Chiuso finché entrambi i diamanti non sono nella placca sulla parete sinistra.",
-         "左の壁の板に二つのダイヤをはめるまで閉じている。",
-         "왼쪽 벽의 판에 다이아몬드 두 개를 끼울 때까지 닫혀 있어요.",
-         "Tertutup sehingga kedua-dua berlian diletakkan di plak pada dinding kiri.",
-         "Zamknięte, dopóki oba diamenty nie trafią do tablicy na lewej ścianie.",
-         "Fechada até os dois diamantes serem colocados na placa da parede esquerda.",
-         "Закрыто, пока оба алмаза не вставлены в плиту на левой стене.",
-         "Cerrada hasta poner los dos diamantes en la placa de la pared izquierda.",
-         "Stängd tills båda diamanterna sitter i plattan på vänstra väggen.",
-         "Sol duvardaki levhaya iki elmas da konana dek kapalı.",
-         "Đóng cho đến khi cả hai viên kim cương được đặt vào tấm bảng trên tường trái."]
-SHUT5 = ["Shut till a symbol is set in the stone block before it.",
-         "مغلق حتى يوضع رمز في الكتلة الحجرية أمامه.",
-         "Lukket, til et symbol er sat i stenblokken foran den.",
-         "Fermé tant qu'un symbole n'est pas posé dans le bloc de pierre devant.",
-         "Zu, bis ein Symbol im Steinblock davor sitzt.",
-         "Κλειστό ώσπου να μπει ένα σύμβολο στον πέτρινο όγκο μπροστά του.",
-         "Chiuso finché non metti un simbolo nel blocco di pietra davanti.",
-         "前の石のブロックに記号をはめるまで閉じている。",
-         "앞의 돌 블록에 기호를 끼울 때까지 닫혀 있어요.",
-         "Tertutup sehingga satu simbol diletakkan di blok batu di hadapannya.",
-         "Zamknięte, dopóki w kamiennym bloku przed nimi nie umieścisz symbolu.",
-         "Fechada até um símbolo ser colocado no bloco de pedra à frente.",
-         "Закрыто, пока в каменный блок перед ней не вставлен символ.",
-         "Cerrada hasta poner un símbolo en el bloque de piedra de delante.",
-         "Stängd tills en symbol sätts i stenblocket framför den.",
-         "Önündeki taş bloğa bir sembol konana dek kapalı.",
-         "Đóng cho đến khi một biểu tượng được đặt vào khối đá phía trước."]
+# Door 1 opens once zoom17's stone holds its two diamonds (the lowest of its room's round stones),
+# door 5 once zoom48's stone holds its symbol (its room's one round stone).
+SHUT1 = ["Shut till both diamonds are set in the lowest round stone.",
+         "مغلق حتى توضع الماستان في الحجر المستدير الأدنى.",
+         "Lukket, til begge diamanter er sat i den nederste runde sten.",
+         "Fermé tant que les deux diamants ne sont pas posés dans la pierre ronde la plus basse.",
+         "Zu, bis beide Diamanten im untersten runden Stein sitzen.",
+         "Κλειστό ώσπου να μπουν και τα δύο διαμάντια στη χαμηλότερη στρογγυλή πέτρα.",
+         "Chiuso finché entrambi i diamanti non sono nella pietra rotonda più in basso.",
+         "一番下の丸い石に二つのダイヤをはめるまで閉じている。",
+         "가장 아래 둥근 돌에 다이아몬드 두 개를 끼울 때까지 닫혀 있어요.",
+         "Tertutup sehingga kedua-dua berlian diletakkan di batu bulat yang paling bawah.",
+         "Zamknięte, dopóki oba diamenty nie trafią do najniższego okrągłego kamienia.",
+         "Fechada até os dois diamantes serem colocados na pedra redonda mais baixa.",
+         "Закрыто, пока оба алмаза не вставлены в самый нижний круглый камень.",
+         "Cerrada hasta poner los dos diamantes en la piedra redonda más baja.",
+         "Stängd tills båda diamanterna sitter i den nedersta runda stenen.",
+         "En alttaki yuvarlak taşa iki elmas da konana dek kapalı.",
+         "Đóng cho đến khi cả hai viên kim cương được đặt vào hòn đá tròn thấp nhất."]
+SHUT5 = ["Shut till a symbol is set in the round stone on the wall.",
+         "مغلق حتى يوضع رمز في الحجر المستدير على الجدار.",
+         "Lukket, til et symbol er sat i den runde sten på væggen.",
+         "Fermé tant qu'un symbole n'est pas posé dans la pierre ronde du mur.",
+         "Zu, bis ein Symbol im runden Stein an der Wand sitzt.",
+         "Κλειστό ώσπου να μπει ένα σύμβολο στη στρογγυλή πέτρα του τοίχου.",
+         "Chiuso finché non metti un simbolo nella pietra rotonda sulla parete.",
+         "壁の丸い石に記号をはめるまで閉じている。",
+         "벽의 둥근 돌에 기호를 끼울 때까지 닫혀 있어요.",
+         "Tertutup sehingga satu simbol diletakkan di batu bulat pada dinding.",
+         "Zamknięte, dopóki w okrągłym kamieniu na ścianie nie umieścisz symbolu.",
+         "Fechada até um símbolo ser colocado na pedra redonda da parede.",
+         "Закрыто, пока в круглый камень на стене не вставлен символ.",
+         "Cerrada hasta poner un símbolo en la piedra redonda de la pared.",
+         "Stängd tills en symbol sätts i den runda stenen på väggen.",
+         "Duvardaki yuvarlak taşa bir sembol konana dek kapalı.",
+         "Đóng cho đến khi một biểu tượng được đặt vào hòn đá tròn trên tường."]
 OPEN = ["Open", "افتح", "Åbn", "Ouvrir", "Öffnen", "Άνοιγμα", "Apri", "開ける", "열기", "Buka", "Otwórz", "Abrir",
         "Открыть", "Abrir", "Öppna", "Aç", "Mở"]
 # Codes lie in the item views of the scrolls, the statue, the tablet's symbols, the book, the box and
@@ -920,3 +1058,5 @@ sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level18.title": 
                                     "LockWord": OPEN, "DoorShut1": SHUT1, "DoorShut5": SHUT5, "TabletRule": TABLET, "LookOnly": LOOK_ONLY, "LampRule": LAMP_RULE,
                                     "PageTurn": PAGE_TURN, "JumpWord": JUMP, "Lamp71Rule": LAMP71_RULE, "LidWord": LID,
                                     **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(18)) + "\n")

@@ -177,6 +177,35 @@ LEVELS = {
                     "main5": [("maindoor5", "on2")], "main7": [("door7", "on")], "main8": [("doorg", "on")]},
              # The slab the hammer breaks opens all the same.
              opens=["zoom44"]),
+    # The grotto temple keeps the dark damp rock of its flat rooms, its dressing its own (drip pools,
+    # flowstone curtains, mineral crust, a fallen column). Its clips are puzz<N>. Each object as what
+    # its close-up shows: the code locks as chests before the back wall, and on wall panels where a
+    # room's floor would shrink its chests below a hot-spot's size (room 1's last three, the lock of
+    # twelve wheels); the lid boxes as chests that open (the two that hold a third of a code alone
+    # open all the same); where an item goes in, and the socket stones, as seals; the carvings, the
+    # press-in-order stones, the lamp mural, the lamp disc and the boards on panels; the gates' stones,
+    # the windows and plain views niches, and those of room 5's things to take; the others to take
+    # on pedestals. The rooms lead on through their doors, each in a doorway of its own: room 1's
+    # diamond door, room 5's symbol door, the final door of room 10 and the door of the sticks in the
+    # room past it. The ending's room and the quiet room past it, which no close-up leads back to,
+    # are rooms of their own (`passages`). Its 95 backgrounds at JPEG quality 70, to keep its package
+    # within 6 MB.
+    18: dict(setting="grotto", clip="puzz", quality=70,
+             props={**{f"zoom{z}": "panel" for z in (1, 7, 13, 15, 18, 22, 23, 31, 32, 34, 37, 40, 46, 68, 69, 71)},
+                    **{f"zoom{z}": "chest" for z in (6, 54, 55, 56)},
+                    **{f"zoom{z}": "seal" for z in (14, 20, 36, 38, 48, 52)},
+                    **{f"zoom{z}": "niche" for z in (5, 25, 26, 43, 45, 51, 58, 60, 62, 76, 77, 78, 79, 80)},
+                    **{f"zoom{z}": "pedestal" for z in (27, 28, 29, 49, 65, 73)},
+                    "zoom75": "door"},
+             ways={"main1": [("main2", "on")], "main2": [("bmain1", "back")],
+                   "main3": [("bmain1", "back"), ("main4", "on")], "main4": [("main3", "back"), ("main5", "on")],
+                   "main5": [("main4", "back"), ("main6", "on")], "main6": [("main5", "back")],
+                   "main7": [("main5", "back"), ("main8", "on")], "main8": [("main7", "back")],
+                   "main9": [("main7", "back")], "main11": [("main10", "back")]},
+             doors={"main1": [("main1_mc", "back")], "main5": [("main5_mc", "on2")], "main10": [("zoom75", "on")],
+                    "main11": [("main11_mc", "on")]},
+             opens=["zoom54", "zoom55"],
+             passages=["main11", "main12"]),
     1: dict(setting="sandstone",
             props={"zoom1": "niche", "zoom2": "pedestal", "zoom3": "niche", "zoom8": "door", "zoom9": "niche",
                    "zoom10": "seal", "zoom16": "niche", "zoom18": "niche", "zoom22": "winch", "zoom24": "niche",

@@ -837,6 +837,65 @@ def fallen_cornice(b, tilt=0.12):
     b.box((0.78, 0.03, 0.05), (0.04 * math.sin(0.25), -0.18, 0.17), m.trim, rot=(0, tilt, 0.25), bevel=0.005)
 
 
+def _grotto_of(m):
+    """The grotto's own: its still pools' dark glossy water and its pale flowstone and mineral
+    crust, made the first time a room asks for them (no other setting carries them)."""
+    if getattr(m, "pool", None) is None:
+        from render.materials import _noisy, _principled, rgb
+        m.pool, _ = _principled("pool", rgb("#16262A"), 0.05)
+        m.flowstone, p = _principled("flowstone", rgb("#9E9274"), 0.3)
+        _noisy(m.flowstone, p, rgb("#5E5640"), scale=7.0, detail=4.0)
+        m.crust, p = _principled("crust", rgb("#B4AE98"), 0.75)
+        _noisy(m.crust, p, rgb("#7A7462"), scale=24.0, detail=3.0)
+    return m.pool, m.flowstone, m.crust
+
+
+def drip_pool(b, wide=0.9, rings=2):
+    """A pool of dripped water on the floor, `wide` metres across, its rim of pale crust and the
+    rings a falling drop leaves spreading on it."""
+    pool, _, crust = _grotto_of(b.mats)
+    b.sphere(wide / 2, (0.0, 0.0, 0.005), crust, scale=(1.3, 0.8, 0.03))
+    b.sphere(wide / 2 * 0.9, (0.0, 0.0, 0.012), pool, scale=(1.3, 0.8, 0.02))
+    for k in range(rings):
+        r = wide * (0.08 + 0.09 * k)
+        b.torus(r, 0.006, (0.1 * wide, -0.05 * wide, 0.022), crust, rot=(0, 0, 0))
+
+
+def flowstone(b, n=4, long=2.0, top=4.0):
+    """A flowstone curtain down a wall from `top`: broad folds of wet stone hanging side by side,
+    the longest `long` metres, each bulging over the one before and narrowing to a drip at its foot."""
+    _, mat, _ = _grotto_of(b.mats)
+    for k in range(n):
+        x = 0.2 * (k - (n - 1) / 2)
+        length = long * (1.0 - 0.17 * ((k * 2) % 3))
+        r = 0.16 + 0.05 * (k % 2)
+        b.sphere(r, (x, -0.03 - 0.02 * (k % 2), top - length / 2), mat, scale=(1.0, 0.45, length / (2 * r)))
+        b.sphere(r * 1.3, (x, -0.02, top - 0.1), mat, scale=(1.2, 0.5, 0.5))
+        b.cone(0.05, 0.18, (x, -0.03, top - length - 0.05), mat, rot=(math.pi, 0, 0))
+
+
+def mineral_crust(b, n=6, spread=0.6):
+    """Pale mineral crust grown over the floor at a wall's foot: low nodules, `spread` metres along."""
+    _, _, mat = _grotto_of(b.mats)
+    for k in range(n):
+        x = spread * ((k * 0.41) % 1.0 - 0.5) * 2
+        y = 0.2 * ((k * 0.67) % 1.0) - 0.1
+        r = 0.07 + 0.025 * (k % 3)
+        b.sphere(r, (x, y, 0.0), mat, scale=(1.4, 1.1, 0.55))
+
+
+def fallen_column(b, r=0.3, long=1.3, tilt=0.2):
+    """A column of the grotto temple fallen: its broken stump standing, its shaft lying beside it
+    in two pieces, crust grown over the break."""
+    m = b.mats
+    _, _, crust = _grotto_of(m)
+    b.cylinder(r, 0.5, (0.0, 0.0, 0.25), m.stone, verts=16, bevel=0.02)
+    b.cylinder(r * 0.95, long * 0.6, (-0.1, -0.55, r), m.stone, rot=(0, math.pi / 2, tilt), verts=16, bevel=0.02)
+    b.cylinder(r * 0.95, long * 0.4, (long * 0.55, -0.75, r), m.dark_stone, rot=(0, math.pi / 2, tilt + 0.35),
+               verts=16, bevel=0.02)
+    b.sphere(r * 0.9, (0.0, 0.0, 0.5), crust, scale=(1.0, 1.0, 0.25))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

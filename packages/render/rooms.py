@@ -11,7 +11,8 @@ boulders and stalactites in the winding caves, ferns, broad leaves, vines, roots
 in the island jungle, wet sand, shells, coral, hanging weed and a stranded anchor in the sea
 temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mountain temple, a
 heap of sand under a broken ceiling block, cracked blocks and a sarcophagus lid in the buried
-crypt). Rooms of one level differ by
+crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen column in the
+grotto temple). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -404,11 +405,39 @@ def _sand_blocks_and_lid(b, n, index, x):
         lid.root.location = (0.0, 0.38 if n == 0 else 0.68, 0.0)
 
 
+def _pools_flowstone_and_column(b, n, index, x):
+    """What the damp left in the grotto temple: pools of dripped water on the floor at the walls'
+    feet, flowstone curtains down the walls from their tops, pale mineral crust and a column fallen
+    in one corner; which corner holds which, how long the curtains and how wide the pools, turn
+    with the room, so no two rooms of the level dress alike."""
+    from render.plan import shape
+    # By twice the index and its place in fours: the tenth room and on dress apart from the first.
+    turn = (n + 2 * index + index // 4) % 3
+    props.drip_pool(b, wide=0.9 + 0.15 * ((n + index) % 4), rings=1 + (n + index) % 3)
+    if n == (index + 1) % 4:
+        c = props.Builder(f"{b.root.name}.column", b.mats)
+        props.fallen_column(c, r=0.26 + 0.03 * (index % 2), long=1.2 + 0.15 * (index % 3), tilt=0.15 + 0.1 * (index % 2))
+        c.root.parent = b.root
+        c.root.location = (-math.copysign(0.3, x), -0.2, 0.0)
+        c.root.rotation_euler[2] = math.copysign(0.25, x)
+    elif turn == 2 and n >= 2:
+        k = props.Builder(f"{b.root.name}.crust", b.mats)
+        props.mineral_crust(k, 5 + (n + index) % 3, spread=0.5 + 0.1 * (index % 3))
+        k.root.parent = b.root
+        k.root.location = (math.copysign(0.35, -x), -0.3, 0.0)
+    if n < 2 or turn == 1:
+        # Down the nearest wall from its top, under the back wall's cornice.
+        v = props.Builder(f"{b.root.name}.flowstone", b.mats)
+        props.flowstone(v, 3 + (index + n) % 3, long=1.4 + 0.35 * turn + 0.2 * (index % 2), top=shape(index)[1] - 0.24)
+        _on_nearest_wall(b, v, n, x)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
-            "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid}
+            "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
+            "grotto": _pools_flowstone_and_column}
 
 
 def _flame(x, y, rot, z):
