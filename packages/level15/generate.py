@@ -218,8 +218,10 @@ for n, k in TAPS.items():
     clip(n, 10, "", body)
 for n, item in DROPS.items():
     def body(view, copy, n=n, item=item):
-        # The hollow shows faint what it takes, with that item's own mark, in the room as up close.
-        laid(n, lambda: (level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
+        # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
+        # a gold rim round it sets it off the dark stone.
+        laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
+                         level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
         shown(n, view, "10..10")
         rewards(n, low=True)
@@ -284,6 +286,7 @@ clip(16, 10, "a1:1,a2:5,a3:10", body16)
 # is in, its hollow shows it faint with its mark: the plaque takes that tile first.
 def body26(view, copy):
     def layout():
+        w("  shape rim rect x=104 y=14 w=92 h=56 radius=8 fill=#C9A04A shade=#7A5A2A noinput span=1..3")
         w("  shape slot rect x=110 y=20 w=80 h=44 radius=6 fill=#2E2820 noinput span=1..3")
         w("  place _ Item frame=17 stop x=129 y=20 sx=0.95 sy=0.95 alpha=0.3 noinput span=1..1")
         if 17 in MARKS:
