@@ -6308,15 +6308,16 @@ def render_spot(w, name, box, extra="", indent="    "):
       f"{' ' + extra if extra else ''}")
 
 
-def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answers=False):
+def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answers=False, label="p1"):
     """The clip `sym` of the door `clip` standing in a doorway of scene `view`: shut on frame 1 as
-    rendered, opening from frame 2 (from "p1" at a press anywhere on it, `pressed`), open on its
-    last frame as its layer, where the way on `to` (none when empty) stands. `answers`: shut, it
-    takes a tap over its whole face all the same (one that opens of itself later answers with its
-    shut-for-now sign, where the shut door is the render's and draws nothing to tap)."""
+    rendered, opening from frame 2 (from `label`, "p1" unless the level's code names it otherwise,
+    at a press anywhere on it, `pressed`), open on its last frame as its layer, where the way on
+    `to` (none when empty) stands. `answers`: shut, it takes a tap over its whole face all the same
+    (one that opens of itself later answers with its shut-for-now sign, where the shut door is the
+    render's and draws nothing to tap)."""
     box = pictures[view]["places"][clip]
     _, _, k, high = render_clip_at(box)
-    lab = " labels=p1:2" if pressed else ""
+    lab = f" labels={label}:2" if pressed else ""
     w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=rect w={RENDER_UNITS} h={high} fill=#000000 alpha=0")
     if pressed or answers:
         render_pressed(w, high, f"1..{frames - 1}")
@@ -6340,6 +6341,13 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
             w(f"    place {o['name']} {door} x={x} y={y} sx={k:.3f} sy={k:.3f}")
         elif o["name"] not in carried:
             render_spot(w, o["name"], places[o["name"]])
+    for way in room["ways"]:
+        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+
+
+def render_ways(w, room, places):
+    """Each way of `room` (a plan room) on its doorway (`places`, its scene's boxes), worded by its
+    side (back, on)."""
     for way in room["ways"]:
         render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
 
@@ -6375,12 +6383,12 @@ def render_sign_at(box, low=False, prop=None):
     return round(x + (bw - d) / 2), round(y + bh * 0.88 - d if low else y + bh * 0.12), d
 
 
-def render_ending(w, label, room):
-    """The frame `label` of a rendered level's ending: the story panel and its skip over the render
-    of `room`, the last hall the player leaves."""
+def render_ending(w, label, room, story=("gpr", "Ending")):
+    """The frame `label` of a rendered level's ending: the story panel (`story`: its instance and
+    symbol) and its skip over the render of `room`, the last hall the player leaves."""
     w(f"  frame {label}")
     render_background(w, room)
-    w("    place gpr Ending x=80 y=56")
+    w(f"    place {story[0]} {story[1]} x=80 y=56")
     w("    place promoskip LangButton x=600 y=420")
 
 
@@ -6465,6 +6473,16 @@ class RenderedClips:
         s = self.metres(n, min(fw / size[0], fh / size[1]))
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
+
+    def laid(self, n, body, lines):
+        """What `body` writes (to `lines`, the writer's) in a 300 x 220 layout of a clip's own,
+        written again laid on close-up n's face (RENDER_FACES)."""
+        start = len(lines)
+        body()
+        own = lines[start:]
+        del lines[start:]
+        for line in laid_lines(own, *self.laid_on(n, RENDER_FACES[self.prop(n)])):
+            self.w(line)
 
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
@@ -6568,13 +6586,18 @@ class RenderedClips:
         x, y = self.stage(n, 0.0, on, view)
         return round(x - 23 * k), round(y - 23 * k)
 
+    def lie(self, n, view, item, name=None, k=0.8):
+        """The item `item` lying on close-up n's object in the scene `view`, `k` times its size,
+        taking no press (the hot-spot under it does)."""
+        x, y = self.lying_at(n, view, k)
+        self.w(f"    place {name or f'obj{item}'} Item frame={item} stop x={x} y={y} sx={k} sy={k} noinput")
+
     def lying(self, zooms, view, lying, k=0.8):
         """The items lying on the objects of `zooms` in rendered `view` ({close-up: [(name, item)]}),
         k times their size, taking no tap: the object's hot-spot under them takes it."""
         for z in zooms:
             for name, item in lying.get(z, []):
-                x, y = self.lying_at(z, view, k)
-                self.w(f"    place {name} Item frame={item} stop x={x} y={y} sx={k} sy={k} noinput")
+                self.lie(z, view, item, name, k)
 
     def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
         """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
@@ -6667,13 +6690,14 @@ class RenderedClips:
             self.carving(z, view, motif, mid)
         return carved
 
-    def copies(self, zooms, view, pressed=()):
+    def copies(self, zooms, view, pressed=(), prefix="puz"):
         """The scene copies of the clips of `zooms` written (`clip`), each on its object's box in
-        `view`, showing there what its clip shows (its state, what lies in its hollows); those in
-        `pressed` take presses (they carry hot-spots of their own), the others let them through."""
+        `view` as `prefix`<N> (the level's clips' own prefix), showing there what its clip shows
+        (its state, what lies in its hollows); those in `pressed` take presses (they carry hot-spots
+        of their own), the others let them through."""
         for z in zooms:
             if z in self.clips:
-                self.place(z, view, f"puz{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
+                self.place(z, view, f"{prefix}{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
 
     def signs(self, names, view, low=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart

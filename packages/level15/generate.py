@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Level 15's art: the deep crypt."""
+"""Level 15's art: the deep crypt, its rooms rendered (packages/level15/art), what moves drawn by the engine
+over them."""
 import os
 import sys
 from functools import partial
@@ -61,15 +62,14 @@ assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clas
 out, w, item_frames = level_art.writer(CAP, ICON)
 item_frames = partial(item_frames, marks=MARKS)
 
-w("# Level 15 package: the deep crypt. Eleven scenes (the walking trap on main10, the ending on main11),")
-w("# 82 close-ups, eight item views and six skippable puzzles, drawn in the shared style.")
+w("# Level 15 package: the deep crypt, in its rendered rooms. Eleven scenes (the walking trap on main10, the")
+w("# ending on main11), 82 close-ups, eight item views and six skippable puzzles.")
 w("# Written by generate.py beside this file; edit that and re-run it.")
 level_art.package_head(w, 15, "StRoom StDoorway StPillar StTorch StChest StDoor StNiche StPedestal StPanel", ICON,
                        ["bgloop tone=164 ms=2000 volume=0.3", "voice15 tone=196 ms=4000 volume=0.5"])
 PANEL = level_art.PANEL
 BTN = level_art.BUTTON_FACE
 STONE = level_art.STONE
-CUT = "fill=#2E2820 shade=#4A4136 noinput"
 
 w("symbol Caption languages autoplay=no shape=rect w=180 h=30 radius=6 fill=#2B2116 alpha=0.7")
 # The code of zoom29's chest shows on the wood piece (item 19) once the magnifier (item 46) is
@@ -129,49 +129,6 @@ def hole_mark(item, x, y, d):
         MARKS[item](w, x + d // 2 - 10, y + d // 2 - 10, 20, "  ", hollow=True)
 
 
-# The pads and socket stones the rooms show, each with the stones or holes of its close-up; drawn
-# large behind a close-up's panel, they are drawn bare (room_framing), their holes neither peeping
-# past the panel nor showing through it.
-COUNTED = sorted({level_art.pad_spot(k) for k in TAPS.values()} |
-                 {level_art.giving_slots_spot(len(items), rewards=bool(REWARDS.get(z))) for z, items in SOCKETS.items()})
-level_art.BUTTON_MARKS.update(COUNTED)
-level_art.spot_symbols(w, ["SpotCarving", "SpotMural", "SpotCrack", "SpotUrn", "SpotBoard",
-                           "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow", "SpotAltar", "SpotBlock", "SpotGate",
-                           "SpotCards", "SpotRack", "SpotTable", "SpotStatue", "SpotLens", "SpotCoffer"] + COUNTED)
-SPOT_SIZE = {name: level_art.SPOT_ART[name][:2] for name in level_art.SPOT_ART}
-SPOT_SIZE.update({"StChest": (120, 84), "StNiche": (80, 100), "StPanel": (100, 70), "StPedestal": (70, 90)})
-
-
-# A room's locks are chests and coffers by turns (room_pick), so that no room is a row of chests.
-LOCK_LOOK = {}
-for s_ in range(1, 10):
-    used_ = {}
-    for z_ in sorted(z for z, sc in SCENE_OF.items() if sc == s_ and z in LOCKS):
-        LOCK_LOOK[z_] = level_art.room_pick(["StChest", "SpotCoffer"], used_)
-
-
-def spot_of(z):
-    """The object close-up zoom<z>'s hot-spot is drawn as: a pad with as many stones, a socket stone
-    with as many holes as the close-up shows, where the scene's copy sets its sockets."""
-    if z in LOCKS:
-        return LOCK_LOOK.get(z, "StChest")
-    if z in TAPS:
-        return level_art.pad_spot(TAPS[z])
-    if z in GATES or z == 46:
-        return "SpotGate"
-    if z in SOCKETS:
-        return level_art.giving_slots_spot(len(SOCKETS[z]), rewards=bool(REWARDS.get(z)))
-    if z in DROPS or z in (16, 26):
-        return {3: "SpotCarving", 6: "SpotCarving", 7: "SpotBlock", 8: "SpotDisc", 9: "SpotTablet", 15: "SpotUrn",
-                16: "SpotUrn", 26: "SpotTablet", 33: "SpotCarving", 40: "SpotAltar", 42: "SpotBlock",
-                43: "SpotRack", 45: "SpotWindow", 49: "SpotTablet"}.get(z, "SpotCarving")
-    if z in CLICKS or z == 44:
-        return "SpotShelf"
-    if z in LOOSE:
-        return {76: "SpotTable", 77: "SpotStatue"}.get(z, "SpotAltar")
-    return {1: "SpotMural", 17: "SpotMural", 18: "SpotMural", 19: "SpotMural", 20: "SpotMural", 22: "SpotCards",
-            27: "SpotCards", 31: "SpotMural", 38: "SpotCards", 47: "SpotMural", 55: "SpotCards"}.get(z, "SpotCrack")
-
 
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 for i in range(6):
@@ -180,132 +137,216 @@ for i in range(6):
 w()
 
 
-def rewards(items, on):
-    level_art.reward_items(w, items, on, 140)
+# ---- The rooms are rendered (packages/level15/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's slots, keys on a panel's stones, items in a seal's hollows. What a clip draws in a layout
+# of its own (a hollow, a gate's slab, a plaque) is laid on its object's face (RENDER_FACES).
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 15, SPEC)
+FACE = level_art.RENDER_FACES
+UNITS = level_art.RENDER_UNITS
 
 
-def puzzle(n, frames, labels, body):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-def lid(frames, look="fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2", until=None, first=1):
-    until = until or frames - 1
-    w(f"  shape lid rect x=80 y=40 w=140 h=120 radius=8 {look} noinput span={first}..{until}")
-    w(f"  shape _ rect x=90 y=50 w=120 h=110 radius=6 fill=#2E2820 noinput on={frames}")
+def clip(n, frames, labels, body):
+    """Close-up n's clip Puz<n> and its scene's copy Puz<n>Copy, both on its object's box, drawn by
+    body(view, copy)."""
+    R.clip(n, frames, labels, lambda: body(f"zoom{n}", False), lambda: body(scene_of(n), True))
 
 
-def code_on(text, on):
-    """A code carved where the opened clip shows it: signs and numbers only."""
-    w(f"  text clue x=40 y=20 w=220 h=28 size=18 bold align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
+def laid(n, body):
+    R.laid(n, body, out)
+
+
+def rewards(n, on=10, low=False):
+    """What close-up n's clip hands out, on frame `on`, where its object holds things (`low`: under
+    the hollow of a drop target's face)."""
+    p = R.prop(n)
+    z = FACE[p][0] - FACE[p][2] * 0.3 if low and p not in ("chest", "pedestal") else R.middle(n)
+    R.items(n, REWARDS.get(n, []), z=z, on=on)
+
+
+def shown(n, view, span):
+    """Close-up n's object opened or filled over the frames `span` as its render shows it in `view`;
+    a panel, rendered with no open state, opens on a hollow in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, FACE["panel"][0], span)
+
+
+def code_on(n, text, on, copy, dz=0.18):
+    """A code shown on a plate where the opened clip shows it, over what it hands out: signs and
+    numbers only, up close."""
+    if copy:
+        return
+    k = R.item_k(n)
+    cx, cy = R.face(n, 0.0, R.middle(n) + dz)
+    w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
+      f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
+    R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+
+
+def pressed(n, copy, span="1..9"):
+    """A press anywhere on close-up n's object opens its clip (up close; the copy lets presses through)."""
+    if not copy:
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], span)
 
 
 # The codes the opened clips show: zoom11's box the code of zoom12, zoom35's frame the code of
 # zoom36, zoom57's diamonds the orders of zoom58 and zoom59.
 SHOWS = {11: " ".join(map(str, LOCKS[12])), 35: " ".join(map(str, LOCKS[36]))}
 for n, answer in LOCKS.items():
-    k = len(answer)
-
-    def body(n=n, k=k):
-        x0 = 150 - (k * 40) // 2
-        w(f"  place q1..q{k} Wheel x={x0} y=40 dx=40 span=1..1")
-        lid(10, first=2)
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "a1:2", body)
+    def body(view, copy, n=n, k=len(answer)):
+        if not copy:
+            R.in_slots(n, k, "q", "Wheel", wide=34)
+        shown(n, view, "2..10")
+        rewards(n)
+    clip(n, 10, "a1:2", body)
 for n, k in TAPS.items():
-    def body(n=n, k=k):
-        cols = min(k, 5)
-        for i in range(k):
-            w(f"  place q{i + 1} Key{i + 1} x={150 - cols * 24 + 48 * (i % cols)} y={50 + 56 * (i // cols)} span=1..1")
-        level_art.opened(w, 60, 100)
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "", body)
+    def body(view, copy, n=n, k=k):
+        if not copy:
+            # Each stone its own key, numbered.
+            start = len(out)
+            R.stones(n, k, "Key", 44)
+            for i in range(k):
+                out[start + i] = out[start + i].replace(" Key ", f" Key{i + 1} ", 1)
+        shown(n, view, "2..10")
+        rewards(n)
+    clip(n, 10, "", body)
 for n, item in DROPS.items():
-    def body(n=n, item=item):
-        # The hollow shows faint what it takes, with that item's own mark.
-        level_art.drop_slot(w, item, 60, faint=True, mark=MARKS.get(item))
-        w("  shape glow rect x=60 y=180 w=180 h=20 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "a1:2", body)
+    def body(view, copy, n=n, item=item):
+        # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
+        # a gold rim round it sets it off the dark stone.
+        laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
+                         level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
+                         w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
+        shown(n, view, "10..10")
+        rewards(n, low=True)
+    clip(n, 10, "a1:2", body)
 for n, items in SOCKETS.items():
     if n == 35:
         continue
-    k = len(items)
 
-    def body(n=n, k=k, items=items):
-        x0 = 150 - (k * 50) // 2
-        for i in range(k):
-            w(f"  shape _ ellipse x={x0 + 50 * i} y=50 w=44 h=44 fill=#2E2820 noinput")
-            hole_mark(items[i], x0 + 50 * i, 50, 44)
-            w(f"  place i{i + 1} Socket{items[i]} x={x0 + 50 * i + 2} y=52")
-        w("  shape glow rect x=60 y=110 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.5 noinput span=6..10")
+    def body(view, copy, n=n, items=items):
+        ki = R.item_k(n)
+        R.state(n, view, "6..10")
+        for i, (x, y) in enumerate(R.hollows(n, len(items), FACE["seal"][0])):
+            hole_mark(items[i], x, y, round(44 * ki))
+            w(f"  place i{i + 1} Socket{items[i]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
         if n == 57:
             orders = [" ".join(t["answer"].split("q")[1:]) for z, t in sorted(SPEC.taps().items()) if z in (58, 59)]
-            code_on("  ".join(orders), 10)
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "a1:1" if n in (5, 54, 57) else "", body)
+            code_on(n, "  ".join(orders), 10, copy, dz=0.0)
+        rewards(n)
+    clip(n, 10, "a1:1" if n in (5, 54, 57) else "", body)
+
+
+def slab():
+    """A gate's slab sealing its niche until its board is solved."""
+    w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
+      "noinput span=1..9")
+
+
 for n, target in GATES.items():
     if n == 46:
         continue
 
-    def body(n=n, target=target):
-        lid(10, "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2")
-        # The way into the puzzle is the board itself, set into the seal.
-        w(f"  place zoom{target} MiniBoard x=100 y=60 span=1..1")
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "", body)
+    def body(view, copy, n=n, target=target):
+        # The way into the puzzle is the board itself, set into the slab; the scene's copy carries
+        # the gate's hot-spot.
+        laid(n, lambda: (slab(), None if copy else w(f"  place zoom{target} MiniBoard x=100 y=70 span=1..1")))
+        if copy:
+            R.carried(n, view)
+        rewards(n)
+    clip(n, 10, "", body)
 for n in CLICKS:
-    def body(n=n):
-        lid(10)
+    def body(view, copy, n=n):
+        pressed(n, copy)
+        shown(n, view, "2..10")
         if n in SHOWS:
-            code_on(SHOWS[n], 10)
-        rewards(REWARDS.get(n, []), 10)
-    puzzle(n, 10, "a1:2", body)
+            code_on(n, SHOWS[n], 10, copy)
+        rewards(n)
+    clip(n, 10, "a1:2", body)
+
+
 # zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows.
-def body16():
-    lid(10, until=4)
-    w("  shape _ rect x=110 y=60 w=80 h=60 radius=6 fill=#2E2820 noinput span=5..9")
-    w(f"  place _ Item frame=12 stop x=127 y=67 noinput span=6..10")
-    rewards(REWARDS.get(16, []), 10)
-puzzle(16, 10, "a1:1,a2:5,a3:10", body16)
+def body16(view, copy):
+    pressed(16, copy, "1..4")
+    laid(16, lambda: (w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10"),
+                      w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")))
+    rewards(16)
+
+
+clip(16, 10, "a1:1,a2:5,a3:10", body16)
+
+
 # zoom26: the symbol goes into the tablet ("a2"), where three wheels wait; "s1" opens it. Until it
 # is in, its hollow shows it faint with its mark: the plaque takes that tile first.
-def body26():
-    w("  shape slot rect x=110 y=40 w=80 h=40 radius=6 fill=#2E2820 noinput span=1..3")
-    w("  place _ Item frame=17 stop x=129 y=38 sx=0.95 sy=0.95 alpha=0.3 noinput span=1..1")
-    if 17 in MARKS:
-        MARKS[17](w, 141, 50, 20, "  ", " span=1..1")
-    w("  place _ Item frame=17 stop x=127 y=37 noinput span=2..10")
-    w("  place q1..q3 Wheel x=90 y=100 dx=40 span=4..4")
-    w("  shape _ rect x=60 y=100 w=180 h=60 radius=6 fill=#2E2820 noinput span=5..10")
-    rewards(REWARDS.get(26, []), 10)
-puzzle(26, 10, "a1:1,a2:4,s1:5,a3:10", body26)
+def body26(view, copy):
+    def layout():
+        w("  shape rim rect x=104 y=14 w=92 h=56 radius=8 fill=#C9A04A shade=#7A5A2A noinput span=1..3")
+        w("  shape slot rect x=110 y=20 w=80 h=44 radius=6 fill=#2E2820 noinput span=1..3")
+        w("  place _ Item frame=17 stop x=129 y=20 sx=0.95 sy=0.95 alpha=0.3 noinput span=1..1")
+        if 17 in MARKS:
+            MARKS[17](w, 141, 32, 20, "  ", " span=1..1")
+        w("  place _ Item frame=17 stop x=127 y=19 noinput span=2..10")
+        if not copy:
+            w("  place q1..q3 Wheel x=90 y=90 dx=40 span=4..4")
+    laid(26, layout)
+    shown(26, view, "5..10")
+    rewards(26, low=True)
+
+
+clip(26, 10, "a1:1,a2:4,s1:5,a3:10", body26)
+
+
 # zoom35: six sockets on frame 1, the frame lit on "a2" with its button, open on "a3".
-def body35():
+def body35(view, copy):
     items = SOCKETS[35]
-    for i in range(6):
-        x = 30 + 42 * i
-        w(f"  shape _ ellipse x={x} y=40 w=40 h=40 fill=#2E2820 noinput")
-        hole_mark(items[i], x, 40, 40)
-        w(f"  place i{i + 1} Socket{items[i]} x={x} y=40")
-    w("  shape _ rect x=20 y=30 w=260 h=60 radius=6 fill=#2E9C74 opacity=0.3 noinput span=2..10")
-    # The button that opens the frame once the six are in.
-    w("  button q1 x=125 y=120 w=50 h=50 label=\"\" radius=25 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 "
-      "span=2..2")
-    code_on(SHOWS[35], 10)
-puzzle(35, 10, "a1:1,a2:2,a3:10", body35)
+    ki = R.item_k(35)
+    R.state(35, view, "2..10")
+    for i, (x, y) in enumerate(R.hollows(35, 6, FACE["seal"][0])):
+        hole_mark(items[i], x, y, round(44 * ki))
+        w(f"  place i{i + 1} Socket{items[i]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
+    if not copy:
+        # The button that opens the frame once the six are in, in its middle.
+        d = round(50 * ki, 1)
+        cx, cy = R.face(35, 0.0, FACE["seal"][0])
+        w(f"  button q1 x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} label=\"\" radius={round(d / 2, 1)} "
+          "fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2 span=2..2")
+    code_on(35, SHOWS[35], 10, copy, dz=0.0)
+
+
+clip(35, 10, "a1:1,a2:2,a3:10", body35)
+
+
 # zoom44: a chest that opens by itself once the wood piece is in zoom43.
-def body44():
-    lid(10)
-    rewards(REWARDS.get(44, []), 10)
-puzzle(44, 10, "", body44)
-# zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" is the way down.
-def body46():
-    lid(10, "fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2", until=1)
-    w("  place zoom63 MiniBoard x=100 y=60 span=1..1")
-    w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#4A2E18 noinput span=2..5")
-    w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
-    w("  shape _ poly x=100 y=170 points=0,30;50,0;100,30 fill=#141821 noinput on=10")
-puzzle(46, 10, "a1:1,a2:5,a3:10", body46)
+def body44(view, copy):
+    shown(44, view, "2..10")
+    rewards(44)
+
+
+clip(44, 10, "", body44)
+
+
+# zoom46: the gate of puzzle 63 opens to "a2", where the lever goes in; "a3" opens the stair down.
+def body46(view, copy):
+    def layout():
+        w("  shape lid rect x=20 y=14 w=260 h=192 radius=8 fill=#3C64B4 shade=#24407A line=#7FD8F0 linewidth=2 "
+          "noinput span=1..1")
+        if not copy:
+            w("  place zoom63 MiniBoard x=100 y=70 span=1..1")
+        w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
+        w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
+    shown(46, view, "10..10")
+    laid(46, layout)
+
+
+clip(46, 10, "a1:1,a2:5,a3:10", body46)
+w("symbol Grate autoplay=no shape=rect w=10 h=10 fill=#2E2820 alpha=0.85 line=#6B6152 linewidth=1")
+
 
 # Skippable boards: frame 1 the board, frame 2 solved.
 COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5"]
@@ -603,206 +644,104 @@ for k, a, b in level_art.cue_spans(CUES, LAST_PROMO):
     w(f"  place txt Sub{k} x=50 y=290 span={a}..{b}")
 w()
 
-# Scene clips: each opens on frames 2 to 10 (main1, main3 and main6 from "a1"); the last frame of
-# main2's and main4's and main6's carries the way on.
-DOOR_LOOK = "shape=poly points=0,100;0,30;12,10;45,0;78,10;90,30;90,100 fill=#8C8170 shade=#5A5044 line=#3A332A linewidth=2"
-
-
-def scene_door(sym, way=None, labels=""):
-    w(f"symbol {sym} frames=10{' labels=' + labels if labels else ''} autoplay=no {DOOR_LOOK}")
-    w("  shape leaf poly x=0 y=0 points=9,100;9,32;19,16;45,8;71,16;81,32;81,100 fill=#7A4C28 shade=#4A2E18 "
-      "noinput span=1..9")
-    if way:
-        w(f"  button {way} x=9 y=32 w=72 h=68 radius=2 fill=#141821 label=\"\" on=10")
-    else:
-        w("  shape _ rect x=9 y=32 w=72 h=68 radius=2 fill=#141821 noinput on=10")
-
-
-# main1's clip: the rope tied to a hook lowers the way down (the scene moves on by itself).
-w("symbol RopeHook frames=10 labels=a1:2 autoplay=no shape=rect w=90 h=100 radius=6 fill=#4A4136 line=#3A332A linewidth=2")
-w("  shape _ ellipse x=35 y=6 w=20 h=20 fill=#2E2820 line=#8C8170 linewidth=3 noinput")
-w("  shape rope rect x=42 y=24 w=6 h=70 fill=#C9A04A noinput span=2..10")
-scene_door("Door2", "dmain3")
-w("symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w=100 h=80 radius=6 fill=#8C8170 shade=#5A5044 "
-  "line=#3A332A linewidth=2")
-# Opened, its door stands swung back on its hinge beside the cupboard's lit inside, back wall
-# and shelf: a cupboard opened and found empty, not a box gone to a hole.
-w("  shape _ rect x=10 y=10 w=80 h=60 radius=4 fill=#5A4632 noinput span=2..10")
-w("  shape _ rect x=16 y=16 w=68 h=40 radius=2 fill=#6E5840 noinput span=2..10")
-w("  shape _ rect x=14 y=50 w=72 h=6 fill=#8C6A44 line=#4A2E18 linewidth=1 noinput span=2..10")
-w("  shape lid rect x=10 y=10 w=80 h=60 radius=4 fill=#7A4C28 shade=#4A2E18 noinput span=1..1")
-for f_ in range(2, 11):
-    # The door turns on its left hinge, narrower each frame, to a thin leaf at the side.
-    lw = max(8, 80 - 8 * (f_ - 1))
-    w(f"  shape _ rect x={10 - (80 - lw) // 8} y=8 w={lw} h=64 radius=3 fill=#7A4C28 line=#4A2E18 linewidth=1 "
-      f"noinput on={f_}")
-scene_door("Door4", "main6")
-scene_door("Door6", "main7", "a1:2")
-scene_door("Door9")
+# Scene clips, each on its object's rendered box. main1's rope, tied to the hook over its door,
+# lowers the way down (the scene moves on by itself); main2's, main4's and main9's doors open of
+# themselves once their rooms are done, main6's at a press, each opened as its layer, the way on
+# through it on its last frame; main3's cupboard opens at a press onto its empty niche.
+ROPE = ART["main1"]["places"]["main1_mc"]
+_, _, _, ROPE_HIGH = level_art.render_clip_at(ROPE)
+w(f"symbol RopeHook frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={ROPE_HIGH} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main1.main1_mc.open", ROPE, " span=2..10")
+w("  shape _ ellipse x=130 y=14 w=40 h=40 fill=#2E2820 line=#8C8170 linewidth=6 noinput")
+w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A4020 linewidth=1 noinput span=2..10")
+SHRINE = ART["main3"]["places"]["main3_mc"]
+_, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
+w(f"symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
+level_art.render_pressed(w, SHRINE_HIGH, "1..1")
+# Its wooden door over the niche's opening turns on its left hinge, narrower each frame, to a thin
+# leaf at the side: a cupboard opened and found empty.
+(X0, Y0), (X1, Y1) = (level_art.render_face(SHRINE, "niche", x, z) for x, z in ((-0.42, 1.95), (0.42, 1.25)))
+for f_ in range(1, 11):
+    lw = max(16, round((X1 - X0) * (1 - 0.1 * (f_ - 1))))
+    w(f"  shape {'lid' if f_ == 1 else '_'} rect x={X0} y={Y0} w={lw} h={round(Y1 - Y0)} radius=4 fill=#7A4C28 "
+      f"shade=#4A2E18 line=#2B2116 linewidth=2 noinput on={f_}")
+# main2's door opens onto its way on, which its scene stands there once it is open: the door's own
+# way through (dmain3, to the same room) takes the presses under it.
+level_art.render_door(w, ART, "Door2", "main2", "main2_mc", "", frames=10)
+w(f"  button dmain3 x=0 y=0 w={UNITS} h={level_art.render_clip_at(ART['main2']['places']['main2_mc'])[3]} label=\"\" "
+  "fillalpha=0.01 on=10")
+level_art.render_door(w, ART, "Door4", "main4", "main4_mc", "main6", frames=10)
+level_art.render_door(w, ART, "Door6", "main6", "main6_mc", "main7", pressed=True, frames=10, label="a1")
+level_art.render_door(w, ART, "Door9", "main9", "main9_mc", "", frames=10)
 w("symbol Lamp frames=12 autoplay=no shape=ellipse w=36 h=36 fill=#3A332A line=#8C8170 linewidth=2")
 w("  frame 12")
 w("    shape _ ellipse x=6 y=6 w=24 h=24 fill=#F2A33A noinput")
-level_art.room_symbols(w, "crypt")
-w("symbol Grate autoplay=no shape=rect w=10 h=10 fill=#2E2820 alpha=0.85 line=#6B6152 linewidth=1")
+level_art.spent_symbol(w)
 w()
 
-# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
-# clip's state there: the sockets filled, the item put in, the object opened on its rewards; no
-# wheels, keys or lock button. A gate's copy is the gate itself, holding the way into its close-up
-# (which goes once its reward is taken) and, open, the reward; zoom46's gate, a stair down once
-# the lever is in, stands as its hot-spot, its copy over it showing the lever in and the way down.
-COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES or z == 46}
-GATE_COPIED = {z for zs in SPEC.copies().values() for z in zs if z in GATES and z != 46}
-LABELS = {16: "a1:1,a2:5,a3:10", 26: "a1:1,a2:4,s1:5,a3:10", 35: "a1:1,a2:2,a3:10", 44: "", 46: "a1:1,a2:5,a3:10"}
-# The item each stepped clip takes, and the frame it shows from.
-PLACED = {16: (12, 6), 26: (17, 2), 46: (27, 6)}
-for z in sorted(COPIED):
-    if z in LABELS:
-        labels = LABELS[z]
-    elif z in SOCKETS:
-        labels = "a1:1" if z in (5, 54, 57) else ""
-    else:
-        labels = "" if z in TAPS else "a1:2"
-    placed = PLACED[46] if z == 46 else (DROPS[z], 2) if z in DROPS else PLACED.get(z)
-    sockets = [(f"i{k + 1}", f"Socket{item}") for k, item in enumerate(SOCKETS.get(z, []))]
-    # A drop target's copy shows, until its item is in, the hollow with that item faint and marked,
-    # as its close-up does: the room tells which tile goes where.
-    waiting = (MARKS.get(DROPS[z]) or True) if z in DROPS else None
-    level_art.state_copy(w, f"Puz{z}Copy", SPOT_SIZE[spot_of(z)], 10, labels, spot_of(z), sockets, placed,
-                         [(f"obj{f}", f) for f in REWARDS.get(z, [])], waiting=waiting)
-
-for z in sorted(GATE_COPIED):
-    gw, gh = SPOT_SIZE["SpotGate"]
-    level_art.state_copy(w, f"Puz{z}Copy", (gw, gh), 10, face="SpotGate",
-                         rewards=[(f"obj{f}", f) for f in REWARDS.get(z, [])],
-                         extra=lambda z=z, gw=gw, gh=gh: w(f"  button zoom{z} x=0 y=0 w={gw} h={gh} fillalpha=0.01 "
-                                                           "label=\"\""))
-w()
-
-# ---- The level timeline.
+# ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner8"
-level_art.timeline_head(w, 15, BTN, [("room", "StRoom", f"main1..{LAST}")], room="Hall")
-
-
-def spot(z, at, kind=None):
-    """Close-up zoom<z>'s hot-spot for room_layout: its name, its object's size and the kind of
-    place it stands in (its object's own by default)."""
-    sym = spot_of(z)
-    return f"zoom{z}", SPOT_SIZE[sym], kind or level_art.ROOM_KIND_OF[sym]
-
-
-def place_spot(z, at):
-    """Close-up zoom<z>'s hot-spot where room_layout put it: its object, the copy of its clip on
-    its face, the item lying on it."""
-    sym = spot_of(z)
-    size = SPOT_SIZE[sym]
-    shadow = level_art.ROOM_KIND_OF[sym] in ("stand", "tall", "front")
-    if z in GATE_COPIED:
-        # The gate is the room's; the way into it is its copy's.
-        if shadow:
-            level_art.room_shadow(w, at, size)
-        level_art.room_place(w, "_", sym, at, "noinput")
-        level_art.room_place(w, f"puzz{z}", f"Puz{z}Copy", at, "noinput")
-        return
-    level_art.room_spot(w, f"zoom{z}", sym, at, size=size, shadow=shadow)
-    if z in COPIED:
-        level_art.room_place(w, f"puzz{z}", f"Puz{z}Copy", at, "noinput nochildinput")
-    if z in LOOSE:
-        x, y = level_art.room_on(at, size, 46 * 0.8 * at[2], 46 * 0.8 * at[2])
-        k = 0.8 * at[2]
-        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={x} y={y} sx={k:.3f} sy={k:.3f} noinput")
-
-
-def cover(name, ats, sizes):
-    """A grate over the hot-spots at `ats` (their sizes `sizes`), hiding them until it goes."""
-    x0 = min(x for x, _, _ in ats) - 4
-    y0 = min(y for _, y, _ in ats) - 4
-    x1 = max(x + sw * k for (x, _, k), (sw, _) in zip(ats, sizes)) + 4
-    y1 = max(y + sh * k for (_, y, k), (_, sh) in zip(ats, sizes)) + 4
-    w(f"    place {name} Grate x={x0} y={y0} sx={(x1 - x0) / 10:.2f} sy={(y1 - y0) / 10:.2f}")
-
-
-def way(name, x, word):
-    level_art.button(w, name, x, 430, 100, 40, word, "colour=#FFF4D8 size=12 ", BTN)
-
-
-# The scenes' own clips, their close-ups' hot-spots and their ways. A door stands from the floor
-# to the ceiling line, as large as a door among the room's objects.
-SCENE_CLIP = {1: ("main1_mc", "RopeHook"), 2: ("main2_mc", "Door2"), 3: ("main3_mc", "Shrine3"),
-              4: ("main4_mc", "Door4"), 6: ("main6_mc", "Door6"), 9: ("main9_mc", "Door9")}
-CLIP_SIZE = {"RopeHook": ((90, 100), "hung", 1.0), "Shrine3": ((100, 80), "stand", 1.0)}
-DOOR_K = 1.5
-# main2's way on to main3 shows once its door is open (the level's tables say when), as every
-# other room shows its ways.
-WAYS = {2: [("main3", "on")], 3: [("main2", "back"), ("main4", "on")], 4: [("main3", "back"), ("main5", "on")], 5: [("main4", "back")],
-        6: [("main4", "back")], 7: [("main6", "back")], 8: [("main9", "on")], 9: [("main8", "back")]}
-ENTERED_ELSEWHERE = set(SKIPS)
-# main9's chain: each grate hides the close-ups under it until the lamps before it burn. The
-# clues and panels hang on the back wall over the places the items go; the first two grates'
-# niches are in the side walls, the last two's things stand on the floor in front.
-MAIN9 = {"hung": [47, 52, 55, 58, 59], "stand": [66, 67, 70, 71], "left": [60, 65], "right": [68, 69],
-         "front": [72, 73, 74, 75]}
-COVERS9 = {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}
-# The signs room_signs puts on each room's look-alike objects, by hot-spot: their close-ups bear them.
-SIGNED = {}
-for s in level_art.room_scenes(w, range(1, 12), {10: ["place trap2 Trap2 x=60 y=60"],
-                                                  11: ["place promo Promo x=80 y=56",
-                                                       "place promoskip LangButton x=600 y=420"]}):
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in ENTERED_ELSEWHERE)
+level_art.render_timeline_head(w, 15, BTN, lambda: level_art.title_plate(w))
+SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3", "main4_mc": "Door4",
+              "main6_mc": "Door6", "main9_mc": "Door9"}
+# The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
+# once the lever is in, stands as its hot-spot, its copy over it.
+GATE_COPIED = {z for z in GATES if z != 46}
+# main9's chain, and main7's window: each grate hides the close-ups under it until the lamps (or
+# the key) before it do their work.
+COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
+GRATES = {}
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
+SPENT = level_art.spent_spots(SPEC)
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    if s == 10:
+        w("    place trap2 Trap2 x=60 y=60")
+        continue
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    for name, sym in SCENE_CLIP.items():
+        if name in places:
+            level_art.render_place(w, name, sym, places[name])
+    # The boards stand in their rooms, entered through their gates alone.
+    for z in zooms:
+        if z not in GATE_COPIED:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in SKIPS else "")
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    R.copies(zooms, label, GATE_COPIED, prefix="puzz")
+    for z in zooms:
+        if z in LOOSE:
+            R.lie(z, label, LOOSE[z])
+        if f"zoom{z}" in SPENT:
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
+    for name, zs in COVERS.get(s, {}).items():
+        sym = f"Grate{s}{name.title()}"
+        GRATES[sym] = [places[f"zoom{z}"] for z in zs]
+        w(f"    place {name} {sym} x=0 y=0")
     if s == 9:
-        spots = [spot(z, None, kind) for kind, zs in MAIN9.items() for z in zs]
-    else:
-        spots = [spot(z, None) for z in zooms]
-    clip = SCENE_CLIP.get(s)
-    if clip:
-        size, kind, k = CLIP_SIZE.get(clip[1], ((90 * DOOR_K, 100 * DOOR_K), "tall", DOOR_K))
-        spots.append((clip[0], size, kind))
-    if s == 9:
-        at = level_art.room_layout([(n, size, kind) for n, size, kind in spots])
-    else:
-        at = level_art.room_arrange(spots, columns=5, front=4, sides=1)
-    placed = []
-    for name, size, kind in spots:
-        if clip and name == clip[0]:
-            x, y, kk = at[name]
-            if kind != "hung":
-                level_art.room_shadow(w, at[name], size)
-            level_art.room_place(w, name, clip[1], (x, y, kk * k))
-            continue
-        z = level_art.number(name, "zoom")
-        place_spot(z, at[name])
-        placed.append((spot_of(z), at[name]) + (() if z in GATE_COPIED else (name,)))
-    SIGNED.update(level_art.room_signs(w, placed))
-    if s == 9:
-        for name, zs in COVERS9.items():
-            cover(name, [at[f"zoom{z}"] for z in zs], [SPOT_SIZE[spot_of(z)] for z in zs])
-        # The lamps stand along the floor's front edge, under the things in front and left of the way.
+        # The lamps stand along the floor's front edge, under the things in front.
         for k in range(1, 7):
             w(f"    place fire{k} Lamp x={20 + 44 * (k - 1)} y=404")
-    if s == 7:
-        cover("hit1", [at["zoom45"]], [SPOT_SIZE[spot_of(45)]])
-    for i, (name, word) in enumerate(WAYS.get(s, [])):
-        way(name, 520 + 105 * i, word)
+    if s == 2:
+        # main2's way on to main3 stands on its door's doorway once the door is open (the level's
+        # tables say when), as every other room shows its ways.
+        level_art.render_way(w, "main3", places["main2_mc"], "WordOn")
+    level_art.render_ways(w, room, places)
+# The ending over the last hall it leaves.
+level_art.render_ending(w, "main11", "main9", ("promo", "Promo"))
 
 for z in range(1, 83):
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    near = None
-    panelled = z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED
-    if panelled and z not in LOOSE and z not in SKIPS and spot_of(z) != "StChest":
-        # The clip's panel lies in its object's face, a rim of the object round it.
-        level_art.room_framing(w, spot_of(z), (250, 110, 300, 220), bare=True)
-    elif z not in SKIPS:
-        # The object tapped, nearer: zoom78 to zoom80, which hold nothing, show the cracked panels
-        # their room shows, and nothing else, so they read as the bare walls they are.
-        near = level_art.room_closeup(w, spot_of(z))
-        if f"zoom{z}" in SIGNED and z not in LOOSE and z not in CLUES:
-            # The object seen nearer bears the sign it bears in the room (room 5's cracked panels);
-            # a clue's plate would cover it.
-            level_art.sign_on(w, spot_of(z), near, SIGNED[f"zoom{z}"])
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = x, y, bw, bh = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -822,33 +761,32 @@ for z in range(1, 83):
         continue
     if z in LOOSE:
         # The item lies on the object, not in the air before it.
-        level_art.items_on(w, [(f"obj{LOOSE[z]}", LOOSE[z])], near, spot_of(z))
-    elif z in LOCKS or z in TAPS or z in DROPS or z in SOCKETS or z in GATES or z in CLICKS or z in STEPPED:
-        if z in LOCKS or z in TAPS:
-            level_art.clip_backing(w, "#3A332A")
-        w(f"    place puzz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS or z == 26, z in TAPS, bar=f"Progress{50 if z == 56 else 60}")
+        k = round(min(2.0, max(1.0, bw / 160)), 2)
+        ix, iy = R.lying_at(z, view, k)
+        w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
+    elif z in R.clips:
+        R.place(z, view, f"puzz{z}", f"Puz{z}")
+    if z in LOCKS or z == 26:
+        w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
     if z in TAPS:
+        w(f"    place loadMc Progress{50 if z == 56 else 60} x={{}} y={{}}".format(*level_art.render_under(box, 200, 16)))
         # A press on a panel still waiting for its clue is refused over its buttons.
         d = level_art.REFUSED_D
-        w(f"    place puzz{z}_refused {level_art.REFUSED_SIGN} x={400 - d // 2} y={200 - d // 2} hidden noinput")
+        w(f"    place puzz{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
+          "hidden noinput")
     if f"zoom{z}" in WAITS:
-        # Under the panel, clear of its lock button and bar: where its clue lies, while it waits.
+        # Over its object, or under it where the play bar leaves no room: where its clue lies.
+        wide = 476 if z == 29 else 360
+        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[f"zoom{z}"]), wide)
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
-        w(f"    place puzz{z}_unarmed {sign} x={170 if z == 29 else 220} y=376 noinput")
+        w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput")
     if z in CLUES:
-        # The clue's stone plate lies inside the object's rim, centred on it.
-        px, pw = 200, 400
-        if near:
-            ox, _, k = near
-            inset = round(8 * k)
-            px, pw = ox + inset, min(400, round(level_art.room_size(spot_of(z))[0] * k) - 2 * inset)
-        w(f"    shape _ rect x={px} y=190 w={pw} h=60 {STONE} radius=8 noinput")
-        level_art.view_clue(w, CLUES[z], box=(px, 200, pw))
+        # Cut on a plate across its stone's face.
+        cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
+        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.item_view_close(w, BTN)
     if i in INER_CLIP:
         name, sym = INER_CLIP[i]
@@ -865,6 +803,15 @@ for i in range(1, 9):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.play_span(w, LAST, cong_x=level_art.cong_x(15))
+w()
+# The grates, each over the objects it hides, its bars across them; it takes the presses there.
+for sym, boxes in GRATES.items():
+    w(f"symbol {sym} autoplay=no")
+    for bx, by, bw_, bh_ in boxes:
+        w(f"  shape _ rect x={bx - 4} y={by - 4} w={bw_ + 8} h={bh_ + 8} radius=4 fill=#2E2820 alpha=0.8 line=#8C8170 "
+          "linewidth=2")
+        for k in range(1, 5):
+            w(f"  shape _ rect x={round(bx - 4 + (bw_ + 8) * k / 5 - 2)} y={by - 4} w=4 h={bh_ + 8} fill=#6B6152 noinput")
 w()
 # The clue toggles of the skippable puzzles: frame 2 shows what solves the board; zoom64's shows the
 # kit's plate of its goal (level_art.board_goals), over the board, which leaves it no room beside.
@@ -933,3 +880,5 @@ own.update({f"Sub{k + 1}": t for k, t in enumerate(words.SUBTITLES)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(15)) + "\n")

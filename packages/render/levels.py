@@ -315,4 +315,30 @@ LEVELS = {
                     "main8": [("doorbg8", "on")], "main9": [("doorbg9", "on")]},
              # The clue box of room 3 holds its clue alone and opens all the same.
              opens=["zoom1"]),
+    # The deep crypt keeps the dark umber slabs and bone-pale trim of its flat rooms. Its clips are
+    # puzz<N>. Each object as what its close-up shows: the code locks as chests before the back wall
+    # (in rooms crowded with them some on wall panels), the boxes a press opens and the one that
+    # opens by itself chests too; the sealed gates in niches, and so the loose finds of the last
+    # hall and the window; the urns, altars, blocks and statues, and what lies to be taken in the
+    # first rooms, on pedestals; the rack a shelf; carvings, tablets, murals, cards, cracked panels,
+    # pads and boards as panels; the socket stones seals. The rope hook of the first room lowers
+    # its way down in a doorway of its own, and the doors of rooms 2, 4, 6 and 9 and the stair of
+    # room 7's gate each stand in one: only the ways back, and on from rooms 3, 4 and 8, stand as
+    # doorways. The cupboard of room 3, a scene clip that opens empty, hangs as a niche; the trap's
+    # corridor is a bare room of its own. Its backgrounds at JPEG quality 80, as level 8's.
+    15: dict(setting="crypt", clip="puzz", quality=80,
+             props={**{f"zoom{z}": "pedestal" for z in (77, 7, 14, 16, 40, 42, 72, 73, 74)},
+                    **{f"zoom{z}": "chest" for z in (4, 11, 41, 44)},
+                    **{f"zoom{z}": "niche" for z in (15, 24, 25, 34, 45, 50, 52, 53, 60, 65, 68, 69, 76)},
+                    **{f"zoom{z}": "panel" for z in (21, 29, 36)},
+                    "zoom43": "shelf", "zoom46": "door"},
+             ways={"main3": [("main2", "back"), ("main4", "on")], "main4": [("main3", "back"), ("main5", "on")],
+                   "main5": [("main4", "back")], "main6": [("main4", "back")], "main7": [("main6", "back")],
+                   "main8": [("main9", "on")], "main9": [("main8", "back")]},
+             doors={"main1": [("main1_mc", "on")], "main2": [("main2_mc", "on")], "main4": [("main4_mc", "on2")],
+                    "main6": [("main6_mc", "on")], "main7": [("zoom46", "on")], "main9": [("main9_mc", "on")]},
+             things={"main3": [("main3_mc", "niche", 0)]},
+             # The box of room 3 that shows a code alone opens all the same.
+             opens=["zoom11"],
+             passages=["main10"]),
 }

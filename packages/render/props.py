@@ -900,6 +900,90 @@ BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf"
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 
 
+def _bone_of(m):
+    """The deep crypt's bone, pale against its umber slabs (no other setting carries it)."""
+    return _made_once(m, "bone", "#D9CDB0", 0.75, "#9E8F70", 12.0)
+
+
+def _web_of(m):
+    """The deep crypt's cobwebs' grey strands (no other setting carries them)."""
+    return _made_once(m, "cobweb", "#CFC8BA", 0.9, "#8E887C", 20.0)
+
+
+def skull(b, at=(0.0, 0.0, 0.0), r=0.1):
+    """A skull resting at `at`, its eyes and nose dark hollows facing the room (-y)."""
+    m = b.mats
+    x, y, z = at
+    bone = _bone_of(m)
+    b.sphere(r, (x, y, z + r * 1.05), bone, scale=(0.9, 1.05, 1.0))
+    b.box((r * 1.1, r * 0.9, r * 0.45), (x, y - r * 0.3, z + r * 0.24), bone, bevel=0.01)
+    for s in (-1, 1):
+        b.sphere(r * 0.27, (x + s * r * 0.36, y - r * 0.86, z + r * 1.1), m.hollow)
+    b.sphere(r * 0.15, (x, y - r * 0.95, z + r * 0.72), m.hollow)
+
+
+def long_bone(b, at=(0.0, 0.0, 0.0), long=0.4, turn=0.0):
+    """A long bone lying at `at` along the floor, turned `turn` about the upright, knobbed at its ends."""
+    x, y, z = at
+    bone = _bone_of(b.mats)
+    b.cylinder(0.024, long, (x, y, z + 0.035), bone, rot=(0, math.pi / 2, turn), verts=10)
+    for s in (-1, 1):
+        b.sphere(0.045, (x + s * long / 2 * math.cos(turn), y + s * long / 2 * math.sin(turn), z + 0.04), bone)
+
+
+def ossuary(b, n=3, wide=0.6):
+    """A bone niche at a wall's foot, set in the wall behind it (+y): a stone frame round a dark
+    recess, long bones stacked on its sill and `n` skulls in a row on them."""
+    m = b.mats
+    b.box((wide + 0.24, 0.4, 0.1), (0, 0.05, 0.05), m.stone, bevel=0.01)
+    b.box((wide + 0.24, 0.4, 0.12), (0, 0.05, 0.86), m.stone, bevel=0.01)
+    for s in (-1, 1):
+        b.box((0.12, 0.4, 0.8), (s * (wide / 2 + 0.06), 0.05, 0.42), m.stone, bevel=0.01)
+    b.box((wide, 0.04, 0.76), (0, 0.23, 0.48), m.hollow, bevel=0)
+    for k in range(3):
+        long_bone(b, (0.0, 0.06 - 0.05 * (k % 2), 0.1 + 0.045 * k), long=wide * 0.9)
+    for i in range(n):
+        skull(b, (-wide / 2 + wide * (i + 0.5) / n, 0.02, 0.24), r=min(0.1, wide / n * 0.42))
+
+
+def burial_slab(b, lean=0.15, high=1.6):
+    """A burial slab leaning against the wall behind it (+y): a tall umber stone with a bone-pale
+    rim and a cross band cut in it, a skull fallen at its foot."""
+    m = b.mats
+    bone = _bone_of(m)
+    rot = (-lean, 0.0, 0.0)
+    b.box((0.62, 0.1, high), (0.0, 0.0, high / 2 - 0.02), m.dark_stone, rot=rot, bevel=0.02)
+    b.box((0.5, 0.03, high - 0.16), (0.0, -0.055, high / 2), bone, rot=rot, bevel=0.01)
+    b.box((0.44, 0.03, high - 0.26), (0.0, -0.07, high / 2), m.stone, rot=rot, bevel=0.01)
+    b.box((0.44, 0.02, 0.06), (0.0, -0.09, high * 0.62), bone, rot=rot, bevel=0)
+    skull(b, (0.2, -0.32, 0.0), r=0.09)
+
+
+def cobweb(b, size=0.7, strands=6):
+    """A cobweb strung in a back corner under the cornice, in the wall's plane: strands fanned down
+    and out from the corner, rings of thread across them."""
+    mat = _web_of(b.mats)
+    for k in range(strands):
+        a = -math.pi / 2 + (math.pi / 2) * k / (strands - 1)
+        b.cylinder(0.005, size, (size / 2 * math.cos(a), 0.0, size / 2 * math.sin(a)), mat,
+                   rot=(0, math.pi / 2 - a, 0), verts=4)
+    for ring in (0.3, 0.55, 0.8):
+        r = size * ring
+        for k in range(strands - 1):
+            a1 = -math.pi / 2 + (math.pi / 2) * k / (strands - 1)
+            a2 = -math.pi / 2 + (math.pi / 2) * (k + 1) / (strands - 1)
+            x1, z1, x2, z2 = r * math.cos(a1), r * math.sin(a1), r * math.cos(a2), r * math.sin(a2)
+            long = math.hypot(x2 - x1, z2 - z1)
+            b.cylinder(0.004, long, ((x1 + x2) / 2, 0.0, (z1 + z2) / 2 + 0.02 * ring), mat,
+                       rot=(0, math.pi / 2 - math.atan2(z2 - z1, x2 - x1), 0), verts=4)
+
+
+def scattered_bones(b, n=3):
+    """Bones fallen at a wall's foot, a skull among them."""
+    for k in range(n):
+        long_bone(b, (0.12 * k - 0.1, -0.15 * (k % 2), 0.0), long=0.32 + 0.05 * (k % 2), turn=0.6 * k + 0.3)
+    skull(b, (-0.2, 0.1, 0.0), r=0.1)
+
 def build(name, kind, mats, state="shut", face="plain", count=0, variant=0):
     b = Builder(name, mats)
     BUILD[kind](b, state, face, count, variant)

@@ -432,12 +432,48 @@ def _pools_flowstone_and_column(b, n, index, x):
         _on_nearest_wall(b, v, n, x)
 
 
+def _bones_slabs_and_webs(b, n, index, x):
+    """What the dead left in the deep crypt: bone niches of skulls at the back walls' feet, burial
+    slabs leaning on the walls, a broken urn and bones fallen by the side walls, and cobwebs strung
+    in the back corners under the cornice; which corner holds which, how many skulls and how long
+    the webs, turn with the room, so no two rooms of the level dress alike."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    if n < 2:
+        # Against the back wall, behind the corner's spot, clear of the doorway inward of it.
+        t = props.Builder(f"{b.root.name}.wall", b.mats)
+        if turn == 0:
+            props.ossuary(t, n=2 + (n + index) % 2, wide=0.42)
+        elif turn == 1:
+            props.burial_slab(t, lean=0.12 + 0.04 * (index % 3), high=1.4 + 0.15 * ((n + index) % 3))
+        else:
+            props.broken_urn(t, high=0.6 + 0.1 * (index % 2))
+            props.skull(t, (-0.25, 0.1, 0.0), r=0.09)
+        t.root.parent = b.root
+        t.root.location = (0.0, 0.38 if n == 0 else 0.68, 0.0)
+        # A web in the corner over it, from the pillar's inner face under the cornice.
+        top = bpy.data.objects["ceiling"].location.z - 0.26
+        v = props.Builder(f"{b.root.name}.web", b.mats)
+        props.cobweb(v, size=0.55 + 0.12 * ((index + n) % 3), strands=5 + (index + n) % 3)
+        v.root.parent = b.root
+        v.root.location = (-0.1 if n == 0 else 0.2, 0.57 if n == 0 else 0.87, top)
+        if n == 1:   # fanned from the right corner leftwards
+            v.root.rotation_euler[2] = math.pi
+    elif turn == 0:
+        # Against the side wall, turned to lean on it.
+        t = props.Builder(f"{b.root.name}.slab", b.mats)
+        props.burial_slab(t, lean=0.1, high=1.3 + 0.1 * (index % 3))
+        t.root.parent = b.root
+        t.root.location = (0.0, 0.25 if n == 2 else 0.35, 0.0)
+        b.root.rotation_euler[2] = -math.copysign(math.pi / 2, x)
+    else:
+        props.scattered_bones(b, 2 + (n + index) % 3)
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
-            "grotto": _pools_flowstone_and_column}
+            "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs}
 
 
 def _flame(x, y, rot, z):
