@@ -3045,6 +3045,9 @@ ROOM_LOOKS["frost"] = dict(zip(ROOM_LOOK, ("#8AA4B4", "#5A7486", "#6E8A9C", "#3E
 # Level 14's mountain temple: cold grey granite blocks with pale gold trim over worn slabs.
 ROOM_LOOKS["granite"] = dict(zip(ROOM_LOOK, ("#7C7E80", "#56585C", "#66686C", "#404246", "#24262A", "#8E8A80",
                                              "#5C5A54", "#404246", "#D8C27A", "blocks", "slabs")))
+# Level 16's forest crypt, rendered: the moss-green stone and worn slabs of its flat rooms (the
+# render kit's "moss" dressing is the cliff temple's; this setting dresses its rooms with the forest's).
+ROOM_LOOKS["forest"] = dict(ROOM_LOOKS["moss"])
 # Level 15's deep crypt: dark umber slabs, bone-pale trim, a floor of dark tiles.
 ROOM_LOOKS["crypt"] = dict(zip(ROOM_LOOK, ("#5A4E44", "#3C332C", "#483E36", "#2C2520", "#16120F", "#4E443A",
                                            "#2E2822", "#2C2520", "#E9DCB5", "slabs", "tiles")))
@@ -6500,6 +6503,16 @@ class RenderedClips:
         cx, cy = self.face(n, x, z)
         return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
 
+    def laid(self, n, body, lines, face=None):
+        """What body() writes to the writer's `lines` in a flat clip's 300 x 220 layout, taken back
+        out and laid on close-up n's face (`face`, the prop's RENDER_FACES by default)."""
+        start = len(lines)
+        body()
+        flat = lines[start:]
+        del lines[start:]
+        for line in laid_lines(flat, *self.laid_on(n, face or RENDER_FACES[self.prop(n)])):
+            self.w(line)
+
     def items(self, n, got, x=0.0, z=None, on=10, name="obj{}", step=44):
         """The items `got` close-up n's clip hands out, on frame `on`, side by side about `x`, `z`
         metres, each 44 px tall on the close-up, `step` px from one to the next."""
@@ -6599,17 +6612,17 @@ class RenderedClips:
             for name, item in lying.get(z, []):
                 self.lie(z, view, item, name, k)
 
-    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
-        """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
-        (plan.face_places, about its middle `mid` metres up), over the frames `span`, each numbered
-        on its own face (a grid of them leaves no room under each), within its pressed plate `inset`
-        units in from its edges, in type `text` units high at the stone's own size."""
+    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14, prefix="n"):
+        """Panel n's k stone buttons n1.. (`prefix`1..; `sym`, `size` units square) where its face has
+        them cut (plan.face_places, about its middle `mid` metres up), over the frames `span`, each
+        numbered on its own face (a grid of them leaves no room under each), within its pressed plate
+        `inset` units in from its edges, in type `text` units high at the stone's own size."""
         from render.plan import face_places
         step, places = face_places("stones", k)
         ks = min(1.0, self.metres(n, step) * 0.85 / size)
         for i, (x, dz) in enumerate(places):
             cx, cy = self.centred(n, x, mid + dz, size, ks)
-            self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
+            self.w(f"  place {prefix}{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
             self.w(f"  text _ x={round(cx + inset * ks, 1)} y={round(cy + size * 6 / 23 * ks, 1)} "
                    f"w={round((size - 2 * inset) * ks, 1)} "
                    f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "

@@ -292,6 +292,31 @@ LEVELS = {
              things={"main4": [("horn", "seal", 2)]},
              # The shell box that holds a clue alone opens all the same.
              opens=["zoom49"]),
+    # The forest crypt keeps the moss-green stone of its flat rooms, the dark forest over it grown in
+    # (its own setting: the cliff temple's is "moss", the island jungle's "jungle"). Each object as
+    # what its close-up shows: the code locks and the lid of room 6 chests that open (in the crowded
+    # fifth room two on wall panels), the carvings, the stone pads and the boards on panels, the socket
+    # stones seals, the cracks and blocks an item goes into niches, the barred gates too, and the crack
+    # that takes its script and lever, whose lever rises once both are in; what lies to be taken on
+    # pedestals, or in the niches of the hub hall, whose five doorways leave no floor. Room 2 leads on
+    # to room 8 through the passage of zoom71 in a doorway of its own; room 3, the hub, back to room 2
+    # and on to rooms 4 to 7 (its third doorway at the right end inward of the second); rooms 4 to 7
+    # lead back to it and room 8 to room 2. Room 2's socket stone and room 8's open their ways
+    # themselves; the forest trap of room 9 stands over its bare room, the boards in the relay rooms
+    # their close-ups lead back through. Backgrounds at JPEG quality 80, as level 8's, to keep its
+    # package within 6 MB.
+    16: dict(setting="forest", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (7, 9, 8, 15, 23, 32, 33, 48, 52, 53, 55, 57)},
+                    **{f"zoom{z}": "pedestal" for z in (6, 11, 12, 13, 40, 45, 51, 64)},
+                    **{f"zoom{z}": "niche" for z in (39, 46, 47)},
+                    **{f"zoom{z}": "panel" for z in (61, 62)},
+                    "zoom28": "chest", "zoom31": "niche", "zoom71": "doorway"},
+             ways={"main1": [("main2", "on")], "main2": [("main1", "back")],
+                   "main3": [("main2", "back"), ("main4", "back2"), ("main5", "on3"), ("main6", "on2"),
+                             ("main7", "on")],
+                   "main4": [("main3", "back")], "main5": [("main3", "back")], "main6": [("main3", "back")],
+                   "main7": [("main3", "back")], "main8": [("main2", "back")]},
+             doors={"main2": [("zoom71", "on")]}),
     # The mountain temple keeps the granite of its flat rooms. Each object as what its close-up
     # shows: the chests of its code locks standing before the back wall, and those a dropped item
     # opens (room 7's, the key chest of room 9) or a press (room 3's clue box, room 5's box); the

@@ -44,7 +44,9 @@ UNDER_BAR = 4.7
 # The states a prop can show beside its first ("shut"): an opened chest, lever or door; a seal or
 # axle with its items in.
 PROP_STATES = {"chest": ("open",), "lever": ("open",), "door": ("open",), "seal": ("filled",),
-               "winch": ("filled",), "niche": (), "panel": (), "shelf": (), "pedestal": ()}
+               "winch": ("filled",), "niche": (), "panel": (), "shelf": (), "pedestal": (),
+               # A passage a close-up looks down, standing in a doorway of its own: it shows no state.
+               "doorway": ()}
 
 
 def load(path):
@@ -186,15 +188,25 @@ def room_shape(room):
     return width + PER_DOORWAY[0] * more, height + PER_DOORWAY[1] * more
 
 
+# Half the back wall the scene's camera sees across (its 20 mm lens on a 36 mm sensor), less a
+# margin: a hall of a third doorway at an end is wider than that.
+IN_VIEW = (DEPTH - CAMERA_Y) * 18 / 20 - 0.3
+
+
 def _span(room):
     width, _ = room_shape(room)
-    # A wide room's right end lies under the strip, seen from the scene's camera.
-    return -width / 2 + 0.9, min(width / 2 - 0.9, CLEAR_OF_STRIP)
+    # A wide room's right end lies under the strip, seen from the scene's camera; a hall of a third
+    # doorway at an end keeps what hangs on its wall within the camera's view.
+    left = -width / 2 + 0.9
+    if {"back3", "on3"} & {w["side"] for w in room["ways"]} | {o["side"] for o in room["objects"] if "side" in o}:
+        left = max(left, -IN_VIEW)
+    return left, min(width / 2 - 0.9, CLEAR_OF_STRIP)
 
 
 # The doorways a room may have, all in its back wall (the scene's camera sees no side wall's): on at
-# its right end, back at its left, and a second at either end, inward of the first (on2, back2).
-SIDES = ("back", "on", "back2", "on2")
+# its right end, back at its left, and a second at either end, inward of the first (on2, back2);
+# a hall that leads to more rooms than that holds a third, inward of the second (on3, back3).
+SIDES = ("back", "on", "back2", "on2", "back3", "on3")
 BETWEEN_DOORWAYS = 0.5   # between two doorways at one end
 
 
@@ -204,7 +216,9 @@ def way_at(room, side):
     x = _span(room)[1] - SIZES["doorway"][0] / 2
     if side in ("back2", "on2"):
         x -= SIZES["doorway"][0] + BETWEEN_DOORWAYS
-    return x if side in ("on", "on2") else -x
+    elif side in ("back3", "on3"):
+        x -= 2 * (SIZES["doorway"][0] + BETWEEN_DOORWAYS)
+    return x if side in ("on", "on2", "on3") else -x
 
 
 def doorway_at(room, side):
@@ -222,7 +236,7 @@ def doorways(room):
             raise ValueError(f"{room['name']}: no doorway on side {s!r} (sides: {', '.join(SIDES)})")
     if len(set(sides)) != len(sides):
         raise ValueError(f"{room['name']}: two doorways on one side")
-    for second, first in (("back2", "back"), ("on2", "on")):
+    for second, first in (("back2", "back"), ("on2", "on"), ("back3", "back2"), ("on3", "on2")):
         if second in sides and first not in sides:
             raise ValueError(f"{room['name']}: a doorway {second} with none {first} at its end")
     return sides
@@ -241,8 +255,10 @@ def _row_bounds(room):
     sides = set(doorways(room))
     end = SIZES["doorway"][0] + 0.8
     second = SIZES["doorway"][0] + BETWEEN_DOORWAYS
-    return (left + (end if "back" in sides else 0) + (second if "back2" in sides else 0),
-            right - (end if "on" in sides else 0) - (second if "on2" in sides else 0))
+    return (left + (end if "back" in sides else 0) + (second if "back2" in sides else 0)
+            + (second if "back3" in sides else 0),
+            right - (end if "on" in sides else 0) - (second if "on2" in sides else 0)
+            - (second if "on3" in sides else 0))
 
 
 def _row_scale(room):

@@ -894,6 +894,97 @@ def fallen_column(b, r=0.3, long=1.3, tilt=0.2):
     b.cylinder(r * 0.95, long * 0.4, (long * 0.55, -0.75, r), m.dark_stone, rot=(0, math.pi / 2, tilt + 0.35),
                verts=16, bevel=0.02)
     b.sphere(r * 0.9, (0.0, 0.0, 0.5), crust, scale=(1.0, 1.0, 0.25))
+def _cap_of(m):
+    """The forest crypt's mushroom caps, a dull rust-brown, made the first time a room asks for it."""
+    return _made_once(m, "cap", "#8A4A2A", 0.7, "#4A2414", 10.0)
+
+
+def _litter_of(m):
+    """The forest crypt's dead leaves, brown and russet, blown in off the forest floor."""
+    return _made_once(m, "litter", "#6A4A26", 0.95, "#3A2814", 16.0)
+
+
+def mushrooms(b, n=5, high=0.4):
+    """A cluster of mushrooms at a wall's foot on a mound of moss: pale stems under broad brown
+    caps, the tallest `high` metres, the others smaller round it."""
+    m = b.mats
+    cap = _cap_of(m)
+    b.sphere(0.34, (0.0, 0.0, 0.0), _moss_of(m), scale=(1.4, 1.0, 0.35))
+    for k in range(n):
+        a = 2.3 * k + 0.5
+        d = 0.0 if k == 0 else 0.14 + 0.08 * (k % 3)
+        x, y = d * math.cos(a), d * 0.6 * math.sin(a)
+        stem = max(0.08, high * (1.0 - 0.14 * k))
+        b.cylinder(0.03 + 0.015 * (k == 0), stem, (x, y, 0.06 + stem / 2), m.parchment,
+                   rot=(0.1 * (k % 2), 0.08 * k, 0), verts=10)
+        r = 0.07 + stem * 0.35
+        b.sphere(r, (x, y, 0.06 + stem), cap, scale=(1.0, 1.0, 0.45))
+
+
+def moss_mounds(b, n=4, spread=0.8):
+    """Moss grown in deep mounds over a wall's foot, `spread` metres along it, the highest at the
+    wall."""
+    mat = _moss_of(b.mats)
+    for k in range(n):
+        x = spread * ((k * 0.37) % 1.0 - 0.5) * 2
+        y = -0.25 * ((k * 0.59) % 1.0)
+        r = 0.2 + 0.07 * (k % 3)
+        b.sphere(r, (x, y, 0.0), mat, scale=(1.5, 1.1, 0.45 - 0.08 * (k % 2)))
+
+
+def leaf_litter(b, n=9, spread=0.8):
+    """Dead leaves drifted against a wall's foot, `spread` metres along it, each lying flat at a
+    turn of its own, a few curled up at an edge."""
+    mat = _litter_of(b.mats)
+    for k in range(n):
+        x = spread * ((k * 0.43) % 1.0 - 0.5) * 2
+        y = 0.4 * ((k * 0.71) % 1.0) - 0.3
+        leaf = b.sphere(0.1 + 0.03 * (k % 3), (x, y, 0.012 + 0.006 * (k % 4)), mat, scale=(1.0, 0.55, 0.04))
+        leaf.rotation_euler = (0.3 * (k % 3 == 0), 0.0, 1.1 * k)
+
+
+def branches(b, n=2, long=1.5):
+    """Branches fallen in from the forest: crooked lengths of bark lying at a wall's foot, crossed,
+    a twig off each, the longest `long` metres."""
+    m = b.mats
+    bark = _bark_of(m)
+    for k in range(n):
+        length = long * (1.0 - 0.22 * k)
+        r = 0.07 - 0.015 * k
+        turn = 0.55 * k - 0.2
+        b.cylinder(r, length, (0.1 * k, -0.14 * k, r + 0.03 * k), bark, rot=(0, math.pi / 2, turn), verts=9)
+        for t in (0.25, -0.2):
+            tx = 0.1 * k + t * length * math.cos(turn)
+            ty = -0.14 * k + t * length * math.sin(turn)
+            b.cylinder(r * 0.5, length * 0.35, (tx, ty - 0.1, r + 0.08), bark,
+                       rot=(0.9, math.pi / 2, turn + 0.7 * (1 if t > 0 else -1)), verts=6)
+
+
+def breaking_roots(b, n=4, high=2.0):
+    """Tree roots broken through the wall's blocks: thick roots out of a dark gap `high` metres up
+    where blocks fell out, bending down the wall and spreading out along the floor, the blocks they
+    pushed out fallen at their foot."""
+    m = b.mats
+    bark = _bark_of(m)
+    b.box((0.8, 0.04, 0.55), (0.0, 0.0, high), m.hollow, bevel=0)
+    b.box((0.3, 0.12, 0.2), (0.5, -0.04, high + 0.2), m.stone, rot=(0, 0.25, 0), bevel=0.02)
+    for k in range(n):
+        x = 0.18 * (k - (n - 1) / 2)
+        r = 0.11 - 0.02 * (k % 3)
+        # Out of the gap, then down the wall in three crooked runs, then along the floor.
+        z, dx = high, x
+        out = math.copysign(1.0, x) if x else 0.0
+        for j, run in enumerate((high * 0.3, high * 0.35, high * 0.35)):
+            # Splaying outward as they come down, each a little crooked.
+            bend = 0.07 * out * (j + 1) + 0.03 * (1 if (j + k) % 2 else -1)
+            b.cylinder(r * (1.0 + 0.15 * j), run + r, (dx + bend / 2, -0.06 - 0.04 * j, z - run / 2), bark,
+                       rot=(0.06 * j, -math.atan2(bend, run), 0), verts=9)
+            z -= run
+            dx += bend
+        b.cylinder(r * 1.2, 0.7 + 0.2 * (k % 2), (dx, -0.4, r), bark, rot=(math.pi / 2, 0, 0.35 * (k - (n - 1) / 2)),
+                   verts=9)
+    for x, t in ((0.55, 0.4), (-0.6, -0.3)):
+        b.box((0.42, 0.34, 0.3), (x, -0.6, 0.15), m.stone, rot=(0.1, 0.2, t), bevel=0.03)
 
 
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,

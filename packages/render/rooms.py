@@ -12,7 +12,8 @@ in the island jungle, wet sand, shells, coral, hanging weed and a stranded ancho
 temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mountain temple, a
 heap of sand under a broken ceiling block, cracked blocks and a sarcophagus lid in the buried
 crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen column in the
-grotto temple). Rooms of one level differ by
+grotto temple, roots broken through the blocks, moss mounds, mushrooms, fallen branches and dead
+leaves in the forest crypt). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -468,12 +469,46 @@ def _bones_slabs_and_webs(b, n, index, x):
     else:
         props.scattered_bones(b, 2 + (n + index) % 3)
 
+
+def _roots_moss_mushrooms_and_litter(b, n, index, x):
+    """What the dark forest over the crypt pushed into it: tree roots broken through the back
+    wall's blocks by its corners, moss in deep mounds at the walls' feet with mushrooms grown out of
+    it, branches fallen in and dead leaves drifted along the side walls; how high the roots break
+    through and how many, which corner holds the mushrooms and which the branches, turn with the
+    room, so no two rooms of the level dress alike (and none like the cliff temple's vines and
+    cracked blocks, nor the island jungle's ferns and trunks)."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    props.moss_mounds(b, 3 + (n + 2 * index) % 3, spread=0.7 + 0.15 * ((n + index) % 3))
+    if n < 2:
+        r = props.Builder(f"{b.root.name}.roots", b.mats)
+        props.breaking_roots(r, 3 + (n + index) % 3, high=1.7 + 0.3 * ((index + n) % 3))
+        _on_nearest_wall(b, r, n, x)
+    if (n < 2 and turn == 1) or (n >= 2 and turn != 2):
+        m = props.Builder(f"{b.root.name}.mushrooms", b.mats)
+        props.mushrooms(m, 4 + (n + index) % 4, high=0.32 + 0.08 * (index % 3))
+        m.root.parent = b.root
+        m.root.location = (math.copysign(0.45, -x), -0.45, 0.0)
+    if n >= 2:
+        if turn != 1:
+            f = props.Builder(f"{b.root.name}.branches", b.mats)
+            props.branches(f, 2 + (index + n) % 2, long=1.3 + 0.2 * (index % 3))
+            f.root.parent = b.root
+            f.root.location = (math.copysign(0.3, -x), 0.2, 0.0)
+            f.root.rotation_euler[2] = math.pi / 2 + math.copysign(0.3 + 0.2 * (index % 2), x)
+        litter = props.Builder(f"{b.root.name}.litter", b.mats)
+        props.leaf_litter(litter, 8 + (n + index) % 4, spread=0.8 + 0.1 * (index % 3))
+        litter.root.parent = b.root
+        litter.root.location = (math.copysign(0.25, -x), -0.3, 0.0)
+        litter.root.rotation_euler[2] = math.pi / 2
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
-            "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs}
+            "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
+            "forest": _roots_moss_mushrooms_and_litter}
 
 
 def _flame(x, y, rot, z):

@@ -320,6 +320,19 @@ def checks(level_art, check):
     check("nine stones apart on the panel's face, each numbered",
           len(pads) == 9 and len(set(pads)) == 9 and all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in pads)
           and [l.split('"')[-2] for l in out if l.startswith("  text ")] == [str(i) for i in range(1, 10)])
+    out.clear()
+    r.numbered_stones(4, 3, "Pad", 46, 1.85, prefix="q")
+    check("stones under the names a level's walkthroughs press",
+          [l.split()[1] for l in out if " Pad " in l] == ["q1", "q2", "q3"])
+    # A flat clip's 300 x 220 layout taken back out of the writer's lines and laid on the face: its
+    # middle on the face's middle, scaled as laid_on says, nothing of it left where it was written.
+    out.clear()
+    r.laid(4, lambda: out.append("  place q1 Socket x=150 y=110"), out)
+    ox, oy, sc = r.laid_on(4, level_art.RENDER_FACES["panel"])
+    cx, cy = r.face(4, 0.0, level_art.RENDER_FACES["panel"][0])
+    check("a flat layout laid on its object's face", len(out) == 1 and abs(num(out[0], "sx") - sc) < 1e-3
+          and abs(num(out[0], "x") - (ox + 150 * sc)) < 0.1 and abs(ox + 150 * sc - cx) < 0.1
+          and abs(oy + 110 * sc - cy) < 0.1)
 
     packages(level_art, check, repo)
 

@@ -116,12 +116,16 @@ def checks(level_art, check):
         check(f"{what}: what hangs in the listed order, read row by row",
               sorted(hung, key=lambda n: (-round(middle[n], 3), at[n][0])) == hung)
 
-    # Doorways past two: a second at either end of the back wall, inward of the first, none over
-    # another; a door standing in a doorway takes its place, the back wall laid out as with a bare
-    # doorway there, and every object kept off all the doorways as the camera sees them.
+    # Doorways past two: a second at either end of the back wall, inward of the first (a third
+    # inward of the second), none over another; a door standing in a doorway takes its place, the
+    # back wall laid out as with a bare doorway there, and every object kept off all the doorways
+    # as the camera sees them.
     for index, props, ways, doors in ((1, ["panel", "chest", "niche"], ["back", "on"], ["on2"]),
                                       (2, ["panel"] * 5 + ["chest"] * 3, ["back"], ["on", "back2", "on2"]),
-                                      (4, ["chest", "panel", "seal"], ["on"], ["back"])):
+                                      (4, ["chest", "panel", "seal"], ["on"], ["back"]),
+                                      # A hub of five ways, a third doorway at its right end.
+                                      (2, ["panel", "seal", "panel", "niche"] * 2 + ["seal", "niche"],
+                                       ["back", "back2", "on", "on2", "on3"], [])):
         r = room(index, props, ways)
         bare = room(index, props, ways + doors)
         r["objects"] += [dict(name=f"door{i}", prop="door", side=s, exit=True) for i, s in enumerate(doors)]
@@ -145,7 +149,7 @@ def checks(level_art, check):
             check(f"{what}: {o['name']} off every doorway",
                   all(x1 <= d - half or d + half <= x0 or z0 >= plan.SIZES["doorway"][1] for d in xs))
     for ways, why in ((["back", "back"], "two doorways on one side"), (["up"], "no doorway on side"),
-                      (["on2"], "with none on at its end")):
+                      (["on2"], "with none on at its end"), (["on", "on3"], "with none on2 at its end")):
         try:
             plan.doorways(room(0, ["panel"], ways))
             check(f"doorways {ways} refused", False)
