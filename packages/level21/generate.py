@@ -258,9 +258,10 @@ def faint_in_slot(item, x, y):
 
 
 def body24():
-    # Each keyhole holds its key once one is turned in it (either key may come first).
+    # Each keyhole holds its key once one is turned in it (either key may come first); a brass rim
+    # shows each on the panel's dark face.
     for x, span in ((100, "2..20"), (180, "11..20")):
-        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput")
+        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 line=#D8AE48 linewidth=3 noinput")
         w(f"  place _ {ICON['Key']} x={x - 8} y=65 noinput span={span}")
     w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
 
