@@ -317,6 +317,26 @@ LEVELS = {
                    "main4": [("main3", "back")], "main5": [("main3", "back")], "main6": [("main3", "back")],
                    "main7": [("main3", "back")], "main8": [("main2", "back")]},
              doors={"main2": [("zoom71", "on")]}),
+    # The clockwork crypt keeps the bronze of its flat rooms. Each object as what its close-up
+    # shows: the code locks as chests standing before the back wall, and those of crowded room 4 on
+    # wall panels, as are some of rooms 1 and 10's, so that none is too small to find; the click-open box a chest too; what lies to be taken in niches; the socket sets
+    # (the balls', the diamonds', the symbols') as seals; the clue tablets, the press panels, the
+    # key, ball and lever slots, the gates of the boards and the boards themselves on panels. Its
+    # clips are puzz<N>. The rooms lead on through their doors, each in a doorway of its own (rooms
+    # 1, 2 and 4's door clips, the final door of room 10); only the ways back, room 2's on to room 3,
+    # room 4's on to rooms 5 and 6 and room 10's to room 8 stand as doorways. The trap's hall, room 9,
+    # stands bare behind the trap. Its backgrounds at JPEG quality 80, as level 8's.
+    21: dict(setting="bronze", clip="puzz", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (7, 8, 9, 18, 19, 50, 53, 57, 58)},
+                    **{f"zoom{z}": "chest" for z in (2, 4, 6, 13, 15, 21, 32, 36, 43, 49, 51, 68, 70, 79)},
+                    **{f"zoom{z}": "panel" for z in (5, 10, 27, 28, 31, 33, 35, 40, 74, 76)},
+                    "zoom85": "door"},
+             ways={"main2": [("bmain1", "back"), ("main3", "on")], "main3": [("main2", "back")],
+                   "main4": [("main2", "back"), ("main5", "on"), ("main6", "on2")], "main5": [("main4", "back")],
+                   "main6": [("main4", "back")], "main7": [("main4", "back")], "main8": [("main10", "back")],
+                   "main10": [("main8", "on")]},
+             doors={"main1": [("main1_mc", "on")], "main2": [("main2_mc", "on2")], "main4": [("main4_mc", "back2")],
+                    "main10": [("zoom85", "back")]}),
     # The mountain temple keeps the granite of its flat rooms. Each object as what its close-up
     # shows: the chests of its code locks standing before the back wall, and those a dropped item
     # opens (room 7's, the key chest of room 9) or a press (room 3's clue box, room 5's box); the

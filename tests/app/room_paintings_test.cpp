@@ -20,8 +20,8 @@ namespace {
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
 // door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
 // painted behind it, as level 24's door of main6 once its lever is in; level 21's scenes'
-// copies of the close-ups' clips, go once their reward is taken, each object's painting
-// showing it open and empty under it; level 15's grates lift, main7's once its lever is in
+// copies of the close-ups' clips, go once their reward is taken, each object standing in its
+// render as before it was opened, under the spent seal; level 15's grates lift, main7's once its lever is in
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way

@@ -184,6 +184,16 @@ def checks(level_art, check):
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
+    # A close-up's lock button beside its object and its panel's progress bar under it; neither
+    # where the close-up works no lock or panel.
+    out = []
+    level_art.render_machines(out.append, (100, 100, 200, 150), True, True)
+    check("a lock's button beside its object, a panel's progress under it",
+          len(out) == 2 and out[0].startswith("    place lock1 LockButton x=314 ")
+          and out[1].startswith("    place loadMc Progress ") and num(out[1], "y") == 256)
+    out.clear()
+    level_art.render_machines(out.append, (100, 100, 200, 150), False, False)
+    check("no lock button nor progress bar where there is no lock nor panel", out == [])
     # What a clip drew about a layout of its own, moved and scaled onto a face: places and sizes,
     # a place's scale (its own scaled, else the face's), a shape's points; the text kept.
     got = level_art.laid_lines(['  place q1 Wheel x=10 y=20 span=1..1', '  place _ Item x=0 y=0 sx=0.5 sy=0.5',
