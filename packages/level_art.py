@@ -6453,6 +6453,16 @@ class RenderedClips:
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
+    def laid_out(self, n, lines, body):
+        """What `body` appends to the writer's `lines` (a clip's own 300 x 220 layout) taken back out
+        and written again laid onto close-up n's face (RENDER_FACES of its prop, laid_lines)."""
+        mark = len(lines)
+        body()
+        own = lines[mark:]
+        del lines[mark:]
+        for line in laid_lines(own, *self.laid_on(n, RENDER_FACES[self.prop(n)])):
+            self.w(line)
+
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]
@@ -6555,17 +6565,17 @@ class RenderedClips:
         x, y = self.stage(n, 0.0, on, view)
         return round(x - 23 * k), round(y - 23 * k)
 
-    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14):
-        """Panel n's k stone buttons n1.. (`sym`, `size` units square) where its face has them cut
-        (plan.face_places, about its middle `mid` metres up), over the frames `span`, each numbered
-        on its own face (a grid of them leaves no room under each), within its pressed plate `inset`
-        units in from its edges, in type `text` units high at the stone's own size."""
+    def numbered_stones(self, n, k, sym, size, mid, span="1..1", inset=0, text=14, names="n"):
+        """Panel n's k stone buttons `names`1.. (`sym`, `size` units square) where its face has them
+        cut (plan.face_places, about its middle `mid` metres up), over the frames `span`, each
+        numbered on its own face (a grid of them leaves no room under each), within its pressed
+        plate `inset` units in from its edges, in type `text` units high at the stone's own size."""
         from render.plan import face_places
         step, places = face_places("stones", k)
         ks = min(1.0, self.metres(n, step) * 0.85 / size)
         for i, (x, dz) in enumerate(places):
             cx, cy = self.centred(n, x, mid + dz, size, ks)
-            self.w(f"  place n{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
+            self.w(f"  place {names}{i + 1} {sym} x={cx} y={cy} sx={ks:.3f} sy={ks:.3f} span={span}")
             self.w(f"  text _ x={round(cx + inset * ks, 1)} y={round(cy + size * 6 / 23 * ks, 1)} "
                    f"w={round((size - 2 * inset) * ks, 1)} "
                    f"h={round(size * 11 / 23 * ks, 1)} size={max(6, round(text * ks))} bold align=center colour=#2B2116 "

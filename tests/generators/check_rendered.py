@@ -320,6 +320,18 @@ def checks(level_art, check):
     check("nine stones apart on the panel's face, each numbered",
           len(pads) == 9 and len(set(pads)) == 9 and all(x0 <= x <= x1 and y0 <= y <= y1 for x, y in pads)
           and [l.split('"')[-2] for l in out if l.startswith("  text ")] == [str(i) for i in range(1, 10)])
+    out.clear()
+    r.numbered_stones(4, 2, "Two", 44, 1.85, names="q")
+    check("stones named as the level's code names them", [l.split()[1] for l in out if " Two " in l] == ["q1", "q2"])
+
+    # A clip's own 300 x 220 layout, taken back out of the writer's lines and laid onto the face.
+    out.clear()
+    out.append("  kept")
+    r.laid_out(4, out, lambda: out.append("  shape _ rect x=0 y=0 w=300 h=220 noinput"))
+    ox, oy, s = r.laid_on(4, level_art.RENDER_FACES["panel"])
+    check("a layout laid on its face, what came before kept",
+          out[0] == "  kept" and len(out) == 2 and (num(out[1], "x"), num(out[1], "y")) == (round(ox, 1), round(oy, 1))
+          and abs(num(out[1], "w") - 300 * s) <= 0.1)
 
     packages(level_art, check, repo)
 
