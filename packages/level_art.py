@@ -6489,16 +6489,6 @@ class RenderedClips:
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
-    def laid(self, n, body, lines):
-        """What `body` writes (to `lines`, the writer's) in a 300 x 220 layout of a clip's own,
-        written again laid on close-up n's face (RENDER_FACES)."""
-        start = len(lines)
-        body()
-        own = lines[start:]
-        del lines[start:]
-        for line in laid_lines(own, *self.laid_on(n, RENDER_FACES[self.prop(n)])):
-            self.w(line)
-
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]

@@ -1063,6 +1063,59 @@ def chains(b, n=2, long=1.6, top=4.0):
         b.cone(0.035, 0.1, (x, 0.0, top - links * link - 0.03), m.rust, rot=(math.pi, 0, 0))
 
 
+def _slime_of(m):
+    """The cistern's green slime, wet and glossy, made the first time a room asks for it (no other
+    setting carries it)."""
+    return _made_once(m, "slime", "#4E7A3E", 0.3, "#22401E", 12.0)
+
+
+def slime(b, n=3, long=1.6, top=3.4):
+    """Green slime down a wall's blocks where the water seeps through them: `n` thin stains from
+    `top`, the longest `long` metres, each spreading into a wet patch at its foot."""
+    mat = _slime_of(b.mats)
+    for k in range(n):
+        length = long * (1.0 - 0.22 * (k % 3))
+        x = 0.2 * (k - (n - 1) / 2)
+        b.box((0.06 + 0.03 * (k % 2), 0.012, length), (x, 0, top - length / 2), mat, bevel=0)
+        b.box((0.16 + 0.04 * (k % 2), 0.014, 0.22), (x, 0, top - length + 0.11), mat, bevel=0)
+
+
+def conduit(b, r=0.4, high=0.7):
+    """An arched conduit's round mouth in a wall, its sill `high` metres up: a dark opening in a
+    ring of stone, a ledge under it, and a sheet of water spilling from it into the pool below."""
+    m = b.mats
+    zc = high + r
+    b.cylinder(r, 0.06, (0, -0.01, zc), m.hollow, rot=(math.pi / 2, 0, 0), verts=32)
+    b.torus(r + 0.06, 0.08, (0, -0.03, zc), m.stone)
+    b.box((2 * r + 0.3, 0.3, 0.08), (0, -0.13, high - 0.04), m.stone, bevel=0.02)
+    water = m.water or m.dark_stone
+    b.box((r * 1.1, 0.03, high - 0.04), (0, -0.3, (high - 0.04) / 2), water, bevel=0)
+    b.sphere(r * 0.8, (0, -0.35, 0.04), water, scale=(1.2, 0.6, 0.06))
+
+
+def drip_pipe(b, long=0.45, z=2.5, drops=3):
+    """An iron pipe out of a wall at `z`, `long` metres, turned down at its end, a rusted collar at
+    the wall, water dripping from its mouth and slime down the wall under it."""
+    m = b.mats
+    b.cylinder(0.06, long, (0, -long / 2, z), m.iron, rot=(math.pi / 2, 0, 0), verts=16)
+    b.cylinder(0.09, 0.05, (0, -0.03, z), m.rust, rot=(math.pi / 2, 0, 0), verts=16)
+    b.cylinder(0.06, 0.3, (0, -long, z - 0.12), m.iron, verts=16)
+    water = m.water or m.dark_stone
+    for k in range(drops):
+        b.sphere(0.025, (0, -long, z - 0.4 - 0.45 * k), water, scale=(1.0, 1.0, 1.7))
+    b.box((0.1, 0.012, z - 0.2), (0, 0, (z - 0.2) / 2), _slime_of(m), bevel=0)
+
+
+def drain_grate(b, size=0.7, bars=5):
+    """A drain in the floor where the cistern's water runs away: a dark square sunk in a stone rim,
+    iron bars across it and one along it."""
+    m = b.mats
+    b.box((size + 0.16, size + 0.16, 0.05), (0, 0, 0.025), m.stone, bevel=0.01)
+    b.box((size, size, 0.02), (0, 0, 0.045), m.hollow, bevel=0)
+    for k in range(bars):
+        b.box((0.04, size, 0.04), (0.9 * size * (k / (bars - 1) - 0.5), 0, 0.07), m.iron, bevel=0.005)
+    b.box((size, 0.04, 0.04), (0, 0, 0.07), m.iron, bevel=0.005)
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -537,13 +537,51 @@ def _gears_pipes_and_chains(b, n, index, x):
         s.root.location = (-math.copysign(0.62, x), 0.02, 0.22)
 
 
+def _slime_pipes_and_drains(b, n, index, x):
+    """What the cistern's water does to its vault, over the water standing on its floor: an arched
+    conduit's mouth in a side wall by a back corner spilling into it, green slime down the back
+    wall's blocks, an iron pipe dripping from them, drains grated in the floor; which corner holds
+    which, how long the slime, how high the conduit, turn with the room, so no two rooms of the
+    level dress alike. What stands on the walls keeps to the corners, clear of the doorways."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    if n >= 2:
+        # Far forward by the side walls, where the camera sees the floor: a drain.
+        props.drain_grate(b, size=0.6 + 0.1 * (index % 2), bars=4 + (index + n) % 3)
+        b.root.rotation_euler[2] = 0.2 * (index % 3)
+        return
+    # The back wall over the corner, and the side wall a little forward of the corner's pillar
+    # (the corner's spot lies this far off each).
+    back = 0.59 if n == 0 else 0.89
+    side = (math.copysign(0.6 if n == 0 else 0.7, x), back - 1.1)
+    wall = props.Builder(f"{b.root.name}.wall", b.mats)
+    wall.root.parent = b.root
+    if turn == 0:
+        props.conduit(wall, r=0.34 + 0.05 * (index % 3), high=0.5 + 0.12 * ((n + index) % 2))
+        wall.root.location = (side[0], side[1], 0.0)
+        wall.root.rotation_euler[2] = -math.copysign(math.pi / 2, x)
+        s = props.Builder(f"{b.root.name}.slime", b.mats)
+        props.slime(s, 2 + (index + n) % 2, long=1.2 + 0.2 * (index % 3))
+        s.root.parent = b.root
+        s.root.location = (0.0, back, 0.0)
+        return
+    wall.root.location = (0.0, back, 0.0)
+    if turn == 1:
+        props.drip_pipe(wall, long=0.4 + 0.08 * (index % 3), z=2.3 + 0.2 * ((index + n) % 2))
+    else:
+        props.slime(wall, 3 + (index + n) % 2, long=1.4 + 0.3 * (index % 3))
+        d = props.Builder(f"{b.root.name}.drain", b.mats)
+        props.drain_grate(d, size=0.55 + 0.1 * (index % 2), bars=4 + index % 2)
+        d.root.parent = b.root
+        d.root.rotation_euler[2] = 0.15 * (index % 3)
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
-            "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains}
+            "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
+            "cistern": _slime_pipes_and_drains}
 
 
 def _flame(x, y, rot, z):

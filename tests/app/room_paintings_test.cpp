@@ -37,7 +37,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {14, {"puz8"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
     {17, {"puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
-    {19, {"door", "puz10"}},
+    {19, {"puz10"}},
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
           "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",

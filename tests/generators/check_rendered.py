@@ -344,6 +344,15 @@ def checks(level_art, check):
           and abs(num(out[0], "x") - (ox + 150 * sc)) < 0.1 and abs(ox + 150 * sc - cx) < 0.1
           and abs(oy + 110 * sc - cy) < 0.1)
 
+    # A clip's own 300 x 220 layout, taken back out of the writer's lines and laid onto the face.
+    out.clear()
+    out.append("  kept")
+    r.laid(4, lambda: out.append("  shape _ rect x=0 y=0 w=300 h=220 noinput"), out)
+    ox, oy, s = r.laid_on(4, level_art.RENDER_FACES["panel"])
+    check("a layout laid on its face, what came before kept",
+          out[0] == "  kept" and len(out) == 2 and (num(out[1], "x"), num(out[1], "y")) == (round(ox, 1), round(oy, 1))
+          and abs(num(out[1], "w") - 300 * s) <= 0.1)
+
     packages(level_art, check, repo)
 
 
