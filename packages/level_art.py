@@ -6225,6 +6225,18 @@ def render_under(box, wide, high, over=False, bottom=440):
     return ux, uy
 
 
+def render_machines(w, box, lock, taps, lock_wide=86, bottom=414):
+    """A rendered close-up's code lock button `lock1` beside its object lying at `box` (with
+    `lock`), and its press-in-order panel's progress bar `loadMc` under it (with `taps`), clear of
+    the strip and, above `bottom`, the Back button."""
+    if lock:
+        x, y = render_beside(box, lock_wide, 60)
+        w(f"    place lock1 LockButton x={x} y={y}")
+    if taps:
+        x, y = render_under(box, 200, 16, bottom=bottom)
+        w(f"    place loadMc Progress x={x} y={y}")
+
+
 def render_metres(box, prop, m):
     """`m` metres of prop `prop` on its rendered `box`, in the units of its clip."""
     left, right, _ = RENDER_EXTENT[prop]
@@ -6477,16 +6489,6 @@ class RenderedClips:
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
-    def laid(self, n, body, lines):
-        """What `body` writes (to `lines`, the writer's) in a 300 x 220 layout of a clip's own,
-        written again laid on close-up n's face (RENDER_FACES)."""
-        start = len(lines)
-        body()
-        own = lines[start:]
-        del lines[start:]
-        for line in laid_lines(own, *self.laid_on(n, RENDER_FACES[self.prop(n)])):
-            self.w(line)
-
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]
@@ -6565,14 +6567,17 @@ class RenderedClips:
         ux, uy = render_face(self.box(n, view), self.prop(n), x, z)
         return round(bx + ux * k), round(by + uy * k)
 
-    def in_slots(self, n, count, names, sym, dials=None, wide=44):
+    def in_slots(self, n, count, names, sym, dials=None, wide=44, fill=False):
         """Close-up n's lock's `count` wheels (`sym`, `wide` units across and 44 high, placed as
-        `names`1 on) in the slots its object's render cut, each as large as its slot; the buttons
-        that turn them (`dials`1 on) over them, one above each."""
+        `names`1 on) in the slots its object's render cut, each as large as its slot (`fill`: a
+        wheel narrower than it is high as wide as its slot's opening, as high as the slot holds, so
+        that many wheels' digits still read); the buttons that turn them (`dials`1 on) over them,
+        one above each."""
         from render import plan
         prop = self.prop(n)
         step, places = plan.face_places("wheels", count, plan.SIZES[prop][0])
-        kw = self.metres(n, step) * 0.9 / 44
+        # The slot's opening is three quarters of the step and 0.34 m high (render/props.py).
+        kw = self.metres(n, min(step * 0.75 / wide, 0.3 / 44)) if fill else self.metres(n, step) * 0.9 / 44
         for i, (x, _) in enumerate(places):
             cx, cy = self.centred(n, x, RENDER_SLOTS_AT[prop], 44, kw)
             cx = round(cx + (44 - wide) / 2 * kw, 1) if wide != 44 else cx

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Level 19's art: the sunken crypt of ten rooms."""
+"""Level 19's art: the sunken crypt of ten rooms, in its rendered cistern."""
 import sys
 
 sys.path.insert(0, "packages")
@@ -55,52 +55,12 @@ CLUE_VIEWS = {1: answer(2), 12: answer(13), 18: answer(19), 29: answer(30), 50: 
 CLUE_CLIPS = {9: answer(10), 26: answer(27), 44: answer(45), 20: answer(21), 30: answer(31)}
 PAPERS = {2: None, 3: answer(32), 4: answer(34), 6: answer(41), 8: answer(56)}
 
-# Scenes: hot-spots (name, kind), item pictures over hot-spots, copies of clips, ways (name, where).
-SCENES = {
- 1: ([("zoom1", "panel"), ("zoom2", "chest"), ("zoom3", "panel"), ("zoom4", "pedestal"), ("zoom5", "door")],
-     {}, [2, 3, 4, 5], []),
- 2: ([("zoom6", "niche"), ("zoom7", "chest"), ("zoom8", "panel"), ("zoom9", "pedestal"), ("zoom10", "panel"),
-      ("zoom11", "door"), ("zoom76", "panel")], {5: "zoom6"}, [7, 8, 9, 10, 11], [("main1", "back")]),
- 3: ([("zoom12", "panel"), ("zoom14", "chest"), ("zoom16", "niche"), ("zoom19", "pedestal"), ("zoom20", "panel"),
-      ("zoom22", "chest"), ("zoom23", "door"), ("zoom24", "panel"), ("zoom27", "chest"), ("zoom75", "niche"),
-      ("zoom91", "panel")], {}, [14, 16, 19, 20, 22, 24, 27], [("main2", "back"), ("main4", "right")]),
- 4: ([("zoom13", "panel"), ("zoom15", "chest"), ("zoom17", "niche"), ("zoom18", "panel"), ("zoom21", "chest"),
-      ("zoom25", "niche"), ("zoom29", "panel"), ("zoom37", "pedestal"), ("zoom43", "niche"), ("zoom44", "chest"),
-      ("zoom46", "panel")], {16: "zoom25", 28: "zoom43", 45: "zoom37"}, [13, 15, 17, 21, 44], [("main3", "back")]),
- 5: ([("zoom26", "chest"), ("zoom28", "niche"), ("zoom30", "pedestal"), ("zoom31", "chest"), ("zoom32", "panel"),
-      ("zoom33", "chest"), ("zoom34", "panel"), ("zoom35", "niche"), ("zoom36", "niche"), ("zoom38", "pedestal"),
-      ("zoom40", "chest"), ("zoom41", "panel"), ("zoom42", "panel"), ("zoom45", "chest"), ("zoom48", "door"),
-      ("zoom61", "panel"), ("zoom73", "niche"), ("zoom92", "panel")],
-     {18: "zoom28", 24: "zoom35", 25: "zoom36"}, [26, 30, 31, 32, 33, 34, 38, 40, 41, 42, 45, 47, 48, 61],
-     [("main3", "back"), ("main4", "left")]),
- 6: ([("zoom39", "panel"), ("zoom74", "niche")], {}, [], [("main5", "back")]),
- 7: ([("zoom49", "niche"), ("zoom50", "panel"), ("zoom51", "chest"), ("zoom52", "panel"), ("zoom53", "chest"),
-      ("zoom55", "niche"), ("zoom56", "chest"), ("zoom57", "pedestal"), ("zoom59", "niche"), ("zoom60", "niche"),
-      ("zoom62", "door"), ("zoom95", "panel")], {36: "zoom55", 41: "zoom60", 42: "zoom59"},
-     [51, 53, 54, 56, 57, 58, 62], [("main9", "right")]),
- 8: ([], {}, [], []),
- 9: ([("zoom63", "chest"), ("zoom64", "pedestal"), ("zoom71", "panel")], {}, [63], [("main7", "back"), ("main10", "right")]),
- 10: ([("zoom65", "niche"), ("zoom66", "niche"), ("zoom67", "niche"), ("zoom68", "panel"), ("zoom69", "chest"),
-       ("zoom70", "door"), ("zoom72", "panel")], {40: "zoom65", 41: "zoom66", 42: "zoom67"}, [69, 70, 72],
-      [("main9", "back")]),
-}
-# Forward ways inside the clips that open them: clip -> (scene, frames).
+# Forward ways inside the clips that open them: clip -> the scene the way leads to.
 FORWARD = {5: "main2", 11: "main3", 24: "main5", 48: "main6"}
-# Gates whose scene copy carries the way into their close-up.
+# Gates whose scene copy carries the hot-spot into their close-up.
 GATE_SPOTS = {47, 54, 58, 63}
-# A shelf is the bare ledge: what lies there is what is taken (the full shelf's jar and stone read
-# as things to take).
-LOOKS = {"panel": ["StPanel", "SpotCarving", "SpotMural", "SpotTablet"], "chest": ["StChest", "SpotCoffer", "SpotCabinet"],
-         "niche": ["StNiche", "SpotLedge"], "pedestal": ["StPedestal", "SpotAltar"], "door": ["StDoor"]}
-# The ball gallery's niches are cut into one slab and its chests stand on one stand of shelves
-# (gallery_furniture): there a niche is a niche and a chest a low box, whatever the other rooms draw.
-GROUPED_LOOKS = {5: {"niche": ["StNiche"], "chest": ["StChest", "SpotCoffer"]}}
-SYM = {}
-for s, (spots, _, _, _) in SCENES.items():
-    used = {}
-    looks = {**LOOKS, **GROUPED_LOOKS.get(s, {})}
-    for name, kind in spots:
-        SYM[name] = level_art.room_pick(looks[kind], used)
+# The boards the gates send the player to: they stand in their rooms, entered through the gate alone.
+GATED_BOARDS = {93, 94}
 
 out = []
 def w(s=""): out.append(s)
@@ -108,24 +68,17 @@ def w(s=""): out.append(s)
 BTN = level_art.BTN
 CARVED = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 FRAMES = 10
-# Where a close-up draws the object tapped, and where its clip lies over it.
-CLOSEUP_BOX = (60, 50, 680, 350)
-CLIP_AT = (200, 90)
-# The close-up a clip shows on where that is not its own number (zoom23's gate is puz24), and the
-# doors that are their clips' own (the clip draws them, not the close-up).
-SHOWN_ON = {24: 23}
-OWN_DOOR = {11, 62}
-PANEL = f"shape=rect w=340 h=240 {CARVED}"
 
-w("# Level 19 package: the sunken crypt of ten rooms. Drawn in the shared style; every label, child,")
-w("# frame count, frame label and sound the level's controller names.")
+w("# Level 19 package: the sunken crypt of ten rooms, in its rendered cistern (packages/level19/art).")
+w("# Every label, child, frame count, frame label and sound the level's controller names.")
 w("#   main1 the flooded gate, main2 the lever hall, main3 the tusk shrine, main4 the chain room,")
 w("#   main5 the ball gallery, main6 the jump trap, main7 the star hall, main8 the ending story,")
 w("#   main9 the side passage, main10 the last vault.")
 w("# Written by the generator beside this file (generate.py); edit that and re-run it.")
-level_art.package_head(w, 19,
-                       "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem StIconStar",
-                       ICON, ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
+level_art.package_head(w, 19, "StDoorway StTorch StPillar StNiche StChest StPedestal StPanel StDoor StIconCoin StIconGem "
+                       "StIconStar", ICON,
+                       ["bgloop tone=200 ms=2000 volume=0.3", "voice19 tone=220 ms=4000 volume=0.5"])
+
 
 
 def roomed(texts, rooms, **more):
@@ -273,6 +226,7 @@ w("  shape _ poly x=38 y=8 points=0,0;16,10;0,20 fill=#F4E6C0 noinput")
 w("  place txt SmallLang x=0 y=38")
 level_art.stone_button(w)
 level_art.open_looks(w)
+level_art.spent_symbol(w)
 w("symbol EmptySocket autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 alpha=0.6 line=#8C8170 linewidth=2")
 for kind in ("Symbol", "WoodPiece", "Ball"):
     w(f"symbol Socket{kind} autoplay=no shape=ellipse w=44 h=44 fill=#2B2116 line=#D8AE48 linewidth=2")
@@ -288,174 +242,274 @@ OFFERS = SPEC.offers()
 level_art.parchment_machines(w, 70, OFFERS)
 w()
 
-def plate(digits, x, y, on=None, name="_"):
-    span = f" on={on}" if on else ""
-    w(f"  place {name} Plate x={x} y={y} noinput{span}")
-    w(f"  text clue x={x} y={y+12} w=200 h=36 size=24 colour=#2B2116 align=center bold noinput{span} \"{' '.join(map(str, digits))}\"")
 
-def rewards(items, x0, y, on):
-    for i, f in enumerate(items):
-        w(f"  place obj{f} Item frame={f} stop x={x0+56*i} y={y} on={on}")
+# ---- The rooms are rendered (packages/level19/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's or panel's slots, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 19, SPEC)
+HEIGHTS = level_art.render_heights()
+MID = HEIGHTS["middles"]
+# Where what a lever or a winch holds stands: the lever's plate's middle, the winch's axle.
+OWN_MIDDLE = {"lever": 1.45, "winch": 0.8}
 
-def passage(n, x, y, first, last, sx=1.0, sy=1.0):
-    """The doorway clip n opens, at (x, y), standing open from frame `first`, filling the door its
-    close-up draws where that is a door; on its last frame, where the clip rests, that doorway is
-    itself the way on where the clip leads on (FORWARD): a small way beside a large open arch left
-    the arch the one thing tapped, and it did nothing."""
-    z = SHOWN_ON.get(n, n)
-    if SYM.get(f"zoom{z}") == "StDoor" and z not in OWN_DOOR:
-        dx, dy, dk = level_art.room_closeup(lambda _: None, "StDoor", CLOSEUP_BOX)
-        dw, dh = level_art.room_size("StDoor")
-        x, y, sx, sy = dx - CLIP_AT[0], dy - CLIP_AT[1], dw * dk / 140, dh * dk / 240
-    k = "" if (sx, sy) == (1.0, 1.0) else f" sx={sx:.3f} sy={sy:.3f}"
-    if first < last:
-        w(f"  place _ StDoorway x={x} y={y}{k} noinput span={first}..{last - 1}")
-    name, how = (FORWARD[n], "") if n in FORWARD else ("_", " noinput")
-    w(f"  place {name} StDoorway x={x} y={y}{k}{how} span={last}..{last}")
 
-COPY = "shape=rect w=80 h=44 radius=6 fill=#4A4136 line=#2E2820 linewidth=2"
-def copy_symbol(n, frames, labels, extra=None):
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no {COPY}")
-    # Shut with its keyhole on the first frame; on the last, as its object ends: opened, a dark
-    # hollow in a brass rim.
-    w("  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#8C8170 noinput on=1")
-    w("  shape _ ellipse x=34 y=14 w=12 h=12 fill=#2B2116 noinput on=1")
-    w(f"  shape _ rect x=6 y=6 w=68 h=32 radius=4 fill=#1A1510 line=#D8AE48 linewidth=3 noinput on={frames}")
-    if n in FORWARD:
-        last = "20..20" if n in STEPPED else f"{frames}..{frames}"
-        w(f"  place {FORWARD[n]} StDoorway x=19 y=0 sx=0.3 sy=0.18 span={last}")
-    if n == 38:   # the stick goes in on the room, which hands out the plank there
-        w(f"  place obj44 Item frame=44 stop x=22 y=2 sx=0.8 sy=0.8 on={frames}")
-    if extra:
-        extra()
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
-# Code locks: the wheels on an iron plate rimmed in brass, on the front of the object its close-up
-# draws (the clip has no face of its own).
-BARE = "shape=rect w=340 h=240 fill=#000000 alpha=0"
-PLATE = "radius=8 fill=#3E3A36 shade=#2A2622 line=#D8AE48 linewidth=3 noinput"
-for n, ans in LOCKS.items():
-    k = len(ans)
-    w(f"symbol Puz{n} frames={FRAMES} labels=a1:2 autoplay=no {BARE}")
-    w(f"  shape _ rect x={160-23*k} y=30 w={46*k+14} h=70 {PLATE}")
-    w(f"  place q1..q{k} Wheel x={170-23*k} y=40 dx=46 span=1..1")
-    w(f"  shape _ rect x=60 y=100 w=220 h=100 radius=8 fill=#2B2116 noinput span=2..{FRAMES}")
-    rewards(REWARDS.get(n, []), 110, 130, FRAMES)
-    copy_symbol(n, FRAMES, "a1:2")
-# Press-in-order panels on their first frame.
-for n, (k, order) in TAPS.items():
-    cols = 4 if k in (4, 8) else 3
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
-    w(f"  shape _ rect x=82 y=6 w={52*cols+8} h={52*((k+cols-1)//cols)+8} {PLATE}")
-    for b in range(k):
-        w(f"  place q{b+1} Two x={90+52*(b%cols)} y={14+52*(b//cols)} span=1..1")
-    if n == 20:
-        plate(answer(21), 70, 170, FRAMES)
-    rewards(REWARDS.get(n, []), 140, 100, FRAMES)
-    copy_symbol(n, FRAMES, None)
-# Clips a dropped item plays, and the plain clips that follow a flag.
-PLAIN = {11: 10, 61: 2, 62: 10, 64: 2, 72: 2, 74: 2, 75: 2}
-# A clip over the object its close-up draws has no face of its own: what it holds lies on the object.
-for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
-    # The lock the item goes into, on the object's front.
-    w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
-    # Empty, the slot shows faint what it takes (and that item's own mark), so the dark hollow on a
-    # door or a niche reads as wanting that thing.
-    w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 alpha=0.3 noinput span=1..1")
-    if DROP_ITEM[n] in MARKS:
-        MARKS[DROP_ITEM[n]](w, 172, 46, indent="  ", suffix=" span=1..1", hollow=True)
-    w(f"  place _ Item frame={DROP_ITEM[n]} stop x=147 y=20 noinput span=2..{FRAMES}")
-    if n in CLUE_CLIPS:
-        plate(CLUE_CLIPS[n], 70, 170, FRAMES)
-    rewards(REWARDS.get(n, []), 60, 170, FRAMES)
-    if n in FORWARD:   # a door: opened, its doorway fills the door
-        passage(n, 0, 0, FRAMES, FRAMES)
-    copy_symbol(n, FRAMES, None)
-for n, frames in PLAIN.items():
-    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
-    if n in OWN_DOOR:
-        w("  place _ StDoor x=120 y=30 noinput span=1..1")
-        passage(n, 100, 10, 2, frames)
-    elif n == 64:
-        for s in range(3):
-            w(f"  place _ EmptySocket x={110+60*s} y=90 noinput")
-        w("  place i1..i3 SocketSymbol x=110 y=90 dx=60 hidden noinput")
+
+def mid(n):
+    """The height (metres) of what close-up n's object holds or hands out."""
+    return R.middle(n, OWN_MIDDLE)
+
+
+def rewards(n, on):
+    """The items close-up n's clip hands out on frame `on`, on its object's face."""
+    R.items(n, REWARDS.get(n, []), z=mid(n), on=on)
+
+
+def laid(n, body):
+    """What `body` writes in a 300 x 220 layout of the clip's own, laid onto close-up n's face."""
+    R.laid(n, body, out)
+
+
+def plate(digits, y, on):
+    """A code on a parchment plate across the layout, `y` down it, on the frames `on`."""
+    w(f"  shape _ rect x=40 y={y} w=220 h=44 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput on={on}")
+    w(f"  text clue x=40 y={y + 4} w=220 h=36 size=24 colour=#2B2116 align=center bold noinput on={on} "
+      f"\"{' '.join(map(str, digits))}\"")
+
+
+def shown(n, view, span, panel_open=True):
+    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in `view`;
+    a panel rendered with no open state shows a hollow in its face."""
+    if not R.state(n, view, span) and panel_open and R.prop(n) == "panel":
+        R.opening(n, MID["panel"], span)
+
+
+def view_of(n, copy):
+    return scene_of(n) if copy else f"zoom{n}"
+
+
+def door_way(n, on, copy=False, box_of=None):
+    """The way on FORWARD[n] through close-up n's opened door (or the door of `box_of`), on `on`."""
+    _, _, k, high = level_art.render_clip_at(R.box(box_of or n))
+    if copy:
+        k = level_art.render_clip_at(R.box(box_of or n, scene_of(box_of or n)))[2]
+    level_art.render_door_way(w, FORWARD[n], high, k, on)
+
+
+def stones(n, k, span="1..1", at=None):
+    """Pad n's k stone buttons q1.. where its face has them, numbered, over the frames `span`."""
+    R.numbered_stones(n, k, "Two", 44, MID["panel"] if at is None else at, span=span, prefix="q")
+
+
+def sockets_on(n, k, z, span="", copy=False, row=False):
+    """The k hollows of close-up n's object (a seal's round its middle `z` metres up; `row`: in a row
+    across it, as on a door), each with the item it takes once filled (SOCKET_ITEMS), numbered
+    where any fills the first free; gives their corners."""
+    ki = R.item_k(n)
+    if row:
+        at = [R.centred(n, (i - (k - 1) / 2) * 0.3, z, 44, ki) for i in range(k)]
     else:
-        if f"zoom{n}" not in SYM:   # else the close-up's own object is the panel the gem shows on
-            w("  place _ StPanel x=110 y=40 noinput")
-        # The gem's setting, cut in the panel while it waits, so the panel shows what it is for.
-        w(f"  shape _ poly x=150 y=100 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 linewidth=2 noinput "
-          f"span=1..{frames - 1}")
-        w(f"  place _ StIconGem x=150 y=100 noinput on={frames}")
-    copy_symbol(n, frames, None)
-# Socket families.
-for n, k in SOCKETS.items():
-    if n in STEPPED:
-        continue
-    # On a brass-rimmed plate on the object's front, as the locks are, not a slab over it.
-    w(f"symbol Puz{n} frames={FRAMES} autoplay=no {BARE}")
-    w(f"  shape _ rect x={162-30*k} y=52 w={60*k+16} h=60 {PLATE}")
-    for s in range(k):
-        w(f"  place _ EmptySocket x={170-30*k+60*s} y=60 noinput")
-    # Holes that take any of the set's items fill in turn: numbered so.
-    if level_art.first_free(SPEC.sockets()[n]):
-        level_art.hole_numbers(w, k, 170 - 30 * k, 60, 60)
-    level_art.filled_sockets(w, SOCKET_ITEMS[n], 170-30*k, 60, 60)
-    rewards(REWARDS.get(n, []), 140, 150, FRAMES)
-    copy_symbol(n, FRAMES, None)
+        at = R.hollows(n, k, z)
+    on = f" span={span}" if span else ""
+    if row or n not in TARGETS:   # hollows the render did not cut
+        for x, y in at:
+            w(f"  place _ EmptySocket x={x} y={y} sx={ki:.3f} sy={ki:.3f} noinput{on}")
+    target = TARGETS.get(n)
+    if target and level_art.first_free(target) and not copy:
+        level_art.hole_numbers_at(w, at, span or f"1..{FRAMES - 1}", size=44 * ki, text=round(14 * ki), above=True)
+    if n in SOCKET_ITEMS:
+        level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span=span, look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+    else:
+        for i, (x, y) in enumerate(at):
+            w(f"  place i{i + 1} SocketSymbol x={x} y={y} sx={ki:.3f} sy={ki:.3f} hidden noinput{on}")
+    return at
+
+
+def clip(n, frames, labels, body):
+    """Close-up n's clip and its scene's copy, `body(copy)` drawing each."""
+    R.clip(n, frames, labels, lambda: body(False), lambda: body(True))
+
+
+# Code locks: the wheels q1.. in the slots the render cut, opening from "a1".
+for n, ans in LOCKS.items():
+    def lock(copy, n=n, k=len(ans)):
+        if not copy:
+            R.in_slots(n, k, "q", "Wheel", wide=40)
+        shown(n, view_of(n, copy), f"2..{FRAMES}")
+        rewards(n, FRAMES)
+    clip(n, FRAMES, "a1:2", lock)
+
+
+# Press-in-order panels: their stones q1.., numbered; zoom20's shows lock 21's code once solved.
+for n, (k, order) in TAPS.items():
+    def pad(copy, n=n, k=k):
+        if not copy:
+            stones(n, k)
+        shown(n, view_of(n, copy), f"2..{FRAMES}")
+        if n in CLUE_CLIPS:
+            laid(n, lambda: plate(CLUE_CLIPS[n], 168, FRAMES))
+        rewards(n, FRAMES)
+    clip(n, FRAMES, "", pad)
+
+
+# Clips a dropped item plays: the hollow it goes in (the item faint in it while it waits), then the
+# item in it, the object opened, the code it shows and what it hands out; a door opens on its way.
+for n in sorted(set(DROP_ITEM) - STEPPED - {62}):
+    def drop(copy, n=n):
+        item = DROP_ITEM[n]
+        shown(n, view_of(n, copy), f"2..{FRAMES}" if R.prop(n) == "door" else f"{FRAMES}..{FRAMES}",
+              panel_open=False)
+        door = R.prop(n) == "door"
+        laid(n, lambda: (level_art.drop_slot(w, item, faint=True, until=2 if door else FRAMES,
+                                             hollow_until=2 if door else None),
+                         plate(CLUE_CLIPS[n], 150, FRAMES) if n in CLUE_CLIPS else None))
+        rewards(n, FRAMES)
+        if n in FORWARD:
+            door_way(n, FRAMES, copy)
+    clip(n, FRAMES, "", drop)
+
+
+# The doors that are their clips' own: zoom11's opens once puzzle 10 is solved, on to main3; the
+# last door of zoom62 takes the key and opens on the ending.
+def door11(copy):
+    R.state(11, view_of(11, copy), f"2..{FRAMES}")
+    door_way(11, FRAMES, copy)
+
+
+clip(11, FRAMES, "", door11)
+
+
+def door62(copy):
+    R.state(62, view_of(62, copy), f"2..{FRAMES}")
+    laid(62, lambda: level_art.drop_slot(w, DROP_ITEM[62], faint=True, until=2, hollow_until=2))
+
+
+clip(62, FRAMES, "", door62)
+
+
+# The gem settings that show a gem once their flag is set, cut in the object's face while they wait.
+def gem(n):
+    def body(copy):
+        laid(n, lambda: (w("  shape _ poly x=130 y=80 points=20,2;38,16;20,38;2,16 fill=#2E2820 line=#8C8170 "
+                           "linewidth=2 noinput span=1..1"),
+                         w("  place _ StIconGem x=130 y=80 noinput on=2")))
+    clip(n, 2, "", body)
+
+
+for n in (61, 72, 74, 75):
+    gem(n)
+
+
+# zoom64's three sockets, filled from the box of item view iner9 (the engine shows i1..i3), in a row
+# in its niche.
+clip(64, 2, "", lambda copy: sockets_on(64, 3, mid(64), copy=copy, row=True))
+
+
+# Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
+for n in (4, 57):
+    def socket_set(copy, n=n):
+        sockets_on(n, SOCKETS[n], MID["seal"], copy=copy)
+        R.state(n, view_of(n, copy), f"{FRAMES}..{FRAMES}")
+        rewards(n, FRAMES)
+    clip(n, FRAMES, "", socket_set)
+
+
 # Step clips: "s1" at frame 1, "s2" at 10, "s3" the last frame, 20.
 STEPS = "s1:1,s2:10,s3:20"
-w(f"symbol Puz8 frames=20 labels={STEPS} autoplay=no {PANEL}")
-w("  place _ StPedestal x=130 y=60 noinput")
-w("  place hit1 StIconLever x=150 y=40 span=10..19")
-rewards([7], 140, 150, 20)
-copy_symbol(8, 20, STEPS)
-# Their sockets, slot and buttons sit on the object the close-up draws (zoom8's clip, pressed open,
-# keeps its face).
-for n, sockets in ((19, 0), (30, 2), (48, 4), (70, 4)):
-    w(f"symbol Puz{n} frames=20 labels={STEPS} autoplay=no {BARE}")
-    if sockets:
-        w(f"  shape _ rect x={162-30*sockets} y=22 w={60*sockets+16} h=60 {PLATE}")
-    for s in range(sockets):
-        w(f"  place _ EmptySocket x={170-30*sockets+60*s} y=30 noinput")
-    if sockets:
-        if n in SOCKET_ITEMS:
-            level_art.filled_sockets(w, SOCKET_ITEMS[n], 170-30*sockets, 30, 60)
-        else:
-            w(f"  place i1..i{sockets} SocketSymbol x={170-30*sockets} y=30 dx=60 hidden noinput")
-    if n == 19:
-        w("  shape slot rect x=120 y=6 w=100 h=80 radius=10 fill=#2B2116 shade=#141821 line=#D8AE48 linewidth=3 noinput")
-        w(f"  place _ Item frame={DROP_ITEM[19]} stop x=147 y=20 noinput span=2..20")
-    if n in STAGE_TAPS:
-        w(f"  shape _ rect x=82 y=94 w={52*STAGE_TAPS[n][0]+8} h=60 {PLATE} span=10..19")
-        for b in range(STAGE_TAPS[n][0]):
-            w(f"  place q{b+1} Two x={90+52*b} y=100 span=10..19")
-    passage(n, 130, 90, 20, 20, 0.6, 0.5)
-    if n == 30:  # lock 31's code, on a plate in front of the opened way
-        plate(answer(31), 70, 170, 20)
-    rewards(REWARDS.get(n, []), 140, 170, 20)
-    copy_symbol(n, 20, STEPS)
-# Gates: closed on frame 1, the reward at the end.
-for n in (24, 47, 54, 58, 63):
-    frames = 2 if n == 24 else FRAMES
-    # Shut, a way's gate is the object the close-up draws, or a door of its own where it draws none;
-    # opened, its doorway stands there. A gate the room shows as a chest is that chest.
-    w(f"symbol Puz{n} frames={frames} autoplay=no {BARE}")
-    if n in GATE_SPOTS:
-        # The chest the room shows, nearer: shut, then standing open with what it gives inside.
-        w("  place _ StChest x=50 y=40 sx=2 sy=2 noinput span=1..1")
-        w(f"  place _ StChestOpen x=50 y=40 sx=2 sy=2 noinput span=2..{frames}")
-        rewards(REWARDS.get(n, []), 147, 60, frames)
-        w(f"symbol Puz{n}Copy frames={frames} autoplay=no shape=rect w=90 h=70 radius=6 fill=#4A4136 line=#2E2820 linewidth=2")
-        w(f"  place zoom{n} StChest x=3 y=6 sx=0.7 sy=0.7")
-        w(f"  place _ StChestOpen x=3 y=6 sx=0.7 sy=0.7 noinput on={frames}")
-        continue
-    if f"zoom{n}" not in SYM:
-        w("  place _ StDoor x=120 y=30 sx=1 sy=0.9 noinput span=1..1")
-    passage(n, 100, 10, 2, frames)
-    rewards(REWARDS.get(n, []), 145, 170, frames)
-    copy_symbol(n, frames, None)
+
+
+# zoom8, the lever switch: item 6 goes into its slot at "s1"; at "s2" the lever takes the pull
+# (hit1, over its plate); at "s3" it is thrown and hands out item 7.
+def lever8(copy):
+    laid(8, lambda: level_art.drop_slot(w, DROP_ITEM[8], y=150, faint=True, until=20, hollow_until=9))
+    if not copy:
+        _, _, _, high = level_art.render_clip_at(R.box(8))
+        w(f"  place hit1 Place x=0 y=0 sx=3.00 sy={high / 100:.2f} alpha=0 span=10..19")
+        R.text(8, "_", 0.0, mid(8) + 0.35, 40, 40, 30, "\"\u2193\"", " span=10..19")
+    R.state(8, view_of(8, copy), "20..20")
+    rewards(8, 20)
+
+
+clip(8, 20, STEPS, lever8)
+
+
+# zoom19, the winch: the chain goes on its axle at "s1"; at "s2" its two stones take the order
+# zoom18 shows; at "s3" it hands out item 13.
+def winch19(copy):
+    laid(19, lambda: level_art.drop_slot(w, DROP_ITEM[19], faint=True, until=9, hollow_until=1))
+    R.state(19, view_of(19, copy), "2..20")
+    if not copy:
+        stones(19, STAGE_TAPS[19][0], "10..19", at=0.35)
+    rewards(19, 20)
+
+
+clip(19, 20, STEPS, winch19)
+
+
+# zoom30, the seal of two gems: its hollows take the gems at "s1"; at "s2" its four stones take
+# the order zoom29 shows; at "s3" it shows lock 31's code.
+def seal30(copy):
+    sockets_on(30, 2, MID["seal"], copy=copy)
+    R.state(30, view_of(30, copy), "2..20")
+    if not copy:
+        stones(30, STAGE_TAPS[30][0], "10..19", at=MID["seal"])
+    laid(30, lambda: plate(CLUE_CLIPS[30], 88, 20))
+    rewards(30, 20)
+
+
+clip(30, 20, STEPS, seal30)
+
+
+# zoom48, the door of four sockets: filled at "s1", it waits at "s2" for the board behind its gate
+# and opens at "s3" on the way to the jump trap.
+def door48(copy):
+    sockets_on(48, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    R.state(48, view_of(48, copy), "20..20")
+    door_way(48, 20, copy)
+
+
+clip(48, 20, STEPS, door48)
+
+
+# zoom70, the last vault's door: its four sockets stay empty (nothing fills them), and at "s3" it
+# opens as the level ends.
+def door70(copy):
+    sockets_on(70, 4, HEIGHTS["door"], "1..19", copy=copy, row=True)
+    R.state(70, view_of(70, copy), "20..20")
+
+
+clip(70, 20, STEPS, door70)
+
+
+# Gates: sealed by a slab until their board is solved (a chest's own lid seals it), then open with
+# what they give; the scene's copy carries the way into the close-up, over the whole object.
+SLAB = "radius=8 fill=#56585C shade=#303236 line=#D8AE48 linewidth=2"
+for n in sorted(GATE_SPOTS):
+    def gate(copy, n=n):
+        if R.prop(n) != "chest":
+            laid(n, lambda: w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span=1..{FRAMES - 1}"))
+        shown(n, view_of(n, copy), f"{FRAMES}..{FRAMES}")
+        rewards(n, FRAMES)
+        if copy:
+            R.carried(n, scene_of(n))
+    clip(n, FRAMES, "", gate)
+
+
+# zoom23's gate, puz24: its door shut until the token board is solved, then open on main5.
+def gate24(sym, view):
+    _, _, k, high = level_art.render_clip_at(R.box(23))
+    w(f"symbol {sym} frames=2 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    R.layer(23, view, "open", "2..2")
+    door_way(24, 2, view != "zoom23", box_of=23)
+
+
+gate24("Puz24", "zoom23")
+gate24("Puz24Copy", scene_of(23))
+w()
 
 # ---- the skippable puzzles: a carved board each, its clue toggle showing the goal
 BOARD = "shape=rect w=400 h=300 " + CARVED
@@ -619,7 +673,7 @@ w(f"symbol Box9 frames={FRAMES} autoplay=no shape=rect w=300 h=200 {CARVED}")
 for s in range(3):
     w(f"  place _ EmptySocket x={60+70*s} y=40 noinput")
 level_art.filled_sockets(w, SOCKET_ITEMS["cp9"], 60, 40, 70)
-rewards([43], 125, 120, FRAMES)
+w(f"  place obj43 Item frame=43 stop x=125 y=120 on={FRAMES}")
 
 # ---- the jump trap: a flooded shaft across the vault's floor, crossed on five stone pillars (the
 # man's stands a1..a5) under four crushers that drop from the ceiling between them; the doorway past
@@ -695,161 +749,126 @@ w()
 level_art.doorway_story(w, "voice19", 1100, "StIconKey", [5, 105, 138, 262, 458, 522, 759, 834, 1032])
 w()
 
-level_art.room_symbols(w, "cistern")
-level_art.spot_symbols(w, sorted({v for v in SYM.values() if v.startswith("Spot")}))
+
+# ---- The level timeline: the gate room's render behind the title; each view its own render.
+level_art.render_timeline_head(w, 19, level_art.BUTTON_FACE, lambda: level_art.title_plate(w))
+SPENT = level_art.spent_spots(SPEC)
+SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
+# The plain stones that hold nothing of the level's bear a carving of their own, in the room and
+# nearer: the sun, the wave zoom92's hint sends the player to, the leaf.
+CARVINGS = {39: "sun", 46: "wave", 71: "leaf"}
+DROP_TARGETS = {f"zoom{n}" for n in DROP_ITEM}
+# The scenes' copies of the close-ups' clips ({scene: [clip]}); main3 shows zoom23's gate too.
+COPIES = {s: list(zs) for s, zs in SPEC.copies().items()}
+COPIES[3] = COPIES.get(3, []) + [24]
 
 
-def props(s):
-    """The crypt's furnishings: sea grass by the walls, jars at their feet, a rug in the last vault."""
-    level_art.room_prop(w, "weed", 40, 330, 1.0)
-    level_art.room_prop(w, "jar", 700, 330, 1.0, colour="#5A7068")
-    if s == 10:
-        level_art.room_prop(w, "rug", 230, 400, 1.0, colour="#2E4A4A")
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box` (a drop target's at its foot)."""
+    return level_art.render_sign_at(box, low=name in DROP_TARGETS, prop=PROP[name])
 
 
-# A way between rooms is a low doorway with the number of the room it leads to cut in a plaque in
-# its arch: two doorways on one wall differ, and the plaque goes with its doorway when it is hidden.
-for name in sorted({name for *_, nav in SCENES.values() for name, _ in nav}):
-    w(f"symbol DoorTo_{name} autoplay=no")
-    w("  place _ StDoorway x=0 y=0 sx=0.5 sy=0.35")
-    room = level_art.way_room(name)
-    if room:
-        w("  shape _ rect x=21 y=14 w=28 h=26 radius=4 fill=#A0947F shade=#8C8170 line=#3A332A linewidth=1 noinput")
-        w(f"  text _ x=21 y=14 w=28 h=26 size=16 bold align=center colour=#2B2116 noinput \"{room}\"")
-level_art.room_title_head(w, 19, BTN, "iner9")
-# A way stands clear of the close-ups' Back (x 20 to 110): the second tap of a double tap on
-# Back lands on the room, where it found the way back to the room before and left the room.
-NAV_X = {"back": level_art.BESIDE_BACK, "left": 215, "right": 600}
+def carving_at(z, view):
+    """(x, y, d) of close-up z's carving on its panel's face in `view`."""
+    x, y = R.stage(z, 0.0, mid(z), view)
+    d = round(R.box(z, view)[2] * 0.45)
+    return x - d // 2, y - d // 2, d
 
 
-def gallery_furniture(w):
-    """main5, the ball gallery: its nineteen hot-spots in a few pieces of furniture rather than
-    about its walls. The door on the left of the back wall; its four niches cut into one slab high
-    on the wall, the chests on a stand of shelves under it, three panels one over the other in a
-    stele on the right; two panels on the left side wall and one on the right; the two pedestals
-    and the gate's chest on the floor in front. Returns the places, as room_arrange's."""
-    at = {"zoom48": (122, 300 - 108, 0.6)}
-    niches = level_art.room_unit(w, "slab", (190, 48, 290, 92), [4])
-    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom28", "zoom35", "zoom36", "zoom73")], niches,
-                                      stand=False))
-    shelves = level_art.room_unit(w, "shelves", (190, 150, 284, 150), [3, 3], shadow=True)
-    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom26", "zoom31", "zoom33", "zoom40", "zoom45")],
-                                      shelves, "shelves"))
-    x, y, cw, ch = shelves[5]   # the last shelf holds a jar of the crypt's
-    level_art.room_prop(w, "jar", x + (cw - 29) // 2, y + ch - 6 - 40, 0.8, colour="#5A7068")
-    stele = level_art.room_unit(w, "panels", (488, 48, 128, 250), [1, 1, 1])
-    at.update(level_art.room_in_cells([(n, SYM[n]) for n in ("zoom32", "zoom34", "zoom41")], stele, stand=False))
-    at.update({"zoom92": (16, 127, 0.8), "zoom61": (14, 206, 0.55), "zoom42": (655, 206, 0.8)})
-    at.update({"zoom30": (240, 314, 0.8), "zoom38": (340, 330, 1.0), "puz47": (490, 324, 1.0)})
-    return at
-
-
-GROUPED = {5: gallery_furniture}
-for s in range(1, 11):
-    spots, objs, copies, nav = SCENES[s]
-    w(f"  frame main{s}")
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
     if s == 8:
         w("    place promo Story x=80 y=54")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    w("    place _ Hall x=0 y=0 noinput")
-    props(s)
-    spots = [(nm, k) for nm, k in spots if level_art.number(nm, "zoom") not in GATE_SPOTS]
-    # A gate copy is drawn as a chest: it stands at the foot of the wall, as chests do.
-    own = [(f"puz{c}", (90, 70), "stand") for c in copies if c in GATE_SPOTS]
-    big = len(spots) + len(own) > 10
-    if s in GROUPED:
-        at = GROUPED[s](w)
-    else:
-        at = level_art.room_arrange([(name, SYM[name]) for name, kind in spots] + own, columns=7 if big else 5,
-                                    sides=2 if big else 1, front=6 if big else 4)
-    # A crowded wall shrinks its objects alike: none so far that its hot-spot is hard to press.
-    for name, kind in spots:
-        at[name] = level_art.room_at_least(at[name], level_art.room_size(SYM[name]))
-    level_art.room_objects(w, [name for name, kind in spots], SYM, at, objs)
-    if s == 1:
-        # The closed door out of the gate room is the door its knife goes into (zoom5's), gone
-        # once the knife has opened it on its doorway; a tap there opens the close-up, whose open
-        # doorway leads on. Under the door's plate, as the door's own painting is.
-        dx, dy, dk = at["zoom5"]
-        dw, dh = level_art.room_size(SYM["zoom5"])
-        w(f"    place _ StDoorway x={dx} y={dy} sx={dw * dk / 140:.3f} sy={dh * dk / 240:.3f} noinput")
-        w(f"    place door {SYM['zoom5']} x={dx} y={dy} sx={dk:.3f} sy={dk:.3f} noinput")
-    hidden = {t["path"] for t in SPEC["views"][f"main{s}"]["hideWhen"]}
-    for c in copies:
-        if c in GATE_SPOTS:
-            level_art.room_place(w, f"puz{c}", f"Puz{c}Copy", at[f"puz{c}"])
+    hidden = {t["path"] for t in SPEC["views"][label]["hideWhen"]}
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"]]
+    # A hot-spot over each object's rendered box (a gate's its copy carries; a board entered through
+    # its gate alone hidden), the spent seal on each the room hides once done with.
+    for z in zooms:
+        name = f"zoom{z}"
+        if z in GATE_SPOTS:
             continue
-        name = f"zoom{SHOWN_ON.get(c, c)}"
-        # The plate keeps below the object's middle (and its shadow's), where the object shows.
-        cx, cy, kc = level_art.room_plaque(at[name], SYM[name], 80, 44, tall=0.34, gap=1)
-        w(f"    place puz{c} Puz{c}Copy x={cx} y={cy} sx={kc:.3f} sy={kc:.3f}")
-        if f"puz{c}" in hidden:
-            # The scene hides the plate once its clip is solved: the object's painting shows it
-            # solved under it.
-            last = 20 if c in STEPPED else PLAIN.get(c, FRAMES)
-            level_art.painter(name)(f"    place _ Puz{c}Copy frame={last} stop x={cx} y={cy} sx={kc:.3f} "
-                                    f"sy={kc:.3f} noinput")
+        level_art.render_spot(w, name, places[name], "hidden" if z in GATED_BOARDS else "")
+        if name in SPENT:
+            x, y, bw, bh = places[name]
+            level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+    if s == 1:
+        # The closed door out of the gate room, gone once the knife has opened it: its render is the
+        # door's, its copy shows it opening.
+        x, y, bw, bh = places["zoom5"]
+        w(f"    place door Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0 noinput")
+    # Signs tell a room's like objects apart; none is a carving's motif, which a hint sends the
+    # player to look for.
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in CARVINGS], PROP,
+                                    avoid=set(CARVINGS.values()))
+    SIGN_OF.update(signed)
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    for z in zooms:
+        if z in CARVINGS:
+            level_art.room_sign(w, CARVINGS[z], *carving_at(z, label))
+    # What lies to be taken, on its object until it is taken (obj<item>, the scene's row hides it).
+    for z in zooms:
+        if z in PICKS and f"obj{PICKS[z]}" in hidden:
+            x, y = R.lying_at(z, label, 0.6)
+            w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x={x} y={y} sx=0.6 sy=0.6 noinput")
+    # What the close-up's clip shows (its state, the items in its hollows, what it hands out, the
+    # way an opened door leads on) lies on the object itself; the gates' copies carry their spots.
+    for z in COPIES.get(s, []):
+        if z == 24:
+            R.place(23, label, "puz24", "Puz24Copy", " noinput")
+        else:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", "" if z in GATE_SPOTS else " noinput")
     if s == 5:
         w("    place mcHint_40 Hint x=660 y=410")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
-    for name, side in nav:
-        w(f"    place {name} DoorTo_{name} x={NAV_X[side]} y=385 nochildinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+
+LOCK_SIZE = (80, 86)   # the Lock button with its word
 for z in list(range(1, 77)) + list(range(91, 96)):
-    label = f"zoom{z}"
-    w(f"  frame {label}")
-    # The object tapped, nearer, with the close-up's clip lying on it (the doors of zoom11 and
-    # zoom62 are their clips' own).
-    if label in SYM and z not in PICKS and z not in CLUE_VIEWS and z not in OWN_DOOR and z not in GATE_SPOTS:
-        if z in (92, 95):   # the linked boards lie on their panel's face, in register
-            level_art.room_holding(w, SYM[label], (150, 60, 400, 300))
-        else:
-            level_art.room_closeup(w, SYM[label], CLOSEUP_BOX)
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.button(w, "downbtn2", 20, 410, 70, 50, "< Back", "", BTN)
-    looks = {36: "HintChain", 37: "HintButtons"} if label == "zoom19" else {}
-    for i, h in enumerate(sorted(HINTS.get(label, ()))):
+    looks = {36: "HintChain", 37: "HintButtons"} if view == "zoom19" else {}
+    for i, h in enumerate(sorted(HINTS.get(view, ()))):
         w(f"    place mcHint_{h:02d} {looks.get(h, 'Hint')} x={660 - 60 * i} y=410")
+    if view in SIGN_OF:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+    if z in CARVINGS:
+        level_art.room_sign(w, CARVINGS[z], *carving_at(z, view))
     if z in PICKS:
-        # The niche nearer, the item lying in it.
-        # The object the room shows the item on, nearer, the item lying on it.
-        sym = SYM.get(label, "StNiche")
-        near = level_art.room_closeup(w, sym, (200, 60, 360, 320))
-        level_art.items_on(w, [(f"obj{PICKS[z]}", PICKS[z])], near, sym)
-    if z in CLUE_VIEWS and label in SYM:
-        # The object the room shows (its painting, its carving) nearer, its code on a plaque under
-        # it: the close-up is the thing tapped, not a bare frame.
-        _, oy, ok = level_art.room_closeup(w, SYM[label], (60, 50, 680, 290))
-        py = round(oy + level_art.room_size(SYM[label])[1] * ok) + 8
-        digits = " ".join(map(str, CLUE_VIEWS[z]))
-        w(f"    shape _ rect x=250 y={py} w=300 h=56 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2 noinput")
-        w(f"    text clue x=260 y={py + 6} w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 "
-          f"align=center bold noinput \"{digits}\"")
-    elif z in CLUE_VIEWS or z in (39, 46):
-        w("    place _ StPanel x=220 y=130 sx=2 sy=1.6 noinput")
-        if z in CLUE_VIEWS:
-            digits = " ".join(map(str, CLUE_VIEWS[z]))
-            w("    shape _ rect x=230 y=190 w=300 h=80 radius=8 fill=#E9DCB5 noinput")
-            w(f"    text clue x=240 y=208 w=280 h=44 size={26 if len(digits) < 14 else 16} colour=#2B2116 align=center bold noinput \"{digits}\"")
-    # The panels that hold nothing of the level's show their carving, not a bare face.
-    if z in (39, 46, 71):
-        level_art.room_sign(w, {39: "sun", 46: "wave", 71: "leaf"}[z], 330 if z != 71 else 350, 176, 100)
-    clip = {23: 24, 24: 0}.get(z, z)   # zoom23 shows puz24; zoom24 is a label only
-    if z < 91 and clip and (clip in LOCKS or clip in TAPS or clip in DROP_ITEM or clip in SOCKETS or clip in STEPPED
-                   or clip in PLAIN or clip in (24, 47, 54, 58, 63)):
-        w(f"    place puz{clip} Puz{clip} x={CLIP_AT[0]} y={CLIP_AT[1]}")
+        # The item lying on the object, as large as the object lets it stand.
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        x, y = R.lying_at(z, view, k)
+        w(f"    place obj{PICKS[z]} Item frame={PICKS[z]} stop x={x} y={y} sx={k} sy={k}")
+    if z in CLUE_VIEWS:
+        # Cut on a plate across the object's face.
+        cx, cy = R.stage(z, 0.0, mid(z))
+        level_art.view_clue(w, " ".join(map(str, CLUE_VIEWS[z])), box=(cx - 200, cy - 20, 400))
+    if z == 23:
+        R.place(23, view, "puz24", "Puz24")
+    elif z < 91 and z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in LOCKS:
-        w("    place lock1 Lock x=580 y=200")
+        lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)   # clear of the hints at 410
+        w(f"    place lock1 Lock x={lx} y={ly}")
     if z in TAPS or z in STAGE_TAPS:
-        w("    place loadMc Progress x=270 y=345")
-    if z < 91 and label in WAITS:   # under the lock or pad and its progress bar, clear of Back
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[label])} x=220 y=396 noinput")
+        ux, uy = level_art.render_under(box, 200, 16, bottom=400)
+        w(f"    place loadMc Progress x={ux} y={uy}")
+    if z < 91 and view in WAITS:   # over the object or under it, clear of the lock and the bar
+        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     if z == 93:   # the claw's row is wide: its clip's origin lies mid-board, drawn smaller
         w("    place puz93 Puz93 x=372 y=110 sx=0.66 sy=0.66")
     elif z >= 91:
         w(f"    place puz{z} Puz{z} x=150 y=60")
-        if f"zoom{z}" in WAITS:   # under the board, clear of its controls on the right
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=368 noinput")
+        if view in WAITS:   # under the board, clear of its controls on the right
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=368 noinput")
     if z >= 91:
         w("    place skip_btn LangButton x=580 y=60")
         level_art.button(w, "reset_btn", 590, 110, 100, 36, "\u21ba", "", BTN)
@@ -866,7 +885,7 @@ level_art.item_views(w, dict(sorted(VIEWS.items())), BTN)
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 19, "iner9")
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SPEC.skips()})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -892,3 +911,5 @@ NAME = ["The Flooded Vaults", "الأقبية المغمورة", "De oversvømme
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level19.title": named_title(19, NAME), "OpenWord": caption_blocks.OPEN_WORD, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(19)) + "\n")

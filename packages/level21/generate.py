@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Level 21's art: the clockwork crypt."""
+"""Level 21's art: the clockwork crypt, in its rendered rooms."""
 import sys
 from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(21, clip="puzz")
 ICON = {"Statue": "StIconStatue", "Symbol": "StIconSymbol", "Key": "StIconKey", "Ball": "StIconBall",
@@ -55,8 +56,8 @@ BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 
 level_art.package_notes(w, """\
-Level 21 package: the clockwork crypt. Eleven scenes, 84 close-ups, sixteen item views, the
-walking trap of main9 and the ending video of main11, drawn in the shared style as rooms.
+Level 21 package: the clockwork crypt, in its rendered rooms. Eleven scenes, 84 close-ups, sixteen
+item views, the walking trap of main9 and the ending video of main11.
 Written by generate.py beside this file; edit that and re-run it.""")
 # zoom27's "?" shows from the symbol's placing until its lock opens: the lock's stage, whose code
 # no clue shows, so its card carries the code (the tables know only the symbol's drop there).
@@ -89,7 +90,6 @@ CARDS[HINTS[67]] = {"kind": "code", "items": [], "target": None, "code": MARKED6
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=CARDS, marks=MARKS)
 level_art.crypt_head(w, 21, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=190 ms=2000 volume=0.3", "voice21 tone=200 ms=4000 volume=0.5"], small_buttons=False)
-level_art.room_symbols(w, "bronze", "Hall", "Near")
 # The swap boards' rule in words, under each board: a tile and one next to it trade places.
 level_art.word_symbol(w, "TradeWords", 360, 44, "radius=6 fill=#2B2116 alpha=0.75")
 # Four boards sleep until their clue: zoom61 until zoom25 is seen, zoom64, zoom81 and zoom83 until
@@ -112,121 +112,140 @@ WAITS.update({f"gate{n}": wait for n, wait in GATE_WAITS.items()})
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # The line over the sets' pieces in their item views.
 level_art.set_words_symbol(w)
-# The crypt is one great clock: a gear drawn about its middle (the story's), and an iron one turning
-# slowly, which hangs high on each side wall of the rooms, above what hangs there.
+# The crypt is one great clock: a gear drawn about its middle, turning in the ending's story.
 w("symbol ClockGear autoplay=no")
 level_art.spokes(w, 92, 16, 6, "fill=#9A6A2C shade=#5A3E14")
 w("  shape _ ellipse x=-38 y=-38 w=76 h=76 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=3 noinput")
 w("  shape _ ellipse x=-12 y=-12 w=24 h=24 fill=#4A2E18 noinput")
-w("symbol IronGear autoplay=no")
-level_art.spokes(w, 100, 18, 8, "fill=#4A4136 shade=#2E2820")
-w("  shape _ ellipse x=-40 y=-40 w=80 h=80 fill=#6B5A40 shade=#4A3E2C line=#2E2820 linewidth=3 noinput")
-level_art.spokes(w, 64, 8, 3, "fill=#4A3E2C shade=#2E2820")
-w("  shape _ ellipse x=-10 y=-10 w=20 h=20 fill=#2E2820 noinput")
-w("symbol WallGear frames=240 autoplay=yes")
-w("  place _ IronGear x=0 y=0 sx=0.7 sy=0.7 noinput")
-w("    key 1 rot=0")
-w("    key 240 rot=360")
 level_art.crypt_symbols(w, 12, 64, OFFERS)
+# A hot-spot done with keeps its object in the render: it bears this seal once its room hides it.
+level_art.spent_symbol(w)
 
 
-DONE = []  # set while a clip's done state is written: the object open and emptied
-
-
-def rewards(n, on, y=150):
-    if DONE:
-        return
-    items, children = REWARDS.get(n, ([], []))
-    level_art.reward_items(w, items, on, y, children)
-
-
-# The clips each scene shows a copy of, from the description. A copy has no face of its
-# own: it lies on its hot-spot's object and shows the clip's state there (an open lid, what lies in
-# it, the filled sockets), without the wheels and buttons that only the close-up works. The gates'
-# copies, which hold the way in, are drawn with the gates.
+# ---- The rooms are rendered (packages/level21/art): each view's background, each object's states as
+# layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
+# of a chest's front or a panel's middle, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 21, SPEC)
+FACES = level_art.RENDER_FACES
+PANEL_MID = FACES["panel"][0]
+# The clips each scene shows a copy of, from the description. A copy has no face of its own: it
+# lies on its hot-spot's object and shows the clip's state there (an open lid, what lies in it, the
+# filled sockets), without the wheels and buttons that only the close-up works. The gates' copies
+# carry the way into their close-ups over the whole object.
 COPIES = {int(row[0]): [int(z) for z in row[1:]] for row in SPEC["art"]["copies"]}
 COPIED = {n for ns in COPIES.values() for n in ns}
-
-
-# A copy lies on its object's face, drawing nothing of its own where the clip is still shut, so the
-# object shows as it is until opened, then open, with what lies in it; the scene hides it once its
-# reward is taken, so the object's painting holds the state done (Puz<n>Done: open and empty).
+CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
 PLATE = "radius=10 fill=#6A5336 shade=#4A3A26 line=#2E2820 linewidth=2"
-FACE = "fill=#000000 alpha=0"
-LAST_OF = {}
 
 
-def clip_symbol(n, frames, labels, body, wide=300):
-    """The close-up's clip Puz<n> and, where a scene shows it, its copy Puz<n>Copy and its done
-    state Puz<n>Done: `body(copy)` writes the children, leaving out on the copy what only the
-    close-up works."""
-    level_art.puzzle_symbol(w, n, frames, labels, lambda: body(False), PANEL, wide=wide)
-    if n in COPIED:
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Copy", wide=wide)
-        DONE.append(n)
-        level_art.puzzle_symbol(w, n, frames, labels, lambda: body(True), FACE, name=f"Puz{n}Done", wide=wide)
-        DONE.clear()
-        LAST_OF[n] = frames
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-def wheels(k, span):
-    dx = 34 if k <= 6 else 32
-    x0 = 150 - (k * dx) // 2 + 2
-    w(f"  place q1..q{k} Wheel x={x0} y=40 dx={dx} span={span}")
+def on_face(n, draw):
+    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
+    mark = len(out)
+    draw()
+    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
+
+
+def shown(n, view, span):
+    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel,
+    rendered with no open state, shows the hollow it opens onto in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, PANEL_MID, span)
+
+
+def rewards(n, on):
+    """What close-up n's clip hands out on frame `on`, each under the child name the description
+    gives it (else obj<F>), side by side where its object holds what it holds."""
+    items, children = REWARDS.get(n, ([], []))
+    names = [(children[i] if i < len(children) else "") or f"obj{f}" for i, f in enumerate(items)]
+    R.rewards(n, items, names, on, R.middle(n))
+
+
+def opened_clue(n, y=130):
+    """The code or order clip n shows once open, where its opening is a lock's or panel's clue."""
+    if n in OPENED:
+        on_face(n, lambda: level_art.clue_text(w, OPENED[n][1], 10, y))
+
+
+def wheels(n, k, span="1..1"):
+    """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
+    wide as its slot (the eight of zoom33 too narrow else for their digits to read)."""
+    mark = len(out)
+    R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+    out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
 for n, answer in LOCKS.items():
     if n in STEPPED:
         continue
-    def body(copy, n=n, k=len(answer)):
-        if not copy:
-            wheels(k, "1..1")
-        level_art.opened(w)
+    def body(n=n, k=len(answer)):
+        wheels(n, k)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-        if n in OPENED and not copy:
-            level_art.clue_text(w, OPENED[n][1], 10, 130)
-    clip_symbol(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons q1.. on frame 1, each with the number its order names.
+        opened_clue(n)
+    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# Press-in-order panels: stone buttons q1.. on frame 1 where the panel's face has them cut, each
+# numbered with the place its order names.
 for n, t in TAPS.items():
-    k = len(t["buttons"])
-    def body(copy, n=n, k=k):
-        if not copy:
-            level_art.tap_stones(w, k)
-        level_art.opened(w, 140, 50)
-        rewards(n, 10, 140)
-    clip_symbol(n, 10, "", body)
+    def body(n=n, k=len(t["buttons"])):
+        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
+        shown(n, f"zoom{n}", "2..10")
+        rewards(n, 10)
+    R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # The panels no clue arms and no hint explains draw their order on a plate above them (zoom65's).
 ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
 # zoom67's four stones (MARKED67) on a plate over them.
 level_art.order_plate(w, "Order67", MARKED67, PLATE)
 ORDERS[67] = MARKED67
-# Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after.
+# Drop targets: a hollow waiting on frame 1 ("a1" where the drop plays on), the item set in after;
+# the item faint in the hollow says which of the strip's items goes there, in the room too.
 for n, item in DROPS.items():
     if n in STEPPED:
         continue
-    def body(copy, n=n, item=item):
-        # The item faint in the hollow says which of the strip's items goes there.
-        level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
-        rewards(n, 10)
-        if n in OPENED and not copy:
-            level_art.clue_text(w, OPENED[n][1], 10, 130)
-    clip_symbol(n, 10, "a1:2", body)
-# Socket sets: one socket per item, each shown once its item is in.
+    def hollow(n=n, item=item):
+        on_face(n, lambda: level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item)))
+    R.clip(n, 10, "a1:2", lambda n=n, hollow=hollow: (hollow(), rewards(n, 10), opened_clue(n)),
+           lambda n=n, hollow=hollow: (hollow(), rewards(n, 10)))
+
+
+def sockets(n, t, view):
+    """Seal n's sockets i1.. in its rendered hollows, each shown once its item is in: while it
+    waits, the hollow bears the mark of the item it takes (drawn hollow), and the numbers of the
+    order they fill in where any item of the set goes in the next; the seal full once the set is."""
+    at = R.hollows(n, len(t["sockets"]), R.middle(n))
+    ki = R.item_k(n)
+    R.state(n, view, "2..10")
+    for (x, y), s in zip(at, t["sockets"]):
+        if s["items"][0] in MARKS:
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
+    if level_art.first_free(t) and view == f"zoom{n}":
+        level_art.hole_numbers_at(w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+    level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "i", look=f"sx={ki:.3f} sy={ki:.3f}",
+                             at=at)
+    rewards(n, 10)
+
+
 for n, t in SOCKETS.items():
-    labels = "a1:1" if t["waitAt"].get("phase") else ""
-    def body(copy, n=n, t=t):
-        level_art.item_sockets(w, t["sockets"], "i", marks=MARKS)
-        rewards(n, 10, 150)
-        if n in OPENED and not copy:
-            level_art.clue_text(w, OPENED[n][1], 10, 116)
-    clip_symbol(n, 10, labels, body)
-# The click-open box of zoom15: shut on frame 1, open from "a1".
-def body15(copy):
-    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
-      "noinput span=1..9")
+    R.clip(n, 10, "a1:1" if t["waitAt"].get("phase") else "",
+           lambda n=n, t=t: (sockets(n, t, f"zoom{n}"), opened_clue(n, 116)),
+           lambda n=n, t=t: sockets(n, t, scene_of(n)))
+
+
+# The click-open box of zoom15: shut on frame 1, a press anywhere on it opens it from "a1".
+def box15(view):
+    if view == "zoom15":
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(15))[3], "1..9")
+    shown(15, view, "2..10")
     rewards(15, 10)
-clip_symbol(15, 10, "a1:2", body15)
+
+
+R.clip(15, 10, "a1:2", lambda: box15("zoom15"), lambda: box15(scene_of(15)))
 # The stepped clips: zoom24's two keyholes, zoom27's symbol and then its lock, zoom37's lever.
 
 
@@ -238,69 +257,100 @@ def faint_in_slot(item, x, y):
         MARKS[item](w, x + 11, y + 18, 24, "  ", " span=1..1")
 
 
-def body24(copy):
-    # Each keyhole holds its key once one is turned in it (either key may come first).
+def body24():
+    # Each keyhole holds its key once one is turned in it (either key may come first); a brass rim
+    # shows each on the panel's dark face.
     for x, span in ((100, "2..20"), (180, "11..20")):
-        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 noinput")
+        w(f"  shape _ ellipse x={x} y=70 w=24 h=30 fill=#2E2820 line=#D8AE48 linewidth=3 noinput")
         w(f"  place _ {ICON['Key']} x={x - 8} y=65 noinput span={span}")
     w("  shape _ rect x=60 y=140 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
-clip_symbol(24, 20, STEPPED[24], body24)
-def body27(copy):
-    w("  shape slot ellipse x=125 y=40 w=50 h=50 fill=#2E2820 noinput span=1..9")
-    faint_in_slot(19, 127, 42)
-    w("  place _ Item frame=19 stop x=127 y=42 noinput span=2..9")
-    # Once the lock's wheels stand where the slot was, the symbol laid in sits set in the panel's
+
+
+R.clip(24, 20, STEPPED[24], lambda: on_face(24, body24), lambda: on_face(24, body24))
+
+
+def slot27():
+    # The symbol's slot high on the panel, over the slots its lock's wheels stand in once it is laid.
+    w("  shape slot ellipse x=125 y=8 w=50 h=50 fill=#2E2820 noinput span=1..9")
+    faint_in_slot(19, 127, 10)
+    w("  place _ Item frame=19 stop x=127 y=10 noinput span=2..9")
+    # Once the lock's wheels stand in their slots, the symbol laid in sits set in the panel's
     # corner, clear of them: behind the middle wheel its mark peeked out as a piece of the lock.
     w("  shape _ ellipse x=10 y=6 w=40 h=40 fill=#2E2820 noinput span=10..20")
     w("  place _ Item frame=19 stop x=13 y=9 sx=0.739 sy=0.739 noinput span=10..20")
-    if not copy:
-        wheels(5, "10..10")
-    w("  shape _ rect x=60 y=150 w=180 h=50 radius=6 fill=#2E2820 noinput span=11..20")
-    rewards(27, 20, 150)
-clip_symbol(27, 20, STEPPED[27], body27)
-def body37(copy):
+
+
+def body27(view):
+    on_face(27, slot27)
+    if view == "zoom27":
+        wheels(27, 5, "10..10")
+    shown(27, view, "11..20")
+    rewards(27, 20)
+
+
+R.clip(27, 20, STEPPED[27], lambda: body27("zoom27"), lambda: body27(scene_of(27)))
+
+
+def lever37():
     w("  shape slot rect x=135 y=40 w=30 h=120 radius=6 fill=#2E2820 noinput span=1..9")
     faint_in_slot(31, 127, 80)
     w("  place _ Item frame=31 stop x=127 y=80 noinput span=2..19")
     w("  shape _ rect x=60 y=150 w=180 h=40 radius=6 fill=#2E9C74 noinput on=20")
-clip_symbol(37, 20, STEPPED[37], body37)
+
+
+def body37(view):
+    on_face(37, lever37)
+    if view == "zoom37":
+        # Once the lever is in, a press anywhere on the panel pulls it.
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(37))[3], "10..19")
+
+
+R.clip(37, 20, STEPPED[37], lambda: body37("zoom37"), lambda: body37(scene_of(37)))
 # The clue buttons of zoom67: a display of eight signs and eight buttons under it.
 w(f"symbol Display frames=8 autoplay=no shape=rect w=60 h=60 radius=8 fill=#E9DCB5 line=#6A5336 linewidth=2")
 for f in range(1, 9):
-    level_art.room_sign(w, level_art.CARVING_ORDER[f - 1], 6, 6, 48, "    ") if False else None
     w(f"  text _ x=0 y=14 w=60 h=32 size=22 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
-def body67(copy):
-    # The scene's copy shows nothing: the signs are read and pressed on the close-up only.
-    if copy:
-        return
+
+
+def body67():
     w("  place q1 Display x=120 y=20")
     for b in range(8):
         w(f"  place b{b + 1} Two x={24 + 64 * (b % 4)} y={96 + 56 * (b // 4)} sx=0.9 sy=0.9")
-clip_symbol(67, 2, "", body67)
-# Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
-for n, g in GATES.items():
-    if n == 85:
-        continue
-    def body(copy, n=n):
-        w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
-          "noinput span=1..9")
-        for i in range(3):
-            w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
-        if not copy:
-            w(f"  place _ BoardSign{n} x=-30 y=178 noinput span=1..9 overlaps")
-        rewards(n, 10)
-    clip_symbol(n, 10, "", body)
-    if g["hotSpot"]:
-        level_art.gate_copy(w, n, lit=False)
-        w()
-
-# Doors: shut on frame 1, opening from frame 2; the open door on the last frame is the way through.
-door_symbol = partial(level_art.arched_door, w)
 
 
+# The scene's copy shows nothing: the signs are read and pressed on the close-up only.
+R.clip(67, 2, "", lambda: on_face(67, body67), lambda: None)
+
+
+# Gates: shut by a slab until their board is solved, the reward behind; the scene's copy holds the
+# way in over the whole object.
+def slab(n, view):
+    w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
+      "noinput span=1..9")
+    for i in range(3):
+        w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span=1..9")
+    if view == f"zoom{n}":
+        w(f"  place _ BoardSign{n} x=-30 y=178 noinput span=1..9 overlaps")
+
+
+def gate(n, view):
+    on_face(n, lambda: slab(n, view))
+    shown(n, view, "10..10")
+    rewards(n, 10)
+    if view != f"zoom{n}" and n in CARRIED:
+        R.carried(n, view)
+
+
+for n in GATES:
+    if n != 85:
+        R.clip(n, 10, "", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
+
+# The doors of main1, main2 and main4, each in a doorway of its own: shut on frame 1 as rendered,
+# opening from frame 2, open on the last frame as its layer, the way through it there. Shut, each
+# takes a tap over its whole face, which its shut-for-now sign answers.
 DOORS = {1: ("main1_mc", "main2"), 2: ("main2_mc", "main4"), 4: ("main4_mc", "main7")}
 for s, (clip, to) in DOORS.items():
-    door_symbol(f"Door{s}", to)
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
 # A door opens of itself once what opens it is done; tapped while shut, it says what that is: the
 # keys set in their place (Room 1's and Room 2's), or the board whose solve opens Room 4's.
 DOOR_KEYS = {1: 7, 2: (12, 18)}
@@ -311,12 +361,10 @@ for s, keys in DOOR_KEYS.items():
     w(f"symbol DoorShut{s} autoplay=no shape=rect w=240 h=48 radius=8 fill=#2B2116 line=#F0D080 linewidth=2 alpha=0.94")
     w("  place _ WordShutForNow x=6 y=4 noinput")
     level_art.sign_item(w, keys, "Slot", 48)
-# The final door: the close-up's and main10's copy, its way in the copy's.
-door_symbol("Puz85", "")
-w("symbol Puz85Copy frames=12 autoplay=no")
-w("  place _ Puz85 x=0 y=0 noinput")
-w(f"  button zoom85 x=14 y=50 w=92 h=96 fillalpha=0.01 label=\"\"")
-w()
+# The final door of main10, in its doorway: the close-up's clip and the scene's copy, which carries
+# the way into the close-up; it opens as its layer once the carriage is solved.
+R.clip(85, 12, "", lambda: R.state(85, "zoom85", "12..12"),
+       lambda: (R.state(85, "main10", "12..12"), R.carried(85, "main10")))
 
 # The tile boards: cells n1.. on frame 1; coloured tiles, one picture each.
 for sym, frames, blank, size in (("Tile3", 3, 3, 44), ("Tile16", 16, 16, 40), ("Tile4", 4, 0, 40), ("Tile5", 5, 0, 36),
@@ -514,86 +562,86 @@ w("  place obj57 Item frame=57 stop x=127 y=100 on=10")
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner16"
-level_art.timeline_head(w, 21, BTN, room="Hall")
+level_art.render_timeline_head(w, 21, BTN, lambda: level_art.title_plate(w))
 
-CLICK_BOXES = {z for z, p in SPEC.puzzles().items() if p["clickOpen"]}
-
-
-# Lock boxes and the box opened by a press stand at the wall's foot, their lids in view.
-kind_of = partial(level_art.spot_kind, locks={*LOCKS, *CLICK_BOXES}, front={*LYING, *DROPS})
-
-
-SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
-
-
-item_on = level_art.room_item_on
-
-
-WAYS = {2: [("bmain1", "back"), ("main3", "on")], 3: [("main2", "back")], 4: [("main2", "back"), ("main5", "on"),
-        ("main6", "on")], 5: [("main4", "back")], 6: [("main4", "back")], 7: [("main4", "back")],
-        8: [("main10", "back")], 10: [("main8", "on")]}
-for s in level_art.room_scenes(w, range(1, 12), {9: ["place trap2 Trap2 x=0 y=0"],
-                                                  11: ["place promo Video21 x=120 y=60",
-                                                       "place promoskip LangButton x=600 y=420"]}, True):
-    for x, y in ((44, 78), (682, 80)):
-        w(f"    place _ WallGear x={x} y={y} noinput")
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z != 85)
-    spots = level_art.kind_spots(zooms, kind_of, {z for z in zooms if z in GATES and GATES[z]["hotSpot"]}, SPOT_SYM,
-                                 level_art.KIND_SPOTS, clip="puzz")
-    if s in DOORS:
-        spots.append((DOORS[s][0], f"Door{s}", "tall"))
-    if s == 10:
-        spots.append(("puzz85", "Puz85Copy", "tall"))
-    sizes = {"Door1": (120, 150), "Door2": (120, 150), "Door4": (120, 150), "Puz85Copy": (120, 150)}
-    def lying(n, sym, at):
-        z = level_art.number(n, "zoom")
+SPENT = level_art.spent_spots(SPEC)
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+DOOR_OF = {clip: f"Door{s}" for s, (clip, _) in DOORS.items()}
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    if s == 9:
+        w("    place trap2 Trap2 x=0 y=0")
+    # A hot-spot over each object's rendered box (a door's clip over a door, the final door's copy,
+    # none where a gate's copy carries it). A hot-spot the room hides once done with bears the spent
+    # seal there.
+    for o in room["objects"]:
+        name, z = o["name"], level_art.number(o["name"], "zoom")
+        if name in DOOR_OF:
+            level_art.render_place(w, name, DOOR_OF[name], places[name])
+        elif z == 85:
+            R.place(85, label, "puzz85", "Puz85Copy")
+        elif z not in CARRIED:
+            level_art.render_spot(w, name, places[name])
+            if name in SPENT:
+                x, y, bw, bh = places[name]
+                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+    for z in zooms:
         if z in LYING:
-            x, y = item_on(at, sym)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} noinput")
-    arranged, _ = level_art.furnish_room(w, spots, sizes, on=lying, shadows="spots")
-    for z in COPIES.get(s, []):
-        # The copy covers the object's face, so what opened there reads from across the room.
-        x, y, kc = level_art.room_copy_at(arranged[f"zoom{z}"], SPOT_SYM[z])
-        w(f"    place puzz{z} Puz{z}Copy x={x} y={y} sx={kc:.3f} sy={kc:.3f} noinput nochildinput")
-        if z in LAST_OF:
-            level_art.painter(f"zoom{z}")(f"    place _ Puz{z}Done frame={LAST_OF[z]} stop x={x} y={y} "
-                                          f"sx={kc:.3f} sy={kc:.3f} noinput")
-    level_art.way_row(w, WAYS.get(s, []), BTN)
+            x, y = R.lying_at(z, label, 0.8)
+            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z != 85], label,
+                           {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        if z in CARRIED:
+            R.place(z, label, f"puzz{z}", f"Puz{z}Copy")
+        elif z in COPIED:
+            R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
+    for way in room["ways"]:
+        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
-        dx, dy, dk = arranged[DOORS[s][0]]
+        dx, dy, dw, dh = places[DOORS[s][0]]
         sign_w, sign_h = DOOR_SIGN_SIZE[s]
-        x = round(min(max(dx + 60 * dk - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w))
-        w(f"    place {DOORS[s][0]}_waiting {DOOR_SIGNS[s]} x={x} y={round(dy + 75 * dk - sign_h / 2)} hidden noinput")
+        x = round(min(max(dx + dw / 2 - sign_w / 2, 6 + DOOR_SIGN_LEFT[s]), 724 - sign_w))
+        w(f"    place {DOORS[s][0]}_waiting {DOOR_SIGNS[s]} x={x} y={round(dy + dh / 2 - sign_h / 2)} hidden noinput")
+# The ending over the last hall it leaves.
+w("  frame main11")
+level_art.render_background(w, "main10")
+w("    place promo Video21 x=120 y=60")
+w("    place promoskip LangButton x=600 y=420")
 
 for z in list(range(1, 84)) + [85]:
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    # The object tapped, nearer, holding what the close-up shows.
-    # A board lies on the board its hot-spot is painted as.
-    sym = SPOT_SYM.get(z, "SpotBoard") if z in SKIPS else SPOT_SYM.get(z)
-    # zoom62's and zoom81's boards stand further right, their goal plates at their left (zoom81's
-    # plate, of fifteen readable tiles, the widest: its board the furthest, clear of its frame).
-    bx = {62: 244, 81: 264}.get(z, 220)
-    board = ((10, 60, 580, 300) if z == 83 else (bx, 100, 300, 230)) if z in SKIPS else None
-    near = level_art.upright_closeup(w, sym, f"puzz{z}" in PUZ or z in GATES, z in CLUE_VIEWS, z in LYING, board,
-                                     (8, 8) if z == 83 else None)
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         w(f"    place mcHint_{HINTS[z]:02d} Hint x=640 y=100")
+    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
+        # Up close, a pad of stones in a grid fills its face: its sign by the face's corner, clear of them.
+        pad = z in TAPS and len(TAPS[z]["buttons"]) > plan.ROW_AT_MOST
+        at = level_art.render_sign_at(box, prop="seal") if pad else level_art.render_sign_of(view, box, PROP, z in DROPS)
+        level_art.room_sign(w, SIGN_OF[view], *at)
     if z in LYING:
-        x, y = item_on(near, SPOT_SYM[z]) if near else (330, 200)
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        x, y = R.lying_at(z, view, k)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
-        wide = 520 if z == 83 else 300
+        # zoom62's and zoom81's boards stand further right, their goal plates at their left (zoom81's
+        # plate, of fifteen readable tiles, the widest: its board the furthest, clear of its frame).
+        bx = {62: 244, 81: 264}.get(z, 220)
         w(f"    place puzz{z} Puz{z} x={10 if z == 83 else bx} y={60 if z == 83 else 100}")
-        if f"zoom{z}" in WAITS:   # under the board; over it where the challenge offer stands under it
+        if view in WAITS:   # under the board; over it where the challenge offer stands under it
             # A sign of two lines grows up from the rule's words under the board, or up from the
             # board's top edge where it stands over it.
-            tall = level_art.unarmed_height(WAITS[f"zoom{z}"]) - 30
-            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} "
+            tall = level_art.unarmed_height(WAITS[view]) - 30
+            w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} "
               f"x={120 if z == 83 else bx - 30} y={368 if z == 83 else 62 - tall if z in OFFERS else min(340, 344 - tall)} "
               "noinput")
         if z in (63, 64, 81):
@@ -607,30 +655,31 @@ for z in list(range(1, 84)) + [85]:
             w("    place time_pnl TimePanel x=580 y=52")
             w("    text chtimeText x=590 y=60 w=130 h=24 colour=#F4E6C0 align=center \"00:00\"")
             w("    place coin_mc CoinFly x=380 y=220 overlaps")
-    elif z == 85:
-        w("    place puzz85 Puz85 x=340 y=140")
-    elif f"puzz{z}" in PUZ or z in GATES:
-        w(f"    place puzz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS, 300, 360)
-    if f"zoom{z}" in WAITS and z not in SKIPS:
-        # Over the lock or panel, clear of its wheels and of the progress bar under it.
-        # A sign of two lines stands higher, as clear of the wheels.
-        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 "
-          f"y={58 if level_art.unarmed_height(WAITS[f'zoom{z}']) > 30 else 72} noinput")
+    elif z in R.clips:
+        R.place(z, view, f"puzz{z}", f"Puz{z}")
+    level_art.render_machines(w, box, z in LOCKS, z in TAPS)
+    if view in WAITS and z not in SKIPS:
+        # Over the lock or panel where the play bar leaves room, else under it; a press panel's
+        # progress bar stands under it, so its sign keeps over it all the same, close to its top.
+        high = level_art.unarmed_height(WAITS[view])
+        sx, sy = level_art.render_waiting_at(box, high)
+        if z in TAPS and sy > box[1]:
+            sy = max(46, box[1] - 4 - high)
+        w(f"    place puzz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
     level_art.closeup_order(w, ORDERS, z)
     if z in CLUE_VIEWS:
+        # Cut on its tablet's face: the clue on a plate of its own, the goal of the board it wakes.
         text = IN_PLACE.get(z, CLUES.get(z, ""))
-        w("    place _ PaperRead x=250 y=120 noinput")
-        if f"zoom{z}" in GOAL_SHOWN_ON:
-            w(f"    place _ Goal{GOAL_SHOWN_ON[f'zoom{z}']} x=287 y=134 sx=0.75 sy=0.75 noinput")
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        if view in GOAL_SHOWN_ON:
+            w(f"    place _ Goal{GOAL_SHOWN_ON[view]} x={cx - 112} y={cy - 86} sx=0.75 sy=0.75 noinput")
         if text:
-            level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
+            level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 CLICK_VIEWS = {3, 10, 11, 13, 14, 15, 16}
 SET_VIEWS = {1: [1, 2], 2: [3, 4, 5, 6], 6: [21, 22, 25, 26], 12: [36, 37]}
 SET_X, SET_DX = 230, 96
 for i in range(1, 17):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.item_view_close(w, BTN)
     if i in CLICK_VIEWS:
         w(f"    place in{i}_mc {'Box15' if i == 15 else f'Paper{i}'} x=250 y=130")
@@ -650,16 +699,17 @@ for i in range(1, 17):
               f"\"{level_art.signs_apart(VIEW_CLUE[i])}\"")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
-# A gate's sign (and Room 4's door's) names the room of its board and draws that board as the
-# room shows it: Room 4 holds two boards, and a sign naming the room alone read as still asking
-# for the one already solved or skipped.
+# A gate's sign (and Room 4's door's) names the room of its board and draws that board's goal, as
+# its hint card does: Room 4 holds two boards, and a sign naming the room alone read as still
+# asking for the one already solved or skipped.
+GOAL_SIZE = {**GOAL_PLATES, **OWN_GOALS}
 BOARD_SIGNS = []
 for n, g in GATES.items():
     if n == 85:
         continue
     board = level_art.number(g["puzzle"], "zoom")
-    spot = SPOT_SYM.get(board, "SpotBoard")
-    bw, bh = level_art.room_size(spot)
+    spot = f"Goal_puzz{board}"
+    bw, bh = GOAL_SIZE[board]
     k = (level_art.SIGN_ITEM - 8) / max(bw, bh)
     BOARD_SIGNS += [f"symbol BoardSign{n} autoplay=no",
                     f"  place _ {level_art.unarmed_symbol(*GATE_WAITS[n])} x=0 y=0 noinput",
@@ -730,3 +780,5 @@ own.update({f"Sub{k + 1}": t for k, t in enumerate(SUBS)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(21)) + "\n")

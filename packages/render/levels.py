@@ -317,6 +317,26 @@ LEVELS = {
                    "main4": [("main3", "back")], "main5": [("main3", "back")], "main6": [("main3", "back")],
                    "main7": [("main3", "back")], "main8": [("main2", "back")]},
              doors={"main2": [("zoom71", "on")]}),
+    # The clockwork crypt keeps the bronze of its flat rooms. Each object as what its close-up
+    # shows: the code locks as chests standing before the back wall, and those of crowded room 4 on
+    # wall panels, as are some of rooms 1 and 10's, so that none is too small to find; the click-open box a chest too; what lies to be taken in niches; the socket sets
+    # (the balls', the diamonds', the symbols') as seals; the clue tablets, the press panels, the
+    # key, ball and lever slots, the gates of the boards and the boards themselves on panels. Its
+    # clips are puzz<N>. The rooms lead on through their doors, each in a doorway of its own (rooms
+    # 1, 2 and 4's door clips, the final door of room 10); only the ways back, room 2's on to room 3,
+    # room 4's on to rooms 5 and 6 and room 10's to room 8 stand as doorways. The trap's hall, room 9,
+    # stands bare behind the trap. Its backgrounds at JPEG quality 80, as level 8's.
+    21: dict(setting="bronze", clip="puzz", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (7, 8, 9, 18, 19, 50, 53, 57, 58)},
+                    **{f"zoom{z}": "chest" for z in (2, 4, 6, 13, 15, 21, 32, 36, 43, 49, 51, 68, 70, 79)},
+                    **{f"zoom{z}": "panel" for z in (5, 10, 27, 28, 31, 33, 35, 40, 74, 76)},
+                    "zoom85": "door"},
+             ways={"main2": [("bmain1", "back"), ("main3", "on")], "main3": [("main2", "back")],
+                   "main4": [("main2", "back"), ("main5", "on"), ("main6", "on2")], "main5": [("main4", "back")],
+                   "main6": [("main4", "back")], "main7": [("main4", "back")], "main8": [("main10", "back")],
+                   "main10": [("main8", "on")]},
+             doors={"main1": [("main1_mc", "on")], "main2": [("main2_mc", "on2")], "main4": [("main4_mc", "back2")],
+                    "main10": [("zoom85", "back")]}),
     # The mountain temple keeps the granite of its flat rooms. Each object as what its close-up
     # shows: the chests of its code locks standing before the back wall, and those a dropped item
     # opens (room 7's, the key chest of room 9) or a press (room 3's clue box, room 5's box); the
@@ -366,4 +386,30 @@ LEVELS = {
              # The box of room 3 that shows a code alone opens all the same.
              opens=["zoom11"],
              passages=["main10"]),
+    # The cistern keeps the wet blue-grey stone of its flooded vaults, the water standing on its
+    # floors. Each object as what its close-up shows: the code locks of few wheels and the boxes
+    # items open or fill as chests, the locks of many wheels and those of the crowded ball gallery
+    # (whose nineteen objects all hang, up its back wall), the pads, carvings, clue stones, gates and
+    # boards on panels, the lever switch a lever, the chain's axle a winch, what lies to be taken and
+    # what takes a dropped item in niches, a pedestal under a few, the gem and star sockets as seals;
+    # the side passage's three objects niches, which its row keeps clear of its way back. The gate
+    # door of room 1, the doors of rooms 2, 3 and 5, the ending's door of room 7 and the last
+    # vault's door each stand in a doorway of its own, the room's way on. The boards its gates send
+    # the player to stand in their rooms. Backgrounds at JPEG quality 80, as level 8's.
+    19: dict(setting="cistern", quality=80,
+             props={**{f"zoom{z}": "chest" for z in (2, 7, 15, 21, 22, 44, 51, 53, 56, 69)},
+                    **{f"zoom{z}": "niche" for z in (14, 16, 17, 25, 26, 28, 33, 35, 36, 38, 43, 49, 55, 59, 60,
+                                                      63, 64, 65, 66, 67, 71, 73, 74, 75)},
+                    **{f"zoom{z}": "pedestal" for z in (6, 9, 37)},
+                    **{f"zoom{z}": "door" for z in (5, 11, 23, 48, 62, 70)},
+                    **{f"zoom{z}": "panel" for z in (3, 27, 31, 32, 34, 40, 41, 42, 45, 47)},
+                    **{f"zoom{z}": "seal" for z in (30, 57)}, "zoom8": "lever", "zoom19": "winch"},
+             ways={"main2": [("main1", "back")], "main3": [("main2", "back"), ("main4", "on")],
+                   "main4": [("main3", "back")], "main5": [("main3", "back"), ("main4", "back2")],
+                   "main6": [("main5", "back")], "main7": [("main9", "on")],
+                   "main9": [("main7", "back"), ("main10", "on")], "main10": [("main9", "back")]},
+             doors={"main1": [("zoom5", "on")], "main2": [("zoom11", "on")], "main3": [("zoom23", "on2")],
+                    "main5": [("zoom48", "on")], "main7": [("zoom62", "on2")], "main10": [("zoom70", "on")]},
+             # The chest that shows a clue alone opens all the same.
+             opens=["zoom44"]),
 }

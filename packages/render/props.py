@@ -987,6 +987,135 @@ def breaking_roots(b, n=4, high=2.0):
         b.box((0.42, 0.34, 0.3), (x, -0.6, 0.15), m.stone, rot=(0.1, 0.2, t), bevel=0.03)
 
 
+def _gear(b, r, teeth, thick, mat, spin=0.0):
+    """A bronze gear wheel built flat about its own axle (z) under an empty of its own, which the
+    caller stands or lays: its toothed rim, the hollows of its web, its brass hub and the rivets
+    round it. Returns the empty."""
+    m = b.mats
+    g = bpy.data.objects.new("gear", None)
+    bpy.context.scene.collection.objects.link(g)
+    g.parent = b.root
+    parts = [b.cylinder(r * 0.86, thick, (0, 0, 0), mat, verts=40)]
+    tooth = 2 * math.pi * r / teeth * 0.48
+    for k in range(teeth):
+        a = 2 * math.pi * k / teeth + spin
+        parts.append(b.box((r * 0.26, tooth, thick), (r * 0.9 * math.cos(a), r * 0.9 * math.sin(a), 0), mat,
+                           rot=(0, 0, a), bevel=0.008))
+    holes = 4 + teeth % 3
+    for k in range(holes):
+        a = 2 * math.pi * (k + 0.5) / holes + spin
+        parts.append(b.cylinder(r * 0.17, thick * 1.04, (r * 0.52 * math.cos(a), r * 0.52 * math.sin(a), 0), m.hollow,
+                                verts=16))
+    parts.append(b.cylinder(r * 0.22, thick * 1.5, (0, 0, 0), m.gold, verts=20))
+    parts.append(b.cylinder(r * 0.07, thick * 1.9, (0, 0, 0), m.iron, verts=12))
+    for k in range(6):
+        a = math.pi * k / 3 + spin
+        parts.append(b.sphere(r * 0.03, (r * 0.3 * math.cos(a), r * 0.3 * math.sin(a), thick * 0.5), m.iron))
+    for o in parts:
+        o.parent = g
+    return g
+
+
+def wall_gear(b, r=0.5, teeth=14, sink=0.35, spin=0.0, slot=True):
+    """A great bronze gear wheel of the crypt's clockwork, standing upright against the wall behind,
+    sunk `sink` of its radius in its slot in the floor (`slot`; else on its axle in the wall): its
+    face to the room."""
+    g = _gear(b, r, teeth, 0.12, b.mats.bronze, spin)
+    g.location = (0, 0.2, r * (1 - sink))
+    g.rotation_euler = (math.pi / 2, 0, 0)
+    if slot:   # the slot it turns in, dark in the floor
+        b.box((2 * r * 0.9, 0.2, 0.04), (0, 0.2, 0.0), b.mats.hollow, bevel=0)
+
+
+def fallen_cog(b, r=0.32, teeth=10, tilt=0.18, spin=0.0):
+    """A cog fallen out of the clockwork, lying on the floor, tipped up on a loose stone."""
+    g = _gear(b, r, teeth, 0.08, b.mats.bronze, spin)
+    g.location = (0, 0, 0.05 + r * math.sin(tilt))
+    g.rotation_euler = (tilt, 0.0, spin)
+    b.box((0.16, 0.14, 0.1), (0, r * 0.85, 0.05), b.mats.dark_stone, rot=(0, 0, 0.4), bevel=0.015)
+
+
+def brass_pipes(b, n=2, top=4.0):
+    """Brass pipes and a bronze rod run up the wall from its foot to under its cornice, each held
+    to it by riveted iron bands."""
+    m = b.mats
+    for k in range(n):
+        x = 0.14 * k - 0.07 * (n - 1)
+        r = 0.05 if k % 2 == 0 else 0.03
+        b.cylinder(r, top, (x, 0.0, top / 2), m.gold if k % 2 == 0 else m.bronze, verts=14)
+        z = 0.5 + 0.2 * k
+        while z < top - 0.3:
+            b.torus(r + 0.012, 0.014, (x, 0.0, z), m.iron, rot=(0, 0, 0))
+            b.sphere(0.02, (x, -r - 0.01, z), m.iron)
+            z += 1.1
+
+
+def chains(b, n=2, long=1.6, top=4.0):
+    """Iron chains hanging from the wall's top, their links turned each to the last."""
+    m = b.mats
+    link = 0.085
+    for k in range(n):
+        x = 0.22 * k - 0.11 * (n - 1)
+        links = int((long - 0.25 * k) / link)
+        for j in range(links):
+            b.torus(0.045, 0.011, (x, 0.0, top - j * link), m.iron, rot=(math.pi / 2, 0, 0) if j % 2 else (0, math.pi / 2, 0))
+        # A hook at its end.
+        b.cone(0.035, 0.1, (x, 0.0, top - links * link - 0.03), m.rust, rot=(math.pi, 0, 0))
+
+
+def _slime_of(m):
+    """The cistern's green slime, wet and glossy, made the first time a room asks for it (no other
+    setting carries it)."""
+    return _made_once(m, "slime", "#4E7A3E", 0.3, "#22401E", 12.0)
+
+
+def slime(b, n=3, long=1.6, top=3.4):
+    """Green slime down a wall's blocks where the water seeps through them: `n` thin stains from
+    `top`, the longest `long` metres, each spreading into a wet patch at its foot."""
+    mat = _slime_of(b.mats)
+    for k in range(n):
+        length = long * (1.0 - 0.22 * (k % 3))
+        x = 0.2 * (k - (n - 1) / 2)
+        b.box((0.06 + 0.03 * (k % 2), 0.012, length), (x, 0, top - length / 2), mat, bevel=0)
+        b.box((0.16 + 0.04 * (k % 2), 0.014, 0.22), (x, 0, top - length + 0.11), mat, bevel=0)
+
+
+def conduit(b, r=0.4, high=0.7):
+    """An arched conduit's round mouth in a wall, its sill `high` metres up: a dark opening in a
+    ring of stone, a ledge under it, and a sheet of water spilling from it into the pool below."""
+    m = b.mats
+    zc = high + r
+    b.cylinder(r, 0.06, (0, -0.01, zc), m.hollow, rot=(math.pi / 2, 0, 0), verts=32)
+    b.torus(r + 0.06, 0.08, (0, -0.03, zc), m.stone)
+    b.box((2 * r + 0.3, 0.3, 0.08), (0, -0.13, high - 0.04), m.stone, bevel=0.02)
+    water = m.water or m.dark_stone
+    b.box((r * 1.1, 0.03, high - 0.04), (0, -0.3, (high - 0.04) / 2), water, bevel=0)
+    b.sphere(r * 0.8, (0, -0.35, 0.04), water, scale=(1.2, 0.6, 0.06))
+
+
+def drip_pipe(b, long=0.45, z=2.5, drops=3):
+    """An iron pipe out of a wall at `z`, `long` metres, turned down at its end, a rusted collar at
+    the wall, water dripping from its mouth and slime down the wall under it."""
+    m = b.mats
+    b.cylinder(0.06, long, (0, -long / 2, z), m.iron, rot=(math.pi / 2, 0, 0), verts=16)
+    b.cylinder(0.09, 0.05, (0, -0.03, z), m.rust, rot=(math.pi / 2, 0, 0), verts=16)
+    b.cylinder(0.06, 0.3, (0, -long, z - 0.12), m.iron, verts=16)
+    water = m.water or m.dark_stone
+    for k in range(drops):
+        b.sphere(0.025, (0, -long, z - 0.4 - 0.45 * k), water, scale=(1.0, 1.0, 1.7))
+    b.box((0.1, 0.012, z - 0.2), (0, 0, (z - 0.2) / 2), _slime_of(m), bevel=0)
+
+
+def drain_grate(b, size=0.7, bars=5):
+    """A drain in the floor where the cistern's water runs away: a dark square sunk in a stone rim,
+    iron bars across it and one along it."""
+    m = b.mats
+    b.box((size + 0.16, size + 0.16, 0.05), (0, 0, 0.025), m.stone, bevel=0.01)
+    b.box((size, size, 0.02), (0, 0, 0.045), m.hollow, bevel=0)
+    for k in range(bars):
+        b.box((0.04, size, 0.04), (0.9 * size * (k / (bars - 1) - 0.5), 0, 0.07), m.iron, bevel=0.005)
+    b.box((size, 0.04, 0.04), (0, 0, 0.07), m.iron, bevel=0.005)
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

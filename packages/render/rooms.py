@@ -13,7 +13,8 @@ temple, scree, boulders, drifted snow and a fallen gold-banded cornice in the mo
 heap of sand under a broken ceiling block, cracked blocks and a sarcophagus lid in the buried
 crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen column in the
 grotto temple, roots broken through the blocks, moss mounds, mushrooms, fallen branches and dead
-leaves in the forest crypt). Rooms of one level differ by
+leaves in the forest crypt, great bronze gear wheels, brass pipes, chains and fallen cogs in the
+clockwork crypt). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -502,13 +503,85 @@ def _roots_moss_mushrooms_and_litter(b, n, index, x):
         litter.root.rotation_euler[2] = math.pi / 2
 
 
+def _gears_pipes_and_chains(b, n, index, x):
+    """The clockwork crypt's own: great bronze gear wheels standing in their slots against the back
+    wall by its corners, brass pipes and rods run up the wall there, iron chains hanging off its
+    top, and cogs fallen out of the works at the walls' feet; which corner holds which, how large
+    the wheels and how many their teeth, pipes and chains, turn with the room, so no two rooms of
+    the level dress alike."""
+    turn = (n + index + index // 3) % 3
+    top = bpy.data.objects["ceiling"].location.z - 0.24
+    if n >= 2:
+        props.fallen_cog(b, r=0.28 + 0.05 * ((n + index) % 3), teeth=9 + (n + index) % 4, tilt=0.12 + 0.06 * (index % 3),
+                         spin=0.3 * index)
+        return
+    # Up the back wall over the corner, clear of the doorway inward of it.
+    p = props.Builder(f"{b.root.name}.pipes", b.mats)
+    props.brass_pipes(p, 2 + (index + n) % 2, top=top)
+    p.root.parent = b.root
+    p.root.location = (math.copysign(0.1, x), 0.55 if n == 0 else 0.85, 0.0)
+    if turn == 0:
+        props.wall_gear(b, r=0.46 + 0.05 * (index % 3), teeth=12 + 2 * ((n + index) % 3), spin=0.2 * index)
+    elif turn == 1:
+        c = props.Builder(f"{b.root.name}.chains", b.mats)
+        props.chains(c, 1 + (index + n) % 2, long=1.4 + 0.3 * (index % 3), top=top)
+        c.root.parent = b.root
+        c.root.location = (-math.copysign(0.12, x), 0.58 if n == 0 else 0.88, 0.0)
+        props.fallen_cog(b, r=0.3, teeth=10 + index % 3, tilt=0.2, spin=0.5 * index)
+    else:
+        # A great wheel and a small one meshing with it, the small one inward.
+        props.wall_gear(b, r=0.42 + 0.04 * (index % 2), teeth=14, spin=0.1 * index)
+        s = props.Builder(f"{b.root.name}.pinion", b.mats)
+        props.wall_gear(s, r=0.24, teeth=8, sink=0.0, spin=0.3, slot=False)
+        s.root.parent = b.root
+        s.root.location = (-math.copysign(0.62, x), 0.02, 0.22)
+
+
+def _slime_pipes_and_drains(b, n, index, x):
+    """What the cistern's water does to its vault, over the water standing on its floor: an arched
+    conduit's mouth in a side wall by a back corner spilling into it, green slime down the back
+    wall's blocks, an iron pipe dripping from them, drains grated in the floor; which corner holds
+    which, how long the slime, how high the conduit, turn with the room, so no two rooms of the
+    level dress alike. What stands on the walls keeps to the corners, clear of the doorways."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    if n >= 2:
+        # Far forward by the side walls, where the camera sees the floor: a drain.
+        props.drain_grate(b, size=0.6 + 0.1 * (index % 2), bars=4 + (index + n) % 3)
+        b.root.rotation_euler[2] = 0.2 * (index % 3)
+        return
+    # The back wall over the corner, and the side wall a little forward of the corner's pillar
+    # (the corner's spot lies this far off each).
+    back = 0.59 if n == 0 else 0.89
+    side = (math.copysign(0.6 if n == 0 else 0.7, x), back - 1.1)
+    wall = props.Builder(f"{b.root.name}.wall", b.mats)
+    wall.root.parent = b.root
+    if turn == 0:
+        props.conduit(wall, r=0.34 + 0.05 * (index % 3), high=0.5 + 0.12 * ((n + index) % 2))
+        wall.root.location = (side[0], side[1], 0.0)
+        wall.root.rotation_euler[2] = -math.copysign(math.pi / 2, x)
+        s = props.Builder(f"{b.root.name}.slime", b.mats)
+        props.slime(s, 2 + (index + n) % 2, long=1.2 + 0.2 * (index % 3))
+        s.root.parent = b.root
+        s.root.location = (0.0, back, 0.0)
+        return
+    wall.root.location = (0.0, back, 0.0)
+    if turn == 1:
+        props.drip_pipe(wall, long=0.4 + 0.08 * (index % 3), z=2.3 + 0.2 * ((index + n) % 2))
+    else:
+        props.slime(wall, 3 + (index + n) % 2, long=1.4 + 0.3 * (index % 3))
+        d = props.Builder(f"{b.root.name}.drain", b.mats)
+        props.drain_grate(d, size=0.55 + 0.1 * (index % 2), bars=4 + index % 2)
+        d.root.parent = b.root
+        d.root.rotation_euler[2] = 0.15 * (index % 3)
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
             "sand": _ripples_and_ruins, "cavern": _stalagmites_and_boulders, "jungle": _vines_roots_ferns_and_trunk,
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
-            "forest": _roots_moss_mushrooms_and_litter}
+            "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
+            "cistern": _slime_pipes_and_drains}
 
 
 def _flame(x, y, rot, z):

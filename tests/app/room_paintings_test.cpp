@@ -20,8 +20,8 @@ namespace {
 // 8's items lying on its objects, which its close-ups' clips hold, go once taken; level 11's barred
 // door of main6 opens once its board is solved, as level 19's door of main1 opens on the doorway
 // painted behind it, as level 24's door of main6 once its lever is in; level 21's scenes'
-// copies of the close-ups' clips, go once their reward is taken, each object's painting
-// showing it open and empty under it; level 15's grates lift, main7's once its lever is in
+// copies of the close-ups' clips, go once their reward is taken, each object standing in its
+// render as before it was opened, under the spent seal; level 15's grates lift, main7's once its lever is in
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
 // item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
@@ -37,7 +37,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {14, {"puz8"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
     {17, {"puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
-    {19, {"door", "puz10"}},
+    {19, {"puz10"}},
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
           "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",
           "puzz32", "puzz33", "puzz35", "puzz36", "puzz37", "puzz40", "puzz43", "puzz44", "puzz49",

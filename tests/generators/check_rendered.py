@@ -184,6 +184,16 @@ def checks(level_art, check):
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
+    # A close-up's lock button beside its object and its panel's progress bar under it; neither
+    # where the close-up works no lock or panel.
+    out = []
+    level_art.render_machines(out.append, (100, 100, 200, 150), True, True)
+    check("a lock's button beside its object, a panel's progress under it",
+          len(out) == 2 and out[0].startswith("    place lock1 LockButton x=314 ")
+          and out[1].startswith("    place loadMc Progress ") and num(out[1], "y") == 256)
+    out.clear()
+    level_art.render_machines(out.append, (100, 100, 200, 150), False, False)
+    check("no lock button nor progress bar where there is no lock nor panel", out == [])
     # What a clip drew about a layout of its own, moved and scaled onto a face: places and sizes,
     # a place's scale (its own scaled, else the face's), a shape's points; the text kept.
     got = level_art.laid_lines(['  place q1 Wheel x=10 y=20 span=1..1', '  place _ Item x=0 y=0 sx=0.5 sy=0.5',
@@ -333,6 +343,15 @@ def checks(level_art, check):
     check("a flat layout laid on its object's face", len(out) == 1 and abs(num(out[0], "sx") - sc) < 1e-3
           and abs(num(out[0], "x") - (ox + 150 * sc)) < 0.1 and abs(ox + 150 * sc - cx) < 0.1
           and abs(oy + 110 * sc - cy) < 0.1)
+
+    # A clip's own 300 x 220 layout, taken back out of the writer's lines and laid onto the face.
+    out.clear()
+    out.append("  kept")
+    r.laid(4, lambda: out.append("  shape _ rect x=0 y=0 w=300 h=220 noinput"), out)
+    ox, oy, s = r.laid_on(4, level_art.RENDER_FACES["panel"])
+    check("a layout laid on its face, what came before kept",
+          out[0] == "  kept" and len(out) == 2 and (num(out[1], "x"), num(out[1], "y")) == (round(ox, 1), round(oy, 1))
+          and abs(num(out[1], "w") - 300 * s) <= 0.1)
 
     packages(level_art, check, repo)
 
