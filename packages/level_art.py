@@ -6218,6 +6218,17 @@ def render_under(box, wide, high, over=False, bottom=440):
     return ux, uy
 
 
+def render_machines(w, box, lock, taps):
+    """A rendered close-up's code lock button beside its object lying at `box` (with `lock`) and its
+    press-in-order panel's progress bar under it (with `taps`), clear of the strip and the Back."""
+    if lock:
+        lx, ly = render_beside(box, 70, 60)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
+    if taps:
+        ux, uy = render_under(box, 200, 16, bottom=414)
+        w(f"    place loadMc Progress x={ux} y={uy}")
+
+
 def render_metres(box, prop, m):
     """`m` metres of prop `prop` on its rendered `box`, in the units of its clip."""
     left, right, _ = RENDER_EXTENT[prop]
@@ -6453,6 +6464,18 @@ class RenderedClips:
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
+    def laid(self, n, body, lines, face=None, size=(300, 220)):
+        """What `body` writes (into the writer's `lines`) in a layout `size` units of a clip's own,
+        moved onto close-up n's object's face (`face`: by default RENDER_FACES's for its prop): a
+        flat clip's slot, slab or clue plate lying where the render has the face."""
+        start = len(lines)
+        body()
+        written = lines[start:]
+        del lines[start:]
+        ox, oy, s = self.laid_on(n, face or RENDER_FACES[self.prop(n)], size)
+        for line in laid_lines(written, ox, oy, s):
+            self.w(line)
+
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]
@@ -6595,6 +6618,19 @@ class RenderedClips:
         """The corners, in units, of the k hollows of close-up n's seal (its middle `mid` metres up),
         each holding a thing 44 px on the close-up."""
         return [self.centred(n, *self.hollow(i, k, mid), 44, self.item_k(n)) for i in range(k)]
+
+    def sockets(self, n, t, items, view, span, lit=False, numbered=True, until=""):
+        """Close-up n's seal taking the socket set `t`'s `items` in its hollows h1..: the seal full
+        as rendered for `view` over the frames `span`; the hollows numbered while they wait, where
+        any item goes into the first free one (`numbered`: in the close-up); each item hidden in
+        its hollow until the engine shows it there (over the frames `until`, every frame when
+        empty)."""
+        at = self.hollows(n, len(t["sockets"]), render_heights()["middles"]["seal"])
+        ki = self.item_k(n)
+        self.state(n, view, span)
+        if numbered and first_free(t):
+            hole_numbers_at(self.w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+        filled_sockets(self.w, items, 0, 0, 0, "h", span=until, look=f"sx={ki:.3f} sy={ki:.3f}", lit=lit, at=at)
 
     def rect(self, n, x0, z0, x1, z1, look, extra=""):
         """A rect on close-up n's face from (x0, z0) to (x1, z1) metres (left top, right bottom)."""
