@@ -6276,11 +6276,12 @@ WAY_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
 _WAY_PLATES = {}
 
 
-def render_way(w, name, box, word="WordOn", indent="    ", arrow=None):
+def render_way(w, name, box, word="WordOn", indent="    ", arrow=None, face=None):
     """The way `name` over its doorway's rendered `box` (x, y, w, h): a button that draws nothing
-    taking the presses over the whole doorway, and its face, a plate across the doorway at head
-    height with the arrow pointing where the way leads (way_arrow, or `arrow` where the way goes
-    where its place does not say: a shaft down) beside the room's name."""
+    taking the presses over the whole doorway, and its face (`face`, by default `<name>_to`, a
+    name the level's own tables may give it), a plate across the doorway at head height with the
+    arrow pointing where the way leads (way_arrow, or `arrow` where the way goes where its place
+    does not say: a shaft down) beside the room's name."""
     x, y, bw, bh = box
     # A doorway, back or on, is a way through the wall it stands in: it points to its side.
     arrow = arrow or way_arrow("WordOn", x, y, bw, bh)
@@ -6292,7 +6293,8 @@ def render_way(w, name, box, word="WordOn", indent="    ", arrow=None):
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
     scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
     # At head height in the doorway, above what stands on the floor beside it.
-    w(f"{indent}place {name}_to {plate} x={x + round((bw - pw * k) / 2)} y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
+    w(f"{indent}place {face or name + '_to'} {plate} x={x + round((bw - pw * k) / 2)} "
+      f"y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
 
 
 def way_plates(w):
@@ -6332,11 +6334,12 @@ def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answ
         render_door_way(w, to, high, k, frames)
 
 
-def render_scene(w, room, pictures, carried=(), door="Door"):
+def render_scene(w, room, pictures, carried=(), door="Door", faces=None):
     """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
     its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`
     there; none for the objects in `carried`, whose hot-spots their copies carry), and each way on
-    its doorway, worded by its side (back, on)."""
+    its doorway, worded by its side (back, on), its face named as `faces` ({way: name}) says where
+    the level's tables name it."""
     label = room["name"]
     places = pictures[label]["places"]
     w(f"  frame {label}")
@@ -6348,7 +6351,8 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         elif o["name"] not in carried:
             render_spot(w, o["name"], places[o["name"]])
     for way in room["ways"]:
-        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn",
+                   face=(faces or {}).get(way["to"]))
 
 
 def render_rooms(w, rooms, pictures):

@@ -393,7 +393,12 @@ def packages(level_art, check, repo):
                     got = line and tuple(num(line, k) for k in ("x", "y", "w", "h"))
                     check(f"level {n} {view}: way {way} pressed at {got}, its doorway is at {box}",
                           bool(got) and all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
-                    face = next((l for l in body.split("\n") if re.match(f"\\s+place {way}_to ", l)), None)
+                    # Its face is <way>_to, or the name the level's own tables give it, the plate right
+                    # after its button.
+                    rows = body.split("\n")
+                    after = rows[rows.index(line) + 1] if line else ""
+                    face = next((l for l in rows if re.match(f"\\s+place {way}_to ", l)), None) or \
+                        (after if re.match(r"\s+place \S+ WayPlate_", after) else None)
                     check(f"level {n} {view}: way {way} named on its doorway",
                           bool(face) and box[0] <= num(face, "x") < box[0] + box[2]
                           and box[1] <= num(face, "y") < box[1] + box[3])
