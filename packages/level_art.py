@@ -6284,11 +6284,12 @@ WAY_PLATE = "radius=8 fill=#2B2116 alpha=0.8 line=#D8AE48 linewidth=1"
 _WAY_PLATES = {}
 
 
-def render_way(w, name, box, word="WordOn", indent="    ", arrow=None):
+def render_way(w, name, box, word="WordOn", indent="    ", arrow=None, face=None):
     """The way `name` over its doorway's rendered `box` (x, y, w, h): a button that draws nothing
-    taking the presses over the whole doorway, and its face, a plate across the doorway at head
-    height with the arrow pointing where the way leads (way_arrow, or `arrow` where the way goes
-    where its place does not say: a shaft down) beside the room's name."""
+    taking the presses over the whole doorway, and its face (`face`, by default `<name>_to`, a
+    name the level's own tables may give it), a plate across the doorway at head height with the
+    arrow pointing where the way leads (way_arrow, or `arrow` where the way goes where its place
+    does not say: a shaft down) beside the room's name."""
     x, y, bw, bh = box
     # A doorway, back or on, is a way through the wall it stands in: it points to its side.
     arrow = arrow or way_arrow("WordOn", x, y, bw, bh)
@@ -6300,7 +6301,8 @@ def render_way(w, name, box, word="WordOn", indent="    ", arrow=None):
     w(f"{indent}button {name} x={x} y={y} w={bw} h={bh} label=\"\" fillalpha=0.01")
     scale = f" sx={k:.2f} sy={k:.2f}" if k != 1 else ""
     # At head height in the doorway, above what stands on the floor beside it.
-    w(f"{indent}place {name}_to {plate} x={x + round((bw - pw * k) / 2)} y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
+    w(f"{indent}place {face or name + '_to'} {plate} x={x + round((bw - pw * k) / 2)} "
+      f"y={y + round(bh / 3 - ph * k / 2)}{scale} noinput")
 
 
 def way_plates(w):
@@ -6341,11 +6343,12 @@ def render_door(w, pictures, sym, view, clip, to, pressed=False, frames=12, answ
         render_door_way(w, to, high, k, frames)
 
 
-def render_scene(w, room, pictures, carried=(), door="Door"):
+def render_scene(w, room, pictures, carried=(), door="Door", faces=None):
     """A rendered scene's frame and what stands on its render: the frame of `room` (a plan room),
     its background (art_<scene>), a hot-spot over each object's box (an exit door its clip `door`
     there; none for the objects in `carried`, whose hot-spots their copies carry), and each way on
-    its doorway, worded by its side (back, on)."""
+    its doorway, worded by its side (back, on), its face named as `faces` ({way: name}) says where
+    the level's tables name it."""
     label = room["name"]
     places = pictures[label]["places"]
     w(f"  frame {label}")
@@ -6357,7 +6360,8 @@ def render_scene(w, room, pictures, carried=(), door="Door"):
         elif o["name"] not in carried:
             render_spot(w, o["name"], places[o["name"]])
     for way in room["ways"]:
-        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+        render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn",
+                   face=(faces or {}).get(way["to"]))
 
 
 def render_ways(w, room, places):
@@ -6489,6 +6493,18 @@ class RenderedClips:
         cx, cy = self.face(n, 0.0, z)
         return cx - size[0] / 2 * s, cy - size[1] / 2 * s, s
 
+    def laid(self, n, body, lines, face=None, size=(300, 220)):
+        """What `body` writes (into the writer's `lines`) in a layout `size` units of a clip's own,
+        moved onto close-up n's object's face (`face`: by default RENDER_FACES's for its prop): a
+        flat clip's slot, slab or clue plate lying where the render has the face."""
+        start = len(lines)
+        body()
+        written = lines[start:]
+        del lines[start:]
+        ox, oy, s = self.laid_on(n, face or RENDER_FACES[self.prop(n)], size)
+        for line in laid_lines(written, ox, oy, s):
+            self.w(line)
+
     def item_k(self, n):
         """The scale an item takes in close-up n's clip to stand 44 px tall on the close-up."""
         return 1 / render_clip_at(self.box(n))[2]
@@ -6504,16 +6520,6 @@ class RenderedClips:
         """The top left corner, in units, of a thing `size` units across (at scale k) centred at x, z."""
         cx, cy = self.face(n, x, z)
         return round(cx - size * k / 2, 1), round(cy - size * k / 2, 1)
-
-    def laid(self, n, body, lines, face=None):
-        """What body() writes to the writer's `lines` in a flat clip's 300 x 220 layout, taken back
-        out and laid on close-up n's face (`face`, the prop's RENDER_FACES by default)."""
-        start = len(lines)
-        body()
-        flat = lines[start:]
-        del lines[start:]
-        for line in laid_lines(flat, *self.laid_on(n, face or RENDER_FACES[self.prop(n)])):
-            self.w(line)
 
     def items(self, n, got, x=0.0, z=None, on=10, name="obj{}", step=44):
         """The items `got` close-up n's clip hands out, on frame `on`, side by side about `x`, `z`
@@ -6657,6 +6663,19 @@ class RenderedClips:
         """The corners, in units, of the k hollows of close-up n's seal (its middle `mid` metres up),
         each holding a thing 44 px on the close-up."""
         return [self.centred(n, *self.hollow(i, k, mid), 44, self.item_k(n)) for i in range(k)]
+
+    def sockets(self, n, t, items, view, span, lit=False, numbered=True, until=""):
+        """Close-up n's seal taking the socket set `t`'s `items` in its hollows h1..: the seal full
+        as rendered for `view` over the frames `span`; the hollows numbered while they wait, where
+        any item goes into the first free one (`numbered`: in the close-up); each item hidden in
+        its hollow until the engine shows it there (over the frames `until`, every frame when
+        empty)."""
+        at = self.hollows(n, len(t["sockets"]), render_heights()["middles"]["seal"])
+        ki = self.item_k(n)
+        self.state(n, view, span)
+        if numbered and first_free(t):
+            hole_numbers_at(self.w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+        filled_sockets(self.w, items, 0, 0, 0, "h", span=until, look=f"sx={ki:.3f} sy={ki:.3f}", lit=lit, at=at)
 
     def rect(self, n, x0, z0, x1, z1, look, extra=""):
         """A rect on close-up n's face from (x0, z0) to (x1, z1) metres (left top, right bottom)."""

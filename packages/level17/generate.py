@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Level 17's art: the forest crypt."""
+"""Level 17's art: the forest crypt, in its rendered rooms."""
 import math
 import sys
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(17)
 # The last two items (zoom70's) have no caption: they are the crypt's treasure, drawn as stars.
@@ -45,118 +46,183 @@ PANEL = "radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3"
 BARK = "fill=#6A4A2A shade=#3E2A16 line=#2A1A0C linewidth=2"
 
 level_art.package_notes(w, """\
-Level 17 package: the forest crypt. Twelve scenes, 95 close-ups, five item views, the forest
-trap of main8 (four moving stones and the far bank, five jumps) and the ending story on main11,
-drawn in the shared style. Written by generate.py beside this file; edit that and re-run it.""")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotLens",
-         "SpotCoffer", "SpotCrack", "SpotPlanter"]
+Level 17 package: the forest crypt, in its rendered rooms. Twelve scenes, 95 close-ups, five item
+views, the forest trap of main8 (four moving stones and the far bank, five jumps) and the ending
+story on main11. Written by generate.py beside this file; edit that and re-run it.""")
 level_art.package_head(w, 17, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=174 ms=2000 volume=0.3", "voice17 tone=190 ms=4000 volume=0.5"])
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 70, small_buttons=False)
 level_art.lit_item_sockets(w, [f for n in LIT for f in SOCKET_ITEMS[n]])
 w("symbol Mark autoplay=no shape=ellipse w=10 h=10 fill=#F2A33A alpha=0.01")
-# A pad in the room shows as many stones as its close-up presses; drawn large behind that close-up's
-# panel it is drawn bare, its stones neither peeping past the panel nor showing through it.
-PADS = level_art.pad_spots(TAPS)
-level_art.spot_symbols(w, SPOTS + sorted(set(PADS.values())))
+level_art.spent_symbol(w)
+# The plain views' carved panels: each a motif of its own in its room.
+CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+level_art.room_carvings(w, CARVINGS)
 w()
-rewards, clue_text, puzzle = level_art.clip_writers(w, REWARDS, CLUES, PANEL)
-# Code locks: wheels n1.. on frame 1, opening from "a1".
-for n, answer in LOCKS.items():
-    k = len(answer)
 
-    def body(n=n, k=k):
-        level_art.lock_wheels(w, k, "n")
-        clue_text(n, 10)
+# ---- The rooms are rendered (packages/level17/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
+# chest's slots, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 17, SPEC)
+MID = level_art.render_middles(plan.SIZES)
+rewards_of = {n: [children[i] if i < len(children) and children[i] else f"obj{f}" for i, f in enumerate(items)]
+              for n, (items, children) in REWARDS.items()}
+
+
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
+
+
+def views(n):
+    """Close-up n's clip's two views: its close-up and its scene (where the copy stands)."""
+    return f"zoom{n}", scene_of(n)
+
+
+def rewards(n, on, z=None):
+    """What close-up n's clip hands out on frame `on`, side by side on its object (`z` metres up;
+    by default where its prop holds things), each 44 px on the close-up."""
+    R.rewards(n, REWARDS.get(n, ([], []))[0], rewards_of.get(n, []), on, R.middle(n) if z is None else z)
+
+
+def clue_text(n, on, y=40):
+    """The clue clip n shows once done, in the 300 x 220 layout laid on its object's face."""
+    if n in CLUES:
+        level_art.clue_text(w, CLUES[n], on, y)
+
+
+def shown(n, view, span):
+    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in
+    `view`; a panel rendered with no open state shows a hollow in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, MID["panel"], span)
+
+
+def puzzle(n, frames, labels, body, copy_body=None):
+    """Close-up n's clip Puz<n> and the scene's copy Puz<n>Copy, each on its object's box."""
+    R.clip(n, frames, labels, body, copy_body)
+
+
+# Code locks: wheels n1.. in the slots of their chests, opening from "a1".
+for n, answer in LOCKS.items():
+    def body(n=n, k=len(answer)):
+        R.in_slots(n, k, "n", "Wheel", wide=34)
+        shown(n, f"zoom{n}", "2..10")
+        R.laid(n, lambda: clue_text(n, 10, 24), out)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons n1.. on frame 1, each with its number.
+    puzzle(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        level_art.tap_stones(w, k, "n")
-        level_art.opened(w)
+        R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    puzzle(n, 10, "", body)
-# Slot sets and the two-socket clip: sockets h1.., the set opening from frame 2.
-for n, k in SOCKETS.items():
-    if n == 70:
-        continue
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
-    def body(n=n, k=k):
-        level_art.socket_holes(w, k)
-        # Holes that take any of the set's items fill in turn: numbered so.
-        if level_art.first_free(SPEC.sockets()[n]):
-            level_art.hole_numbers(w, k, 150 - (k * 48) // 2 + 2, 60, 48)
-        level_art.item_socket_row(w, SOCKET_ITEMS[n], "h", lit=n in LIT)
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-    puzzle(n, 10, "", body)
-# Drop targets: waiting on frame 1, done on the last.
+
+# Slot sets and the two-socket disc: the seal's hollows h1.. take the items; the seal shows full as
+# the set opens, from frame 2.
+def sockets(n, copy=False):
+    R.sockets(n, SPEC.sockets()[n], SOCKET_ITEMS[n], scene_of(n) if copy else f"zoom{n}", "2..10", n in LIT, not copy)
+    if not copy:
+        R.laid(n, lambda: clue_text(n, 10, 92), out)
+    rewards(n, 10, MID["seal"])
+
+
+for n in SOCKETS:
+    if n != 70:
+        puzzle(n, 10, "", lambda n=n: sockets(n), lambda n=n: sockets(n, copy=True))
+# Drop targets: waiting on frame 1, the item set in its hollow from frame 2, done on the last.
 for n, item in DROPS.items():
     if n in STEPPED or n == 54:
         continue
 
     def body(n=n, item=item):
-        level_art.drop_slot(w, item)
-        clue_text(n, 10)
+        shown(n, f"zoom{n}", "10..10")
+        R.laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)), out)
         rewards(n, 10)
-    puzzle(n, 10, "", body)
-# The hand and the lever: the item goes in from "p1", the part is pressed at "s2", done at "s3".
-for n, child in STEPPED.items():
-    item = DROPS[n]
-    w(f"symbol Puz{n} frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
-    w("  shape slot ellipse x=40 y=80 w=60 h=60 fill=#2E2820 noinput span=1..9")
-    w(f"  place _ Item frame={item} stop x=47 y=87 noinput span=2..20")
-    w(f"  button {child} x=160 y=50 w=80 h=120 radius=10 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=2 "
-      "label=\"\u2193\" colour=#FFF4D8 span=10..19")
-    w("  shape _ rect x=150 y=150 w=100 h=30 radius=6 fill=#2E9C74 noinput on=20")
-    w()
-# The gates: the reward plays once their puzzle is solved; the close-up's way into the puzzle is a
-# carved board on frame 1, the scene's copy holds the way into the gate.
+    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10"), rewards(n, 10)))
+STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
+
+
+# The hand and the lever: the item goes in from "p1" (the winch shows the wheel on its axle), the
+# part is pressed at "s2", done at "s3".
+def stepped(n, view, copy=False):
+    child, item = STEPPED[n], DROPS[n]
+    held = R.state(n, view, "2..20")
+
+    def lines():
+        w("  shape slot ellipse x=40 y=80 w=60 h=60 fill=#2E2820 noinput span=1..1")
+        if not held:
+            w(f"  place _ Item frame={item} stop x=47 y=87 noinput span=2..20")
+        if not copy:
+            w(f"  button {child} x=160 y=50 w=80 h=120 radius=10 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 "
+              "linewidth=2 label=\"\u2193\" colour=#FFF4D8 span=10..19")
+        w("  shape _ rect x=150 y=150 w=100 h=30 radius=6 fill=#2E9C74 noinput on=20")
+    R.laid(n, lines, out)
+
+
+for n in STEPPED:
+    puzzle(n, 20, STAGES, lambda n=n: stepped(n, f"zoom{n}"), lambda n=n: stepped(n, scene_of(n), copy=True))
+# The gates: the panel stands sealed by a slab, the board carved on it the way into the board's
+# close-up, until the board is solved; the scene's copy holds the way into the gate.
+SLAB = "radius=8 fill=#4A5040 shade=#2A3024 line=#D8AE48 linewidth=2"
+
+
+def slab(target=None, span="1..9"):
+    w(f"  shape lid rect x=30 y=20 w=240 h=180 {SLAB} noinput span={span}")
+    if target:
+        # The board carved on the slab: a grid of its cells, the whole slab its way in.
+        for i in range(3):
+            for j in range(3):
+                w(f"  shape _ rect x={96 + 38 * i} y={52 + 38 * j} w=32 h=32 radius=4 fill=#2A3024 line=#8C8170 "
+                  "linewidth=1 noinput span=1..1")
+        w(f"  place zoom{target} Place x=30 y=20 sx=2.40 sy=1.80 alpha=0 span=1..1")
+
+
 for n, target in GATES.items():
     if n == 70:
         continue
 
     def body(n=n, target=target):
-        level_art.gate_lid(w, target)
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
-    level_art.gate_copy(w, n)
-w()
-# zoom70: four conch sockets ("s1"), their opening ("p1") to the gate ("s2"), the lever puzzle's
-# reward ("p2") to the two last items ("s3").
-w(f"symbol Puz70 frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=300 h=220 {PANEL}")
-level_art.socket_holes(w, 4, span="1..10")   # the conches' holes, while their sockets wait hidden
-if level_art.first_free(SPEC.sockets()[70]):  # any conch into the first free hole
-    level_art.hole_numbers(w, 4, 56, 60, 48, "1..10")
-level_art.filled_sockets(w, SOCKET_ITEMS[70], 56, 60, 48, "h", span="1..10", lit=70 in LIT)
-w("  shape lid rect x=80 y=130 w=140 h=60 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=10..19")
-rewards(70, 20)
-w()
-# The scenes' copies of the panels and of zoom70's clip: no face of their own, they lie on their
-# hot-spot's object and show what it holds (the panel's reward, the conchs set in the urn).
-COPIES = {z: sc for z, sc in SCENE_OF.items() if z in TAPS or z == 70}
-for n in COPIES:
-    if n == 70:
-        w("symbol Puz70Copy frames=20 labels=s1:1,p1:2,s2:10,p2:11,s3:20 autoplay=no shape=rect w=60 h=60 "
-          "fill=#000000 alpha=0")
-        w("  place h1..h4 Socket x=2 y=6 dx=14 sx=0.3 sy=0.3 span=1..10")
-        w("  place mc1 Item frame=48 stop x=2 y=20 sx=0.5 sy=0.5 on=20")
-        w("  place mc2 Item frame=49 stop x=30 y=20 sx=0.5 sy=0.5 on=20")
-        continue
-    item = REWARDS[n][0][0]
-    w(f"symbol Puz{n}Copy frames=10 autoplay=no shape=rect w=60 h=50 fill=#000000 alpha=0")
-    w(f"  place mc Item frame={item} stop x=7 y=2 sx=0.8 sy=0.8 on=10")
-w()
+        shown(n, f"zoom{n}", "10..10")
+        # Its clue, once open, under the sign the panel bears high on it.
+        R.laid(n, lambda: (slab(target), clue_text(n, 10, 60)), out)
+        rewards(n, 10, MID["panel"] - 0.15)
+
+    def copy(n=n):
+        R.laid(n, slab, out)
+        shown(n, scene_of(n), "10..10")
+        R.carried(n, scene_of(n))
+    puzzle(n, 10, "", body, copy)
+
+
+# zoom70, the conches' urn: four conch hollows ("s1"), their opening ("p1") to the gate ("s2"),
+# the lever puzzle's reward ("p2") to the two last items ("s3").
+def urn(view, copy=False):
+    R.sockets(70, SPEC.sockets()[70], SOCKET_ITEMS[70], view, "2..20", 70 in LIT, not copy, until="1..10")
+    R.laid(70, lambda: w(f"  shape lid rect x=80 y=130 w=140 h=60 {SLAB} noinput span=10..19"), out)
+    rewards(70, 20, MID["seal"])
+
+
+puzzle(70, 20, STAGES, lambda: urn("zoom70"), lambda: urn(scene_of(70), copy=True))
+
+
 # The magnifier of zoom54: the lens passes over the carving, which shows the code of zoom69 while
 # it is there, long enough to read: the clip's last frame sends it back to frame 1 at once.
 LENS_FRAMES = 75
-w(f"symbol Puz54 frames={LENS_FRAMES} autoplay=no shape=rect w=300 h=220 {PANEL}")
-w("  shape _ rect x=60 y=40 w=180 h=60 radius=6 fill=#8C8170 noinput")
-w(f"  place _ StIconLens x=130 y=120 noinput span=2..{LENS_FRAMES - 1}")
-clue_text(54, f"2..{LENS_FRAMES - 1}", 55)
+
+
+def lens(copy=False):
+    w("  shape _ rect x=60 y=40 w=180 h=60 radius=6 fill=#8C8170 noinput")
+    if not copy:
+        w(f"  place _ StIconLens x=130 y=120 noinput span=2..{LENS_FRAMES - 1}")
+        level_art.clue_text(w, CLUES[54], f"2..{LENS_FRAMES - 1}", 55)
+
+
+puzzle(54, LENS_FRAMES, "", lambda: R.laid(54, lens, out), lambda: R.laid(54, lambda: lens(True), out))
 w()
 
 # The skippable boards: frame 1 the board, frame 2 solved.
@@ -322,8 +388,7 @@ w(f"  button l2 x=340 y=200 w=40 h=40 {BTN} label=\"\u25b6\" colour=#FFF4D8 span
 solved_seal()
 w()
 
-# The handle and the bridge of main1; the door backdrops of main2, main4 and main5, whose open frame
-# carries the way on.
+# The handle and the bridge of main1, which the engine moves over the room's render.
 w(f"symbol Handle frames=10 autoplay=no shape=rect w=40 h=100 radius=8 {BARK}")
 w("  shape _ rect x=14 y=10 w=12 h=60 radius=4 fill=#D8AE48 noinput")
 w("    key 1 rot=0")
@@ -332,13 +397,6 @@ w("symbol Bridge frames=10 autoplay=no")
 w(f"  shape _ rect x=0 y=0 w=240 h=24 radius=4 {BARK} noinput")
 w("    key 1 rot=-80")
 w("    key 10 rot=0")
-ARCH = "0,150;0,40;20,12;70,0;120,12;140,40;140,150"
-for s, to in ((2, "main3"), (4, "main5"), (5, "main8")):
-    w(f"symbol Door{s} frames=12 autoplay=no shape=poly points={ARCH} fill=#8C8170 shade=#5A5044 line=#3A332A "
-      "linewidth=2")
-    w("  shape leaf poly x=0 y=0 points=12,150;12,44;28,20;70,10;112,20;128,44;128,150 fill=#6A4A2A shade=#3E2A16 "
-      "noinput span=1..11")
-    w(f"  button {to} x=12 y=44 w=116 h=106 radius=2 fill=#141821 label=\"\" on=12")
 w()
 
 # The forest trap: the figure at the start, four stones that sway across the stream, the far bank.
@@ -455,162 +513,103 @@ w("  place a1 PaperHalf1 x=30 y=20")
 w("  place a2 PaperHalf2 x=150 y=20")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first room's render behind the title; each view its own render.
 LAST = "iner13"
-level_art.room_symbols(w, "grove", "GroveRoom", near="GroveNear")
-level_art.timeline_head(w, 17, BTN, [("room", "GroveRoom", "main1..main12"), ("near", "GroveNear", f"zoom1..{LAST}")],
-                         room="GroveRoom")
+level_art.render_timeline_head(w, 17, BTN, lambda: level_art.title_plate(w))
+# The doors that lead on, each in a doorway of its own: shut as rendered, opening of themselves
+# once their gate is passed (the hand, the key, the lever), open on the last frame where the way
+# on stands.
+DOORS = {2: ("doorbg2", "main3"), 4: ("doorbg4", "main5"), 5: ("doorbg5", "main8")}
+# The plain views: close-ups the description gives nothing to do or read; a panel among them bears
+# a carved motif of its own in its room.
+PLAIN = {z for z in SCENE_OF if not any(z in t for t in (LOCKS, TAPS, SOCKETS, GATES, DROPS, LYING, CLUES, SKIPS))
+         and f"puz{z}" not in PUZ}
+CARVED = {}   # {close-up: the motif its panel bears}
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+SPENT = level_art.spent_spots(SPEC)
+ROOM = {room["name"]: room for room in ROOMS}
+# The gates sealed by a slab until their board is solved, whose copies carry their hot-spots.
+SLABBED = {n for n in GATES if n != 70}
 
 
-SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
-for z_, pad_ in PADS.items():
-    if SPOT.get(z_, ("",))[0] == "SpotPad":
-        SPOT[z_] = (pad_,) + SPOT[z_][1:]
-SPOT[7] = ("SpotRack", 90, 80)
-SPOT[36] = ("SpotRack", 90, 80)
-SPOT[54] = ("SpotLens", 56, 80)
-SPOT[70] = ("SpotUrn", 60, 80)
-SPOT[71] = ("SpotDisc", 70, 70)
-# The plain close-ups (66 to 68, 72 to 95) look at the crypt's own furnishings: each its object, on
-# the scene and large on its close-up. None is a board or a pad, which would promise a puzzle.
-PLAIN = [z for z in SCENE_OF if z >= 66 and z not in SPOT]
-PLAIN_LOOKS = [("SpotMural", 110, 70), ("SpotTablet", 60, 80), ("SpotShelf", 100, 60), ("SpotCrack", 70, 80),
-               ("SpotPlanter", 80, 64), ("SpotStatue", 50, 110), ("SpotCoffer", 90, 62), ("SpotWindow", 70, 90),
-               ("SpotCarving", 100, 64)]
-for i, z in enumerate(sorted(PLAIN)):
-    SPOT[z] = PLAIN_LOOKS[i % len(PLAIN_LOOKS)]
+def lying(z, view, k, extra=""):
+    """The items lying on close-up z's object in `view`, k times their size, side by side."""
+    x, y = R.lying_at(z, view, k)
+    items = LYING[z]
+    for i, (path, item) in enumerate(items):
+        dx = round(50 * k * (i - (len(items) - 1) / 2))
+        w(f"    place {path} Item frame={item} stop x={x + dx} y={y} sx={k} sy={k}{extra}")
 
 
-DOOR_SIZE = (140, 150)
-
-
-def arrange(s, zooms):
-    """A scene as a room: its hot-spots where their objects stand, the gates and the door among
-    them on the back wall, the copies on their objects' faces, the items lying on theirs."""
-    spots = []
-    for z in zooms:
-        if z in GATES and z != 70:
-            spots.append((f"puz{z}", f"Puz{z}Copy", level_art.room_size("SpotGate"), "tall"))
-            continue
-        sym = SPOT.get(z, ("SpotWindow",))[0]
-        spots.append((f"zoom{z}", sym, level_art.room_size(sym), level_art.ROOM_KIND_OF[sym]))
-    if s in DOORS:
-        spots.append((DOORS[s], f"Door{s}", DOOR_SIZE, "tall"))
-    at = fitted(s, spots) if s in FITTED else level_art.room_furnish(w, spots)
-    placed = []
-    for n, sym, size, kind in spots:
-        z = level_art.number(n, "zoom")
-        if not z:
-            continue
-        placed.append((sym, at[n], n))
-        if z in COPIES:
-            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], (60, 60))
-        elif z in BOUND:
-            BOUND[z] = sym
-            level_art.room_copy_on(w, f"puz{z}", f"Puz{z}Copy", sym, at[n], size)
-        # The scene shows what lies there under the close-up's name for it (zoom18's mc1, mc2).
-        x, y, k = at[n]
-        level_art.spot_items(w, LYING.get(z, []), x, y, size[0] * k, size[1] * k)
-    level_art.room_signs(w, placed)
-
-
-# The rooms too full for their objects to stand about loose gather the small ones in a few pieces
-# of furniture: {scene: ([(look, box, compartments per row, the hot-spots they hold in order)],
-# {hot-spot: where it stands alone (x, y, k)})}. main7's nineteen: the windows, tablets and
-# carvings in the carved frame of niches, the socket panel and the shelves in the wall cupboard,
-# the chests and the coffer on the stone bench, the pictures and the cracked slabs in the dresser;
-# the gate, the statue and the planter stand on their own.
-FITTED = {7: ([("niches", (118, 48, 282, 150), [3, 3], ["zoom49", "zoom67", "zoom78", "zoom95", "zoom88", "zoom94"]),
-               ("cupboard", (412, 48, 196, 150), [1, 2], ["zoom48", "zoom68", "zoom89"]),
-               ("plinth", (214, 206, 340, 92), [3], ["zoom45", "zoom93", "zoom47"]),
-               ("dresser", (136, 306, 392, 88), [4], ["zoom66", "zoom72", "zoom77", "zoom90"])],
-              {"puz46": (122, 212, 0.85), "zoom92": (566, 196, 0.9), "zoom91": (548, 330, 1.0)})}
-
-
-def fitted(s, spots):
-    """A room of FITTED written: its furniture, each object in its compartment (painted with its
-    hot-spot over it, as room_furnish's), the loose ones where they stand with their shadows.
-    Returns {name: (x, y, k)}."""
-    pieces, loose = FITTED[s]
-    size = {n: sz for n, _, sz, _ in spots}
-    at = dict(loose)
-    for look, box, rows, names in pieces:
-        at.update(level_art.room_in_cells([(n, size[n]) for n in names], level_art.room_unit(w, look, box, rows), look))
-    assert sorted(at) == sorted(size), f"main{s}: the furniture holds {sorted(at)}, the room {sorted(size)}"
-    for name, sym, sz, kind in spots:
-        shadow = name in loose and kind in ("stand", "front", "tall")
-        if level_art.number(name, "zoom"):
-            level_art.room_spot(w, name, sym, at[name], size=sz, shadow=shadow)
-            continue
-        if shadow:
-            level_art.room_shadow(w, at[name], sz)
-        level_art.room_place(w, name, sym, at[name])
-    return at
-
-
-# The other clips the scenes bind, each copied on its object in its state: {close-up: its object}.
-BOUND = {z: None for zs in SPEC.copies().values() for z in zs
-         if z not in COPIES and z not in GATES and any(line.startswith(f"symbol Puz{z} ") for line in out)}
-
-
-# Ways between the scenes: on and back, beside the doors.
-ON = {3: "main4", 5: "main6", 6: "main7", 9: "main10"}
-# Back through the doors passed (main2 to main1 by the way "bmain1"); none leads back over the trap.
-BACKS = {2: "bmain1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main6", 8: "main5", 10: "main9"}
-DOORS = {2: "doorbg2", 4: "doorbg4", 5: "doorbg5"}
 for s in range(1, 13):
-    w(f"  frame main{s}")
-    if s == 1:
-        w("    place handle1 Handle x=120 y=220")
-        w("    place bridge1 Bridge x=260 y=300")
-        level_art.room_spot(w, "zoom73", "SpotCarving", (560, 120, 1.0))
-        # The way on shows once the bridge is down: its word is named so that it hides with it.
-        level_art.way(w, "main2", 600, 438, 110, 36, "WordOn", "colour=#FFF4D8 size=12 ", BTN, face="main2on")
+    label = f"main{s}"
+    if s == 11:
+        # The ending over the last hall the player leaves.
+        level_art.render_ending(w, label, "main10")
         continue
+    room = ROOM[label]
+    places = ART[label]["places"]
+    # The room's render, a hot-spot over each object (its door's clip over a door, none where a
+    # gate's copy carries it) and each way on its doorway.
+    # Room 1's way on shows with its word, main2on, once the bridge is down.
+    level_art.render_scene(w, room, ART, [f"zoom{z}" for z in SLABBED], f"Door{s}",
+                           {"main2": "main2on"} if s == 1 else None)
+    if s == 1:
+        # The handle by the wall; the bridge, raised, lowers before the way on.
+        w("    place handle1 Handle x=190 y=236")
+        w("    place bridge1 Bridge x=420 y=360")
     if s == 8:
         w("    place trap_forest ForestTrap x=0 y=0")
-        level_art.button(w, BACKS[s], level_art.BESIDE_BACK, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-        continue
-    if s == 11:
-        w("    place gpr Ending x=80 y=56")
-        w("    place promoskip LangButton x=600 y=420")
-        continue
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z <= 60 and z not in SKIPS)
-    zooms += [z for z in (69, 70, 71) if SCENE_OF.get(z) == s]
-    zooms += sorted(z for z in PLAIN if SCENE_OF[z] == s)
-    arrange(s, zooms)
-    if not zooms:
-        # main12: nothing the level describes, and no way leads in, so none leads out (a way back
-        # needs its way forward): a quiet end of the grove, its doorway between torches.
-        level_art.still_room(w, [("pot", 180, 330, 1.2), ("pot", 570, 350, 1.0), ("vine", 150, 50, 1.0),
-                                 ("vine", 610, 50, 1.0)])
-    if s in ON:
-        level_art.button(w, ON[s], level_art.BESIDE_BACK, 438, 110, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-    if s in BACKS:
-        level_art.button(w, BACKS[s], 600, 438, 110, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    panels = [z for z in zooms if z in PLAIN and PROP[f"zoom{z}"] == "panel"]
+    CARVED.update(R.carvings(zooms, set(panels), CARVINGS, label, MID["panel"]))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
+    # the gates' copies carry their hot-spots. Signs tell a room's like objects apart: over a gate's
+    # slab, under what the other copies show (their numbers and clues).
+    gates = [z for z in zooms if z in SLABBED]
+    R.copies(gates, label, GATES)
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in panels], label, {f"zoom{z}" for z in DROPS}))
+    R.copies([z for z in zooms if z not in gates], label, GATES)
+    for z in zooms:
+        if z in LYING:
+            lying(z, label, 0.8, " noinput")
+        if f"zoom{z}" in SPENT:
+            x, y, bw, bh = places[f"zoom{z}"]
+            level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 
 for z in range(1, 96):
-    w(f"  frame zoom{z}")
-    # The object tapped, nearer, as the scene paints it, holding what the close-up shows; a board
-    # reached from its gate stands on its own.
-    sym = None if z in SKIPS else "SpotGate" if z in GATES and z != 70 else SPOT.get(z, ("SpotWindow",))[0]
-    panelled = f"puz{z}" in PUZ or z in GATES
-    near = level_art.crypt_closeup(w, sym, panelled, z in CLUES and not panelled, z in LYING, bare=sym in PADS.values())
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.closeup_back(w, BTN)
-    if z in HINTS:
-        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (605, 310))
+    if z in HINTS and z in SKIPS:
+        level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", True, (605, 310))
+    elif z in HINTS:
+        # Top right, clear of what the object's opened state spreads over (a drop lands on all of it).
+        right = max([box[0] + box[2]] + [a["at"][0] + a["size"][0] for n, a in ART.items()
+                                         if n.startswith(f"{view}.") and a["at"][1] < 144])
+        w(f"    place mcHint_{HINTS[z]:02d} Hint x={min(684, max(640, round(right) + 6))} y=100")
+    if z in CARVED:   # the panel that was looked at, its motif on it
+        R.carving(z, view, CARVED[z], MID["panel"])
+    if view in SIGN_OF and z not in SLABBED:   # the sign it bears in its room, under its clip
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
     if z in LYING:
-        level_art.items_on(w, LYING[z], near, sym)
+        lying(z, view, round(min(2.0, max(1.0, box[2] / 160)), 2))
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=160 y=90")
         level_art.skip_panel(w, z - 60, BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
-    elif f"puz{z}" in PUZ or z in GATES:
-        w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
+    if view in SIGN_OF and z in SLABBED:   # the sign it bears in its room, over a gate's slab
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP))
+    level_art.render_machines(w, box, z in LOCKS, z in TAPS, lock_wide=70)
+    if z in CLUES and z not in R.clips and z not in SKIPS:
+        # On a plate across its object's face.
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400), shows=PART.get(z, ""))
 INER = {1: ("stick1", "Sticks"), 2: ("scroll2", "Scroll2"), 3: ("color3", "WoodPieces"), 4: ("scroll4", "Scroll4"),
         5: ("clue5", "CluePaper")}
 for i in range(1, 14):
@@ -624,20 +623,19 @@ for i in range(1, 14):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 17, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out)
-level_art.paintings(w)
-for z, face in BOUND.items():
-    level_art.clip_copy(w, out, z, face, [(f"h{k}", "Socket") for k in range(1, SOCKETS.get(z, 0) + 1)],
-                        DROPS.get(z))
+for s, (clip, to) in DOORS.items():
+    # Shut in the render, each takes the tap that says it is shut for now.
+    level_art.render_door(w, ART, f"Door{s}", f"main{s}", clip, to, answers=True)
+w()
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
-# An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 17, locks=True)
+# An item a target does not take shows that target refusing it; a door that opens of itself says
+# it is shut for now at a tap.
+level_art.refusal_signs(out, SPEC, 17, locks=True, shut=[(f"main{s}", clip) for s, (clip, _) in DOORS.items()])
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 17)
-# The challenge offers stand clear of what their close-ups press.
-level_art.offers_clear(out)
-sys.stdout.write("\n".join(out) + "\n")
+level_art.package_end(w, out)
 
 
 # ---- Captions: the shared ones as levels 1 and 4 word them; the trap's message and the story are
@@ -709,3 +707,5 @@ for i, lines in enumerate(STORY, 1):
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, texts)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(17)) + "\n")

@@ -412,4 +412,28 @@ LEVELS = {
                     "main5": [("zoom48", "on")], "main7": [("zoom62", "on2")], "main10": [("zoom70", "on")]},
              # The chest that shows a clue alone opens all the same.
              opens=["zoom44"]),
+    # The forest crypt keeps the mossy dark stone of its flat rooms, the forest's roots grown
+    # through it. Each object as what its close-up shows: the code locks' chests standing before
+    # the back wall, with the wood piece's chest that a dropped item opens; the slot sets, the
+    # conches' urn and the two-socket disc as seals of their hollows; the hand that takes the wheel
+    # a winch; what lies to be taken in niches and on pedestals; the
+    # clue views, stone buttons, boards, murals, tablets and carvings on panels; the plain views'
+    # windows, cracks and one statue in niches (room 7's floor holds no more than four standing),
+    # their planters and other statues on pedestals, two of their shelves standing. The rooms lead on through their doors, each in a doorway of its own (room 2's, room
+    # 4's, room 5's to the forest trap), and room 1 over its bridge: only the ways back, and on from
+    # rooms 1, 3, 5, 6 and 9, stand as doorways; none leads back over the trap. The trap's stream
+    # and the quiet end of the grove are bare rooms. Its backgrounds at JPEG quality 80, as level 8's.
+    17: dict(setting="grove", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (2, 3, 14, 15, 26, 27, 43, 58, 60, 56, 72, 76, 81, 85, 89, 90, 92,
+                                                      94)},
+                    **{f"zoom{z}": "pedestal" for z in (4, 5, 16, 17, 18, 28, 29, 44, 59, 74, 82, 83, 91)},
+                    **{f"zoom{z}": "shelf" for z in (68, 80)},
+                    "zoom7": "winch", "zoom31": "chest"},
+             ways={"main1": [("main2", "on")], "main2": [("bmain1", "back")],
+                   "main3": [("main2", "back"), ("main4", "on")], "main4": [("main3", "back")],
+                   "main5": [("main4", "back"), ("main6", "on")], "main6": [("main5", "back"), ("main7", "on")],
+                   "main7": [("main6", "back")], "main8": [("main5", "back")], "main9": [("main10", "on")],
+                   "main10": [("main9", "back")]},
+             doors={"main2": [("doorbg2", "on")], "main4": [("doorbg4", "on")], "main5": [("doorbg5", "on2")]},
+             passages=["main12"]),
 }

@@ -1116,6 +1116,119 @@ def drain_grate(b, size=0.7, bars=5):
         b.box((0.04, size, 0.04), (0.9 * size * (k / (bars - 1) - 0.5), 0, 0.07), m.iron, bevel=0.005)
     b.box((size, 0.04, 0.04), (0, 0, 0.07), m.iron, bevel=0.005)
 
+def _rootwood_of(m):
+    """The forest crypt's roots, darker and redder than a fallen tree's bark: wet living wood."""
+    return _made_once(m, "rootwood", "#4E3422", 0.8, "#22150C", 18.0)
+
+
+def _grove_litter_of(m):
+    """Last autumn's leaves blown down the forest crypt's crack: dry amber and brown."""
+    return _made_once(m, "litter", "#A8702C", 0.9, "#5A3412", 11.0)
+
+
+def _glow_of(m, name, colour, strength):
+    """A setting's own material `name` that gives light of `colour` (kept on the room's materials
+    `m`), made the first time a room asks for it."""
+    if getattr(m, name, None) is None:
+        from render.materials import _principled, rgb
+        mat, _ = _principled(name, rgb(colour), 1.0, emit=rgb(colour), strength=strength)
+        setattr(m, name, mat)
+    return getattr(m, name)
+
+
+def gripping_roots(b, n=3, long=2.4, top=4.1):
+    """Roots of the forest above come through the ceiling and grip the wall's blocks: each down
+    the wall from `top` in crooked runs, `long` metres of the longest, thinning as it goes, knotted
+    where it bends, with side roots reaching along the courses' joints."""
+    mat = _rootwood_of(b.mats)
+    for k in range(n):
+        x = 0.38 * (k - (n - 1) / 2)
+        length = long * (1.0 - 0.18 * (k % 3))
+        z, dx = top, 0.0
+        for j in range(4):
+            run = length / 4
+            bend = 0.1 * (1 if (j + k) % 2 else -1)
+            r = 0.09 * (1.0 - 0.18 * j) - 0.01 * (k % 2)
+            b.cylinder(r, run, (x + dx + bend / 2, 0.04, z - run / 2), mat, rot=(0, -bend / run * 2, 0), verts=8)
+            b.sphere(r * 1.25, (x + dx, 0.04, z), mat, scale=(1.0, 0.8, 1.0))
+            if j in (1, 2):
+                # A side root gripping along a joint between two courses.
+                side = 1 if (j + k) % 2 else -1
+                b.cylinder(r * 0.55, 0.5, (x + dx + side * 0.24, 0.04, z - run * 0.9), mat,
+                           rot=(0, math.pi / 2 + side * 0.2, 0), verts=6)
+            z -= run
+            dx += bend
+
+
+def root_tips(b, n=4, long=0.8, top=4.2):
+    """Root tips hanging bare from the ceiling, off the wall: thin, tapering, each `long` metres of the
+    longest, a tuft of hair roots at its end."""
+    mat = _rootwood_of(b.mats)
+    for k in range(n):
+        a = 2.2 * k
+        x, y = 0.28 * math.cos(a) * (k > 0), 0.22 * math.sin(a) * (k > 0)
+        length = long * (1.0 - 0.15 * (k % 4))
+        b.cone(0.045 - 0.006 * (k % 3), length, (x, y, top - length / 2), mat, rot=(math.pi, 0.08 * (k % 3 - 1), 0))
+        b.sphere(0.05, (x, y, top - length + 0.04), mat, scale=(0.6, 0.6, 1.4))
+
+
+def grove_leaves(b, n=14, spread=0.8):
+    """Dry leaves drifted at a wall's foot, small and many, each lying at a turn of its own, in a
+    low heap where they gathered deepest."""
+    mat = _grove_litter_of(b.mats)
+    b.sphere(spread * 0.45, (0.0, -0.05, 0.0), mat, scale=(1.2, 0.7, 0.12))
+    for k in range(n):
+        a = 2.399 * k
+        d = spread * 0.55 * math.sqrt((k + 0.5) / n)
+        leaf = b.sphere(0.07 + 0.015 * (k % 3), (d * math.cos(a), d * math.sin(a) * 0.6, 0.02 + 0.006 * (k % 4)),
+                        mat if k % 4 else b.mats.wood, scale=(1.0, 0.55, 0.05))
+        leaf.rotation_euler = (0.15 * (k % 3), 0.1 * (k % 2), a)
+
+
+def toadstools(b, n=3, high=0.3):
+    """Toadstools grown from the damp at a wall's foot: pale stems, rust-red caps flecked pale, the
+    tallest `high` metres."""
+    cap = _made_once(b.mats, "toadcap", "#A8402A", 0.6, "#5E1E12", 8.0)
+    stem = _made_once(b.mats, "toadstem", "#E4D8BC", 0.7, "#B0A284", 20.0)
+    for k in range(n):
+        a = 2.5 * k + 0.3
+        x, y = 0.16 * math.cos(a) * (k > 0), 0.12 * math.sin(a) * (k > 0)
+        h = high * (1.0 - 0.25 * (k % 3))
+        b.cylinder(0.022 + 0.006 * (k % 2), h, (x, y, h / 2), stem, verts=10)
+        r = 0.07 + 0.03 * ((k + 1) % 3)
+        b.sphere(r, (x, y, h), cap, scale=(1.0, 1.0, 0.5))
+        for f in range(3):
+            fa = a + 2.1 * f
+            b.sphere(0.012, (x + r * 0.5 * math.cos(fa), y + r * 0.5 * math.sin(fa), h + r * 0.42), stem)
+
+
+def hollow_log(b, long=1.4, r=0.24):
+    """A rotten log fallen in from the forest above, hollow at its broken end, moss along its back and
+    toadstools on it."""
+    m = b.mats
+    bark = _rootwood_of(m)
+    b.cylinder(r, long, (0, 0, r), bark, rot=(0, math.pi / 2, 0), verts=12, bevel=0.02)
+    b.cylinder(r * 0.7, 0.06, (long / 2 - 0.02, 0, r), m.hollow, rot=(0, math.pi / 2, 0), verts=12)
+    b.sphere(r * 0.9, (-long * 0.1, 0, r * 1.7), _moss_of(m), scale=(2.4, 0.9, 0.3))
+    t = Builder(f"{b.root.name}.toadstools", m)
+    toadstools(t, 2, high=0.16)
+    t.root.parent = b.root
+    t.root.location = (long * 0.25, -0.05, r * 1.85)
+
+
+def light_crack(b, long=1.2, top=4.2):
+    """A crack in the ceiling where the forest's pale daylight comes in, a strip glowing in the dark
+    stone, and the patch of that light on the floor under it."""
+    m = b.mats
+    glow = _glow_of(m, "daylight", "#E6F0DA", 6.0)
+    for k in range(4):
+        run = long / 4
+        b.box((run * 1.05, 0.07 - 0.012 * (k % 2), 0.02), (run * (k - 1.5), 0.04 * (1 if k % 2 else -1), top - 0.01),
+              glow, rot=(0, 0, 0.35 * (1 if k % 2 else -1)), bevel=0)
+    pool = _glow_of(m, "daypool", "#56644A", 0.15)
+    b.sphere(long * 0.45, (0.0, 0.0, 0.005), pool, scale=(1.3, 0.8, 0.01))
+
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

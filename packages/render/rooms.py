@@ -14,7 +14,8 @@ heap of sand under a broken ceiling block, cracked blocks and a sarcophagus lid 
 crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen column in the
 grotto temple, roots broken through the blocks, moss mounds, mushrooms, fallen branches and dead
 leaves in the forest crypt, great bronze gear wheels, brass pipes, chains and fallen cogs in the
-clockwork crypt). Rooms of one level differ by
+clockwork crypt, roots through the ceiling gripping the blocks, leaf litter, toadstools, a rotten
+log and a crack of daylight in the grove). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -574,6 +575,48 @@ def _slime_pipes_and_drains(b, n, index, x):
         d.root.parent = b.root
         d.root.rotation_euler[2] = 0.15 * (index % 3)
 
+def _roots_litter_and_toadstools(b, n, index, x):
+    """What the forest above put into its crypt: its roots come through the ceiling and grip the
+    back wall's blocks over its corners, bare root tips hang from the ceiling by the side walls,
+    dry leaves drift at every wall's foot with toadstools grown in the damp, a rotten log fallen in
+    along one, and over one corner the crack the pale daylight comes in by; which corner holds which,
+    how many roots and how long, turn with the room, so no two rooms of the level dress alike (a
+    crypt of roots, no trees)."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    top = bpy.data.objects["ceiling"].location.z
+    # How far the side walls' feet stand from the back wall's plane (build's `feet`): what hangs by
+    # them hangs nearer the back, where the scene's camera sees the ceiling.
+    foot_y = 0.0 if n < 2 else (-2.0 + index if n == 2 else -0.5 - index)
+    props.grove_leaves(b, 10 + 3 * ((n + index) % 3), spread=0.7 + 0.15 * ((n + 2 * index) % 3))
+    if n < 2:
+        r = props.Builder(f"{b.root.name}.roots", b.mats)
+        props.gripping_roots(r, 2 + (index + n) % 3, long=top - 0.6 - 0.4 * turn - 0.2 * (index % 2), top=top)
+        _on_nearest_wall(b, r, n, x)
+    else:
+        t = props.Builder(f"{b.root.name}.tips", b.mats)
+        props.root_tips(t, 3 + (index + n) % 3, long=0.6 + 0.25 * turn + 0.1 * (index % 2), top=top)
+        t.root.parent = b.root
+        t.root.location = (math.copysign(0.35, -x), 2.4 - foot_y, 0.0)
+    if turn == 0:
+        log = props.Builder(f"{b.root.name}.log", b.mats)
+        props.hollow_log(log, long=1.2 + 0.2 * (index % 3), r=0.2 + 0.03 * (index % 2))
+        log.root.parent = b.root
+        log.root.location = (-math.copysign(0.3, x), 0.1 if n < 2 else -0.4, 0.0)
+        # Along the back wall by the back corners, along the side wall by the others.
+        log.root.rotation_euler[2] = 0.2 * math.copysign(1, x) if n < 2 else math.pi / 2
+    else:
+        f = props.Builder(f"{b.root.name}.toadstools", b.mats)
+        props.toadstools(f, 2 + (n + index) % 3, high=0.22 + 0.08 * turn)
+        f.root.parent = b.root
+        f.root.location = (math.copysign(0.35, -x), -0.25, 0.0)
+    if n == 2 + index % 2:
+        # The crack over a side wall's corner, off the wall, its light pooled on the floor under it.
+        c = props.Builder(f"{b.root.name}.crack", b.mats)
+        props.light_crack(c, long=1.0 + 0.2 * (index % 3), top=top)
+        c.root.parent = b.root
+        c.root.location = (math.copysign(2.2, -x), 3.0 - foot_y, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
@@ -581,7 +624,7 @@ DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_a
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
             "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
-            "cistern": _slime_pipes_and_drains}
+            "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools}
 
 
 def _flame(x, y, rot, z):

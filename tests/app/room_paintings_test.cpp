@@ -23,7 +23,8 @@ namespace {
 // copies of the close-ups' clips, go once their reward is taken, each object standing in its
 // render as before it was opened, under the spent seal; level 15's grates lift, main7's once its lever is in
 // and main9's as the lamps before them burn; level 17's panels of main3, main4 and main6 give their
-// item from the scene's copy, which goes once taken; level 14's copy of the stones' board on main3
+// item from the scene's copy, which goes once taken, and main1's way on shows its word only once the
+// bridge is down; level 14's copy of the stones' board on main3
 // goes with its hot-spot once the five stones are in, the board's painting staying; level 23's way
 // through main1's passage shows only once both bones are in, and main7's swirls go as their items
 // are taken and as zoom40 is solved; level 25's five marks of main7 go as their items are set in,
@@ -36,7 +37,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {11, {"door"}},
     {14, {"puz8"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
-    {17, {"puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
+    {17, {"main2on", "puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
     {19, {"puz10"}},
     {21, {"puzz2",  "puzz4",  "puzz5",  "puzz6",  "puzz10", "puzz13", "puzz14", "puzz15", "puzz16",
           "puzz17", "puzz20", "puzz21", "puzz22", "puzz23", "puzz27", "puzz28", "puzz30", "puzz31",

@@ -134,6 +134,22 @@ def checks(level_art, check):
     check("a layout centred on its face, within it",
           abs(ox + 150 * s - cx) <= 0.1 and abs(oy + 110 * s - cy) <= 0.1
           and 300 * s <= r.metres(4, 1.1) + 0.01 and abs(220 * s - r.metres(4, 0.8)) < 0.01)
+    # What a clip writes in a layout of its own, taken out of the writer's lines and written again
+    # where that layout lies on the face, by the face its prop has unless another is named.
+    lines = ["  before"]
+
+    def slot():
+        lines.append("  shape slot rect x=0 y=0 w=300 h=220 noinput")
+    out.clear()
+    r.laid(4, slot, lines)
+    ox, oy, s = r.laid_on(4, level_art.RENDER_FACES["panel"])
+    check("a layout laid on its prop's face, out of the lines it was written in", lines == ["  before"]
+          and len(out) == 1 and (num(out[0], "x"), num(out[0], "y")) == (round(ox, 1), round(oy, 1))
+          and abs(num(out[0], "w") - round(300 * s, 1)) < 0.01)
+    out.clear()
+    r.laid(4, slot, lines, face=(1.5, 0.4, 0.3))
+    ox, oy, s = r.laid_on(4, (1.5, 0.4, 0.3))
+    check("a layout laid on a face named", (num(out[0], "x"), num(out[0], "y")) == (round(ox, 1), round(oy, 1)))
 
     # A scene's frame: its render first, a place over each object but those their copies carry,
     # an exit door's clip on its box, each way on its doorway worded by its side.
@@ -194,6 +210,21 @@ def checks(level_art, check):
     out.clear()
     level_art.render_machines(out.append, (100, 100, 200, 150), False, False)
     check("no lock button nor progress bar where there is no lock nor panel", out == [])
+    # A seal taking a set: its hollows' items hidden until the engine shows them, numbered where any
+    # item goes into the first free hollow, in the close-up alone; its full state on its frames.
+    art = {"zoom4": {"places": {"zoom4": [100, 80, 330, 330]}}, "zoom4.filled": {"at": [150, 100], "size": [60, 40]},
+           "main1": {"places": {"zoom4": [40, 200, 150, 150]}}}
+    r = level_art.RenderedClips(out.append, art, {"zoom4": "seal"})
+    free = {"sockets": [{"clip": "h1", "items": []}, {"clip": "h2", "items": []}], "items": [5, 6]}
+    r.sockets(4, free, [5, 6], "zoom4", "2..10", numbered=True, until="1..10")
+    items = [line for line in out if " Item frame=" in line]
+    check("a seal's state, its hollows numbered, its items hidden in them",
+          "picture=R_zoom4_filled" in out[0] and any(line.lstrip().startswith("text ") for line in out)
+          and len(items) == 2 and all(" hidden " in line and line.endswith("span=1..10") for line in items))
+    out.clear()
+    r.sockets(4, free, [5, 6], "main1", "2..10", numbered=False)
+    check("a seal's copy: no numbers, no state where none is rendered",
+          not any(line.lstrip().startswith("text ") for line in out) and len(out) == 2)
     # What a clip drew about a layout of its own, moved and scaled onto a face: places and sizes,
     # a place's scale (its own scaled, else the face's), a shape's points; the text kept.
     got = level_art.laid_lines(['  place q1 Wheel x=10 y=20 span=1..1', '  place _ Item x=0 y=0 sx=0.5 sy=0.5',
@@ -385,7 +416,12 @@ def packages(level_art, check, repo):
                     got = line and tuple(num(line, k) for k in ("x", "y", "w", "h"))
                     check(f"level {n} {view}: way {way} pressed at {got}, its doorway is at {box}",
                           bool(got) and all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
-                    face = next((l for l in body.split("\n") if re.match(f"\\s+place {way}_to ", l)), None)
+                    # Its face is <way>_to, or the name the level's own tables give it, the plate right
+                    # after its button.
+                    rows = body.split("\n")
+                    after = rows[rows.index(line) + 1] if line else ""
+                    face = next((l for l in rows if re.match(f"\\s+place {way}_to ", l)), None) or \
+                        (after if re.match(r"\s+place \S+ WayPlate_", after) else None)
                     check(f"level {n} {view}: way {way} named on its doorway",
                           bool(face) and box[0] <= num(face, "x") < box[0] + box[2]
                           and box[1] <= num(face, "y") < box[1] + box[3])
