@@ -44,11 +44,17 @@ TEST_F(Level09Test, TheFirePathsOpenHintReadsWholeInEveryLanguage) {
   platform::TextCheck check;
   if (!check.ok()) GTEST_SKIP() << "no text font on this machine";
   save().set("obj_taken31");
-  // The fire path's toggle and the blade bridge's, which shares its look.
+  // The fire path's toggle and the blade bridge's, each with its own words.
   const std::pair<std::string, std::string> toggles[] = {{"main5", "ghint"}, {"main10", "main10_mc.ghint"}};
   for (const auto& [scene, toggle] : toggles) {
     go(scene);
     ASSERT_TRUE(run("settle\ntap game1.gameMc." + toggle + "\nsettle\nexpect game1.gameMc." + toggle + " frame 2\n"));
+    // Opened, its words stand below the play bar, which is drawn over the scene.
+    auto home = timeline().findQuiet("mcGamePlayUiContainer.gamePlayUI.Home_btn");
+    auto opened = timeline().findQuiet(toggle + ".ghinttxt");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(opened, nullptr) << scene;
+    EXPECT_GE(opened->bounds().y, home->bounds().bottom()) << scene;
     for (const auto key : shell::LANGUAGE_KEYS) {
       auto words = timeline().findQuiet(toggle + ".ghinttxt");
       ASSERT_NE(words, nullptr) << scene;
