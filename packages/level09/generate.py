@@ -228,7 +228,6 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
     for sym, b, view in ((f"Puzz{n}", body, f"zoom{n}"), (f"Puzz{n}Copy", copybody, IN_ROOM[f"zoom{n}"])):
         lines = []
         SINK.append(lines)
-        w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
         b()
         SINK.pop()
         R.head(sym, n, frames, lab, view)
