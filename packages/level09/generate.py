@@ -392,8 +392,9 @@ for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
 w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
-# The rules of the piece board and of the rings board in words, each under its board.
-for z in (62, 63):
+# The rules of the piece board, the rings board and the swap board in words, each under its board.
+RULED = (62, 63, 81)
+for z in RULED:
     w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
       "line=#D8AE48 linewidth=2")
 RULE63 = [
@@ -414,6 +415,24 @@ RULE63 = [
     "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
     "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
     "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
+RULE81 = [
+    "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
+    "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
+    "Tryk på en brik og så på en brik ved siden af for at bytte dem. Mål: billedet til venstre.",
+    "Touchez une tuile, puis une tuile voisine, pour les échanger. But : l'image de gauche.",
+    "Tippe ein Plättchen, dann eins daneben, um beide zu tauschen. Ziel: das Bild links.",
+    "Πάτησε ένα πλακίδιο και μετά ένα δίπλα του για να αλλάξουν θέση. Στόχος: η εικόνα αριστερά.",
+    "Tocca una tessera, poi una accanto, per scambiarle. Obiettivo: l'immagine a sinistra.",
+    "タイルを押し、次にとなりのタイルを押すと入れ替わる。目標：左の絵。",
+    "타일을 누르고 옆 타일을 누르면 둘이 바뀌어요. 목표: 왼쪽 그림.",
+    "Ketik satu jubin, kemudian jubin di sebelahnya, untuk menukar keduanya. Matlamat: gambar di kiri.",
+    "Stuknij płytkę, potem sąsiednią, by je zamienić. Cel: obrazek po lewej.",
+    "Toque num ladrilho e depois num ao lado para trocá-los. Objetivo: a imagem à esquerda.",
+    "Нажми на плитку, затем на соседнюю, чтобы поменять их местами. Цель: картинка слева.",
+    "Toca una ficha y luego una de al lado para cambiarlas. Meta: la imagen de la izquierda.",
+    "Tryck på en bricka och sedan på en bredvid för att byta plats på dem. Mål: bilden till vänster.",
+    "Bir karoya, sonra yanındakine dokunarak ikisini değiştir. Hedef: soldaki resim.",
+    "Chạm một ô, rồi một ô bên cạnh, để đổi chỗ hai ô. Mục tiêu: bức tranh bên trái."]
 RULE62 = [
     "Drag each numbered piece onto the slot with its number.",
     "اسحب كل قطعة مرقّمة إلى الخانة التي تحمل رقمها.",
@@ -794,7 +813,7 @@ for z in range(1, 85):
         w("    place loadMc Progress x={} y={}".format(*level_art.render_under(box, 140, 16)))
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
-        if z in (62, 63):
+        if z in RULED:
             w(f"    place rule Rule{z} x=150 y=346 noinput")
         if f"zoom{z}" in WAITS:
             # Over the board, or under it where a sign of two lines would reach down onto it.
@@ -911,6 +930,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

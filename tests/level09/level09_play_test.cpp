@@ -234,7 +234,7 @@ TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage
   save().set("i19_hit");   // the lever set in its slot, waiting for its tap
   for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
            {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"},
-           {"zoom22", "puzz22.pullwords"}}) {
+           {"zoom22", "puzz22.pullwords"}, {"zoom81", "rule"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }
