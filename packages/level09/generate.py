@@ -663,10 +663,17 @@ SIGN_OF.update({f"zoom{z}": sign for z, sign in MURALS.items()})
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 
 
+# The last panel's face is its grid of hollows up to its top: its sign stands by its top left corner,
+# as a seal's does, clear of them.
+CORNER_SIGNED = {"zoom80"}
+
+
 def sign_on(name, box):
     """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow."""
     if name in SIGN_OF:
-        level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE))
+        at = level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE,
+                                      prop="seal" if name in CORNER_SIGNED else None)
+        level_art.room_sign(w, SIGN_OF[name], *at)
 
 
 def lying(box, k, fy=0.62):
@@ -720,8 +727,9 @@ def fire_path():
     w("    place firerule FireRule x=2 y=42 noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
-    # trap's controls, between the sealed niche and the gate.
-    w("    place txt LifePanel x=455 y=26 hidden")
+    # trap's controls and the way on, by the gate; a little smaller, so that its title stands
+    # clear of the play bar.
+    w("    place txt LifePanel x=500 y=46 sx=0.85 sy=0.85 hidden")
 
 
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
