@@ -195,11 +195,9 @@ WAITS["zoom64"] = level_art.item_wait(SPEC, 30)
 for z, item in ((14, 11), (56, 38), (71, 45)):
     WAITS[f"zoom{z}"] = level_art.item_wait(SPEC, item)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
-w("symbol Progress frames=70 autoplay=no shape=rect w=140 h=16 radius=4 fill=#2B2116")
-# The bar grows by the same length at each right press: its length in step with the frame.
-w("  shape bar rect x=2 y=3 w=8 h=10 fill=#2E9C74 noinput")
-for f in (1, 70):
-    w(f"    key {f} sx={f / 5:g}")
+# The press panels' bar: empty on its first frame, its filling in step with the frame (a scaled
+# stub of a bar stayed drawn as a stray green mark).
+level_art.filling_bar(w, "Progress", 70, 140, look="fill=#2B2116")
 w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#3A2E22 line=#C9A04A linewidth=2")
 # Both challenge close-ups call their offer's caption achive1 (zoom64 timed, zoom61 moves).
 OFFERS = SPEC.offers()
@@ -230,7 +228,6 @@ def puzz(n, frames, labels, body, copybody, gate_button=False, face=None):
     for sym, b, view in ((f"Puzz{n}", body, f"zoom{n}"), (f"Puzz{n}Copy", copybody, IN_ROOM[f"zoom{n}"])):
         lines = []
         SINK.append(lines)
-        w(f"  shape done rect x=110 y=190 w=80 h=10 radius=4 fill=#2E9C74 noinput on={frames}")
         b()
         SINK.pop()
         R.head(sym, n, frames, lab, view)
@@ -395,8 +392,9 @@ for f, col in [(1,"#B23A3A"),(2,"#3C64B4"),(3,"#2E9C74")]:
 w("symbol Piece62 frames=2 autoplay=no shape=rect w=40 h=40 radius=4 fill=#7A4C28 shade=#4A2E18 line=#D8AE48 linewidth=1")
 # A piece put in its slot goes home used: drawn dimmed there, so it reads as spent, not lost.
 w("  shape _ rect x=0 y=0 w=40 h=40 radius=4 fill=#141821 opacity=0.55 noinput span=2..2")
-# The rules of the piece board and of the rings board in words, each under its board.
-for z in (62, 63):
+# The rules of the piece board, the rings board and the swap board in words, each under its board.
+RULED = (62, 63, 81)
+for z in RULED:
     w(f"symbol Rule{z} languages tag=Word autoplay=no shape=rect w=360 h=60 radius=8 fill=#241B12 alpha=0.85 "
       "line=#D8AE48 linewidth=2")
 RULE63 = [
@@ -417,6 +415,24 @@ RULE63 = [
     "Knapp 1 och 2 vrider vänster och höger ring; 3 och 4 byter en kula mellan dem. Mål: ringarna byter färg.",
     "1 ve 2 düğmeleri sol ve sağ halkayı çevirir; 3 ve 4 aralarında bir top değiştirir. Hedef: halkalar renklerini değiştirir.",
     "Nút 1 và 2 xoay vòng trái và vòng phải; 3 và 4 đổi một viên bi giữa hai vòng. Mục tiêu: hai vòng đổi màu cho nhau."]
+RULE81 = [
+    "Tap a tile, then a tile beside it, to swap the two. Goal: the picture on the left.",
+    "انقر على بلاطة ثم على بلاطة بجانبها لتبديلهما. الهدف: الصورة على اليسار.",
+    "Tryk på en brik og så på en brik ved siden af for at bytte dem. Mål: billedet til venstre.",
+    "Touchez une tuile, puis une tuile voisine, pour les échanger. But : l'image de gauche.",
+    "Tippe ein Plättchen, dann eins daneben, um beide zu tauschen. Ziel: das Bild links.",
+    "Πάτησε ένα πλακίδιο και μετά ένα δίπλα του για να αλλάξουν θέση. Στόχος: η εικόνα αριστερά.",
+    "Tocca una tessera, poi una accanto, per scambiarle. Obiettivo: l'immagine a sinistra.",
+    "タイルを押し、次にとなりのタイルを押すと入れ替わる。目標：左の絵。",
+    "타일을 누르고 옆 타일을 누르면 둘이 바뀌어요. 목표: 왼쪽 그림.",
+    "Ketik satu jubin, kemudian jubin di sebelahnya, untuk menukar keduanya. Matlamat: gambar di kiri.",
+    "Stuknij płytkę, potem sąsiednią, by je zamienić. Cel: obrazek po lewej.",
+    "Toque num ladrilho e depois num ao lado para trocá-los. Objetivo: a imagem à esquerda.",
+    "Нажми на плитку, затем на соседнюю, чтобы поменять их местами. Цель: картинка слева.",
+    "Toca una ficha y luego una de al lado para cambiarlas. Meta: la imagen de la izquierda.",
+    "Tryck på en bricka och sedan på en bredvid för att byta plats på dem. Mål: bilden till vänster.",
+    "Bir karoya, sonra yanındakine dokunarak ikisini değiştir. Hedef: soldaki resim.",
+    "Chạm một ô, rồi một ô bên cạnh, để đổi chỗ hai ô. Mục tiêu: bức tranh bên trái."]
 RULE62 = [
     "Drag each numbered piece onto the slot with its number.",
     "اسحب كل قطعة مرقّمة إلى الخانة التي تحمل رقمها.",
@@ -521,6 +537,12 @@ w("symbol ToggleWords languages autoplay=no shape=rect w=144 h=44 radius=6 fill=
 w("symbol HintToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
 w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
 w("  place ghinttxt ToggleWords x=-48 y=-50 span=2..2 overlaps")
+# The blade bridge's toggle says when a hop is safe, on a plate wide enough for its three lines,
+# hung below the toggle and to its left: above it, it lay under the play bar.
+w("symbol JumpWords languages autoplay=no shape=rect w=340 h=64 radius=6 fill=#2B2116 alpha=0.85")
+w("symbol JumpToggle frames=2 autoplay=no shape=rect w=60 h=40 radius=8 fill=#D8AE48 shade=#9A6A2C line=#2B2116 linewidth=2")
+w("  text q x=0 y=8 w=60 h=24 align=center bold colour=#2B2116 noinput span=1..1 \"?\"")
+w("  place ghinttxt JumpWords x=-280 y=46 span=2..2 overlaps")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 # The jump trap hides its panel's lives caption: the shared lives word stands there instead, so the
 # "∞" under it never stands alone; the caption is still there for the trap to hide.
@@ -551,7 +573,7 @@ for k in range(6):
     w(f"  place l{k+1} Blade frame={start} x={STAND[k]-5} y=0 noinput")
 w("  button jump1 x=540 y=380 w=80 h=50 label=\"\u21b7 1\" " + BTN)
 w("  button jump2 x=640 y=380 w=80 h=50 label=\"\u21b7 2\" " + BTN)
-w("  place ghint HintToggle x=640 y=52")
+w("  place ghint JumpToggle x=640 y=52")
 w("  place tskip1 LangButton x=400 y=390")
 w("  place txt JumpPanel x=250 y=110 hidden")
 # main8's work: six wood pieces, then the bridge is built.
@@ -641,10 +663,17 @@ SIGN_OF.update({f"zoom{z}": sign for z, sign in MURALS.items()})
 CARRIED = {f"zoom{n}" for n in GATE_IN_COPY}
 
 
+# The last panel's face is its grid of hollows up to its top: its sign stands by its top left corner,
+# as a seal's does, clear of them.
+CORNER_SIGNED = {"zoom80"}
+
+
 def sign_on(name, box):
     """The sign `name` bears where it lies at `box`: a drop target's at its foot, under its hollow."""
     if name in SIGN_OF:
-        level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE))
+        at = level_art.render_sign_at(box, level_art.number(name, "zoom") in SINGLE,
+                                      prop="seal" if name in CORNER_SIGNED else None)
+        level_art.room_sign(w, SIGN_OF[name], *at)
 
 
 def lying(box, k, fy=0.62):
@@ -665,6 +694,9 @@ def urn_code(box):
         w(f"    place urncode{i + 1} Dial frame={f} stop x={left + 32 + 27 * i} y={top + 2} sx=0.48 sy=0.48 noinput")
 
 
+PATH_ENDS = (4, 5, 6)
+
+
 def fire_path():
     """The fire path's walk over the free floor under the room's objects: its six stones with the
     grooves between them, the fires between the first three, the arrows at the right under the
@@ -678,6 +710,11 @@ def fire_path():
         x, y = min(x0, x1) + 30 - 5, min(y0, y1) + 20 - 5
         w(f"    shape _ rect x={x} y={y} w={abs(x1 - x0) + 10} h={abs(y1 - y0) + 10} radius=5 fill=#5A4A36 "
           "line=#3A2E22 linewidth=1 noinput")
+    # The path's ends, the up, down and right stones, each opening its wall panel: a gold rim under
+    # each, as the rule plate names them.
+    for k in PATH_ENDS:
+        x, y = spots[k]
+        w(f"    shape end{k} ellipse x={x - 5} y={y - 5} w=70 h=50 fill=#D8AE48 line=#F0D080 linewidth=2 noinput")
     for k, (x, y) in spots.items():
         w(f"    place q{k} {'Spot3' if k == 3 else 'Spot6' if k == 6 else 'Spot'} x={x} y={y}")
     w("    place s1 Flame x=130 y=332 noinput")
@@ -690,8 +727,9 @@ def fire_path():
     w("    place firerule FireRule x=2 y=42 noinput")
     w("    place ghint HintToggle x=400 y=392")
     # The panel comes up when the player presses the trap: its try button stands clear of the
-    # trap's controls, between the sealed niche and the gate.
-    w("    place txt LifePanel x=455 y=26 hidden")
+    # trap's controls and the way on, by the gate; a little smaller, so that its title stands
+    # clear of the play bar.
+    w("    place txt LifePanel x=500 y=46 sx=0.85 sy=0.85 hidden")
 
 
 # Smoke hides the slots and the wood pile along the path until the walker reaches them.
@@ -783,7 +821,7 @@ for z in range(1, 85):
         w("    place loadMc Progress x={} y={}".format(*level_art.render_under(box, 140, 16)))
     if z in SKIP:
         w(f"    place puzz{z} Puzz{z} x=180 y=80")
-        if z in (62, 63):
+        if z in RULED:
             w(f"    place rule Rule{z} x=150 y=346 noinput")
         if f"zoom{z}" in WAITS:
             # Over the board, or under it where a sign of two lines would reach down onto it.
@@ -835,6 +873,28 @@ HINT_TEXT = [f"  {k} \"{v}\"" for k, v in zip(LANGS, [
     "Melangkah ketika lampu hijau.", "Idź, gdy lampka jest zielona.", "Avance enquanto a lâmpada está verde.",
     "Иди, пока лампа зелёная.", "Avanza mientras la lámpara está verde.", "Gå medan lampan är grön.",
     "Lamba yeşilken ilerle.", "Hãy bước khi đèn xanh."])]
+# The blade bridge's rule: each blade drops once every 3 s, the one ahead of the stone 1 s after
+# the one behind; a hop takes 0.9 s and is refused while the blade ahead is down, and a blade
+# dropping on the stone you stand on (or leave) crushes you. A hop just after the blade ahead has
+# dropped lands before either falls again.
+JUMP_TEXT = [
+    "Each blade drops every 3 s. Hop just after the blade ahead of you has dropped: you land before any falls again.",
+    "كل نصل يسقط كل 3 ثوانٍ. اقفز بعد سقوط النصل الذي أمامك مباشرة: تهبط قبل أن يسقط أي نصل مجددًا.",
+    "Hver klinge falder hvert 3. sekund. Hop lige efter, at klingen foran dig er faldet: du lander, før nogen falder igen.",
+    "Chaque lame tombe toutes les 3 s. Sautez juste après la chute de la lame devant vous : vous atterrissez avant qu'une autre tombe.",
+    "Jede Klinge fällt alle 3 s. Spring gleich nachdem die Klinge vor dir gefallen ist: du landest, bevor eine wieder fällt.",
+    "Κάθε λεπίδα πέφτει κάθε 3 δευτ. Πήδα αμέσως μόλις πέσει η λεπίδα μπροστά σου: προσγειώνεσαι πριν πέσει ξανά κάποια.",
+    "Ogni lama cade ogni 3 s. Salta subito dopo che è caduta la lama davanti a te: atterri prima che ne cada un'altra.",
+    "刃は3秒ごとに落ちる。前の刃が落ちた直後に跳ぼう。次の刃が落ちる前に着地できる。",
+    "칼날은 3초마다 떨어져요. 앞의 칼날이 떨어진 직후에 뛰세요. 다시 떨어지기 전에 내려앉아요.",
+    "Setiap bilah jatuh setiap 3 saat. Lompat sejurus selepas bilah di depan anda jatuh: anda mendarat sebelum ia jatuh lagi.",
+    "Każde ostrze spada co 3 s. Skacz zaraz po tym, jak spadnie ostrze przed tobą: wylądujesz, zanim któreś spadnie znowu.",
+    "Cada lâmina cai a cada 3 s. Salte logo depois que a lâmina à sua frente cair: você pousa antes que outra caia.",
+    "Каждый клинок падает раз в 3 с. Прыгай сразу после того, как упал клинок впереди: приземлишься до нового падения.",
+    "Cada cuchilla cae cada 3 s. Salta justo después de que caiga la cuchilla que tienes delante: aterrizas antes de que caiga otra.",
+    "Varje klinga faller var 3:e sekund. Hoppa direkt efter att klingan framför dig har fallit: du landar innan någon faller igen.",
+    "Her bıçak 3 saniyede bir düşer. Önündeki bıçak düştükten hemen sonra zıpla: biri yeniden düşmeden konarsın.",
+    "Mỗi lưỡi dao rơi mỗi 3 giây. Hãy nhảy ngay sau khi lưỡi dao phía trước rơi: bạn đáp xuống trước khi nó rơi lại."]
 # The plate by the arrows: the way each arrow walks and what the lamp's colours tell.
 FIRE_WORDS = [
     "▶ on, ◀ back; ▲ ▼ from the middle stone to the side stones. Press while the lamp is green; amber: wait; red: fire.",
@@ -869,7 +929,7 @@ cap += [("JumpTrap.tskip1", l1["Level1.tskip1"]), ("Level9.promoskip", l1["Level
         ("LifePanel.Rlife", l1["LifePanel.Rlife"]), ("LifePanel.tryagain", l1["LifePanel.txt1"]),
         ("JumpPanel.trapouttxt", l1["LifePanel.trapouttxt"]), ("JumpPanel.Rlife", l1["LifePanel.Rlife"]),
         ("JumpPanel.tryagain", l1["LifePanel.txt1"]),
-        ("HintToggle.ghinttxt", HINT_TEXT),
+        ("HintToggle.ghinttxt", HINT_TEXT), ("JumpToggle.ghinttxt", [f"  {k} \"{v}\"" for k, v in zip(LANGS, JUMP_TEXT)]),
         ("Intro.strtpromo", caption_blocks.language_lines(words.INTRO))]
 cap += [(f"Sub{k + 1}", caption_blocks.language_lines(t)) for k, t in enumerate(words.SUBTITLES)]
 # The level's name, titled with its number as every level is (caption_blocks.named_title).
@@ -878,6 +938,6 @@ NAME = ["The Sand Temple", "معبد الرمال", "Sandtemplet", "Le temple de
         "Песчаный храм", "El templo de las arenas", "Sandtemplet", "Kum Tapınağı", "Ngôi đền cát"]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level9.title": named_title(9, NAME), "FireWords": FIRE_WORDS, "FireRule": words.FIRE_RULE, "OpenWord": caption_blocks.OPEN_WORD, "Rule62": RULE62, "Rule63": RULE63, "Rule81": RULE81, "PullWords": PULL_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(9)) + "\n")

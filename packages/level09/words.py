@@ -159,23 +159,23 @@ SUBTITLES = [
      "Ngôi đền cát lại giữ kín những bí mật của mình."],
 ]
 
-# The fire path's rule, on a plate of its own in the room: what the stones at the ends do, and what
-# sends the walker back.
+# The fire path's rule, on a plate of its own in the room: the ends are the gold-rimmed stones, each
+# opening its wall panel, and what sends the walker back.
 FIRE_RULE = [
-    "Each end opens only while you stand on the stone by it. Red, or an arrow with no way, sends you back.",
-    "لا ينفتح الطرف إلا وأنت على الحجر المجاور له. الأحمر، أو سهم بلا طريق، يعيدك إلى الوراء.",
-    "En ende åbner kun, mens du står på stenen ved den. Rødt eller en pil uden vej sender dig tilbage.",
-    "Un bout ne s'ouvre que si vous êtes sur la pierre voisine. Le rouge, ou une flèche sans issue, vous renvoie.",
-    "Ein Ende öffnet sich nur, solange du auf dem Stein daneben stehst. Rot oder ein Pfeil ohne Weg schickt dich zurück.",
-    "Μια άκρη ανοίγει μόνο όσο στέκεσαι στην πέτρα δίπλα της. Το κόκκινο ή ένα βέλος χωρίς δρόμο σε γυρίζει πίσω.",
-    "Un'estremità si apre solo se sei sulla pietra accanto. Il rosso, o una freccia senza via, ti rimanda indietro.",
-    "端は、となりの石に立つ間だけ開く。赤か、行き先のない矢印で戻される。",
-    "끝은 옆 돌 위에 설 때만 열린다. 빨강이나 길 없는 화살표는 되돌려 보낸다.",
-    "Hujung hanya terbuka ketika anda di batu sebelahnya. Merah, atau anak panah tanpa jalan, menghantar anda balik.",
-    "Koniec otwiera się tylko, gdy stoisz na kamieniu obok. Czerwień lub strzałka bez drogi cofa cię.",
-    "Uma ponta só se abre com você na pedra ao lado. O vermelho, ou uma seta sem caminho, manda você de volta.",
-    "Конец открыт, только пока ты на камне рядом. Красный или стрелка без пути отправляют назад.",
-    "Un extremo solo se abre si estás en la piedra de al lado. El rojo, o una flecha sin camino, te hace volver.",
-    "En ände öppnas bara medan du står på stenen bredvid. Rött eller en pil utan väg skickar dig tillbaka.",
-    "Bir uç, yalnızca yanındaki taştayken açılır. Kırmızı ya da yolu olmayan bir ok seni geri gönderir.",
-    "Đầu lối chỉ mở khi bạn đứng ở phiến đá bên cạnh. Đèn đỏ, hoặc mũi tên không có đường, đưa bạn về lại."]
+    "Stand on a gold-rimmed stone to open its wall panel. Red or a wrong arrow sends you back.",
+    "قف على حجر بإطار ذهبي لتفتح لوحة جداره. الأحمر أو سهم خاطئ يعيدك.",
+    "Stå på en sten med guldkant for at åbne dens vægpanel. Rødt eller en forkert pil sender dig tilbage.",
+    "Tenez-vous sur une pierre cerclée d'or pour ouvrir son panneau. Le rouge ou une mauvaise flèche vous renvoie.",
+    "Stell dich auf einen Stein mit Goldrand, um seine Wandplatte zu öffnen. Rot oder ein falscher Pfeil schickt dich zurück.",
+    "Στάσου σε πέτρα με χρυσό χείλος για να ανοίξει το πάνελ της. Το κόκκινο ή λάθος βέλος σε γυρίζει πίσω.",
+    "Stai su una pietra bordata d'oro per aprire il suo pannello. Il rosso o una freccia sbagliata ti rimanda indietro.",
+    "金の縁の石に立つと、その壁の板が開く。赤か違う矢印で戻される。",
+    "금테 두른 돌 위에 서면 그 벽판이 열려요. 빨강이나 틀린 화살표는 되돌려 보내요.",
+    "Berdiri di batu berbingkai emas untuk membuka panel dindingnya. Merah atau anak panah salah menghantar anda balik.",
+    "Stań na kamieniu ze złotym brzegiem, by otworzyć jego płytę. Czerwień lub zła strzałka cofa cię.",
+    "Fique numa pedra de borda dourada para abrir o seu painel. O vermelho ou uma seta errada manda você de volta.",
+    "Встань на камень с золотой каймой, чтобы открыть его панель. Красный или не та стрелка отправят назад.",
+    "Párate en una piedra de borde dorado para abrir su panel. El rojo o una flecha errónea te hace volver.",
+    "Stå på en sten med guldkant för att öppna dess väggpanel. Rött eller fel pil skickar dig tillbaka.",
+    "Duvar panelini açmak için altın kenarlı taşta dur. Kırmızı ya da yanlış ok seni geri gönderir.",
+    "Đứng trên phiến đá viền vàng để mở tấm vách của nó. Đèn đỏ hoặc mũi tên sai đưa bạn về lại."]

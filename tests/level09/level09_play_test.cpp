@@ -44,11 +44,17 @@ TEST_F(Level09Test, TheFirePathsOpenHintReadsWholeInEveryLanguage) {
   platform::TextCheck check;
   if (!check.ok()) GTEST_SKIP() << "no text font on this machine";
   save().set("obj_taken31");
-  // The fire path's toggle and the blade bridge's, which shares its look.
+  // The fire path's toggle and the blade bridge's, each with its own words.
   const std::pair<std::string, std::string> toggles[] = {{"main5", "ghint"}, {"main10", "main10_mc.ghint"}};
   for (const auto& [scene, toggle] : toggles) {
     go(scene);
     ASSERT_TRUE(run("settle\ntap game1.gameMc." + toggle + "\nsettle\nexpect game1.gameMc." + toggle + " frame 2\n"));
+    // Opened, its words stand below the play bar, which is drawn over the scene.
+    auto home = timeline().findQuiet("mcGamePlayUiContainer.gamePlayUI.Home_btn");
+    auto opened = timeline().findQuiet(toggle + ".ghinttxt");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(opened, nullptr) << scene;
+    EXPECT_GE(opened->bounds().y, home->bounds().bottom()) << scene;
     for (const auto key : shell::LANGUAGE_KEYS) {
       auto words = timeline().findQuiet(toggle + ".ghinttxt");
       ASSERT_NE(words, nullptr) << scene;
@@ -193,6 +199,27 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
 }
 
+// The tile wheel once solved never shows its start layout again: entered straight, after the
+// fire path's try-again beside it and after leaving the level and coming back, it passes on to
+// the niche it opened.
+TEST_F(Level09Test, TheSolvedTileWheelPassesOnToItsNicheAtEveryArrival) {
+  save().set("puzzlesolvedin5");
+  save().set("puzzlesolved64");
+  save().set("obj_taken31");
+  const std::pair<const char*, std::string> ways[] = {
+      {"straight", ""},
+      {"after the fire path's try-again",
+       "wait-until game1.gameMc.s1 frame 20..40 within 3000\ntap game1.gameMc.n1\n"
+       "expect game1.gameMc.txt visible yes\ntap game1.gameMc.txt.tryagain\nsettle\n"},
+      {"after leaving and coming back", std::string(CONTINUE) + "wait-until game1.gameMc label main5 within 3000\n"}};
+  for (const auto& [way, script] : ways) {
+    go("main5");
+    ASSERT_TRUE(run("settle\n" + script + "tap game1.gameMc.zoom64\n"
+                    "wait-until game1.gameMc label zoom46 within 3000"))
+        << way;
+  }
+}
+
 // A first start in Arabic: the words the level's views draw of their own read in the player's
 // language from the first arrival.
 std::string inArabic(std::string script) {
@@ -207,7 +234,7 @@ TEST_F(Level09ArabicTest, TheWaitingSignsAndTheFirePlateReadInThePlayersLanguage
   save().set("i19_hit");   // the lever set in its slot, waiting for its tap
   for (const auto& [view, sign] : std::vector<std::pair<std::string, std::string>>{
            {"zoom11", "puzz11_unarmed"}, {"zoom64", "puzz64_unarmed"}, {"main5", "firewords"},
-           {"zoom22", "puzz22.pullwords"}}) {
+           {"zoom22", "puzz22.pullwords"}, {"zoom81", "rule"}}) {
     go(view);
     EXPECT_TRUE(run("settle\nexpect game1.gameMc." + sign + " label arabic")) << view;
   }

@@ -552,7 +552,8 @@ void addSkippables(engine::LevelSpec& spec) {
       case 64:
         p.dormantUntil = "puzzlesolvedin5";
         p.dormantLayout = slideBoard64().start;
-        p.playableWhenSolved = true;
+        // Solved, the wheel passes on to its opened niche as the other boards do: set up afresh it
+        // showed its start layout, read as a solved board undone.
         p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard64());
