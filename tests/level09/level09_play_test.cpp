@@ -199,27 +199,6 @@ TEST_F(Level09Test, TheSleepingTileWheelSaysWhatWakesIt) {
   ASSERT_TRUE(run("settle\nexpect game1.gameMc.puzz64_unarmed visible no\n"));
 }
 
-// The tile wheel once solved never shows its start layout again: entered straight, after the
-// fire path's try-again beside it and after leaving the level and coming back, it passes on to
-// the niche it opened.
-TEST_F(Level09Test, TheSolvedTileWheelPassesOnToItsNicheAtEveryArrival) {
-  save().set("puzzlesolvedin5");
-  save().set("puzzlesolved64");
-  save().set("obj_taken31");
-  const std::pair<const char*, std::string> ways[] = {
-      {"straight", ""},
-      {"after the fire path's try-again",
-       "wait-until game1.gameMc.s1 frame 20..40 within 3000\ntap game1.gameMc.n1\n"
-       "expect game1.gameMc.txt visible yes\ntap game1.gameMc.txt.tryagain\nsettle\n"},
-      {"after leaving and coming back", std::string(CONTINUE) + "wait-until game1.gameMc label main5 within 3000\n"}};
-  for (const auto& [way, script] : ways) {
-    go("main5");
-    ASSERT_TRUE(run("settle\n" + script + "tap game1.gameMc.zoom64\n"
-                    "wait-until game1.gameMc label zoom46 within 3000"))
-        << way;
-  }
-}
-
 // A first start in Arabic: the words the level's views draw of their own read in the player's
 // language from the first arrival.
 std::string inArabic(std::string script) {

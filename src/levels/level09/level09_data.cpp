@@ -552,8 +552,7 @@ void addSkippables(engine::LevelSpec& spec) {
       case 64:
         p.dormantUntil = "puzzlesolvedin5";
         p.dormantLayout = slideBoard64().start;
-        // Solved, the wheel passes on to its opened niche as the other boards do: set up afresh it
-        // showed its start layout, read as a solved board undone.
+        p.playableWhenSolved = true;
         p.clipAtSetUp = engine::arms::ClipAtSetUp::Stopped;
         p.board = [](engine::LevelApi& api) {
           return pz::rig(api, pz::slideView, glideStyle(0.5, 100), slideBoard64());
