@@ -198,7 +198,12 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
         CUR.append(n)
         SINK.append(flat)
         NATIVE.append(own)
+        # The rendered state is where the render put it, in the clip's own units: never laid on the
+        # face as a board's layout is.
+        under = []
+        SINK.append(under)
         shown = R.state(n, view, f"{frames}..{frames}")
+        SINK.pop()
         # (Where the opening shows a code, the code's plaque is the opening.)
         if covered and not shown and R.prop(n) != "door" and n not in OPENED:
             native(lambda: R.opening(n, FACE[R.prop(n)][0], f"{frames}..{frames}"))
@@ -207,12 +212,12 @@ def puz(n, frames, labels, body, copybody=None, covered=True):
             w(f"  shape _ rect x=40 y=126 w=220 h=68 radius=6 fill=#A0947F shade=#6B6152 line=#3A332A linewidth=2 "
               f"noinput on={frames}")
             w(f"  text clue x=40 y=140 w=220 h=40 size=22 bold align=center colour=#2B2116 noinput on={frames} "
-              f"\"{OPENED[n][1]}\"")
+              f"\"{level_art.signs_apart(OPENED[n][1])}\"")
         b()
         NATIVE.pop()
         SINK.pop()
         CUR.pop()
-        for line in level_art.laid_lines(flat, *R.laid_on(n, FACE[R.prop(n)])) + own:
+        for line in under + level_art.laid_lines(flat, *R.laid_on(n, FACE[R.prop(n)])) + own:
             w(line)
     w()
 
@@ -234,13 +239,21 @@ for n, k in TAPS.items():
         lambda n=n: rewards(REWARDS.get(n, []), 10))
 
 
+def way_through(to, box, on):
+    """The way `to` through a door opened on its doorway `box` (the stage's), in the door's clip
+    from frame `on`: a press over the whole doorway and the plate every way bears, its frame, the
+    arrow and the room's name, at the stage size of the room's other ways
+    (level_art.render_way)."""
+    x0, y0, k, _ = level_art.render_clip_at(box)
+    lines = []
+    level_art.render_way(lines.append, to, box, "WordOn", indent="  ")
+    for line in level_art.laid_lines(lines, -x0 / k, -y0 / k, 1 / k):
+        w(f"{line} on={on}")
+
+
 def door_way(to, n, view, on):
-    """The way on through an opened door: a press over the whole doorway, worded on it as a way
-    is, as large on the stage as a way's word wherever the door stands."""
-    _, _, k, high = level_art.render_clip_at(R.box(n, view))
-    native(lambda: level_art.button(w, to, 0, 0, level_art.RENDER_UNITS, high, "on",
-                                    "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ",
-                                    f" on={on}", grow=round(min(3.0, 1 / k), 2)))
+    """The way on through an opened door (way_through), in close-up n's clip."""
+    native(lambda: way_through(to, R.box(n, view), on))
 
 
 for n in SINGLE:
@@ -271,13 +284,36 @@ def hollows(n, k):
         for x, y in at:
             w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2B2116 "
               "line=#D8AE48 linewidth=2 noinput")
-    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span="1..1", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+    look = f"sx={ki:.3f} sy={ki:.3f}"
+    HOLLOWS[n] = (at, look)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, span="1..1", look=look, at=at)
+
+
+HOLLOWS = {}   # {close-up: (where its hollows lie in its clip's units, the items' scale there)}
 
 
 for n, k in SOCKETS.items():
     r = REWARDS.get(n, [])
     puz(n, 10, "a1:1" if n in PHASED else None, lambda n=n, k=k, r=r: (native(lambda: hollows(n, k)), rewards(r, 10)))
+
+
+def lying_on_top(n):
+    """What close-up n's clip hands out, drawn where it lies on its object from the first frame to
+    the one before it is handed out, a part of the clip's press: a pedestal has no lid or door
+    rendered to open, and a find drawn only once the press has opened it lies there unseen."""
+    got = []
+    SINK.append(got)
+    R.items(n, REWARDS.get(n, []), z=items_z(n), on=1, name="_")
+    SINK.pop()
+    native(lambda: [w(line.replace(" on=1", " span=1..9")) for line in got])
+
+
 for n in CLICKS:
+    if R.prop(n) == "pedestal":
+        # No opening is cut in a pedestal: its find lies on its top, taken at its own place once open.
+        puz(n, 10, "a1:2", lambda n=n: (lying_on_top(n), pressed_whole(n), rewards(REWARDS.get(n, []), 10)),
+            covered=False)
+        continue
     puz(n, 10, "a1:2", lambda n=n: (pressed_whole(n), rewards(REWARDS.get(n, []), 10)))
 
 
@@ -496,8 +532,8 @@ def teeth(sym):
           f"line=#6A5336 linewidth=1 noinput on=10")
 
 
-for i, clue in {1: clue_15, 3: clue_34, 4: clue_text(" ".join(map(str, ANSWERS[40]))), 5: clue_47, 7: clue_64,
-                8: clue_maze}.items():
+CODE40 = level_art.signs_apart(" ".join(map(str, ANSWERS[40])))
+for i, clue in {1: clue_15, 3: clue_34, 4: clue_text(CODE40), 5: clue_47, 7: clue_64, 8: clue_maze}.items():
     scroll(f"InClue{i}", clue)
 teeth("InClue9")
 
@@ -566,6 +602,16 @@ level_art.trap_lamp(w, 22, 22, danger=[(1, 17), (26, 30)], frames=30)
 w("  place m1 Rider x=0 y=0")
 w("  place man Figure x=20 y=-40 hidden")
 CAVE = "shape=rect w=560 h=300 radius=12 fill=#241B12 line=#2E2820 linewidth=3"
+# Where the caves stand on their rooms' stages (x, y, scale): right of the rooms' doorways back
+# (main4's ends at x 228, main8's at 206), clear of the item strip from x 730.
+CAVE_AT = (236, 60, 0.87)
+
+
+def river(top, extra=""):
+    """The cave's river from `top` down to the cave's floor, its ripples on it."""
+    w(f"  shape _ rect x=60 y={top} w=440 h={296 - top} fill=#1C3A5A shade=#0E1E30 noinput{extra}")
+    for k in range(5):
+        w(f"  shape _ rect x={90 + 85 * k} y={200 + 20 * (k % 3)} w=40 h=3 fill=#3C64B4 noinput{extra}")
 
 
 def cave_walls(water, ledge):
@@ -575,9 +621,7 @@ def cave_walls(water, ledge):
     for x in (70, 150, 250, 330, 430):
         w(f"  shape _ poly x={x} y=30 points=0,0;16,0;8,34 fill=#4A4136 noinput")
     if water:
-        w(f"  shape _ rect x=60 y={ledge} w=440 h={296 - ledge} fill=#1C3A5A shade=#0E1E30 noinput")
-        for k in range(5):
-            w(f"  shape _ rect x={90 + 85 * k} y={200 + 20 * (k % 3)} w=40 h=3 fill=#3C64B4 noinput")
+        river(ledge)
     else:
         w("  shape _ rect x=60 y=190 w=440 h=106 fill=#0C0907 noinput")
         for x in (120, 260, 400):
@@ -613,7 +657,8 @@ w("  place man1 Figure x=20 y=120 span=1..1")
 w("  place man2 Figure x=520 y=120 hidden span=1..1")
 for i in range(4):
     w(f"  place i{i + 1} Platform x={90 + 100 * i} y=160 span=1..1")
-level_art.word_symbol(w, "JumpWords", 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
+for words in ("JumpWords", "StepWords"):
+    level_art.word_symbol(w, words, 158, 96, "radius=6 fill=#2B2116 alpha=0.85")
 # A stepping stone: its standing area slips away on its last frames (28 to 30).
 w("symbol StoneHit autoplay=no")
 w("  shape hit rect x=0 y=0 w=60 h=20 fill=#6B6152 alpha=0 noinput")
@@ -636,10 +681,17 @@ for line in MAN:
         w(f"    key {10 * k} x={80 * k + int(line.split('x=')[1].split()[0])}")
 w(f"symbol Cave2 frames=2 autoplay=no {CAVE}")
 cave_walls(True, 150)
-arrow_button("btn1", 230, 240, "span=1..1 ")
 w("  place cv2_man Walker x=20 y=110 span=1..1")
 for k in range(5):
     w(f"  place i{k + 1} Stone15 x={80 + 80 * k} y=140 span=1..1")
+# The water's face over him below the stones, and the rock under the cave down to the stage's foot:
+# a man who falls sinks out of sight in the river, never onto the room's floor under the cave.
+river(178, " span=1..1")
+w(f"  shape _ rect x=0 y=296 w=560 h={math.ceil((480 - CAVE_AT[1]) / CAVE_AT[2]) - 296} fill=#241B12 noinput span=1..1")
+# The rule, in the water left of the button: a stone holds him only while it is up, and it sinks
+# under him if he waits on it.
+w("  place rules StepWords x=66 y=196 noinput span=1..1")
+arrow_button("btn1", 230, 240, "span=1..1 ")
 w("  place text1 Holder x=0 y=0 span=1..1")
 # The life panels lie over their trap's controls: the caves' button, the maze's ways.
 for sym, pw, ph in (("LifePanel", 300, 170), ("MazePanel", 660, 200)):
@@ -705,12 +757,11 @@ def doorway_clip(sym, clip, view, frames, labels="", shown="", to=None):
     opened as rendered over the frames `shown`, and the way `to` through it on the last frame, a
     press over the whole doorway worded as a way is."""
     box = ART[view]["places"][clip]
-    _, _, k, high = level_art.render_clip_at(box)
+    high = level_art.render_clip_at(box)[3]
     w(f"symbol {sym} frames={frames}{labels} autoplay=no shape=rect w={UNITS} h={high} fill=#000000 alpha=0")
     level_art.render_layer(w, ART, f"{view}.{clip}.open", box, f" span={shown or frames}")
     if to:
-        level_art.button(w, to, 0, 0, UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ",
-                         "", "  ", f" on={frames}", grow=round(min(3.0, 1 / k), 2))
+        way_through(to, box, frames)
     return high
 
 
@@ -724,19 +775,22 @@ high = doorway_clip("Machine", "main6_mc", "main6", 25, " labels=a1:1,a2:5,a3:9,
 machine = []
 SINK.append(machine)
 w("  shape _ rect x=0 y=0 w=160 h=120 radius=8 fill=#6B6152 shade=#4A4136 line=#3A332A linewidth=3 noinput span=1..24")
-w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput")
+# The machine is drawn on the shut door alone (frames 1 to 24): opened, the doorway shows as
+# rendered, with only the way's plate on it.
+w("  shape _ rect x=10 y=50 w=140 h=20 radius=8 fill=#2B2116 noinput span=1..24")
 for k in range(6):
-    w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput")
+    w(f"  shape _ rect x={22 + 24 * k} y=74 w=4 h=10 fill=#D8AE48 noinput span=1..24")
 # A lamp for each of the five things that drive it, lit from the step it brings on: a solve in the
 # hall's close-ups shows here, as the weight's short step alone did not.
 for i, first in enumerate((5, 9, 13, 17, 25)):
     x = 22 + 26 * i
     w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#2B2116 line=#8C8170 linewidth=2 noinput span=1..{first - 1}")
-    w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#F2C94A shade=#D8AE48 line=#FFF4D8 linewidth=2 noinput "
-      f"span={first}..25")
-w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput")
+    if first < 25:   # the last thing opens the door at once: its lamp is the doorway opening
+        w(f"  shape _ ellipse x={x} y=12 w=18 h=18 fill=#F2C94A shade=#D8AE48 line=#FFF4D8 linewidth=2 noinput "
+          f"span={first}..24")
+w("  shape _ ellipse x=60 y=40 w=40 h=40 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=2 noinput span=1..24")
 w("    key 1 x=10")
-w("    key 25 x=110")
+w("    key 24 x=110")
 SINK.pop()
 # Across the door's upper half, over its leaf.
 s_m = UNITS * 0.7 / 160
@@ -750,11 +804,14 @@ SPENT = level_art.spent_spots(SPEC)
 FILLED = {level_art.number(t["view"], "zoom"): [f for sk in t["sockets"] for f in sk["items"]]
           for t in SPEC["sockets"] if t["view"].startswith("zoom") and t["copies"]
           and level_art.number(t["view"], "zoom") not in OWN_CELL}
+# They lie in the hollows the scene's copy of the object shows (the copy's own sockets fill in the
+# close-up alone): the clip is laid on the object's box as its copy is.
 for z, items in FILLED.items():
     w(f"symbol Filled{z} frames=2 autoplay=no")
     w("  frame 2")
-    for i, f in enumerate(items):
-        w(f"    place _ Item frame={f} stop x={i * 22} y=0 sx=0.45 sy=0.45 noinput")
+    at, look = HOLLOWS[z]
+    level_art.filled_sockets(lambda line: w("  " + line.replace(" hidden", "")), items, 0, 0, 0, prefix="f", look=look,
+                             at=at)
 # The level timeline: the first hall behind the title; each view its own render.
 w("symbol Level10 autoplay=no")
 w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
@@ -791,12 +848,15 @@ for s in range(1, 23):
     level_art.render_background(w, label, f"art_{label}")
     if s in (4, 8):   # the two caves' traps, their ways back over them
         k = 1 if s == 4 else 2
-        w(f"    place cave{k} Cave{k} x=80 y=60")
+        # The cave stands right of the room's doorway, whose way back stays on it in sight, clear
+        # of the trap's platforms, stones and lamps.
+        cx, cy, ck = CAVE_AT
+        w(f"    place cave{k} Cave{k} x={cx} y={cy} sx={ck} sy={ck}")
         w("    place tskip1 LangButton x=600 y=420")
         for way in room["ways"]:
             level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
         # The panel comes up when the player presses the trap: its try button stands clear of the trap's controls.
-        w("    place txt LifePanel x=210 y=236 hidden")
+        w(f"    place txt LifePanel x={round(cx + 280 * ck - 150)} y=236 hidden")
         continue
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     # The boards behind the gates are entered through their gates alone; the gates' copies carry
@@ -827,9 +887,7 @@ for s in range(1, 23):
         name = f"zoom{z}"
         x, y, bw, bh = places[name]
         if z in FILLED:
-            fw = 22 * (len(FILLED[z]) - 1) + 21
-            # Along the object's foot, clear of its middle, where the room is seen to hold it.
-            w(f"    place filled{z} Filled{z} x={round(x + (bw - fw) / 2)} y={round(y + bh - 23)} noinput")
+            R.place(z, label, f"filled{z}", f"Filled{z}", " noinput")
         if name in SPENT:
             # Done with: the engine shows the seal while the room hides the spot, so a tap
             # that does nothing there reads as done, and the object stays drawn.
@@ -864,7 +922,8 @@ for z in range(1, 74):
         ix, iy = lying_at(z, view, k)
         w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={ix} y={iy} sx={k} sy={k}")
     if z in CLUES:
-        level_art.carved_clue(w, IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
+        # A sign of two digits kept apart from its neighbours: "8 · 5 · 10", never "8 5 10" read as 8510.
+        level_art.carved_clue(w, level_art.signs_apart(IN_PLACE.get(z, CLUES[z])), PART.get(z, ""))
         if z in PART:
             level_art.split_mark(w, 614, 166, 40)
     if z in SPLIT_LOCKS:
@@ -950,8 +1009,27 @@ JUMP_WORDS = [
     "Hoppa när lamporna är gröna. På rött faller han.",
     "Lambalar yeşilken zıpla. Kırmızıda düşer.",
     "Nhảy khi đèn xanh. Đèn đỏ thì rơi."]
+STEP_WORDS = [
+    "Step while the stone ahead is up. Do not wait: it sinks.",
+    "اخطُ والحجر أمامك ظاهر. لا تنتظر: إنه يغرق.",
+    "Træd, mens stenen foran er oppe. Vent ikke: den synker.",
+    "Avancez quand la pierre est levée. N'attendez pas : elle coule.",
+    "Geh, solange der Stein oben ist. Nicht warten: er sinkt.",
+    "Βάδισε όσο η πέτρα είναι πάνω. Μην περιμένεις: βυθίζεται.",
+    "Avanza finché la pietra è su. Non aspettare: affonda.",
+    "前の石が出ている間に進む。待つと沈む。",
+    "앞의 돌이 떠 있을 때 건너세요. 기다리면 가라앉아요.",
+    "Melangkah semasa batu di depan timbul. Jangan tunggu: ia tenggelam.",
+    "Idź, gdy kamień jest nad wodą. Nie czekaj: tonie.",
+    "Avance enquanto a pedra está em cima. Não espere: ela afunda.",
+    "Шагайте, пока камень наверху. Не ждите: он тонет.",
+    "Avanza mientras la piedra está arriba. No esperes: se hunde.",
+    "Kliv medan stenen är uppe. Vänta inte: den sjunker.",
+    "Taş yukarıdayken ilerle. Bekleme: batar.",
+    "Bước khi đá phía trước nổi. Đừng chờ: đá sẽ chìm."]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS, **UNARMED_TEXTS})))
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level10.title": named_title(10, NAME), "OpenWord": OPEN_WORD, "JumpWords": JUMP_WORDS,
+                                                              "StepWords": STEP_WORDS, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.
 sys.stdout.write("\n".join(level_art.render_pictures(10)) + "\n")

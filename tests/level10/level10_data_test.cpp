@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 
@@ -189,6 +192,192 @@ TEST(Level10Data, TheWaysBetweenViewsAreTheLevelsOwn) {
     issues += i + "\n";
   }
   EXPECT_EQ(issues, "");
+}
+
+// ---- What the rooms draw for a player to see.
+
+using platform::PlacementDef;
+using platform::SymbolDef;
+
+const PlacementDef* placed(const SymbolDef& s, const std::string& name) {
+  for (const auto& p : s.placements)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+bool sameSpot(const PlacementDef& a, const PlacementDef& b) {
+  return a.x == b.x && a.y == b.y && a.scaleX == b.scaleX && a.scaleY == b.scaleY;
+}
+
+// A code with a sign of two digits keeps its signs apart wherever the level writes it: "8 5 10"
+// reads as 8510 on a small plate, "8 · 5 · 10" does not.
+TEST(Level10Art, EveryCodeWithASignOfTwoDigitsKeepsItsSignsApart) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  auto number = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  };
+  int wide = 0;
+  std::vector<std::string> runTogether;
+  for (const auto& [name, sym] : pkg->symbols)
+    for (const auto& p : sym.placements) {
+      if (p.name != "clue") continue;
+      std::istringstream in(p.text.text);
+      const std::vector<std::string> signs{std::istream_iterator<std::string>(in), {}};
+      if (std::none_of(signs.begin(), signs.end(), [&](const auto& s) { return number(s) && s.size() > 1; }))
+        continue;
+      ++wide;
+      for (size_t i = 1; i < signs.size(); ++i)
+        if (number(signs[i - 1]) && number(signs[i])) {
+          runTogether.push_back(name + ": " + p.text.text);
+          break;
+        }
+    }
+  // Three codes have a 10 in them (the plate of room 1, the cupboard, the lock chest), each in its
+  // close-up and on its room's copy.
+  EXPECT_GE(wide, 6);
+  EXPECT_EQ(runTogether, std::vector<std::string>{});
+}
+
+// The coin that zoom27's press hands out lies on the pedestal in sight from the first frame, in the
+// close-up and on its room's copy, where the coin taken once open is drawn.
+TEST(Level10Art, TheCoinOnThePedestalIsSeenBeforeThePressThatOpensIt) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* clip : {"Puz27", "Puz27Copy"}) {
+    const auto* s = pkg->symbol(clip);
+    ASSERT_NE(s, nullptr) << clip;
+    const auto* taken = placed(*s, "obj18");
+    ASSERT_NE(taken, nullptr) << clip;
+    const PlacementDef* lying = nullptr;
+    for (const auto& p : s->placements)
+      if (&p != taken && p.symbol == "Item" && p.startFrame == 18 && p.firstFrame == 1) lying = &p;
+    ASSERT_NE(lying, nullptr) << clip << ": the coin is drawn only once the press has opened the urn";
+    EXPECT_EQ(lying->lastFrame + 1, taken->firstFrame) << clip;
+    EXPECT_TRUE(lying->visible) << clip;
+    EXPECT_TRUE(sameSpot(*lying, *taken)) << clip;
+  }
+  EXPECT_EQ(testsupport::symbolOnLabel(*pkg, "Level10", "main3", "puzz27"), "Puz27Copy");
+}
+
+// Each cave says the rule of its trap, in every language the level speaks, each its own.
+TEST(Level10Art, BothCavesSayTheRuleOfTheirTrapInEveryLanguage) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto languages = pkg->captions.at("Level10.title").texts.size();
+  std::set<std::string> words;
+  for (const char* cave : {"Cave1", "Cave2"}) {
+    const auto* s = pkg->symbol(cave);
+    ASSERT_NE(s, nullptr) << cave;
+    const auto* rules = placed(*s, "rules");
+    ASSERT_NE(rules, nullptr) << cave << " says nothing of its rule";
+    const auto caption = pkg->captions.find(rules->symbol);
+    ASSERT_NE(caption, pkg->captions.end()) << cave;
+    EXPECT_EQ(caption->second.texts.size(), languages) << cave;
+    for (const auto& [language, text] : caption->second.texts) EXPECT_FALSE(text.empty()) << cave << " " << language;
+    words.insert(rules->symbol);
+  }
+  EXPECT_EQ(words.size(), 2u);
+}
+
+// The way through each opened door bears the plate every way bears (its frame, the arrow and the
+// room's name), and the opened door shows as rendered, nothing of the shut one drawn over it.
+TEST(Level10Art, TheWaysThroughTheOpenedDoorsBearTheirPlatesOnTheRenderedDoorways) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [clip, way] : {std::pair{"Door", "main4"}, {"Machine", "main7"}, {"Puz67Copy", "main8"}}) {
+    const auto* s = pkg->symbol(clip);
+    ASSERT_NE(s, nullptr) << clip;
+    const auto* button = placed(*s, way);
+    const auto* plate = placed(*s, std::string(way) + "_to");
+    ASSERT_TRUE(button && plate) << clip;
+    EXPECT_EQ(button->text.text, "") << clip << ": a stray arrow beside the plate";
+    EXPECT_EQ(plate->symbol.rfind("WayPlate_", 0), 0u) << clip << ": " << plate->symbol;
+    int pictures = 0;
+    for (const auto& p : s->placements) {
+      if (p.kind != PlacementDef::Kind::Shape || p.firstFrame > s->totalFrames || p.lastFrame < s->totalFrames)
+        continue;
+      EXPECT_EQ(p.shape.kind, platform::ShapeDef::Kind::Picture) << clip << ": line " << p.line;
+      // The rendered state lies where the render cut it, over the whole of the clip's box.
+      EXPECT_LE(p.x, 0) << clip;
+      EXPECT_LE(p.y, 0) << clip;
+      ++pictures;
+    }
+    EXPECT_EQ(pictures, 1) << clip;
+  }
+}
+
+// A set of hollows filled shows its items in the hollows of the room's copy, as the close-up
+// does, not in a row beside the object.
+TEST(Level10Art, AFilledSetShowsItsItemsInItsHollowsOnTheRoom) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* timeline = pkg->symbol("Level10");
+  ASSERT_NE(timeline, nullptr);
+  int sets = 0;
+  for (const auto& p : timeline->placements) {
+    if (p.name.rfind("filled", 0) != 0) continue;
+    const auto z = p.name.substr(6);
+    const PlacementDef* copy = nullptr;
+    for (const auto& q : timeline->placements)
+      if (q.name == "puzz" + z && q.firstFrame == p.firstFrame) copy = &q;
+    ASSERT_NE(copy, nullptr) << p.name;
+    EXPECT_TRUE(sameSpot(p, *copy)) << p.name;
+    const auto* filled = pkg->symbol(p.symbol);
+    const auto* sockets = pkg->symbol(copy->symbol);
+    ASSERT_TRUE(filled && sockets) << p.name;
+    int items = 0;
+    for (const auto& item : filled->placements) {
+      const auto* socket = placed(*sockets, "i" + item.name.substr(1));
+      ASSERT_NE(socket, nullptr) << p.name << " " << item.name;
+      EXPECT_TRUE(sameSpot(item, *socket)) << p.name << " " << item.name;
+      EXPECT_EQ(item.startFrame, socket->startFrame) << p.name << " " << item.name;
+      ++items;
+    }
+    EXPECT_GT(items, 0) << p.name;
+    ++sets;
+  }
+  // The sun and moon wheels of room 3 and the coil of room 6.
+  EXPECT_GE(sets, 3);
+}
+
+// Each cave leaves its room's doorway in sight, the way back on it clear of the trap; a man who
+// falls into the river sinks out of sight there, never drawn on the room's floor below the cave.
+TEST(Level10Art, TheCavesLeaveTheirWaysBackClearAndAFallStaysInTheRiver) {
+  auto pkg = testsupport::levelPackage("level10/Cryptwork10.pkg");
+  ASSERT_TRUE(pkg);
+  for (const auto& [room, cave, way] : {std::tuple{"main4", "cave1", "main1"}, {"main8", "cave2", "main7"}}) {
+    const PlacementDef *c = nullptr, *b = nullptr;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", room)) {
+      if (p->name == cave) c = p;
+      if (p->name == way) b = p;
+    }
+    ASSERT_TRUE(c && b) << room;
+    const auto& art = *pkg->symbol(c->symbol)->art;
+    const bool apart = b->x + b->shape.w <= c->x || c->x + art.w * c->scaleX <= b->x ||
+                       b->y + b->shape.h <= c->y || c->y + art.h * c->scaleY <= b->y;
+    EXPECT_TRUE(apart) << room << ": the way back lies under the cave";
+  }
+  const auto* cave2 = pkg->symbol("Cave2");
+  ASSERT_NE(cave2, nullptr);
+  PlacementDef at;
+  for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level10", "main8"))
+    if (p->name == "cave2") at = *p;
+  const auto man = std::find_if(cave2->placements.begin(), cave2->placements.end(),
+                                [](const auto& p) { return p.name == "cv2_man"; });
+  ASSERT_NE(man, cave2->placements.end());
+  // Below the stones, across the river the stones stand in, down to the stage's foot.
+  std::vector<std::string> bare;
+  for (double x = 80; x <= 480; x += 20)
+    for (double y = 180; at.y + y * at.scaleY < 480; y += 10) {
+      const bool covered = std::any_of(man + 1, cave2->placements.end(), [&](const PlacementDef& p) {
+        return p.kind == PlacementDef::Kind::Shape && p.shape.kind == platform::ShapeDef::Kind::Rect &&
+               p.alpha == 1 && p.shape.fillAlpha == 1 && p.x <= x && x <= p.x + p.shape.w && p.y <= y &&
+               y <= p.y + p.shape.h;
+      });
+      if (!covered) bare.push_back(std::to_string(int(x)) + "," + std::to_string(int(y)));
+    }
+  EXPECT_EQ(bare, std::vector<std::string>{});
 }
 
 }  // namespace
