@@ -6799,9 +6799,13 @@ def render_pressed(w, high, span):
     w(f"  place _ Place x=0 y=0 sx={RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
 
 
-def render_door_way(w, to, high, k, on):
+def render_door_way(w, to, high, k, on, arrow="up"):
     """The way on `to` through an opened rendered door (its clip `high` units tall at scale `k`): a
-    press over the whole doorway, worded on it as a way is, as large on the stage as a way's word
-    wherever the door stands, on the frames `on`."""
-    button(w, to, 0, 0, RENDER_UNITS, high, "on", "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "",
-           "  ", f" on={on}", grow=round(min(3.0, 1 / k), 2))
+    press over the whole doorway and the plate every way bears (render_way: its frame, the arrow,
+    through the door by default, and the room's name), as large on the stage as the room's other
+    ways wherever the door stands, on the frames `on`."""
+    lines = []
+    render_way(lines.append, to, (0, 0, RENDER_UNITS * k, high * k), "WordOn", indent="  ", arrow=arrow)
+    w(f"  button {to} x=0 y=0 w={RENDER_UNITS} h={high} label=\"\" fillalpha=0.01 on={on}")
+    for line in laid_lines(lines[1:], 0, 0, 1 / k):
+        w(f"{line} on={on}")

@@ -320,6 +320,14 @@ def checks(level_art, check):
     level_art.render_door_way(out.append, "main4", 227, 0.4, 12)
     check("a door's way on over its whole clip, on its open frame",
           f"button main4 x=0 y=0 w={level_art.RENDER_UNITS} h=227 " in out[0] and out[0].endswith(" on=12"))
+    # Its plate is the one the room's ways bear, framed, as large on the stage as theirs: a way
+    # worded bare on the door read as a stray word and arrow.
+    way = []
+    level_art.render_way(way.append, "main4", (0, 0, level_art.RENDER_UNITS * 0.4, 227 * 0.4), "WordOn", arrow="up")
+    check("a door's way bears the rooms' way plate, as large on the stage",
+          len(out) == 2 and out[1].split()[2].startswith("WayPlate_") and out[1].split()[2] == way[1].split()[2]
+          and abs(num(out[1], "sx") * 0.4 - (num(way[1], "sx") if " sx=" in way[1] else 1.0)) < 0.01
+          and out[1].endswith(" on=12"))
     h = level_art.render_heights()
     check("a chest's wheels under its upper front, a niche's sill under its middle",
           h["wheels"] < h["chest"] and h["sill"] < h["middles"]["niche"])
