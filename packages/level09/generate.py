@@ -583,14 +583,12 @@ holes(next(t for t in SPEC["sockets"] if t["view"] == "main8"), 27, 67, 64, 46, 
 level_art.filled_sockets(w, WORK_ITEMS, 30, 70, 64, span="1..19")
 w("  shape bridge rect x=20 y=60 w=380 h=40 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=20..20")
 # The wall the lever opens, on its rendered doorway: shut as rendered, opened on its last frame,
-# where the way on to the dial room stands over the whole doorway, worded as a way is.
+# where the way on to the dial room stands over the whole doorway, bearing its way plate.
 WALL1 = ART["main1"]["places"]["main1_mc"]
 _, _, K1, HIGH1 = level_art.render_clip_at(WALL1)
 w(f"symbol OpenWall frames=10 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={HIGH1} fill=#000000 alpha=0")
 level_art.render_layer(w, ART, "main1.main1_mc.open", WALL1, " span=10..10")
-level_art.button(w, "main3", 0, 0, level_art.RENDER_UNITS, HIGH1, "on",
-                 "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", " span=10..10",
-                 grow=round(min(3.0, 1 / K1), 2))
+level_art.render_door_way(w, "main3", HIGH1, K1, 10)
 # Stories.
 level_art.voice_clip(w, "voice9")
 w("symbol IntroLine languages autoplay=no shape=rect w=460 h=44 radius=6 fill=#2B2116 alpha=0.6")

@@ -566,13 +566,11 @@ for i, lab in enumerate([5, 9, 13, 17, 25]):
     w(f"  shape piece{i + 1} rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#7A4C28 noinput span={lab}..25")
     MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span={lab}..25")
 # The passage's door opens as its render's layer; once open, the doorway itself leads on, worded
-# as a way is.
+# as a way is (its way plate).
 box, high, k = door_head("Passage", "main6", "m6", 10, "a1:2")
 pressed_whole(high, " span=1..9")
 level_art.render_layer(w, ART, "main6.m6.open", box, " span=2..10")
-level_art.button(w, "main7", 0, 0, level_art.RENDER_UNITS, high, "on",
-                 "radius=8 fill=#141821 fillalpha=0.01 colour=#F4E6C0 size=12 ", "", "  ", " on=10",
-                 grow=round(min(3.0, 1 / k), 2))
+level_art.render_door_way(w, "main7", high, k, 10)
 # The bars across the passage's door until the board below them is filled.
 _, high, _ = door_head("Door6", "main6", "m6", 1, "")
 for y in (0.26, 0.63):
