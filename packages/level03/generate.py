@@ -1192,8 +1192,7 @@ for room in ROOMS:
             level_art.render_spot(w, name, places[name])
         if n in COPIES:
             R.place(n, label, f"puz{n}", f"Puz{n}Copy", "" if n in LEADING or name in CARRIED else " noinput nochildinput")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
     SIGNED.update(signed(room))
     for o in room["objects"]:
         if o["name"] in SIGNED:

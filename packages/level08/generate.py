@@ -712,8 +712,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             lx, ly = round(bx + bw / 2 - 36 + 42 * i), max(round(by) - 40, 48)
             w(f"    place lamp{z} DoorLamp x={lx} y={ly} noinput")
             level_art.room_sign(w, SIGN_OF[f"zoom{z}"], lx + 7, ly + 7, 16)
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
 # Out of the ice: the ending over the last hall it leaves.
 level_art.render_ending(w, "main10", "main9")
 # The cold cellars no way leads to keep their labels, over the plain ground.

@@ -761,8 +761,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         fire_path()
     if label == IN_ROOM["zoom24"]:
         urn_code(places["zoom24"])
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
 # The jump trap past the workshop's bridge, the ending over the last hall, the intro over the first.
 w("  frame main10")
 level_art.render_background(w, "main8")

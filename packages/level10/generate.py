@@ -896,8 +896,7 @@ for s in range(1, 23):
         z = [k for k, v in LYING.items() if v == f][0]
         ix, iy = lying_at(z, label, 0.8)
         w(f"    place obj{f} Item frame={f} stop x={ix} y={iy} sx=0.8 sy=0.8 noinput")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
 for z in range(1, 74):
     view = f"zoom{z}"
     bare = z in LYING and not any(z in t for t in (LOCKS, TAPS, SINGLE, SOCKETS, CLICKS, GATES, SKIPS, CLUES))

@@ -1096,8 +1096,7 @@ for room in ROOMS:
         # The king's statue stands against the back wall between the seals and the niche, his eyes
         # waiting.
         w("    place king9 King9 x=352 y=170 noinput")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
 # main10 and main12 no way leads to keep their labels; the ending over the last hall.
 w("  frame main10")
 level_art.render_ending(w, "main11", "main9")

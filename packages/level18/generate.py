@@ -769,8 +769,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_place(w, o["name"], DOORS[s][0], places[o["name"]])
         elif z not in GATES:
             level_art.render_spot(w, o["name"], places[o["name"]], "hidden" if z in SKIPS else "")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
     # Signs tell a room's like objects apart.
     SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, its wheels, the items in its hollows) lies on the

@@ -824,8 +824,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         w("    place mcHint_40 Hint x=660 y=410")
     if s == 6:
         w("    place trap2 JumpTrap x=0 y=0")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
 
 LOCK_SIZE = (80, 86)   # the Lock button with its word
 for z in list(range(1, 77)) + list(range(91, 96)):

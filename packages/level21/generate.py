@@ -601,8 +601,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy")
         elif z in COPIED:
             R.place(z, label, f"puzz{z}", f"Puz{z}Copy", " noinput nochildinput")
-    for way in room["ways"]:
-        level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack" if way["side"] == "back" else "WordOn")
+    level_art.render_ways(w, room, places)
     if s in DOORS:
         # Over the door, last on the scene: shown a moment at a tap while the door is shut.
         dx, dy, dw, dh = places[DOORS[s][0]]
