@@ -74,6 +74,10 @@ WAYS = [2, 3, 4, 5, 6, 7]
 # Each of those halls hangs its banner by its own sign; the way to a hall shows that sign, a shape
 # of its own (not a colour alone), so the ways tell apart in every language.
 SIGN = dict(zip(WAYS, level_art.ROOM_SIGNS))
+# The rings board's buttons (zoom65), each a small map of the board: its scale and size. They stand
+# in a column at the left of the board's panel, which is as much wider.
+MAP_K, MAP_W, MAP_H = 0.17, 66, 54
+BOARD_LEFT = {65: MAP_W + 14}
 
 out = []
 
@@ -390,23 +394,67 @@ w("symbol Knob autoplay=no shape=ellipse w=16 h=16 fill=#9A6A2C line=#D8AE48 lin
 
 
 def board(n, frames=2):
-    w(f"symbol Puz{n} frames={frames} autoplay=no {SKIP_PANEL}")
-    w(f"  shape solved rect x=20 y=20 w=340 h=260 radius=10 fill=#2E9C74 alpha=0.4 noinput on={frames}")
+    wide = 380 + BOARD_LEFT.get(n, 0)
+    w(f"symbol Puz{n} frames={frames} autoplay=no {SKIP_PANEL.replace('w=380', f'w={wide}')}")
+    w(f"  shape solved rect x=20 y=20 w={wide - 40} h=260 radius=10 fill=#2E9C74 alpha=0.4 noinput on={frames}")
 
 
 import math
-# Puzzle 65: an eight-ring with three rings of three inside and around it; its buttons in a row.
-board(65)
+# Puzzle 65: an eight-ring with three rings of three inside and around it. Each ring is drawn as its
+# track, a groove from place to place with an arrowhead the way its pieces go round; each button, in
+# a column left of the board, bears a small map of the board with its own ring lit, so the button
+# says which pieces it moves and which way before it is pressed.
 pos65 = {}
 for i, q in enumerate([2, 5, 9, 11, 12, 10, 8, 4]):
     a = math.pi * 2 * i / 8 - math.pi / 2
     pos65[q] = (int(190 + 95 * math.cos(a)) - 17, int(140 + 95 * math.sin(a)) - 17)
-pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (40, 30), 3: (306, 30), 13: (306, 236)})
+# The outer pieces of the rings of three stand off the eight-ring so that no track runs under a piece
+# of another ring; all of them right of the buttons' column.
+pos65.update({6: (133, 93), 7: (213, 93), 14: (173, 163), 1: (28, 63), 3: (318, 63), 13: (306, 236)})
+pos65 = {q: (x + BOARD_LEFT[65], y) for q, (x, y) in pos65.items()}
+RINGS65 = SPEC.board(65)["groups"]
+mid65 = {q: (x + 17, y + 17) for q, (x, y) in pos65.items()}
+
+
+def ring_track(ring, centres, width, fill, extra, indent="  ", head=None):
+    """Ring `ring`'s track through `centres` in its order, closed, with an arrowhead `head` long at
+    each step's middle pointing on."""
+    for a, b in zip(ring, ring[1:] + ring[:1]):
+        (x1, y1), (x2, y2) = centres[a], centres[b]
+        x, y, pts = level_art.link_poly(x1, y1, x2, y2, width)
+        w(f"{indent}shape _ poly x={x} y={y} points={pts} fill={fill} noinput{extra}")
+        if head:
+            ln = math.hypot(x2 - x1, y2 - y1)
+            ux, uy = (x2 - x1) / ln, (y2 - y1) / ln
+            mx, my = (x1 + x2) / 2 + ux * head / 2, (y1 + y2) / 2 + uy * head / 2
+            tip = [(mx, my), (mx - ux * head - uy * head * 0.6, my - uy * head + ux * head * 0.6),
+                   (mx - ux * head + uy * head * 0.6, my - uy * head - ux * head * 0.6)]
+            ox, oy = min(p[0] for p in tip), min(p[1] for p in tip)
+            w(f"{indent}shape _ poly x={round(ox)} y={round(oy)} points="
+              + ";".join(f"{round(px - ox)},{round(py - oy)}" for px, py in tip) + f" fill={fill} noinput{extra}")
+
+
+# The buttons' maps: the board's places at 0.17 of their spread on a dark plate, the ring's own large
+# and bright, the others small and dim.
+mx0, my0 = min(x for x, _ in mid65.values()), min(y for _, y in mid65.values())
+for b, ring in enumerate(RINGS65, start=1):
+    w(f"symbol Ring65_{b} autoplay=no shape=rect w={MAP_W} h={MAP_H} radius=8 fill=#9A6A2C shade=#5A3E14 "
+      "line=#F0D080 linewidth=2")
+    w(f"  shape _ rect x=4 y=4 w={MAP_W - 8} h={MAP_H - 8} radius=5 fill=#2B2116 noinput")
+    at = {q: (9 + (x - mx0) * MAP_K, 9 + (y - my0) * MAP_K) for q, (x, y) in mid65.items()}
+    ring_track(ring, at, 3, "#F0CC60", "")
+    for q, (x, y) in at.items():
+        d = 10 if q in ring else 6
+        look = "fill=#FFE08A line=#2B2116 linewidth=1" if q in ring else "fill=#6B6152"
+        w(f"  shape _ ellipse x={round(x - d / 2, 1)} y={round(y - d / 2, 1)} w={d} h={d} {look} noinput")
+board(65)
+for ring in RINGS65:
+    ring_track(ring, mid65, 8, "#2E2820", " span=1..1", head=14)
 for q in range(1, 15):
     x, y = pos65[q]
     w(f"  place q{q} Kind4 x={x} y={y} span=1..1")
-for b in range(1, 6):
-    w(f"  place n{b} Arrow x=14 y={70 + 40 * b} span=1..1")
+for b in range(1, len(RINGS65) + 1):
+    w(f"  place n{b} Ring65_{b} x=10 y={4 + (MAP_H + 5) * (b - 1)} span=1..1")
 # Puzzle 66: two rows of six with a column of three pairs above.
 board(66)
 cells66 = {7: (3, 0), 8: (3, 1), 9: (3, 2), 10: (3, 3), 11: (3, 4), 12: (3, 5), 13: (4, 0), 14: (4, 1),
@@ -657,8 +705,9 @@ def board_on_wall(z, view):
     done."""
     x, y = R.stage(z, 0.0, MID["panel"], view)
     bw = R.box(z, view)[2] * FACE["panel"][1] / (level_art.RENDER_EXTENT["panel"][1] - level_art.RENDER_EXTENT["panel"][0])
-    k = min(bw / 380, bw * 0.75 / 300)
-    w(f"    place _ Puz{z} x={round(x - 190 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput")
+    wide = 380 + BOARD_LEFT.get(z, 0)
+    k = min(bw / wide, bw * 0.75 / 300)
+    w(f"    place _ Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput")
 
 
 for s in range(1, 11):
@@ -740,7 +789,8 @@ for z in range(1, 70):
     if z in DIAL_COMBOS:
         w(f"    place combo Combo{z} x=270 y=170 noinput")
     if z in SKIPS:
-        w(f"    place puz{z} Puz{z} x=120 y=40")
+        # A wider board stands as much further left, clear of the skip button's column.
+        w(f"    place puz{z} Puz{z} x={120 - BOARD_LEFT.get(z, 0)} y=40")
         w("    place skip_btn LangButton x=560 y=80")
         level_art.button(w, "reset_btn", 575, 130, 90, 36, "Reset", "size=12 ", BTN)
         w(f"    place mcVideo_0{SKIPS[z]} Video x=570 y=180")

@@ -1,0 +1,100 @@
+// What level 11's package draws for a first-time player, read against the level's own tables: what
+// each control of a board moves, how far the dial panel has got, the code the four symbols give, the
+// chests a board locks, the way the island's route button shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "levels/level11/level11_data.h"
+#include "support/package_text.h"
+
+using namespace levels::level11;
+using platform::PackageDef;
+using platform::PlacementDef;
+using platform::ShapeDef;
+using platform::SymbolDef;
+
+namespace {
+
+const PlacementDef* placed(const SymbolDef& s, const std::string& name) {
+  for (const auto& p : s.placements)
+    if (p.name == name) return &p;
+  return nullptr;
+}
+
+struct Point {
+  double x, y;
+};
+
+// The middle of a shape placement (an ellipse or a rect, in its parent's units).
+Point middle(const PlacementDef& p) { return {p.x + p.shape.w * p.scaleX / 2, p.y + p.shape.h * p.scaleY / 2}; }
+
+// Each of zoom65's buttons shifts one ring of the board; before it is pressed, its face maps the
+// board with exactly that ring's places lit (drawn larger than the others), so a player sees what a
+// button moves. The map's places are matched to the board's pieces by where they lie, each set
+// brought to the box it spans.
+TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* board = pkg->symbol("Puz65");
+  ASSERT_NE(board, nullptr);
+  const auto layout = turnBoard65();
+  const int places = int(layout.start.size());
+  std::vector<Point> pieces;
+  for (int q = 1; q <= places; ++q) {
+    const auto* p = placed(*board, "q" + std::to_string(q));
+    ASSERT_NE(p, nullptr) << q;
+    const auto* piece = pkg->symbol(p->symbol);
+    ASSERT_TRUE(piece && piece->art) << q;
+    pieces.push_back({p->x + piece->art->w * p->scaleX / 2, p->y + piece->art->h * p->scaleY / 2});
+  }
+  auto normalised = [](std::vector<Point> v) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (auto [x, y] : v) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    for (auto& p : v) p = {(p.x - x0) / (x1 - x0), (p.y - y0) / (y1 - y0)};
+    return v;
+  };
+  const auto home = normalised(pieces);
+  std::set<std::string> faces;
+  for (size_t g = 0; g < layout.groups.size(); ++g) {
+    const std::string button = "n" + std::to_string(g + 1);
+    const auto* b = placed(*board, button);
+    ASSERT_NE(b, nullptr) << button;
+    faces.insert(b->symbol);
+    const auto* face = pkg->symbol(b->symbol);
+    ASSERT_NE(face, nullptr) << button;
+    std::vector<Point> dots;
+    std::vector<double> sizes;
+    for (const auto& p : face->placements)
+      if (p.kind == PlacementDef::Kind::Shape && p.shape.kind == ShapeDef::Kind::Ellipse) {
+        dots.push_back(middle(p));
+        sizes.push_back(p.shape.w);
+      }
+    ASSERT_EQ(int(dots.size()), places) << button << " maps every place of the board";
+    const double lit = *std::max_element(sizes.begin(), sizes.end());
+    const auto at = normalised(dots);
+    std::set<int> shown;
+    for (size_t i = 0; i < at.size(); ++i) {
+      if (sizes[i] < lit) continue;
+      int nearest = 0;
+      double best = std::numeric_limits<double>::max();
+      for (int q = 0; q < places; ++q) {
+        const double d = std::hypot(at[i].x - home[size_t(q)].x, at[i].y - home[size_t(q)].y);
+        if (d < best) best = d, nearest = q + 1;
+      }
+      EXPECT_LT(best, 0.05) << button << ": a lit place lies where no piece is";
+      shown.insert(nearest);
+    }
+    const std::set<int> ring(layout.groups[g].begin(), layout.groups[g].end());
+    EXPECT_EQ(shown, ring) << button;
+  }
+  EXPECT_EQ(faces.size(), layout.groups.size()) << "two buttons share one face";
+}
+
+}  // namespace
