@@ -548,16 +548,32 @@ w("symbol Walker autoplay=no")
 w("  shape body ellipse x=8 y=0 w=20 h=36 fill=#F2A33A noinput")
 w("  shape _ ellipse x=12 y=-10 w=12 h=12 fill=#D8AE48 noinput")
 # A route shown: the light stays on each stone long enough to follow (ROUTE_HOLD frames, 0.3 s), and
-# leaves a small mark on every stone it passed, so the way reads after it has run.
+# leaves on every stone it passed the number of each step that lands there (a route comes back over
+# some stones), so the whole way reads in its order after it has run and a second press is not
+# needed to see it again. Pips under the button say which of the three ways stands shown: each press
+# shows the next one.
 ROUTE_HOLD = 9
+# Under the route button (the island's `hit`, 120 wide at 420, 20).
+ROUTE_PIPS = (420 + 60 - 18 - 6, 68)
+# Where a stone's first, second and third step numbers stand on it.
+STEP_TAGS = [(4, 2), (36, 2), (20, 22)]
 for k, route in enumerate(ROUTES, start=1):
     steps = ["q" + s for s in route.split("q")[1:]]
     last = len(steps) * ROUTE_HOLD + 2
     w(f"symbol Route{k} frames={last} autoplay=no")
+    landed = {}
     for i, s in enumerate(steps):
         x, y = cellpos(int(s[1:]))
-        w(f"  shape _ ellipse x={x + 22} y={y + 14} w=12 h=12 fill=#F2A33A line=#FFF4D8 linewidth=1 noinput "
+        tx, ty = STEP_TAGS[landed.get(s, 0)]
+        landed[s] = landed.get(s, 0) + 1
+        w(f"  shape _ ellipse x={x + tx} y={y + ty} w=18 h=18 fill=#F2A33A line=#FFF4D8 linewidth=1 noinput "
           f"span={2 + ROUTE_HOLD * i}..{last}")
+        w(f"  text _ x={x + tx} y={y + ty + 2} w=18 h=14 size=10 bold align=center colour=#2B2116 noinput "
+          f"span={2 + ROUTE_HOLD * i}..{last} \"{i + 1}\"")
+    for j in range(1, len(ROUTES) + 1):
+        look = "fill=#F2A33A line=#FFF4D8" if j == k else "fill=#2B2116 line=#8C8170"
+        w(f"  shape _ ellipse x={ROUTE_PIPS[0] + 18 * (j - 1)} y={ROUTE_PIPS[1]} w=12 h=12 {look} linewidth=1 "
+          f"noinput span=2..{last}")
     w(f"  shape dot ellipse x=0 y=0 w=24 h=24 fill=#F2A33A alpha=0.8 noinput span=2..{last - 1}")
     for i, s in enumerate(steps):
         x, y = cellpos(int(s[1:]))

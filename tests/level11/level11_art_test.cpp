@@ -97,4 +97,33 @@ TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
   EXPECT_EQ(faces.size(), layout.groups.size()) << "two buttons share one face";
 }
 
+// Each route the island's button shows leaves the number of every step on the stone it lands on,
+// each from the frame its step is shown on to the end, so the whole way reads in order once it has
+// run; and one of three pips, its own, says which of the three ways stands shown.
+TEST(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const auto* show = pkg->symbol("RouteShow");
+  ASSERT_NE(show, nullptr);
+  for (size_t k = 0; k < islandRoutes().size(); ++k) {
+    const auto* i = placed(*show, "i" + std::to_string(k + 1));
+    ASSERT_NE(i, nullptr) << k;
+    const auto* route = pkg->symbol(i->symbol);
+    ASSERT_NE(route, nullptr) << k;
+    const size_t steps = size_t(std::count(islandRoutes()[k].begin(), islandRoutes()[k].end(), 'q'));
+    std::map<int, int> from;  // step number -> first frame
+    for (const auto& p : route->placements)
+      if (p.kind == PlacementDef::Kind::Text) {
+        from[std::stoi(p.text.text)] = p.firstFrame;
+        EXPECT_EQ(p.lastFrame, route->totalFrames) << "route " << k + 1 << " step " << p.text.text;
+      }
+    ASSERT_EQ(from.size(), steps) << "route " << k + 1;
+    EXPECT_EQ(from.begin()->first, 1);
+    EXPECT_EQ(from.rbegin()->first, int(steps));
+    for (auto it = std::next(from.begin()); it != from.end(); ++it)
+      EXPECT_GT(it->second, std::prev(it)->second) << "route " << k + 1 << " step " << it->first;
+    EXPECT_GT(from.begin()->second, 1) << "route " << k + 1 << " is drawn before it is shown";
+  }
+}
+
 }  // namespace

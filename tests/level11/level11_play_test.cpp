@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
 #include "support/served_game.h"
 
@@ -84,6 +85,45 @@ TEST_F(Level11Play, TheIslandJudgesEachWalkAgainstTheRouteShown) {
       run("expect game1.gameMc.tskip1 visible yes\ntap game1.gameMc.tskip1\nsettle\nexpect game1.gameMc "
           "label main9"));
   EXPECT_FALSE(save().flag("i28_hit"));
+}
+
+// The stones show the route the walk is judged against and no other: route k stands drawn whole once
+// its press has played it, and on the press that ends the cycle (no route judged) and on an arrival
+// with none chosen, no route stands drawn (route 3 stayed on its last frame, and its walk failed).
+TEST_F(Level11Play, TheStonesShowOnlyTheRouteTheWalkIsJudgedAgainst) {
+  go("main7");
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  ASSERT_EQ(level()->islandRoute(), 0);
+  auto drawn = [&] {
+    // The route children that stand past their first, empty frame.
+    std::vector<int> out;
+    auto stone = engine::asClipPtr(level()->timeline().findQuiet("island_trap.stone"));
+    if (!stone) return out;
+    for (int k = 1; k <= 3; ++k)
+      if (auto route = engine::asClipPtr(stone->child("i" + std::to_string(k))))
+        if (route->currentFrame() > 1) out.push_back(k);
+    return out;
+  };
+  EXPECT_EQ(drawn(), std::vector<int>{});
+  for (int press = 1; press <= 5; ++press) {
+    ASSERT_TRUE(run("tap game1.gameMc.island_trap.hit\nsettle")) << press;
+    const int judged = level()->islandRoute();
+    EXPECT_EQ(judged, press % 4) << press;
+    EXPECT_EQ(drawn(), judged ? std::vector<int>{judged} : std::vector<int>{}) << "press " << press;
+    if (judged) {
+      auto route = engine::asClipPtr(level()->timeline().findQuiet("island_trap.stone.i" + std::to_string(judged)));
+      ASSERT_TRUE(route);
+      EXPECT_EQ(route->currentFrame(), route->totalFrames()) << "route " << judged << " stands whole";
+    }
+  }
+  // Back to none, then away and back: the arrival draws none either.
+  for (int press = 6; press <= 8; ++press) ASSERT_TRUE(run("tap game1.gameMc.island_trap.hit\nsettle"));
+  ASSERT_EQ(level()->islandRoute(), 0);
+  go("main7");
+  go("main8");
+  ASSERT_TRUE(run("settle"));
+  EXPECT_EQ(drawn(), std::vector<int>{});
 }
 
 TEST_F(Level11Play, TheGatedButtonsOfMainSixAndItsDoorWaitForTheFifthPiece) {

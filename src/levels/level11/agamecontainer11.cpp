@@ -141,6 +141,7 @@ void Agamecontainer11::main8Handler() {
   // Every arrival judges the first tap from the start: the walk of an earlier visit is dropped.
   islandReset();
   engine::showFrame(needClip("island_trap.stone"), count_ ? count_ : 1);
+  if (!count_) clearShownRoute();
   if (auto md = needClip("island_trap.md81")) {
     md->bindFrame(1, KEY, [this](platform::Clip& c) {
       c.stop();
@@ -175,11 +176,21 @@ void Agamecontainer11::islandReset() {
   }
 }
 
+// No route is judged: none may stand drawn on the stones (route 3 stays on its last frame after it
+// ran, and a walk of it would fail).
+void Agamecontainer11::clearShownRoute() {
+  auto stone = needClip("island_trap.stone");
+  if (!stone) return;
+  for (int k = 1; k <= 3; ++k)
+    if (auto route = asClipPtr(stone->child(n("i", k)))) engine::showFrame(*route, 1);
+}
+
 void Agamecontainer11::showRoute() {
   if (timeline().currentLabel() != "main8") return;
   islandReset();
   if (count_ == 3) {
     count_ = 0;
+    clearShownRoute();
     enabletrue();
     return;
   }

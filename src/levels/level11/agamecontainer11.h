@@ -35,6 +35,7 @@ class Agamecontainer11 : public engine::Agamecontainer {
   void main8Handler();
   void islandReset();
   void showRoute();
+  void clearShownRoute();
   void tapTile(int tile);
   void stepEnded();
   void routeCheck();
