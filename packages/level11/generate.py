@@ -179,9 +179,6 @@ w("symbol TimePanel autoplay=no shape=rect w=140 h=40 radius=8 fill=#2B2116")
 level_art.offer(w, coin_look="shape=ellipse w=50 h=50 fill=#D8AE48")
 # Dial symbols: four carved signs, one a frame.
 colours("Sign4", 4, "shape=rect w=40 h=40 radius=6 fill=#E9DCB5 shade=#9C7F55", PALETTE[:4], 30)
-w("symbol Mark frames=2 autoplay=no shape=ellipse w=16 h=16 fill=#2B2116 line=#D8AE48 linewidth=1")
-w("  frame 2")
-w("    shape _ ellipse x=3 y=3 w=10 h=10 fill=#2E9C74 noinput")
 w()
 
 
@@ -346,19 +343,36 @@ puz(38, VIEWER_FRAMES, "a1:1", viewer, lambda: None, opens=10)
 # The last chest: its item waits on its last frame.
 puz(58, 10, "a3:10", lambda: rewards([41], 10),
     own=lambda copy: None if copy else pressed_whole(level_art.render_clip_at(R.box(58))[3], " span=1..9"))
-# The dial panel: three signs, their marks, a button under each and the check, on its face.
+# The dial panel: three dials, a button under each and the check, on its face. Over the dials, apart
+# from them (a light over a dial read as that dial being right), a lamp for each combination: unlit
+# it bears the sign of the hall whose clue view shows its combination, lit it shows the combination
+# found, so the row says how many of the three are in and which are still to find.
+LAMP_W, LAMP_H, LAMP_X, LAMP_STEP = 90, 38, 10, 96
+for k, (z, combo) in enumerate(DIAL_COMBOS.items(), start=1):
+    w(f"symbol Lamp15_{k} frames=2 autoplay=no shape=rect w={LAMP_W} h={LAMP_H} radius=8 fill=#2B2116 "
+      "line=#6A5336 linewidth=2")
+    level_art.room_sign(w, SIGN[level_art.room_of(SPEC, f"zoom{z}")], 6, 7, 24, "  ")
+    for i in range(len(combo)):
+        w(f"  shape _ rect x={36 + 15 * i} y=14 w=11 h=11 radius=2 fill=#15110D line=#6A5336 linewidth=1 noinput")
+    w("  frame 2")
+    w(f"    shape _ rect x=0 y=0 w={LAMP_W} h={LAMP_H} radius=8 fill=#2E9C74 line=#F0D080 linewidth=2 noinput")
+    for i, f in enumerate(combo):
+        w(f"    place _ Sign4 frame={f} stop x={5 + 21 * i} y=9 sx=0.5 sy=0.5 noinput")
+    w("    shape _ poly x=70 y=12 points=2,7;7,13;16,1;14,-1;7,9;4,5 fill=#FFF4D8 noinput")
 R.head("Puz15", 15, 2)
 start = len(out)
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 span=1..1")
-w("  place s1..s3 Mark x=72 y=30 dx=70 span=1..1")
+for k in range(1, 4):
+    w(f"  place s{k} Lamp15_{k} x={LAMP_X + LAMP_STEP * (k - 1)} y=2 span=1..1")
 w(f"  button r1..r3 x=55 y=100 dx=70 w=50 h=36 label=\"\u21bb\" size=11 span=1..1 {BTN}")
 w(f"  button ok x=110 y=160 w=80 h=40 label=\"\u2713\" size=12 span=1..1 {BTN}")
-w("  text clue x=40 y=100 w=220 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
+w("  text clue x=40 y=94 w=220 h=40 size=28 bold align=center colour=#F4E6C0 noinput on=2 \"3 5 2\"")
 laid(15, start)
 R.head("Puz15Copy", 15, 2)
 start = len(out)
 w("  place n1..n3 Sign4 x=60 y=50 dx=70 noinput span=1..1")
-w("  place s1..s3 Mark x=72 y=30 dx=70 noinput span=1..1")
+for k in range(1, 4):
+    w(f"  place s{k} Lamp15_{k} x={LAMP_X + LAMP_STEP * (k - 1)} y=2 noinput span=1..1")
 laid(15, start)
 w()
 # The clue views of the dials: one combination each, in the dials' signs.

@@ -97,6 +97,36 @@ TEST(Level11Art, EachRingButtonMapsTheRingItShifts) {
   EXPECT_EQ(faces.size(), layout.groups.size()) << "two buttons share one face";
 }
 
+// The dial panel's lamps stand in a row apart from the dials (a light over a dial read as that dial
+// set right), and each lit lamp shows the combination that lights it, the dials' own signs in the
+// dials' order.
+TEST(Level11Art, EachDialLampShowsTheCombinationFound) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  for (const char* clip : {"Puz15", "Puz15Copy"}) {
+    const auto* panel = pkg->symbol(clip);
+    ASSERT_NE(panel, nullptr) << clip;
+    const auto* dials = placed(*panel, "n1");
+    ASSERT_NE(dials, nullptr) << clip;
+    const auto* dial = pkg->symbol(dials->symbol);
+    ASSERT_TRUE(dial && dial->art) << clip;
+    for (size_t k = 0; k < dialCombinations().size(); ++k) {
+      const std::string name = "s" + std::to_string(k + 1);
+      const auto* lamp = placed(*panel, name);
+      ASSERT_NE(lamp, nullptr) << clip << " " << name;
+      const auto* face = pkg->symbol(lamp->symbol);
+      ASSERT_TRUE(face && face->art) << clip << " " << name;
+      EXPECT_LE(lamp->y + face->art->h * lamp->scaleY, dials->y) << clip << " " << name << " stands over a dial";
+      EXPECT_EQ(face->totalFrames, 2) << name;
+      std::vector<int> shown;
+      for (const auto& p : face->placements)
+        if (p.symbol == dials->symbol && p.firstFrame == 2 && p.startFrame) shown.push_back(*p.startFrame);
+      const auto& combo = dialCombinations()[k].frames;
+      EXPECT_EQ(shown, std::vector<int>(combo.begin(), combo.end())) << name;
+    }
+  }
+}
+
 // Each route the island's button shows leaves the number of every step on the stone it lands on,
 // each from the frame its step is shown on to the end, so the whole way reads in order once it has
 // run; and one of three pips, its own, says which of the three ways stands shown.
