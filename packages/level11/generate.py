@@ -314,8 +314,21 @@ for n in STEPPED:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
         rewards(r, 10)
     puz(n, 10, ",".join(f"{k}:{f}" for k, f in STEP_FRAMES.items()), body, lambda r=REWARDS.get(n, []): rewards(r, 10))
+# A chest a board locks sends a tap on it on to its board until the board is done: in its room the
+# shut chest bears that board, small, on its front, so that a tap that opens the board reads as the
+# chest's own lock and not as a neighbour's close-up.
+GATE_BOARD = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().items()}
+
+
+def board_on_front(b, k=0.45):
+    wide = 380 + BOARD_LEFT.get(b, 0)
+    w(f"  place _ Puz{b} x={round(150 - wide / 2 * k)} y={round(110 - 150 * k)} sx={k} sy={k} noinput span=1..1")
+
+
 for n in GATES:
-    puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10))
+    puz(n, 10, "a2:10", lambda r=REWARDS.get(n, []): rewards(r, 10),
+        copybody=lambda r=REWARDS.get(n, []), b=GATE_BOARD.get(n): (board_on_front(b) if b in SKIPS else None,
+                                                                    rewards(r, 10)))
 
 
 

@@ -127,6 +127,27 @@ TEST(Level11Art, EachDialLampShowsTheCombinationFound) {
   }
 }
 
+// A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board
+// on its front (and no other), so the close-up that opens reads as the chest's own lock.
+TEST(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const std::map<std::string, std::string> boards = {
+      {"Puz10Copy", "Puz65"}, {"Puz27Copy", "Puz66"}, {"Puz35Copy", "Puz67"}, {"Puz48Copy", "Puz68"}};
+  for (const auto& [copy, board] : boards) {
+    const auto* s = pkg->symbol(copy);
+    ASSERT_NE(s, nullptr) << copy;
+    std::vector<const PlacementDef*> borne;
+    for (const auto& p : s->placements)
+      if (p.symbol.rfind("Puz", 0) == 0) borne.push_back(&p);
+    ASSERT_EQ(borne.size(), 1u) << copy;
+    EXPECT_EQ(borne[0]->symbol, board) << copy;
+    EXPECT_EQ(borne[0]->firstFrame, 1) << copy;
+    EXPECT_EQ(borne[0]->lastFrame, 1) << copy << ": the board stays on the opened chest";
+    EXPECT_FALSE(borne[0]->inputEnabled) << copy;
+  }
+}
+
 // Each route the island's button shows leaves the number of every step on the stone it lands on,
 // each from the frame its step is shown on to the end, so the whole way reads in order once it has
 // run; and one of three pips, its own, says which of the three ways stands shown.
