@@ -223,6 +223,16 @@ def shown_state(n, view, frames, opens):
     return st
 
 
+def hollow(n, mid, on):
+    """Close-up n's face opened on the frames `on` (its middle `mid` metres up), where no open state
+    is rendered: a dark hollow in it, rimmed in the stone's own dark. A bright rim read as the frame
+    of something still to take once what lay there was taken."""
+    x, y = R.face(n, -0.45, mid + 0.3)
+    x2, y2 = R.face(n, 0.45, mid - 0.3)
+    w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+      f"alpha=0.85 line=#2E2820 linewidth=2 noinput span={on}")
+
+
 def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
     """A close-up clip of `frames` frames on its object's box, open (and its clue shown) from frame
     `opens` (the last by default), and its scene's copy on the object in the room. `body` draws in
@@ -236,7 +246,7 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
         R.head(sym, n, frames, lab)
         if not shown_state(n, view, frames, opens) and R.prop(n) in ("panel", "niche") and \
                 (REWARDS.get(n) or n in OPEN_CLUE):
-            R.opening(n, FACE[R.prop(n)][0], f"{opens}..{frames}")
+            hollow(n, FACE[R.prop(n)][0], f"{opens}..{frames}")
         start = len(out)
         b()
         if n in OPEN_CLUE and not copy:

@@ -177,4 +177,24 @@ TEST(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
   }
 }
 
+// An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
+// the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
+// something still to take.
+TEST(Level11Art, AnEmptiedHollowBearsNoBrightRim) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  auto light = [](uint32_t c) {
+    return (0.299 * ((c >> 16) & 0xFF) + 0.587 * ((c >> 8) & 0xFF) + 0.114 * (c & 0xFF)) / 255.0;
+  };
+  int hollows = 0;
+  for (const auto& [name, s] : pkg->symbols)
+    for (const auto& p : s.placements)
+      if (p.name == "opening" && p.kind == PlacementDef::Kind::Shape) {
+        ++hollows;
+        EXPECT_LT(light(p.shape.line), 0.25) << name;
+      }
+  // zoom3's, zoom7's and zoom23's niches, in their close-ups and on their rooms' copies, among them.
+  EXPECT_GE(hollows, 6);
+}
+
 }  // namespace
