@@ -547,10 +547,21 @@ for k, txt in INCLUE.items():
     level_art.sealed_paper(w, 260, 170, "1..9")
     if EXAMINED.get(k):
         w(f"  place _ Item frame={EXAMINED[k]} stop x=24 y=98 sx=1.3 sy=1.3 noinput span=1..9")
+# The four symbols looked at together: each found one shows with its own part of zoom44's code
+# under it, so the code reads only as far as the symbols have been found (the engine shows q<k> once
+# its symbol is taken).
+for i, (f, part) in enumerate(zip(range(28, 32), LOCKS[44]), start=1):
+    # Its sign in its place of the code, the others left to the other symbols.
+    shows = " ".join(str(d) if k == i else "." for k, d in enumerate(LOCKS[44], start=1))
+    w(f"symbol SymbolPart{i} autoplay=no")
+    w(f"  place _ Item frame={f} stop x=9 y=0 noinput")
+    w(f"  text clue x=0 y=56 w=64 h=34 size=26 bold align=center colour=#2B2116 noinput shows=\"{shows}\" \"{part}\"")
 w("symbol FourSymbols autoplay=no shape=rect w=300 h=170 radius=12 fill=#E9DCB5 shade=#9C7F55")
-w("  text clue x=20 y=120 w=260 h=30 size=20 bold align=center colour=#2B2116 noinput \"5 3 4 2\"")
 for i in range(4):
-    w(f"  place q{i + 1} Item frame={28 + i} stop x={30 + 64 * i} y=40 noinput")
+    # Where a symbol not yet found will stand: a bare hollow, no part of the code.
+    w(f"  shape _ rect x={26 + 64 * i} y=36 w=54 h=54 radius=8 fill=#C8B888 line=#9C7F55 linewidth=1 noinput")
+for i in range(4):
+    w(f"  place q{i + 1} SymbolPart{i + 1} x={21 + 64 * i} y=40 noinput")
 w()
 
 # The island trap: twelve stepping stones on a five by five grid, the start cell at the top.

@@ -127,6 +127,28 @@ TEST(Level11Art, EachDialLampShowsTheCombinationFound) {
   }
 }
 
+// The view of the four symbols gives zoom44's code a part at a time: each part inside the symbol it
+// comes with (the engine shows symbol k once it is taken), none on the paper itself.
+TEST(Level11Art, TheFourSymbolsGiveTheirCodeOnlyAsFarAsTheyAreFound) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  const std::string view = testsupport::symbolOnLabel(*pkg, "Level11", "iner4", "sym4");
+  ASSERT_FALSE(view.empty());
+  const auto* paper = pkg->symbol(view);
+  ASSERT_NE(paper, nullptr);
+  for (const auto& p : paper->placements)
+    EXPECT_NE(p.kind, PlacementDef::Kind::Text) << "the paper itself writes \"" << p.text.text << "\"";
+  const auto lock = std::find_if(lockRows().begin(), lockRows().end(), [](const auto& r) { return r.n == 44; });
+  ASSERT_NE(lock, lockRows().end());
+  const auto& answer = lock->lock.ansarr;
+  ASSERT_EQ(answer.size(), 4u);
+  for (size_t k = 0; k < answer.size(); ++k) {
+    const auto* piece = placed(*paper, "q" + std::to_string(k + 1));
+    ASSERT_NE(piece, nullptr) << k + 1;
+    EXPECT_EQ(testsupport::textOf(*pkg, piece->symbol, "clue"), std::to_string(answer[k])) << "symbol " << k + 1;
+  }
+}
+
 // A chest whose board locks it sends a tap on to that board: shut, its room's copy bears that board
 // on its front (and no other), so the close-up that opens reads as the chest's own lock.
 TEST(Level11Art, EachChestABoardLocksBearsThatBoardWhileShut) {
