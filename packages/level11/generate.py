@@ -252,9 +252,11 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
         if n in OPEN_CLUE and not copy:
             at = f"on={frames}" if opens == frames else f"span={opens}..{frames}"
             # The far wall's code stands dark and large on the binocular's lenses.
-            look = "y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
-                "y=100 h=30 size=18 bold align=center colour=#F4E6C0"
-            w(f"  text clue x=40 w=220 {look} noinput {at} \"{OPEN_CLUE[n]}\"")
+            # Any other as large as the opened face holds it, so that a code of many signs ("1 · 2 ·
+            # 10 · 5 · 4") still reads on the stage.
+            look = "x=40 w=220 y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
+                "x=5 w=290 y=90 h=42 size=32 bold align=center colour=#F4E6C0"
+            w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
         laid(n, start)
         if own:
             own(copy)

@@ -199,6 +199,28 @@ TEST(Level11Art, EachIslandRouteLeavesItsStepsNumbered) {
   }
 }
 
+// A code an opened object shows reads on the stage: its signs at least 16 px high in its close-up
+// (a code of many signs, "1 · 2 · 10 · 5 · 4", was drawn under 10 px to fit the niche).
+TEST(Level11Art, EveryCodeAnOpenedObjectShowsReadsOnTheStage) {
+  auto pkg = testsupport::levelPackage("level11/Cryptwork11.pkg");
+  ASSERT_TRUE(pkg);
+  int codes = 0;
+  for (int z = 1; z <= 64; ++z) {
+    const std::string clip = "Puz" + std::to_string(z), view = "zoom" + std::to_string(z);
+    const auto* s = pkg->symbol(clip);
+    if (!s) continue;
+    const auto* clue = placed(*s, "clue");
+    if (!clue || clue->kind != PlacementDef::Kind::Text) continue;
+    for (const auto* p : testsupport::placementsOnLabel(*pkg, "Level11", view))
+      if (p->symbol == clip) {
+        ++codes;
+        EXPECT_GE(clue->text.size * clue->scaleY * p->scaleY, 16.0) << view << ": \"" << clue->text.text << "\"";
+      }
+  }
+  // zoom15's, zoom17's, zoom23's, zoom38's, zoom46's and zoom53's.
+  EXPECT_GE(codes, 6);
+}
+
 // An opened niche or panel with nothing rendered for its open state shows a dark hollow: rimmed in
 // the stone's dark, never in a bright rim that reads, once its item is taken, as the frame of
 // something still to take.
