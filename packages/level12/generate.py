@@ -443,7 +443,9 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
+    """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
+    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn."""
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
     if links:
         # A board whose pieces slide only along links of their own draws each as a groove under them.
@@ -451,6 +453,13 @@ def board(n, cells, piece_sym, knobs=(), links=None):
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
     for i, (x, y) in enumerate(knobs):
+        if rings:
+            rows, cols, members = rings
+            mw, mh = level_art.group_map_size(rows, cols, 5, 1)
+            w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
+            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
+            turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+            continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
     solved_seal()
@@ -487,7 +496,8 @@ for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 1
 solved_seal()
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
-      [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])
+      [(204, 20 + 40 * (i % 4)) for i in range(4)] + [(262, 20 + 40 * (i % 4)) for i in range(4)],
+      rings=(4, 4, SPEC.board(64)["groups"]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
 board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])

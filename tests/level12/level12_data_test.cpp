@@ -122,6 +122,57 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
 }
 
+// Each knob of the ring board bears a map of the board's sixteen places with its ring's places lit,
+// laid row by row as the board lays its pieces: the knob shows what it turns before it is turned.
+TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
+  const auto* board = package().symbol("Puz64");
+  ASSERT_TRUE(board);
+  using Kind = platform::PlacementDef::Kind;
+  // The pieces lie in four rows of four, q1..q4 the top row, each row left to right.
+  std::vector<const platform::PlacementDef*> pieces(16, nullptr);
+  for (const auto& p : board->placements)
+    for (int k = 1; k <= 16; ++k)
+      if (p.name == "q" + std::to_string(k)) pieces[size_t(k - 1)] = &p;
+  for (int k = 1; k <= 16; ++k) {
+    ASSERT_TRUE(pieces[size_t(k - 1)]) << "q" << k;
+    const auto& p = *pieces[size_t(k - 1)];
+    if ((k - 1) % 4) {
+      EXPECT_EQ(p.y, pieces[size_t(k - 2)]->y) << "q" << k << " in the row of q" << k - 1;
+      EXPECT_GT(p.x, pieces[size_t(k - 2)]->x) << "q" << k << " right of q" << k - 1;
+    } else if (k > 1) {
+      EXPECT_GT(p.y, pieces[size_t(k - 5)]->y) << "q" << k << " starts the row under q" << k - 4;
+    }
+  }
+  const auto rings = ringBoard64().groups;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    const std::string knob = "n" + std::to_string(i + 1);
+    SCOPED_TRACE(knob);
+    const auto at = std::find_if(board->placements.begin(), board->placements.end(),
+                                 [&](const auto& p) { return p.kind == Kind::Button && p.name == knob; });
+    ASSERT_NE(at, board->placements.end());
+    const auto inKnob = [&](const platform::PlacementDef& p) {
+      return p.kind == Kind::Shape && p.x >= at->x && p.y >= at->y && p.x + p.shape.w <= at->x + at->shape.w &&
+             p.y + p.shape.h <= at->y + at->shape.h;
+    };
+    // The map's plate, then its cells: lit ones gold.
+    const auto plate = std::find_if(board->placements.begin(), board->placements.end(), [&](const auto& p) {
+      return inKnob(p) && p.shape.kind == platform::ShapeDef::Kind::Rect && p.shape.fill == 0x2B2116;
+    });
+    ASSERT_NE(plate, board->placements.end()) << "no map on the knob";
+    const double cell = plate->shape.w / 4;
+    std::set<int> lit, drawn;
+    for (const auto& p : board->placements) {
+      if (!inKnob(p) || &p == &*plate || p.shape.kind != platform::ShapeDef::Kind::Rect) continue;
+      const int col = int((p.x - plate->x) / cell), row = int((p.y - plate->y) / cell);
+      if (col > 3 || row > 3) continue;
+      drawn.insert(row * 4 + col + 1);
+      if (p.shape.fill == 0xF0CC60) lit.insert(row * 4 + col + 1);
+    }
+    EXPECT_EQ(drawn.size(), 16u) << "a cell for each place";
+    EXPECT_EQ(lit, std::set<int>(rings[i].begin(), rings[i].end()));
+  }
+}
+
 // A panel's buttons come up again 200 ms after a press (100 ms on zoom15): what stays is the
 // progress clip, one step of frames per press of the answer so that its last frame is the last
 // right press, and the refusal sign over the buttons that a wrong or early press shows.
