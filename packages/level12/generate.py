@@ -369,9 +369,20 @@ def sea_seal(n, span):
               f" span={span}")
 
 
+def lit_orb(n, name="lit", extra=""):
+    """The orb over the niche of gate n lit jade from the moment its board is done, played or
+    skipped alike: dark, it read as a board still to do."""
+    width, high, foot = SIZES["niche"]
+    d = R.metres(n, 2 * high * 0.16) * 1.15
+    cx, cy = R.face(n, 0.0, foot + high - 0.32)
+    w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} h={round(d, 1)} "
+      f"fill=#3FC08E alpha=0.6 line=#F0D080 linewidth={max(1, round(d / 14))} noinput span=2..10{extra}")
+
+
 for n, target in GATES.items():
     def body(n=n, target=target):
         sea_seal(n, "1..9")
+        lit_orb(n)
         kb = R.metres(n, 0.56) / 100
         bx, by = R.centred(n, 0.0, MID["niche"], 100, kb)
         w(f"  place zoom{target} MiniBoard x={bx} y={round(by + 10 * kb, 1)} sx={kb:.3f} sy={kb:.3f} span=1..1")
@@ -379,6 +390,7 @@ for n, target in GATES.items():
 
     def copy(n=n):
         sea_seal(n, "1..9")
+        lit_orb(n)
         R.carried(n, scene_of(n))
     puzzle(n, 10, "", body, copy)
 for n in CLICKS:
