@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 12's art: the sunken temple."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -721,6 +722,8 @@ w()
 # The beach trap.
 STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
 STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
+BEACH_AT = (20, 30)   # where room 6 places the trap
+ROCK_Y = 246   # the rocks' top in the trap
 labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
 w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=3 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
@@ -744,7 +747,7 @@ w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
 w("symbol BeachTrap autoplay=no")
 w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
 for k in range(1, 9):
-    w(f"  place _ Rock x={STAND_X[k] - 12} y=246 noinput")
+    w(f"  place _ Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
@@ -823,6 +826,23 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
+def hero_reach():
+    """The lowest stage y the beach's hero and the rocks it stands on reach: its body (50 tall) on
+    each stand, the rocks under it (24 tall), in the trap placed at BEACH_AT."""
+    return BEACH_AT[1] + max(200 + 50, ROCK_Y + 24)
+
+
+def beach_way(lines, box):
+    """The beach's way back, pressed over its whole doorway as every way is, its plate at the
+    doorway's foot in the water, under the rocks the hero stands and jumps on: at head height it
+    stood under the hero's feet, hard to read. `lines` as render_way wrote them."""
+    x, y, bw, bh = box
+    top = hero_reach() + 8
+    assert top < y + bh - 40, "the beach's doorway has no room for its plate under the rocks"
+    return [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
+            for line in lines]
+
+
 def sling_room(places):
     """Room 3: the sling-shot trap over the room (its door in the room's doorway, its clip's own),
     the scroll laid there once the trap is passed, and the trap's messages."""
@@ -848,7 +868,7 @@ for room in ROOMS:
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
     if s == 6:
-        w("    place beach_trap BeachTrap x=20 y=30")
+        w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for o in room["objects"]:
         name = o["name"]
@@ -878,8 +898,10 @@ for room in ROOMS:
         sling_room(places)
     for way in room["ways"]:
         if s != 3:
-            level_art.render_way(w, way["to"], places[f"way.{way['to']}"],
-                                 "WordBack" if way["side"] == "back" else "WordOn")
+            box, lines = places[f"way.{way['to']}"], []
+            level_art.render_way(lines.append, way["to"], box, "WordBack" if way["side"] == "back" else "WordOn")
+            for line in beach_way(lines, box) if s == 6 else lines:
+                w(line)
     if s == 6:
         w("    place tskip1 LangButton x=520 y=380")
         w("    place txt LifePanel x=260 y=120 overlaps")
