@@ -513,7 +513,7 @@ board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 *
       rings=(4, 4, SPEC.board(64)["groups"]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
 board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])
+      [(208, 20 + 40 * i) for i in range(4)] + [(264, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
 # Item views: each shows the item it examines on its folded paper.
