@@ -6736,11 +6736,12 @@ class RenderedClips:
             if z in self.clips:
                 self.place(z, view, f"{prefix}{z}", f"Puz{z}Copy", "" if z in pressed else " noinput nochildinput")
 
-    def signs(self, names, view, low=()):
+    def signs(self, names, view, low=(), avoid=()):
         """The signs that tell the like objects `names` of the rendered room `view` apart
-        (render_signs), each on its object there (render_sign_of; `low`, the drop targets', at their
-        foot); gives {hot-spot: sign}."""
-        signed = render_signs(names, self.props)
+        (render_signs, none of `avoid`: those the room's clues bear for locks of other rooms), each
+        on its object there (render_sign_of; `low`, the drop targets', at their foot); gives
+        {hot-spot: sign}."""
+        signed = render_signs(names, self.props, avoid)
         places = self.art[view]["places"]
         for name, sign in signed.items():
             room_sign(self.w, sign, *render_sign_of(name, places[name], self.props, name in low))

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 """Level 12's art: the sunken temple."""
+import re
 import sys
 
 sys.path.insert(0, "packages")
@@ -160,6 +161,74 @@ HEIGHTS = level_art.render_heights()
 CHEST_WHEELS, SILL = HEIGHTS["wheels"], HEIGHTS["sill"]
 scene_of = R.room
 
+# Signs tell a room's like objects apart, and a clue bears the sign of the lock it opens: its stone
+# carries that sign where the room's other carvings bear motifs no object of the level bears, and
+# an opened clip shows its code beside it. A carving of its own motif beside a chest of the same
+# sign sent the first player to the wrong stone. The signs a room's clues bring from locks of other
+# rooms are kept off its own objects.
+PLAIN = {z for z in WHAT if WHAT[z] in ("Carving", "Mural", "Old net") and z not in DROPS and z not in LOOSE}
+THROUGH_GATE = set(range(61, 67))
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in OPENED.items()})
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+
+
+def room_signs(avoid):
+    """{room: {hot-spot: sign}}, each room's signs none of avoid[room] where the room has signs to
+    spare: where it has not, keeping one off would put one sign on two of its objects."""
+    out = {}
+    for label, zs in ZOOMS.items():
+        names = [f"zoom{z}" for z in zs if z not in PLAIN | THROUGH_GATE]
+        off = avoid.get(label, set())
+        signed = level_art.render_signs(names, PROP)
+        out[label] = level_art.render_signs(names, PROP, off) if len(signed) + len(off) <= len(
+            level_art.ROOM_SIGNS) else signed
+    return out
+
+
+def brought(signs):
+    """{room: the signs its clues bear for locks of other rooms}."""
+    sign = {k: v for room in signs.values() for k, v in room.items()}
+    out = {}
+    for z, lock in SERVES.items():
+        if scene_of(z) != scene_of(lock) and f"zoom{lock}" in sign:
+            out.setdefault(scene_of(z), set()).add(sign[f"zoom{lock}"])
+    return out
+
+
+# Keeping a sign off one room moves the signs of its own objects, whose clues may lie elsewhere:
+# until no room's signs move.
+AVOID = {}
+for _ in range(len(ZOOMS)):
+    more = brought(room_signs(AVOID))
+    if all(more.get(r, set()) <= AVOID.get(r, set()) for r in more):
+        break
+    AVOID = {r: AVOID.get(r, set()) | more.get(r, set()) for r in set(AVOID) | set(more)}
+SIGN_OF = {k: v for room in room_signs(AVOID).values() for k, v in room.items()}   # {hot-spot: its sign}
+AVOID = {r: off for r, off in AVOID.items() if room_signs(AVOID)[r] != room_signs({})[r]}
+assert brought(room_signs(AVOID)).keys() >= AVOID.keys(), "a room keeps off a sign no clue of it brings"
+CLUE_SIGN = {z: SIGN_OF[f"zoom{lock}"] for z, lock in SERVES.items() if f"zoom{lock}" in SIGN_OF}
+# The carvings that are no clue bear motifs that are no object's sign, each its own in its room.
+MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
+CARVED = {}   # the carving each plain view's stone bears
+for label, zs in ZOOMS.items():
+    plain = [z for z in zs if z in PLAIN and z not in CLUE_SIGN]
+    CARVED.update({z: f"Carving{level_art.CARVING_ORDER.index(MOTIFS[i % len(MOTIFS)]) + 1}"
+                   for i, z in enumerate(plain)})
+    CARVED.update({z: f"SignedCarving_{CLUE_SIGN[z]}" for z in zs if z in PLAIN and z in CLUE_SIGN})
+# Stones bearing a lock's sign, in the sign's colour as the lock bears it.
+for sign in sorted({CLUE_SIGN[z] for z in PLAIN if z in CLUE_SIGN}):
+    w(f"symbol SignedCarving_{sign} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 "
+      "line=#3A332A linewidth=3")
+    level_art.room_sign(w, sign, 22, 4, 56, "  ")
+
+
+def lock_sign(n, x, y, d, suffix):
+    """The sign of the lock close-up n's clue serves, d units across at x, y of its clip."""
+    if n in CLUE_SIGN:
+        level_art.room_sign(lambda line: w(line + suffix), CLUE_SIGN[n], round(x, 1), round(y, 1), round(d, 1), "  ")
+
 
 def mid(n):
     """The height (metres) what close-up n's object holds stands at: in a niche on its sill."""
@@ -181,9 +250,29 @@ face_rect, text_on, puzzle = R.rect, R.text, R.clip
 
 
 def opened_clue(n, z=None):
-    """The code that clip n shows once open, on its last frame, on its object's face."""
+    """The code that clip n shows once open, on its last frame, on its object's face, the sign of
+    the lock it opens at its left."""
     if n in OPENED:
-        text_on(n, "clue", 0.0, mid(n) + 0.25 if z is None else z, 120, 30, 18, f"\"{OPENED[n][1]}\"", " on=10")
+        z = mid(n) + 0.25 if z is None else z
+        text_on(n, "clue", 0.0, z, 120, 30, 18, f"\"{OPENED[n][1]}\"", " on=10")
+        cx, cy = R.face(n, 0.0, z)
+        k = R.item_k(n)
+        lock_sign(n, cx - 80 * k, cy - 15 * k, 30 * k, " on=10")
+
+
+def opened_copy(n, z=None):
+    """The scene's copy of clip n shows the code it held once open, large enough to read in the
+    room, beside its lock's sign: once its lock is open the room takes no tap on it."""
+    if n in OPENED:
+        z = mid(n) + 0.25 if z is None else z
+        cx, cy = R.face(n, 0.0, z)
+        ks = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+        u = 1 / ks
+        w(f"  shape _ rect x={round(cx - 50 * u, 1)} y={round(cy - 10 * u, 1)} w={round(100 * u, 1)} "
+          f"h={round(20 * u, 1)} radius={round(4 * u, 1)} fill=#2B2116 alpha=0.8 noinput on=10")
+        w(f"  text clue x={round(cx - 32 * u, 1)} y={round(cy - 9 * u, 1)} w={round(80 * u, 1)} h={round(18 * u, 1)} "
+          f"size={round(13 * u)} bold align=center colour=#F4E6C0 noinput on=10 \"{OPENED[n][1]}\"")
+        lock_sign(n, cx - 48 * u, cy - 8 * u, 16 * u, " on=10")
 
 
 def pressed_whole(n, span):
@@ -207,7 +296,11 @@ for n, answer in LOCKS.items():
             w(f"  place q{i + 1} Wheel x={cx} y={round(cy - 7 * kw, 1)} sx={kw:.3f} sy={kw:.3f} span=1..1")
         rewards(n, REWARDS.get(n, []), 10)
         opened_clue(n)
-    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+
+    def copy(n=n):
+        shown_state(n, scene_of(n), "2..10")
+        opened_copy(n)
+    puzzle(n, 10, "a1:2", body, copy)
 for n, (k, answer) in TAPS.items():
     step, places = plan.face_places("stones", k)
 
@@ -238,7 +331,11 @@ for n, item in DROPS.items():
         rewards(n, REWARDS.get(n, []), 10, z=mid(n) - 0.22)
         # Between the item put in and the sign at the stone's foot.
         opened_clue(n, mid(n) - 0.02)
-    puzzle(n, 10, "a1:1,a2:10", body, put)
+
+    def copy(n=n, put=put):
+        put()
+        opened_copy(n, mid(n) - 0.02)
+    puzzle(n, 10, "a1:1,a2:10", body, copy)
 
 
 def hollows(n, k):
@@ -273,9 +370,20 @@ def sea_seal(n, span):
               f" span={span}")
 
 
+def lit_orb(n, name="lit", extra=""):
+    """The orb over the niche of gate n lit jade from the moment its board is done, played or
+    skipped alike: dark, it read as a board still to do."""
+    width, high, foot = SIZES["niche"]
+    d = R.metres(n, 2 * high * 0.16) * 1.15
+    cx, cy = R.face(n, 0.0, foot + high - 0.32)
+    w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} h={round(d, 1)} "
+      f"fill=#3FC08E alpha=0.6 line=#F0D080 linewidth={max(1, round(d / 14))} noinput span=2..10{extra}")
+
+
 for n, target in GATES.items():
     def body(n=n, target=target):
         sea_seal(n, "1..9")
+        lit_orb(n)
         kb = R.metres(n, 0.56) / 100
         bx, by = R.centred(n, 0.0, MID["niche"], 100, kb)
         w(f"  place zoom{target} MiniBoard x={bx} y={round(by + 10 * kb, 1)} sx={kb:.3f} sy={kb:.3f} span=1..1")
@@ -283,6 +391,7 @@ for n, target in GATES.items():
 
     def copy(n=n):
         sea_seal(n, "1..9")
+        lit_orb(n)
         R.carried(n, scene_of(n))
     puzzle(n, 10, "", body, copy)
 for n in CLICKS:
@@ -291,7 +400,11 @@ for n in CLICKS:
         shown_state(n, f"zoom{n}", "2..10")
         rewards(n, REWARDS.get(n, []), 10)
         opened_clue(n)
-    puzzle(n, 10, "a1:2", body, lambda n=n: shown_state(n, scene_of(n), "2..10"))
+
+    def copy(n=n):
+        shown_state(n, scene_of(n), "2..10")
+        opened_copy(n)
+    puzzle(n, 10, "a1:2", body, copy)
 
 
 # The diamond plate: eight hollows round the seal; frame 2 tests puzzle 62; the reward plays after it.
@@ -343,7 +456,9 @@ def solved_seal():
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def board(n, cells, piece_sym, knobs=(), links=None):
+def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
+    """`rings` (rows, columns, [places of each knob's ring]): each knob bears a map of the board's
+    places with its ring's lit beside its turning arrow, so what a knob turns shows before a turn."""
     w(f"symbol Puz{n} frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
     if links:
         # A board whose pieces slide only along links of their own draws each as a groove under them.
@@ -351,6 +466,13 @@ def board(n, cells, piece_sym, knobs=(), links=None):
     for i, (x, y) in enumerate(cells):
         w(f"  place q{i + 1} {piece_sym} x={x} y={y} span=1..1")
     for i, (x, y) in enumerate(knobs):
+        if rings:
+            rows, cols, members = rings
+            mw, mh = level_art.group_map_size(rows, cols, 5, 1)
+            w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
+            level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
+            turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+            continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
     solved_seal()
@@ -387,10 +509,11 @@ for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 1
 solved_seal()
 board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
       [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
-      [(200, 20), (200, 60), (200, 100), (200, 140), (250, 20), (250, 60), (250, 100), (250, 140)])
+      [(204, 20 + 40 * (i % 4)) for i in range(4)] + [(262, 20 + 40 * (i % 4)) for i in range(4)],
+      rings=(4, 4, SPEC.board(64)["groups"]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
 board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(220, 20), (220, 60), (220, 100), (220, 140), (270, 80)])
+      [(208, 20 + 40 * i) for i in range(4)] + [(264, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
 # Item views: each shows the item it examines on its folded paper.
@@ -599,6 +722,8 @@ w()
 # The beach trap.
 STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
 STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
+BEACH_AT = (20, 30)   # where room 6 places the trap
+ROCK_Y = 246   # the rocks' top in the trap
 labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
 w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=3 y=-20 w=20 h=20 fill=#E9DCB5 noinput")
@@ -622,7 +747,7 @@ w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
 w("symbol BeachTrap autoplay=no")
 w(f"  shape sea rect x=0 y=230 w=580 h=150 {SEA} noinput")
 for k in range(1, 9):
-    w(f"  place _ Rock x={STAND_X[k] - 12} y=246 noinput")
+    w(f"  place _ Rock x={STAND_X[k] - 12} y={ROCK_Y} noinput")
 for k, x in ((1, 195), (2, 335), (3, 470)):
     w(f"  place fish{k} Fish x={x} y=180 noinput")
 w("  place hero Hero x=0 y=0")
@@ -681,16 +806,11 @@ for x, y in ((230, 180), (560, 230), (600, 170)):
     w(f"    shape _ ellipse x={x} y={y} w=12 h=12 fill=#7FB8D8 alpha=0.6 noinput")
 w("  frame game")
 
-SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 # Each scene's door, and where its open frame leads.
 DOORS = {2: ("door1", "main3"), 4: ("door3", "main5"), 5: ("door4", "main6"), 7: ("door6", "main8"),
          8: ("door7", "")}
 # The boards stand in their rooms, each entered through its gate alone (the niche's seal, the
-# diamond plate).
-THROUGH_GATE = set(range(61, 67))
-# The plain views are carved stones and murals, each with a motif of its own in its room.
-PLAIN = {z for z in WHAT if WHAT[z] in ("Carving", "Mural", "Old net") and z not in DROPS and z not in LOOSE}
-CARVED = {}   # the carving each plain view's stone bears
+# diamond plate): THROUGH_GATE. The plain views are carved stones and murals: PLAIN, CARVED.
 # A drop target bears its sign at its foot, under where its item goes.
 DROP_SPOTS = {f"zoom{z}" for z in DROPS}
 
@@ -704,6 +824,23 @@ def lying_on(z, view, k):
     sand on its sill."""
     x, y = R.stage(z, 0.0, SILL, view)
     return round(x - 23 * k), round(y - 23 * k)
+
+
+def hero_reach():
+    """The lowest stage y the beach's hero and the rocks it stands on reach: its body (50 tall) on
+    each stand, the rocks under it (24 tall), in the trap placed at BEACH_AT."""
+    return BEACH_AT[1] + max(200 + 50, ROCK_Y + 24)
+
+
+def beach_way(lines, box):
+    """The beach's way back, pressed over its whole doorway as every way is, its plate at the
+    doorway's foot in the water, under the rocks the hero stands and jumps on: at head height it
+    stood under the hero's feet, hard to read. `lines` as render_way wrote them."""
+    x, y, bw, bh = box
+    top = hero_reach() + 8
+    assert top < y + bh - 40, "the beach's doorway has no room for its plate under the rocks"
+    return [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
+            for line in lines]
 
 
 def sling_room(places):
@@ -731,7 +868,7 @@ for room in ROOMS:
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
     if s == 6:
-        w("    place beach_trap BeachTrap x=20 y=30")
+        w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for o in room["objects"]:
         name = o["name"]
@@ -745,9 +882,12 @@ for room in ROOMS:
                 level_art.render_place(w, name, f"Door{s}", places[name])
         elif z not in GATES:
             level_art.render_spot(w, name, places[name], "hidden" if z in THROUGH_GATE else "")
-    CARVED.update(R.carvings(zooms, PLAIN, CARVINGS, label, MID["panel"]))
+    for z in zooms:
+        if z in CARVED:
+            carving_on(z, label)
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS))
+    assert R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS,
+                   AVOID.get(label, ())) == {k: v for k, v in SIGN_OF.items() if int(k[4:]) in zooms}
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         R.copies([z], label, GATES)
@@ -758,8 +898,10 @@ for room in ROOMS:
         sling_room(places)
     for way in room["ways"]:
         if s != 3:
-            level_art.render_way(w, way["to"], places[f"way.{way['to']}"],
-                                 "WordBack" if way["side"] == "back" else "WordOn")
+            box, lines = places[f"way.{way['to']}"], []
+            level_art.render_way(lines.append, way["to"], box, "WordBack" if way["side"] == "back" else "WordOn")
+            for line in beach_way(lines, box) if s == 6 else lines:
+                w(line)
     if s == 6:
         w("    place tskip1 LangButton x=520 y=380")
         w("    place txt LifePanel x=260 y=120 overlaps")
@@ -860,6 +1002,8 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 12, locks=True)
+# The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
+level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Every lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12))
 level_art.package_end(w, out)

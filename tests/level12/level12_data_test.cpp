@@ -122,6 +122,66 @@ TEST(Level12Data, TheArtCarriesWhatTheTablesCount) {
   for (int pot = 1; pot <= 5; ++pot) EXPECT_TRUE(slingLabels.count(AIM_LABEL[pot])) << pot;
 }
 
+// Each knob of the ring boards (room 4's, room 7's) bears a map of the board's places with its
+// ring's places lit, laid row by row as the board lays its pieces: the knob shows what it turns
+// before it is turned.
+TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
+  struct Board {
+    const char* symbol;
+    int rows, cols;
+    std::vector<std::vector<int>> rings;
+  };
+  using Kind = platform::PlacementDef::Kind;
+  for (const Board& c : {Board{"Puz64", 4, 4, ringBoard64().groups}, Board{"Puz66", 3, 4, ringBoard66().groups}}) {
+    SCOPED_TRACE(c.symbol);
+    const auto* board = package().symbol(c.symbol);
+    ASSERT_TRUE(board);
+    const int places = c.rows * c.cols;
+    // The pieces lie in rows of `cols`, q1 first, each row left to right.
+    std::vector<const platform::PlacementDef*> pieces(size_t(places), nullptr);
+    for (const auto& p : board->placements)
+      for (int k = 1; k <= places; ++k)
+        if (p.name == "q" + std::to_string(k)) pieces[size_t(k - 1)] = &p;
+    for (int k = 1; k <= places; ++k) {
+      ASSERT_TRUE(pieces[size_t(k - 1)]) << "q" << k;
+      const auto& p = *pieces[size_t(k - 1)];
+      if ((k - 1) % c.cols) {
+        EXPECT_EQ(p.y, pieces[size_t(k - 2)]->y) << "q" << k << " in the row of q" << k - 1;
+        EXPECT_GT(p.x, pieces[size_t(k - 2)]->x) << "q" << k << " right of q" << k - 1;
+      } else if (k > 1) {
+        EXPECT_GT(p.y, pieces[size_t(k - 1 - c.cols)]->y) << "q" << k << " starts the row under q" << k - c.cols;
+      }
+    }
+    for (size_t i = 0; i < c.rings.size(); ++i) {
+      const std::string knob = "n" + std::to_string(i + 1);
+      SCOPED_TRACE(knob);
+      const auto at = std::find_if(board->placements.begin(), board->placements.end(),
+                                   [&](const auto& p) { return p.kind == Kind::Button && p.name == knob; });
+      ASSERT_NE(at, board->placements.end());
+      const auto inKnob = [&](const platform::PlacementDef& p) {
+        return p.kind == Kind::Shape && p.x >= at->x && p.y >= at->y && p.x + p.shape.w <= at->x + at->shape.w &&
+               p.y + p.shape.h <= at->y + at->shape.h;
+      };
+      // The map's plate, then its cells: lit ones gold.
+      const auto plate = std::find_if(board->placements.begin(), board->placements.end(), [&](const auto& p) {
+        return inKnob(p) && p.shape.kind == platform::ShapeDef::Kind::Rect && p.shape.fill == 0x2B2116;
+      });
+      ASSERT_NE(plate, board->placements.end()) << "no map on the knob";
+      const double cell = plate->shape.w / c.cols;
+      std::set<int> lit, drawn;
+      for (const auto& p : board->placements) {
+        if (!inKnob(p) || &p == &*plate || p.shape.kind != platform::ShapeDef::Kind::Rect) continue;
+        const int col = int((p.x - plate->x) / cell), row = int((p.y - plate->y) / cell);
+        if (col >= c.cols || row >= c.rows) continue;
+        drawn.insert(row * c.cols + col + 1);
+        if (p.shape.fill == 0xF0CC60) lit.insert(row * c.cols + col + 1);
+      }
+      EXPECT_EQ(int(drawn.size()), places) << "a cell for each place";
+      EXPECT_EQ(lit, std::set<int>(c.rings[i].begin(), c.rings[i].end()));
+    }
+  }
+}
+
 // A panel's buttons come up again 200 ms after a press (100 ms on zoom15): what stays is the
 // progress clip, one step of frames per press of the answer so that its last frame is the last
 // right press, and the refusal sign over the buttons that a wrong or early press shows.
