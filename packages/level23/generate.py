@@ -905,6 +905,8 @@ for z in range(1, 74):
             dx = round((i - (len(LYING[z]) - 1) / 2) * 52 * k)
             w(f"    place {path} Item frame={item} stop x={x + dx} y={y} sx={k} sy={k}")
     elif z == 69:
+        # The maze's board, a rim wider than the maze drawn on it, over its panel's render.
+        w(f"    shape _ rect x=114 y=80 w=440 h=320 {PANEL} noinput")
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")
         w(f"    place end MazeEnd x={maze_x(582)} y=330")
