@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Level 23's art: the vault of the diamond slots."""
+"""Level 23's art: the vault of the diamond slots, in its rendered rooms."""
 import sys
 sys.path.insert(0, "packages")
-import re  # noqa: E402
 
 import level_art  # noqa: E402
 import caption_blocks  # noqa: E402
@@ -46,10 +45,10 @@ PANEL = "radius=12 fill=#4E5A66 shade=#323A44 line=#1E242A linewidth=3"
 STONE = "fill=#6A7480 shade=#444C56 line=#1E242A linewidth=2"
 
 level_art.package_notes(w, """\
-Level 23 package: the vault of the diamond slots. Eleven scenes, 64 close-ups among them eight
-skippable puzzles (five boards, the arrow maze, the ball run and the memory cards), ten item
-views and the ending story of main11, drawn in the shared style. Written by generate.py beside
-this file; edit that and re-run it.""")
+Level 23 package: the vault of the diamond slots, in its rendered rooms (packages/level23/art).
+Eleven scenes, 64 close-ups among them eight skippable puzzles (five boards, the arrow maze, the
+ball run and the memory cards), ten item views and the ending story of main11. Written by
+generate.py beside this file; edit that and re-run it.""")
 level_art.package_head(w, 23, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=220 ms=2000 volume=0.3"])
 # Items drawn alike that go to places of their own: the plain Lever, which goes on the Gear, the
@@ -181,99 +180,171 @@ level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, wheels=11, c
                        wheel_look="shape=rect w=34 h=48 radius=5 fill=#CDE6F0 shade=#7A98A8 line=#1E242A linewidth=2",
                        socket=("#1E242A", "#CDE6F0", "#7FD8F0"), small_buttons=False)
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#444C56 shade=#1E242A")
-level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
 
 
-# The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
-# stones in the pad, the slot in the altar.
-rewards, _, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, level_art.CLEAR_FACE)
-clue_text = level_art.plated_clue_writer(w, CLUES)
-_, _, pressed_puzzle = level_art.clip_writers(w, REWARDS, CLUES, level_art.PRESSED_FACE)
+# ---- The rooms are rendered (packages/level23/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a chest's
+# or panel's slots, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 23, SPEC)
+HOT_GATES = {z for z in GATES if SPEC.gates()[z]["hotSpot"]}
+FACES = level_art.RENDER_FACES
+HEIGHTS = level_art.render_heights()
+CLIP_FRAMES = {}
+_, clue_text, _ = level_art.clip_writers(w, REWARDS, CLUES)
+rewards, _, _ = level_art.clip_writers(w, REWARDS, CLUES)
 
 
-way_in = level_art.clip_ways(w, WAY_IN, BTN)
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-def lock_face(k):
-    level_art.lock_plate(w, k, dx=36 if k > 6 else 40)
-    level_art.lock_wheels(w, k, dx=36 if k > 6 else 40, opens=False, inset=2)
-    w("  shape _ rect x=60 y=110 w=180 h=70 radius=6 fill=#1E242A noinput span=2..10")
+def on_face(n, draw):
+    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
+    mark = len(out)
+    draw()
+    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
 
 
-# Code locks: wheels q1.. on frame 1, opening from "a1".
-DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
-# Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
+def shown(n, view, span):
+    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel,
+    rendered with no open state, shows the hollow it opens onto in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, FACES["panel"][0], span)
+
+
+def door_way(n, to, on, copy):
+    """The way on `to` through close-up n's opened door, on the frames `on`, in its close-up or its
+    scene's copy (each as large on the stage as the room's ways)."""
+    _, _, k, high = level_art.render_clip_at(R.box(n))
+    if copy:
+        k = level_art.render_clip_at(R.box(n, scene_of(n)))[2]
+    level_art.render_door_way(w, to, high, k, on)
+
+
+def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None, copy_face=None):
+    """Close-up n's clip Puz<n> and its scene's copy Puz<n>Copy: the object's rendered state over the
+    frames `opens`, what `units(view)` writes in the clip's own units (the wheels in their slots, the
+    stones, the hollows), and what `face()` writes in a 300 x 220 layout laid on the object's face.
+    The copy shows the state and what `copy_units(view)` and `copy_face()` write: no wheels or
+    buttons, which only the close-up works."""
+    CLIP_FRAMES[n] = (frames, labels)
+
+    def body(view, units, face):
+        if opens:
+            shown(n, view, opens)
+        if units:
+            units(view)
+        if face:
+            on_face(n, face)
+    R.clip(n, frames, labels, lambda: body(f"zoom{n}", units, face),
+           lambda: body(scene_of(n), copy_units, copy_face))
+
+
+# Code locks: wheels q1.. in the slots the render cut, opening from "a1" on what they give.
+for n, answer in LOCKS.items():
+    puzzle(n, 10, "a1:2", lambda n=n: (clue_text(n, 10), rewards(n, 10)),
+           lambda view, n=n, k=len(answer): R.in_slots(n, k, "q", "Wheel", wide=34, fill=True), opens="2..10")
+DRAWN = set(LOCKS)
+# Press-in-order panels: stone buttons q1.. where the panel's face has them cut, each numbered.
 # zoom40's panel hands out nothing and leads back to its room at its end: it holds its solved look
 # long enough to read what it changed there (STILLED), rather than closing at once.
 STILLED = {40: 75}
 level_art.word_symbol(w, "Stilled", 240, 60, "radius=6 fill=#1E242A")
 for n, k in TAPS.items():
-    def body(n=n, k=k, last=STILLED.get(n, 10)):
-        # The recess makes way for the panel opening back onto its room, its words over that.
-        level_art.carved_recess(w, span="1..1" if n in STILLED else "")
-        level_art.tap_stones(w, k)
-        w(f"  shape _ rect x=60 y=160 w=180 h=40 radius=6 fill=#1E242A noinput span=2..{last}")
-        if n in STILLED:
-            w(f"  place done Stilled x=30 y=80 noinput span=2..{last}")
-        rewards(n, 10)
-    puzzle(n, STILLED.get(n, 10), "", body)
+    last = STILLED.get(n, 10)
+    puzzle(n, last, "", lambda n=n, last=last: (
+        w(f"  place done Stilled x=30 y=80 noinput span=2..{last}") if n in STILLED else None, rewards(n, 10)),
+        lambda view, n=n, k=k: R.numbered_stones(n, k, "Two", 44, FACES["panel"][0], prefix="q"),
+        opens="2..10" if REWARDS.get(n, ([], []))[0] else None)
     DRAWN.add(n)
 # The staged clips. One whose end takes the player to another room (WAY_IN) opens over a second
-# (WAY_FRAMES), so the way is seen opening before play moves on.
+# (WAY_FRAMES), so the way is seen opening before play moves on: its door swings open on its way.
 WAY_FRAMES = 40
+
+
+def slots(n, end, copy=False):
+    """The hollows staged clip n takes its items in, each faint in it until it is in; the gates'
+    way to their board over the hollow once filled; the handle to pull where there is one."""
+    for i, item in enumerate(DROPS.get(n, [])):
+        w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput span=1..9")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.35 noinput span=1..9")
+        if item in MARKS:
+            MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{end}")
+    if copy:
+        return
+    if n in GATES:
+        w(f"  place zoom{GATES[n]} Place x=80 y=40 sx=1.40 sy=1.40 alpha=0 span=10..10")
+    else:
+        w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
+        w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
+    rewards(n, end)
+
+
 for n in sorted(STAGED):
-    def body(n=n, end=WAY_FRAMES if n in WAY_IN else 20):
-        for i, item in enumerate(DROPS.get(n, [])):
-            w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#1E242A noinput")
-            if item in MARKS:
-                MARKS[item](w, 63 + 90 * i, 56, 24, "  ", " span=1..9", hollow=True)
-            w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span=10..{end}")
-        if n in GATES:
-            w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
-        else:
-            w(f"  place sw Switch x=220 y=90 noinput span=10..{end - 1}")
-            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..{end - 1}")
-        w(f"  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on={end}")
-        rewards(n, end)
-        way_in(n, end)
     end = WAY_FRAMES if n in WAY_IN else 20
-    puzzle(n, end, STAGE_LABELS.replace("a3:20", f"a3:{end}"), body)
+    labels = STAGE_LABELS.replace("a3:20", f"a3:{end}")
+    way = (lambda view, n=n, end=end: door_way(n, WAY_IN[n], end, view != f"zoom{n}")) if n in WAY_IN else None
+    carry = (lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else way
+    puzzle(n, end, labels, lambda n=n, end=end: slots(n, end), way, carry, opens=f"{end}..{end}",
+           copy_face=lambda n=n, end=end: slots(n, end, True))
     DRAWN.add(n)
-# Socket sets: sockets q1.., each showing its item once it is in, the set opening from frame 2.
+# Socket sets: the sockets q1.. in the seal's hollows (in a row across zoom20's door), each showing
+# its item once it is in, the set opening from frame 2.
 SOCKET_ITEMS = {n: level_art.socket_items(t) for n, t in SPEC.sockets().items()}
+
+
+def socket_places(n, k):
+    if R.prop(n) == "door":
+        return [R.centred(n, (i - (k - 1) / 2) * 0.36, HEIGHTS["door"], 44, R.item_k(n)) for i in range(k)]
+    return R.hollows(n, k, HEIGHTS["middles"]["seal"])
+
+
+def sockets(n, k, view, end):
+    at = socket_places(n, k)
+    ki = R.item_k(n)
+    if R.prop(n) == "door":
+        for x, y in at:
+            w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#1E242A "
+              f"line=#CDE6F0 linewidth=2 noinput span=1..{end - 1}")
+    for (x, y), f in zip(at, SOCKET_ITEMS[n]):
+        if f in MARKS:
+            MARKS[f](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+    if n in WAY_IN:
+        door_way(n, WAY_IN[n], end, view != f"zoom{n}")
+
+
 for n, k in SOCKETS.items():
-    def body(n=n, k=k, end=WAY_FRAMES if n in WAY_IN else 10):
-        if n in WAY_IN:
-            # The recess makes way for the passage opening behind the sockets, then stands again.
-            for span in ("1..1", f"{end}..{end}"):
-                level_art.carved_recess(w, (4, 36, 292, 158), span=span)
-        else:
-            level_art.carved_recess(w, (4, 36, 292, 158))
-        level_art.socket_holes(w, k, "#1E242A")
-        for i, f in enumerate(SOCKET_ITEMS[n]):
-            if f in MARKS:
-                MARKS[f](w, 150 - (k * 48) // 2 + 2 + 48 * i + 10, 70, 24, "  ", hollow=True)
-        level_art.item_socket_row(w, SOCKET_ITEMS[n], "q")
-        clue_text(n, end, 175)
-        rewards(n, end, 160)
-        way_in(n, end)
-    puzzle(n, WAY_FRAMES if n in WAY_IN else 10, "", body)
+    end = WAY_FRAMES if n in WAY_IN else 10
+    puzzle(n, end, "", lambda n=n, end=end: (clue_text(n, end, 175), rewards(n, end, 160)),
+           lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
+           lambda view, n=n, k=k, end=end: sockets(n, k, view, end),
+           opens=f"{end}..{end}" if n in WAY_IN else f"2..{end}")
     DRAWN.add(n)
-# Drop targets: waiting at "a1", done on the last frame.
+
+
+# Drop targets: the hollow with its item faint in it, waiting at "a1", the item in on the last frame.
+def dropped(n, item, copy=False):
+    w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A noinput span=1..1")
+    w(f"  place _ Item frame={item} stop x=127 y=77 alpha=0.35 noinput span=1..1")
+    if item in MARKS:
+        # The hollow of an item drawn like another says which of them it takes.
+        MARKS[item](w, 138, 88, 24, "  ", " span=1..1", hollow=True)
+    w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
+    if not copy:
+        clue_text(n, 10)
+        rewards(n, 10)
+
+
 for n, items in DROPS.items():
     if n in DRAWN:
         continue
-
-    def body(n=n, item=items[0]):
-        w("  shape slot rect x=110 y=70 w=80 h=60 radius=6 fill=#1E242A noinput")
-        if item in MARKS:
-            # The hollow of an item drawn like another says which of them it takes.
-            MARKS[item](w, 138, 88, 24, "  ", " span=1..1", hollow=True)
-        w(f"  place _ Item frame={item} stop x=127 y=77 noinput span=2..10")
-        clue_text(n, 10)
-        rewards(n, 10)
-    puzzle(n, 10, "a1:1", body)
+    puzzle(n, 10, "a1:1", lambda n=n, item=items[0]: dropped(n, item), opens="10..10",
+           copy_face=lambda n=n, item=items[0]: dropped(n, item, True))
     DRAWN.add(n)
 # The nine tiles of zoom12: tiles q1..q9, each with a plain face and a marked one; frame 2 the
 # solved board.
@@ -286,7 +357,6 @@ w("    shape _ rect x=4 y=4 w=42 h=42 radius=4 fill=#4E5A66 line=#CDE6F0 linewid
 
 
 def tiles():
-    level_art.carved_recess(w)
     for k in range(1, 10):
         w(f"  place q{k} Tile x={72 + 54 * ((k - 1) % 3)} y={30 + 54 * ((k - 1) // 3)} span=1..1")
     # Solved, the board keeps its marked tiles lit and reads their numbers: the order zoom13's
@@ -306,18 +376,16 @@ w(f"symbol Goal12 autoplay=no shape=rect w=118 h=118 {PANEL}")
 for k in range(1, 10):
     w(f"  place _ Tile frame={2 if k in TILE_MARKED else 3} stop x={10 + 34 * ((k - 1) % 3)} "
       f"y={10 + 34 * ((k - 1) // 3)} sx=0.6 sy=0.6 noinput")
+
+
 # zoom35's eight switches s1..s8, four positions each; frame 2 on, the cover opened.
-
-
 def switches():
-    level_art.carved_recess(w, (24, 30, 252, 90))
     for k in range(1, 9):
         w(f"  place s{k} Lever4 x={34 + 30 * (k - 1)} y=40 span=1..1")
-    w("  shape _ rect x=60 y=120 w=180 h=60 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
     rewards(35, 10)
 
 
-puzzle(35, 10, "", switches)
+puzzle(35, 10, "", switches, opens="2..10")
 DRAWN.add(35)
 # zoom50's disc bears the rack's setting under it: each slider as the rack shows it set, its
 # position's number below, in the rack's order.
@@ -330,40 +398,36 @@ def rack_setting(x, y):
     for k, f in enumerate(RACK_SET):
         w(f"    place _ Lever4 frame={f} stop x={x + 10 + 34 * k} y={y + 8} noinput")
         w(f"    text _ x={x + 6 + 34 * k} y={y + 82} w=36 h=26 size=18 bold align=center colour=#FFF4D8 noinput \"{f}\"")
-# The gates: the reward plays once their board is solved; the close-up's way into the board is
-# carved on frame 1.
+
+
+# The gates: sealed by a slab until their board is solved, the reward behind; the slab leads into
+# the board. A gate whose hot-spot its copy carries takes the press over its whole object there.
+SLAB = "radius=8 fill=#4E5A66 shade=#2E3640 line=#CDE6F0 linewidth=2"
 for n, target in GATES.items():
     if n in DRAWN:
         continue
 
-    def body(n=n, target=target):
-        w(f"  shape lid rect x=80 y=50 w=140 h=120 radius=8 {STONE} noinput span=1..9")
-        w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
-        rewards(n, 10)
-    puzzle(n, 10, "a2:10", body)
+    def slab(n=n, target=target, copy=False):
+        w(f"  shape lid rect x=60 y=30 w=180 h=150 {SLAB} noinput span=1..9")
+        w("  shape _ poly x=130 y=70 points=20,0;40,35;20,70;0,35 fill=#1E242A line=#7FD8F0 linewidth=2 noinput "
+          "span=1..9")
+        if not copy:
+            w(f"  place zoom{target} Place x=60 y=30 sx=1.80 sy=1.50 alpha=0 span=1..1")
+            rewards(n, 10)
+    puzzle(n, 10, "a2:10", slab, opens="10..10", copy_face=lambda n=n: slab(n, copy=True),
+           copy_units=(lambda view, n=n: R.carried(n, view)) if n in HOT_GATES else None)
     DRAWN.add(n)
-for n in GATES:
-    frames, lab = (20, f" labels={STAGE_LABELS}") if n in STAGED else (10, " labels=a2:10")
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w=70 h=80 fillalpha=0.01 label=\"\"")
-    # Open, the cage stands empty: its bars gone, its hollow dark (its reward is handed out).
-    w(f"  shape _ rect x=10 y=16 w=66 h=84 radius=6 fill=#1E242A line=#5A636C linewidth=2 noinput on={frames}")
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere; the
-# click-opens open on a press.
+# click-opens open on a press anywhere on them.
 for name, p in PUZ.items():
     n = level_art.number(name, "puz")
-    if not n or n in DRAWN or n in SKIPS:
+    if not n or n in DRAWN or n in SKIPS or p["view"] != f"zoom{n}":
         continue
-
-    def body(n=n):
-        clue_text(n, 10)
-        rewards(n, 10)
-    if n in CLICK_OPEN:
-        pressed_puzzle(n, 10, "a1:2", body)
-        CLIP_FRAMES[n] = (10, "a1:2")
-    else:
-        puzzle(n, 10, "", body)
+    pressed = n in CLICK_OPEN
+    puzzle(n, 10, "a1:2" if pressed else "", lambda n=n: (clue_text(n, 10), rewards(n, 10)),
+           (lambda view, n=n: level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
+            if view == f"zoom{n}" else None) if pressed else None,
+           opens="2..10" if pressed else None)
     DRAWN.add(n)
 w()
 
@@ -613,39 +677,63 @@ for k, name in VIEW_CLIPS.items():
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
-# The scenes' own clips: main1's bone places and the way on; main5's bow and arrow; main7's loops;
-# main8's slots and figure; main9's gate opening at frame 10.
-w(f"symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 {STONE}")
+# The scenes' own clips, on what the render stood for each: main1's bone places in its seal's two
+# hollows and its sealed passage's door; main5's bow and arrow block, a door; main7's and main9's
+# dials over their seals; main8's five diamond slots in its seal's hollows and the figure the engine
+# draws on its floor; main9's gate, the door of its way on.
+SEAL_MID = HEIGHTS["middles"]["seal"]
+w("symbol BonePlace frames=10 labels=a1:1,a2:10 autoplay=no shape=rect w=80 h=50 radius=6 fill=#1E242A alpha=0.55 "
+  "line=#CDE6F0 linewidth=2")
 # Until then a bone-shaped groove shows what goes in; filled, the bone lies in it, a bone's shape.
 BONE = ("rect x=16 y=20 w=48 h=10 radius=5", "ellipse x=8 y=13 w=14 h=12", "ellipse x=8 y=25 w=14 h=12",
         "ellipse x=58 y=13 w=14 h=12", "ellipse x=58 y=25 w=14 h=12")
 for line in BONE:
-    w(f"  shape _ {line} fill=#2B2116 noinput span=1..9")
+    w(f"  shape _ {line} fill=#0E1216 noinput span=1..9")
 for line in BONE:
     w(f"  shape _ {line} fill=#E9DCB5 noinput on=10")
-w(f"symbol M1 autoplay=no")
-w("  place puz1 BonePlace x=0 y=0")
-w("  place puz2 BonePlace x=120 y=0")
-w(f"symbol Mz1Stone autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
-# A sealed doorway: its arch cut in the slab, the two leaves' seam down the middle.
-w("  shape _ poly x=16 y=20 points=0,160;0,40;16,12;44,0;72,12;88,40;88,160 fill=#56606A shade=#3A424A "
-  "line=#1E242A linewidth=2 noinput")
-w("  shape _ rect x=59 y=34 w=2 h=146 fill=#1E242A noinput")
-w("symbol Mz1 frames=10 autoplay=no")
-w(f"  button main2 x=20 y=40 w=80 h=100 {BTN} label=\"\u25b2\" colour=#FFF4D8")
-# The Arrow's phase runs a second, over which the block is seen opening before play moves on.
+def thing_head(sym, view, name):
+    """The clip `sym` of the scene thing `name` of `view`, as large as its rendered box and drawing
+    nothing of its own (placed at scale 1, so the signs the kit adds to its children read as large
+    as the room's others)."""
+    x, y, bw, bh = ART[view]["places"][name]
+    w(f"symbol {sym} autoplay=no shape=rect w={bw} h={bh} fill=#000000 alpha=0")
+
+
+def in_hollows(sym, view, name, places, size, k):
+    """The clips `places` ([(name, symbol)], `size` px and `k` times that on the stage) in the
+    hollows of the seal `name` of `view`, the first at the top, then round."""
+    box = ART[view]["places"][name]
+    unit = level_art.render_clip_at(box)[2]
+    for i, (inst, child) in enumerate(places):
+        x, y = level_art.render_face(box, "seal", *R.hollow(i, len(places), SEAL_MID))
+        w(f"  place {inst} {child} x={round(x * unit - size[0] / 2 * k)} y={round(y * unit - size[1] / 2 * k)} "
+          f"sx={k} sy={k}")
+
+
+thing_head("M1", "main1", "m1")
+in_hollows("M1", "main1", "m1", [("puz1", "BonePlace"), ("puz2", "BonePlace")], (80, 50), 0.7)
+# The sealed passage, shown once both bones are in: its door open, the way on through it.
+level_art.render_door(w, ART, "Mz1", "main1", "mz1", "main2", frames=1)
+# The Arrow's phase runs a second, over which the block's door is seen opening before play moves on.
 MN5_END = 40
-w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape=rect w=160 h=120 radius=6 {STONE}")
-level_art.way_opening(w, (6, 6, 148, 108), first=11, last=MN5_END)
-# Until they are in, the Bow's and the Arrow's hollows show them faint: the block takes these two.
-for x, item, until in ((20, 31, 9), (90, 28, MN5_END - 1)):
-    w(f"  shape _ rect x={x - 6} y=24 w=58 h=58 radius=6 fill=#1E242A noinput span=1..{until}")
-    w(f"  place _ Item frame={item} stop x={x} y=30 alpha=0.35 noinput span=1..{until}")
-w(f"  place _ Item frame=31 stop x=20 y=30 noinput span=10..{MN5_END}")
-w(f"  place _ Item frame=28 stop x=90 y=30 noinput span=11..{MN5_END}")
-# Both in, the block opens the way on: named as the rooms' ways are, not a bare arrow.
-level_art.button(w, "main7", 20, 80, 120, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ",
-                 suffix=f" on={MN5_END}")
+MN5_BOX = ART["main5"]["places"]["mn5"]
+_, _, MN5_K, MN5_HIGH = level_art.render_clip_at(MN5_BOX)
+w(f"symbol Mn5 frames={MN5_END} labels=a1:1,a2:10,a3:{MN5_END} autoplay=no shape=rect w={level_art.RENDER_UNITS} "
+  f"h={MN5_HIGH} fill=#000000 alpha=0")
+level_art.render_layer(w, ART, "main5.mn5.open", MN5_BOX, f" span=11..{MN5_END}")
+# Until they are in, the Bow's and the Arrow's hollows on the door show them faint: it takes these two.
+MN5_ITEM = 1 / MN5_K
+for dx, item, until, first in ((-0.32, 31, 9, 10), (0.32, 28, MN5_END - 1, 11)):
+    ux, uy = level_art.render_face(MN5_BOX, "door", dx, HEIGHTS["door"])
+    x, y = round(ux - 23 * MN5_ITEM, 1), round(uy - 23 * MN5_ITEM, 1)
+    w(f"  shape _ rect x={x - 6 * MN5_ITEM:.1f} y={y - 6 * MN5_ITEM:.1f} w={58 * MN5_ITEM:.1f} h={58 * MN5_ITEM:.1f} "
+      f"radius=6 fill=#1E242A line=#CDE6F0 linewidth=2 noinput span=1..{until}")
+    w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} alpha=0.35 noinput "
+      f"span=1..{until}")
+    # Set in, each stays on the door a moment as it starts to swing open.
+    w(f"  place _ Item frame={item} stop x={x} y={y} sx={MN5_ITEM:.3f} sy={MN5_ITEM:.3f} noinput span={first}..14")
+# Both in, the door opens on the way on, named as the rooms' ways are.
+level_art.render_door_way(w, "main7", MN5_HIGH, MN5_K, MN5_END)
 w("symbol Loop frames=40 labels=a2:40 autoplay=no shape=ellipse w=60 h=60 fill=#7FD8F0 alpha=0.5")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
 w("    key 1 rot=0")
@@ -657,11 +745,19 @@ w("    key 40 rot=0")
 STILL_UNDER = {"m72", "mt8"}
 w("symbol LoopStill autoplay=no shape=ellipse w=60 h=60 fill=#34505E alpha=0.8 line=#1E242A linewidth=2")
 w("  shape _ rect x=26 y=0 w=8 h=30 fill=#1E242A noinput")
-w(f"symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 {STONE}")
-w("  shape _ ellipse x=8 y=8 w=24 h=24 fill=#7FD8F0 noinput on=10")
-w("symbol M8 autoplay=no")
-for k in range(1, 6):
-    w(f"  place n{k} DiamondSlot x={60 * (k - 1)} y=0")
+
+
+def dial_at(view, name):
+    """(x, y, scale) of a dial of 60 units turning over the seal `name` of `view`, its whole face."""
+    x, y, bw, bh = ART[view]["places"][name]
+    return x, y, round(bw / 60, 3)
+
+
+w("symbol DiamondSlot frames=10 labels=a1:1,a2:10 autoplay=no shape=ellipse w=40 h=40 fill=#1E242A alpha=0.6 "
+  "line=#CDE6F0 linewidth=2")
+w("  shape _ poly x=8 y=4 points=12,0;24,14;12,32;0,14 fill=#7FD8F0 line=#EAF8FF linewidth=1 noinput on=10")
+thing_head("M8", "main8", "m8")
+in_hollows("M8", "main8", "m8", [(f"n{k}", "DiamondSlot") for k in range(1, 6)], (40, 40), 0.65)
 w("symbol FigureMark autoplay=no shape=ellipse w=30 h=30 fill=#CDE6F0 alpha=0.3")
 labels = ",".join(f"a{k}:{10 * k - 9}" for k in range(1, 8))
 w(f"symbol Figure frames=61 labels={labels} autoplay=no shape=rect w=120 h=200 radius=30 fill=#7A98A8 shade=#444C56")
@@ -674,13 +770,10 @@ for z in sorted(SPENT_CLUES):
     pw = max(80, 8 * len(CLUES[z]))
     w(f"symbol ClueLeft{z} autoplay=no shape=rect w={pw} h=22 radius=4 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1")
     w(f"  text _ x=0 y=2 w={pw} h=18 size=14 bold align=center colour=#F4E6C0 noinput \"{CLUES[z]}\"")
-w(f"symbol Door9Shut autoplay=no shape=rect w=120 h=170 radius=8 {STONE}")
-w("  shape _ rect x=10 y=12 w=100 h=146 radius=6 fill=#56606A shade=#3A424A line=#1E242A linewidth=2 noinput")
-w("  shape _ rect x=59 y=12 w=2 h=146 fill=#1E242A noinput")
-w(f"symbol Gate9 frames=10 autoplay=no shape=rect w=120 h=180 radius=6 {STONE}")
-w("  shape _ rect x=10 y=10 w=100 h=160 fill=#1E242A noinput on=10")
-w(f"  button main10 x=30 y=60 w=60 h=60 {BTN} label=\"\u25b2\" colour=#FFF4D8 on=10")
-w(f"symbol Still10 autoplay=no shape=rect w=100 h=60 {STONE}")
+# main9's gate: shut as rendered until the lever is in (frame 10), then open on the way to main10.
+level_art.render_door(w, ART, "Gate9", "main9", "m9", "main10", frames=10)
+# main10's still stone draws nothing of its own: the render's room is its picture.
+w("symbol Still10 autoplay=no")
 w()
 
 # The ending story: frame 1 still, the voice `mc` from frame 2, one subtitle per cue.
@@ -717,132 +810,103 @@ for k, a, b in level_art.cue_spans(CUES, LAST_FRAME):
     w(f"  place wp{k} Sub{k} x=50 y=262 span={a}..{b}")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "promopg"
-level_art.room_symbols(w, "slate", "VaultRoom", near="VaultNear")
-level_art.timeline_head(w, 23, BTN, backs=[("room", "VaultRoom", "main1..main10"),
-                                            ("near", "VaultNear", f"zoom1..{LAST}")], room="VaultRoom")
-
-DRAWN_AS = {}
-
+# A hot-spot done with keeps its object in the render: it bears this seal once its room hides it.
+level_art.spent_symbol(w)
+level_art.render_timeline_head(w, 23, BTN, lambda: level_art.title_plate(w))
 
 SCENES = SPEC.views("main")
-HOT_GATES = {z for z in GATES if SPEC.gates()[z]["hotSpot"]}
-COPIED = {z for zs in SPEC.copies().values() for z in zs if not (z in GATES and SPEC.gates()[z]["hotSpot"])}
-PLACED = set()
-
-
-def arrange(s, extra=()):
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    kind = partial(level_art.spot_kind, locks=LOCKS, racks={35}, pads={**TAPS, **SKIPS, 12: 0}, sockets=SOCKETS,
-                   front={**LYING, **DROPS})
-    spots = level_art.kind_spots(zooms, kind, {z for z in GATES if SPEC.gates()[z]["hotSpot"]}, DRAWN_AS)
-    # A board its gate leads to lies in the gate's object: its hot-spot stands under the gate's, not
-    # on an object of its own, so the room draws the board once and the gate, which leads to the
-    # board until it is solved, takes the press.
-    # A board whose hot-spot never goes is reached through its gate alone (which its drop may wait on).
-    led = {z: g for g, z in GATES.items() if z in SKIPS and g in zooms and z in zooms}
-    hidden = {r["path"] for r in SCENES[s]["hideWhen"]}
-    boards = {z: g for z, g in led.items() if g not in HOT_GATES and f"zoom{z}" in hidden}
-    spots = [sp for sp in spots if sp[0] not in {f"zoom{z}" for z in led}]
-    sizes = {"M1": (200, 50), "Mz1": (120, 180), "Mn5": (160, 120), "Loop": (60, 60), "M8": (280, 40),
-             "Figure": (120, 200), "Gate9": (120, 180), "Still10": (100, 60)}
-
-    def own(n, sym, at):
-        if n in STILL_UNDER:
-            # A dial the room hides once its puzzle is done leaves a still, dark one in its place.
-            level_art.room_place(w, "_", "LoopStill", at, "noinput")
-        if sym == "Mz1":
-            # The sealed passage stays in the room; the way through it shows once it opens.
-            level_art.room_place(w, "_", "Mz1Stone", at, "noinput")
-        return ""
-    copies = {z: f"Puz{z}Room" for z in COPIED}
-    PLACED.update(level_art.furnish_room(w, spots + list(extra), sizes, copies, WAY_IN, LYING, own)[1])
-    for z, g in sorted(boards.items()):
-        at = max(i for i, line in enumerate(out) if line.startswith(f"    place zoom{g} Place "))
-        out.insert(at, out[at].replace(f"place zoom{g} ", f"place zoom{z} "))
-
-
-EXTRA = {1: [("m1", "M1", "front"), ("mz1", "Mz1", "tall")], 5: [("mn5", "Mn5", "front")],
-         7: [("m7", "Loop", "hung"), ("m71", "Loop", "hung"), ("m72", "Loop", "hung"), ("mt8", "Loop", "hung")],
-         8: [("m8", "M8", "front"), ("man1", "Figure", "tall")],
-         9: [("m9", "Gate9", "tall"), ("mn9", "Loop", "hung"), ("dg9", "Loop", "hung")], 10: [("bg10", "Still10", "front")]}
-# Ways between the scenes: main3 and main4, main5 and main6, main7 and main8 by on and back; the
-# ways code opens sit in their clips; main9 is reached from main8 once its slots hold the Diamonds.
-# main5's way back leads to main4, whose panel opened the way in.
-ON = {3: "main4", 5: "main6", 7: "main8"}
-BACKS = {2: "main1", 3: "main2", 4: "main3", 5: "main4", 6: "main5", 7: "main5", 8: "main7", 9: "main8",
-         10: "main9"}
-for s in range(1, 12):
-    w(f"  frame main{s}")
+SPENT = level_art.spent_spots(SPEC)
+# A board its gate leads to stands in its room with a hidden place there: it is entered through
+# its gate alone, which leads to the board until it is solved.
+GATED_BOARDS = {z for g, z in GATES.items() if z in SKIPS and SCENE_OF.get(g) == SCENE_OF.get(z)}
+COPIED = {z for zs in SPEC.copies().values() for z in zs} | HOT_GATES
+# main8's stepping figure, drawn by the engine, stands on the floor before the slots, clear of them.
+FIGURE_AT = (452, 270, 0.85)
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
     if s == 11:
         w("    place pr1 Story23 x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    start = len(out)
-    arrange(s, EXTRA.get(s, ()))
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    # A hot-spot over each object's rendered box (none where a gate's copy carries it; a board
+    # entered through its gate alone hidden), the spent seal on each the room hides once done with.
+    for z in zooms:
+        if z not in HOT_GATES:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in GATED_BOARDS else "")
+    # (A clue's object keeps its code there instead, on the plate below.)
+    level_art.render_spent_marks(w, [z for z in zooms if z not in HOT_GATES | GATED_BOARDS | SPENT_CLUES], places,
+                                 SPENT)
+    R.lying(zooms, label, LYING)
+    placed = {path for z in zooms for path, _ in LYING.get(z, [])}
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in GATED_BOARDS], label, {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
+    # a gate's copy takes the press into its close-up, a door's its way on.
+    for z in zooms:
+        if z in COPIED and z in R.clips:
+            extra = "" if z in HOT_GATES else " noinput" if z in WAY_IN else " noinput nochildinput"
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", extra)
+    if s == 1:
+        w(f"    place m1 M1 x={places['m1'][0]} y={places['m1'][1]}")
+        level_art.render_place(w, "mz1", "Mz1", places["mz1"])
+    if s == 5:
+        level_art.render_place(w, "mn5", "Mn5", places["mn5"])
+    if s == 9:
+        level_art.render_place(w, "m9", "Gate9", places["m9"])
+    for o in room["objects"]:
+        if o["prop"] == "seal" and o["count"] == 0 and not o["name"].startswith("zoom"):
+            x, y, k = dial_at(label, o["name"])
+            if o["name"] in STILL_UNDER:
+                # A dial the room hides once its puzzle is done leaves a still, dark one in its place.
+                w(f"    place _ LoopStill x={x} y={y} sx={k} sy={k} noinput")
+            w(f"    place {o['name']} Loop x={x} y={y} sx={k} sy={k}")
+    if s == 8:
+        w(f"    place m8 M8 x={places['m8'][0]} y={places['m8'][1]}")
+        fx, fy, fk = FIGURE_AT
+        w(f"    place man1 Figure x={fx} y={fy} sx={fk} sy={fk}")
+    if s == 10:
+        w("    place bg10 Still10 x=0 y=0")
     for h in SCENES[s]["hints"]:
         w(f"    place {h['path']} Hint x=640 y=100")
-    for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - PLACED):
+    for p in sorted({r["path"] for r in SCENES[s]["hideWhen"]} - placed):
         if p.startswith("obj"):
             w(f"    place {p} Item frame={p[3:]} stop x={200 + 10 * int(p[3:])} y=380 noinput")
     # A clue's object whose hot-spot the room hides once its lock is open keeps its code readable
     # there, on a plate over its foot that the engine shows while the hot-spot is hidden.
-    for z in sorted(SPENT_CLUES):
-        m = next((re.match(r"^    place zoom\d+ Place x=(\d+) y=(\d+) sx=([\d.]+) sy=([\d.]+)", line)
-                  for line in out[start:] if line.startswith(f"    place zoom{z} Place ")), None)
-        if m:
-            x, y, ow, oh = int(m.group(1)), int(m.group(2)), 100 * float(m.group(3)), 100 * float(m.group(4))
-            pw = max(round(ow), 8 * len(CLUES[z]))
-            w(f"    place zoom{z}_spent ClueLeft{z} x={round(x + ow / 2 - pw / 2)} y={round(y + oh - 24)} noinput")
-    if s == 8:
-        # The way on is a doorway in the back wall, sealed by a slab until the five slots hold their
-        # Diamonds; then the way shows as the open passage over the slab, naming the room beyond.
-        w("    place _ Door9Shut x=506 y=40 noinput")
-        level_art.button(w, "main9", 516, 52, 100, 146, "on", "colour=#FFF4D8 ",
-                         "radius=6 fill=#141821 line=#F2C46A linewidth=2")
-    if s in ON:
-        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN)
-    if s in BACKS:
-        level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
-
-def board_box(z):
-    """Where skippable close-up z's board stands: at (160, 90), as large as its symbol."""
-    head = next(line for line in out if line.startswith(f"symbol Puz{z} "))
-    size = dict(part.split("=") for part in head.split() if part[:2] in ("w=", "h="))
-    return 160, 90, int(size["w"]), int(size["h"])
-
+    for z in sorted(SPENT_CLUES & set(zooms)):
+        x, y, ow, oh = places[f"zoom{z}"]
+        pw = max(80, 8 * len(CLUES[z]))
+        w(f"    place zoom{z}_spent ClueLeft{z} x={round(x + ow / 2 - pw / 2)} y={round(y + oh - 24)} noinput")
+    level_art.render_ways(w, room, places)
+# The ending story over its bare room.
+NEIGHBOURS = {z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS}
 
 for z in range(1, 74):
     if z not in SCENE_OF:
         continue
-    w(f"  frame zoom{z}")
-    near = None
-    panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING and z != 69
-    if z in DRAWN_AS and z in SKIPS and z != 69:
-        # The board lies in register with the object it is set in.
-        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, board_box(z))
-    elif z in DRAWN_AS and panelled:
-        # The clip's panel lies in register with its object's face.
-        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False)
-    elif z == RACK_CLUE:
-        near = level_art.room_closeup(w, DRAWN_AS[z], (150, 56, 460, 230))
-        rack_setting(258, 296)
-    elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        # A clue's carving stands higher, its code read under it rather than across the carving.
-        near = level_art.object_with_clue(w, DRAWN_AS[z], CLUES[z])
-    elif z == 69 and z in DRAWN_AS:
-        # The maze's board, a rim wider than the maze drawn on it.
-        w(f"    place _ {DRAWN_AS[z]} x=114 y=80 sx=4.89 sy=4.57 noinput")
-    elif z in DRAWN_AS:
-        near = level_art.room_closeup(w, DRAWN_AS[z])
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint stands right of its goal lamp, clear of the item-name strip.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(660, 300))
+    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
     if z in LYING:
-        level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
-    elif z == 69 and z in DRAWN_AS:
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        x, y = R.lying_at(z, view, k)
+        for i, (path, item) in enumerate(LYING[z]):
+            dx = round((i - (len(LYING[z]) - 1) / 2) * 52 * k)
+            w(f"    place {path} Item frame={item} stop x={x + dx} y={y} sx={k} sy={k}")
+    elif z == 69:
+        # The maze's board, a rim wider than the maze drawn on it, over its panel's render.
+        w(f"    shape _ rect x=114 y=80 w=440 h=320 {PANEL} noinput")
         w("    place puz69 Puz69 x=0 y=0")
         w("    place maze MazeWalls x=0 y=0")
         w(f"    place end MazeEnd x={maze_x(582)} y=330")
@@ -866,15 +930,19 @@ for z in range(1, 74):
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
-    elif f"puz{z}" in PUZ or z in GATES:
-        if z in LOCKS or z in TAPS:
-            level_art.clip_backing(w, "#3A424A")
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z == 12:
-        w("    place goal Goal12 x=566 y=160 noinput")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS)
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
-        level_art.view_clue(w, CLUES[z])
+        gx, gy = level_art.render_beside(box, 118, 118)
+        w(f"    place goal Goal12 x={gx} y={gy} noinput")
+    if z == RACK_CLUE:
+        rx, ry = level_art.render_under(box, 284, 116)
+        rack_setting(rx, ry)
+    level_art.render_machines(w, box, z in LOCKS, z in TAPS)
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        # Cut on its object's face: the clue on a plate of its own.
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        level_art.view_clue(w, CLUES[z], "#F4E6C0", (cx - 180, cy - 20, 360))
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -890,49 +958,10 @@ w("  frame promopg")
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 23, LAST, flyer="overlaps")
-# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
-# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
-# opens. The gates whose copy holds the way in have theirs above.
-def bar_way(z, frames):
-    """The way clip z's end opens, in its scene's copy: on the bar at the foot of the room where the
-    scene's other ways stand, named for the room it leads to, shown from the copy's last frame, so
-    the room shows its new way out as plainly as its others."""
-    m = next(re.match(r".* x=(-?\d+) y=(-?\d+)(?: sx=([\d.]+) sy=([\d.]+))?", line) for line in out
-             if re.match(rf"^\s+place puz{z} Puz{z}Room ", line))
-    x, y, k = int(m.group(1)), int(m.group(2)), float(m.group(3) or 1)
-    # Written as the bar's ways are, then carried into the copy's own (placed, scaled) frame.
-    lines = []
-    level_art.button(lines.append, WAY_IN[z], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN, indent="  ",
-                     suffix=f" on={frames}")
-
-    def local(m):
-        key, v = m.group(1), int(m.group(2))
-        return f" {key}={round((v - (x if key == 'x' else y if key == 'y' else 0)) / k)}"
-    # The copy's scale undone on the way's sign and words too, so they read as large as the bar's.
-    for line in lines:
-        line = re.sub(r" size=(\d+)", lambda m: f" size={round(int(m.group(1)) / k)}", line)
-        if line.lstrip().startswith("place ") and k != 1:
-            line = line.replace(" noinput", f" sx={1 / k:.3f} sy={1 / k:.3f} noinput", 1)
-        w(re.sub(r" ([xywh])=(-?\d+)", local, line))
-
-
-for z in sorted(COPIED):
-    face = DRAWN_AS[z]
-    frames, labels = CLIP_FRAMES[z]
-    sockets = [(f"q{k}", f"Item frame={f} stop hidden") for k, f in enumerate(SOCKET_ITEMS[z], 1)] \
-        if z in SOCKETS else ()
-    placed = (DROPS[z][0], 10 if z in STAGED else 2) if z in DROPS else None
-    # A set of other than the stone's three holes draws its own, so the room counts them as the
-    # close-up does.
-    holes = "#2B2116" if sockets and len(sockets) != 3 else None
-    level_art.state_copy(w, f"Puz{z}Room", level_art.room_size(face), frames, labels, face, sockets, placed,
-                         holes=holes, extra=partial(bar_way, z, frames) if z in WAY_IN else None)
-level_art.board_goals(SPEC, out)
+level_art.board_goals(SPEC, out, avoid=NEIGHBOURS)
 # A way a solve opens is seen opening.
-# A clip that waits on a stage (zoom11's lever to pull) opens only after it; the rooms' copies open
-# inside their own objects, not over the floor round them.
-level_art.show_ways_opening(out, SPEC, after_stages=True,
-                            boxes={f"Puz{z}Room": (0, 0, *level_art.room_size(DRAWN_AS[z])) for z in COPIED})
+# A clip that waits on a stage (zoom11's lever to pull) opens only after it.
+level_art.show_ways_opening(out, SPEC, after_stages=True)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 23, locks=True)
 # zoom32's picture, drawn as the pictures that lead to boards, opens at a tap to give a Diamond:
@@ -1139,3 +1168,5 @@ own = {"Level23.title": named_title(23, TITLE), **UNARMED_TEXTS, "TradeWords": c
        "LinkedTradeWords": caption_blocks.LINKED_TRADE_WORDS, "MazeWords": MAZE_WORDS, "Stilled": STILLED_WORDS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(23)) + "\n")

@@ -436,4 +436,33 @@ LEVELS = {
                    "main10": [("main9", "back")]},
              doors={"main2": [("doorbg2", "on")], "main4": [("doorbg4", "on")], "main5": [("doorbg5", "on2")]},
              passages=["main12"]),
+    # The vault of the diamond slots keeps the slate-blue blocks and pale ice trim of its flat rooms,
+    # cut in dark slate. Each object as what its close-up shows: the code locks of four wheels as
+    # chests before the back wall, those of six and eight wheels on wall panels; what lies to be
+    # taken and what takes a dropped item in niches, a pedestal under a few; the socket sets and the
+    # rack's disc as seals; the carvings, pads, gates and boards on panels. The rooms lead on through
+    # their doors, each in a doorway of its own: room 1's sealed passage the bones open, the lever
+    # box of room 2, the symbol sockets of room 4, the bow and arrow block of room 5 and the gate
+    # of room 9. Scene clips the level's own code drives stand as things of their rooms: the bone
+    # places of room 1, the five diamond slots of room 8 (seals of their hollows), the turning dials
+    # of rooms 7 and 9 on seals of their own. Room 8 leaves the floor before its slots to the
+    # stepping figure the engine draws; the ending story's room is bare. Backgrounds at JPEG
+    # quality 80, as level 8's.
+    23: dict(setting="slate", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (1, 2, 15, 17, 22, 24, 25, 37, 46, 51, 54)},
+                    **{f"zoom{z}": "pedestal" for z in (8, 21, 26)},
+                    **{f"zoom{z}": "panel" for z in (16, 28, 36)},
+                    **{f"zoom{z}": "door" for z in (11, 20)},
+                    "zoom50": "seal"},
+             ways={"main2": [("main1", "back")], "main3": [("main2", "back"), ("main4", "on")],
+                   "main4": [("main3", "back")], "main5": [("main4", "back"), ("main6", "on")],
+                   "main6": [("main5", "back")], "main7": [("main5", "back"), ("main8", "on")],
+                   "main8": [("main7", "back"), ("main9", "on")], "main9": [("main8", "back")],
+                   "main10": [("main9", "back")]},
+             doors={"main1": [("mz1", "on")], "main2": [("zoom11", "on")], "main4": [("zoom20", "on")],
+                    "main5": [("mn5", "on2")], "main9": [("m9", "on")]},
+             things={"main1": [("m1", "seal", 2)], "main8": [("m8", "seal", 5)],
+                     "main7": [("m7", "seal", 0), ("m71", "seal", 0), ("m72", "seal", 0), ("mt8", "seal", 0)],
+                     "main9": [("mn9", "seal", 0), ("dg9", "seal", 0)]},
+             passages=["main11"]),
 }

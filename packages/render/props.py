@@ -1317,6 +1317,84 @@ def scattered_bones(b, n=3):
         long_bone(b, (0.12 * k - 0.1, -0.15 * (k % 2), 0.0), long=0.32 + 0.05 * (k % 2), turn=0.6 * k + 0.3)
     skull(b, (-0.2, 0.1, 0.0), r=0.1)
 
+
+def _slate_of(m):
+    """The diamond vault's split slate, darker and glossier than its walls (no other setting
+    carries it)."""
+    return _made_once(m, "slate_rock", "#3A4450", 0.55, "#232A32", 22.0)
+
+
+def _slate_ice_of(m):
+    """The pale ice-blue glint of the vault's diamonds' cut, faint in the slots' depths."""
+    return _made_once(m, "slate_ice", "#9FC8DC", 0.25, "#5E8AA0", 9.0)
+
+
+def slate_stack(b, n=4, wide=0.8, tilt=0.06):
+    """Split slate slabs stacked flat at a wall's foot, each a little askew and thinner than the
+    one under it, their edges flaking."""
+    rock = _slate_of(b.mats)
+    z = 0.0
+    for k in range(n):
+        t = 0.11 - 0.015 * (k % 3)
+        wk = wide * (1.0 - 0.08 * k)
+        b.box((wk, wk * 0.55, t), (0.03 * ((-1) ** k) * k, -wk * 0.3 - 0.02 * k, z + t / 2), rock,
+              rot=(0, tilt * ((-1) ** k), 0.12 * k * ((-1) ** (k + 1))), bevel=0.015)
+        z += t
+
+
+def slate_leaning(b, n=2, high=1.3, lean=0.14):
+    """Tall slate slabs split off the wall leaning back against it (+y), one before the other."""
+    rock = _slate_of(b.mats)
+    for k in range(n):
+        h = high * (1.0 - 0.2 * k)
+        b.box((0.45 - 0.08 * k, 0.08, h), (0.2 * k - 0.05, -0.08 - 0.12 * k, h / 2 - 0.02), rock,
+              rot=(-lean - 0.05 * k, 0.04 * k, 0.1 * k), bevel=0.02)
+
+
+def slate_fallen(b, long=1.2, tilt=0.22):
+    """A slab fallen from the wall and broken across as it hit the floor: two halves, one propped
+    on the other."""
+    rock = _slate_of(b.mats)
+    b.box((long * 0.55, 0.5, 0.1), (-long * 0.25, -0.3, 0.05), rock, rot=(0, 0, 0.2), bevel=0.015)
+    b.box((long * 0.5, 0.48, 0.09), (long * 0.24, -0.35, 0.16), rock, rot=(0, -tilt, -0.15), bevel=0.015)
+
+
+def slate_shelf(b, n=3, wide=1.1, z=2.0):
+    """Flaking shelves of rock jutting from the wall in the plane behind them (+y): ledges, each
+    shorter than the one under it, their lips ragged with flakes."""
+    rock = _slate_of(b.mats)
+    for k in range(n):
+        wk = wide * (1.0 - 0.22 * k)
+        zk = z + 0.32 * k
+        b.box((wk, 0.26 - 0.04 * k, 0.07), (0.08 * k, -0.13 + 0.02 * k, zk), rock, rot=(0.06, 0, 0.03 * k),
+              bevel=0.01)
+        for f in range(2):
+            b.box((0.14, 0.1, 0.03), (wk * (0.3 - 0.55 * f) + 0.08 * k, -0.25 + 0.02 * k, zk - 0.05), rock,
+                  rot=(0.3, 0.2 * (f - 0.5), 0.4 * f), bevel=0)
+
+
+def slate_diamond_slot(b, size=0.4, z=1.8, glint=True):
+    """A diamond-shaped slot cut in the wall behind it (+y): a square turned on its point, rimmed in
+    the vault's pale trim, dark within, a faint glint of ice deep in it."""
+    m = b.mats
+    rot = (0, math.pi / 4, 0)
+    b.box((size + 0.08, 0.05, size + 0.08), (0, -0.01, z), m.trim, rot=rot, bevel=0.01)
+    b.box((size, 0.06, size), (0, -0.02, z), m.hollow, rot=rot, bevel=0)
+    if glint:
+        b.box((size * 0.3, 0.02, size * 0.3), (0, -0.055, z), _slate_ice_of(m), rot=rot, bevel=0)
+
+
+def slate_shards(b, n=7, spread=0.7):
+    """Dust and slate shards at a wall's foot: a low drift of grit with thin shards lying in it."""
+    rock = _slate_of(b.mats)
+    b.sphere(spread * 0.5, (0.0, 0.0, 0.0), b.mats.dark_stone, scale=(1.3, 0.7, 0.08))
+    for k in range(n):
+        a = 2.1 * k
+        r = spread * 0.45 * ((k + 1) / n)
+        b.box((0.16 + 0.03 * (k % 3), 0.1, 0.025), (r * math.cos(a), r * 0.6 * math.sin(a), 0.03), rock,
+              rot=(0.15 * (k % 2), 0.2 * ((k + 1) % 2), 0.9 * k), bevel=0)
+
+
 def build(name, kind, mats, state="shut", face="plain", count=0, variant=0):
     b = Builder(name, mats)
     BUILD[kind](b, state, face, count, variant)

@@ -617,6 +617,50 @@ def _roots_litter_and_toadstools(b, n, index, x):
         c.root.location = (math.copysign(2.2, -x), 3.0 - foot_y, 0.0)
 
 
+def _slate_slabs_shelves_and_slots(b, n, index, x):
+    """What the rock of the diamond vault does as it splits: split slate slabs stacked and fallen,
+    tall ones leaning on the back corners' pillars, flaking shelves of rock jutting from them, a
+    diamond-shaped slot or two cut in them and dust and shards at every wall's foot; which corner
+    holds which, how many slabs, how high the shelves and how many slots, turn with the room, so no
+    two rooms of the level dress alike. What stands by the back corners keeps to the pillars' fronts,
+    where the scene's camera sees it, clear of the doorways."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    props.slate_shards(b, 5 + (n + index) % 4, spread=0.6 + 0.1 * ((n + 2 * index) % 3))
+    if n < 2:
+        # The corner pillar's front face, from the corner's spot (build's `feet`).
+        face = props.Builder(f"{b.root.name}.pillar", b.mats)
+        face.root.parent = b.root
+        face.root.location = (-0.35 if n == 0 else 0.45, 0.1 if n == 0 else 0.4, 0.0)
+        floor = props.Builder(f"{b.root.name}.floor", b.mats)
+        floor.root.parent = b.root
+        floor.root.location = (0.15 if n == 0 else -0.1, 0.05 if n == 0 else 0.35, 0.0)
+        if turn == 0:
+            props.slate_leaning(face, 1 + (index + n) % 2, high=1.2 + 0.15 * (index % 3))
+            props.slate_shelf(face, 2 + index % 2, wide=0.5, z=2.2 + 0.15 * ((index + n) % 2))
+        elif turn == 1:
+            props.slate_stack(floor, 3 + (index + n) % 3, wide=0.6 + 0.05 * (index % 3))
+            props.slate_diamond_slot(face, size=0.3, z=1.6 + 0.15 * ((index + n) % 2))
+            if (index + n) % 2:
+                props.slate_diamond_slot(face, size=0.22, z=2.3, glint=False)
+        else:
+            props.slate_fallen(floor, long=0.9 + 0.1 * (index % 3))
+            props.slate_shelf(face, 3, wide=0.5, z=1.5 + 0.2 * (index % 3))
+            props.slate_diamond_slot(face, size=0.24, z=2.75)
+        return
+    # By the side walls, forward, where the camera sees the floor: a fallen slab or a stack, and,
+    # in every other room, a slot cut in the side wall over it.
+    f = props.Builder(f"{b.root.name}.slab", b.mats)
+    f.root.parent = b.root
+    if turn == 2:
+        props.slate_stack(f, 2 + (index + n) % 3, wide=0.75)
+    else:
+        props.slate_fallen(f, long=1.1 + 0.1 * (index % 3), tilt=0.18 + 0.05 * turn)
+    f.root.rotation_euler[2] = 0.3 * math.copysign(1, x) + 0.2 * (index % 2)
+    if (index + n) % 2:
+        s = props.Builder(f"{b.root.name}.slot", b.mats)
+        props.slate_diamond_slot(s, size=0.36, z=1.9 + 0.15 * (index % 3))
+        _on_nearest_wall(b, s, n, x)
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
@@ -624,7 +668,8 @@ DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_a
             "sea": _sand_shells_coral_and_weed, "granite": _boulders_scree_and_snow, "buried": _sand_blocks_and_lid,
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
             "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
-            "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools}
+            "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools,
+            "slate": _slate_slabs_shelves_and_slots}
 
 
 def _flame(x, y, rot, z):
