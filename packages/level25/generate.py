@@ -230,7 +230,11 @@ def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
 
 def sign_on(name, box):
     """The sign hot-spot `name` bears where its object lies at `box` (a lock's its LockSign)."""
-    x, y, d = level_art.render_sign_of(name, box, PROP, level_art.number(name, "zoom") in DROPS)
+    z = level_art.number(name, "zoom")
+    # A pad of stones in a grid fills its face: its sign by the face's corner, clear of them.
+    pad = z in TAPS and len(TAPS[z]["buttons"]) > 5
+    x, y, d = level_art.render_sign_at(box, prop="seal") if pad else \
+        level_art.render_sign_of(name, box, PROP, z in DROPS)
     if level_art.number(name, "zoom") in LOCK_MARKED:
         lock_mark(level_art.number(name, "zoom"), x, y, "", d, "    ")
     else:
