@@ -800,8 +800,6 @@ LAST = "iner10"
 level_art.render_timeline_head(w, 25, BTN, lambda: level_art.title_plate(w))
 w("  frame promopg")
 SPENT = level_art.spent_spots(SPEC)
-# The skippable puzzles a scene opens directly, over their boards' objects.
-DIRECT = {65, 66, 68}
 # The close-ups' clips the scenes bind that lie over their hot-spots' objects (zoom31's and
 # zoom50's gates carry their hot-spots): each shows the clip's state there, its sockets filled, the
 # item put in, the object open on what it gave, which is taken there as in the close-up; presses
