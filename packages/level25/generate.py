@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Level 25's art: the starlit sanctum at the end of the road."""
+"""Level 25's art: the starlit sanctum at the end of the road, in its rendered rooms."""
 import sys
 from functools import partial
 
@@ -63,17 +63,13 @@ SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper"
 MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
 item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
-PANEL = "radius=12 fill=#4E4A62 shade=#34304A line=#2A2638 linewidth=3"
 # A recess cut into an object's stone, in the sanctum's dark.
 RECESS = "fill=#34304A shade=#2A2638 line=#2A2638 linewidth=2"
 
 level_art.package_notes(w, """\
-Level 25 package: the starlit sanctum, the last level. Nine scenes, the finale main10 and the
-leaving scene main11, 64 close-ups, five boards, seven item views, drawn in the shared style.
+Level 25 package: the starlit sanctum, the last level, in its rendered rooms. Nine scenes, the
+finale main10 and the leaving scene main11, 64 close-ups, five boards, seven item views.
 Written by generate.py beside this file; edit that and re-run it.""")
-SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-         "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet", "SpotUrn", "SpotTable",
-         "SpotGate", "SpotLens", "SpotBrazier"]
 level_art.package_head(w, 25, "StDoorway StPillar StTorch StChest StPanel StNiche StPedestal StDoor", ICON,
                        ["bgloop tone=170 ms=2000 volume=0.3"] +
                        [f"p{k}snd tone={180 + 6 * k} ms=1500 volume=0.5" for k in range(1, 25)])
@@ -124,6 +120,8 @@ HINT_OVERRIDES[DIAL_HINT] = dict(kind="code", code=DIAL_ORDER, target=("lock", 1
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=HINT_OVERRIDES, toggle="Toggle",
                                              marks=MARKS, every_room=True)
 level_art.play_symbols(w, item_frames, HINT_PICS, BTN, slots=37, small_buttons=False)
+# A hot-spot done with keeps its object in the render: it bears this seal once its room hides it.
+level_art.spent_symbol(w)
 # A lock waiting for its clue is dimmed by the engine, yet its wheels still turn: the sign over it,
 # shown exactly as long, says where the clue lies, so a refused code never reads as a wrong one.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
@@ -134,7 +132,6 @@ WAITS["zoom9"] = ("again", level_art.item_room(SPEC, 3), 3)
 WAITS["zoom14"] = ("again", level_art.item_room(SPEC, 12), 12)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 level_art.title_word(w)
-level_art.room_symbols(w, "sanctum", "Hall", "Near")
 level_art.digits(w, "Wheel", 9, "shape=rect w=30 h=44 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  30, 44, 14, text_h=20)
 level_art.stone_button(w)
@@ -145,7 +142,6 @@ BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
-level_art.spot_symbols(w, SPOTS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
@@ -160,113 +156,184 @@ for _sym in ("GatherWords", "UnfoldWords"):
 w()
 
 
-def rewards(n, on, y=150):
-    level_art.reward_items(w, REWARDS.get(n, []), on, y)
+# ---- The rooms are rendered (packages/level25/art): each view's background, each object's states
+# as layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the
+# slots of a chest's front or a panel's middle, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 25, SPEC)
+FACES = level_art.RENDER_FACES
+PANEL_MID = FACES["panel"][0]
+SEAL_MID = level_art.render_heights()["middles"]["seal"]
+# The boards stand in their rooms (render/levels.py's `relayed`); the close-ups that pass the player
+# on to or back from them (zoom70 to zoom74) and the closing view (zoom75) stand there as empty
+# alcoves no hot-spot names. The exit slide's and the box board's boards are entered through their
+# gates alone.
+RELAYS = set(ROUTERS) | {75}
+GATED_BOARDS = {67, 69}
+# The gates whose scene copy carries the way into their close-up over the whole object.
+CARRIED = {31, 50}
 
 
-def clip_symbol(name, frames, labels, body, look=PANEL):
-    level_art.puzzle_symbol(w, None, frames, labels, body, look, name=name)
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-# A lock or a panel sits on the object its close-up draws: the clip has no face of its own, only
-# the plate that carries its wheels or buttons.
-ON_OBJECT = "fill=#000000 alpha=0"
-PLATE = "radius=8 fill=#34304A shade=#24203A line=#D8AE48 linewidth=3 noinput"
+def signed_in(room):
+    """The hot-spots of `room` (a plan room) that bear a sign telling like objects apart (a board's
+    object shows its board, a relay's alcove is no hot-spot)."""
+    return [o["name"] for o in room["objects"] if o["name"].startswith("zoom")
+            and level_art.number(o["name"], "zoom") not in RELAYS | set(SKIPS)]
 
 
-# Room 1's four-wheel locks, as the room draws them: each clue of theirs carries a small picture of
-# its lock, so that a code found reads as that lock's (checked against the room's spots below).
-LOCK_LOOK = {3: ("StChest", 0.4), 4: ("SpotCoffer", 0.45), 9: ("SpotUrn", 0.45)}
+# {hot-spot: the sign it bears in its room}, read before the clips, whose codes name their lock by
+# its sign.
+SIGN_OF = {}
+for _room in ROOMS:
+    SIGN_OF.update(level_art.render_signs(signed_in(_room), PROP))
 
 
-def lock_mark(lock, x, y, on="on=10"):
-    """The small picture of lock `lock` beside the code that opens it."""
-    if lock in LOCK_LOOK:
-        sym, k = LOCK_LOOK[lock]
-        w(f"  place _ {sym} x={x} y={y} sx={k} sy={k} noinput {on}")
+def on_face(n, draw):
+    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
+    R.laid(n, draw, out)
 
 
-def wheels(k, span):
-    level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
+def shown(n, view, span):
+    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel,
+    rendered with no open state, shows the hollow it opens onto in its face."""
+    if not R.state(n, view, span) and R.prop(n) == "panel":
+        R.opening(n, PANEL_MID, span)
 
 
-# Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
+def rewards(n, on):
+    """What close-up n's clip hands out on frame `on` (obj<F>), side by side where its object holds
+    what it holds."""
+    got = REWARDS.get(n, [])
+    R.rewards(n, got, [f"obj{f}" for f in got], on, R.middle(n))
+
+
+# Room 1's four-wheel locks are told apart by their signs: each lock bears its sign (LockSign<N>)
+# in the room and up close, and each clue of theirs carries it, so that a code found reads as that
+# lock's.
+LOCK_MARKED = {3, 4, 9}
+for _z in sorted(LOCK_MARKED):
+    w(f"symbol LockSign{_z} autoplay=no")
+    level_art.room_sign(w, SIGN_OF[f"zoom{_z}"], 0, 0, 100, indent="  ")
+
+
+def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
+    """The sign of lock `lock`'s object, `d` across at (x, y), beside the code that opens it, on the
+    frames `on`."""
+    if lock in LOCK_MARKED:
+        w(f"{indent}place _ LockSign{lock} x={x} y={y} sx={d / 100:.2f} sy={d / 100:.2f} noinput{' ' + on if on else ''}")
+
+
+def sign_on(name, box):
+    """The sign hot-spot `name` bears where its object lies at `box` (a lock's its LockSign)."""
+    z = level_art.number(name, "zoom")
+    # A pad of stones in a grid fills its face: its sign by the face's corner, clear of them.
+    pad = z in TAPS and len(TAPS[z]["buttons"]) > 5
+    x, y, d = level_art.render_sign_at(box, prop="seal") if pad else \
+        level_art.render_sign_of(name, box, PROP, z in DROPS)
+    if level_art.number(name, "zoom") in LOCK_MARKED:
+        lock_mark(level_art.number(name, "zoom"), x, y, "", d, "    ")
+    else:
+        level_art.room_sign(w, SIGN_OF[name], x, y, d)
+
+
+def opened_clue(n, y=130):
+    """The code clip n shows once open, where its opening is a lock's clue, with that lock's sign."""
+    if n in OPENED:
+        def body():
+            w(f"  shape _ rect x=40 y={y - 8} w=220 h=44 radius=6 fill=#2A2638 alpha=0.9 noinput on=10")
+            level_art.clue_text(w, OPENED[n][1], 10, y)
+            lock_mark(OPENED[n][0], 228, y - 2)
+        on_face(n, body)
+
+
+# Code locks: wheels q1.. in the slots the render cut, opening from "a1" to the open lid on the
+# last frame.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
-        x0 = 150 - (k * 34) // 2 + 2
-        w(f"  shape plate rect x={x0 - 10} y=30 w={k * 34 + 16} h=64 {PLATE}")
-        wheels(k, "1..1")
-        # The opened hollow meets the plate, so nothing of the object's face shows between them, and
-        # the code and its lock's picture lie inside it.
-        w("  shape _ rect x=60 y=94 w=180 h=86 radius=6 fill=#2A2638 noinput span=2..10")
+        R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-        if n in OPENED:
-            level_art.clue_text(w, OPENED[n][1], 10, 130)
-            lock_mark(OPENED[n][0], 192, 98)
-    clip_symbol(f"Puz{n}", 10, "a1:2", body, ON_OBJECT)
-# Press-in-order panels: numbered stone buttons q1.. on frame 1, on a plate high on the object,
-# above its hasp.
+        opened_clue(n)
+    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# Press-in-order panels: numbered stone buttons q1.. where the panel's face has them cut.
 for n, t in TAPS.items():
-    k = len(t["buttons"])
-    def body(n=n, k=k):
-        x, y, bw, bh = level_art.tap_stones_box(k, top=12)
-        w(f"  shape plate rect x={x - 4} y={y - 6} w={bw + 8} h={bh + 8} {PLATE}")
-        level_art.tap_stones(w, k, top=12)
-        # The hollow the panel opens onto, under the plate.
-        hy = max(140, y + bh + 8)
-        w(f"  shape _ rect x=60 y={hy} w=180 h=50 radius=6 fill=#2A2638 noinput span=2..10")
-        rewards(n, 10, hy + 10)
-    clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
-# Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after.
+    def body(n=n, k=len(t["buttons"])):
+        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
+        shown(n, f"zoom{n}", "2..10")
+        rewards(n, 10)
+    R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# Drop targets: a hollow waiting on frame 1 ("a1", where the drop plays on), the item set in after,
+# faint in it until then with its own mark, so the hollow says which of the strip's items it takes.
+# The key hollows take a tap, which says they are locked (the level's code).
 for n, item in DROPS.items():
     if n in (22, 48):
         continue
-    def body(n=n, item=item):
-        # The key hollows take a tap, which says they are locked (the level's code).
-        w("  shape slot rect x=110 y=50 w=80 h=60 radius=6 fill=#2A2638" + ("" if n in (62, 64) else " noinput"))
-        if item in MARKS:   # the item's mark, large, in the hollow until the item is in
-            MARKS[item](w, 138, 68, 24, "  ", " on=1")
-        w(f"  place _ Item frame={item} stop x=127 y=57 noinput span=2..10")
-        # Done: a green rim round the hollow, not a strip over what the object draws.
-        w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 noinput "
-          "on=10")
-        rewards(n, 10, 150)
-        if n in OPENED:   # on a dark plate, readable on any object
-            w("  shape _ rect x=60 y=148 w=180 h=38 radius=6 fill=#2A2638 noinput on=10")
-            level_art.clue_text(w, OPENED[n][1], 10, 152)
-            lock_mark(OPENED[n][0], 194, 149)
-    clip_symbol(f"Puz{n}", 10, "a1:1", body, ON_OBJECT)
-# Socket sets: one socket per item, each shown once its item is in.
+    def hollow(n=n, item=item):
+        def body():
+            level_art.drop_slot(w, item, 50, faint=True, mark=MARKS.get(item))
+            # Done: a green rim round the hollow.
+            w("  shape glow rect x=104 y=44 w=92 h=72 radius=8 fill=#2E9C74 alpha=0 line=#2E9C74 linewidth=4 "
+              "noinput on=10")
+        on_face(n, body)
+        if n in (62, 64):
+            level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..1")
+    def drop_body(n=n, hollow=hollow, view=None):
+        hollow()
+        shown(n, view or f"zoom{n}", "10..10")
+        rewards(n, 10)
+        if view is None:
+            opened_clue(n, 160)
+    R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
+
+
+def sockets(n, t, view):
+    """Seal n's sockets q1.. in its rendered hollows, each shown once its item is in: while it
+    waits, the hollow bears the mark of the item it takes (drawn hollow); the seal full once the
+    set is."""
+    at = R.hollows(n, len(t["sockets"]), SEAL_MID)
+    ki = R.item_k(n)
+    for (x, y), s in zip(at, t["sockets"]):
+        w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
+          "line=#D8AE48 linewidth=1 noinput")
+        if s["items"][0] in MARKS:
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
+    level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
+                             at=at)
+    return at
+
+
+# Socket sets: the seal's hollows take the items; the seal shows full once the set is in.
 for n, t in SOCKETS.items():
     if n == 50:
         continue
-    def body(n=n, t=t):
-        level_art.item_sockets(w, t["sockets"], "q", "#2A2638", MARKS, rim=True)
-        rewards(n, 10, 150)
-    clip_symbol(f"Puz{n}", 10, "", body, ON_OBJECT)
-# Click-opens: a shut lid on frame 1, open from "a1" with the item inside.
-for n in sorted(CLICKS):
-    def body(n=n):
-        w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
-          "noinput span=1..9")
+    def body(n=n, t=t, view=None):
+        sockets(n, t, view or f"zoom{n}")
+        R.state(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
-    clip_symbol(f"Puz{n}", 10, "a1:2", body)
-# zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key ("a3").
-# The dial stands inside the block's face (the clip at (250, 110) on a block 280 wide from x 240):
-# its number with the turn button under it on the left, the enter button on the right, and its
-# rule in words under them. The two buttons are told apart by their signs.
-def body22():
-    w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
-    w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
-    w("  place r1 Dial6 x=20 y=36 span=10..10")
-    w("  place b1 DialTurn x=28 y=104 span=10..10")
-    w("  place z1 DialEnter x=208 y=52 span=10..10")
-    w("  place _ DialWords x=0 y=160 noinput span=10..10")
-    # Shown by the level while the dial still sleeps, so its dead buttons say what wakes them.
-    w("  place wait Wait22 x=-20 y=-46 hidden noinput span=10..10")
-    rewards(22, 20, 150)
+    R.clip(n, 10, "", body, lambda n=n, b=body: b(view=scene_of(n)))
 
 
+# Click-opens: shut on frame 1, a press anywhere on it opens it from "a1" with the item inside.
+def click(n, view):
+    if view == f"zoom{n}":
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(n))[3], "1..9")
+    shown(n, view, "2..10")
+    rewards(n, 10)
+
+
+for n in sorted(CLICKS):
+    R.clip(n, 10, "a1:2", lambda n=n: click(n, f"zoom{n}"), lambda n=n: click(n, scene_of(n)))
+
+
+# zoom22: the wheel's hollow ("a1"), the dial r1 with its turn and enter buttons ("a2"), the key
+# ("a3"), laid on the panel's face: its number with the turn button under it on the left, the enter
+# button on the right, and its rule in words under them. The two buttons are told apart by their
+# signs.
 def dial_button(sym, sign):
     """A button of the dial: the stone button's look with its sign; frame 2 pressed."""
     w(f"symbol {sym} frames=2 autoplay=no shape=rect w=44 h=44 radius=6 fill=#A0947F shade=#6B6152 "
@@ -283,57 +350,98 @@ level_art.word_symbol(w, "Wait22", 300, 40, "radius=6 fill=#2B2116 alpha=0.9")
 w("symbol Dial6 frames=6 autoplay=no shape=ellipse w=60 h=60 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2")
 for f in range(1, 7):
     w(f"  text _ x=0 y=18 w=60 h=24 size=18 bold align=center colour=#2B2116 noinput on={f} \"{f}\"")
-clip_symbol("Puz22", 20, "a1:1,a2:10,a3:20", body22, ON_OBJECT)
-# zoom48: the wheel's hollow ("a1"), then a lid a press opens ("a2"), open on "a3".
-def body48():
-    w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
-    w("  place _ Item frame=46 stop x=127 y=47 noinput span=2..20")
-    w("  shape lid rect x=80 y=120 w=140 h=60 radius=8 fill=#7A4C28 shade=#4A2E18 noinput span=1..19")
-clip_symbol("Puz48", 20, "a1:1,a2:10,a3:20", body48)
-# Gates: shut until their board is solved, the reward behind, opened on "a2" (the last frame).
-def gate_body(n, shut="1..9"):
-    w(f"  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5470 shade=#3A3650 line=#2A2638 linewidth=2 "
+
+
+def body22(copy):
+    def body():
+        w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9")
+        w("  place _ Item frame=18 stop x=127 y=47 alpha=0.3 noinput span=1..1")
+        w("  place _ Item frame=18 stop x=127 y=47 noinput span=2..20")
+        if not copy:
+            w("  place r1 Dial6 x=20 y=36 span=10..10")
+            w("  place b1 DialTurn x=28 y=104 span=10..10")
+            w("  place z1 DialEnter x=208 y=52 span=10..10")
+            w("  place _ DialWords x=20 y=160 noinput span=10..10")
+            # Shown by the level while the dial still sleeps, so its dead buttons say what wakes it.
+            w("  place wait Wait22 x=0 y=-46 hidden noinput span=10..10")
+    on_face(22, body)
+    rewards22 = REWARDS.get(22, [])
+    R.rewards(22, rewards22, [f"obj{f}" for f in rewards22], 20, R.middle(22))
+
+
+R.clip(22, 20, "a1:1,a2:10,a3:20", lambda: body22(False), lambda: body22(True))
+
+
+# zoom48: the wheel's hollow ("a1"), then a press on the alcove opens it ("a2"), open on "a3".
+def body48(copy):
+    on_face(48, lambda: (w("  shape slot ellipse x=120 y=40 w=60 h=60 fill=#2A2638 noinput span=1..9"),
+                         w("  place _ Item frame=46 stop x=127 y=47 alpha=0.3 noinput span=1..1"),
+                         w("  place _ Item frame=46 stop x=127 y=47 noinput span=2..20"),
+                         w("  shape lid rect x=60 y=120 w=180 h=70 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 "
+                           "linewidth=2 noinput span=1..19")))
+    if not copy:
+        level_art.render_pressed(w, level_art.render_clip_at(R.box(48))[3], "10..19")
+
+
+R.clip(48, 20, "a1:1,a2:10,a3:20", lambda: body48(False), lambda: body48(True))
+
+
+# Gates: sealed by a slab until their board is solved, the reward behind, opened on "a2" (the last
+# frame); the copies of zoom31's and zoom50's carry the way into their close-ups over the object.
+def slab(shut="1..9"):
+    w(f"  shape lid rect x=60 y=30 w=180 h=150 radius=8 fill=#5A5470 shade=#3A3650 line=#D8AE48 linewidth=2 "
       f"noinput span={shut}")
     for i in range(3):
-        w(f"  shape _ ellipse x={100 + 36 * i} y=80 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput span={shut}")
+        w(f"  shape _ ellipse x={100 + 36 * i} y=90 w=26 h=26 fill=#9A6A2C line=#D8AE48 linewidth=2 noinput "
+          f"span={shut}")
+
+
+def gate(n, view):
+    on_face(n, slab)
+    shown(n, view, "10..10")
+    rewards(n, 10)
+    if view != f"zoom{n}" and n in CARRIED:
+        R.carried(n, view)
+
+
 for n in (6, 16, 31, 49):
-    clip_symbol(f"Puz{n}", 10, "a2:10", lambda n=n: (gate_body(n), rewards(n, 10)))
-# zoom31's copy on main4: the same gate with its way in, a hot-spot of the clip.
-level_art.gate_copy(w, 31, 10, "a2:10", lit=False)
-# Opened, the copy stands open as its close-up does: the bars drawn up into the arch over a dark way.
-w("  shape _ poly x=0 y=0 points=10,100;10,34;20,18;45,10;70,18;80,34;80,100 fill=#15110D noinput on=10")
-for i in range(4):
-    w(f"  shape _ rect x={14 + 16 * i} y=14 w=6 h=8 fill=#3A3A3A shade=#1E1E1E noinput on=10")
-w("  place obj28 Item frame=28 stop x=20 y=30 noinput on=10")
+    R.clip(n, 10, "a2:10", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
+
+
+# zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3"); the
+# room's copy opens the close-up at a tap anywhere on it, its prize, once shown, on it.
+def body50(view):
+    sockets(50, SOCKETS[50], view)
+    R.state(50, view, "10..20")
+    on_face(50, lambda: slab("1..19"))
+    rewards50 = REWARDS.get(50, [])
+    R.rewards(50, rewards50, [f"obj{f}" for f in rewards50], 20, R.middle(50))
+    if view != "zoom50":
+        R.carried(50, view)
+
+
+R.clip(50, 20, "a1:1,a2:10,a3:20", lambda: body50("zoom50"), lambda: body50(scene_of(50)))
+
+# The doors of main1 and main4 and the passages of main8 and main9, each in a doorway of its own:
+# shut on frame 1 as rendered, opening from frame 2, open on the last frame as its layer, the way
+# through it there. Shut, each takes a tap over its whole face, which its locked sign answers.
+DOORS = {1: ("d1", "Door1", "main2"), 4: ("d2", "Door2", "main5"), 8: ("m8", "Passage8", "main9")}
+for s, (clip, sym, to) in DOORS.items():
+    level_art.render_door(w, ART, sym, f"main{s}", clip, to, answers=True)
+    if s == 1:
+        # Room 1's door opens once the lock of zoom4 has: while shut it bears that lock's sign, so
+        # that a door which opens of itself says what it waits for.
+        high = level_art.render_clip_at(ART["main1"]["places"]["d1"])[3]
+        lock_mark(4, 110, round(high * 0.3), "span=1..11", 80)
+# main9's passage takes the key dropped on it ("a1") and opens on the way to main7.
+_box9 = ART["main9"]["places"]["mn9"]
+_, _, _k9, _high9 = level_art.render_clip_at(_box9)
+w(f"symbol Passage9 frames=12 labels=a1:1 autoplay=no shape=rect w={level_art.RENDER_UNITS} h={_high9} "
+  "fill=#000000 alpha=0")
+level_art.render_pressed(w, _high9, "1..11")
+level_art.render_layer(w, ART, "main9.mn9.open", _box9, " on=12")
+level_art.render_door_way(w, "main7", _high9, _k9, 12)
 w()
-# zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3").
-def body50(copy=False):
-    x0 = 150 - (3 * 52) // 2 + 4
-    for i, f in enumerate((36, 37, 38)):
-        w(f"  shape _ ellipse x={x0 + 52 * i} y=40 w=44 h=44 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..19")
-        w(f"  place q{i + 1} Item frame={f} stop x={x0 + 52 * i - 1} y=39 hidden noinput span=1..19")
-    w("  shape lid rect x=80 y=100 w=140 h=80 radius=8 fill=#5A5470 shade=#3A3650 noinput span=1..19")
-    if copy:
-        # The room's cabinet opens at a tap anywhere on it; its prize, once shown, lies above.
-        w("  button zoom50 x=0 y=0 w=300 h=220 radius=12 fillalpha=0.01 label=\"\"")
-    w("  place obj39 Item frame=39 stop x=127 y=110 on=20")
-clip_symbol("Puz50", 20, "a1:1,a2:10,a3:20", body50)
-clip_symbol("Puz50Copy", 20, "a1:1,a2:10,a3:20", lambda: body50(True))
-
-# Doors and passages: shut on frame 1, opening from frame 2; the open door on the last frame holds
-# the way through.
-door_symbol = partial(level_art.arched_door, w, stone="fill=#8C8A9C shade=#5A5670 line=#2A2638", named=True)
-
-
-door_symbol("Door1", "main2")
-# Room 1's door opens once the coffer's lock has: while shut it bears the coffer's picture, so that
-# a door which takes no tap says what it waits for.
-_way = next(i for i in range(len(out) - 1, -1, -1) if out[i].startswith("  button main2 "))
-out[_way:_way] = ["  shape _ rect x=34 y=62 w=52 h=40 radius=6 fill=#2A2638 line=#D8AE48 linewidth=2 noinput span=1..11",
-                  f"  place _ {LOCK_LOOK[4][0]} x=40 y=68 sx=0.45 sy=0.45 noinput span=1..11"]
-door_symbol("Door2", "main5")
-door_symbol("Passage8", "main9")
-door_symbol("Passage9", "main7", labels="a1:1")
 
 # The stone disc of zoom65: five stacks of three stones round a disc of five groups of three.
 STONE = ["#B23A3A", "#2E9C74", "#3C64B4", "#D8AE48", "#E9DCB5"]
@@ -401,12 +509,8 @@ TOGGLE_AT = (660, 340)
 # The disc's goal button stands beside its hint button, leaving the foot of the column to its rule.
 TOGGLE65_AT = (590, 98)
 goal_button("Toggle_puz65", f"  place goal Goal65 x={140 - TOGGLE65_AT[0]} y={60 - TOGGLE65_AT[1]} on=2 noinput")
-# Room 1's way straight into the stone disc, as the tablet's place holds it: the disc itself, small,
-# on a stone of its own.
-w(f"symbol SpotStoneDisc autoplay=no shape=rect w=60 h=80 radius=6 {RECESS}")
-w("  place _ Disc x=2 y=12 sx=0.233 sy=0.233 noinput")
-# Each board below stands in the object of the close-up that leads to it (BOARD_IN): no face of its
-# own, its cells in a recess of that object's stone, its buttons on a plate of their own beside them.
+# Each board below stands on its own object's rendered face: no face of its own, its cells in a
+# recess of the stone, its buttons on a plate of their own beside them.
 w("symbol Puz65 frames=2 autoplay=no shape=rect w=460 h=360 " + level_art.CLEAR_FACE)
 # The disc and its five stacks lie in a round recess of the carving.
 w(f"  shape _ ellipse x={CX - 176} y={CY - 176} w=352 h=352 {RECESS} noinput")
@@ -691,156 +795,127 @@ for k, items in ((2, (3, 4, 6, 7)), (3, (10, 12))):
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first room's render behind the title; each view its own render.
 LAST = "iner10"
-level_art.timeline_head(w, 25, BTN, room="Hall")
+level_art.render_timeline_head(w, 25, BTN, lambda: level_art.title_plate(w))
 w("  frame promopg")
-
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
-                      "StPanel", "SpotShelf", "SpotBoard", "SpotLens"],
-             "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack", "SpotBrazier"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-
-
-kind_of = partial(level_art.spot_kind, locks={*LOCKS, *TAPS}, front={*LYING, *DROPS})
-
-
-# The ways between the rooms: a way back on each, the ways on that no door or close-up gives.
-WAYS = {2: [("main1", "back"), ("main3", "on")], 3: [("main2", "back"), ("main6", "on")], 6: [("main3", "back")],
-        4: [("main2", "back")], 5: [("main4", "back")], 8: [("main5", "back")], 9: [("main8", "back")],
-        7: [("main9", "back")]}
-DOORS = {1: ("d1", "Door1"), 4: ("d2", "Door2"), 8: ("m8", "Passage8"), 9: ("mn9", "Passage9")}
-# The skippable puzzles a scene opens directly.
-DIRECT = {1: [65], 3: [66], 8: [68]}
-GATE_COPIES = {4: ("puz31", "Puz31Copy"), 5: ("puz50", "Puz50Copy")}
-# Each board is the puzzle of a gate (zoom6's and zoom16's carvings, zoom31's and zoom50's gates,
-# zoom49's pad) whose close-up leads to the board until it is solved: the board's close-up shows the
-# board in that gate's object.
-BOARD_IN = {65: "SpotCarving", 66: "SpotCarving", 67: "SpotGate", 68: "SpotPad", 69: "SpotGate"}
-# The tall boards' carvings only just taller than them, between the play bar and the name plate and
-# above Back.
-BOARD_MARGIN = {65: (16, 6), 66: (16, 6)}
-# The exit slide's gate stands round its copy in the room, and round its clip in its close-up.
-GATE_AROUND = {"puz50": "SpotGate"}
-
-
-def gate_round(name, sym, at):
-    """Draws the gate a copy standing as its object lies in, under the copy; no extra placement."""
-    if name in GATE_AROUND:
-        x, y, k = at
-        level_art.room_holding(w, GATE_AROUND[name], (x, y, 300 * k, 220 * k), (16 * k, 16 * k))
-    return ""
-
-
-SPOT = {}   # what each close-up's hot-spot is drawn as, for its close-up to show it nearer
+SPENT = level_art.spent_spots(SPEC)
 # The close-ups' clips the scenes bind that lie over their hot-spots' objects (zoom31's and
-# zoom50's gates stand as copies of their own): each shows the clip's state there, its sockets
-# filled, the item put in, the object open on what it gave, which is taken there as in the
-# close-up; presses elsewhere go through to the hot-spot.
-COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in (31, 50))
-for s in level_art.room_scenes(w, range(1, 12), {10: ["place promo Story x=60 y=40"], 11: []}, True):
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z < 65 and z not in (31, 50))
-    zooms += DIRECT.get(s, [])
-    spots = level_art.kind_spots(zooms, kind_of, (), {}, KIND_SYMS)
-    # Room 1's way straight into the stone disc is drawn as that disc, small, not as a tablet of
-    # its own that reads as a clue and opens a board.
-    spots = [(n, "SpotStoneDisc" if n == "zoom65" else sym, k) for n, sym, k in spots]
-    if s in GATE_COPIES:
-        spots.append((GATE_COPIES[s][0], GATE_COPIES[s][1], "tall"))
-    if s in DOORS:
-        spots.append((DOORS[s][0], DOORS[s][1], "tall"))
-    sizes = {"Door1": (120, 150), "Door2": (120, 150), "Passage8": (120, 150), "Passage9": (120, 150),
-             "Puz31Copy": (90, 100), "Puz50Copy": (300, 220), "SpotStoneDisc": (60, 80)}
-    SPOT.update({n: sym for n, sym, _ in spots})
-    level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
-                           lying={z: [(f"obj{1 if f == 53 else f}", f)] for z, f in LYING.items()},
-                           shadows="none", own=gate_round, copies_give=True)
-    if s in DOORS and s != 9:
-        # The shut door's sign over it, shown a moment when it is tapped before it opens.
-        name = DOORS[s][0]
-        door = next(line for line in reversed(out) if line.startswith(f"    place {name} "))
-        at = dict(f.split("=") for f in door.split()[3:] if "=" in f)
-        mid = float(at["x"]) + 60 * float(at.get("sx", 1))
-        w(f"    place {name}_waiting LockedDoor x={round(mid) - 120} y={round(float(at['y'])) - 50} hidden noinput")
+# zoom50's gates carry their hot-spots): each shows the clip's state there, its sockets filled, the
+# item put in, the object open on what it gave, which is taken there as in the close-up; presses
+# elsewhere go through to the hot-spot.
+COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in CARRIED)
+LYING_AS = {z: f"obj{1 if f == 53 else f}" for z, f in LYING.items()}
+DOOR_OF = {clip: sym for clip, sym, _ in DOORS.values()}
+DOOR_OF["mn9"] = "Passage9"
+
+
+def centre(box):
+    x, y, bw, bh = box
+    return x + bw / 2, y + bh / 2
+
+
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    if s == 10:
+        w("    place promo Story x=60 y=40")
+        continue
+    if s == 11:
+        continue
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+    # A hot-spot over each object's rendered box (a door's clip over its door, none where a gate's
+    # copy carries it; hidden on the alcoves of the relays and on a board entered through its gate
+    # alone). A hot-spot the room hides once done with bears the spent seal there.
+    for o in room["objects"]:
+        name, z = o["name"], level_art.number(o["name"], "zoom")
+        if name in DOOR_OF:
+            level_art.render_place(w, name, DOOR_OF[name], places[name])
+        elif z in CARRIED:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy")
+        elif z in RELAYS or z in GATED_BOARDS:
+            level_art.render_spot(w, name, places[name], "hidden noinput")
+        else:
+            level_art.render_spot(w, name, places[name])
+            if z == 65:
+                # Room 1's way straight into the stone disc shows the disc, small, on its board's
+                # face, not a tablet that reads as a clue of its own.
+                x, y, bw, bh = places[name]
+                k = min(bw, bh) * 0.8 / 240
+                w(f"    place _ Disc x={round(x + bw / 2 - 120 * k)} y={round(y + bh / 2 - 120 * k)} "
+                  f"sx={k:.3f} sy={k:.3f} noinput")
+            if name in SPENT:
+                x, y, bw, bh = places[name]
+                level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
+    for z in zooms:
+        if z in LYING:
+            x, y = R.lying_at(z, label, 0.8)
+            w(f"    place {LYING_AS[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    # Signs tell a room's like objects apart.
+    for name in signed_in(room):
+        if name in SIGN_OF:
+            sign_on(name, places[name])
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        if z in COPIED:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
     if s == 5:
-        # The balls' nest on the free floor at the right, off the pedestals' faces.
-        w("    place ms5 Nest x=615 y=340 noinput")
-        w("    place scor_button Scorpion x=620 y=250")
-        w("    place soundscorp Mark x=650 y=226 noinput")
-        # The irons and their handles on the left wall, clear of the exit slide's machine.
+        # The scorpion on the floor before the pedestals' right, its nest beside it, the figure it
+        # guards by the wall past them, the irons and their handles on the left wall by the way
+        # back, and the scorpion's one control in words on the floor under that way: all drawn by
+        # the engine, clear of the objects' places.
+        sx, sy = 560, 412
+        w(f"    place ms5 Nest x={sx + 80} y={sy + 4} noinput")
+        w(f"    place scor_button Scorpion x={sx} y={sy}")
+        w(f"    place soundscorp Mark x={sx - 28} y={sy + 8} noinput")
         for k in range(1, 4):
-            w(f"    place iron{k} Iron x={40 + 30 * k} y=250 noinput")
-            w(f"    place handle{k} Handle x={44 + 30 * k} y=210 noinput")
-        w("    place man Figure x=560 y=200 noinput")
-        # The scorpion's one control, in words on the wall above it.
-        w("    place _ ScorpWords x=540 y=124 noinput")
+            w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
+            w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
+        w("    place man Figure x=676 y=300 noinput")
+        w("    place _ ScorpWords x=70 y=368 noinput")
+        # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
+        # dark and struck through, under the way while it is open.
+        x, y, bw, bh = places["way.main4"]
+        px, py = round(x + bw / 2 - 50), round(y + bh / 3 - 18)
+        w(f"    shape _ rect x={px} y={py} w=100 h=36 radius=8 fill=#34304A line=#5A5670 linewidth=1 noinput")
+        w(f"    place _ WordRoom4 x={px + 31} y={py + 3} alpha=0.45 noinput")
+        w(f"    shape _ poly x={px + 6} y={py + 8} points=0,18;86,0;88,3;2,21 fill=#B23A3A noinput")
     if s == 6:
-        # The sanctum's antechamber holds nothing to open: its banners, a star mosaic on the back
-        # wall, jars at its foot, crystals and a rug, so the room reads as a room of the sanctum.
-        for x in (160, 532):
-            level_art.room_prop(w, "banner", x, 60, 1.2, colour="#5A3A6A")
-        w("    shape _ ellipse x=296 y=64 w=140 h=140 fill=#2A2638 line=#D8AE48 linewidth=3 noinput")
-        for x, y in ((330, 96), (392, 110), (352, 150), (312, 130), (400, 160), (366, 86)):
-            w(f"    shape _ poly x={x} y={y} points=8,0;10,6;16,8;10,10;8,16;6,10;0,8;6,6 fill=#F2E6A0 noinput")
-        for x in (214, 486):
-            level_art.room_prop(w, "jar", x, 246, 1.0, colour="#6A4A8A")
-        level_art.room_prop(w, "crystal", 128, 320, 1.1, colour="#C9B8F0")
-        level_art.room_prop(w, "crystal", 560, 320, 1.1, colour="#C9B8F0")
-        level_art.room_prop(w, "rug", 236, 320, 1.0, colour="#3C2E5A")
+        # The sanctum's antechamber holds nothing to open: so its words say.
         w("    place _ EmptyWords x=110 y=398 noinput")
     if s == 7:
         # Each mark stands on the spot whose symbol it waits for (l1 on zoom56 .. l5 on zoom60).
         for k in range(1, 6):
-            spot = next(line for line in reversed(out) if line.startswith(f"    place zoom{55 + k} Place "))
-            at = dict(f.split("=") for f in spot.split()[3:] if "=" in f)
-            x = float(at["x"]) + 50 * float(at.get("sx", 1)) - 12
-            y = float(at["y"]) + 50 * float(at.get("sy", 1)) - 12
-            w(f"    place l{k} Mark x={round(x)} y={round(y)} noinput")
-    if s == 5:
-        # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
-        # dark and struck through, under the way while it is open.
-        w("    shape _ rect x=160 y=438 w=100 h=36 radius=8 fill=#34304A line=#5A5670 linewidth=1 noinput")
-        w("    place _ WordRoom4 x=191 y=441 alpha=0.45 noinput")
-        w("    shape _ poly x=166 y=446 points=0,18;86,0;88,3;2,21 fill=#B23A3A noinput")
-    # main5's way back stands left, clear of what stands at the room's right foot.
-    for i, (to, word) in enumerate(WAYS.get(s, [])):
-        level_art.button(w, to, 160 if s == 5 else (510, 620)[i], 438, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+            cx, cy = centre(places[f"zoom{55 + k}"])
+            w(f"    place l{k} Mark x={round(cx - 12)} y={round(cy - 12)} noinput")
+    level_art.render_ways(w, room, places)
+    if s in DOORS:
+        # Over the door, last on the scene: shown a moment at a tap while the door is shut.
+        dx, dy, dw, dh = places[DOORS[s][0]]
+        x = round(min(max(dx + dw / 2 - 120, 6), 724 - 240))
+        w(f"    place {DOORS[s][0]}_waiting LockedDoor x={x} y={round(dy + dh / 2 - 22)} hidden noinput")
 
-def panelled(z):
-    """Whether close-up z's clip stands on a panel of its own (not on the object, as a lock's plate
-    or a hollow does)."""
-    if f"puz{z}" not in PUZ and z not in GATES:
-        return False
-    head = next((line for line in out if line.startswith(f"symbol Puz{z} ")), "")
-    return "shape=" in head and "alpha=0" not in head
-
-
-assert all(SPOT[f"zoom{z}"] == sym for z, (sym, _) in LOCK_LOOK.items()), "a lock's mark is not its object"
+LOCK_SIZE = (86, 60)
 for z in range(1, 76):
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    if z in ROUTERS:
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    if z in RELAYS and z != 75:
         continue
-    # The object tapped on the scene, nearer, under what the close-up holds.
-    near = f"zoom{z}" in SPOT and z not in SKIPS and z not in CLUE_VIEWS
-    if near and z not in LYING and panelled(z):
-        # The clip's panel lies in register with its object's face.
-        level_art.upright_closeup(w, SPOT[f"zoom{z}"], True, False, False)
-    elif near:
-        at = level_art.room_closeup(w, SPOT[f"zoom{z}"])
+    box = R.box(z)
     if z != 75:
         level_art.closeup_back(w, BTN)
     for i, h in enumerate(ALL_HINTS.get(z, [])):
         w(f"    place {h} Hint x={640 - 56 * i} y=100")
+    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
+        sign_on(view, box)
     if z in LYING:
-        # On the object's face, or on a table's top rather than between its legs.
-        x, y = level_art.room_item_on(at, SPOT[f"zoom{z}"]) if near else (330, 200)
-        w(f"    place obj{1 if LYING[z] == 53 else LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        x, y = R.lying_at(z, view, k)
+        w(f"    place {LYING_AS[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
         wide, high = {65: (460, 360), 66: (340, 340), 67: (420, 260), 68: (320, 210), 69: (420, 220)}[z]
         at = (max(60, 300 - wide // 2), 50 if z == 65 else 70)
-        # The board stands in the object of the close-up that leads to it.
-        level_art.holding_in_view(w, BOARD_IN[z], (*at, wide, high), BOARD_MARGIN.get(z))
+        # The board stands on its object's face, drawn by the engine over the render.
         w(f"    place puz{z} Puz{z} x={at[0]} y={at[1]}")
         w("    place skip_btn LangButton x=600 y=150")
         level_art.button(w, "reset_btn", 600, 200, 120, 36, "\u21ba", "colour=#FFF4D8 ", BTN)
@@ -865,29 +940,31 @@ for z in range(1, 76):
             level_art.challenge_offer(w, z, (566, 46), at=(190, 126) if z == 65 else (190, 170))
     elif z == 75:
         w("    place pr_final Closing x=150 y=80")
-    elif z in CLUE_VIEWS and f"zoom{z}" in SPOT and CLUES.get(z):
-        # The carving or tablet tapped, large, its code on a plate under it.
-        # Room 2's panel order runs to two-sign numbers: its values drawn apart.
-        level_art.object_with_clue(w, SPOT[f"zoom{z}"], level_art.apart(CLUES[z]))
-    elif z in CLUE_VIEWS:
-        w("    place _ PaperRead x=250 y=120 noinput")
-        if CLUES.get(z):
-            level_art.view_clue(w, CLUES[z], "#2B2116", (270, 200, 260))
-    elif f"puz{z}" in PUZ or z in GATES:
-        if f"puz{z}" in GATE_AROUND:
-            level_art.holding_in_view(w, GATE_AROUND[f"puz{z}"], (250, 110, 300, 220))
-        w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS or z == 22, 300, 360,
-                               bar=BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):]))))
+    elif z in CLUE_VIEWS and CLUES.get(z):
+        # Cut on a plate across its object's face; room 2's panel order runs to two-sign numbers:
+        # its values drawn apart.
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        level_art.view_clue(w, level_art.apart(CLUES[z]), "#F4E6C0", (cx - 150, cy - 20, 300))
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in LOCKS:
+        lx, ly = level_art.render_beside(box, *LOCK_SIZE, bottom=404)
+        w(f"    place lock1 LockButton x={lx} y={ly}")
+    if z in TAPS or z == 22:
+        ux, uy = level_art.render_under(box, 200, 16, bottom=404)
+        bar = BAR_OF.get(z, max(BAR_OF.values(), key=lambda b: int(b[len("Progress"):])))
+        w(f"    place loadMc {bar} x={ux} y={uy}")
     if z in (62, 64):   # an empty key hollow tapped says it is locked
         w(f"    place puz{z}_waiting LockedKey x=250 y=66 hidden noinput")
-    if f"zoom{z}" in WAITS:
-        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=220 y=66 noinput")
-    if z in LOCK_LOOK:
-        w(f"    place _ LockWords{z} x=150 y=372 noinput")
+    if view in WAITS:
+        sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
+        w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
+    if z in LOCK_MARKED:   # under the chest, left of its lock button
+        ux, uy = level_art.render_under(box, 500, 26, bottom=404)
+        ux = min(ux, lx - 506)
+        w(f"    place _ LockWords{z} x={ux} y={uy} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.item_view_close(w, BTN)
     if i in (1, 4, 5, 6, 7):
         w(f"    place in{i} Paper{i} x=250 y=130")
@@ -900,20 +977,13 @@ for i in range(1, 11):
 level_art.room_names(w, sorted(set(level_art.rooms_of(SPEC)) | {"main6", "main9"}, key=lambda l: (len(l), l)),
                      lines=out)
 level_art.close_level(w, 25, LAST, panel_x=2)
-for z in COPIED:
-    sockets = SOCKETS[z]["sockets"] if z in SOCKETS else []
-    level_art.scene_copy(w, out, f"Puz{z}", level_art.room_size(SPOT[f"zoom{z}"]), SPOT[f"zoom{z}"],
-                         [(f"q{k + 1}", f"Item frame={c['items'][0]} stop hidden") for k, c in enumerate(sockets)],
-                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
 w()
-level_art.board_goals(SPEC, out, cover={66})
+level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 25, locks=True)
 level_art.package_end(w, out)
-
-
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402
 from caption_blocks import intro, items_looked_at, named_title, shell, shipped, table, worded  # noqa: E402
@@ -1263,3 +1333,5 @@ own["RulePlate65"] = list(own["RuleWords65"])
 own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
 own["RulePlate65"][8] = "빛나는 돌을 누르면 마주 보는 칸으로 옮겨져요. 회전 버튼은 원판을 돌려요. 각 칸을 테두리 색의 돌 세 개로 채우세요."
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(25)) + "\n")

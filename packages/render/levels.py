@@ -465,4 +465,30 @@ LEVELS = {
                      "main7": [("m7", "seal", 0), ("m71", "seal", 0), ("m72", "seal", 0), ("mt8", "seal", 0)],
                      "main9": [("mn9", "seal", 0), ("dg9", "seal", 0)]},
              passages=["main11"]),
+    # The starlit sanctum keeps the violet-blue stone of its flat rooms. Each object as what its
+    # close-up shows: the code locks of few wheels and the boxes a drop or a press opens as chests
+    # standing before the back wall; the locks of many wheels, the press panels, carvings, murals,
+    # tablets, pads, the boards and their gates on panels; the socket sets as seals of their
+    # hollows; what lies to be taken on altars and tables (pedestals) or in niches, and so the
+    # blocks and hollows a dropped item goes into. Each board stands in the room its way back leads
+    # to through the close-up that passes the player on (`relayed`; zoom70 to zoom74, empty
+    # alcoves there); the closing (zoom75) stands in room 8 as an alcove too. The rooms lead on
+    # through their doors, each in a doorway of its own (room 1's and room 4's doors, the passages
+    # of rooms 8 and 9); only the ways back, and room 2's and room 3's ways on, stand as doorways.
+    # The antechamber (room 6) and the passage of room 9 hold no close-up; the finale and the
+    # leaving scene are bare rooms behind what the engine draws. Backgrounds at JPEG quality 80,
+    # as level 8's.
+    25: dict(setting="sanctum", quality=80,
+             props={**{f"zoom{z}": "pedestal" for z in (1, 7, 20, 56, 58, 60)},
+                    **{f"zoom{z}": "niche" for z in (2, 8, 13, 25, 35, 43, 48, 57, 59, 61, 62, 64, 75,
+                                                      70, 71, 72, 73, 74)},
+                    **{f"zoom{z}": "chest" for z in (30, 37, 38, 39)},
+                    **{f"zoom{z}": "panel" for z in (5, 22, 27, 33)}},
+             ways={"main2": [("main1", "back"), ("main3", "on")], "main3": [("main2", "back"), ("main6", "on")],
+                   "main4": [("main2", "back")], "main5": [("main4", "back")], "main6": [("main3", "back")],
+                   "main7": [("main9", "back")], "main8": [("main5", "back")], "main9": [("main8", "back")]},
+             doors={"main1": [("d1", "on")], "main4": [("d2", "on")], "main8": [("m8", "on")],
+                    "main9": [("mn9", "on")]},
+             relayed={"zoom65": "main1", "zoom66": "main3", "zoom67": "main4", "zoom68": "main8", "zoom69": "main5"},
+             passages=["main9", "main10", "main11"]),
 }

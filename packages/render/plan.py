@@ -122,6 +122,10 @@ def level_plan(d):
     # A level names its close-ups' clips puz<N> unless its row says otherwise.
     spec = level_art.Spec(d, LEVELS[n].get("clip", "puz"))
     scene_of = spec.scene_of()
+    # A close-up whose way back is another close-up that only passes the player on (a relay, as
+    # level 25's boards lead back) stands in the room the level's row names (`relayed`).
+    scene_of.update({level_art.number(z, "zoom"): level_art.number(r, "main")
+                     for z, r in LEVELS[n].get("relayed", {}).items()})
     # And the scenes the level's row names as bare passages (a maze's rooms, whose ways its own
     # code draws): rooms of no object and no doorway.
     rooms = level_art.rooms_of(d) + LEVELS[n].get("passages", [])

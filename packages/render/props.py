@@ -1229,6 +1229,107 @@ def light_crack(b, long=1.2, top=4.2):
     b.sphere(long * 0.45, (0.0, 0.0, 0.005), pool, scale=(1.3, 0.8, 0.01))
 
 
+
+def _sanctum_silk_of(m):
+    """The sanctum's silk, deep wine-violet with a sheen (no other setting carries it)."""
+    return _made_once(m, "sanctum_silk", "#6A2A5E", 0.45, "#3E1638", 5.0)
+
+
+def _sanctum_wax_of(m):
+    """The sanctum's candles' ivory wax."""
+    return _made_once(m, "sanctum_wax", "#EDE2C8", 0.55, "#C8B898", 20.0)
+
+
+def _sanctum_star(b, r, at, mat, depth=0.012):
+    """A flat five-pointed star `r` metres from its middle to a point, lying in the wall's plane (x,
+    z) at `at`, facing -y: five tapering rays round a boss."""
+    x, y, z = at
+    for k in range(5):
+        a = math.pi / 2 + 2 * math.pi * k / 5
+        ray = b.cone(r * 0.32, r, (x + r * 0.45 * math.cos(a), y, z + r * 0.45 * math.sin(a)), mat,
+                     rot=(0, math.pi / 2 - a, 0))
+        ray.scale = (1.0, depth / (r * 0.32), 1.0)
+    b.cylinder(r * 0.3, depth * 1.4, (x, y, z), mat, rot=(math.pi / 2, 0, 0), verts=10)
+
+
+def sanctum_star_inlays(b, n=3, r=0.14, low=0.9, step=1.0):
+    """Gilded stars set in a pillar's face (the plane y = 0, facing -y): `n` up it from `low`,
+    `step` metres apart, a thin gilt fillet between each two."""
+    m = b.mats
+    for k in range(n):
+        _sanctum_star(b, r * (1.0 - 0.1 * (k % 2)), (0.0, -0.006, low + step * k), m.gold)
+        if k:
+            b.box((0.03, 0.01, step - 2.3 * r), (0.0, -0.004, low + step * (k - 0.5)), m.gold, bevel=0)
+
+
+def sanctum_banner(b, long=1.8, wide=0.55, top=3.6):
+    """A silk banner hung on a wall (the plane y = 0, facing -y) from a gilt rod at `top`: `long`
+    metres of silk ending in a point, a gilt border down its sides, a gold star woven on it and a
+    tassel at its point."""
+    m = b.mats
+    silk = _sanctum_silk_of(m)
+    body = long - wide / 2
+    b.cylinder(0.025, wide + 0.2, (0, -0.06, top), m.gold, rot=(0, math.pi / 2, 0), verts=12)
+    for x in (-(wide + 0.2) / 2, (wide + 0.2) / 2):
+        b.sphere(0.04, (x, -0.06, top), m.gold)
+    b.box((wide, 0.015, body), (0, -0.05, top - body / 2), silk, bevel=0)
+    # The point: a square of silk turned on its corner under the banner's foot.
+    b.box((wide * 0.707, 0.015, wide * 0.707), (0, -0.05, top - body), silk, rot=(0, math.pi / 4, 0), bevel=0)
+    for x in (-wide / 2 + 0.03, wide / 2 - 0.03):
+        b.box((0.03, 0.018, body - 0.04), (x, -0.06, top - body / 2), m.gold, bevel=0)
+    _sanctum_star(b, wide * 0.3, (0, -0.065, top - body * 0.45), m.gold, depth=0.008)
+    b.cylinder(0.03, 0.16, (0, -0.05, top - body - wide * 0.5 - 0.08), m.gold, verts=8)
+
+
+def sanctum_candles(b, n=3, high=0.45, spread=0.25):
+    """Candles at a wall's foot, of wax worn to heights of their own, the tallest `high` metres,
+    each lit, its flame glowing, a pool of wax at their feet."""
+    m = b.mats
+    wax = _sanctum_wax_of(m)
+    flame = _glow_of(m, "sanctum_flame", "#FFC46A", 14.0)
+    b.sphere(spread * 0.9, (0, 0, 0.0), wax, scale=(1.0, 0.7, 0.04))
+    for k in range(n):
+        a = 2.4 * k + 0.5
+        d = spread * (0.3 + 0.7 * (k % 3) / 2) * (k > 0)
+        x, y = d * math.cos(a), d * math.sin(a) * 0.7
+        h = high * (1.0 - 0.22 * (k % 4))
+        r = 0.035 + 0.01 * ((k + 1) % 3)
+        b.cylinder(r, h, (x, y, h / 2), wax, verts=14)
+        b.sphere(r * 0.55, (x, y, h + r * 0.9), flame, scale=(1.0, 1.0, 2.2))
+
+
+def sanctum_offering_bowl(b, r=0.3, stand=0.45, gifts=5):
+    """An offering bowl of gold on a stone stand `stand` metres high (none at 0), its rim rolled,
+    `gifts` fruits and petals heaped in it."""
+    m = b.mats
+    if stand:
+        b.cylinder(r * 0.45, stand, (0, 0, stand / 2), m.stone, verts=16, bevel=0.01)
+        b.cylinder(r * 0.7, 0.06, (0, 0, 0.03), m.stone, verts=16, bevel=0.01)
+    b.sphere(r, (0, 0, stand + r * 0.42), m.gold, scale=(1.0, 1.0, 0.45))
+    b.torus(r * 0.98, 0.02, (0, 0, stand + r * 0.42), m.gold, rot=(0, 0, 0))
+    colours = (m.ruby, _sanctum_silk_of(m), m.parchment)
+    for k in range(gifts):
+        a = 2.399 * k
+        d = r * 0.55 * math.sqrt((k + 0.5) / gifts)
+        b.sphere(0.05 + 0.012 * (k % 3), (d * math.cos(a), d * math.sin(a), stand + r * 0.52 + 0.02 * (k % 2)),
+                 colours[k % 3], scale=(1.0, 1.0, 0.8))
+
+
+def sanctum_night_opening(b, r=0.9, stars=26, top=4.2):
+    """A round opening in the ceiling at `top` onto the night: the dark blue sky seen through it
+    dusted with stars, small glowing points of their own sizes, in a gilt ring."""
+    m = b.mats
+    sky = _glow_of(m, "sanctum_night", "#121A40", 0.5)
+    star = _glow_of(m, "sanctum_starlight", "#FFF4D6", 10.0)
+    b.cylinder(r, 0.02, (0, 0, top + 0.005), sky, verts=40)
+    b.torus(r, 0.06, (0, 0, top - 0.03), m.gold, rot=(0, 0, 0))
+    b.torus(r + 0.16, 0.03, (0, 0, top - 0.01), m.gold, rot=(0, 0, 0))
+    for k in range(stars):
+        a = 2.399 * k
+        d = r * 0.92 * math.sqrt((k + 0.5) / stars)
+        b.sphere(0.008 + 0.006 * (k % 3 == 0) + 0.004 * (k % 5 == 0), (d * math.cos(a), d * math.sin(a), top - 0.012),
+                 star)
+
 BUILD = {"panel": panel, "niche": niche, "lever": lever, "chest": chest, "shelf": shelf, "winch": winch,
          "seal": seal, "door": door, "pedestal": pedestal, "doorway": doorway}
 

@@ -661,6 +661,54 @@ def _slate_slabs_shelves_and_slots(b, n, index, x):
         props.slate_diamond_slot(s, size=0.36, z=1.9 + 0.15 * (index % 3))
         _on_nearest_wall(b, s, n, x)
 
+
+def _sanctum_stars_bowls_and_banners(b, n, index, x):
+    """The last sanctum, open to the stars: a round opening in its ceiling onto the night sky, its
+    stars small glowing points in a gilt ring, gilded stars inlaid up the back corners' pillars,
+    silk banners hung on the side walls by them, a gilt fillet along the back wall's cornice,
+    offering bowls of gold and lit candles at every wall's foot; which corner holds a bowl on its
+    stand, which a low bowl and which a bank of candles, how many stars and how long the banners,
+    turn with the room, and the opening moves from side to side, so no two rooms dress alike."""
+    turn = (n + index + 2 * (index // 3)) % 3
+    top = bpy.data.objects["ceiling"].location.z
+    foot_y = DEPTH - 0.6 if n == 0 else (DEPTH - 0.9 if n == 1 else (-2.0 + index if n == 2 else -0.5 - index))
+    # At the foot: a bowl on its stand with candles beside it, a low bowl, or a bank of candles.
+    c = props.Builder(f"{b.root.name}.candles", b.mats)
+    c.root.parent = b.root
+    if turn == 0:
+        props.sanctum_offering_bowl(b, r=0.26 + 0.03 * (index % 2), stand=0.5 + 0.1 * (n % 2), gifts=5)
+        props.sanctum_candles(c, 3, high=0.34 + 0.06 * (index % 3))
+        c.root.location = (-math.copysign(0.45, x), -0.2, 0.0)
+    elif turn == 1:
+        props.sanctum_candles(c, 5 + (index + n) % 3, high=0.5 + 0.08 * (index % 2), spread=0.3)
+    else:
+        props.sanctum_offering_bowl(b, r=0.3, stand=0.0, gifts=6 + index % 3)
+        props.sanctum_candles(c, 2, high=0.4)
+        c.root.location = (-math.copysign(0.4, x), -0.1, 0.0)
+    if n < 2:
+        # The corner's pillar (rooms.build's deco) stands just behind and outside this foot.
+        inlay = props.Builder(f"{b.root.name}.stars", b.mats)
+        props.sanctum_star_inlays(inlay, 3 + (top > 4.6), r=0.13, low=0.9, step=0.95)
+        inlay.root.parent = b.root
+        inlay.root.location = (math.copysign(0.35 if n == 0 else 0.45, x), (DEPTH - 0.5) - foot_y, 0.0)
+        # A banner on the side wall a little forward of the corner's pillar.
+        ban = props.Builder(f"{b.root.name}.banner", b.mats)
+        props.sanctum_banner(ban, long=1.5 + 0.3 * turn + 0.1 * (index % 2), wide=0.5, top=top - 0.5)
+        ban.root.parent = b.root
+        ban.root.location = (math.copysign(0.6 if n == 0 else 0.7, x), (DEPTH - 1.0) - foot_y, 0.0)
+        ban.root.rotation_euler[2] = -math.copysign(math.pi / 2, x)
+    if n == 0:
+        # A gilt fillet along the front of the back wall's cornice, the whole width of the room.
+        width = 2 * (0.6 - x)
+        b.box((width, 0.02, 0.04), (-x, (DEPTH - 0.305) - foot_y, top - 0.16), b.mats.gold, bevel=0)
+    if n == 2 + index % 2:
+        # The opening onto the night, over the middle of the room, to one side of it by the room.
+        sky = props.Builder(f"{b.root.name}.night", b.mats)
+        props.sanctum_night_opening(sky, r=1.0 + 0.1 * (index % 3), stars=30 + 4 * (index % 3), top=top)
+        sky.root.parent = b.root
+        sky.root.location = ((0.9 if index % 2 == 0 else -0.9) - x, 3.1 - foot_y, 0.0)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
@@ -669,7 +717,7 @@ DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_a
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
             "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
             "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools,
-            "slate": _slate_slabs_shelves_and_slots}
+            "slate": _slate_slabs_shelves_and_slots, "sanctum": _sanctum_stars_bowls_and_banners}
 
 
 def _flame(x, y, rot, z):

@@ -6,7 +6,8 @@ what stands on the floor in a row brought forward, what hangs in the wall's cell
 scene's camera sees them none lies over another or over a doorway, each stays on the wall and
 large enough to find; a second doorway at an end of the wall stands inward of the first, and a
 door in a doorway of its own leaves the back wall laid out as a bare doorway there; no two rooms
-of a level are the same size; a face's wheels and stones lie on it, apart, in a row or (many stones) a grid.
+of a level are the same size; a face's wheels and stones lie on it, apart, in a row or (many stones) a grid;
+a board whose way back is a relay stands in the room the level's row names for it.
 
     check_room_layout.py REPO"""
 import itertools
@@ -178,6 +179,24 @@ def checks(level_art, check):
     check("nine rooms, nine sizes", len(set(shapes)) == 9)
     check("the first three rooms unchanged",
           shapes[:3] == [(10.0 + 0.8 * i, 4.2 + 0.35 * ((i + 1) % 3)) for i in range(3)])
+
+    # A board whose way back is a close-up that only passes the player on (a relay) stands in the
+    # room the level's row names for it, and so has its background; unnamed, it stands in none.
+    def view(back, kind="zoom"):
+        return dict(kind=kind, back=back, frames=[], hints=[], hideWhen=[], showWhen=[], sets=[], states=[],
+                    relays=[], pickUps=[], lockClip="")
+    d = dict(level=999, puzzles={}, gates={}, drops=[], sockets=[], skippable=[], doors=[], art={},
+             views={"main1": view("", "scene"), "zoom1": view("main1"), "zoom2": view("zoom1")})
+    for relayed, room_of in (({"zoom2": "main1"}, "main1"), ({}, None)):
+        plan.LEVELS[999] = dict(setting="sanctum", props={}, relayed=relayed)
+        try:
+            rooms = plan.level_plan(d)
+            pictures = plan.pictures(d)
+        finally:
+            del plan.LEVELS[999]
+        held = [r["name"] for r in rooms if "zoom2" in [o["name"] for o in r["objects"]]]
+        check(f"a relayed board stands in {room_of}", held == ([room_of] if room_of else []))
+        check(f"a relayed board's background ({room_of})", ("zoom2" in pictures) == bool(room_of))
 
 
 if __name__ == "__main__":

@@ -345,10 +345,10 @@ TEST(Level25Data, TheWaysBetweenViewsAreTheLevelsOwn) {
 namespace level25test {
 namespace {
 
-// Room 1's four-wheel locks (the chest, the coffer, the urn) were met with nothing that said
-// where their codes lie, and a code once found did not say which lock it opens. Each lock's
-// close-up says in words where its code lies, and the code is drawn with a small picture of the
-// lock it opens; the door the coffer opens shows the coffer.
+// Room 1's four-wheel locks (three like chests) were met with nothing that said where their codes
+// lie, and a code once found did not say which lock it opens. Each lock's close-up says in words
+// where its code lies, the lock bears a sign of its own there, and the code is drawn with the sign
+// of the lock it opens; the door zoom4's lock opens bears that lock's sign.
 TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheDoorItsLock) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
@@ -359,11 +359,11 @@ TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheD
   ASSERT_TRUE(root);
   struct Lock {
     int zoom;
-    const char* object;  // what the room and the close-up draw it as
+    const char* object;  // the sign the room and the close-up draw on it
     const char* code;    // as its clue shows it
   };
   for (const Lock& lock :
-       {Lock{3, "StChest", "4 3 5 2"}, Lock{4, "SpotCoffer", "2 5 7 6"}, Lock{9, "SpotUrn", "3 5 4 2"}}) {
+       {Lock{3, "LockSign3", "4 3 5 2"}, Lock{4, "LockSign4", "2 5 7 6"}, Lock{9, "LockSign9", "3 5 4 2"}}) {
     SCOPED_TRACE(levels::zoom(lock.zoom));
     const auto at = root->labels.find(levels::zoom(lock.zoom));
     ASSERT_NE(at, root->labels.end());
@@ -378,7 +378,7 @@ TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheD
       if (sym && caption && std::count(sym->tags.begin(), sym->tags.end(), "Word"))
         words |= caption->texts.size() == 17 && !caption->texts.at("english").empty();
     }
-    EXPECT_TRUE(object) << "the close-up draws its lock as " << lock.object;
+    EXPECT_TRUE(object) << "the close-up draws its lock's sign " << lock.object;
     EXPECT_TRUE(words) << "no words on the close-up say where its code lies";
     // Every clip that draws the code draws the lock's picture on the same frames.
     int clues = 0;
@@ -389,16 +389,27 @@ TEST(Level25Data, RoomOnesLocksSayWhereTheirCodesLieTheCodesShowTheirLockAndTheD
         const bool marked = std::any_of(sym.placements.begin(), sym.placements.end(), [&](const auto& p) {
           return p.symbol == lock.object && p.firstFrame <= text.firstFrame && p.lastFrame >= text.lastFrame;
         });
-        EXPECT_TRUE(marked) << name << " shows the code without its lock's picture";
+        EXPECT_TRUE(marked) << name << " shows the code without its lock's sign";
       }
     EXPECT_GT(clues, 0) << "no clip shows the code";
   }
-  // Room 1's door takes no tap and opens once the coffer has: shut, it bears the coffer.
+  // Room 1's door opens once zoom4's lock has: shut, it bears that lock's sign.
   const auto* door = pkg.symbol("Door1");
   ASSERT_TRUE(door);
   EXPECT_TRUE(std::any_of(door->placements.begin(), door->placements.end(), [&](const auto& p) {
-    return p.symbol == "SpotCoffer" && p.firstFrame == 1 && p.lastFrame == door->totalFrames - 1;
+    return p.symbol == "LockSign4" && p.firstFrame == 1 && p.lastFrame == door->totalFrames - 1;
   })) << "the shut door does not show what it waits for";
+  // The three signs are three: a code's sign names one lock.
+  std::set<std::vector<std::pair<uint32_t, size_t>>> looks;  // each sign's shapes: colour, corners
+  for (const char* sign : {"LockSign3", "LockSign4", "LockSign9"}) {
+    const auto* sym = pkg.symbol(sign);
+    ASSERT_TRUE(sym) << sign;
+    std::vector<std::pair<uint32_t, size_t>> shapes;
+    for (const auto& p : sym->placements) shapes.emplace_back(p.shape.fill, p.shape.points.size());
+    ASSERT_FALSE(shapes.empty()) << sign << " draws nothing";
+    looks.insert(shapes);
+  }
+  EXPECT_EQ(looks.size(), 3u) << "two of room 1's locks bear the same sign";
 }
 
 // The block of room 1 takes item 9, the Symbol the painting gives, and turns away the Symbols the
@@ -432,20 +443,31 @@ TEST(Level25Data, TheBlocksSymbolLooksApartFromThePaintingsAndItsHollowShowsIt) 
 }
 
 // Room 1's hot-spot zoom65 opens the stone disc straight away: drawn as a tablet, it read as a clue
-// of its own. What the room draws there holds the board's disc.
+// of its own. The room draws the board's disc over that hot-spot's place.
 TEST(Level25Data, TheWayStraightIntoTheStoneDiscIsDrawnAsTheDisc) {
   const auto r =
       platform::loadPackageFile(std::string(VELLORAN_SOURCE_DIR) + "/packages/level25/Cryptwork25.pkg");
   ASSERT_TRUE(r.ok()) << r.error.describe();
-  std::function<bool(const std::string&)> holdsDisc = [&](const std::string& name) {
-    const auto* sym = r.package->symbol(name);
-    return sym && std::any_of(sym->placements.begin(), sym->placements.end(), [&](const auto& p) {
-             return p.kind == platform::PlacementDef::Kind::Symbol &&
-                    (p.symbol == "Disc" || holdsDisc(p.symbol));
-           });
-  };
-  ASSERT_TRUE(r.package->symbol("Art_zoom65"));
-  EXPECT_TRUE(holdsDisc("Art_zoom65"));
+  const auto* root = r.package->symbol("Level25");
+  ASSERT_TRUE(root);
+  const auto at = root->labels.find("main1");
+  ASSERT_NE(at, root->labels.end());
+  const auto on = [&](const auto& p) { return p.firstFrame <= at->second && at->second <= p.lastFrame; };
+  const auto spot = std::find_if(root->placements.begin(), root->placements.end(),
+                                 [&](const auto& p) { return on(p) && p.name == "zoom65"; });
+  ASSERT_NE(spot, root->placements.end()) << "main1 has no hot-spot zoom65";
+  const auto* place = r.package->symbol(spot->symbol);
+  ASSERT_TRUE(place && place->art);
+  // The hot-spot's box on the stage (its symbol's face scaled as placed).
+  const double x0 = spot->x, y0 = spot->y, x1 = x0 + place->art->w * spot->scaleX,
+               y1 = y0 + place->art->h * spot->scaleY;
+  const auto* disc = r.package->symbol("Disc");
+  ASSERT_TRUE(disc && disc->art);
+  EXPECT_TRUE(std::any_of(root->placements.begin(), root->placements.end(), [&](const auto& p) {
+    if (!on(p) || p.symbol != "Disc") return false;
+    const double cx = p.x + disc->art->w * p.scaleX / 2, cy = p.y + disc->art->h * p.scaleY / 2;
+    return x0 <= cx && cx <= x1 && y0 <= cy && cy <= y1;
+  })) << "main1 draws no stone disc over zoom65's place";
 }
 
 }  // namespace
