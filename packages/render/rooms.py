@@ -15,7 +15,8 @@ crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen co
 grotto temple, roots broken through the blocks, moss mounds, mushrooms, fallen branches and dead
 leaves in the forest crypt, great bronze gear wheels, brass pipes, chains and fallen cogs in the
 clockwork crypt, roots through the ceiling gripping the blocks, leaf litter, toadstools, a rotten
-log and a crack of daylight in the grove). Rooms of one level differ by
+log and a crack of daylight in the grove, statues on plinths, one toppled and broken, empty plinths,
+niches of small figures and grey dust in the crypt of statues). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
