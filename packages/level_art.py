@@ -3078,6 +3078,10 @@ ROOM_LOOKS.update({
 # Level 18's grotto temple: damp grey-green rock blocks, trim of pale mineral, a dark wet floor.
 ROOM_LOOKS["grotto"] = dict(zip(ROOM_LOOK, ("#5C5C52", "#3C3C34", "#4A4A42", "#2E2E28", "#1A1A16", "#4A4A42",
                                             "#2A2A24", "#2E2E28", "#CFC6A8", "blocks", "slabs")))
+# Level 24's crypt of statues: paler, greyer limestone blocks than the entrance halls' sandstone,
+# faded gold trim, worn slabs underfoot.
+ROOM_LOOKS["statues"] = dict(zip(ROOM_LOOK, ("#B2AC9C", "#858070", "#948E7E", "#625C50", "#2C2A26", "#A49E8E",
+                                            "#6C665A", "#5A5448", "#C8B27A", "blocks", "slabs")))
 
 
 def progress_bar(w, frames, step=1):

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Level 24's art: the crypt of statues."""
+"""Level 24's art: the crypt of statues, in its rendered rooms."""
 import sys
 from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(24)
 CAP = [c.strip() for c in CAP]
@@ -56,8 +57,8 @@ BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
 PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 
 level_art.package_notes(w, """\
-Level 24 package: the crypt of statues. Ten scenes, 76 close-ups, six item views, five boards,
-the needle trap of main5 and the ending cut-scene of main8, drawn in the shared style as rooms.
+Level 24 package: the crypt of statues, in its rendered rooms. Ten scenes, 76 close-ups, six item
+views, five boards, the needle trap of main5 and the ending cut-scene of main8.
 Written by generate.py beside this file; edit that and re-run it.""")
 # Two codes of as many signs in one room (main1's plaques) are each paired with their lock by a sign
 # of their own, on both objects, both close-ups and the lock's card; a share of a code shared out
@@ -80,146 +81,214 @@ OVERRIDES.update({HINTS[z]: {"board": board} for z, board in BOARD_CARDS.items()
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES)
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
-level_art.room_symbols(w, "sandstone", "Hall", "Near")
 level_art.crypt_symbols(w, 8, 80, OFFERS)
-# A hot-spot done with keeps its object drawn, sealed while a tap there does nothing; so do the
-# gates, once open.
+# A hot-spot done with keeps its object in the render: it bears this seal once its room hides it;
+# so do the gates, once open.
 level_art.spent_symbol(w)
 
 
-def rewards(n, on, y=150):
-    level_art.reward_items(w, REWARDS.get(n, []), on, y)
+# ---- The rooms are rendered (packages/level24/art): each view's background, each object's states as
+# layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
+# of a chest's front or a panel's middle, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 24, SPEC)
+FACES = level_art.RENDER_FACES
+PANEL_MID = FACES["panel"][0]
+UNITS = level_art.RENDER_UNITS
 
 
-def clip_symbol(n, frames, labels, body):
-    level_art.puzzle_symbol(w, n, frames, labels, body, PANEL)
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
 
 
-def wheels(k, span):
-    level_art.lock_wheels(w, k, dx=34, opens=False, y=40, inset=2, span=span)
+def on_face(n, draw):
+    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
+    mark = len(out)
+    draw()
+    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
 
 
-def sockets(t, span):
-    k = len(t["sockets"])
-    x0 = 150 - (k * 52) // 2 + 4
-    items = t["items"] or [s["items"][0] for s in t["sockets"]]
-    for i, mark in enumerate(level_art.socket_marks(t, MARKS)):
-        w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill=#2E2820 line=#D8AE48 linewidth=2 noinput span={span}")
-        if mark:
-            mark(w, x0 + 52 * i + 12, 72, 20, "  ", f" span={span}", hollow=True)
-        w(f"  place i{i + 1} Item frame={items[i]} stop x={x0 + 52 * i - 1} y=59 hidden noinput span={span}")
-    # Holes that take any of the set's items fill in turn: numbered so, while they wait (large
-    # enough to read where a room shows the clip itself, small).
-    if level_art.first_free(t):
-        level_art.hole_numbers(w, k, x0, 60, 52, "1..1", text=18)
+def shown(n, view, span):
+    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel or
+    niche, rendered with no open state, shows the hollow it opens onto in its face."""
+    if not R.state(n, view, span) and R.prop(n) in ("panel", "niche"):
+        R.opening(n, R.middle(n), span)
+
+
+def rewards(n, on):
+    """What close-up n's clip hands out on frame `on`, side by side where its object holds it."""
+    items = REWARDS.get(n, [])
+    R.rewards(n, items, [f"obj{f}" for f in items], on, R.middle(n))
+
+
+def wheels(n, k, span="1..1"):
+    """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`, each as
+    wide as its slot."""
+    mark = len(out)
+    R.in_slots(n, k, "q", "Wheel", wide=30, fill=True)
+    out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
+
+
+def spent_on_copy(n, view, on):
+    """The Spent seal on the top right corner of gate n's copy in `view`, on frame `on`: a gate the
+    room keeps, its board solved, reads as done."""
+    k = level_art.render_clip_at(R.box(n, view))[2]
+    w(f"  place _ Spent x={round(UNITS - 18 / k, 1)} y={round(-6 / k, 1)} sx={1 / k:.3f} sy={1 / k:.3f} noinput on={on}")
 
 
 # Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
-        wheels(k, "1..1")
-        level_art.opened(w)
+        wheels(n, k)
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    clip_symbol(n, 10, "a1:2", body)
-# Press-in-order panels: stone buttons q1.. on frame 1, each with the number its order names.
+    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+# Press-in-order panels: stone buttons q1.. on frame 1 where the panel's face has them cut, each
+# numbered with the place its order names.
 for n, t in TAPS.items():
-    k = len(t["buttons"])
-    def body(n=n, k=k):
-        level_art.tap_stones(w, k)
-        level_art.opened(w, 140, 50)
-        rewards(n, 10, 140)
-    clip_symbol(n, 10, "", body)
+    def body(n=n, k=len(t["buttons"])):
+        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
+        shown(n, f"zoom{n}", "2..10")
+        rewards(n, 10)
+    R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # The panels no clue arms and no hint explains draw their order on a plate above them (zoom62's).
 ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4A3E2C line=#2A2620 linewidth=2")
-# Single targets: a hollow waiting on frame 1, the item set in after.
+
+
+# Single targets: a hollow waiting on frame 1 on the object's face, the item set in after; the
+# clips whose end gives a lock its clue show its code there, up close.
+def drop(n, item, view):
+    on_face(n, lambda: level_art.drop_slot(w, item, 50, mark=MARKS.get(item)))
+    if R.prop(n) == "door":   # zoom50's door opens on its stone
+        shown(n, view, "10..10")
+    rewards(n, 10)
+    if n in ENDS and view == f"zoom{n}":
+        on_face(n, lambda: level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 130))
+
+
 for n, item in DROPS.items():
-    def body(n=n, item=item):
-        level_art.drop_slot(w, item, 50, mark=MARKS.get(item))
-        rewards(n, 10)
-        if n in ENDS:
-            level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 130)
-    clip_symbol(n, 10, "", body)
+    R.clip(n, 10, "", lambda n=n, item=item: drop(n, item, f"zoom{n}"),
+           lambda n=n, item=item: drop(n, item, scene_of(n)))
+
+
+def sockets(n, t, view, span="1..10", filled="2..10"):
+    """Seal n's sockets i1.. in its rendered hollows over the frames `span`, each shown once its
+    item is in: while it waits, the hollow bears the mark of the item it takes (drawn hollow), and
+    the numbers of the order they fill in where any item of the set goes in the next; the seal full
+    as its render shows it over the frames `filled`."""
+    at = R.hollows(n, len(t["sockets"]), R.middle(n))
+    ki = R.item_k(n)
+    R.state(n, view, filled)
+    for (x, y), mark in zip(at, level_art.socket_marks(t, MARKS)):
+        if mark:
+            mark(w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", f" span={span}", hollow=True)
+    if level_art.first_free(t) and view == f"zoom{n}":
+        # Only while the set waits: its reward or clue lies where they stood once it is full.
+        level_art.hole_numbers_at(w, at, "1..9", size=44 * ki, text=round(14 * ki), above=True)
+    items = t["items"] or [s["items"][0] for s in t["sockets"]]
+    level_art.filled_sockets(w, items, 0, 0, 0, "i", span=span, look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+
+
 # Socket sets: one socket per item, each shown once its item is in.
 for n, t in SOCKETS.items():
     if n in STAGED:
         continue
     def body(n=n, t=t):
-        sockets(t, "1..10")
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
-        rewards(n, 10, 150)
+        sockets(n, t, f"zoom{n}")
+        rewards(n, 10)
         if n in ENDS:
-            level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 116)
-    clip_symbol(n, 10, "", body)
-# The way out of main1: four sticks at "s1", the lock at "s2", the open way at "s3".
-def body10():
-    sockets(SOCKETS[10], "1..9")
-    wheels(4, "10..10")
-    w("  shape _ rect x=60 y=110 w=180 h=90 radius=6 fill=#141821 noinput span=11..20")
-clip_symbol(10, 20, STAGED[10], body10)
-# zoom47: three stones, the gate to the bridged rings, the Lever.
-def body47():
-    sockets(SOCKETS[47], "1..9")
-    w("  shape lid rect x=80 y=110 w=140 h=80 radius=8 fill=#5A5044 line=#2E2820 linewidth=2 noinput span=10..19")
-    rewards(47, 20, 130)
-clip_symbol(47, 20, STAGED[47], body47)
-level_art.gate_copy(w, 47, 20, STAGED[47], lit=False, done=True)
-w()
-# zoom70 and zoom64: still pictures on a mural that follow zoom13's shells and zoom58's statues.
-# Each is painted as a picture of its own, on a canvas in a gilt frame: the shells on a cloth, the
-# statues on a stepped plinth, so neither reads as a second set of the hollows it follows.
-CANVAS = "radius=6 fill=#C9B990 shade=#A8966A line=#B8923A linewidth=6"
+            on_face(n, lambda: level_art.clue_text(w, CODE_OF[ENDS[n]], 10, 116))
+    R.clip(n, 10, "", body, lambda n=n, t=t: (sockets(n, t, scene_of(n)), rewards(n, 10)))
 
 
+# The way out of main1: four sticks at "s1", then the lock's wheels laid across the seal at "s2",
+# the seal full; the way open through its middle at "s3".
+def body10(view):
+    sockets(10, SOCKETS[10], view, "1..9", "10..20")
+    if view == "zoom10":
+        on_face(10, lambda: level_art.lock_wheels(w, 4, dx=32, opens=False, y=88, inset=0, span="10..10"))
+    R.opening(10, R.middle(10), "11..20")
+
+
+R.clip(10, 20, STAGED[10], lambda: body10("zoom10"), lambda: body10(scene_of(10)))
+
+
+# Gates: shut by a slab until their board is solved, the reward behind; the scene's copy holds the
+# way in over the whole object, and bears the Spent seal once the board is solved.
+def slab(span, y=40, high=120):
+    w(f"  shape lid rect x=80 y={y} w=140 h={high} radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
+      f"noinput span={span}")
+
+
+def gate(n, view, frames=10, span="1..9"):
+    on_face(n, lambda: slab(span))
+    shown(n, view, f"{frames}..{frames}")
+    rewards(n, frames)
+    if view != f"zoom{n}":
+        R.carried(n, view)
+        spent_on_copy(n, view, frames)
+
+
+for n in GATES:
+    if n != 47:
+        R.clip(n, 10, "", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
+
+
+# zoom47: three stones, then the gate to the bridged rings over the full seal, the Lever behind it.
+def body47(view):
+    sockets(47, SOCKETS[47], view, "1..9", "10..20")
+    on_face(47, lambda: slab("10..19", 110, 80))
+    rewards(47, 20)
+    if view != "zoom47":
+        R.carried(47, view)
+        spent_on_copy(47, view, 20)
+
+
+R.clip(47, 20, STAGED[47], lambda: body47("zoom47"), lambda: body47(scene_of(47)))
+
+
+# zoom70 and zoom64: still pictures on a mural that follow zoom13's shells and zoom58's statues, the
+# items shown on the mural's face as those are set in.
 def body70():
-    w("  shape _ rect x=30 y=70 w=240 h=60 radius=10 fill=#7A3A3A shade=#5A2626 noinput")
     for i in range(4):
-        w(f"  place i{i + 1} Item frame={15 + i} stop x={44 + 54 * i} y=77 hidden noinput")
-level_art.puzzle_symbol(w, 70, 20, STAGED[70], body70, CANVAS)
+        w(f"  place i{i + 1} Item frame={15 + i} stop x={44 + 54 * i} y=87 hidden noinput")
 
 
 def body64():
-    for i, (x, top) in enumerate(((70, 120), (126, 104), (182, 120))):
-        w(f"  shape _ rect x={x - 4} y={top} w=52 h={176 - top} radius=2 fill=#8C7650 shade=#5E4E34 noinput")
-        w(f"  place i{i + 1} Item frame={(29, 34, 35)[i]} stop x={x} y={top - 46} hidden noinput")
-level_art.puzzle_symbol(w, 64, 10, "", body64, CANVAS)
-# Gates: shut until their board is solved, the reward behind; the scene's copy holds the way in.
-for n in GATES:
-    if n == 47:
-        continue
-    def body(n=n):
-        w("  shape lid rect x=80 y=40 w=140 h=120 radius=8 fill=#5A5044 shade=#3A332A line=#2E2820 linewidth=2 "
-          "noinput span=1..9")
-        rewards(n, 10)
-    clip_symbol(n, 10, "", body)
-    level_art.gate_copy(w, n, lit=False, done=True)
-    w()
-# Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the still ones.
+    for i, x in enumerate((74, 128, 182)):
+        w(f"  place i{i + 1} Item frame={(29, 34, 35)[i]} stop x={x} y=87 hidden noinput")
+
+
+R.clip(70, 20, STAGED[70], lambda: on_face(70, body70), lambda: on_face(70, body70))
+R.clip(64, 10, "", lambda: on_face(64, body64), lambda: on_face(64, body64))
+# Opening views: the door of zoom11, the niche of zoom60, the casket of zoom72, the tablet of zoom75.
+
+
+def opening(n, view):
+    shown(n, view, "10..10")
+    if n == 75 and view == "zoom75":
+        # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
+        on_face(75, lambda: level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95))
+
+
 for n in (11, 60, 72, 75):
-    def body(n=n):
-        w("  shape lid rect x=80 y=40 w=140 h=140 radius=8 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2 "
-          "noinput span=1..9")
-        w("  shape _ rect x=90 y=50 w=120 h=120 radius=6 fill=#141821 noinput on=10")
-        if n == 75:
-            # main3's tablet opens on the code of zoom17's lock, once its four shares are seen.
-            level_art.clue_text(w, CODE_OF[PUZ["puz17"]["lock"]["clue"]], 10, 95)
-    clip_symbol(n, 10, "", body)
-
-
-# main6's tablet up close, the scene's own tablet drawn large. Its last frame, the hollow behind it,
-# belongs to a flag nothing in the level sets, so it never shows in play.
-def body74():
-    x, y, k = level_art.room_closeup(w, "SpotTablet", (70, 4, 160, 212), indent="  ", suffix=" span=1..9")
-    pts = ";".join(f"{round(px * k)},{round(py * k)}" for px, py in ((0, 80), (0, 14), (30, 0), (60, 14), (60, 80)))
-    w(f"  shape _ poly x={x} y={y} points={pts} fill=#141821 line=#3A332A linewidth=3 noinput on=10")
-
-
-clip_symbol(74, 10, "", body74)
-# main6's door, which covers the way to zoom50 until the Lever is in.
-w("symbol Door6 autoplay=no shape=rect w=120 h=150 radius=6 fill=#7A4C28 shade=#4A2E18 line=#2B2116 linewidth=2")
-for x in (30, 60, 90):
-    w(f"  shape _ rect x={x} y=10 w=3 h=130 fill=#4A2E18 noinput")
+    R.clip(n, 10, "", lambda n=n: opening(n, f"zoom{n}"), lambda n=n: opening(n, scene_of(n)))
+# main6's tablet up close. Its last frame, the hollow behind it, belongs to a flag nothing in the
+# level sets, so it never shows in play.
+R.clip(74, 10, "", lambda: R.opening(74, PANEL_MID, "10..10"), lambda: R.opening(74, PANEL_MID, "10..10"))
+# main6's door of zoom50 stays shut to a tap until the Lever is in (the level's own cover `door` over
+# it, which goes then): a plate on it bears the Lever's picture, so the door says what opens it.
+DOOR6 = ART["main6"]["places"]["zoom50"]
+_, _, K6, HIGH6 = level_art.render_clip_at(DOOR6)
+w(f"symbol Door6 autoplay=no shape=rect w={UNITS} h={HIGH6} fill=#000000 alpha=0")
+level_art.render_pressed(w, HIGH6, "1..1")
+PLATE6 = round(60 / K6)
+w(f"  shape _ rect x={round((UNITS - PLATE6) / 2)} y={round(HIGH6 * 0.3)} w={PLATE6} h={PLATE6} radius={round(8 / K6)} "
+  f"fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth={max(1, round(2 / K6))} noinput")
+w(f"  place _ Item frame=40 stop x={round((UNITS - 44 / K6) / 2, 1)} y={round(HIGH6 * 0.3 + 8 / K6, 1)} "
+  f"sx={1 / K6:.3f} sy={1 / K6:.3f} noinput")
 w()
-
 # The five boards: places q1.. on frame 1, the solved picture on the last.
 COLOURS = level_art.TILE_COLOURS
 for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
@@ -468,7 +537,7 @@ w("  place man1 Man1 x=0 y=0")
 for k in range(5):
     w(f"  place q{k + 1} StepSpot x={SPOT_X[min(k, 3)] - 12 + (120 if k == 4 else 0)} y=0")
 w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
-# The step button stands at the walk's start, clear of the altar the room keeps on its floor.
+# The step button stands at the walk's start, under the path, clear of the ways and the niche of the hall.
 w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 # Its rule beside it: nothing else says when a step is safe.
 w("  place rules TrapWords x=152 y=396 noinput")
@@ -523,108 +592,77 @@ w(f"  text clue x=10 y=120 w=140 h=40 size=20 bold align=center colour=#2B2116 n
 w("symbol PaperRead autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first room behind the title; each view its own render.
 LAST = "iner6"
-level_art.timeline_head(w, 24, BTN, room="Hall")
+level_art.render_timeline_head(w, 24, BTN, lambda: level_art.title_plate(w))
 
-kind_of = partial(level_art.spot_kind, locks=LOCKS, front={*LYING, *DROPS})
-
-
-SPOT_SYM = {}  # close-up N -> the object its hot-spot is drawn as
-# A hot-spot done with keeps its object drawn, sealed while a tap there does nothing.
 SPENT = level_art.spent_spots(SPEC)
-# The close-ups' clips the scenes bind that lie over their hot-spots' objects (the gates, and
-# main6's socket plate and niche and main7's stand, are copies of their own): each shows the
-# clip's state there, its sockets filled, the item put in, the object open on what it gave, which
-# is taken there as in the close-up.
-COPIED = sorted(z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (48, 58, 60))
-# Every room shows the way it was entered by; the ways on into main5 and main7, which a close-up
-# opens the first time, stand here too once gone (the level hides them till then).
-WAYS = {1: [("main2", "on")], 2: [("bmain1", "back"), ("main3", "on"), ("main4", "on"), ("main5", "on")],
-        3: [("main2", "back")], 4: [("main2", "back")], 6: [("main5", "back"), ("main7", "on")],
-        7: [("main6", "back"), ("main9", "on")], 9: [("main7", "back"), ("main10", "on")], 10: [("main9", "back")]}
-# main5's foot holds the trap's step button and its rule: its ways stand on the right, over the
-# trap's skip.
-WAYS5 = [("main2", "back", 330), ("main6", "on", 374)]
-OWN_CLIPS = {6: (48, 60), 7: (58,)}
-for s in range(1, 11):
-    w(f"  frame main{s}")
-    w("    place _ Hall x=0 y=0 noinput")
+# The clips each scene shows a copy of, from the description: a copy lies on its hot-spot's object
+# and shows the clip's state there (an open lid, what lies in it, the filled sockets), without the
+# wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
+COPIED = {n for ns in SPEC.copies().values() for n in ns}
+CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+SIGN_DROPS = {f"zoom{z}" for z in DROPS}
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    zooms = [level_art.number(o["name"], "zoom") for o in room["objects"]]
     if s == 5:
         w("    place greece_trap NeedleTrap x=0 y=0")
         w("    place tskip1 LangButton x=600 y=420")
-        w("    place texter LifePanel x=250 y=100 overlaps")
+        w("    place texter LifePanel x=250 y=230 overlaps")
     if s == 8:
         w("    place promo Promo x=120 y=60")
         w("    place promoskip LangButton x=600 y=420")
         continue
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s)
-    spots = level_art.kind_spots(zooms, kind_of, GATES, SPOT_SYM, level_art.KIND_SPOTS)
-    # The clips main6 and main7 bind themselves are the objects their close-ups look at: each way
-    # in lies over its clip (below), and no second object stands for it.
-    spots = [sp for sp in spots if level_art.number(sp[0], "zoom") not in OWN_CLIPS.get(s, ())]
-    for z in OWN_CLIPS.get(s, ()):
-        SPOT_SYM[z] = None
+    # A hot-spot over each object's rendered box (none where a gate's copy carries it); one the room
+    # hides once done with bears the spent seal there.
+    for z in zooms:
+        if z not in CARRIED:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
+    level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
+    R.lying(zooms, label, {z: [(f"obj{f}", f)] for z, f in LYING.items()})
+    # Signs tell a room's like objects apart; a clue and the lock of a code alike in one room bear a
+    # sign of their own pair instead.
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in PAIR_SIGN], PROP)
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
+    for z in zooms:
+        if z in PAIR_SIGN:
+            name = f"zoom{z}"
+            signed[name] = PAIR_SIGN[z]
+            level_art.room_sign(w, PAIR_SIGN[z], *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
+    SIGN_OF.update(signed)
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    for z in zooms:
+        if z in CARRIED:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy")
+        elif z in COPIED:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
     if s == 6:
-        spots.append(("puz48", "Puz48", "front"))
-        spots.append(("puz60", "Puz60", "tall"))
-    if s == 7:
-        # The statues' stand: once they are in, every arrival here leads on to the ending.
-        spots.append(("puz58", "Puz58", "front"))
-    sizes = {"Puz48": (300, 220), "Puz60": (300, 220), "Puz58": (300, 220)}
-    def on(n, sym, at):
-        if n in SPENT:
-            level_art.spent_mark(w, n, at, sizes.get(sym) or level_art.room_size(sym))
-        if level_art.number(n, "zoom") in PAIR_SIGN:
-            level_art.pair_sign(n, PAIR_SIGN[level_art.number(n, "zoom")], sym, at, sizes.get(sym))
-        if n == "zoom50":
-            # The door covers its object alone, not its neighbours.
-            sw, sh = level_art.room_size(sym)
-            w(f"    place door Door6 x={at[0]} y={at[1]} sx={sw * at[2] / 120:.3f} sy={sh * at[2] / 150:.3f} noinput")
-    def under(n, sym, at):
-        # main6's hatch stands in a carved doorway of the wall and its socket plate on an altar's
-        # foot, so neither reads as a bare slab on the wall.
-        if n not in ("puz48", "puz60"):
-            return ""
-        x, y, k = at
-        ww, hh = round(sizes[sym][0] * k), round(sizes[sym][1] * k)
-        if n == "puz60":
-            w(f"    shape _ rect x={x - 14} y={y - 18} w={ww + 28} h={hh + 18} radius=6 fill=#A08A62 shade=#6E5C3E "
-              "line=#4A3E2C linewidth=2 noinput")
-            w(f"    shape _ rect x={x - 20} y={y - 26} w={ww + 40} h=12 radius=3 fill=#8C7650 shade=#5E4E34 noinput")
-        elif n == "puz48":
-            w(f"    shape _ rect x={x - 12} y={y + hh - 14} w={ww + 24} h=22 radius=4 fill=#A08A62 shade=#6E5C3E "
-              "line=#4A3E2C linewidth=2 noinput")
-        return ""
-    placed_at, _ = level_art.furnish_room(w, spots, sizes, {z: f"Puz{z}Copy" for z in COPIED},
-                                          lying={z: [(f"obj{f}", f)] for z, f in LYING.items()}, on=on, own=under,
-                                          shadows="spots", copies_give=True)
-    for z in OWN_CLIPS.get(s, ()):
-        x, y, k = placed_at[f"puz{z}"]
-        sw, sh = sizes[f"Puz{z}"]
-        w(f"    place zoom{z} Place x={x} y={y} sx={sw * k / 100:.3f} sy={sh * k / 100:.3f} alpha=0")
-    if s == 6:
+        # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
+        level_art.render_place(w, "door", "Door6", places["zoom50"])
         w("    place mcHint_31 Hint x=640 y=100")
-    level_art.way_row(w, WAYS.get(s, []), BTN)
-    if s == 5:
-        for to, word, y in WAYS5:
-            level_art.button(w, to, 600, y, 100, 36, word, "colour=#FFF4D8 size=12 ", BTN)
+    level_art.render_ways(w, room, places)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
-    w(f"  frame zoom{z}")
-    w("    place _ Near x=0 y=0 noinput")
-    # The object tapped, nearer, holding what the close-up shows: a board lies on the board its
-    # gate's close-up shows as its way; zoom74's clip draws its tablet large itself.
-    sym = "SpotBoard" if z in SKIPS else None if z == 74 else SPOT_SYM.get(z)
-    panelled = f"puz{z}" in PUZ or z in GATES or z in (64, 70)
-    board = (220, 100, 300, 230) if z in SKIPS else None
-    near = level_art.upright_closeup(w, sym, panelled, z in CLUE_VIEWS, z in LYING, board)
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
+    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
+        # Up close, a pad of stones in a grid fills its face: its sign by the face's corner, clear of them.
+        pad = z in TAPS and len(TAPS[z]["buttons"]) > plan.ROW_AT_MOST
+        at = level_art.render_sign_at(box, prop="seal") if pad else \
+            level_art.render_sign_of(view, box, PROP, view in SIGN_DROPS)
+        level_art.room_sign(w, SIGN_OF[view], *at)
     if z in LYING:
-        x, y = level_art.room_item_on(near, sym) if near else (330, 200)
-        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y}")
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        x, y = R.lying_at(z, view, k)
+        w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
         w(f"    place puz{z} Puz{z} x=220 y=100")
         level_art.skip_panel(w, SKIPS[z], BTN)
@@ -634,30 +672,27 @@ for z in list(range(1, 77)) + list(range(91, 96)):
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
-    elif f"puz{z}" in PUZ or z in GATES or z in (64, 70):
-        w(f"    place puz{z} Puz{z} x=250 y=110")
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
         # The way to the board is the board itself, drawn small beside the gate.
         w(f"    place zoom{board} SpotBoard x=600 y=330")
-    level_art.closeup_machines(w, z in LOCKS or z == 10, z in TAPS, 300, 360)
+    level_art.render_machines(w, box, z in LOCKS or z == 10, z in TAPS)
     level_art.closeup_order(w, ORDERS, z)
-    if z in PAIR_SIGN:
-        level_art.sign_plate(w, PAIR_SIGN[z])
     if z in CLUE_VIEWS:
+        # Cut on its tablet's face: the clue on a plate of its own, a panel's order as its stones.
         text = CLUES.get(z, "")
-        w("    place _ PaperRead x=250 y=120 noinput")
+        cx, cy = R.stage(z, 0.0, R.middle(z))
         if z in SHOWN and f"puz{SHOWN[z][0]}" in PUZ and SHOWN[z][0] in TAPS:
-            # A panel's order, as its stones (see PAPER_ORDER).
             order = TAPS[SHOWN[z][0]]["answer"]
             ow, oh = level_art.order_size(order)
-            w(f"    place clue ClueOrder{z} x={400 - ow * 3 // 4} y={220 - oh * 3 // 4} sx=1.5 sy=1.5 noinput "
+            w(f"    place clue ClueOrder{z} x={cx - ow * 3 // 4} y={cy - oh * 3 // 4} sx=1.5 sy=1.5 noinput "
               f"shows=\"{level_art.order_shows(order)}\"")
         elif text:
-            level_art.view_clue(w, text, "#2B2116", (270, 200, 260), shows=PART.get(z, ""))
+            level_art.view_clue(w, text, "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
 for i in range(1, 7):
     w(f"  frame iner{i}")
-    w("    place _ Near x=0 y=0 noinput")
     level_art.item_view_close(w, BTN)
     if i == 2:
         w("    place cp2 Skull2 x=320 y=140")
@@ -667,13 +702,6 @@ for i in range(1, 7):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 24, LAST, flyer="overlaps")
-for z in COPIED:
-    t = SOCKETS.get(z)
-    items = (t["items"] or [s["items"][0] for s in t["sockets"]]) if t else []
-    level_art.scene_copy(w, out, f"Puz{z}", level_art.room_size(SPOT_SYM[z]), SPOT_SYM[z],
-                         [(f"i{k + 1}", f"Item frame={f} stop hidden") for k, f in enumerate(items)],
-                         (DROPS[z], 2) if z in DROPS else None, [(f"obj{f}", f) for f in REWARDS.get(z, [])])
-w()
 level_art.board_goals(SPEC, out)
 for sym, bw, bh in BOARD_CARDS.values():
     assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
@@ -899,3 +927,5 @@ own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, own)))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(24)) + "\n")

@@ -491,4 +491,30 @@ LEVELS = {
                     "main9": [("mn9", "on")]},
              relayed={"zoom65": "main1", "zoom66": "main3", "zoom67": "main4", "zoom68": "main8", "zoom69": "main5"},
              passages=["main9", "main10", "main11"]),
+    # The crypt of statues, in a paler, greyer limestone than the entrance halls' sandstone. Each
+    # object as what its close-up shows: the code locks as chests standing before the back wall,
+    # those of main2, whose four doorways leave its floor no room, on wall panels; what lies to be
+    # taken, the plain views, the niche main6's door opens and the niche of main9's statues in niches,
+    # main9's plain view on a pedestal (narrower than a panel or niche, its row of three keeps clear
+    # of the room's doorways so, the cornice of its panel by the way back too); the socket sets, the
+    # sticks' way out of main1 and the statues' stand of main7 as seals; the casket of main10 a
+    # chest that opens; the clue tablets, press panels, drop slots, murals, gates and boards on
+    # panels. Each room's ways stand as doorways: main2's back to main1 and on to main3, main4 and
+    # the trap's hall; main1's door (zoom11) and main6's (zoom50, which the stone opens, the
+    # level's own cover `door` over it until the Lever is in) each in a doorway of its own beside
+    # the way on. The ending's hall is bare. Backgrounds at JPEG quality 80, as level 8's.
+    24: dict(setting="statues", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (1, 2, 3, 12, 32, 33, 38, 42, 43, 44, 45, 46, 49, 53, 55, 59, 60,
+                                                      64, 65, 66, 67, 73)},
+                    **{f"zoom{z}": "panel" for z in (14, 17, 24, 25)},
+                    "zoom11": "door", "zoom50": "door", "zoom72": "chest", "zoom71": "pedestal"},
+             ways={"main1": [("main2", "on")], "main2": [("bmain1", "back"), ("main3", "on"), ("main4", "on2"),
+                                                         ("main5", "on3")],
+                   "main3": [("main2", "back")], "main4": [("main2", "back")],
+                   "main5": [("main2", "back"), ("main6", "on")], "main6": [("main5", "back"), ("main7", "on")],
+                   "main7": [("main6", "back"), ("main9", "on")], "main9": [("main7", "back"), ("main10", "on")],
+                   "main10": [("main9", "back")]},
+             doors={"main1": [("zoom11", "on2")], "main6": [("zoom50", "on2")]},
+             # The casket of main10 holds nothing and opens all the same.
+             opens=["zoom72"]),
 }

@@ -1496,6 +1496,116 @@ def slate_shards(b, n=7, spread=0.7):
               rot=(0.15 * (k % 2), 0.2 * ((k + 1) % 2), 0.9 * k), bevel=0)
 
 
+def _statues_marble_of(m):
+    """The crypt of statues' figures: a paler, finer limestone than its walls (no other setting
+    carries it)."""
+    return _made_once(m, "statues_marble", "#D6D0C2", 0.6, "#9C968A", 9.0)
+
+
+def _statues_dust_of(m):
+    """The grey dust of the crypt of statues, fallen off its figures and walls (no other setting
+    carries it)."""
+    return _made_once(m, "statues_dust", "#B4AEA0", 1.0, "#7E786C", 26.0)
+
+
+def _statues_plinth(b, wide=0.56, high=0.6):
+    """A statue's plinth: a moulded base, a squared die with a band of the trim, a cap; returns the
+    height of its top."""
+    m = b.mats
+    b.box((wide + 0.12, wide + 0.12, 0.1), (0.0, 0.0, 0.05), m.dark_stone, bevel=0.02)
+    b.box((wide, wide, high - 0.18), (0.0, 0.0, 0.1 + (high - 0.18) / 2), m.stone, bevel=0.02)
+    b.box((wide + 0.02, 0.02, 0.05), (0.0, -wide / 2 - 0.005, high * 0.62), m.trim, bevel=0)
+    b.box((wide + 0.1, wide + 0.1, 0.08), (0.0, 0.0, high - 0.04), m.dark_stone, bevel=0.02)
+    return high
+
+
+def _statues_figure(b, z, high=1.1, pose=0, at=(0.0, 0.0)):
+    """A robed figure standing from `z`, `high` metres tall: its robe, body, head and arms, at its
+    sides (pose 0), one raised on a staff (1) or both folded on its breast (2)."""
+    mat = _statues_marble_of(b.mats)
+    x, y = at
+    k = high / 1.1
+    b.box((0.34 * k, 0.26 * k, 0.06 * k), (x, y, z + 0.03 * k), mat, bevel=0.01)
+    robe = b.cylinder(0.16 * k, 0.62 * k, (x, y, z + 0.06 * k + 0.31 * k), mat, verts=14)
+    robe.scale = (1.0, 0.75, 1.0)
+    b.box((0.34 * k, 0.2 * k, 0.28 * k), (x, y, z + 0.82 * k), mat, bevel=0.03)
+    b.cylinder(0.05 * k, 0.08 * k, (x, y, z + 1.0 * k), mat, verts=10)
+    b.sphere(0.1 * k, (x, y, z + 1.1 * k - 0.1 * k + 0.02 * k), mat, scale=(0.9, 0.95, 1.1))
+    for s in (-1, 1):
+        if pose == 2:
+            b.cylinder(0.04 * k, 0.26 * k, (x + s * 0.07 * k, y - 0.12 * k, z + 0.8 * k), mat,
+                       rot=(0, math.pi / 2, s * 0.3), verts=8)
+        elif pose == 1 and s == 1:
+            b.cylinder(0.04 * k, 0.3 * k, (x + 0.2 * k, y - 0.04 * k, z + 0.86 * k), mat, rot=(0, -0.5, 0), verts=8)
+            b.cylinder(0.022 * k, 1.25 * k, (x + 0.27 * k, y - 0.06 * k, z + 0.62 * k), b.mats.dark_wood, verts=8)
+        else:
+            b.cylinder(0.04 * k, 0.4 * k, (x + s * 0.2 * k, y, z + 0.74 * k), mat, rot=(0, s * 0.12, 0), verts=8)
+
+
+def statues_standing(b, high=1.1, pose=0):
+    """A statue standing on its plinth against the wall behind it (+y), looking into the room."""
+    top = _statues_plinth(b)
+    _statues_figure(b, top, high=high, pose=pose)
+
+
+def statues_toppled(b, turn=0.5, arm=True):
+    """A statue fallen off its plinth and broken: the feet and a stump of the robe left standing on
+    the plinth, the body lying on the floor before it, the head rolled away from the neck and, with
+    `arm`, an arm broken off by it, chips and dust where it struck."""
+    mat = _statues_marble_of(b.mats)
+    top = _statues_plinth(b)
+    b.box((0.34, 0.26, 0.06), (0.0, 0.0, top + 0.03), mat, bevel=0.01)
+    b.cylinder(0.16, 0.2, (0.0, 0.0, top + 0.16), mat, rot=(0.08, 0.1, 0), verts=14)
+    s = math.copysign(1.0, turn)
+    # The body lying along the floor before the plinth, the break towards it.
+    c, d = math.cos(turn), math.sin(turn)
+    body = b.cylinder(0.16, 0.6, (0.45 * s, -0.55, 0.13), mat, rot=(0, math.pi / 2, turn), verts=14)
+    body.scale = (1.0, 0.8, 1.0)
+    b.box((0.28, 0.2, 0.34), (0.45 * s + 0.45 * s * c, -0.55 + 0.45 * s * d, 0.11), mat,
+          rot=(0, math.pi / 2 - 0.1, turn), bevel=0.03)
+    b.sphere(0.1, (0.45 * s + 0.95 * s * c, -0.75 + 0.5 * s * d, 0.095), mat, scale=(0.95, 1.1, 0.9))
+    if arm:
+        b.cylinder(0.04, 0.38, (-0.2 * s, -0.62, 0.04), mat, rot=(0, math.pi / 2, 1.1 * s), verts=8)
+    for k, (x, y) in enumerate(((0.1, -0.4), (-0.15, -0.5), (0.3, -0.85), (0.7, -0.35))):
+        b.box((0.08 - 0.01 * k, 0.06, 0.04), (x * s, y, 0.02), mat, rot=(0.2 * k, 0.3, 0.9 * k), bevel=0.005)
+    statues_dust(b, 3, spread=0.8, at=(0.3 * s, -0.45))
+
+
+def statues_empty_plinth(b, high=0.6, feet=False):
+    """A plinth whose statue is gone: dust on its cap and, with `feet`, the stumps of its feet."""
+    top = _statues_plinth(b, high=high)
+    mat = _statues_dust_of(b.mats)
+    b.sphere(0.22, (0.05, 0.02, top), mat, scale=(1.2, 1.0, 0.12))
+    if feet:
+        for s in (-1, 1):
+            b.box((0.11, 0.2, 0.08), (s * 0.08, 0.0, top + 0.04), _statues_marble_of(b.mats), bevel=0.01)
+
+
+def statues_wall_niche(b, figures=2, z=1.6):
+    """A small round-headed niche set in the wall behind it (+y), `z` metres up, `figures` small
+    statues standing on its sill."""
+    m = b.mats
+    wide, high = 0.5 + 0.14 * max(0, figures - 2), 0.62
+    b.box((wide + 0.16, 0.14, 0.08), (0.0, -0.03, z - 0.04), m.dark_stone, bevel=0.01)
+    for s in (-1, 1):
+        b.box((0.08, 0.1, high), (s * (wide / 2 + 0.04), -0.01, z + high / 2), m.stone, bevel=0.01)
+    b.cylinder(wide / 2 + 0.08, 0.1, (0.0, -0.01, z + high), m.stone, rot=(math.pi / 2, 0, 0), verts=20)
+    b.box((wide, 0.04, high), (0.0, 0.03, z + high / 2), m.hollow, bevel=0)
+    b.cylinder(wide / 2, 0.04, (0.0, 0.03, z + high), m.hollow, rot=(math.pi / 2, 0, 0), verts=20)
+    for i in range(figures):
+        x = -wide / 2 + wide * (i + 0.5) / figures
+        _statues_figure(b, z, high=0.36 + 0.06 * ((i + 1) % 2), pose=i % 3, at=(x, -0.02))
+
+
+def statues_dust(b, n=3, spread=0.7, at=(0.0, 0.0)):
+    """Grey dust drifted low at a wall's foot, `spread` metres along it."""
+    mat = _statues_dust_of(b.mats)
+    x0, y0 = at
+    for k in range(n):
+        x = spread * ((k + 0.5) / n - 0.5)
+        r = 0.2 + 0.06 * (k % 2)
+        b.sphere(r, (x0 + x, y0 + 0.06 * (k % 2), 0.0), mat, scale=(1.5, 0.9, 0.16))
+
 def build(name, kind, mats, state="shut", face="plain", count=0, variant=0):
     b = Builder(name, mats)
     BUILD[kind](b, state, face, count, variant)

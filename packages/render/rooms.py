@@ -15,7 +15,8 @@ crypt, pools of dripped water, flowstone curtains, mineral crust and a fallen co
 grotto temple, roots broken through the blocks, moss mounds, mushrooms, fallen branches and dead
 leaves in the forest crypt, great bronze gear wheels, brass pipes, chains and fallen cogs in the
 clockwork crypt, roots through the ceiling gripping the blocks, leaf litter, toadstools, a rotten
-log and a crack of daylight in the grove). Rooms of one level differ by
+log and a crack of daylight in the grove, statues on plinths, one toppled and broken, empty plinths,
+niches of small figures and grey dust in the crypt of statues). Rooms of one level differ by
 their index: size, courses, ceiling and where the torches stand. Runs inside Blender."""
 import math
 
@@ -709,6 +710,45 @@ def _sanctum_stars_bowls_and_banners(b, n, index, x):
         sky.root.location = ((0.9 if index % 2 == 0 else -0.9) - x, 3.1 - foot_y, 0.0)
 
 
+def _statues_plinths_and_niches(b, n, index, x):
+    """The crypt of statues' own: statues on plinths in the back corners, one toppled and broken
+    with its head and an arm fallen beside it, or an empty plinth under a niche of small figures in
+    the wall; grey dust at every wall's foot, by the side walls with a fallen arm or head in it or
+    another empty plinth; which corner holds which, and how the figures stand, turn with the room,
+    so no two rooms of the level dress alike (and none like the sandstone halls' urns and drums, nor
+    the sand temple's head in its drifts)."""
+    turn = (n + index + index // 3) % 3
+    if n < 2:
+        # Against the back wall, inward of the corner's pillar.
+        t = props.Builder(f"{b.root.name}.statue", b.mats)
+        if turn == 0:
+            props.statues_standing(t, high=1.0 + 0.1 * ((n + index) % 2), pose=(n + index) % 3)
+        elif turn == 1:
+            props.statues_toppled(t, turn=math.copysign(0.35 + 0.1 * (index % 3), -x), arm=(index + n) % 2 == 0)
+        else:
+            props.statues_empty_plinth(t, high=0.55 + 0.1 * (index % 2), feet=index % 2 == 1)
+            v = props.Builder(f"{b.root.name}.niche", b.mats)
+            props.statues_wall_niche(v, figures=2 + (index + n) % 2, z=1.55 + 0.1 * (index % 3))
+            v.root.parent = b.root
+            v.root.location = (0.0, 0.6 if n == 0 else 0.9, 0.0)
+        t.root.parent = b.root
+        t.root.location = (math.copysign(0.15, -x), 0.3 if n == 0 else 0.6, 0.0)
+        props.statues_dust(b, 2 + index % 2, spread=0.9, at=(math.copysign(0.2, -x), 0.0))
+        return
+    props.statues_dust(b, 3 + (n + index) % 2, spread=1.0 + 0.2 * (index % 3))
+    if turn == 2:
+        return
+    t = props.Builder(f"{b.root.name}.fallen", b.mats)
+    if turn == 0:
+        props.statues_empty_plinth(t, high=0.45, feet=(index + n) % 2 == 0)
+        t.root.location = (math.copysign(0.05, -x), 0.3, 0.0)
+    else:
+        props.statues_toppled(t, turn=math.copysign(0.5, -x), arm=True)
+        t.root.location = (math.copysign(0.1, -x), 0.2, 0.0)
+        t.root.rotation_euler[2] = -math.copysign(math.pi / 2, x)
+    t.root.parent = b.root
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
@@ -717,7 +757,8 @@ DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_a
             "grotto": _pools_flowstone_and_column, "crypt": _bones_slabs_and_webs,
             "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
             "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools,
-            "slate": _slate_slabs_shelves_and_slots, "sanctum": _sanctum_stars_bowls_and_banners}
+            "slate": _slate_slabs_shelves_and_slots, "sanctum": _sanctum_stars_bowls_and_banners,
+            "statues": _statues_plinths_and_niches}
 
 
 def _flame(x, y, rot, z):
