@@ -87,13 +87,6 @@ ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.val
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
-def own_sockets(n, x0, y, span=""):
-    """The marks in the holes of close-up n's sockets (a set whose sockets take their own items),
-    showing each socket's item mark until the item covers it."""
-    for i, item in enumerate(OWN.get(n, [])):
-        ITEM_MARKS[item](w, x0 + 48 * i + 10, y + 10, 24, "  ", f" span={span}" if span else "")
-
-
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
@@ -394,7 +387,12 @@ for n in SOCKETS:
 # Drop targets: waiting on frame 1 with the item faint in its hollow, done on the last.
 def dropped(n, view):
     item = DROPS[n][0]
-    on_face(n, lambda: level_art.drop_slot(w, item, 70, faint=True, mark=ITEM_MARKS.get(item)))
+    if R.prop(n) == "door":
+        # A door's face is large and far: its hollow fills the middle of it, or it read as a speck.
+        on_face(n, lambda: level_art.drop_slot(w, item, 25, faint=True, mark=ITEM_MARKS.get(item), x=35),
+                size=(150, 110))
+    else:
+        on_face(n, lambda: level_art.drop_slot(w, item, 70, faint=True, mark=ITEM_MARKS.get(item)))
     shown(n, view, "10..10")
     if view == f"zoom{n}":
         clue_on(n, 10)

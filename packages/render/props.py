@@ -1369,12 +1369,13 @@ def iron_coiled_chain(b, turns=3, r=0.34):
 
 
 def iron_wall_ring(b, z=1.8, r=0.16):
-    """A great iron ring hanging from a staple in a rusted plate bolted to the wall."""
+    """A great iron ring hanging from a staple in an iron plate bolted to the wall, its bolts rusted
+    (a plate all rust stood out of the grey wall as a bright square up close)."""
     m = b.mats
-    b.box((0.3, 0.05, 0.3), (0.0, -0.02, z), m.rust, bevel=0.01)
+    b.box((0.3, 0.05, 0.3), (0.0, -0.02, z), m.iron, bevel=0.01)
     for dx in (-0.1, 0.1):
         for dz in (-0.1, 0.1):
-            b.sphere(0.022, (dx, -0.05, z + dz), m.iron)
+            b.sphere(0.022, (dx, -0.05, z + dz), m.rust)
     b.torus(0.05, 0.018, (0.0, -0.07, z), m.iron, rot=(0, math.pi / 2, 0))
     b.torus(r, 0.026, (0.0, -0.09, z - r - 0.02), m.iron, rot=(math.pi / 2, 0, 0))
 

@@ -619,7 +619,7 @@ def _roots_litter_and_toadstools(b, n, index, x):
 
 def _iron_chains_rings_and_grates(b, n, index, x):
     """The chain halls' own: heavy chains hanging from the ceiling by the back corners and others
-    coiled on the floor, iron rings on rusted plates and brackets in the walls, rusted grates fallen
+    coiled on the floor, iron rings on bolted plates and brackets in the walls, rusted grates fallen
     against the walls, a portcullis's bar fallen across the floor or an anvil-like iron block; iron
     and rust, no brass, no gears. Which corner holds which, how many chains and how long, turn with
     the room, so no two halls of the level dress alike."""
