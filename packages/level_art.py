@@ -6804,13 +6804,16 @@ def render_pressed(w, high, span):
     w(f"  place _ Place x=0 y=0 sx={RENDER_UNITS / 100:.2f} sy={high / 100:.2f} alpha=0 span={span}")
 
 
-def render_door_way(w, to, high, k, on, arrow="up"):
+def render_door_way(w, to, high, k, on, arrow="up", upper=1.0):
     """The way on `to` through an opened rendered door (its clip `high` units tall at scale `k`): a
     press over the whole doorway and the plate every way bears (render_way: its frame, the arrow,
     through the door by default, and the room's name), as large on the stage as the room's other
-    ways wherever the door stands, on the frames `on`."""
+    ways wherever the door stands, on the frames `on`. `upper`: the press over that share of the
+    doorway from its top alone, the plate's part, where the door's own hot-spot stays under it and
+    keeps its foot (a door still looked at up close once open)."""
     lines = []
     render_way(lines.append, to, (0, 0, RENDER_UNITS * k, high * k), "WordOn", indent="  ", arrow=arrow)
-    w(f"  button {to} x=0 y=0 w={RENDER_UNITS} h={high} label=\"\" fillalpha=0.01 on={on}")
+    press = high if upper == 1.0 else round(high * upper, 1)
+    w(f"  button {to} x=0 y=0 w={RENDER_UNITS} h={press} label=\"\" fillalpha=0.01 on={on}")
     for line in laid_lines(lines[1:], 0, 0, 1 / k):
         w(f"{line} on={on}")

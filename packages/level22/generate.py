@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Level 22's art: the chain halls."""
+"""Level 22's art: the chain halls, in their rendered rooms."""
 import sys
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -87,22 +87,15 @@ ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.val
 item_frames = partial(item_frames, marks=ITEM_MARKS)
 
 
-def own_sockets(n, x0, y, span=""):
-    """The marks in the holes of close-up n's sockets (a set whose sockets take their own items),
-    showing each socket's item mark until the item covers it."""
-    for i, item in enumerate(OWN.get(n, [])):
-        ITEM_MARKS[item](w, x0 + 48 * i + 10, y + 10, 24, "  ", f" span={span}" if span else "")
-
-
 BTN = level_art.BUTTON_FACE
 PANEL = "radius=12 fill=#5E6470 shade=#3E434C line=#23262C linewidth=3"
 IRON = "fill=#6E747E shade=#454A52 line=#23262C linewidth=2"
 
 level_art.package_notes(w, """\
-Level 22 package: the chain halls. Eleven scenes, 80 close-ups and five boards, ten item views,
-the chain trap of main4 (a runner over six steps under three swinging chains and two rings) and
-the door of main11, drawn in the shared style. Written by generate.py beside this file; edit that
-and re-run it.""")
+Level 22 package: the chain halls, in their rendered rooms. Eleven scenes, 80 close-ups and five
+boards, ten item views, the chain trap of main4 (a runner over six steps under three swinging chains
+and two rings) and the door of main11. Written by generate.py beside this file; edit that and
+re-run it.""")
 level_art.package_head(w, 22, "StDoorway StPillar StTorch StChest StPanel StLever", ICON,
                        ["bgloop tone=196 ms=2000 volume=0.3"])
 # The boards' goal toggle: a lamp on a button, lit on frame 2 (the board's goal shown beside it).
@@ -223,151 +216,264 @@ UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r)
 # A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
 # controller arms as a button.
 w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
-level_art.spot_symbols(w, level_art.HALL_SPOTS)
 w()
-# The close-ups' clips lie on their objects' faces and let them show: the wheels stand on the chest, the
-# stones in the pad, the slot in the altar.
-rewards, _, puzzle, CLIP_FRAMES = level_art.framed_clip_writers(w, REWARDS, CLUES, level_art.CLEAR_FACE)
+
+# ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
+# layers, and where each object lies in every view that shows it. Each object's clip is laid out
+# RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
+# (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
+# of a chest's front, stones on a panel, items in a seal's hollows.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 22, SPEC)
+FACES = level_art.RENDER_FACES
+PANEL_MID = FACES["panel"][0]
+SEAL_MID = level_art.render_heights()["middles"]["seal"]
+# The hot-spots the scenes hide once done with, which keep their objects drawn.
+SPENT = level_art.spent_spots(SPEC)
+# The ways on that a clip's end opens stand in that clip: on its last frame (zoom43's in its "s3"),
+# through the opened door its object is, or (zoom67) up the ladder set in the slab.
+WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
+
+
+def scene_of(n):
+    return IN_ROOM[f"zoom{n}"]
+
+
+def on_face(n, draw, size=(300, 220)):
+    """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
+    R.laid(n, draw, out, size=size)
+
+
+def shown(n, view, span):
+    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel or
+    niche, rendered with no open state, shows the hollow it opens onto in its face."""
+    if not R.state(n, view, span) and R.prop(n) in ("panel", "niche"):
+        R.opening(n, PANEL_MID if R.prop(n) == "panel" else R.middle(n), span)
+
+
+def rewards(n, on):
+    """What close-up n's clip hands out on frame `on`, each under the child name the description
+    gives it (else obj<F>), side by side where its object holds what it holds."""
+    items, children = REWARDS.get(n, ([], []))
+    names = [(children[i] if i < len(children) else "") or f"obj{f}" for i, f in enumerate(items)]
+    R.rewards(n, items, names, on, R.middle(n))
+
+
+def clue_on(n, on):
+    """The code clip n shows once it has played (lock 17's the code of lock 18, zoom61's stone the
+    code of lock 62), on a plate across its face."""
+    if n in CLUES:
+        on_face(n, lambda: clue_text(n, on, 120))
+
+
+def way_in(n, on, view):
+    """The way on that clip n's end opens, through its opened door from frame `on`; in the scene,
+    where the door's hot-spot stays (zoom9's, zoom43's, zoom59's), over the doorway's upper part
+    alone, where its plate is, the rest left to the hot-spot, which opens the door's close-up."""
+    if n in WAY_IN:
+        _, _, k, high = level_art.render_clip_at(R.box(n, view))
+        kept = view != f"zoom{n}" and f"zoom{n}" not in SPENT
+        level_art.render_door_way(w, WAY_IN[n], high, k, on, upper=0.4 if kept else 1.0)
+
+
+def wheels(n, k, span="1..1"):
+    """Lock n's k wheels q1.. in the slots its object's render cut, over the frames `span`."""
+    mark = len(out)
+    R.in_slots(n, k, "q", "Wheel", wide=34, fill=True)
+    out[mark:] = [line.replace(" span=1..1", f" span={span}") for line in out[mark:]]
+
+
 clue_text = level_art.plated_clue_writer(w, CLUES)
+# The ladder, zoom66's reward, set in the slab of zoom67.
+LADDER = REWARDS[66][0][0]
+STEPPED = {5, 37, 43, 58, 70}
+SWITCHED = {5, 43, 70}
+STEP_LABELS = "s1:1,p1:2,s2:10,p2:11,s3:20"
+DRAWN = set()
+# Code locks: wheels q1.. on frame 1, opening from "a1" to the open lid on the last frame.
+for n, answer in LOCKS.items():
+    def body(n=n, k=len(answer)):
+        wheels(n, k)
+        shown(n, f"zoom{n}", "2..10")
+        rewards(n, 10)
+        clue_on(n, 10)
 
-
-way_in = level_art.clip_ways(w, WAY_IN, BTN)
-
-
-def lock_face(k):
-    level_art.lock_plate(w, k)
-    level_art.lock_wheels(w, k)
-
-
-# Code locks: wheels q1.. on their plate on frame 1, opening from "a1".
-DRAWN = level_art.lock_clips(puzzle, LOCKS, lock_face, clue_text, rewards)
-# Press-in-order panels: stone buttons q1.. in the pad's recess on frame 1, each with its number.
+    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    DRAWN.add(n)
+# Press-in-order panels: stone buttons q1.. where the panel's face has them cut, each numbered.
 for n, k in TAPS.items():
     def body(n=n, k=k):
-        # The recess holds every stone with a margin: a row of six or seven stones is wider than
-        # the default recess, whose rim the outer stones and the top row then stood over.
-        bx, by, _bw, _bh = level_art.tap_stones_box(k)
-        x, y = max(0, min(8, bx - 4)), max(0, min(8, by - 8))
-        level_art.carved_recess(w, (x, y, 300 - 2 * x, 220 - 2 * y))
-        level_art.tap_stones(w, k)
-        level_art.opened(w, 130, 60)
+        R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
+        shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    puzzle(n, 10, "", body)
+
+    R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
     DRAWN.add(n)
+
+
+def socket_set(n, view, span, filled_on):
+    """Seal n's sockets i1.. in its rendered hollows over the frames `span`, each shown once its
+    item is in (the engine's): while it waits, the hollow bears the mark of the item it takes where
+    the set's sockets take their own, and the numbers of the order they fill in where any item of
+    the set goes into the next; the seal full as rendered from frame `filled_on`."""
+    t = SPEC.sockets()[n]
+    at = R.hollows(n, len(t["sockets"]), SEAL_MID)
+    ki = R.item_k(n)
+    R.state(n, view, f"{filled_on}..{filled_on}" if filled_on == 20 else f"{filled_on}..10")
+    for item, (x, y) in zip(OWN.get(n, []), at):
+        ITEM_MARKS[item](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", f" span={span}")
+    if level_art.first_free(t) and view == f"zoom{n}":
+        level_art.hole_numbers_at(w, at, span, size=44 * ki, text=round(14 * ki), above=True)
+    level_art.filled_sockets(w, SOCKET_ITEMS[n], 0, 0, 0, "i", span=span, look=f"sx={ki:.3f} sy={ki:.3f}", at=at)
+
+
 # The step clips: "s1" waits for its sockets or item, "s2" for its switch or second item, "s3" done.
-STEP_LABELS = "s1:1,p1:2,s2:10,p2:11,s3:20"
+def stepped_slots(n):
+    """The slots a step clip's items go into, each faint with its item's mark until it is in."""
+    for i, item in enumerate(DROPS.get(n, [])):
+        w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 alpha=0.3 noinput span=1..{1 + 9 * i}")
+        if item in ITEM_MARKS:
+            ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
+        w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
+
+
+def switch(n):
+    """A step clip's switch, a lever in its slot at the face's right; its handle `hit1` the clip's
+    own child, which the controller arms as a button in "s2"."""
+    w("  place sw Switch x=220 y=90 noinput span=10..19")
+    w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
+
+
+def stepped(n, view):
+    own = view == f"zoom{n}"
+    if n in SOCKETS:
+        socket_set(n, view, "1..20", 20)
+    elif n in DROPS:
+        on_face(n, lambda: stepped_slots(n))
+    if n in SWITCHED and own:
+        on_face(n, lambda: switch(n))
+    if n in GATES and own:
+        # Once its sockets are full, the way into the board it waits for.
+        x, y, k, high = level_art.render_clip_at(R.box(n))
+        w(f"  place zoom{GATES[n]} Place x=0 y=0 sx={level_art.RENDER_UNITS / 100:.2f} sy={high / 100:.2f} "
+          "alpha=0 span=10..10")
+    if n in GATES and not own:
+        R.carried(n, view)
+    if n not in SOCKETS:
+        shown(n, view, "20..20")
+    clue_on(n, 20)
+    rewards(n, 20)
+    way_in(n, 20, view)
+
+
 for n in sorted(STEPPED):
-    def body(n=n):
-        if n in SOCKETS:
-            k = SOCKETS[n]
-            # Holes that take any of the set's items fill in turn: numbered so, in the recess.
-            free = level_art.first_free(SPEC.sockets()[n])
-            level_art.carved_recess(w, (150 - k * 24 - 10, 18, k * 48 + 20, 92 if free else 68))
-            level_art.socket_holes(w, k, y=30)
-            if free:
-                level_art.hole_numbers(w, k, 150 - k * 24 + 2, 30, 48)
-            own_sockets(n, 150 - k * 24 + 2, 30, "1..20")
-            level_art.filled_sockets(w, SOCKET_ITEMS[n], 150 - k * 24 + 2, 30, 48, span="1..20")
-        else:
-            for i, item in enumerate(DROPS.get(n, [])):
-                w(f"  shape slot{i + 1} rect x={40 + 90 * i} y=40 w=70 h=56 radius=6 fill=#2E2820 noinput")
-                if item in ITEM_MARKS:
-                    ITEM_MARKS[item](w, 63 + 90 * i, 56, 24, "  ", f" span=1..{1 + 9 * i}")
-                w(f"  place _ Item frame={item} stop x={52 + 90 * i} y=45 noinput span={2 + 9 * i}..20")
-        if n in SWITCHED:
-            w("  place sw Switch x=220 y=90 noinput span=10..19")
-            w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
-        if n in GATES:
-            w(f"  place zoom{GATES[n]} SpotBoard x=110 y=110 span=10..10")
-        w("  shape _ rect x=60 y=170 w=180 h=30 radius=6 fill=#2E9C74 noinput on=20")
-        clue_text(n, 20, 120)
-        rewards(n, 20)
-        way_in(n, 20)
-    puzzle(n, 20, STEP_LABELS, body)
+    R.clip(n, 20, STEP_LABELS, lambda n=n: stepped(n, f"zoom{n}"), lambda n=n: stepped(n, scene_of(n)))
     DRAWN.add(n)
 # Socket sets: sockets i1.., the set opening from frame 2.
-for n, k in SOCKETS.items():
+for n in SOCKETS:
     if n in DRAWN:
         continue
 
-    def body(n=n, k=k):
-        level_art.carved_recess(w, (4, 36, 292, 158))
-        level_art.socket_holes(w, k)
-        if level_art.first_free(SPEC.sockets()[n]):
-            level_art.hole_numbers(w, k, 150 - (k * 48) // 2 + 2, 60, 48)
-        own_sockets(n, 150 - (k * 48) // 2 + 2, 60)
-        level_art.item_socket_row(w, SOCKET_ITEMS[n])
-        clue_text(n, 10, 175)
-        rewards(n, 10, 160)
-    puzzle(n, 10, "", body)
+    def sockets(n, view):
+        socket_set(n, view, "1..10", 2)
+        if view == f"zoom{n}":
+            clue_on(n, 10)
+        rewards(n, 10)
+
+    R.clip(n, 10, "", lambda n=n: sockets(n, f"zoom{n}"), lambda n=n: sockets(n, scene_of(n)))
     DRAWN.add(n)
-# Drop targets: waiting on frame 1, done on the last.
-for n, items in DROPS.items():
+
+
+# Drop targets: waiting on frame 1 with the item faint in its hollow, done on the last.
+def dropped(n, view):
+    item = DROPS[n][0]
+    if R.prop(n) == "door":
+        # A door's face is large and far: its hollow fills the middle of it, or it read as a speck.
+        on_face(n, lambda: level_art.drop_slot(w, item, 25, faint=True, mark=ITEM_MARKS.get(item), x=35),
+                size=(150, 110))
+    else:
+        on_face(n, lambda: level_art.drop_slot(w, item, 70, faint=True, mark=ITEM_MARKS.get(item)))
+    shown(n, view, "10..10")
+    if view == f"zoom{n}":
+        clue_on(n, 10)
+    rewards(n, 10)
+    way_in(n, 10, view)
+    if n == 67:
+        # The ladder stands in the slab; its top is the way up once zoom70's switch is thrown.
+        x, y = R.face(67, 0.0, 1.15)
+        k = R.item_k(67) * 2
+        w(f"  place _ Item frame={LADDER} stop x={round(x - 22 * k, 1)} y={round(y - 44 * k, 1)} sx={k:.3f} "
+          f"sy={k:.3f} noinput on=10")
+        w(f"  button main11 x={round(x - 60, 1)} y={round(y - 44 * k, 1)} w=120 h={round(44 * k, 1)} {BTN} "
+          "label=\"\u2191\" colour=#FFF4D8 on=10")
+
+
+for n in DROPS:
     if not n or n in DRAWN:
         continue
-
-    def body(n=n, item=items[0]):
-        if n == 67:
-            # main10 shows the ladder's place as the clip itself: a stone block, as its hot-spot is.
-            w("  place _ SpotBlock x=0 y=0 sx=4.286 sy=3.667 noinput")
-        level_art.drop_slot(w, item)
-        if item in ITEM_MARKS:
-            # The item's own mark in the hollow until the item covers it.
-            ITEM_MARKS[item](w, 138, 88, 24, "  ", " span=1..1")
-        clue_text(n, 10)
-        rewards(n, 10)
-        way_in(n, 10)
-        if n == 67:
-            # The ladder stands on main10; its top is the way up once zoom70's switch is thrown.
-            w(f"  button main11 x=110 y=20 w=80 h=40 {BTN} label=\"\u2191\" colour=#FFF4D8 on=10")
-    puzzle(n, 10, "", body)
+    R.clip(n, 10, "", lambda n=n: dropped(n, f"zoom{n}"), lambda n=n: dropped(n, scene_of(n)))
     DRAWN.add(n)
-# The gates: the reward plays once their board is solved; the close-up's way into the board is a
-# carved board on frame 1, the scene's copy holds the way into the gate.
-for n, target in GATES.items():
+
+
+# The gates: a slab shuts each until its board is solved; in the close-up a press on the slab is
+# the way into the board; the reward lies behind; the scene's copy carries the way into the gate.
+def slab(n, view):
+    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E line=#23262C linewidth=2 "
+      "noinput span=1..9")
+    for i in range(3):
+        w(f"  shape _ ellipse x={100 + 36 * i} y=94 w=26 h=26 fill=#6E747E line=#23262C linewidth=2 noinput "
+          "span=1..9")
+    if view == f"zoom{n}":
+        w(f"  button zoom{GATES[n]} x=80 y=50 w=140 h=120 label=\"\" fillalpha=0.01 span=1..1")
+
+
+def gate_words(n):
+    """What the gate's close-up says of it while it is shut, under it at the close-up's own size."""
+    words = "GrateWords" if n == 69 else f"SharedGate{n}Words" if n in SHARED_WORDS else None
+    if words:
+        x0, y0, k, _ = level_art.render_clip_at(R.box(n))
+        ux, uy = level_art.render_under(R.box(n), 220, 54, bottom=414)
+        w(f"  place _ {words} x={(ux - x0) / k:.1f} y={(uy - y0) / k:.1f} sx={1 / k:.3f} sy={1 / k:.3f} noinput "
+          "span=1..9")
+
+
+def gate(n, view):
+    on_face(n, lambda: slab(n, view))
+    if view == f"zoom{n}":
+        gate_words(n)
+    shown(n, view, "10..10")
+    rewards(n, 10)
+    if view != f"zoom{n}":
+        R.carried(n, view)
+
+
+for n in GATES:
     if n in DRAWN:
         continue
-
-    def body(n=n, target=target):
-        level_art.gate_lid(w, target, lit=True)
-        if n == 69:
-            w("  place _ GrateWords x=40 y=170 noinput span=1..9")
-        if n in SHARED_WORDS:
-            w(f"  place _ SharedGate{n}Words x=40 y=170 noinput span=1..9")
-        rewards(n, 10)
-    puzzle(n, 10, "", body)
+    R.clip(n, 10, "", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
     DRAWN.add(n)
-for n in GATES:
-    frames, labels = (20, STEP_LABELS) if n in STEPPED else (10, "")
-    level_art.gate_copy(w, n, frames, labels, lit_on=10)
-# The door's two leaves on main11, opening from frame 2: each swings back a step a frame towards
-# its hinge, the daylight beyond showing through the widening gap, so the way out is seen opening.
+# The final door's two leaves on main11, opening from frame 2 once the last lock opens.
 for n in (76, 77):
-    def body(n=n):
-        level_art.face_of(w, PANEL)
-        w("  shape _ rect x=20 y=10 w=260 h=200 radius=4 fill=#F4E6B0 shade=#E0B860 noinput span=2..10")
-        w(f"  shape leaf rect x={20 if n == 76 else 150} y=10 w=130 h=200 radius=4 {IRON} noinput span=1..1")
-        for f in range(2, 10):
-            lw = 130 - 15 * (f - 1)
-            w(f"  shape _ rect x={20 if n == 76 else 280 - lw} y=10 w={lw} h=200 radius=4 {IRON} noinput span={f}..{f}")
-    puzzle(n, 10, "", body)
+    R.clip(n, 10, "", lambda n=n: R.state(n, f"zoom{n}", "2..10"), lambda n=n: R.state(n, "main11", "2..10"))
     DRAWN.add(n)
-# Every other clip of a close-up: its object alone, showing the state reached elsewhere.
+# Every other clip of a close-up: its object alone, showing the state reached elsewhere, opened and
+# naming the room where that was done.
 for name, p in PUZ.items():
     n = level_art.number(name, "puz")
     if not n or n in DRAWN or n in SKIPS:
         continue
 
-    def body(n=n):
-        # The state it shows stands opened, as the scene's copy draws it: lit, not a dark hole, and
-        # naming the room where it was opened.
-        level_art.opened(w, 60, 100)
-        if n in MIRRORED:
-            w("  shape _ rect x=66 y=66 w=168 h=88 radius=5 fill=#F0CC60 shade=#D8AE48 alpha=0.7 noinput span=2..10")
-            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x=-30 y=170 noinput span=2..10")
-        clue_text(n, 10)
+    def mirror(n, view):
+        shown(n, view, "2..10")
+        if n in MIRRORED and view == f"zoom{n}":
+            x, y = R.face(n, 0.0, 0.1)
+            w(f"  place _ {level_art.unarmed_symbol('opened', MIRRORED[n])} x={round(x - 180 * R.item_k(n), 1)} y={y} "
+              f"sx={R.item_k(n):.3f} sy={R.item_k(n):.3f} noinput span=2..10")
+        if view == f"zoom{n}":
+            clue_on(n, 10)
         rewards(n, 10)
-    puzzle(n, 10, "", body)
+
+    R.clip(n, 10, "", lambda n=n: mirror(n, f"zoom{n}"), lambda n=n: mirror(n, scene_of(n)))
     DRAWN.add(n)
 w()
 
@@ -609,37 +715,19 @@ w("  place _ LionWords x=5 y=134 noinput span=1..1")
 w("symbol CluePage autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
 w()
 
-# ---- The level timeline.
+# ---- The level timeline: the first hall behind the title; each view its own render.
 LAST = "iner10"
-level_art.room_symbols(w, "iron", "HallRoom", near="HallNear")
-w(f"symbol HallDoor autoplay=no shape=rect w=90 h=200 radius=4 {IRON}")
-for x in (18, 42, 66):
-    w(f"  shape _ rect x={x} y=8 w=6 h=184 fill=#23262C noinput")
-
-
-def cell(i):
-    return 12 + 176 * (i % 4), 48 + 80 * (i // 4)
-
-
-SPOT = level_art.spots_by_kind(LOCKS, TAPS, DROPS, SOCKETS, LYING, CLUES)
-for z in SWITCHED:
-    SPOT[z] = ("SpotRack", 90, 80)
-WINDOW = ("SpotWindow", 70, 90)
-
-
-def spot(z, x, y):
-    if z in GATES:
-        w(f"    place puz{z} Puz{z}Copy x={x + 35} y={y - 12}")
-        return
-    sym, sw, sh = SPOT.get(z, WINDOW)
-    k = min(1.0, 150 / sw, 70 / sh)
-    px, py = x + round((160 - sw * k) / 2), y + round((70 - sh * k) / 2)
-    level_art.room_spot(w, f"zoom{z}", sym, (px, py, float(f"{k:.2f}")), size=(sw, sh))
-    level_art.spot_items(w, LYING.get(z, []), px, py, sw * k, sh * k)
-    copy_on(z, (px, py, float(f"{k:.2f}")))
-
-
-DRAWN_AS = {}  # close-up: the object its hot-spot is, drawn large behind the close-up
+# Room 1's two doors, which its code takes away once the gate of zoom6 and the switch of zoom5 have
+# both played: shut as the hall is rendered, each a copy of the hall's render over its open layer,
+# so that taking them away shows the doors open.
+for door in ("door1", "door2"):
+    x, y, k, high = level_art.render_clip_at(ART["main1"]["places"][door])
+    w(f"symbol {door.title()}Shut autoplay=no shape=rect w={level_art.RENDER_UNITS} h={high} fill=#000000 alpha=0")
+    w(f"  shape _ picture picture={level_art.render_picture('main1')} x={-x / k:.1f} y={-y / k:.1f} w={800 / k:.1f} "
+      f"h={480 / k:.1f} noinput")
+level_art.spent_symbol(w)
+w()
+level_art.render_timeline_head(w, 22, BTN, lambda: level_art.title_plate(w))
 
 
 def found_in(item):
@@ -663,19 +751,17 @@ def badge_plate(x, y, room, indent="    "):
 
 
 def badge_object(z, box, indent="    "):
-    """Close-up z's object drawn small in a badge's picture box."""
+    """Close-up z's object small in a badge's picture box: its close-up's render, the object in the
+    middle of it."""
     x, y, bw, bh = box
-    sym = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
-    sw, sh = level_art.room_size(sym)
-    k = level_art.room_fit(sw, sh, bw, bh - 12, 4.0)
-    w(f"{indent}place _ {sym} x={round(x + (bw - sw * k) / 2)} y={round(y + (bh - sh * k) / 2)} "
-      f"sx={k:.3f} sy={k:.3f} noinput")
+    ph = round(bw * 480 / 800)
+    w(f"{indent}shape _ picture picture={level_art.render_picture(f'zoom{z}')} x={x} y={y + (bh - ph) // 2} w={bw} "
+      f"h={ph} noinput")
 
 
 def code_source(lock, x, y, indent="    "):
     """On a lock whose code lies elsewhere, where that code is: the clue's object, or the item that
-    opens to show it, drawn small on a plate with its room named. A chest dimmed till its clue is
-    seen says so what it waits for."""
+    opens to show it, small on a plate with its room named."""
     views = [z for z, n in CLUE_LOCK.items() if n == lock] + [v for v, n in ITEM_LOCK.items() if n == lock]
     if not views:
         return
@@ -690,152 +776,117 @@ def code_source(lock, x, y, indent="    "):
 
 
 def lock_badge(lock, x, y, indent="    "):
-    """Lock `lock` drawn small on a plate at (x, y) beside a code it takes, its wheels on it and its
-    room named: the clue says whose it is, as a split code's pieces and a chest whose clue lies
-    far from it must (the chests look alike)."""
+    """Lock `lock` small on a plate at (x, y) beside a code it takes, its room named: the clue says
+    whose it is, as a split code's pieces and a chest whose clue lies far from it must."""
     box = badge_plate(x, y, level_art.room_of(SPEC, f"zoom{lock}"), indent)
     badge_object(lock, box, indent)
-    bh = box[3]
-    wheels = len(LOCKS.get(lock, ()))
-    x0 = x + 42 - (wheels * 12) // 2
-    for i in range(wheels):
-        w(f"{indent}shape _ rect x={x0 + 12 * i + 1} y={y + bh // 2 - 8} w=10 h=16 radius=2 fill=#D8AE48 "
-          "line=#4A2E18 linewidth=1 noinput")
 
 
-def scene_spots(s):
-    """A scene's hot-spots [(name, symbol, where it stands)], each drawn as what it opens."""
-    zooms = sorted(z for z, sc in SCENE_OF.items() if sc == s and z not in SKIPS)
-    kind = partial(level_art.spot_kind, locks=LOCKS, racks=SWITCHED, pads=TAPS, sockets=SOCKETS,
-                   front={**LYING, **DROPS})
-    return level_art.kind_spots(zooms, kind, GATES, DRAWN_AS)
-
-
-SCENE_SPOTS = {s: scene_spots(s) for s in range(1, 12) if s not in (4, 11)}
-# The trap room's and the vault's hot-spots stand where those scenes put them, drawn as SPOT has them.
-for z in (44, 72, 73, 74, 75):
-    DRAWN_AS[z] = SPOT.get(z, WINDOW)[0]
-# The scenes' copies of their close-ups' clips, each lying over its hot-spot's object and showing the
-# clip's state there: sockets filled, the item put in, the object opened, and the way on a clip's end
-# opens, which the room keeps for as long as the copy stands. The gates' copies are above (they hold
-# the way in); main10's ladder and main11's door leaves are the clips themselves.
-COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (67, 76, 77)}
-for z in sorted(COPIED):
-    face = DRAWN_AS.get(z) or SPOT.get(z, WINDOW)[0]
-    # Each socket shows the item put in, as the close-up does, over a hole of its own.
-    sockets = [(f"i{k}", f"Item frame={item} stop") for k, item in enumerate(SOCKET_ITEMS[z], 1)] \
-        if z in SOCKETS else ()
-    level_art.state_copy(w, f"Puz{z}Copy", level_art.room_size(face), *CLIP_FRAMES[z], face, sockets,
-                         (DROPS[z][0], 2) if z in DROPS else None, way=WAY_IN.get(z),
-                         way_look=f"{BTN} colour=#FFF4D8", holes="#2E2820")
-
-
-def copy_on(z, at):
-    """Close-up z's copy over its object standing at `at`: a way in it takes the pointer, nothing
-    else does."""
-    if z in COPIED:
-        level_art.room_place(w, f"puz{z}", f"Puz{z}Copy", at, "noinput" if z in WAY_IN else "noinput nochildinput")
-
-
-w()
-level_art.timeline_head(w, 22, BTN, [("room", "HallRoom", "main1..main11"), ("near", "HallNear", f"zoom1..{LAST}")],
-                         room="HallRoom")
-
-
-def arrange(s):
-    """A scene as a room: its hot-spots where their kinds stand, the items lying on theirs."""
-    spots = list(SCENE_SPOTS[s])
-    if s == 1:
-        # The two doors barring the hall until the gate of zoom6 and the switch of zoom5 have played.
-        spots += [("door1", "HallDoor", "tall"), ("door2", "HallDoor", "tall")]
-    if s == 10:
-        # The ladder's place on the floor, its clip standing there once the ladder is in.
-        spots.append(("puz67", "Puz67", "front"))
-    copies = {z: f"Puz{z}Copy" for z in COPIED}
-    level_art.furnish_room(w, spots, {"HallDoor": (90, 200), "Puz67": (300, 220)}, copies, WAY_IN, LYING,
-                           lambda n, sym, at: "noinput" if sym == "HallDoor" else "")
-
-
-# Ways between the scenes: the ways code opens sit in the clip whose end opens them; the pairs
-# main2-main3, main5-main6, main7-main8, main9-main10 by on and back, and main4-main5 once the trap
-# is crossed (its way on shown by the controller). The halls a clip's way opens into (main4 from
-# main2, main9 from main7) lead back to where that way was taken.
-ON = {2: "main3", 4: "main5", 5: "main6", 7: "main8", 9: "main10"}
-BACKS = {2: "main1", 3: "main2", 4: "main2", 5: "main4", 6: "main5", 7: "main6", 8: "main7", 9: "main7",
-         10: "main9", 11: "main10"}
-for s in range(1, 12):
-    w(f"  frame main{s}")
+SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
+# The boards stand in their rooms, entered through their gates alone: their places there hidden.
+BOARDS = {f"zoom{z}" for z in SKIPS}
+for room, s, places in level_art.render_rooms(w, ROOMS, ART):
+    label = room["name"]
+    names = [o["name"] for o in room["objects"]]
+    zooms = [level_art.number(n, "zoom") for n in names if n.startswith("zoom") and n not in BOARDS]
+    for name in names:
+        if name in BOARDS and s != 4:
+            level_art.render_spot(w, name, places[name], "hidden")
     if s == 4:
-        w("    place under2 ChainTrap x=0 y=0")
-        spot(44, 600, 40)
-        # The rings' board on the far wall beside the trap's door (clear of the strip), shown once the
-        # trap has been crossed.
-        level_art.room_spot(w, "zoom93", "SpotBoard", (548, 220, 1.0))
-    elif s == 11:
-        w("    place puz76 Puz76 x=250 y=60 sx=0.5 sy=0.9")
-        w("    place puz77 Puz77 x=400 y=60 sx=0.5 sy=0.9")
-        zs = [z for z in (72, 73, 74, 75) if SCENE_OF.get(z) == s]
-        for i, z in enumerate(zs):
-            spot(z, *cell(8 + i))
+        # The chain trap's hall: its ways first, under the trap, whose buttons stand over the
+        # doorways' feet; the way on stays hidden until the trap is crossed (the controller's).
+        mark = len(out)
+        level_art.render_ways(w, room, places)
+        out[mark:] = [line + " hidden" if " main5" in line and "hidden" not in line else line for line in out[mark:]]
+    if s == 1:
+        for door in ("door1", "door2"):
+            (x, y), (pw, ph) = ART[f"main1.{door}.open"]["at"], ART[f"main1.{door}.open"]["size"]
+            w(f"    shape _ picture picture={level_art.render_picture(f'main1.{door}.open')} x={x} y={y} w={pw} h={ph} "
+              "noinput")
+        for door in ("door1", "door2"):
+            level_art.render_place(w, door, f"{door.title()}Shut", places[door], " noinput")
+    # A hot-spot over each object's rendered box, none where a gate's copy carries it; a hot-spot
+    # the room hides once done with bears the spent seal there.
+    for z in zooms:
+        if z not in GATES:
+            level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
+    level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
+    R.lying(zooms, label, LYING)
+    # Signs tell a room's like objects apart.
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms], label, {f"zoom{z}" for z in DROPS}))
+    # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
+    # a gate's copy carries the way into it, a copy holding a way on lets it take presses.
+    for z in zooms:
+        if z in GATES:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy")
+        elif z in (76, 77):
+            # The door's leaves, which the level's code opens in the room itself.
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
+        elif z in COPIED and z in R.clips:
+            R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
+    if s != 4:
+        level_art.render_ways(w, room, places)
     else:
-        arrange(s)
-        if s == 10:
-            w("    place mcHint_36 Hint x=640 y=100")
-    if s in ON:
-        # main4's way on shows once the trap is crossed (the controller's), the crossing's own way.
-        level_art.button(w, ON[s], 520, 438, 100, 36, "on", "colour=#FFF4D8 size=12 ", BTN,
-                         suffix=" hidden" if s == 4 else "")
-    if s in BACKS:
-        level_art.button(w, BACKS[s], 630, 438, 100, 36, "back", "colour=#FFF4D8 size=12 ", BTN)
+        # Over the hall and what stands in it, the trap and its words; the rings' board on the
+        # hall's wall over it, shown once the trap has been crossed (the controller's).
+        w("    place under2 ChainTrap x=0 y=0")
+        level_art.render_spot(w, "zoom93", places["zoom93"])
+    if s == 10:
+        w("    place mcHint_36 Hint x=640 y=100")
 
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
-    w(f"  frame zoom{z}")
-    near = None
-    panelled = (f"puz{z}" in PUZ or z in GATES) and z not in SKIPS and z not in LYING
-    if z in DRAWN_AS and panelled:
-        # The clip's panel lies in register with its object's face, bare of the object's own marks,
-        # which a panel drawn faded till it is armed would show through as buttons.
-        level_art.upright_closeup(w, DRAWN_AS[z], True, False, False, bare=True)
-    elif z in DRAWN_AS and z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
-        # A clue's carving stands higher, its code read under it rather than across the carving.
-        near = level_art.object_with_clue(w, DRAWN_AS[z], IN_PLACE.get(z, CLUES[z]), PART.get(z, ""))
-        if z in CLUE_LOCK:
-            lock_badge(CLUE_LOCK[z], 24, 292)
-    elif z in DRAWN_AS:
-        near = level_art.room_closeup(w, DRAWN_AS[z])
+    view = f"zoom{z}"
+    w(f"  frame {view}")
+    level_art.render_background(w, view, f"art_{view}")
+    box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
+    if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
     if z in LYING:
-        level_art.items_on(w, LYING[z], near, DRAWN_AS.get(z))
+        k = round(min(2.0, max(1.0, box[2] / 160)), 2)
+        for path, item in LYING[z]:
+            x, y = R.lying_at(z, view, k)
+            w(f"    place {path} Item frame={item} stop x={x} y={y} sx={k} sy={k}")
     elif z in SKIPS:
         # The blocks' tall board stands higher, so that its rule's plate fits under it.
         w(f"    place puz{z} Puz{z} x=160 y={48 if z == 95 else 90}")
         # What a move does and what the goal is, in words under the board (`rule`: a board asleep
         # till its clue hides it with its controls).
         w(f"    place rule {RULE_OF[z]} x=130 y=356 noinput")
-        if f"zoom{z}" in WAITS:   # in the rule's place, which sleeps with the board's controls
-            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[f'zoom{z}'])} x=170 y=371 noinput")
+        if view in WAITS:   # in the rule's place, which sleeps with the board's controls
+            w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x=170 y=371 noinput")
         w("    place hint ClueToggle x=640 y=298")
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z in OFFERS:
             level_art.challenge_offer(w, z)
-    elif f"puz{z}" in PUZ or z in GATES:
-        w(f"    place puz{z} Puz{z} x=250 y=110")
-    level_art.closeup_machines(w, z in LOCKS, z in TAPS, bar=BAR_OF.get(z, "Progress"))
+    elif z in R.clips:
+        R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in LOCKS:
+        x, y = level_art.render_beside(box, 86, 60)
+        w(f"    place lock1 LockButton x={x} y={y}")
     if z in TAPS:
         # The bar under a pad says what it counts, or it reads as part of the wall.
-        w("    place barwords BarWords x=508 y=333 noinput")
+        x, y = level_art.render_under(box, 200, 16, bottom=380)
+        w(f"    place loadMc {BAR_OF.get(z, 'Progress')} x={x} y={y}")
+        w(f"    place barwords BarWords x={x - 5} y={y + 22} noinput")
     if z in LOCKS and PUZ[f"puz{z}"]["lock"]["clue"]:
         code_source(z, 24, 292)
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
-        level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(200, 300, 400))
-    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES and z not in DRAWN_AS:
-        level_art.view_clue(w, CLUES[z], shows=PART.get(z, ""))
+        x, y = level_art.render_under(box, 400, 40, bottom=410)
+        level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(x, y, 400))
+    if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
+        # Cut on its stone's face: the clue on a plate of its own, whose lock it is beside it.
+        cx, cy = R.stage(z, 0.0, R.middle(z))
+        level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), "#F4E6C0", (cx - 150, cy - 20, 300), shows=PART.get(z, ""))
+        if z in CLUE_LOCK:
+            lock_badge(CLUE_LOCK[z], 24, 292)
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -851,7 +902,8 @@ for i in range(1, 11):
 # Each room's name on a plate of its own.
 level_art.room_names(w, level_art.rooms_of(SPEC), lines=out)
 level_art.close_level(w, 22, LAST, flyer="overlaps")
-level_art.board_goals(SPEC, out)
+# A board's goal plate keeps clear of the neighbours its close-up shows at its edges.
+level_art.board_goals(SPEC, out, avoid={z: level_art.render_neighbours(ART, f"zoom{z}") for z in SKIPS})
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -1036,3 +1088,5 @@ cap = with_trap_words(cap)
 sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
+# The renders the views and layers show, last, so that the art's text reads first.
+sys.stdout.write("\n".join(level_art.render_pictures(22)) + "\n")

@@ -517,4 +517,27 @@ LEVELS = {
              doors={"main1": [("zoom11", "on2")], "main6": [("zoom50", "on2")]},
              # The casket of main10 holds nothing and opens all the same.
              opens=["zoom72"]),
+    # The chain halls keep the iron grey of their flat rooms, chains, rings and rusted grates about
+    # them. Each object as what its close-up shows: the code locks as chests standing before the
+    # back wall, with the boxes a dropped item opens (rooms 3, 8 and 9); what lies to be taken, and
+    # room 9's hollow for its stone, in niches; the socket sets as seals; the clue stones, press
+    # panels, switches, gates and boards on panels; the ladder's slab of room 10 a pedestal. The
+    # ways a clip's end opens stand as doors in doorways of their own (room 1's to room 2, room 2's
+    # down to the chain trap, room 5's to room 7, room 7's to room 9), as do the two doors barring
+    # room 1, which its code takes away, and the final door's two leaves in room 11. The trap's
+    # hall keeps its ways back and on, the rings' board it shows once crossed a panel on its wall.
+    # Its backgrounds at JPEG quality 80, as level 8's.
+    22: dict(setting="iron", quality=80,
+             props={**{f"zoom{z}": "niche" for z in (1, 2, 3, 4, 22, 24, 29, 30, 31, 36, 41, 49, 50, 60, 61, 63, 64)},
+                    **{f"zoom{z}": "chest" for z in (23, 57, 66)},
+                    **{f"zoom{z}": "door" for z in (9, 26, 43, 59, 76, 77)}, "zoom67": "pedestal"},
+             ways={"main2": [("main1", "back"), ("main3", "on")], "main3": [("main2", "back")],
+                   "main4": [("main2", "back"), ("main5", "on")], "main5": [("main4", "back"), ("main6", "on")],
+                   "main6": [("main5", "back")], "main7": [("main6", "back"), ("main8", "on")],
+                   "main8": [("main7", "back")], "main9": [("main7", "back"), ("main10", "on")],
+                   "main10": [("main9", "back")], "main11": [("main10", "back")]},
+             doors={"main1": [("zoom9", "on"), ("door1", "back"), ("door2", "back2")], "main2": [("zoom26", "on2")],
+                    "main5": [("zoom43", "on2")], "main7": [("zoom59", "on2")],
+                    "main11": [("zoom76", "on2"), ("zoom77", "on")]},
+             things={"main4": [("zoom93", "panel", 0)]}),
 }

@@ -1610,3 +1610,108 @@ def build(name, kind, mats, state="shut", face="plain", count=0, variant=0):
     b = Builder(name, mats)
     BUILD[kind](b, state, face, count, variant)
     return b.root
+
+
+# ---- The chain halls' own things (setting `iron`): iron and rust, no brass.
+
+def _iron_link(b, at, r, thick, upright, mat):
+    """One heavy forged link of the halls' chains, its long side down, turned a quarter to the last
+    where `upright` is false."""
+    o = b.torus(r, thick, at, mat, rot=(math.pi / 2, 0, 0) if upright else (0, math.pi / 2, 0))
+    o.scale = (1.0, 1.0, 1.45) if upright else (1.0, 1.45, 1.0)
+    return o
+
+
+def iron_hanging_chains(b, n=2, long=2.0, top=4.2, weight=True):
+    """Heavy chains hanging from the ceiling, their forged links larger than a clockwork's, a rusted
+    hook or an iron weight at the end of each."""
+    m = b.mats
+    link = 0.13
+    for k in range(n):
+        x = 0.3 * k - 0.15 * (n - 1)
+        links = max(3, int((long - 0.35 * k) / link))
+        b.box((0.16, 0.16, 0.06), (x, 0.0, top - 0.03), m.iron, bevel=0.01)
+        for j in range(links):
+            _iron_link(b, (x, 0.0, top - 0.1 - j * link), 0.055, 0.016, j % 2 == 0, m.rust if j % 3 == 2 else m.iron)
+        end = top - 0.1 - links * link
+        if weight and k % 2 == 0:
+            b.cylinder(0.1, 0.18, (x, 0.0, end - 0.07), m.iron, verts=16, bevel=0.01)
+        else:
+            b.cone(0.05, 0.16, (x, 0.0, end - 0.04), m.rust, rot=(math.pi, 0, 0))
+
+
+def iron_coiled_chain(b, turns=3, r=0.34):
+    """A length of chain coiled on the floor, its links lying flat round and round, the loose end
+    running off towards the room."""
+    m = b.mats
+    for t in range(turns):
+        rr = r - 0.09 * t
+        count = max(6, int(2 * math.pi * rr / 0.11))
+        for j in range(count):
+            a = 2 * math.pi * j / count + 0.4 * t
+            o = b.torus(0.045, 0.014, (rr * math.cos(a), rr * math.sin(a), 0.02 + 0.028 * t),
+                        m.rust if (j + t) % 4 == 0 else m.iron, rot=(0, 0, a + math.pi / 2) if j % 2 else (math.pi / 2, 0, a))
+            o.scale = (1.4, 1.0, 1.0)
+    for j in range(5):
+        b.torus(0.045, 0.014, (r + 0.08 + 0.1 * j, -0.05 - 0.06 * j, 0.02), m.iron,
+                rot=(0, 0, -0.5) if j % 2 else (math.pi / 2, 0, -0.5))
+
+
+def iron_wall_ring(b, z=1.8, r=0.16):
+    """A great iron ring hanging from a staple in an iron plate bolted to the wall, its bolts rusted
+    (a plate all rust stood out of the grey wall as a bright square up close)."""
+    m = b.mats
+    b.box((0.3, 0.05, 0.3), (0.0, -0.02, z), m.iron, bevel=0.01)
+    for dx in (-0.1, 0.1):
+        for dz in (-0.1, 0.1):
+            b.sphere(0.022, (dx, -0.05, z + dz), m.rust)
+    b.torus(0.05, 0.018, (0.0, -0.07, z), m.iron, rot=(0, math.pi / 2, 0))
+    b.torus(r, 0.026, (0.0, -0.09, z - r - 0.02), m.iron, rot=(math.pi / 2, 0, 0))
+
+
+def iron_bracket(b, z=2.2, reach=0.45):
+    """An iron bracket standing out of the wall, a chain's ring hung from its arm's end."""
+    m = b.mats
+    b.box((0.14, 0.04, 0.5), (0.0, -0.02, z), m.iron, bevel=0.01)
+    b.box((0.06, reach, 0.07), (0.0, -reach / 2, z + 0.18), m.iron, bevel=0.01)
+    b.box((0.05, 0.05, reach * 0.9), (0.0, -reach * 0.45, z - 0.02), m.iron, rot=(-0.8, 0, 0), bevel=0.0)
+    b.torus(0.07, 0.015, (0.0, -reach + 0.02, z + 0.06), m.rust, rot=(math.pi / 2, 0, math.pi / 2))
+
+
+def iron_grate(b, wide=0.9, high=1.1, bars=5, lean=0.18):
+    """A rusted grate of crossed bars leaning against the wall behind, fallen from its opening."""
+    m = b.mats
+    g = bpy.data.objects.new("grate", None)
+    bpy.context.scene.collection.objects.link(g)
+    g.parent = b.root
+    parts = []
+    for k in range(bars):
+        x = -wide / 2 + wide * (k + 0.5) / bars
+        parts.append(b.box((0.04, 0.04, high), (x, 0.0, high / 2), m.rust if k % 2 else m.iron, bevel=0.005))
+    for z in (0.1, high / 2, high - 0.1):
+        parts.append(b.box((wide, 0.05, 0.05), (0.0, 0.0, z), m.iron, bevel=0.005))
+    for o in parts:
+        o.parent = g
+    g.location = (0.0, -math.sin(lean) * high * 0.5, 0.0)
+    g.rotation_euler = (-lean, 0.0, 0.0)
+
+
+def iron_fallen_bar(b, long=1.7, tilt=0.1):
+    """A portcullis's bottom bar fallen across the floor, its spikes bent, a stone under one end."""
+    m = b.mats
+    b.box((long, 0.12, 0.12), (0.0, 0.0, 0.06 + long * math.sin(tilt) / 2), m.iron, rot=(0, -tilt, 0), bevel=0.015)
+    for k in range(5):
+        x = -long / 2 + long * (k + 0.5) / 5
+        z = 0.06 + (x + long / 2) * math.sin(tilt)
+        b.cone(0.05, 0.26, (x, -0.14, z), m.rust, rot=(math.pi / 2 + 0.15 * (k % 2), 0, 0.1 * (k - 2)))
+    b.box((0.24, 0.2, 0.16), (long / 2 - 0.1, 0.0, 0.08), m.dark_stone, rot=(0, 0, 0.3), bevel=0.02)
+
+
+def iron_anvil_block(b, size=0.5):
+    """An anvil-like block of iron on a squat stone: a broad top, a waist, a horn to one side."""
+    m = b.mats
+    b.box((size * 1.1, size * 0.9, size * 0.5), (0.0, 0.0, size * 0.25), m.dark_stone, bevel=0.03)
+    b.box((size * 0.5, size * 0.4, size * 0.3), (0.0, 0.0, size * 0.65), m.iron, bevel=0.01)
+    b.box((size * 1.0, size * 0.5, size * 0.22), (0.0, 0.0, size * 0.91), m.iron, bevel=0.015)
+    b.cone(size * 0.16, size * 0.55, (size * 0.74, 0.0, size * 0.94), m.iron, rot=(0, math.pi / 2, 0))
+    b.box((size * 0.3, size * 0.05, size * 0.04), (-size * 0.2, -size * 0.26, size * 0.95), m.rust, bevel=0.0)

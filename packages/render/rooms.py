@@ -749,6 +749,54 @@ def _statues_plinths_and_niches(b, n, index, x):
     t.root.parent = b.root
 
 
+def _iron_chains_rings_and_grates(b, n, index, x):
+    """The chain halls' own: heavy chains hanging from the ceiling by the back corners and others
+    coiled on the floor, iron rings on bolted plates and brackets in the walls, rusted grates fallen
+    against the walls, a portcullis's bar fallen across the floor or an anvil-like iron block; iron
+    and rust, no brass, no gears. Which corner holds which, how many chains and how long, turn with
+    the room, so no two halls of the level dress alike."""
+    turn = (n + index + index // 2) % 3
+    top = bpy.data.objects["ceiling"].location.z
+    if n < 2:
+        # By the back corners: chains down from the ceiling, clear of the doorway inward of the
+        # corner, and on the wall a ring or a bracket.
+        c = props.Builder(f"{b.root.name}.chains", b.mats)
+        props.iron_hanging_chains(c, 1 + (index + n) % 3, long=1.5 + 0.4 * turn + 0.2 * (index % 2), top=top,
+                                  weight=(index + n) % 2 == 0)
+        c.root.parent = b.root
+        c.root.location = (-math.copysign(0.15, x), 0.3 if n == 0 else 0.6, 0.0)
+        w = props.Builder(f"{b.root.name}.wall", b.mats)
+        if turn == 1:
+            props.iron_bracket(w, z=2.1 + 0.2 * (index % 2))
+        else:
+            props.iron_wall_ring(w, z=1.7 + 0.15 * (index % 3), r=0.14 + 0.03 * (n % 2))
+        w.root.parent = b.root
+        w.root.location = (math.copysign(0.15, x), 0.58 if n == 0 else 0.88, 0.0)
+        if turn == 0:
+            props.iron_coiled_chain(b, turns=2 + index % 2, r=0.3 + 0.04 * (n % 2))
+        elif turn == 2:
+            g = props.Builder(f"{b.root.name}.grate", b.mats)
+            props.iron_grate(g, wide=0.8 + 0.1 * (index % 2), high=1.0 + 0.15 * (index % 3), bars=4 + (index + n) % 3)
+            g.root.parent = b.root
+            g.root.location = (-math.copysign(0.2, x), 0.45 if n == 0 else 0.75, 0.0)
+        return
+    # By the side walls, where the camera sees the floor: a fallen bar, an iron block or a coil, a
+    # ring on the side wall over it.
+    if turn == 0:
+        props.iron_fallen_bar(b, long=1.4 + 0.2 * (index % 3), tilt=0.08 + 0.04 * (n % 2))
+        b.root.rotation_euler[2] = math.pi / 2 + 0.15 * (index % 3)
+    elif turn == 1:
+        props.iron_anvil_block(b, size=0.45 + 0.06 * (index % 3))
+        b.root.rotation_euler[2] = 0.3 * (index % 3) - 0.3
+    else:
+        props.iron_coiled_chain(b, turns=3, r=0.32 + 0.04 * (index % 2))
+    w = props.Builder(f"{b.root.name}.ring", b.mats)
+    props.iron_wall_ring(w, z=1.9 + 0.1 * ((index + n) % 2))
+    w.root.parent = b.root
+    w.root.location = (math.copysign(0.4, x), 0.0, 0.0)
+    w.root.rotation_euler[2] = math.copysign(math.pi / 2, x)
+
+
 DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_and_disc,
             "moss": _moss_vines_and_stone, "cave": _crystals_and_rocks, "flooded": _stones_weed_and_streaks,
             "frost": _ice_and_icicles, "sandstone": _sand_urn_and_drum,
@@ -758,7 +806,7 @@ DRESSING = {"sunken": _sea_grass, "dusk": _wheels_and_feathers, "ochre": _jars_a
             "forest": _roots_moss_mushrooms_and_litter, "bronze": _gears_pipes_and_chains,
             "cistern": _slime_pipes_and_drains, "grove": _roots_litter_and_toadstools,
             "slate": _slate_slabs_shelves_and_slots, "sanctum": _sanctum_stars_bowls_and_banners,
-            "statues": _statues_plinths_and_niches}
+            "statues": _statues_plinths_and_niches, "iron": _iron_chains_rings_and_grates}
 
 
 def _flame(x, y, rot, z):

@@ -328,6 +328,12 @@ def checks(level_art, check):
           len(out) == 2 and out[1].split()[2].startswith("WayPlate_") and out[1].split()[2] == way[1].split()[2]
           and abs(num(out[1], "sx") * 0.4 - (num(way[1], "sx") if " sx=" in way[1] else 1.0)) < 0.01
           and out[1].endswith(" on=12"))
+    # A door whose hot-spot stays once open takes its way over its upper part alone, the plate still
+    # where the whole door's way has it, so the door's foot still opens its close-up.
+    half = []
+    level_art.render_door_way(half.append, "main4", 227, 0.4, 12, upper=0.5)
+    check("an open door's way over its upper part alone, where its hot-spot stays",
+          f"button main4 x=0 y=0 w={level_art.RENDER_UNITS} h=113.5 " in half[0] and half[1:] == out[1:])
     h = level_art.render_heights()
     check("a chest's wheels under its upper front, a niche's sill under its middle",
           h["wheels"] < h["chest"] and h["sill"] < h["middles"]["niche"])
