@@ -5373,14 +5373,16 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     return out
 
 
-def unarmed_waits(spec, cards=None):
+def unarmed_waits(spec, cards=None, made_from=None):
     """{view: wait} of every lock and pad the tables give a clue flag: where the sign under it,
     shown while it is not yet armed, sends the player, as its hint card would say: ("clue", room)
     for a clue seen in that room; for a clue an item's own view holds, item_wait's (sort, room the
     item is found in, item), so the sign draws that item; ("tool", room, item) where another item
     is dragged onto that item in its view (the level may draw the drag beside its sign); `cards`
     (hint_cards with the level's overrides) tell it for the views they stand on. A lock whose clue
-    the tables cannot place, or place in one room, is left out, so no sign names a wrong room."""
+    the tables cannot place, or place in one room, is left out, so no sign names a wrong room.
+    `made_from` {item: item}: an item the tables hand out nowhere is found where that one is
+    (item_room's), as one the level's own code takes out of another item's view."""
     flags = _flag_places(spec)
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     mine = {c.view: c for c in (cards or {}).values() if c.view}
@@ -5397,8 +5399,8 @@ def unarmed_waits(spec, cards=None):
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
-        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            wait = item_wait(spec, card.items[0], clue, view)
+        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
+            wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
             # Read in the item's view and seen on a close-up, whichever comes second: naming the
             # item alone sends a player who has read it back to it, not to the close-up unseen.
@@ -5459,12 +5461,12 @@ def press_wait(spec, z, clue, flags=None):
     return "press", rooms if len(rooms) > 1 else rooms[0], item, room_of(spec, at)
 
 
-def waiting_locks(spec, cards=None):
+def waiting_locks(spec, cards=None, made_from=None):
     """{(view, clip): wait} of every lock and press panel waiting for a clue whose place the tables
     (or `cards`, hint_cards' by default) tell: unarmed_waits' wait, or for a clue the cards place in
     several rooms ("clue", those rooms)."""
     cards = hint_cards(spec) if cards is None else cards
-    waits = unarmed_waits(spec, cards)
+    waits = unarmed_waits(spec, cards, made_from)
     mine = {c.view: c for c in cards.values() if c.view}
     wanted = {}
     for name, p in spec.d["puzzles"].items():
@@ -5482,7 +5484,7 @@ def waiting_locks(spec, cards=None):
     return wanted
 
 
-def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -5490,7 +5492,7 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
     and a press on it refused as a wrong code. The sign stands as near under the panel as the
     close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
     level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
-    wanted = waiting_locks(spec, cards)
+    wanted = waiting_locks(spec, cards, made_from)
     out[:] = "\n".join(out).split("\n")
     head = _timeline_head(out)
     bodies, _ = _frame_bodies(out, head)

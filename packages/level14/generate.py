@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 14's art: the mountain temple, in its rendered rooms."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -69,7 +70,38 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The rooms are rendered (below): what stands in which room, each object's prop.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
+# The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
+PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
+# A clue's object bears the sign of the lock it opens, and the signs a room's clues bring from
+# locks of other rooms are kept off its own objects: the first player found room 3's sun panel's
+# order under room 4's eye and the moon panel's code opening room 4's sun grid. The lever panel's
+# buttons (51) take the order its code's panel (69) shows.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SERVES[69] = 51
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in PLAIN}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES),
+                                                  crowded=True, others=set(LOCKS) | set(TAPS))
+# Items of one look that go to different places bear the sign of the place each goes to, on the
+# strip and wherever the item is drawn: the first player's three books and five green buttons
+# looked alike, and a book refused by one panel was taken for one refused everywhere.
+DEST = {item: n for n, item in DROPS.items()}
+DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
+MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
+    {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
+MARKS = {item: (lambda w, x, y, size=18, indent="    ", suffix="", sign=sign:
+                level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent))
+         for item, sign in MARK_SIGN.items()}
+item_frames = partial(item_frames, marks=MARKS)
+LOOKS = {}
+for item, n in DEST.items():
+    LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
+assert all(len(ns) == 1 for ns in LOOKS.values()), f"items of one look go to different places: {LOOKS}"
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spent_symbol(w)
@@ -83,7 +115,6 @@ w()
 # RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
 # chest's slots, stones on a panel, items in a seal's hollows.
-ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
 SIZES = plan.SIZES
 MID = level_art.render_middles(SIZES)
 # A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
@@ -125,8 +156,13 @@ def laid(n, body):
         w(line)
 
 
-def clue_text(n, on, y=40):
-    if n in CLUES:
+def clue_text(n, on, y=40, plate=False):
+    """The clue close-up n shows from frame `on`; with `plate`, large on a dark plate of its own, where
+    it lies over a shiny knob."""
+    if n in CLUES and plate:
+        w(f"  shape _ rect x=50 y={y - 8} w=200 h=52 radius=8 fill=#2B2116 alpha=0.9 noinput on={on}")
+        w(f"  text clue x=50 y={y - 4} w=200 h=44 size=32 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+    elif n in CLUES:
         w(f"  text clue x=40 y={y} w=220 h=36 size=22 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
 
 
@@ -235,7 +271,7 @@ for n, t in SOCKETS.items():
         level_art.filled_sockets(w, level_art.socket_items(t), 0, 0, 0, "h", look=f"sx={ki:.3f} sy={ki:.3f}",
                                  lit=t["animated"], at=at)
         if n in CLUES and not copy:
-            laid(n, lambda: clue_text(n, 10, 92))
+            laid(n, lambda: clue_text(n, 10, 92, plate=True))
         rewards(n, 10, MID["seal"])
     puzzle(n, 10, "", body, lambda body=body: body(copy=True))
 
@@ -406,10 +442,22 @@ def paper(sym, text):
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 
 
-paper("Leaflet3", answer_of(21))
+# The palm leaf's own view is a leaf, not a letter: rolled shut about its rib until a tap opens it
+# onto the code cut in its blade.
+w("symbol Leaflet3 frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#1E2A18 "
+  "line=#3A5A2A linewidth=2")
+w("  shape _ rect x=8 y=96 w=40 h=8 radius=3 fill=#6A5A2A noinput")
+w("  shape fold ellipse x=40 y=70 w=240 h=60 fill=#3E7A2E shade=#24501A line=#1A3A12 linewidth=2 noinput span=1..9")
+w("  shape _ rect x=48 y=98 w=224 h=4 fill=#A8C878 noinput span=1..9")
+w("  shape blade ellipse x=40 y=20 w=250 h=160 fill=#4F8A3A shade=#2E5A22 line=#1E3A16 linewidth=3 noinput on=10")
+w("  shape rib rect x=48 y=98 w=236 h=4 fill=#A8C878 noinput on=10")
+w("  shape _ rect x=80 y=78 w=140 h=44 radius=8 fill=#1E3A16 alpha=0.8 noinput on=10")
+w(f"  text clue x=20 y=70 w=260 h=60 size=22 bold align=center colour=#F4EED8 noinput on=10 \"{answer_of(21)}\"")
 paper("Scroll4", answer_of(20))
 paper("Scroll6", "5 3 2 6 4 1")
 paper("Scroll7", answer_of(35))
+# {item: the item whose view holds it}: the box holds the palm leaf, the iceberg a diamond.
+INSIDE = {51: 12, 52: 36}
 for sym, inner, item in (("Chest2", "#7A4C28", 51), ("Iceberg5", "#7FD8F0", 52)):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill={inner} "
       "shade=#4A2E18 line=#2B2116 linewidth=2")
@@ -432,11 +480,13 @@ w("  frame game")
 # frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
 DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
          9: ("doorbg9", "")}
-# The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
-PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
-CARVED = {}   # the carving each plain view's stone bears
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
 SPENT = level_art.spent_spots(SPEC)
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED and f"zoom{n}" in SIGN_OF), \
+    "a clue's object bears its lock's sign"
+# The carvings that are no clue bear motifs that are no object's sign, each its own in its room.
+MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
+CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
+          for zs in ZOOMS.values() for z in zs if z in PLAIN}
 
 
 def sign_at(name, box):
@@ -457,12 +507,13 @@ for room in ROOMS:
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for z in zooms:
         if z in PLAIN:
-            CARVED[z] = CARVINGS[sorted(c for c in zooms if c in PLAIN).index(z) % len(CARVINGS)]
             R.carving(z, label, CARVED[z], MID["panel"])
-    # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in PLAIN], label, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     R.copies(zooms, label, GATES)
+    # Signs tell a room's like objects apart, a clue's its lock's: over the copies, so that an
+    # opened chest still names the lock its code opens.
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     for z in zooms:
         if z in LYING:
             x, y = R.lying_at(z, label, 0.8)
@@ -481,6 +532,15 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    # The room's other objects a close-up shows bear their signs there as in the room (the pedestal's
+    # close-up showed room 4's chests bare), where the whole sign lies on the screen, clear of the
+    # strip and the Back button.
+    for other, obox in ART[view]["places"].items():
+        if other == view or not obox or other not in SIGN_OF or min(obox[2], obox[3]) < 80:
+            continue
+        sx, sy, d = level_art.render_sign_of(other, obox, PROP, level_art.number(other, "zoom") in DROPS)
+        if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
+            level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -534,7 +594,9 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 14, locks=True)
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14)
+# The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
+# there, so its sign names the box's room (it had none, and read as a dead lock).
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
 level_art.package_end(w, out)
 
 
