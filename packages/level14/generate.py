@@ -170,7 +170,11 @@ def shown(n, view, span, panel_open=True):
     """Close-up n's object opened (or filled) over the frames `span` as its render shows it in `view`;
     a panel rendered with no open state shows a hollow in its face."""
     if not R.state(n, view, span) and panel_open and R.prop(n) == "panel":
-        R.opening(n, MID["panel"], span)
+        # Solid: the rendered tiles showed faintly through the kit's hollow, as if still to press.
+        x, y = R.face(n, -0.45, MID["panel"] + 0.3)
+        x2, y2 = R.face(n, 0.45, MID["panel"] - 0.3)
+        w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+          f"line=#D8AE48 linewidth=2 noinput span={span}")
 
 
 PUZ_SYMBOL = {}
@@ -322,7 +326,8 @@ def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
     w(f"  place g1 Dial x=40 y=60{noinput} span=1..1")
-    w(f"  place n1..n6 Lamp x=140 y=40 dx=24{noinput} span=1..1")
+    # The lamps in a row under the dial and its button, clear of the sign at the chest's catch.
+    w(f"  place n1..n6 Lamp x=64 y=176 dx=30{noinput} span=1..1")
     if not copy:
         w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
@@ -548,7 +553,11 @@ for z in range(1, 96):
     if z in CARVED:   # the stone that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        sx, sy, d = sign_at(view, box)
+        if z in GATES or z in TAPS and R.prop(z) == "panel":
+            # On the panel's top edge: its stones and its gate's code hid it on its face.
+            sy = max(46, y - d / 2)
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in LYING:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)
@@ -597,6 +606,8 @@ level_art.refusal_signs(out, SPEC, 14, locks=True)
 # The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
 # there, so its sign names the box's room (it had none, and read as a dead lock).
 UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
+# An opened panel's hollow hides the rendered tiles it opened from.
+assert not [line for line in out if line.startswith("  shape opening ") and " alpha=" in line]
 level_art.package_end(w, out)
 
 
