@@ -219,6 +219,15 @@ for n, t in TAPS.items():
         rewards(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
+# Each press panel's progress bar fills by its own presses: the engine steps the bar ten frames a
+# press, so the shared bar of nine steps filled a ninth a press on room 3's four-stone panel and
+# then all at once.
+PRESSES = {n: len(ANSWER_BY_CLUE["puzzlesolved69"].split()) if n == 51 else len(answer_of(n).split()) for n in TAPS}
+for k in sorted(set(PRESSES.values())):
+    w(f"symbol ProgressOf{k} frames=90 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+    for j in range(1, k + 1):
+        w(f"  shape _ rect x=2 y=3 w={round(196 * j / k)} h=10 radius=3 fill=#2E9C74 noinput "
+          f"span={10 * j}..{90 if j == k else 10 * j + 9}")
 
 
 # The lever panel: its slot until the lever is put in, then its four buttons (armed by its code)
@@ -574,7 +583,7 @@ for z in range(1, 96):
         w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
         ux, uy = level_art.render_under(box, 200, 16, bottom=414)
-        w(f"    place loadMc Progress x={ux} y={uy}")
+        w(f"    place loadMc ProgressOf{PRESSES[z]} x={ux} y={uy}")
     if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS:
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
