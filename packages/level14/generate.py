@@ -289,6 +289,24 @@ for n, t in SOCKETS.items():
     puzzle(n, 10, "", body, lambda body=body: body(copy=True))
 
 
+# Room 3's five-hole ring: the level hides its copy with its hot-spot once the five stones are in,
+# which left the render's empty holes beside the tick. Its spent seal, shown exactly while the
+# hot-spot is hidden, carries the ring full: the copy's last frame, the stones in its hollows.
+FULL_WHEN_SPENT = {8}
+for n in FULL_WHEN_SPENT:
+    t = SOCKETS[n]
+    ki = R.item_k(n)
+    w(f"symbol Spent{n} autoplay=no")
+    w(f"  place full Puz{n}Copy frame=10 stop x=0 y=0 noinput")
+    for i, ((hx, hy), item) in enumerate(zip(R.hollows(n, len(t["sockets"]), MID["seal"]), level_art.socket_items(t))):
+        w(f"  place h{i + 1} {level_art.LIT_SOCKET}{item} x={hx} y={hy} sx={ki:.3f} sy={ki:.3f} noinput")
+    # Its tick as every spent seal's, unscaled, at the object's top right in its room.
+    x, y, bw, bh = ART[scene_of(n)]["places"][f"zoom{n}"]
+    cx, cy, k, _ = level_art.render_clip_at(R.box(n, scene_of(n)))
+    w(f"  place tick Spent x={round((x + bw - 18 - cx) / k, 1)} y={round((y - 6 - cy) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput")
+
+
 # Click-open chests: shut on frame 1 (a press anywhere on them opens them), open from "p1".
 for n in CLICK:
     def body(n=n):
@@ -479,6 +497,10 @@ for sym, inner, item in (("Chest2", "#7A4C28", 51), ("Iceberg5", "#7FD8F0", 52))
     w(f"  place mc Item frame={item} stop x=127 y=100 on=10")
 w("symbol BraceletView autoplay=no shape=ellipse w=200 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4")
 w("  shape _ ellipse x=40 y=40 w=120 h=120 fill=#141821 noinput")
+# Set with the four blue gems it was made of, as it lies in room 4's ring: a plain band read as
+# another ring.
+for i, (gx, gy) in enumerate(((89, 9), (169, 89), (89, 169), (9, 89))):
+    w(f"  shape gem{i + 1} ellipse x={gx} y={gy} w=22 h=22 fill=#3C64B4 shade=#1E3A78 line=#CFE6FF linewidth=2 noinput")
 w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 noinput \"{answer_of(4)}\"")
 w()
 
@@ -533,7 +555,10 @@ for room in ROOMS:
             x, y = R.lying_at(z, label, 0.8)
             w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     for z in zooms:
-        if f"zoom{z}" in SPENT:
+        if f"zoom{z}" in SPENT and z in FULL_WHEN_SPENT:
+            cx, cy, k, _ = level_art.render_clip_at(R.box(z, label))
+            w(f"    place zoom{z}_spent Spent{z} x={cx} y={cy} sx={k:.3f} sy={k:.3f} noinput")
+        elif f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 # The rooms past the last: the ending over the last hall it leaves.

@@ -35,6 +35,7 @@ const std::map<int, std::set<std::string>> ON_PURPOSE = {
     {6, {"mcHint_27", "mcHint_24"}},
     {8, {"puz15.mc", "puz50.mc", "puz58.mc", "puz59.mc"}},
     {11, {"door"}},
+    {14, {"puz8"}},
     {15, {"hit1", "hit2", "hit3", "hit4"}},
     {17, {"main2on", "puz11.mc", "puz21.mc", "puz38.mc", "puz42.mc"}},
     {19, {"puz10"}},

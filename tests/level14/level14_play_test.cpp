@@ -303,7 +303,6 @@ struct Copy {
   std::string clip;
   std::string at;                  // "frame N" or "label L"
   std::vector<std::string> shown;  // children of the copy shown
-  bool entered = true;             // its hot-spot still leads in (a spent one is hidden)
 };
 
 class Level14SceneCopies : public Level14Play, public ::testing::WithParamInterface<Copy> {};
@@ -319,10 +318,8 @@ TEST_P(Level14SceneCopies, ShowTheirClipsState) {
   EXPECT_TRUE(run("expect " + copy + " " + c.at));
   for (const auto& child : c.shown) EXPECT_TRUE(run("expect " + copy + "." + child + " visible yes")) << child;
   // The copy takes no presses: its hot-spot under it leads into the close-up.
-  if (c.entered) {
-    EXPECT_TRUE(run("tap game1.gameMc.zoom" + c.clip.substr(3) + "\nsettle\nexpect game1.gameMc label zoom" +
-                    c.clip.substr(3)));
-  }
+  EXPECT_TRUE(run("tap game1.gameMc.zoom" + c.clip.substr(3) + "\nsettle\nexpect game1.gameMc label zoom" +
+                  c.clip.substr(3)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,13 +332,6 @@ INSTANTIATE_TEST_SUITE_P(
                            "frame 10",
                            {"h1", "h2", "h3", "h4", "mc"}},
                       Copy{"main4", {"i7_hit", "i6_hit"}, "puz12", "frame 1", {"h1", "h2"}},
-                      // The five-hole ring of room 3, full: its stones stand in the room's copy.
-                      Copy{"main3",
-                           {"i3_hit", "i4_hit", "i5_hit", "i9_hit", "i10_hit", "puzzlesolved8"},
-                           "puz8",
-                           "frame 10",
-                           {"h1", "h2", "h3", "h4", "h5"},
-                           false},
                       Copy{"main6", {"i27_hit"}, "puz28", "frame 10", {"mc"}},
                       Copy{"main8", {"i41_hit"}, "puz51", "label s2", {}},
                       Copy{"main8", {"i41_hit", "clue_seen3"}, "puz51", "label s3", {"mc"}},

@@ -391,9 +391,8 @@ std::vector<engine::ViewRow> viewRows() {
   // A close-up's hot-spot goes once what lay there is taken.
   auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
   engine::SceneHides hides;
-  // main3's stones' board: its hot-spot goes once the five are in; its copy stays, showing the five
-  // in their holes (hidden, it left the render's empty holes).
-  hides[3] = {hide("zoom8", solved(8)),
+  // main3's copy of the stones' board goes with its hot-spot once the five are in.
+  hides[3] = {hideAll({"puz8", "zoom8"}, solved(8)),
               hide("zoom7", solved(15)),
               pickedUp(6),
               gone(5),
