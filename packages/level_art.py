@@ -5377,14 +5377,16 @@ def hint_cards(spec, overrides=None, every_room=True, item_rooms=False, shown=No
     return out
 
 
-def unarmed_waits(spec, cards=None):
+def unarmed_waits(spec, cards=None, made_from=None):
     """{view: wait} of every lock and pad the tables give a clue flag: where the sign under it,
     shown while it is not yet armed, sends the player, as its hint card would say: ("clue", room)
     for a clue seen in that room; for a clue an item's own view holds, item_wait's (sort, room the
     item is found in, item), so the sign draws that item; ("tool", room, item) where another item
     is dragged onto that item in its view (the level may draw the drag beside its sign); `cards`
     (hint_cards with the level's overrides) tell it for the views they stand on. A lock whose clue
-    the tables cannot place, or place in one room, is left out, so no sign names a wrong room."""
+    the tables cannot place, or place in one room, is left out, so no sign names a wrong room.
+    `made_from` {item: item}: an item the tables hand out nowhere is found where that one is
+    (item_room's), as one the level's own code takes out of another item's view."""
     flags = _flag_places(spec)
     machines = {p["view"]: p for p in spec.d["puzzles"].values() if p["view"] and (p["lock"] or p["taps"])}
     mine = {c.view: c for c in (cards or {}).values() if c.view}
@@ -5401,8 +5403,8 @@ def unarmed_waits(spec, cards=None):
         rooms = card.room if isinstance(card.room, (list, tuple)) else [card.room]
         if card.kind in ("clue", "order") and len(rooms) == 1 and rooms[0]:
             out[view] = ("clue", rooms[0])
-        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0]):
-            wait = item_wait(spec, card.items[0], clue, view)
+        elif card.kind in ("item", "item_from") and card.items and item_room(spec, card.items[0], made_from):
+            wait = item_wait(spec, card.items[0], clue, view, made_from)
             pair = _paired_sightings(spec, clue, view, flags)
             # Read in the item's view and seen on a close-up, whichever comes second: naming the
             # item alone sends a player who has read it back to it, not to the close-up unseen.
@@ -5463,12 +5465,12 @@ def press_wait(spec, z, clue, flags=None):
     return "press", rooms if len(rooms) > 1 else rooms[0], item, room_of(spec, at)
 
 
-def waiting_locks(spec, cards=None):
+def waiting_locks(spec, cards=None, made_from=None):
     """{(view, clip): wait} of every lock and press panel waiting for a clue whose place the tables
     (or `cards`, hint_cards' by default) tell: unarmed_waits' wait, or for a clue the cards place in
     several rooms ("clue", those rooms)."""
     cards = hint_cards(spec) if cards is None else cards
-    waits = unarmed_waits(spec, cards)
+    waits = unarmed_waits(spec, cards, made_from)
     mine = {c.view: c for c in cards.values() if c.view}
     wanted = {}
     for name, p in spec.d["puzzles"].items():
@@ -5486,7 +5488,7 @@ def waiting_locks(spec, cards=None):
     return wanted
 
 
-def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
@@ -5494,7 +5496,7 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360):
     and a press on it refused as a wrong code. The sign stands as near under the panel as the
     close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
     level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
-    wanted = waiting_locks(spec, cards)
+    wanted = waiting_locks(spec, cards, made_from)
     out[:] = "\n".join(out).split("\n")
     head = _timeline_head(out)
     bodies, _ = _frame_bodies(out, head)
@@ -6442,6 +6444,121 @@ def render_signs(names, props, avoid=()):
     return given
 
 
+def crowded_signs(zooms, signed, props, serves, bear, others=()):
+    """clue_signs' signs for a level whose rooms hold more like objects than there are signs. Each
+    lock a clue opens bears a sign no other lock bears that its room, or a room holding a clue of
+    either, shows (locks are given theirs in turn, each the first not yet taken among them); a
+    clue bears its lock's; `others`, locks whose clues are items, are given theirs among the
+    locks of their rooms; a room's other like objects run on through the signs none of its locks
+    and clues bear first, each group of a prop apart from its locks where signs allow."""
+    room = {z: r for r, zs in zooms.items() for z in zs}
+
+    def root(n):
+        seen = set()
+        while n in bear and n not in seen:
+            seen.add(n)
+            n = serves[n]
+        return n
+    locks = [z for zs in zooms.values() for z in zs if z in signed and z not in bear and (
+        z in serves.values() or z in others)]
+    shown = {}   # {room: the locks whose signs it shows, on themselves or on clues}
+    for n in locks:
+        shown.setdefault(room[n], set()).add(n)
+    for z, n in serves.items():
+        if z in room and root(n) in locks:
+            shown.setdefault(room[z], set()).add(root(n))
+    sign = {}
+    for n in locks:
+        near = {sign[m] for held in shown.values() if n in held for m in held if m in sign}
+        sign[n] = next((s for s in ROOM_SIGNS if s not in near), ROOM_SIGNS[0])
+    out, avoid = {}, {}
+    for label, zs in zooms.items():
+        names = [f"zoom{z}" for z in zs if z in signed]
+        held = {sign[m] for m in shown.get(label, ())}
+        avoid[label] = {sign[root(serves[z])] for z in zs if z in serves and root(serves[z]) in sign} - {
+            sign[z] for z in zs if z in sign}
+        count = {}
+        for name in names:
+            count[props[name]] = count.get(props[name], 0) + 1
+        order = [s for s in ROOM_SIGNS if s not in held] + [s for s in ROOM_SIGNS if s in held]
+        k = 0
+        for prop in dict.fromkeys(props[n] for n in names):
+            group = [n for n in names if props[n] == prop]
+            mine = {sign[number(n, "zoom")] for n in group if number(n, "zoom") in sign}
+            for name in group:
+                z = number(name, "zoom")
+                if z in sign:
+                    out[name] = sign[z]
+                elif z in bear:
+                    if root(serves[z]) in sign:
+                        out[name] = sign[root(serves[z])]
+                elif count[prop] >= 2:
+                    pick = [s for s in order[k:] + order[:k] if s not in mine] or order[k:] + order[:k]
+                    out[name] = pick[0]
+                    mine.add(pick[0])
+                    k = (order.index(pick[0]) + 1) % len(order)
+    clue_sign = {z: out[f"zoom{n}"] for z, n in serves.items() if f"zoom{n}" in out}
+    return out, {r: off for r, off in avoid.items() if off}, clue_sign
+
+
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=()):
+    """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
+    `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
+    apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
+    own object bears its lock's sign in place of its running one (it still counts among the
+    room's like objects, so that a lock beside it keeps a sign of its own). The signs a room's
+    clues bring from locks of other rooms are kept off its own objects where the room has signs
+    to spare: where it has not, keeping one off would put one sign on two of its objects. With
+    `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
+    (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
+    sends a player to the wrong one. Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
+    lock's sign})."""
+    if crowded:
+        return crowded_signs(zooms, signed, props, serves, set(bear), set(others))
+    room = {z: r for r, zs in zooms.items() for z in zs}
+
+    def room_signs(avoid):
+        out = {}
+        for label, zs in zooms.items():
+            names = [f"zoom{z}" for z in zs if z in signed]
+            off = avoid.get(label, set())
+            given = render_signs(names, props)
+            if len(given) + len(off) <= len(ROOM_SIGNS):
+                given = render_signs(names, props, off)
+            out[label] = {k: v for k, v in given.items() if number(k, "zoom") not in bear}
+        return out
+
+    def whole(signs):
+        sign = {k: v for r in signs.values() for k, v in r.items()}
+        # A clue may serve a lock that is itself a clue bearing another's sign.
+        for _ in range(len(bear)):
+            for z in bear:
+                if f"zoom{serves[z]}" in sign:
+                    sign[f"zoom{z}"] = sign[f"zoom{serves[z]}"]
+        return sign
+
+    def brought(signs):
+        sign, out = whole(signs), {}
+        for z, lock in serves.items():
+            if room.get(z) != room.get(lock) and f"zoom{lock}" in sign:
+                out.setdefault(room[z], set()).add(sign[f"zoom{lock}"])
+        return out
+
+    # Keeping a sign off one room moves the signs of its own objects, whose clues may lie
+    # elsewhere: until no room's signs move.
+    avoid = {}
+    for _ in range(len(zooms)):
+        more = brought(room_signs(avoid))
+        if all(more.get(r, set()) <= avoid.get(r, set()) for r in more):
+            break
+        avoid = {r: avoid.get(r, set()) | more.get(r, set()) for r in set(avoid) | set(more)}
+    sign_of = whole(room_signs(avoid))
+    avoid = {r: off for r, off in avoid.items() if room_signs(avoid)[r] != room_signs({})[r]}
+    assert brought(room_signs(avoid)).keys() >= avoid.keys(), "a room keeps off a sign no clue of it brings"
+    clue_sign = {z: sign_of[f"zoom{lock}"] for z, lock in serves.items() if f"zoom{lock}" in sign_of}
+    return sign_of, avoid, clue_sign
+
+
 def render_level(w, level, spec):
     """What a rendered level's generator reads first: its renders' manifest (render_manifest), its
     rooms as the render kit plans them, {object: prop}, {object: the room it stands in} and the
@@ -6745,7 +6862,11 @@ class RenderedClips:
         (render_signs, none of `avoid`: those the room's clues bear for locks of other rooms), each
         on its object there (render_sign_of; `low`, the drop targets', at their foot); gives
         {hot-spot: sign}."""
-        signed = render_signs(names, self.props, avoid)
+        return self.draw_signs(render_signs(names, self.props, avoid), view, low)
+
+    def draw_signs(self, signed, view, low=()):
+        """The signs {hot-spot: sign} each on its object in the rendered room `view` (render_sign_of;
+        `low`, the drop targets', at their foot); gives them."""
         places = self.art[view]["places"]
         for name, sign in signed.items():
             room_sign(self.w, sign, *render_sign_of(name, places[name], self.props, name in low))

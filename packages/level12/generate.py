@@ -173,42 +173,8 @@ SERVES.update({z: n for z, (n, _) in OPENED.items()})
 ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
          for room in ROOMS}
 
-
-def room_signs(avoid):
-    """{room: {hot-spot: sign}}, each room's signs none of avoid[room] where the room has signs to
-    spare: where it has not, keeping one off would put one sign on two of its objects."""
-    out = {}
-    for label, zs in ZOOMS.items():
-        names = [f"zoom{z}" for z in zs if z not in PLAIN | THROUGH_GATE]
-        off = avoid.get(label, set())
-        signed = level_art.render_signs(names, PROP)
-        out[label] = level_art.render_signs(names, PROP, off) if len(signed) + len(off) <= len(
-            level_art.ROOM_SIGNS) else signed
-    return out
-
-
-def brought(signs):
-    """{room: the signs its clues bear for locks of other rooms}."""
-    sign = {k: v for room in signs.values() for k, v in room.items()}
-    out = {}
-    for z, lock in SERVES.items():
-        if scene_of(z) != scene_of(lock) and f"zoom{lock}" in sign:
-            out.setdefault(scene_of(z), set()).add(sign[f"zoom{lock}"])
-    return out
-
-
-# Keeping a sign off one room moves the signs of its own objects, whose clues may lie elsewhere:
-# until no room's signs move.
-AVOID = {}
-for _ in range(len(ZOOMS)):
-    more = brought(room_signs(AVOID))
-    if all(more.get(r, set()) <= AVOID.get(r, set()) for r in more):
-        break
-    AVOID = {r: AVOID.get(r, set()) | more.get(r, set()) for r in set(AVOID) | set(more)}
-SIGN_OF = {k: v for room in room_signs(AVOID).values() for k, v in room.items()}   # {hot-spot: its sign}
-AVOID = {r: off for r, off in AVOID.items() if room_signs(AVOID)[r] != room_signs({})[r]}
-assert brought(room_signs(AVOID)).keys() >= AVOID.keys(), "a room keeps off a sign no clue of it brings"
-CLUE_SIGN = {z: SIGN_OF[f"zoom{lock}"] for z, lock in SERVES.items() if f"zoom{lock}" in SIGN_OF}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(
+    ZOOMS, {z for zs in ZOOMS.values() for z in zs if z not in PLAIN | THROUGH_GATE}, PROP, SERVES)
 # The carvings that are no clue bear motifs that are no object's sign, each its own in its room.
 MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
 CARVED = {}   # the carving each plain view's stone bears

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 14's art: the mountain temple, in its rendered rooms."""
 import sys
+from functools import partial
 
 sys.path.insert(0, "packages")
 import level_art  # noqa: E402
@@ -69,7 +70,38 @@ for s in ["click tone=900 ms=40", "itemcollect tone=660 ms=120", "arrowsnd tone=
           "voice14 tone=190 ms=4000 volume=0.5"]:
     w("sound " + s)
 w()
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS)
+# The rooms are rendered (below): what stands in which room, each object's prop.
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
+# The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
+PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
+# A clue's object bears the sign of the lock it opens, and the signs a room's clues bring from
+# locks of other rooms are kept off its own objects: the first player found room 3's sun panel's
+# order under room 4's eye and the moon panel's code opening room 4's sun grid. The lever panel's
+# buttons (51) take the order its code's panel (69) shows.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SERVES[69] = 51
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in PLAIN}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES),
+                                                  crowded=True, others=set(LOCKS) | set(TAPS))
+# Items of one look that go to different places bear the sign of the place each goes to, on the
+# strip and wherever the item is drawn: the first player's three books and five green buttons
+# looked alike, and a book refused by one panel was taken for one refused everywhere.
+DEST = {item: n for n, item in DROPS.items()}
+DEST.update({item: n for n, t in SOCKETS.items() for item in t["items"] + [i for h in t["sockets"] for i in h["items"]]})
+MARK_SIGN = {item: SIGN_OF[f"zoom{n}"] for item, n in DEST.items() if f"zoom{n}" in SIGN_OF and len(
+    {DEST[o] for o in DEST if ICON[CAP[o]] == ICON[CAP[item]]}) > 1}
+MARKS = {item: (lambda w, x, y, size=18, indent="    ", suffix="", sign=sign:
+                level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent))
+         for item, sign in MARK_SIGN.items()}
+item_frames = partial(item_frames, marks=MARKS)
+LOOKS = {}
+for item, n in DEST.items():
+    LOOKS.setdefault((ICON[CAP[item]], MARK_SIGN.get(item)), set()).add(n)
+assert all(len(ns) == 1 for ns in LOOKS.values()), f"items of one look go to different places: {LOOKS}"
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS)
 level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 90, small_buttons=False)
 level_art.lit_item_sockets(w, [f for t in SOCKETS.values() if t["animated"] for f in level_art.socket_items(t)])
 level_art.spent_symbol(w)
@@ -83,7 +115,6 @@ w()
 # RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in a
 # chest's slots, stones on a panel, items in a seal's hollows.
-ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 14, SPEC)
 SIZES = plan.SIZES
 MID = level_art.render_middles(SIZES)
 # A chest's wheels across its front, under the catch (props.py's chest); what lies in it once open
@@ -125,8 +156,13 @@ def laid(n, body):
         w(line)
 
 
-def clue_text(n, on, y=40):
-    if n in CLUES:
+def clue_text(n, on, y=40, plate=False):
+    """The clue close-up n shows from frame `on`; with `plate`, large on a dark plate of its own, where
+    it lies over a shiny knob."""
+    if n in CLUES and plate:
+        w(f"  shape _ rect x=50 y={y - 8} w=200 h=52 radius=8 fill=#2B2116 alpha=0.9 noinput on={on}")
+        w(f"  text clue x=50 y={y - 4} w=200 h=44 size=32 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
+    elif n in CLUES:
         w(f"  text clue x=40 y={y} w=220 h=36 size=22 bold align=center colour=#F4E6C0 noinput on={on} \"{CLUES[n]}\"")
 
 
@@ -134,7 +170,11 @@ def shown(n, view, span, panel_open=True):
     """Close-up n's object opened (or filled) over the frames `span` as its render shows it in `view`;
     a panel rendered with no open state shows a hollow in its face."""
     if not R.state(n, view, span) and panel_open and R.prop(n) == "panel":
-        R.opening(n, MID["panel"], span)
+        # Solid: the rendered tiles showed faintly through the kit's hollow, as if still to press.
+        x, y = R.face(n, -0.45, MID["panel"] + 0.3)
+        x2, y2 = R.face(n, 0.45, MID["panel"] - 0.3)
+        w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+          f"line=#D8AE48 linewidth=2 noinput span={span}")
 
 
 PUZ_SYMBOL = {}
@@ -179,6 +219,15 @@ for n, t in TAPS.items():
         rewards(n, 10)
     puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
+# Each press panel's progress bar fills by its own presses: the engine steps the bar ten frames a
+# press, so the shared bar of nine steps filled a ninth a press on room 3's four-stone panel and
+# then all at once.
+PRESSES = {n: len(ANSWER_BY_CLUE["puzzlesolved69"].split()) if n == 51 else len(answer_of(n).split()) for n in TAPS}
+for k in sorted(set(PRESSES.values())):
+    w(f"symbol ProgressOf{k} frames=90 autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
+    for j in range(1, k + 1):
+        w(f"  shape _ rect x=2 y=3 w={round(196 * j / k)} h=10 radius=3 fill=#2E9C74 noinput "
+          f"span={10 * j}..{90 if j == k else 10 * j + 9}")
 
 
 # The lever panel: its slot until the lever is put in, then its four buttons (armed by its code)
@@ -235,9 +284,27 @@ for n, t in SOCKETS.items():
         level_art.filled_sockets(w, level_art.socket_items(t), 0, 0, 0, "h", look=f"sx={ki:.3f} sy={ki:.3f}",
                                  lit=t["animated"], at=at)
         if n in CLUES and not copy:
-            laid(n, lambda: clue_text(n, 10, 92))
+            laid(n, lambda: clue_text(n, 10, 92, plate=True))
         rewards(n, 10, MID["seal"])
     puzzle(n, 10, "", body, lambda body=body: body(copy=True))
+
+
+# Room 3's five-hole ring: the level hides its copy with its hot-spot once the five stones are in,
+# which left the render's empty holes beside the tick. Its spent seal, shown exactly while the
+# hot-spot is hidden, carries the ring full: the copy's last frame, the stones in its hollows.
+FULL_WHEN_SPENT = {8}
+for n in FULL_WHEN_SPENT:
+    t = SOCKETS[n]
+    ki = R.item_k(n)
+    w(f"symbol Spent{n} autoplay=no")
+    w(f"  place full Puz{n}Copy frame=10 stop x=0 y=0 noinput")
+    for i, ((hx, hy), item) in enumerate(zip(R.hollows(n, len(t["sockets"]), MID["seal"]), level_art.socket_items(t))):
+        w(f"  place h{i + 1} {level_art.LIT_SOCKET}{item} x={hx} y={hy} sx={ki:.3f} sy={ki:.3f} noinput")
+    # Its tick as every spent seal's, unscaled, at the object's top right in its room.
+    x, y, bw, bh = ART[scene_of(n)]["places"][f"zoom{n}"]
+    cx, cy, k, _ = level_art.render_clip_at(R.box(n, scene_of(n)))
+    w(f"  place tick Spent x={round((x + bw - 18 - cx) / k, 1)} y={round((y - 6 - cy) / k, 1)} "
+      f"sx={1 / k:.3f} sy={1 / k:.3f} noinput")
 
 
 # Click-open chests: shut on frame 1 (a press anywhere on them opens them), open from "p1".
@@ -286,7 +353,8 @@ def p76(copy=False):
     # The dial's own parts stand on the scene's copy too: its code sets them there as up close.
     noinput = " noinput" if copy else ""
     w(f"  place g1 Dial x=40 y=60{noinput} span=1..1")
-    w(f"  place n1..n6 Lamp x=140 y=40 dx=24{noinput} span=1..1")
+    # The lamps in a row under the dial and its button, clear of the sign at the chest's catch.
+    w(f"  place n1..n6 Lamp x=64 y=176 dx=30{noinput} span=1..1")
     if not copy:
         w(f"  button btn1 x=170 y=120 w=60 h=44 {BTN} label=\"\u2713\" colour=#FFF4D8 span=1..1")
 
@@ -406,10 +474,22 @@ def paper(sym, text):
     w(f"  text clue x=20 y=70 w=260 h=60 size=20 bold align=center colour=#2B2116 noinput on=10 \"{text}\"")
 
 
-paper("Leaflet3", answer_of(21))
+# The palm leaf's own view is a leaf, not a letter: rolled shut about its rib until a tap opens it
+# onto the code cut in its blade.
+w("symbol Leaflet3 frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#1E2A18 "
+  "line=#3A5A2A linewidth=2")
+w("  shape _ rect x=8 y=96 w=40 h=8 radius=3 fill=#6A5A2A noinput")
+w("  shape fold ellipse x=40 y=70 w=240 h=60 fill=#3E7A2E shade=#24501A line=#1A3A12 linewidth=2 noinput span=1..9")
+w("  shape _ rect x=48 y=98 w=224 h=4 fill=#A8C878 noinput span=1..9")
+w("  shape blade ellipse x=40 y=20 w=250 h=160 fill=#4F8A3A shade=#2E5A22 line=#1E3A16 linewidth=3 noinput on=10")
+w("  shape rib rect x=48 y=98 w=236 h=4 fill=#A8C878 noinput on=10")
+w("  shape _ rect x=80 y=78 w=140 h=44 radius=8 fill=#1E3A16 alpha=0.8 noinput on=10")
+w(f"  text clue x=20 y=70 w=260 h=60 size=22 bold align=center colour=#F4EED8 noinput on=10 \"{answer_of(21)}\"")
 paper("Scroll4", answer_of(20))
 paper("Scroll6", "5 3 2 6 4 1")
 paper("Scroll7", answer_of(35))
+# {item: the item whose view holds it}: the box holds the palm leaf, the iceberg a diamond.
+INSIDE = {51: 12, 52: 36}
 for sym, inner, item in (("Chest2", "#7A4C28", 51), ("Iceberg5", "#7FD8F0", 52)):
     w(f"symbol {sym} frames=10 labels=p1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill={inner} "
       "shade=#4A2E18 line=#2B2116 linewidth=2")
@@ -417,6 +497,10 @@ for sym, inner, item in (("Chest2", "#7A4C28", 51), ("Iceberg5", "#7FD8F0", 52))
     w(f"  place mc Item frame={item} stop x=127 y=100 on=10")
 w("symbol BraceletView autoplay=no shape=ellipse w=200 h=200 fill=#D8AE48 shade=#9A6A2C line=#5A3E14 linewidth=4")
 w("  shape _ ellipse x=40 y=40 w=120 h=120 fill=#141821 noinput")
+# Set with the four blue gems it was made of, as it lies in room 4's ring: a plain band read as
+# another ring.
+for i, (gx, gy) in enumerate(((89, 9), (169, 89), (89, 169), (9, 89))):
+    w(f"  shape gem{i + 1} ellipse x={gx} y={gy} w=22 h=22 fill=#3C64B4 shade=#1E3A78 line=#CFE6FF linewidth=2 noinput")
 w(f"  text clue x=40 y=84 w=120 h=30 size=18 bold align=center colour=#F4E6C0 noinput \"{answer_of(4)}\"")
 w()
 
@@ -432,11 +516,13 @@ w("  frame game")
 # frame 2 (main8's from "p1", at a press), open on the last frame, where the way on stands.
 DOORS = {3: ("doorbg1", "main5"), 5: ("doorbg5", "main6"), 6: ("bgdoor6", "main8"), 8: ("doorbg8", "main9"),
          9: ("doorbg9", "")}
-# The plain views no hot-spot of the flat rooms named: carved stones among the room's objects.
-PLAIN = {60, 87} | set(range(65, 69)) | set(range(80, 96))
-CARVED = {}   # the carving each plain view's stone bears
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
 SPENT = level_art.spent_spots(SPEC)
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if z in SIGNED and f"zoom{n}" in SIGN_OF), \
+    "a clue's object bears its lock's sign"
+# The carvings that are no clue bear motifs that are no object's sign, each its own in its room.
+MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
+CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
+          for zs in ZOOMS.values() for z in zs if z in PLAIN}
 
 
 def sign_at(name, box):
@@ -457,18 +543,22 @@ for room in ROOMS:
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for z in zooms:
         if z in PLAIN:
-            CARVED[z] = CARVINGS[sorted(c for c in zooms if c in PLAIN).index(z) % len(CARVINGS)]
             R.carving(z, label, CARVED[z], MID["panel"])
-    # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in PLAIN], label, {f"zoom{z}" for z in DROPS}))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     R.copies(zooms, label, GATES)
+    # Signs tell a room's like objects apart, a clue's its lock's: over the copies, so that an
+    # opened chest still names the lock its code opens.
+    R.draw_signs({f"zoom{z}": SIGN_OF[f"zoom{z}"] for z in zooms if f"zoom{z}" in SIGN_OF}, label,
+                 {f"zoom{z}" for z in DROPS})
     for z in zooms:
         if z in LYING:
             x, y = R.lying_at(z, label, 0.8)
             w(f"    place puz{z} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     for z in zooms:
-        if f"zoom{z}" in SPENT:
+        if f"zoom{z}" in SPENT and z in FULL_WHEN_SPENT:
+            cx, cy, k, _ = level_art.render_clip_at(R.box(z, label))
+            w(f"    place zoom{z}_spent Spent{z} x={cx} y={cy} sx={k:.3f} sy={k:.3f} noinput")
+        elif f"zoom{z}" in SPENT:
             x, y, bw, bh = places[f"zoom{z}"]
             level_art.spent_mark(w, f"zoom{z}", (x, y, 1), (bw, bh))
 # The rooms past the last: the ending over the last hall it leaves.
@@ -481,6 +571,15 @@ for z in range(1, 96):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    # The room's other objects a close-up shows bear their signs there as in the room (the pedestal's
+    # close-up showed room 4's chests bare), where the whole sign lies on the screen, clear of the
+    # strip and the Back button.
+    for other, obox in ART[view]["places"].items():
+        if other == view or not obox or other not in SIGN_OF or min(obox[2], obox[3]) < 80:
+            continue
+        sx, sy, d = level_art.render_sign_of(other, obox, PROP, level_art.number(other, "zoom") in DROPS)
+        if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
+            level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     x, y, bw, bh = box = R.box(z)
     level_art.button(w, "downbtn2", 20, 420, 90, 44, "Back", "colour=#FFF4D8 ", BTN)
     if z in HINTS:
@@ -488,7 +587,11 @@ for z in range(1, 96):
     if z in CARVED:   # the stone that was looked at, its motif on it
         R.carving(z, view, CARVED[z], MID["panel"])
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
+        sx, sy, d = sign_at(view, box)
+        if z in GATES or z in TAPS and R.prop(z) == "panel":
+            # On the panel's top edge: its stones and its gate's code hid it on its face.
+            sy = max(46, y - d / 2)
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in LYING:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = R.lying_at(z, view, k)
@@ -505,7 +608,7 @@ for z in range(1, 96):
         w(f"    place lock1 LockButton x={lx} y={ly}")
     if z in TAPS:
         ux, uy = level_art.render_under(box, 200, 16, bottom=414)
-        w(f"    place loadMc Progress x={ux} y={uy}")
+        w(f"    place loadMc ProgressOf{PRESSES[z]} x={ux} y={uy}")
     if z in CLUES and z not in PUZ_SYMBOL and z not in SKIPS:
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, MID.get(R.prop(z), MID["panel"]))
@@ -534,7 +637,11 @@ level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 14, locks=True)
 # A lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14)
+# The wave chest of room 5 waits for the palm leaf's code: the leaf comes out of the box found
+# there, so its sign names the box's room (it had none, and read as a dead lock).
+UNARMED_TEXTS = level_art.sign_waiting_locks(out, SPEC, 14, made_from=INSIDE)
+# An opened panel's hollow hides the rendered tiles it opened from.
+assert not [line for line in out if line.startswith("  shape opening ") and " alpha=" in line]
 level_art.package_end(w, out)
 
 

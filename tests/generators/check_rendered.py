@@ -252,6 +252,29 @@ def checks(level_art, check):
     check("signs on like objects alone, each its own, none avoided",
           set(given) == {"zoom1", "zoom2", "zoom4", "zoom5"} and len(set(given.values())) == 4
           and not set(given.values()) & avoid)
+    # A clue bears the sign of the lock it opens, and no other lock its room shows bears that sign:
+    # two rooms, each a clue for a lock of the other and one for its own; roomy (signs to spare)
+    # and crowded (more like objects than signs, the locks' signs chosen first).
+    roomy = ({"A": [1, 2, 3, 4], "B": [5, 6, 7, 8]}, {3: 6, 8: 1, 4: 2}, {})
+    crowded = ({"A": list(range(1, 9)), "B": list(range(9, 17))}, {3: 10, 4: 1, 11: 2, 12: 9, 13: 6},
+               {"crowded": True, "others": {5, 14}})
+    for label, (zooms, serves, how) in (("roomy", roomy), ("crowded", crowded)):
+        props = {f"zoom{z}": ("panel", "chest")[z % 2] for zs in zooms.values() for z in zs}
+        signed = {z for zs in zooms.values() for z in zs}
+        bear = set(serves) if how else ()
+        sign_of, avoid, clue_sign = level_art.clue_signs(zooms, signed, props, serves, bear=bear, **how)
+        room = {z: r for r, zs in zooms.items() for z in zs}
+        locks = set(serves.values()) | how.get("others", set())
+        check(f"{label}: each clue's sign is its lock's", all(clue_sign.get(z) == sign_of[f"zoom{n}"] for z, n in serves.items()))
+        if bear:
+            check(f"{label}: a clue's object bears its lock's sign",
+                  all(sign_of[f"zoom{z}"] == sign_of[f"zoom{n}"] for z, n in serves.items()))
+        for z, n in serves.items():
+            wrong = [m for m in locks if m != n and room[m] == room[z] and sign_of.get(f"zoom{m}") == clue_sign[z]]
+            check(f"{label}: clue {z}'s sign on no other lock of its room ({wrong})", not wrong)
+        if not how:
+            check(f"{label}: a room keeps off the signs its clues bring", all(
+                not set(avoid.get(r, ())) & {sign_of[f"zoom{z}"] for z in zs if z not in serves} for r, zs in zooms.items()))
     for low in (False, True):
         x, y, d = level_art.render_sign_at((100, 200, 80, 120), low)
         check(f"a sign within its object's box (low {low})",

@@ -125,9 +125,8 @@ TEST_P(Level14Dial, ThePositionsInTheScrollsOrderSolveIt) {
     at = p;
   }
   EXPECT_EQ(save().flag("puzzlesolved76"), GetParam().solved);
-  int lit = 0;
-  for (int k = 1; k <= 6; ++k) lit += level()->dialLit(k) ? 1 : 0;
-  EXPECT_EQ(lit, GetParam().lit);
+  // The lamps lit are the first of the row, one for each position of the order entered so far.
+  for (int k = 1; k <= 6; ++k) EXPECT_EQ(level()->dialLit(k), k <= GetParam().lit) << "lamp " << k;
   if (GetParam().solved) {
     EXPECT_TRUE(run("settle\nexpect game1.gameMc.puz76 frame 10"));
   }

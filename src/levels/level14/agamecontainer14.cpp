@@ -194,12 +194,15 @@ void Agamecontainer14::puz76z3fun() {
   auto g1 = needClip("puz76.g1");
   if (!g1 || sharedobj.flag("puzzlesolved76")) return;
   const int g = g1->currentFrame();
-  // The position lights its lamp once the lamps before it in the order are lit; position 5, the
+  // A position lights the lamp of its place in the order (the k-th lamp for the k-th: lit by its
+  // value, a lamp read as the next one due) once the lamps before it are lit; position 5, the
   // first, always lights; anything else puts all out.
   const int* at = std::find(std::begin(DIAL_ORDER), std::end(DIAL_ORDER), g);
-  if (at != std::end(DIAL_ORDER) &&
-      std::all_of(std::begin(DIAL_ORDER), at, [this](int k) { return dialLit(k); })) {
-    showFrame(needClip(n("puz76.n", g)), 2);
+  const int lamp = int(at - std::begin(DIAL_ORDER)) + 1;
+  bool before = true;
+  for (int k = 1; k < lamp; ++k) before = before && dialLit(k);
+  if (at != std::end(DIAL_ORDER) && before) {
+    showFrame(needClip(n("puz76.n", lamp)), 2);
     if (at == std::end(DIAL_ORDER) - 1) {
       sharedobj.set("puzzlesolved76");
       views().laterWhileShown(100, [this] {
