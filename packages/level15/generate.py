@@ -271,11 +271,21 @@ for n in CLICKS:
     clip(n, 10, "a1:2", body)
 
 
-# zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows.
+# zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows. The pot is
+# taken only once it stands open, and its shut top looks like one that does nothing: up close it
+# says, while shut, that a tap opens it (a pot let go on it shut was refused with no word why).
 def body16(view, copy):
     pressed(16, copy, "1..4")
-    laid(16, lambda: (w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10"),
-                      w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")))
+
+    def layout():
+        w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10")
+        w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")
+    laid(16, layout)
+    if not copy:
+        # On the urn's shut top, as large as the strip's words once the close-up scales it down.
+        w(f"  shape tapopen rect x=20 y=95 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
+          "alpha=0.9 noinput span=1..1")
+        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=102 sx=1.6 sy=1.6 noinput span=1..1")
     rewards(16)
 
 
