@@ -88,6 +88,10 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # start alone never reads as a broken board.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_wait(SPEC, 34)})
+# zoom26's lock, armed by the level's code once its symbol is in, waits for the stone's code (item
+# 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
+# the lock waits), as every other lock's does; a player tried the one code of the room on it.
+WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
@@ -789,7 +793,7 @@ for z in range(1, 83):
         wide = 476 if z == 29 else 360
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[f"zoom{z}"]), wide)
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
-        w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput")
+        w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput{' hidden' if z == 26 else ''}")
     if z in CLUES:
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
