@@ -664,10 +664,20 @@ w()
 # through it on its last frame; main3's cupboard opens at a press onto its empty niche.
 ROPE = ART["main1"]["places"]["main1_mc"]
 _, _, _, ROPE_HIGH = level_art.render_clip_at(ROPE)
-w(f"symbol RopeHook frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={ROPE_HIGH} fill=#000000 alpha=0")
-level_art.render_layer(w, ART, "main1.main1_mc.open", ROPE, " span=2..10")
+# Its way down opens over more than a second, so the player sees the rope take and the door open
+# before the next room (over a third of a second it read as a jump there). Shut, the whole door
+# answers a tap (its sign: something from the bag goes here) and the hollow under the hook shows
+# faint what it takes: nothing said the hook wanted the rope.
+ROPE_FRAMES = 40
+w(f"symbol RopeHook frames={ROPE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={ROPE_HIGH} fill=#000000 alpha=0")
+level_art.render_pressed(w, ROPE_HIGH, "1..1")
+level_art.render_layer(w, ART, "main1.main1_mc.open", ROPE, f" span=2..{ROPE_FRAMES}")
 w("  shape _ ellipse x=130 y=14 w=40 h=40 fill=#2E2820 line=#8C8170 linewidth=6 noinput")
-w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A4020 linewidth=1 noinput span=2..10")
+w("  shape rim rect x=90 y=58 w=120 h=120 radius=10 fill=#C9A04A shade=#7A5A2A noinput span=1..1")
+w("  shape slot rect x=98 y=66 w=104 h=104 radius=8 fill=#2E2820 noinput span=1..1")
+w("  place _ Item frame=47 stop x=104 y=72 sx=2 sy=2 alpha=0.4 noinput span=1..1")
+w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A4020 linewidth=1 noinput "
+  f"span=2..{ROPE_FRAMES}")
 SHRINE = ART["main3"]["places"]["main3_mc"]
 _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
 w(f"symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
