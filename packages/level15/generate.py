@@ -202,13 +202,16 @@ def pressed(n, copy, span="1..9"):
 # The codes the opened clips show: zoom11's box the code of zoom12, zoom35's frame the code of
 # zoom36, zoom57's diamonds the orders of zoom58 and zoom59.
 SHOWS = {11: " ".join(map(str, LOCKS[12])), 35: " ".join(map(str, LOCKS[36]))}
+# zoom10's chest leads on to the next room once it has opened: it stands open a second and a half
+# first, so the player sees it open (over a third of a second it read as a jump to the next room).
+LOCK_FRAMES = {10: 45}
 for n, answer in LOCKS.items():
     def body(view, copy, n=n, k=len(answer)):
         if not copy:
             R.in_slots(n, k, "q", "Wheel", wide=34)
-        shown(n, view, "2..10")
-        rewards(n)
-    clip(n, 10, "a1:2", body)
+        shown(n, view, f"2..{LOCK_FRAMES.get(n, 10)}")
+        rewards(n, on=LOCK_FRAMES.get(n, 10))
+    clip(n, LOCK_FRAMES.get(n, 10), "a1:2", body)
 for n, k in TAPS.items():
     def body(view, copy, n=n, k=k):
         if not copy:
