@@ -2,6 +2,7 @@
 """Level 15's art: the deep crypt, its rooms rendered (packages/level15/art), what moves drawn by the engine
 over them."""
 import os
+import re
 import sys
 from functools import partial
 
@@ -60,7 +61,44 @@ for icon_ in sorted({ICON[CAP[f]] for f in APART}):
     MARKS.update(level_art.own_marks([f for f in APART if ICON[CAP[f]] == icon_], apart=True))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 out, w, item_frames = level_art.writer(CAP, ICON)
-item_frames = partial(item_frames, marks=MARKS)
+# The items that open a view of their own at a press (a clue to read) carry a round "i" at their
+# icon's top corner, in the bag and wherever an item is drawn, a sign no room and no tile bears:
+# the stone, a red triangle cut in it, read as one of the ring's tiles and was dragged to its slot,
+# where the press opened its view.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+
+
+def look_sign(w, x, y):
+    w(f"    shape _ ellipse x={x} y={y} w=16 h=16 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+    w(f"    shape _ ellipse x={x + 6.5} y={y + 3} w=3 h=3 fill=#2B2116 noinput")
+    w(f"    shape _ rect x={x + 6.5} y={y + 7} w=3 h=6 fill=#2B2116 noinput")
+
+
+def strip_mark(f):
+    own = MARKS.get(f)
+    if f not in LOOKED_AT:
+        return own
+    return lambda w, x, y: (own(w, x, y) if own else None, look_sign(w, x - 26, y - 27))
+
+
+STRIP_MARKS = {f: strip_mark(f) for f in set(MARKS) | LOOKED_AT}
+item_frames = partial(item_frames, marks=STRIP_MARKS)
+
+
+def looked_at_signed(lines, sym="Slot"):
+    """The items whose frame of the written symbol `sym` draws the "i" (its stem, 3 x 6): those
+    that open a view of their own, and only they, or the bag tells a clue from a tile no more."""
+    signed, frame, inside = set(), None, False
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(r"^  frame (\d+)$", line) if inside else None
+        if m:
+            frame = int(m.group(1))
+        elif inside and frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
+            signed.add(frame)
+    return signed
 
 w("# Level 15 package: the deep crypt, in its rendered rooms. Eleven scenes (the walking trap on main10, the")
 w("# ending on main11), 82 close-ups, eight item views and six skippable puzzles.")
@@ -889,6 +927,7 @@ level_art.refusal_signs(out, SPEC, 15, locks=True)
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
+assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
 sys.stdout.write("\n".join(out) + "\n")
 
 
