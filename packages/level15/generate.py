@@ -56,9 +56,25 @@ def place_order(f):
 
 
 APART = sorted(level_art.marked_apart(CAP, ICON, PLACES), key=place_order)
+# The kit's looks told apart at a glance, less the octagon: small, it read as the circle of the
+# same colour (two brown-marked tiles, one of each, were taken for one). Four shapes of each of
+# seven colours leave enough for the level's tiles.
+N_COLOURS, N_SHAPES = len(level_art.OWN_MARK_COLOURS), len(level_art.OWN_MARK_SHAPES)
+OCTAGON = N_SHAPES - 1
+LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_art.OWN_MARK_NEAR
+         and (i + i // N_COLOURS) % N_SHAPES != OCTAGON]
+
+
+def marks_apart(items):
+    assert len(items) <= len(LOOKS), f"{len(items)} items, {len(LOOKS)} marks"
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, hollow=False:
+                   level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+            for i, item in zip(LOOKS, items)}
+
+
 MARKS = {}
 for icon_ in sorted({ICON[CAP[f]] for f in APART}):
-    MARKS.update(level_art.own_marks([f for f in APART if ICON[CAP[f]] == icon_], apart=True))
+    MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == icon_]))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 out, w, item_frames = level_art.writer(CAP, ICON)
 # The items that open a view of their own at a press (a clue to read) carry a round "i" at their
@@ -928,6 +944,9 @@ UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
+# No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
+assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
+               for line in out), "an octagon mark"
 sys.stdout.write("\n".join(out) + "\n")
 
 
