@@ -158,10 +158,12 @@ level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.lock_button(w)
+# A press order's bar: each counted press moves it its pad's step of frames on (12 of 60 for five
+# presses), so every frame draws its own share: drawn in fives, the presses grew it unevenly.
 for frames in (60, 50):
     w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-    for f in range(5, frames + 1, 5):
-        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, frames)}")
+    for f in range(2, frames + 1):
+        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{f}")
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -277,6 +279,19 @@ for n, k in TAPS.items():
         shown(n, view, "2..10")
         rewards(n)
     clip(n, 10, "", body)
+def hollow_round(start):
+    """A dark hollow, on their frame, round each item the lines written from `start` hand out: a
+    filled niche with no open state rendered opens there, under the hollow that took its item (a
+    hollow across the whole face covered the item set in it and its sign)."""
+    for i in range(len(out) - 1, start - 1, -1):
+        m = re.match(r"^  place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) sy=\S+ on=(\d+)$", out[i])
+        if m:
+            x, y, k, on = float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)
+            d = round(58 * k, 1)
+            out.insert(i, f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} w={d} h={d} radius=6 "
+                          f"fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}..{on}")
+
+
 for n, item in DROPS.items():
     def body(view, copy, n=n, item=item):
         # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
@@ -284,8 +299,12 @@ for n, item in DROPS.items():
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
                          level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
-        shown(n, view, "10..10")
-        rewards(n, low=True)
+        if not R.state(n, view, "10..10"):
+            start = len(out)
+            rewards(n, low=True)
+            hollow_round(start)
+        else:
+            rewards(n, low=True)
     clip(n, 10, "a1:2", body)
 for n, items in SOCKETS.items():
     if n == 35:
@@ -768,6 +787,9 @@ SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3"
 # The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
 # once the lever is in, stands as its hot-spot, its copy over it.
 GATE_COPIED = {z for z in GATES if z != 46}
+# The signs of the objects that take an item in a hollow on their face stand at their foot, clear of
+# it: zoom26's plaque too, whose symbol was drawn over its sign once in.
+LOW_SIGNS = {f"zoom{z}" for z in set(DROPS) | {26}}
 # main9's chain, and main7's window: each grate hides the close-ups under it until the lamps (or
 # the key) before it do their work.
 COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
@@ -788,7 +810,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z not in GATE_COPIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in SKIPS else "")
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, LOW_SIGNS))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     R.copies(zooms, label, GATE_COPIED, prefix="puzz")
     for z in zooms:
@@ -822,7 +844,7 @@ for z in range(1, 83):
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in LOW_SIGNS))
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -944,6 +966,49 @@ UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
 assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
+
+
+def bar_width(lines, sym, frame):
+    """The width of the bar the written symbol `sym` draws on `frame` (0 for none)."""
+    inside, width = False, 0
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(r"^  shape _ rect x=2 y=3 w=(\d+) h=10 .* span=(\d+)\.\.(\d+)$", line) if inside else None
+        if m and int(m.group(2)) <= frame <= int(m.group(3)):
+            width = max(width, int(m.group(1)))
+    return width
+
+
+def overlapping_openings(lines):
+    """The symbols whose opened hollow (`opening`) lies over the hollow (`slot`) that took their
+    item: the item set in it, and the sign beside, under a dark plate."""
+    boxes, sym, bad = {}, None, []
+    for line in lines + ["symbol _end"]:
+        if line.startswith("symbol "):
+            if "slot" in boxes and "opening" in boxes:
+                (ax, ay, aw, ah, a0, a1), (bx, by, bw, bh, b0, b1) = boxes["slot"], boxes["opening"]
+                if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah and a0 <= b1 and b0 <= a1:
+                    bad.append(sym)
+            sym, boxes = line.split()[1], {}
+            continue
+        m = re.match(r"^  shape (slot|opening) rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) ", line)
+        if m:
+            span = re.search(r" span=(\d+)\.\.(\d+)", line)
+            frames = (int(span.group(1)), int(span.group(2))) if span else (1, 10 ** 6)
+            boxes[m.group(1)] = tuple(float(v) for v in m.groups()[1:]) + frames
+    return bad
+
+
+assert not overlapping_openings(out), overlapping_openings(out)
+# Each counted press of a press order grows its bar by the same share, the last one to full.
+for z, pad in SPEC.taps().items():
+    presses, step = len(pad["answer"].split("q")) - 1, pad["progressStep"]
+    sym = f"Progress{50 if z == 56 else 60}"
+    widths = [bar_width(out, sym, k * step) for k in range(1, presses + 1)]
+    assert all(abs(wd - 196 * k * step // (50 if z == 56 else 60)) <= 1 for k, wd in enumerate(widths, 1)) and \
+        len({b - a for a, b in zip([0] + widths, widths)}) <= 2, (z, widths)
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"
