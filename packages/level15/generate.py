@@ -2,6 +2,7 @@
 """Level 15's art: the deep crypt, its rooms rendered (packages/level15/art), what moves drawn by the engine
 over them."""
 import os
+import re
 import sys
 from functools import partial
 
@@ -55,12 +56,65 @@ def place_order(f):
 
 
 APART = sorted(level_art.marked_apart(CAP, ICON, PLACES), key=place_order)
+# The kit's looks told apart at a glance, less the octagon: small, it read as the circle of the
+# same colour (two brown-marked tiles, one of each, were taken for one). Four shapes of each of
+# seven colours leave enough for the level's tiles.
+N_COLOURS, N_SHAPES = len(level_art.OWN_MARK_COLOURS), len(level_art.OWN_MARK_SHAPES)
+OCTAGON = N_SHAPES - 1
+LOOKS = [i for i in range(N_COLOURS * N_SHAPES) if i % N_COLOURS not in level_art.OWN_MARK_NEAR
+         and (i + i // N_COLOURS) % N_SHAPES != OCTAGON]
+
+
+def marks_apart(items):
+    assert len(items) <= len(LOOKS), f"{len(items)} items, {len(LOOKS)} marks"
+    return {item: (lambda w, x, y, size=16, indent="    ", suffix="", i=i, hollow=False:
+                   level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+            for i, item in zip(LOOKS, items)}
+
+
 MARKS = {}
 for icon_ in sorted({ICON[CAP[f]] for f in APART}):
-    MARKS.update(level_art.own_marks([f for f in APART if ICON[CAP[f]] == icon_], apart=True))
+    MARKS.update(marks_apart([f for f in APART if ICON[CAP[f]] == icon_]))
 assert not level_art.icon_clashes(CAP, ICON, MARKS, PLACES), level_art.icon_clashes(CAP, ICON, MARKS, PLACES)
 out, w, item_frames = level_art.writer(CAP, ICON)
-item_frames = partial(item_frames, marks=MARKS)
+# The items that open a view of their own at a press (a clue to read) carry a round "i" at their
+# icon's top corner, in the bag and wherever an item is drawn, a sign no room and no tile bears:
+# the stone, a red triangle cut in it, read as one of the ring's tiles and was dragged to its slot,
+# where the press opened its view.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+
+
+def look_sign(w, x, y):
+    w(f"    shape _ ellipse x={x} y={y} w=16 h=16 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+    w(f"    shape _ ellipse x={x + 6.5} y={y + 3} w=3 h=3 fill=#2B2116 noinput")
+    w(f"    shape _ rect x={x + 6.5} y={y + 7} w=3 h=6 fill=#2B2116 noinput")
+
+
+def strip_mark(f):
+    own = MARKS.get(f)
+    if f not in LOOKED_AT:
+        return own
+    return lambda w, x, y: (own(w, x, y) if own else None, look_sign(w, x - 26, y - 27))
+
+
+STRIP_MARKS = {f: strip_mark(f) for f in set(MARKS) | LOOKED_AT}
+item_frames = partial(item_frames, marks=STRIP_MARKS)
+
+
+def looked_at_signed(lines, sym="Slot"):
+    """The items whose frame of the written symbol `sym` draws the "i" (its stem, 3 x 6): those
+    that open a view of their own, and only they, or the bag tells a clue from a tile no more."""
+    signed, frame, inside = set(), None, False
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(r"^  frame (\d+)$", line) if inside else None
+        if m:
+            frame = int(m.group(1))
+        elif inside and frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
+            signed.add(frame)
+    return signed
 
 w("# Level 15 package: the deep crypt, in its rendered rooms. Eleven scenes (the walking trap on main10, the")
 w("# ending on main11), 82 close-ups, eight item views and six skippable puzzles.")
@@ -88,6 +142,10 @@ HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, overrides=
 # start alone never reads as a broken board.
 WAITS = level_art.unarmed_waits(SPEC, level_art.hint_cards(SPEC, HINT_OVERRIDES))
 WAITS.update({"zoom64": level_art.item_wait(SPEC, 32), "zoom81": level_art.item_wait(SPEC, 34)})
+# zoom26's lock, armed by the level's code once its symbol is in, waits for the stone's code (item
+# 16's view): its sign, hidden until the lock stands there, says so (the level's code shows it while
+# the lock waits), as every other lock's does; a player tried the one code of the room on it.
+WAITS["zoom26"] = level_art.item_wait(SPEC, 16)
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 # zoom29's sign shows the two items beside its words: the magnifier onto the wood piece.
 w("symbol Waits29 autoplay=no")
@@ -100,10 +158,12 @@ level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.lock_button(w)
+# A press order's bar: each counted press moves it its pad's step of frames on (12 of 60 for five
+# presses), so every frame draws its own share: drawn in fives, the presses grew it unevenly.
 for frames in (60, 50):
     w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-    for f in range(5, frames + 1, 5):
-        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{min(f + 4, frames)}")
+    for f in range(2, frames + 1):
+        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{f}")
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -198,13 +258,16 @@ def pressed(n, copy, span="1..9"):
 # The codes the opened clips show: zoom11's box the code of zoom12, zoom35's frame the code of
 # zoom36, zoom57's diamonds the orders of zoom58 and zoom59.
 SHOWS = {11: " ".join(map(str, LOCKS[12])), 35: " ".join(map(str, LOCKS[36]))}
+# zoom10's chest leads on to the next room once it has opened: it stands open a second and a half
+# first, so the player sees it open (over a third of a second it read as a jump to the next room).
+LOCK_FRAMES = {10: 45}
 for n, answer in LOCKS.items():
     def body(view, copy, n=n, k=len(answer)):
         if not copy:
             R.in_slots(n, k, "q", "Wheel", wide=34)
-        shown(n, view, "2..10")
-        rewards(n)
-    clip(n, 10, "a1:2", body)
+        shown(n, view, f"2..{LOCK_FRAMES.get(n, 10)}")
+        rewards(n, on=LOCK_FRAMES.get(n, 10))
+    clip(n, LOCK_FRAMES.get(n, 10), "a1:2", body)
 for n, k in TAPS.items():
     def body(view, copy, n=n, k=k):
         if not copy:
@@ -216,6 +279,19 @@ for n, k in TAPS.items():
         shown(n, view, "2..10")
         rewards(n)
     clip(n, 10, "", body)
+def hollow_round(start):
+    """A dark hollow, on their frame, round each item the lines written from `start` hand out: a
+    filled niche with no open state rendered opens there, under the hollow that took its item (a
+    hollow across the whole face covered the item set in it and its sign)."""
+    for i in range(len(out) - 1, start - 1, -1):
+        m = re.match(r"^  place obj\d+ Item frame=\d+ stop x=(\S+) y=(\S+) sx=(\S+) sy=\S+ on=(\d+)$", out[i])
+        if m:
+            x, y, k, on = float(m.group(1)), float(m.group(2)), float(m.group(3)), m.group(4)
+            d = round(58 * k, 1)
+            out.insert(i, f"  shape opening rect x={round(x - 6 * k, 1)} y={round(y - 6 * k, 1)} w={d} h={d} radius=6 "
+                          f"fill=#15110D alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}..{on}")
+
+
 for n, item in DROPS.items():
     def body(view, copy, n=n, item=item):
         # The hollow shows faint what it takes, with that item's own mark, in the room as up close;
@@ -223,8 +299,12 @@ for n, item in DROPS.items():
         laid(n, lambda: (w("  shape rim rect x=104 y=24 w=92 h=72 radius=8 fill=#C9A04A shade=#7A5A2A noinput"),
                          level_art.drop_slot(w, item, 30, faint=True, mark=MARKS.get(item)),
                          w("  shape glow rect x=60 y=100 w=180 h=16 radius=6 fill=#F2A33A opacity=0.6 noinput span=6..10")))
-        shown(n, view, "10..10")
-        rewards(n, low=True)
+        if not R.state(n, view, "10..10"):
+            start = len(out)
+            rewards(n, low=True)
+            hollow_round(start)
+        else:
+            rewards(n, low=True)
     clip(n, 10, "a1:2", body)
 for n, items in SOCKETS.items():
     if n == 35:
@@ -271,11 +351,21 @@ for n in CLICKS:
     clip(n, 10, "a1:2", body)
 
 
-# zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows.
+# zoom16: a press opens the urn to "a2", the pot then fills it and its symbol shows. The pot is
+# taken only once it stands open, and its shut top looks like one that does nothing: up close it
+# says, while shut, that a tap opens it (a pot let go on it shut was refused with no word why).
 def body16(view, copy):
     pressed(16, copy, "1..4")
-    laid(16, lambda: (w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10"),
-                      w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")))
+
+    def layout():
+        w("  shape _ rect x=90 y=40 w=120 h=90 radius=6 fill=#15110D alpha=0.85 noinput span=5..10")
+        w("  place _ Item frame=12 stop x=127 y=62 noinput span=6..10")
+    laid(16, layout)
+    if not copy:
+        # On the urn's shut top, as large as the strip's words once the close-up scales it down.
+        w(f"  shape tapopen rect x=20 y=95 w={UNITS - 40} h=56 radius=10 fill=#2B2116 line=#F0D080 linewidth=3 "
+          "alpha=0.9 noinput span=1..1")
+        w(f"  place _ WordTapToOpen x={UNITS // 2 - 120} y=102 sx=1.6 sy=1.6 noinput span=1..1")
     rewards(16)
 
 
@@ -650,10 +740,20 @@ w()
 # through it on its last frame; main3's cupboard opens at a press onto its empty niche.
 ROPE = ART["main1"]["places"]["main1_mc"]
 _, _, _, ROPE_HIGH = level_art.render_clip_at(ROPE)
-w(f"symbol RopeHook frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={ROPE_HIGH} fill=#000000 alpha=0")
-level_art.render_layer(w, ART, "main1.main1_mc.open", ROPE, " span=2..10")
+# Its way down opens over more than a second, so the player sees the rope take and the door open
+# before the next room (over a third of a second it read as a jump there). Shut, the whole door
+# answers a tap (its sign: something from the bag goes here) and the hollow under the hook shows
+# faint what it takes: nothing said the hook wanted the rope.
+ROPE_FRAMES = 40
+w(f"symbol RopeHook frames={ROPE_FRAMES} labels=a1:2 autoplay=no shape=rect w={UNITS} h={ROPE_HIGH} fill=#000000 alpha=0")
+level_art.render_pressed(w, ROPE_HIGH, "1..1")
+level_art.render_layer(w, ART, "main1.main1_mc.open", ROPE, f" span=2..{ROPE_FRAMES}")
 w("  shape _ ellipse x=130 y=14 w=40 h=40 fill=#2E2820 line=#8C8170 linewidth=6 noinput")
-w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A4020 linewidth=1 noinput span=2..10")
+w("  shape rim rect x=90 y=58 w=120 h=120 radius=10 fill=#C9A04A shade=#7A5A2A noinput span=1..1")
+w("  shape slot rect x=98 y=66 w=104 h=104 radius=8 fill=#2E2820 noinput span=1..1")
+w("  place _ Item frame=47 stop x=104 y=72 sx=2 sy=2 alpha=0.4 noinput span=1..1")
+w(f"  shape rope rect x=144 y=48 w=12 h={ROPE_HIGH - 90} fill=#C9A04A line=#5A4020 linewidth=1 noinput "
+  f"span=2..{ROPE_FRAMES}")
 SHRINE = ART["main3"]["places"]["main3_mc"]
 _, _, _, SHRINE_HIGH = level_art.render_clip_at(SHRINE)
 w(f"symbol Shrine3 frames=10 labels=a1:2 autoplay=no shape=rect w={UNITS} h={SHRINE_HIGH} fill=#000000 alpha=0")
@@ -687,6 +787,9 @@ SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3"
 # The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
 # once the lever is in, stands as its hot-spot, its copy over it.
 GATE_COPIED = {z for z in GATES if z != 46}
+# The signs of the objects that take an item in a hollow on their face stand at their foot, clear of
+# it: zoom26's plaque too, whose symbol was drawn over its sign once in.
+LOW_SIGNS = {f"zoom{z}" for z in set(DROPS) | {26}}
 # main9's chain, and main7's window: each grate hides the close-ups under it until the lamps (or
 # the key) before it do their work.
 COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
@@ -707,7 +810,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
         if z not in GATE_COPIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in SKIPS else "")
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, {f"zoom{z}" for z in DROPS}))
+    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, LOW_SIGNS))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     R.copies(zooms, label, GATE_COPIED, prefix="puzz")
     for z in zooms:
@@ -741,7 +844,7 @@ for z in range(1, 83):
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
     if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in LOW_SIGNS))
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -779,7 +882,7 @@ for z in range(1, 83):
         wide = 476 if z == 29 else 360
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[f"zoom{z}"]), wide)
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
-        w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput")
+        w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput{' hidden' if z == 26 else ''}")
     if z in CLUES:
         # Cut on a plate across its stone's face.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
@@ -862,6 +965,53 @@ level_art.refusal_signs(out, SPEC, 15, locks=True)
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
+assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
+
+
+def bar_width(lines, sym, frame):
+    """The width of the bar the written symbol `sym` draws on `frame` (0 for none)."""
+    inside, width = False, 0
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(r"^  shape _ rect x=2 y=3 w=(\d+) h=10 .* span=(\d+)\.\.(\d+)$", line) if inside else None
+        if m and int(m.group(2)) <= frame <= int(m.group(3)):
+            width = max(width, int(m.group(1)))
+    return width
+
+
+def overlapping_openings(lines):
+    """The symbols whose opened hollow (`opening`) lies over the hollow (`slot`) that took their
+    item: the item set in it, and the sign beside, under a dark plate."""
+    boxes, sym, bad = {}, None, []
+    for line in lines + ["symbol _end"]:
+        if line.startswith("symbol "):
+            if "slot" in boxes and "opening" in boxes:
+                (ax, ay, aw, ah, a0, a1), (bx, by, bw, bh, b0, b1) = boxes["slot"], boxes["opening"]
+                if ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah and a0 <= b1 and b0 <= a1:
+                    bad.append(sym)
+            sym, boxes = line.split()[1], {}
+            continue
+        m = re.match(r"^  shape (slot|opening) rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) ", line)
+        if m:
+            span = re.search(r" span=(\d+)\.\.(\d+)", line)
+            frames = (int(span.group(1)), int(span.group(2))) if span else (1, 10 ** 6)
+            boxes[m.group(1)] = tuple(float(v) for v in m.groups()[1:]) + frames
+    return bad
+
+
+assert not overlapping_openings(out), overlapping_openings(out)
+# Each counted press of a press order grows its bar by the same share, the last one to full.
+for z, pad in SPEC.taps().items():
+    presses, step = len(pad["answer"].split("q")) - 1, pad["progressStep"]
+    sym = f"Progress{50 if z == 56 else 60}"
+    widths = [bar_width(out, sym, k * step) for k in range(1, presses + 1)]
+    assert all(abs(wd - 196 * k * step // (50 if z == 56 else 60)) <= 1 for k, wd in enumerate(widths, 1)) and \
+        len({b - a for a, b in zip([0] + widths, widths)}) <= 2, (z, widths)
+# No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
+assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
+               for line in out), "an octagon mark"
 sys.stdout.write("\n".join(out) + "\n")
 
 

@@ -81,18 +81,27 @@ TEST_F(Level15Play, TheWoodPieceUnderTheMagnifierGivesTheChestItsCode) {
 }
 
 // zoom26's plaque takes its symbol first: until then its hollow shows that symbol and no lock
-// button stands there with nothing to try; once the symbol is in, the button comes with the lock.
+// button (nor a lock's sign) stands there with nothing to try; once the symbol is in, the button
+// comes with the lock, and while the stone's code is unread the sign says where it is; once read,
+// the sign is gone.
 TEST_F(Level15Play, ThePlaqueShowsItsSymbolFirstAndItsButtonWithItsLock) {
   const std::string L = "game1.gameMc";
   go("zoom25");
   ASSERT_TRUE(run("settle\ntap " + L + ".obj17\nsettle\nexpect item:17 present"));
   go("zoom26");
-  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a1\nexpect " + L + ".lock1 visible no"));
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a1\nexpect " + L + ".lock1 visible no\nexpect " + L +
+                  ".puzz26_unarmed visible no"));
   EXPECT_TRUE(run("drag item:17 to " + L + ".puzz26\nsettle\nexpect " + L + ".puzz26 label a2\nexpect " + L +
-                  ".lock1 seen yes"));
+                  ".lock1 seen yes\nexpect " + L + ".puzz26_unarmed seen yes"));
   go("main3");
   go("zoom26");
-  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes"));
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".lock1 seen yes\nexpect " + L +
+                  ".puzz26_unarmed seen yes"));
+  g.app->runtime().dispatch([&] { save().set("puzzlesolvedin3"); });
+  go("main3");
+  go("zoom26");
+  EXPECT_TRUE(run("settle\nexpect " + L + ".puzz26 label a2\nexpect " + L + ".puzz26_unarmed visible no\nexpect " + L +
+                  ".mcHint_16 visible yes"));
 }
 
 // main2's look-alike tiles each go to their own hollow: another's, dropped there, is refused in

@@ -42,6 +42,8 @@ Agamecontainer15::Agamecontainer15() {
   spec.puzzle("puzz26").steps["a2"] =
       [this, stage = engine::arms::lockStage(arms().locks, {lock, "a3"})](Step& step) {
         if (step.onView()) showNeeded("lock1", true);
+        // Its sign says where its code is while the lock waits for it (the art draws it hidden).
+        if (step.onView()) showNeeded("puzz26_unarmed", !sharedobj.flag("puzzlesolvedin3"));
         if (step.onView() && sharedobj.flag("puzzlesolvedin3") && !sharedobj.flag("puzzlesolved26"))
           showNeeded("mcHint_16", true);
         stage(step);
