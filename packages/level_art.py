@@ -6674,6 +6674,13 @@ class RenderedClips:
             self.layer(n, view, state, span)
         return state
 
+    def shown(self, n, view, span, mid=None):
+        """Close-up n's object opened (or filled) over the frames `span` as its render shows it in
+        `view`; a panel rendered with no open state shows a hollow in its face (`opening`, its
+        middle `mid` metres up: the panel's face's by default)."""
+        if not self.state(n, view, span) and self.prop(n) == "panel":
+            self.opening(n, RENDER_FACES["panel"][0] if mid is None else mid, span)
+
     def opening(self, n, mid, on):
         """A panel's face opened on the frames `on` (its middle `mid` metres up), where no open
         state is rendered: a dark hollow in it, where what it held lies."""

@@ -189,7 +189,6 @@ def hole_mark(item, x, y, d):
         MARKS[item](w, x + d // 2 - 10, y + d // 2 - 10, 20, "  ", hollow=True)
 
 
-
 w("symbol MiniBoard autoplay=no shape=rect w=100 h=80 radius=12 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3")
 for i in range(6):
     w(f"  shape _ ellipse x={14 + 26 * (i % 3)} y={16 + 26 * (i // 3)} w=20 h=20 "
@@ -230,13 +229,6 @@ def rewards(n, on=10, low=False):
     R.items(n, REWARDS.get(n, []), z=z, on=on)
 
 
-def shown(n, view, span):
-    """Close-up n's object opened or filled over the frames `span` as its render shows it in `view`;
-    a panel, rendered with no open state, opens on a hollow in its face."""
-    if not R.state(n, view, span) and R.prop(n) == "panel":
-        R.opening(n, FACE["panel"][0], span)
-
-
 def code_on(n, text, on, copy, dz=0.18):
     """A code shown on a plate where the opened clip shows it, over what it hands out: signs and
     numbers only, up close."""
@@ -265,7 +257,7 @@ for n, answer in LOCKS.items():
     def body(view, copy, n=n, k=len(answer)):
         if not copy:
             R.in_slots(n, k, "q", "Wheel", wide=34)
-        shown(n, view, f"2..{LOCK_FRAMES.get(n, 10)}")
+        R.shown(n, view, f"2..{LOCK_FRAMES.get(n, 10)}")
         rewards(n, on=LOCK_FRAMES.get(n, 10))
     clip(n, LOCK_FRAMES.get(n, 10), "a1:2", body)
 for n, k in TAPS.items():
@@ -276,7 +268,7 @@ for n, k in TAPS.items():
             R.stones(n, k, "Key", 44)
             for i in range(k):
                 out[start + i] = out[start + i].replace(" Key ", f" Key{i + 1} ", 1)
-        shown(n, view, "2..10")
+        R.shown(n, view, "2..10")
         rewards(n)
     clip(n, 10, "", body)
 def hollow_round(start):
@@ -344,7 +336,7 @@ for n, target in GATES.items():
 for n in CLICKS:
     def body(view, copy, n=n):
         pressed(n, copy)
-        shown(n, view, "2..10")
+        R.shown(n, view, "2..10")
         if n in SHOWS:
             code_on(n, SHOWS[n], 10, copy)
         rewards(n)
@@ -385,7 +377,7 @@ def body26(view, copy):
         if not copy:
             w("  place q1..q3 Wheel x=90 y=90 dx=40 span=4..4")
     laid(26, layout)
-    shown(26, view, "5..10")
+    R.shown(26, view, "5..10")
     rewards(26, low=True)
 
 
@@ -414,7 +406,7 @@ clip(35, 10, "a1:1,a2:2,a3:10", body35)
 
 # zoom44: a chest that opens by itself once the wood piece is in zoom43.
 def body44(view, copy):
-    shown(44, view, "2..10")
+    R.shown(44, view, "2..10")
     rewards(44)
 
 
@@ -430,7 +422,7 @@ def body46(view, copy):
             w("  place zoom63 MiniBoard x=100 y=70 span=1..1")
         w("  shape _ rect x=140 y=60 w=20 h=90 radius=4 fill=#2E2820 noinput span=2..5")
         w("  place _ Item frame=27 stop x=127 y=50 noinput span=6..10")
-    shown(46, view, "10..10")
+    R.shown(46, view, "10..10")
     laid(46, layout)
 
 

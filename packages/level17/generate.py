@@ -93,13 +93,6 @@ def clue_text(n, on, y=40):
         level_art.clue_text(w, CLUES[n], on, y)
 
 
-def shown(n, view, span):
-    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in
-    `view`; a panel rendered with no open state shows a hollow in its face."""
-    if not R.state(n, view, span) and R.prop(n) == "panel":
-        R.opening(n, MID["panel"], span)
-
-
 def puzzle(n, frames, labels, body, copy_body=None):
     """Close-up n's clip Puz<n> and the scene's copy Puz<n>Copy, each on its object's box."""
     R.clip(n, frames, labels, body, copy_body)
@@ -109,17 +102,17 @@ def puzzle(n, frames, labels, body, copy_body=None):
 for n, answer in LOCKS.items():
     def body(n=n, k=len(answer)):
         R.in_slots(n, k, "n", "Wheel", wide=34)
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         R.laid(n, lambda: clue_text(n, 10, 24), out)
         rewards(n, 10)
-    puzzle(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    puzzle(n, 10, "a1:2", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # Press-in-order panels: stone buttons n1.. where the panel's face has them, each numbered.
 for n, k in TAPS.items():
     def body(n=n, k=k):
         R.numbered_stones(n, k, "Two", 40, MID["panel"], inset=4, text=12)
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
 
 # Slot sets and the two-socket disc: the seal's hollows h1.. take the items; the seal shows full as
@@ -140,10 +133,10 @@ for n, item in DROPS.items():
         continue
 
     def body(n=n, item=item):
-        shown(n, f"zoom{n}", "10..10")
+        R.shown(n, f"zoom{n}", "10..10")
         R.laid(n, lambda: (level_art.drop_slot(w, item), clue_text(n, 10, 24)), out)
         rewards(n, 10)
-    puzzle(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "10..10"), rewards(n, 10)))
+    puzzle(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "10..10"), rewards(n, 10)))
 STAGES = "s1:1,p1:2,s2:10,p2:11,s3:20"
 
 
@@ -187,14 +180,14 @@ for n, target in GATES.items():
         continue
 
     def body(n=n, target=target):
-        shown(n, f"zoom{n}", "10..10")
+        R.shown(n, f"zoom{n}", "10..10")
         # Its clue, once open, under the sign the panel bears high on it.
         R.laid(n, lambda: (slab(target), clue_text(n, 10, 60)), out)
         rewards(n, 10, MID["panel"] - 0.15)
 
     def copy(n=n):
         R.laid(n, slab, out)
-        shown(n, scene_of(n), "10..10")
+        R.shown(n, scene_of(n), "10..10")
         R.carried(n, scene_of(n))
     puzzle(n, 10, "", body, copy)
 

@@ -239,13 +239,6 @@ def clue_text(n, on, y=40):
         laid(n, lambda: level_art.clue_text(w, CLUES[n], on, y))
 
 
-def shown(n, view, span):
-    """Close-up n's object opened (or filled) over the frames `span` as its render shows it in
-    `view`; a panel rendered with no open state shows a hollow in its face."""
-    if not R.state(n, view, span) and R.prop(n) == "panel":
-        R.opening(n, MID["panel"], span)
-
-
 def taking_none(draw):
     """What draw() writes, taking no press: a scene's copy shows what its close-up's clip does."""
     start = len(out)
@@ -295,13 +288,13 @@ def wheels(n):
 for n in LOCKS:
     def body(n=n):
         wheels(n)
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         clue_text(n, 10)
         rewards(n, 10)
 
     def copy(n=n):
         taking_none(lambda: wheels(n))
-        shown(n, scene_of(n), "2..10")
+        R.shown(n, scene_of(n), "2..10")
         rewards(n, 10)
     R.clip(n, 10, "a1:2", body, copy)
 
@@ -315,8 +308,8 @@ def tap_stones(n, k):
 
 # The press-in-order panel of zoom34: stone buttons q1.. on frame 1.
 for n, k in TAPS.items():
-    R.clip(n, 10, "", lambda n=n, k=k: (tap_stones(n, k), shown(n, f"zoom{n}", "2..10"), rewards(n, 10)),
-           lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    R.clip(n, 10, "", lambda n=n, k=k: (tap_stones(n, k), R.shown(n, f"zoom{n}", "2..10"), rewards(n, 10)),
+           lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 
 
 def holes(k, x, dx, y, span, items=()):
@@ -425,7 +418,7 @@ for n in SPEC.click_opens():
     def body(n=n):
         high = level_art.render_clip_at(R.box(n))[3]
         level_art.render_pressed(w, high, "1..1")
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         level_art.lid_opens(w, (60, 0, 180, round(high * 0.6)))
         lid_word(n)
         share(n)
@@ -433,7 +426,7 @@ for n in SPEC.click_opens():
         rewards(n, 10)
 
     def copy(n=n):
-        shown(n, scene_of(n), "2..10")
+        R.shown(n, scene_of(n), "2..10")
         share(n)
         rewards(n, 10)
     R.clip(n, 10, "a1:2", body, copy)

@@ -146,16 +146,7 @@ def scene_of(n):
 
 def on_face(n, draw):
     """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
-    mark = len(out)
-    draw()
-    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
-
-
-def shown(n, view, span):
-    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel,
-    rendered with no open state, shows the hollow it opens onto in its face."""
-    if not R.state(n, view, span) and R.prop(n) == "panel":
-        R.opening(n, PANEL_MID, span)
+    R.laid(n, draw, out)
 
 
 def rewards(n, on):
@@ -186,18 +177,18 @@ for n, answer in LOCKS.items():
         continue
     def body(n=n, k=len(answer)):
         wheels(n, k)
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
         opened_clue(n)
-    R.clip(n, 10, "a1:2", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    R.clip(n, 10, "a1:2", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # Press-in-order panels: stone buttons q1.. on frame 1 where the panel's face has them cut, each
 # numbered with the place its order names.
 for n, t in TAPS.items():
     def body(n=n, k=len(t["buttons"])):
         R.numbered_stones(n, k, "Two", 40, PANEL_MID, inset=4, text=12, prefix="q")
-        shown(n, f"zoom{n}", "2..10")
+        R.shown(n, f"zoom{n}", "2..10")
         rewards(n, 10)
-    R.clip(n, 10, "", body, lambda n=n: (shown(n, scene_of(n), "2..10"), rewards(n, 10)))
+    R.clip(n, 10, "", body, lambda n=n: (R.shown(n, scene_of(n), "2..10"), rewards(n, 10)))
 # The panels no clue arms and no hint explains draw their order on a plate above them (zoom65's).
 ORDERS = level_art.order_plates(w, TAPS, HINTS, PLATE)
 # zoom67's four stones (MARKED67) on a plate over them.
@@ -241,7 +232,7 @@ for n, t in SOCKETS.items():
 def box15(view):
     if view == "zoom15":
         level_art.render_pressed(w, level_art.render_clip_at(R.box(15))[3], "1..9")
-    shown(15, view, "2..10")
+    R.shown(15, view, "2..10")
     rewards(15, 10)
 
 
@@ -284,7 +275,7 @@ def body27(view):
     on_face(27, slot27)
     if view == "zoom27":
         wheels(27, 5, "10..10")
-    shown(27, view, "11..20")
+    R.shown(27, view, "11..20")
     rewards(27, 20)
 
 
@@ -335,7 +326,7 @@ def slab(n, view):
 
 def gate(n, view):
     on_face(n, lambda: slab(n, view))
-    shown(n, view, "10..10")
+    R.shown(n, view, "10..10")
     rewards(n, 10)
     if view != f"zoom{n}" and n in CARRIED:
         R.carried(n, view)
@@ -590,8 +581,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in zooms:
         if z in LYING:
-            x, y = R.lying_at(z, label, 0.8)
-            w(f"    place obj{LYING[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+            R.lie(z, label, LYING[z])
     # Signs tell a room's like objects apart.
     SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z != 85], label,
                            {f"zoom{z}" for z in DROPS}))

@@ -203,16 +203,7 @@ def scene_of(n):
 
 def on_face(n, draw):
     """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
-    mark = len(out)
-    draw()
-    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
-
-
-def shown(n, view, span):
-    """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel,
-    rendered with no open state, shows the hollow it opens onto in its face."""
-    if not R.state(n, view, span) and R.prop(n) == "panel":
-        R.opening(n, FACES["panel"][0], span)
+    R.laid(n, draw, out)
 
 
 def door_way(n, to, on, copy):
@@ -234,7 +225,7 @@ def puzzle(n, frames, labels, face=None, units=None, copy_units=None, opens=None
 
     def body(view, units, face):
         if opens:
-            shown(n, view, opens)
+            R.shown(n, view, opens)
         if units:
             units(view)
         if face:

@@ -104,9 +104,7 @@ def scene_of(n):
 
 def on_face(n, draw):
     """What draw() writes in the flat clip's own 300 x 220 layout, laid on close-up n's object's face."""
-    mark = len(out)
-    draw()
-    out[mark:] = level_art.laid_lines(out[mark:], *R.laid_on(n, FACES[R.prop(n)]))
+    R.laid(n, draw, out)
 
 
 def shown(n, view, span):

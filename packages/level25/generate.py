@@ -848,8 +848,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
                 level_art.spent_mark(w, name, (x, y, 1), (bw, bh))
     for z in zooms:
         if z in LYING:
-            x, y = R.lying_at(z, label, 0.8)
-            w(f"    place {LYING_AS[z]} Item frame={LYING[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+            R.lie(z, label, LYING[z], LYING_AS[z])
     # Signs tell a room's like objects apart.
     for name in signed_in(room):
         if name in SIGN_OF:

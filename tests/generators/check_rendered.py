@@ -197,6 +197,16 @@ def checks(level_art, check):
     check("a rendered state is drawn on its frames", r.state(4, "zoom4", "2..10") == "open" and len(out) == 1
           and "picture=R_zoom4_open" in out[0] and out[0].endswith("span=2..10"))
     check("no state where none is rendered", r.state(4, "main1", "2..10") is None and len(out) == 1)
+    # Shown opened: its rendered state where it has one, else a panel's hollow; no hollow on a prop
+    # that is no panel.
+    del out[:]
+    r.shown(4, "zoom4", "2..10")
+    check("shown opened by its rendered state", len(out) == 1 and "picture=R_zoom4_open" in out[0])
+    r.shown(4, "main1", "3..10")
+    check("a panel rendered shut opens on its hollow", len(out) == 2 and out[1].startswith("  shape opening rect")
+          and out[1].endswith("span=3..10"))
+    level_art.RenderedClips(out.append, art, {"zoom4": "chest"}).shown(4, "main1", "3..10")
+    check("no hollow drawn on a chest", len(out) == 2)
     # What stands beside an object keeps clear of the strip: right of it, else left of it.
     check("beside an object, right of it", level_art.render_beside((100, 100, 200, 150), 70, 84)[0] == 314)
     check("beside an object near the strip, left of it", level_art.render_beside((500, 100, 200, 150), 70, 84)[0] == 416)
