@@ -199,7 +199,9 @@ def check_level(n, spec, pkg_text, level_art):
         want = (min(count, level_art.CARD_ITEMS), min(count, len(items), level_art.CARD_ITEMS))
         # A card of items going to places of their own draws each place beside the arrow onto it.
         # A target no hollow stands for (a figure given the item) is its own picture there.
-        holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln) + \
+        # (A hole is a place's size: a sign's dot of the same dark on an item's mark is none.)
+        holes = sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ ellipse") and "fill=#2E2820" in ln
+                    and int(re.search(r" w=(\d+)", ln).group(1)) >= 8) + \
             sum(1 for ln in frames.get(h, []) if ln.startswith("shape _ poly") and level_art.PAIR_ARROW in ln) + \
             sum(1 for ln in frames.get(h, []) if ln.startswith("place _ ") and ln.endswith(" noinput nochildinput"))
         # An item is drawn on a dark ring of its own (its icon may carry a mark that places an icon).
