@@ -546,9 +546,37 @@ def p67(copy=False):
         # The box waits inside on either view: main6's mechanism offers it as well.
         rewards(67, [42], 22, scale=0.7)
     else:
-        # The lever as rendered takes the pull: upright until "s3", then down (its layer).
-        w("  place lever Place x=110 y=0 sx=0.8 sy=2.2 alpha=0 span=1..15")
+        native(lever_press)
         rewards(67, [42], 22)
+
+
+# The lever as render/props.py builds it, upright: its pivot a quarter up its plate, its arm 0.8 m
+# long, its ruby knob 0.1 m round at the top.
+LEVER_PIVOT = SIZES["lever"][2] + SIZES["lever"][1] * 0.25
+LEVER_TIP = LEVER_PIVOT + 0.8
+LEVER_KNOB = 0.1
+
+
+def lever_box():
+    """The lever as drawn up close, from under its pivot to over its knob: (x, y, w, h) in units."""
+    x0, y0 = R.face(67, -LEVER_KNOB - 0.03, LEVER_TIP + LEVER_KNOB + 0.03)
+    x1, y1 = R.face(67, LEVER_KNOB + 0.03, LEVER_PIVOT - 0.12)
+    return round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1)
+
+
+def lever_press():
+    """The whole lever as drawn, knob and shaft, takes the pull while it stands upright (to "s3");
+    once both handles are in ("s3" on), rings on its knob say it is ready to be pulled."""
+    x, y, bw, bh = lever_box()
+    w(f"  place lever Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0 span=1..15")
+    kx, ky = R.face(67, 0.0, LEVER_TIP)
+    kx, ky = round(kx), round(ky)
+    for d, o in ((64, 0.3), (44, 0.55)):
+        w(f"  shape _ ellipse x={kx - d // 2} y={ky - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+          f"line=#9A6A2C linewidth=3 noinput span=15..15")
+    w(f"  shape ready ellipse x={kx - 6} y={ky - 6} w=12 h=12 fill=#F0D080 noinput span=15..15")
+    # A press on the knob, where a player reaches first, must land on the lever.
+    assert x <= kx - 20 and kx + 20 <= x + bw and y <= ky - 20, (x, y, bw, bh, kx, ky)
 
 
 laid(67, "Puz67", 22, LAB67, p67, "zoom67", "16..22")
