@@ -86,10 +86,25 @@ def water_mark(w, x, y, size=16, indent="    ", suffix=""):
       f"2,{size * 2 // 3} fill=#7FD8F0 noinput{suffix}")
 
 
+def sign_mark(sign):
+    """The mark of a key: the sign of the chest it comes out of, which the hollow it fits shows too."""
+    def mark(w, x, y, size=16, indent="    ", suffix=""):
+        w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+          f"linewidth=1 noinput{suffix}")
+        level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent=indent)
+    return mark
+
+
 # Items that share an icon with a different item carry a mark of their own (the carved stick, the
-# broken ladder, the filled bucket); the rest have icons of their own.
-MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark}
+# broken ladder, the filled bucket); the rest have icons of their own. The three keys each fit one
+# keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
+# the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
+KEYS = {41: "leaf", 44: "fish", 50: "cup"}
+MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
+KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
+               if any(c.startswith("key") for c in g)]
+assert not KEY_CLASHES, KEY_CLASHES
 item_frames = partial(item_frames, marks=MARKS)
 
 
@@ -448,7 +463,9 @@ for z in range(1, 96):
         def body(z=z, items=items, children=children):
             f = DROPS[f"puz{z}"]["items"][0]
             # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
-            level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10)
+            # An item with a mark of its own (a key, the filled bucket) shows it in the hollow at full
+            # strength over its faint self: the hollow says which of its kind it takes.
+            level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10, mark=MARKS.get(f))
             if z == 71:  # the lotion brings out the code of the lock on zoom69
                 w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
