@@ -24,6 +24,10 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   // The signs of the panels waiting for their clue are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
+  // The doors of main5 and main7 open of themselves once the key dial elsewhere in their room takes
+  // its key: a tap before says they are shut for now.
+  views().waitUntilFlag("main5", "maindoor5", "bgvar5");
+  views().waitUntilFlag("main7", "door7", "bgvar7");
 }
 
 // ---------------------------------------------------------------- the path trap
