@@ -874,6 +874,9 @@ w("  place _ Pool x=212 y=288 noinput")
 for s, (x, y) in STONE_AT.items():
     w(f"  place n{s} Stone x={x} y={y} sx={STONE_K} sy={STONE_K}")
 w("  place man1 Man x=190 y=410 noinput")
+# The frog waiting on the bank takes the tap that sets it hopping, as its badge does: under it, so
+# that the frog drawn over it lets the press through.
+w(f"  place frogbank Place x={FROG_START[0] - 6} y={FROG_START[1] - 6} sx=0.56 sy=0.54 alpha=0")
 w("  place frog Frog x=0 y=0 noinput")
 w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidth=2 label=\"\"")
 w("  place _ StIconFrog x=30 y=70 noinput")

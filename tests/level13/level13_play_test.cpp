@@ -17,11 +17,12 @@ namespace {
 
 using levels::level13::Agamecontainer13;
 
-constexpr int HIT = 0;  // a press of the frog's button in a case's presses
+constexpr int HIT = 0;    // a press of the frog's button in a case's presses
+constexpr int BANK = -1;  // a press of the frog waiting on the bank
 
 struct Presses {
   const char* why;
-  std::vector<int> presses;  // stones 1..10, or HIT
+  std::vector<int> presses;  // stones 1..10, HIT or BANK
   int route;                 // the route asked for afterwards (0 none)
   int failures;
   bool doorArmed;
@@ -44,6 +45,7 @@ class Level13Play : public ::testing::Test {
   testing::AssertionResult press(int p) {
     const std::string trap = "game1.gameMc.eqypth_trap.";
     if (p == HIT) return run("tap " + trap + "hit\nsettle");
+    if (p == BANK) return run("tap " + trap + "frogbank\nsettle");
     // A wrong step shows the life panel over the stones: it is closed before the next press.
     auto r = run("tap " + trap + "n" + std::to_string(p));
     if (r && level()->sharedobj.count("gtrapcount1", 0) > failures_) {
@@ -75,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Presses{"a stone before any route is wrong", {5}, 0, 1, false},
         Presses{"route 1 repeated arms the door", {HIT, 1, 2, 4, 6, 5, 8, 6, 8}, 1, 0, true},
         Presses{"the fourth showing is route 1 again", {HIT, HIT, HIT, HIT}, 1, 0, false},
+        Presses{"the frog on the bank shows the routes as its badge does", {BANK, HIT, BANK}, 3, 0, false},
+        Presses{"route 1 shown from the bank arms the door", {BANK, 1, 2, 4, 6, 5, 8, 6, 8}, 1, 0, true},
         Presses{"after route 3 the count starts again", {HIT, HIT, HIT, 1, 3, 2, 6, 4, 7, 10, 8}, 0, 0, true},
         Presses{
             "seven stones of route 2 are not yet the route", {HIT, HIT, 1, 3, 4, 7, 3, 6, 10}, 2, 0, false},

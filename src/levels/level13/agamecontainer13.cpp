@@ -59,6 +59,8 @@ void Agamecontainer13::main8Handler() {
   armDoor(false);
   arms().traps.enter("gtrapcount1");
   engine::armButton(*this, need(part("hit")), "press", KEY, [this] { hitfun(); });
+  // The frog on the bank is what a player taps first: it sets the route going like its badge.
+  engine::armButton(*this, need(part("frogbank")), "press", KEY, [this] { hitfun(); });
   stones_.enter();
   resetMan();
   LanguageFun();
