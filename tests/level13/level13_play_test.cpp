@@ -305,6 +305,29 @@ TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
 
 // zoom61's carrier: a reset lays the pictures out afresh and leaves the carrier at its height and
 // turn; leaving and coming back finds it where the art places it, the pictures at their start.
+// While the carrier moves the board drops presses: its buttons are shaded exactly as long, for each
+// of its movements, and a press that moves nothing leaves them unshaded.
+TEST_F(Level13Play, TheCarrierBoardShadesItsButtonsWhileItCannotMove) {
+  struct Case {
+    const char* control;
+    bool moves;
+  };
+  const Case cases[] = {{"scorp", true}, {"l2", true}, {"rot", true}, {"l1", true}, {"l1", false}};
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  const std::string puz = "game1.gameMc.puz61.";
+  // The carrier starts at the top: l1 first moves it only after l2 took it down; the second l1 there
+  // hits the upper stop.
+  for (const auto& c : cases) {
+    ASSERT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
+    ASSERT_TRUE(run("tap " + puz + c.control + "\nframes 6")) << c.control;
+    EXPECT_EQ(level()->inputLocked(), c.moves) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving " + (c.moves ? "seen yes" : "visible no"))) << c.control;
+    ASSERT_TRUE(run("settle")) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
+  }
+}
+
 TEST_F(Level13Play, TheCarrierKeepsItsPlaceOnResetAndNotOnReentry) {
   go("zoom61");
   const std::string puz = "game1.gameMc.puz61.";
