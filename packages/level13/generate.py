@@ -465,7 +465,10 @@ for z in range(1, 96):
             # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
             # An item with a mark of its own (a key, the filled bucket) shows it in the hollow at full
             # strength over its faint self: the hollow says which of its kind it takes.
-            level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10, mark=MARKS.get(f))
+            # An item that gives something goes into the object for it: the hollow and the item in
+            # it are gone on the frame the reward stands alone, so nothing of it lingers there.
+            gone = 9 if items else None
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f))
             if z == 71:  # the lotion brings out the code of the lock on zoom69
                 w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
@@ -1039,7 +1042,8 @@ for z in COPIED:
         if socks:
             sockets_in(z, socks, copy=True)
         if clip in DROPS:
-            level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=9 if z == 10 else head_["frames"])
+            gone = head_["frames"] - 1 if items else None
+            level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=gone or head_["frames"], hollow_until=gone)
         rewards(z, items, head_["frames"], children, scale=0.7)
     laid(z, f"Puz{z}Copy", head_["frames"], head_["labels"], copy, scene_of(z), LAYER_OF.get(f"Puz{z}"))
 
