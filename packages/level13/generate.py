@@ -506,7 +506,8 @@ SOCKS28 = SOCKETS[("zoom28", "puz28")]
 
 def p28():
     sockets_in(28, SOCKS28)
-    w("  shape _ rect x=60 y=150 w=180 h=50 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
+    # The way into the carrier board while it waits (s2), gone once the hammer lies there.
+    w("  shape waiting rect x=60 y=150 w=180 h=50 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..19")
     rewards(28, [21], 20)
 
 
