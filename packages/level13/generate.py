@@ -706,6 +706,13 @@ for k in range(16):
     x, y = 30 + 50 * (k % 4), 20 + 50 * (k // 4) + (16 if k >= 8 else 0)
     w(f"  place w{k + 1} HomeMark x={x} y={y} noinput overlaps span=1..1")
     w(f"  place q{k + 1} Piece62 x={x} y={y} span=1..1")
+# The board moves by drags, not taps: beside it a piece drawn dragged, from the lower rows up into
+# the frame, says so without words.
+w("  shape _ ellipse x=256 y=176 w=34 h=34 fill=#D8AE48 line=#2E2820 linewidth=1 noinput span=1..1")
+for y in (150, 128, 106, 84):
+    w(f"  shape _ rect x=270 y={y} w=6 h=12 radius=3 fill=#F0D080 noinput span=1..1")
+w("  shape drag poly x=258 y=52 points=15,0;30,22;0,22 fill=#F0D080 noinput span=1..1")
+w("  shape _ ellipse x=256 y=20 w=34 h=34 fill=#15110D line=#F0D080 linewidth=2 alpha=0.8 noinput span=1..1")
 solved_seal()
 # zoom65: six pieces, each onto its own place (the same colour), under four lamps.
 for k in range(1, 7):
