@@ -1096,6 +1096,10 @@ def lying_at(z, view, k):
     """Where the item of close-up z lies in `view`, k times its size: on a niche's sill, on a
     pedestal's top."""
     x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], view)
+    if R.prop(z) == "pedestal":
+        # Seen from the room a find on a pedestal's top would stand above the pedestal's box: it sits
+        # on the top's front edge instead, so that a press on it opens the pedestal's close-up.
+        y = max(y, ART[view]["places"][f"zoom{z}"][1] + 6)
     return round(x - 23 * k), round(y - 23 * k)
 
 
@@ -1114,7 +1118,12 @@ def scene_objects(label, objects, places):
             bx, by, k, _ = level_art.render_clip_at(places[name])
             w(f"    place {name} {DOORS[name]} x={bx} y={by} sx={k:.3f} sy={k:.3f}")
         elif z and z not in GATES and z != 21:
-            level_art.render_spot(w, name, places[name], "hidden" if z in SKIPS else "")
+            box = places[name]
+            if z in SHOWN_LYING:
+                # A press on a find seen in the room lands on its hot-spot.
+                ix, iy = lying_at(z, label, 0.6)
+                assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
+            level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT:
                 # Done with: the engine shows this seal once the room hides the hot-spot.
                 bx, by, bw, bh = places[name]
