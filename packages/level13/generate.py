@@ -469,8 +469,11 @@ for z in range(1, 96):
             # it are gone on the frame the reward stands alone, so nothing of it lingers there.
             gone = 9 if items else None
             level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f))
-            if z == 71:  # the lotion brings out the code of the lock on zoom69
-                w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+            if z == 71:
+                # The lotion brings out the code of the lock on zoom69, large on a dark plate across
+                # the seal's face: the seal is small in its close-up.
+                w("  shape _ rect x=20 y=114 w=260 h=72 radius=10 fill=#2B2116 alpha=0.85 noinput on=10")
+                w(f"  text clue x=24 y=118 w=252 h=64 size=44 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10")
