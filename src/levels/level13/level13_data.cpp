@@ -59,12 +59,8 @@ std::vector<engine::DropRule> dropRules() {
   };
   single("main2", {55}, 55, "ladderbg2");
   single("main2", {56}, 56, "maindoor2");
-  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}}) {
+  for (auto [z, item] : {std::pair{10, 30}, {37, 58}, {44, 21}, {51, 44}, {68, 45}, {71, 43}, {77, 50}})
     single(zoom(z), {item}, item, puz(z));
-    // The seals and rings take their item dropped on them in the room as well, on the scene's copy
-    // of their clip (the slab of zoom44 is a door of its own).
-    if (z != 44) single(sceneOf(zoom(z)), {item}, item, puz(z));
-  }
   single("zoom83", {52, 59}, 52, "puz83");
   single("zoom84", {52, 59}, 59, "puz84");
   single("iner1", {22}, 22, "stick1");
