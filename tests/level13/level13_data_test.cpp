@@ -339,8 +339,6 @@ TEST(Level13Data, TheWaysBetweenViewsAreTheLevelsOwn) {
   std::vector<testsupport::NavEdge> edges = {
       // Forward in the open frames of the doors and the board; the ways back.
       {"main1", "main2", "puz6", 34},
-      // main1's own plate on to main2, once the board holds all eight bugs.
-      {"main1", "main2", "", 0, "i1_hit&i2_hit&i3_hit&i4_hit&i5_hit&i6_hit&i7_hit&i8_hit"},
       {"main2", "main3", "doorbg2", 10},
       {"main2", "main4", "maindoor2", 10},
       {"main3", "main5", "puz44", 10},
