@@ -1141,10 +1141,6 @@ for room in ROOMS:
     level_art.render_background(w, label, f"art_{label}")
     if s == 8:
         w("    place eqypth_trap PathTrap x=0 y=0")
-    if s == 1:
-        # The way on through the solved bug board, a plate like every room's ways, clear of the
-        # niches and chests; shown once the board is solved (the scene's row shows it).
-        level_art.way(w, "main2", 560, 288, 140, 32, "on", suffix=" hidden")
     if s == 2:
         # Under the door it stands over, so that the door's way reads over the ladder.
         x, y, k, _ = level_art.render_clip_at(BOX21)

@@ -159,10 +159,6 @@ std::vector<engine::ViewRow> viewRows() {
   hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
   hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), gone(81), gone(82)};
   std::vector<engine::ViewRow> rows = engine::sceneRows(12, hides);
-  // The bug board solved, main1 bears the way on to main2 as every room does, beside the board's own.
-  std::string bugsIn;
-  for (int k = 1; k <= 8; ++k) bugsIn += (k > 1 ? "&" : "") + hit(k);
-  rows[0].showWhen.push_back({"main2", bugsIn});
   rows[1].hints.push_back({"mcHint_01", "!i55_hit|!i56_hit"});
   rows[1].states = {{"ladderbg2", "i55_hit"}, {"maindoor2", "i56_hit"}};
   // Once the box is taken the mechanism is empty: its spot on main6 stays drawn but leads nowhere.
