@@ -1081,10 +1081,9 @@ w("  frame game")
 # Each scene's doors, standing in their doorways: {door: its clip's symbol}. The trap's door is its
 # clip's; the slab of main3 is the copy of zoom44, the ladder's niche carried by its clip.
 DOORS = {"doorbg2": "DoorBg2", "maindoor2": "MainDoor2", "maindoor5": "MainDoor5", "door7": "Door7"}
-# Every find lying in a close-up lies in the room too: main1's in its niches, main2's scroll and rope
-# in theirs, main4's two and main5's handle on their pedestals, each shown there until it is taken
-# (`obj<item>`, its scene's row hides it).
-SHOWN_LYING = set(LYING)
+# main1's small finds lie in its niches, main4's two on their pedestals, each shown there until it
+# is taken (`obj<item>`, its scene's row hides it).
+SHOWN_LYING = {1, 2, 3, 7, 8, 9, 11, 12, 13, 40, 45}
 # The close-ups whose scene shows their clip's own copy (the board, the slab, the lever): their
 # hot-spot lies on the object under it, the copy letting presses through.
 ON_COPY = {6, 44, 67}

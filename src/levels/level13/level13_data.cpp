@@ -132,7 +132,7 @@ const std::vector<std::pair<int, int>>& lyingItems() {
 std::vector<engine::ViewRow> viewRows() {
   // A close-up's hot-spot goes from its scene once what lay there is taken.
   auto gone = [](int z) { return hide(zoom(z), objTaken(z)); };
-  // A niche or pedestal shows its find in the room (obj<item>), gone with its hot-spot.
+  // A bookcase's cubby shows its find in the room (obj<item>), gone with its hot-spot.
   auto shelved = [](int z) {
     for (auto [at, item] : lyingItems())
       if (at == z) return hideAll({n("obj", item), zoom(z)}, objTaken(z));
@@ -142,9 +142,9 @@ std::vector<engine::ViewRow> viewRows() {
   for (int k : {1, 2, 3, 7, 8, 9, 11, 12, 13}) hides[1].push_back(shelved(k));
   for (int k : {4, 5, 10}) hides[1].push_back(gone(k));
   hides[2] = {hide("zoom22", solved(32)),
-              shelved(23),
+              gone(23),
               hide("zoom16", solved(20)),
-              shelved(18),
+              gone(18),
               gone(17),
               hide("zoom19", "obj_taken19&obj_taken19a"),
               gone(20),
@@ -154,7 +154,7 @@ std::vector<engine::ViewRow> viewRows() {
       hide("zoom33", "obj_taken33&obj_taken33a")};
   hides[4] = {
       shelved(45), shelved(40), gone(35), gone(36), gone(37), gone(41), hide("zoom42", "obj_taken42&obj_taken42a")};
-  hides[5] = {hide("zoom49", solved(53)), shelved(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
+  hides[5] = {hide("zoom49", solved(53)), gone(50), hide("zoom52", "obj_taken52&obj_taken52a"), gone(53)};
   hides[6] = {hide("zoom71", solved(69)), gone(68), gone(69), gone(70)};
   hides[7] = {hide("zoom73", solved(74)), gone(74), gone(76)};
   hides[9] = {hide("zoom84", solved(84)), hide("zoom83", solved(83)), gone(81), gone(82)};
