@@ -86,10 +86,25 @@ def water_mark(w, x, y, size=16, indent="    ", suffix=""):
       f"2,{size * 2 // 3} fill=#7FD8F0 noinput{suffix}")
 
 
+def sign_mark(sign):
+    """The mark of a key: the sign of the chest it comes out of, which the hollow it fits shows too."""
+    def mark(w, x, y, size=16, indent="    ", suffix=""):
+        w(f"{indent}shape _ ellipse x={x - 3} y={y - 3} w={size + 6} h={size + 6} fill=#2B2116 line=#F0D080 "
+          f"linewidth=1 noinput{suffix}")
+        level_art.room_sign(lambda line: w(line + suffix), sign, x, y, size, indent=indent)
+    return mark
+
+
 # Items that share an icon with a different item carry a mark of their own (the carved stick, the
-# broken ladder, the filled bucket); the rest have icons of their own.
-MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark}
+# broken ladder, the filled bucket); the rest have icons of their own. The three keys each fit one
+# keyhole of their own: each bears the sign of the chest it is found in (the box's key the leaf,
+# the door dial's of room 5 the fish, room 7's the cup), so a key is not tried where another goes.
+KEYS = {41: "leaf", 44: "fish", 50: "cup"}
+MARKS = {CARVED: carved_mark, 11: broken_mark, 58: water_mark, **{f: sign_mark(s) for f, s in KEYS.items()}}
 assert not level_art.icon_clashes(CAP, ICON, MARKS), level_art.icon_clashes(CAP, ICON, MARKS)
+KEY_CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, level_art.item_places(SPEC, looked_at=False))
+               if any(c.startswith("key") for c in g)]
+assert not KEY_CLASHES, KEY_CLASHES
 item_frames = partial(item_frames, marks=MARKS)
 
 
@@ -448,9 +463,17 @@ for z in range(1, 96):
         def body(z=z, items=items, children=children):
             f = DROPS[f"puz{z}"]["items"][0]
             # zoom10 fills the bucket put in and hands it back with water: the hollow is empty then.
-            level_art.drop_slot(w, f, 50, faint=True, until=9 if z == 10 else 10)
-            if z == 71:  # the lotion brings out the code of the lock on zoom69
-                w(f"  text clue x=60 y=130 w=180 h=30 size=18 bold align=center colour=#F4E6C0 noinput on=10 "
+            # An item with a mark of its own (a key, the filled bucket) shows it in the hollow at full
+            # strength over its faint self: the hollow says which of its kind it takes.
+            # An item that gives something goes into the object for it: the hollow and the item in
+            # it are gone on the frame the reward stands alone, so nothing of it lingers there.
+            gone = 9 if items else None
+            level_art.drop_slot(w, f, 50, faint=True, until=gone or 10, hollow_until=gone, mark=MARKS.get(f))
+            if z == 71:
+                # The lotion brings out the code of the lock on zoom69, large on a dark plate across
+                # the seal's face: the seal is small in its close-up.
+                w("  shape _ rect x=20 y=114 w=260 h=72 radius=10 fill=#2B2116 alpha=0.85 noinput on=10")
+                w(f"  text clue x=24 y=118 w=252 h=64 size=44 bold align=center colour=#F4E6C0 noinput on=10 "
                   f"\"{code(69)}\"")
             rewards(z, items, 10, children)
         laid(z, f"Puz{z}", 10, "", body, view, "2..10" if z != 44 else "10..10")
@@ -486,7 +509,8 @@ SOCKS28 = SOCKETS[("zoom28", "puz28")]
 
 def p28():
     sockets_in(28, SOCKS28)
-    w("  shape _ rect x=60 y=150 w=180 h=50 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..20")
+    # The way into the carrier board while it waits (s2), gone once the hammer lies there.
+    w("  shape waiting rect x=60 y=150 w=180 h=50 radius=8 fill=#3C64B4 opacity=0.5 noinput span=10..19")
     rewards(28, [21], 20)
 
 
@@ -546,9 +570,37 @@ def p67(copy=False):
         # The box waits inside on either view: main6's mechanism offers it as well.
         rewards(67, [42], 22, scale=0.7)
     else:
-        # The lever as rendered takes the pull: upright until "s3", then down (its layer).
-        w("  place lever Place x=110 y=0 sx=0.8 sy=2.2 alpha=0 span=1..15")
+        native(lever_press)
         rewards(67, [42], 22)
+
+
+# The lever as render/props.py builds it, upright: its pivot a quarter up its plate, its arm 0.8 m
+# long, its ruby knob 0.1 m round at the top.
+LEVER_PIVOT = SIZES["lever"][2] + SIZES["lever"][1] * 0.25
+LEVER_TIP = LEVER_PIVOT + 0.8
+LEVER_KNOB = 0.1
+
+
+def lever_box():
+    """The lever as drawn up close, from under its pivot to over its knob: (x, y, w, h) in units."""
+    x0, y0 = R.face(67, -LEVER_KNOB - 0.03, LEVER_TIP + LEVER_KNOB + 0.03)
+    x1, y1 = R.face(67, LEVER_KNOB + 0.03, LEVER_PIVOT - 0.12)
+    return round(x0, 1), round(y0, 1), round(x1 - x0, 1), round(y1 - y0, 1)
+
+
+def lever_press():
+    """The whole lever as drawn, knob and shaft, takes the pull while it stands upright (to "s3");
+    once both handles are in ("s3" on), rings on its knob say it is ready to be pulled."""
+    x, y, bw, bh = lever_box()
+    w(f"  place lever Place x={x} y={y} sx={bw / 100:.3f} sy={bh / 100:.3f} alpha=0 span=1..15")
+    kx, ky = R.face(67, 0.0, LEVER_TIP)
+    kx, ky = round(kx), round(ky)
+    for d, o in ((64, 0.3), (44, 0.55)):
+        w(f"  shape _ ellipse x={kx - d // 2} y={ky - d // 2} w={d} h={d} fill=#F2A33A opacity={o} "
+          f"line=#9A6A2C linewidth=3 noinput span=15..15")
+    w(f"  shape ready ellipse x={kx - 6} y={ky - 6} w=12 h=12 fill=#F0D080 noinput span=15..15")
+    # A press on the knob, where a player reaches first, must land on the lever.
+    assert x <= kx - 20 and kx + 20 <= x + bw and y <= ky - 20, (x, y, bw, bh, kx, ky)
 
 
 laid(67, "Puz67", 22, LAB67, p67, "zoom67", "16..22")
@@ -657,6 +709,13 @@ for k in range(16):
     x, y = 30 + 50 * (k % 4), 20 + 50 * (k // 4) + (16 if k >= 8 else 0)
     w(f"  place w{k + 1} HomeMark x={x} y={y} noinput overlaps span=1..1")
     w(f"  place q{k + 1} Piece62 x={x} y={y} span=1..1")
+# The board moves by drags, not taps: beside it a piece drawn dragged, from the lower rows up into
+# the frame, says so without words.
+w("  shape _ ellipse x=256 y=176 w=34 h=34 fill=#D8AE48 line=#2E2820 linewidth=1 noinput span=1..1")
+for y in (150, 128, 106, 84):
+    w(f"  shape _ rect x=270 y={y} w=6 h=12 radius=3 fill=#F0D080 noinput span=1..1")
+w("  shape drag poly x=258 y=52 points=15,0;30,22;0,22 fill=#F0D080 noinput span=1..1")
+w("  shape _ ellipse x=256 y=20 w=34 h=34 fill=#15110D line=#F0D080 linewidth=2 alpha=0.8 noinput span=1..1")
 solved_seal()
 # zoom65: six pieces, each onto its own place (the same colour), under four lamps.
 for k in range(1, 7):
@@ -705,6 +764,8 @@ w("  place scorp Carrier61 x=-113 y=60 span=1..1")
 arrow_button("l1", 50, 120, "\u25b2")
 arrow_button("l2", 50, 200, "\u25bc")
 arrow_button("rot", 50, 280, "\u21bb")
+# While the carrier moves the board takes no press: a shade over its buttons says so until it stops.
+w("  shape moving rect x=44 y=114 w=48 h=202 radius=8 fill=#15110D alpha=0.65 noinput hidden span=1..1")
 solved_seal()
 # zoom87's clue toggle: frame 2 shows the goal in the board's pictures.
 w("symbol Goal87 autoplay=no shape=rect w=90 h=90 radius=6 fill=#2B2116")
@@ -829,6 +890,9 @@ w("  place _ Pool x=212 y=288 noinput")
 for s, (x, y) in STONE_AT.items():
     w(f"  place n{s} Stone x={x} y={y} sx={STONE_K} sy={STONE_K}")
 w("  place man1 Man x=190 y=410 noinput")
+# The frog waiting on the bank takes the tap that sets it hopping, as its badge does: under it, so
+# that the frog drawn over it lets the press through.
+w(f"  place frogbank Place x={FROG_START[0] - 6} y={FROG_START[1] - 6} sx=0.56 sy=0.54 alpha=0")
 w("  place frog Frog x=0 y=0 noinput")
 w("  button hit x=20 y=60 w=60 h=60 radius=30 fill=#2E9C74 line=#F0D080 linewidth=2 label=\"\"")
 w("  place _ StIconFrog x=30 y=70 noinput")
@@ -989,7 +1053,8 @@ for z in COPIED:
         if socks:
             sockets_in(z, socks, copy=True)
         if clip in DROPS:
-            level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=9 if z == 10 else head_["frames"])
+            gone = head_["frames"] - 1 if items else None
+            level_art.drop_slot(w, DROPS[clip]["items"][0], 50, until=gone or head_["frames"], hollow_until=gone)
         rewards(z, items, head_["frames"], children, scale=0.7)
     laid(z, f"Puz{z}Copy", head_["frames"], head_["labels"], copy, scene_of(z), LAYER_OF.get(f"Puz{z}"))
 
@@ -1033,6 +1098,10 @@ def lying_at(z, view, k):
     """Where the item of close-up z lies in `view`, k times its size: on a niche's sill, on a
     pedestal's top."""
     x, y = R.stage(z, 0.0, LIES_AT[R.prop(z)], view)
+    if R.prop(z) == "pedestal":
+        # Seen from the room a find on a pedestal's top would stand above the pedestal's box: it sits
+        # on the top's front edge instead, so that a press on it opens the pedestal's close-up.
+        y = max(y, ART[view]["places"][f"zoom{z}"][1] + 6)
     return round(x - 23 * k), round(y - 23 * k)
 
 
@@ -1051,7 +1120,12 @@ def scene_objects(label, objects, places):
             bx, by, k, _ = level_art.render_clip_at(places[name])
             w(f"    place {name} {DOORS[name]} x={bx} y={by} sx={k:.3f} sy={k:.3f}")
         elif z and z not in GATES and z != 21:
-            level_art.render_spot(w, name, places[name], "hidden" if z in SKIPS else "")
+            box = places[name]
+            if z in SHOWN_LYING:
+                # A press on a find seen in the room lands on its hot-spot.
+                ix, iy = lying_at(z, label, 0.6)
+                assert box[0] <= ix + 14 <= box[0] + box[2] and box[1] <= iy + 14 <= box[1] + box[3], (name, box)
+            level_art.render_spot(w, name, box, "hidden" if z in SKIPS else "")
             if name in SPENT:
                 # Done with: the engine shows this seal once the room hides the hot-spot.
                 bx, by, bw, bh = places[name]
@@ -1224,7 +1298,8 @@ level_art.board_goals(SPEC, out)
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
-level_art.refusal_signs(out, SPEC, 13, locks=True)
+# The doors of main5 and main7 open from a dial elsewhere: a tap before says they are shut for now.
+level_art.refusal_signs(out, SPEC, 13, locks=True, shut=[("main5", "maindoor5"), ("main7", "door7")])
 level_art.package_end(w, out)
 
 # ---- Captions: the title screen's as the rewritten package has them, the shared ones as level 1

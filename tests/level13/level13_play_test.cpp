@@ -17,11 +17,12 @@ namespace {
 
 using levels::level13::Agamecontainer13;
 
-constexpr int HIT = 0;  // a press of the frog's button in a case's presses
+constexpr int HIT = 0;    // a press of the frog's button in a case's presses
+constexpr int BANK = -1;  // a press of the frog waiting on the bank
 
 struct Presses {
   const char* why;
-  std::vector<int> presses;  // stones 1..10, or HIT
+  std::vector<int> presses;  // stones 1..10, HIT or BANK
   int route;                 // the route asked for afterwards (0 none)
   int failures;
   bool doorArmed;
@@ -44,6 +45,7 @@ class Level13Play : public ::testing::Test {
   testing::AssertionResult press(int p) {
     const std::string trap = "game1.gameMc.eqypth_trap.";
     if (p == HIT) return run("tap " + trap + "hit\nsettle");
+    if (p == BANK) return run("tap " + trap + "frogbank\nsettle");
     // A wrong step shows the life panel over the stones: it is closed before the next press.
     auto r = run("tap " + trap + "n" + std::to_string(p));
     if (r && level()->sharedobj.count("gtrapcount1", 0) > failures_) {
@@ -75,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         Presses{"a stone before any route is wrong", {5}, 0, 1, false},
         Presses{"route 1 repeated arms the door", {HIT, 1, 2, 4, 6, 5, 8, 6, 8}, 1, 0, true},
         Presses{"the fourth showing is route 1 again", {HIT, HIT, HIT, HIT}, 1, 0, false},
+        Presses{"the frog on the bank shows the routes as its badge does", {BANK, HIT, BANK}, 3, 0, false},
+        Presses{"route 1 shown from the bank arms the door", {BANK, 1, 2, 4, 6, 5, 8, 6, 8}, 1, 0, true},
         Presses{"after route 3 the count starts again", {HIT, HIT, HIT, 1, 3, 2, 6, 4, 7, 10, 8}, 0, 0, true},
         Presses{
             "seven stones of route 2 are not yet the route", {HIT, HIT, 1, 3, 4, 7, 3, 6, 10}, 2, 0, false},
@@ -301,6 +305,29 @@ TEST_F(Level13Play, ContinueResumesOnlyAtTheViewsThatRecordThemselves) {
 
 // zoom61's carrier: a reset lays the pictures out afresh and leaves the carrier at its height and
 // turn; leaving and coming back finds it where the art places it, the pictures at their start.
+// While the carrier moves the board drops presses: its buttons are shaded exactly as long, for each
+// of its movements, and a press that moves nothing leaves them unshaded.
+TEST_F(Level13Play, TheCarrierBoardShadesItsButtonsWhileItCannotMove) {
+  struct Case {
+    const char* control;
+    bool moves;
+  };
+  const Case cases[] = {{"scorp", true}, {"l2", true}, {"rot", true}, {"l1", true}, {"l1", false}};
+  go("zoom61");
+  ASSERT_TRUE(run("settle"));
+  const std::string puz = "game1.gameMc.puz61.";
+  // The carrier starts at the top: l1 first moves it only after l2 took it down; the second l1 there
+  // hits the upper stop.
+  for (const auto& c : cases) {
+    ASSERT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
+    ASSERT_TRUE(run("tap " + puz + c.control + "\nframes 6")) << c.control;
+    EXPECT_EQ(level()->inputLocked(), c.moves) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving " + (c.moves ? "seen yes" : "visible no"))) << c.control;
+    ASSERT_TRUE(run("settle")) << c.control;
+    EXPECT_TRUE(run("expect " + puz + "moving visible no")) << c.control;
+  }
+}
+
 TEST_F(Level13Play, TheCarrierKeepsItsPlaceOnResetAndNotOnReentry) {
   go("zoom61");
   const std::string puz = "game1.gameMc.puz61.";

@@ -24,6 +24,10 @@ Agamecontainer13::Agamecontainer13() : stones_(*this, arms().traps, stonePath())
   // The signs of the panels waiting for their clue are put in the player's language at every arrival.
   spec.afterEachTranslatedView([this] { LanguageFun(); });
   apply(std::move(spec));
+  // The doors of main5 and main7 open of themselves once the key dial elsewhere in their room takes
+  // its key: a tap before says they are shut for now.
+  views().waitUntilFlag("main5", "maindoor5", "bgvar5");
+  views().waitUntilFlag("main7", "door7", "bgvar7");
 }
 
 // ---------------------------------------------------------------- the path trap
@@ -55,6 +59,8 @@ void Agamecontainer13::main8Handler() {
   armDoor(false);
   arms().traps.enter("gtrapcount1");
   engine::armButton(*this, need(part("hit")), "press", KEY, [this] { hitfun(); });
+  // The frog on the bank is what a player taps first: it sets the route going like its badge.
+  engine::armButton(*this, need(part("frogbank")), "press", KEY, [this] { hitfun(); });
   stones_.enter();
   resetMan();
   LanguageFun();
@@ -103,6 +109,7 @@ void Agamecontainer13::setUp61(platform::Clip& puzzle) {
     turned = std::lround(std::fabs(std::fmod(scorp->rotation(), 360.0))) == 180;
   }
   carrier_ = carrierStart61(height, turned);
+  shade61(false);
   show61();
   for (int k = 1; k <= 4; ++k) {
     auto control = puzzle.child(CONTROLS_61[k - 1]);
@@ -121,6 +128,16 @@ void Agamecontainer13::show61() {
   }
 }
 
+void Agamecontainer13::shade61(bool moving) {
+  auto puzzle = puz61_.lock();
+  if (auto shade = puzzle ? puzzle->findQuiet("moving") : nullptr) shade->setVisible(moving);
+}
+
+void Agamecontainer13::still61() {
+  shade61(false);
+  enabletrue();
+}
+
 void Agamecontainer13::press61(Press61 p) {
   auto puzzle = puz61_.lock();
   auto scorp = puzzle ? puzzle->child("scorp") : nullptr;
@@ -129,9 +146,12 @@ void Agamecontainer13::press61(Press61 p) {
   Carrier61 next = carrier_;
   if (!pressCarrier61(next, p)) return;
   enablefalse();
+  // The input stays locked until the carrier stops, however still it looks: the board shades its
+  // buttons meanwhile, so that a press it drops is not taken for one it took.
+  shade61(true);
   using platform::TweenProp;
   namespace ease = platform::ease;
-  const auto done = [this] { enabletrue(); };
+  const auto done = [this] { still61(); };
   switch (p) {
     case Press61::Up:
     case Press61::Down:
@@ -147,13 +167,13 @@ void Agamecontainer13::press61(Press61 p) {
       const bool turned = carrier_.turned;
       motion61_.start({{scorp, {{TweenProp::X, turned ? g.dockTurnedX : g.dockX}}}}, turned ? 0.7 : 1.0,
                       ease::elasticOut, [this, next, scorp] {
-                        if (timeline().currentLabel() != "zoom61") return enabletrue();
+                        if (timeline().currentLabel() != "zoom61") return still61();
                         // At the far point the pockets trade; the goal is tested once the carrier is back.
                         carrier_ = next;
                         show61();
                         motion61_.start({{scorp, {{TweenProp::X, GEOMETRY_61.restX}}}}, 1.0,
                                         platform::ease::elasticOut, [this] {
-                                          enabletrue();
+                                          still61();
                                           if (carrier_.solved() && timeline().currentLabel() == "zoom61")
                                             arms().skip.solvedByPlay(1, 0);
                                         });

@@ -30,6 +30,9 @@ class Agamecontainer13 : public engine::Agamecontainer {
   void setUp61(platform::Clip& puzzle);
   void press61(Press61 p);
   void show61();
+  // The shade over the carrier board's buttons while it moves; still61 lifts it and the input lock.
+  void shade61(bool moving);
+  void still61();
 
   int frogCount_ = 0;
   engine::arms::ShownPaths stones_;

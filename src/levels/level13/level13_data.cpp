@@ -407,7 +407,8 @@ const std::vector<Spot>& spotRows() {
         lockSpotAt(81, {1, 2, 8, 2, 5, 6, 6, 3, 6}, "inervar10", 26, {59}, {48}),
         lockSpotAt(82, {2, 3, 1, 5, 4}, "inervar9", 27, {48}, {51}),
         // zoom73's panel has four buttons; its order is the one the clue of iner8 shows.
-        tapsSpotAt(52, 8, "n2n3n7", "inervar6", 10, 14, {39, 40}, {}, "n"),
+        // Its scroll (frame 57) has told all it holds once the panel opens: it leaves the strip.
+        tapsSpotAt(52, 8, "n2n3n7", "inervar6", 10, 14, {39, 40}, {57}, "n"),
         tapsSpotAt(73, 4, "n3n4n2n4", "inervar8", 10, 23, {}, {53}, "n"),
         spot(4, Kind::ClickOpen, solved(4), {4}, 0), spot(5, Kind::ClickOpen, solved(5), {5}, 0),
         spot(33, Kind::ClickOpen, solved(33), {24, 25}, 0), spot(10, Kind::Drop, "i30_hit", {58}, 3),
