@@ -743,14 +743,18 @@ w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 s
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
 for q in range(1, 18):
-    w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={70 + 60 * ((q - 1) // 9)} w=40 h=20 size=14 bold align=center "
+    w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={66 + 60 * ((q - 1) // 9)} w=40 h=28 size=20 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
 # The order of the signs stands carved above them from the stretch before the stop on.
-w(f"  shape _ rect x=170 y=8 w=300 h=40 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+# Each carries its place in the order under it, so the row reads as six steps, not as the sun,
+# the moon and the stars of the subtitle.
+w(f"  shape _ rect x=170 y=4 w=300 h=52 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
   f"span={LABELS['a4']}..{LABELS['a5']}")
 for i, q in enumerate(FINALE_ORDER):
-    w(f"  text _ x={180 + 48 * i} y=16 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
+    w(f"  text _ x={180 + 48 * i} y=8 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
       f"span={LABELS['a4']}..{LABELS['a5']} \"{SIGNS17[q - 1]}\"")
+    w(f"  text _ x={180 + 48 * i} y=36 w=40 h=14 size=11 bold align=center colour=#D8AE48 noinput "
+      f"span={LABELS['a4']}..{LABELS['a5']} \"{i + 1}\"")
 w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
 # A tap anywhere on the stone's fall catches it.
 w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
