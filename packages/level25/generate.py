@@ -187,10 +187,58 @@ def signed_in(room):
 
 
 # {hot-spot: the sign it bears in its room}, read before the clips, whose codes name their lock by
-# its sign.
-SIGN_OF = {}
-for _room in ROOMS:
-    SIGN_OF.update(level_art.render_signs(signed_in(_room), PROP))
+# its sign. A clue bears the sign of the lock it opens, and no other lock of its room or of the
+# lock's bears it: the first player found room 4's eye chest's code under a moon in room 2 and its
+# sun chest's under an eye in room 3 (level_art.clue_signs, the rooms holding more like objects
+# than there are signs). A clip whose opening shows a lock's code is a lock of its own (room 1's
+# chest of the block's code holds the door chest's): it keeps its sign and shows the other's by
+# the code.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in OPENED.items()})
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {level_art.number(n, "zoom") for room in ROOMS for n in signed_in(room)}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
+                                                  crowded=True, others=MACHINES)
+
+
+def plain_signs(sign_of):
+    """The objects of a room that are neither lock nor clue keep their signs unless one names a lock
+    a clue names (the clue's, or one its room's clues bring from other rooms) or repeats within their
+    prop: those take the signs none of the room's locks and clues bear, else the sign of a lock no
+    clue names. A niche bearing a clue's sign beside it read as a clue."""
+    out = dict(sign_of)
+    for label, zs in ZOOMS.items():
+        names = [f"zoom{z}" for z in zs if f"zoom{z}" in sign_of]
+        keyed = {n for n in names if level_art.number(n, "zoom") in MACHINES | set(SERVES)}
+        named = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in SERVES.values() | SERVES.keys()}
+        named |= AVOID.get(label, set())
+        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named]
+        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock]
+        done = set(keyed)
+        for name in names:
+            if name in keyed:
+                continue
+            taken = {out[m] for m in done if PROP[m] == PROP[name]}
+            if out[name] in named or out[name] in taken:
+                # The free sign the room bears least, so that the plain objects stay apart too.
+                least = sorted(free, key=lambda s: sum(out[m] == s for m in names))
+                out[name] = next(s for s in least + lock + list(level_art.ROOM_SIGNS) if s not in taken)
+            done.add(name)
+    return out
+
+
+SIGN_OF = plain_signs(SIGN_OF)
+for _z, _lock in SERVES.items():
+    _room = next(r for r, zs in ZOOMS.items() if _z in zs)
+    _lock_room = next(r for r, zs in ZOOMS.items() if _lock in zs)
+    assert _z in MACHINES or SIGN_OF[f"zoom{_z}"] == SIGN_OF[f"zoom{_lock}"], f"clue {_z} bears lock {_lock}'s sign"
+    for _r in {_room, _lock_room}:
+        assert not [m for m in ZOOMS[_r] if m in MACHINES and m != _lock and SIGN_OF.get(f"zoom{m}") ==
+                    SIGN_OF[f"zoom{_lock}"]], f"clue {_z}'s sign names one lock"
+        assert not [m for m in ZOOMS[_r] if m not in MACHINES | set(SERVES) and SIGN_OF.get(f"zoom{m}") ==
+                    SIGN_OF[f"zoom{_lock}"]], f"no plain object of {_r} bears clue {_z}'s sign"
 
 
 def on_face(n, draw):
@@ -216,7 +264,10 @@ def rewards(n, on):
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
 LOCK_MARKED = {3, 4, 9}
-for _z in sorted(LOCK_MARKED):
+# Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
+# chest's).
+SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED}
+for _z in sorted(SIGN_LOCKS):
     w(f"symbol LockSign{_z} autoplay=no")
     level_art.room_sign(w, SIGN_OF[f"zoom{_z}"], 0, 0, 100, indent="  ")
 
@@ -224,7 +275,7 @@ for _z in sorted(LOCK_MARKED):
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
     """The sign of lock `lock`'s object, `d` across at (x, y), beside the code that opens it, on the
     frames `on`."""
-    if lock in LOCK_MARKED:
+    if lock in SIGN_LOCKS:
         w(f"{indent}place _ LockSign{lock} x={x} y={y} sx={d / 100:.2f} sy={d / 100:.2f} noinput{' ' + on if on else ''}")
 
 
