@@ -292,9 +292,19 @@ def sign_on(name, box):
         level_art.room_sign(w, SIGN_OF[name], x, y, d)
 
 
-def opened_clue(n, y=130):
-    """The code clip n shows once open, where its opening is a lock's clue, with that lock's sign."""
-    if n in OPENED:
+def opened_clue(n, y=130, large=False):
+    """The code clip n shows once open, where its opening is a lock's clue, with that lock's sign;
+    `large` across the whole face of a narrow object (a niche), where the chest's size read as a
+    speck over the sign at its foot."""
+    if n in OPENED and large:
+        def body():
+            w(f"  shape _ rect x=6 y={y - 6} w=288 h=60 radius=8 fill=#2A2638 alpha=0.95 line=#D8AE48 linewidth=2 "
+              "noinput on=10")
+            w(f"  text clue x=10 y={y} w=226 h=48 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{level_art.signs_apart(OPENED[n][1])}\"")
+            lock_mark(OPENED[n][0], 238, y + 2, d=44)
+        on_face(n, body)
+    elif n in OPENED:
         def body():
             w(f"  shape _ rect x=40 y={y - 8} w=220 h=44 radius=6 fill=#2A2638 alpha=0.9 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, y)
@@ -338,7 +348,7 @@ for n, item in DROPS.items():
         shown(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
         if view is None:
-            opened_clue(n, 160)
+            opened_clue(n, 124, large=True)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
 
 
