@@ -144,7 +144,7 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
                 own=OFFERS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
 level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
@@ -264,6 +264,9 @@ def rewards(n, on):
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
 LOCK_MARKED = {3, 4, 9}
+# The one lock no clue of the level opens and no view shows the code of: its free hint carries it.
+NO_CLUE = 15
+assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
 # Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
 # chest's).
 SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED}
@@ -1023,10 +1026,11 @@ for z in range(1, 76):
     if view in WAITS:
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
-    if z in LOCK_MARKED:   # under the chest, left of its lock button
+    # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
+    if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         ux = min(ux, lx - 506)
-        w(f"    place _ LockWords{z} x={ux} y={uy} noinput")
+        w(f"    place lockwords LockWords{z} x={ux} y={uy} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -1127,6 +1131,24 @@ LOCK_WORDS = {
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
+LOCK_WORDS["LockWords15"] = [
+    "No clue in the temple shows its code: the ? button gives it.",
+    "لا يُظهر أي دليل في المعبد رمزه: زر ؟ يعطيه.",
+    "Intet spor i templet viser dens kode: knappen ? giver den.",
+    "Aucun indice du temple ne montre son code : le bouton ? le donne.",
+    "Kein Hinweis im Tempel zeigt seinen Code: der Knopf ? nennt ihn.",
+    "Κανένα στοιχείο στον ναό δεν δείχνει τον κωδικό του: το κουμπί ? τον δίνει.",
+    "Nessun indizio nel tempio mostra il suo codice: il pulsante ? lo dà.",
+    "この暗証番号を示す手がかりは神殿にない。?ボタンが教えてくれる。",
+    "신전의 어떤 단서도 이 암호를 보여 주지 않는다. ? 버튼이 알려 준다.",
+    "Tiada petunjuk di kuil menunjukkan kodnya: butang ? memberikannya.",
+    "Żadna wskazówka w świątyni nie pokazuje jego kodu: poda go przycisk ?.",
+    "Nenhuma pista do templo mostra o seu código: o botão ? dá-o.",
+    "Ни одна подсказка в храме не показывает его код: его даёт кнопка ?.",
+    "Ninguna pista del templo muestra su código: el botón ? lo da.",
+    "Ingen ledtråd i templet visar dess kod: knappen ? ger den.",
+    "Tapınakta hiçbir ipucu şifresini göstermez: ? düğmesi verir.",
+    "Không manh mối nào trong đền cho thấy mã của nó: nút ? cho biết."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap

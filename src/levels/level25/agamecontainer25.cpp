@@ -11,6 +11,8 @@ using engine::armButton;
 namespace {
 
 constexpr const char* KEY = "level25";
+// The locks whose close-ups say in words under them where their code lies (`lockwords`).
+constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 constexpr int DOOR_MS = 200;
 constexpr int DIAL_POSITIONS = 6;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
@@ -160,6 +162,14 @@ Agamecontainer25::Agamecontainer25() {
   // leaves and comes back with it on a restart, a reset or a new entry.
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
+  // The words under a lock that say where its code lies go once it is open.
+  for (int lock : LOCK_WORDS) {
+    auto& clip = spec.puzzle(n("puz", lock));
+    clip.end = [this, before = clip.end](Step& step) {
+      if (before) before(step);
+      if (step.onView()) setVisible(engine::arms::childAt(*this, "lockwords"), false);
+    };
+  }
   // zoom61's end stops every sound on the close-up before the finale begins.
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
