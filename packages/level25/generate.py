@@ -1209,25 +1209,26 @@ own["EmptyWords"] = [
     "Burada açılan bir şey yok: bu giriş odası yalnızca geri götürür.",
     "Ở đây không có gì mở được: gian tiền sảnh này chỉ dẫn trở lại."]
 # The block's dial, under its buttons.
-# What the sleeping dial waits for: the painting whose sockets arm it, and its room.
+# What the sleeping dial waits for: the wheel whose hollows arm it, and its room (the wheel is what
+# the room shows: it holds no painting).
 own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for t, r in zip([
-    'Not ready: it wakes once the painting in {room} is complete.',
-    'غير جاهز: يعمل حين تكتمل اللوحة في {room}.',
-    'Ikke klar: den vågner, når maleriet i {room} er helt.',
-    "Pas prêt : il s'éveille quand le tableau est complet ({room}).",
-    'Noch nicht bereit: sie erwacht, wenn das Gemälde in {room} vollständig ist.',
-    'Δεν είναι έτοιμο: ξυπνά όταν ο πίνακας είναι πλήρης ({room}).',
-    'Non è pronto: si sveglia quando il quadro è completo ({room}).',
-    'まだ使えない：{room}の絵が完成すると動く。',
-    '아직 안 됩니다: {room}의 그림이 완성되면 움직여요.',
-    'Belum sedia: ia bangun apabila lukisan di {room} lengkap.',
-    'Jeszcze nie: ruszy, gdy obraz będzie pełny ({room}).',
-    'Ainda não: desperta quando o quadro estiver completo ({room}).',
-    'Пока нельзя: оживёт, когда картина будет собрана ({room}).',
-    'Aún no: despierta cuando el cuadro esté completo ({room}).',
-    'Inte redo: den vaknar när målningen i {room} är hel.',
-    'Henüz değil: tablo tamamlanınca uyanır ({room}).',
-    'Chưa được: sẽ chạy khi bức tranh ở {room} hoàn chỉnh.'], caption_blocks.ROOM)]
+    'Not ready: it wakes once every hollow of the wheel in {room} is filled.',
+    'غير جاهز: يعمل حين تمتلئ كل تجاويف العجلة في {room}.',
+    'Ikke klar: den vågner, når alle hulrum i hjulet i {room} er fyldt.',
+    "Pas prêt : il s'éveille quand chaque creux de la roue ({room}) est rempli.",
+    'Noch nicht bereit: sie erwacht, wenn jede Mulde des Rads in {room} gefüllt ist.',
+    'Δεν είναι έτοιμο: ξυπνά όταν γεμίσει κάθε κοιλότητα του τροχού ({room}).',
+    'Non è pronto: si sveglia quando ogni incavo della ruota ({room}) è pieno.',
+    'まだ使えない：{room}の輪のくぼみがすべて埋まると動く。',
+    '아직 안 됩니다: {room}의 바퀴 홈이 모두 채워지면 움직여요.',
+    'Belum sedia: ia bangun apabila setiap lekuk roda di {room} terisi.',
+    'Jeszcze nie: ruszy, gdy każde wgłębienie koła ({room}) będzie pełne.',
+    'Ainda não: desperta quando cada cavidade da roda ({room}) estiver cheia.',
+    'Пока нельзя: оживёт, когда все гнёзда колеса ({room}) будут заполнены.',
+    'Aún no: despierta cuando cada hueco de la rueda ({room}) esté lleno.',
+    'Inte redo: den vaknar när varje fördjupning i hjulet i {room} är fylld.',
+    'Henüz değil: çarkın her oyuğu dolunca uyanır ({room}).',
+    'Chưa được: sẽ chạy khi mọi hốc của bánh xe ở {room} được lấp đầy.'], caption_blocks.ROOM)]
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
     "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",

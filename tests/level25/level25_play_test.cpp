@@ -303,8 +303,8 @@ TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
                   "expect game1.gameMc.puz69_refused visible no"));
 }
 
-// Room 3's dial, its wheel in, says what wakes it while room 2's painting still lacks its pieces,
-// and says nothing once that is whole.
+// Room 3's dial, its wheel in, says what wakes it while room 2's wheel still lacks its pieces, and
+// says nothing once that is whole.
 TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
   save().set("i2_hit");
   for (bool awake : {false, true}) {
@@ -313,7 +313,9 @@ TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
     ASSERT_TRUE(run("settle"));
     go("zoom22");
     ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.puz22 label a2\nexpect game1.gameMc.puz22.wait ") +
-                    (awake ? "visible no" : "seen yes\nscreenshot l25-dial22.png")))
+                    (awake ? "visible no"
+                           : "seen yes\nexpect game1.gameMc.puz22.wait text \"Not ready: it wakes once every "
+                             "hollow of the wheel in Room 2 is filled.\"\nscreenshot l25-dial22.png")))
         << (awake ? "awake" : "asleep");
   }
 }
