@@ -61,6 +61,20 @@ def star_mark(w, x, y, size=16, indent="    ", on=""):
 # every one carries a mark of its own, drawn in the hole that takes it too.
 SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper", "Book") and i != BLOCK_SYMBOL)
 MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
+# On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
+# shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
+ICON_MARK = 20
+
+
+def on_icon(draw):
+    def drawn(w, x, y, size=None, *more, **kw):
+        if size is None:
+            return draw(w, x - 3, y - 3, ICON_MARK)
+        return draw(w, x, y, size, *more, **kw)
+    return drawn
+
+
+MARKS = {item: on_icon(draw) for item, draw in MARKS.items()}
 item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 # A recess cut into an object's stone, in the sanctum's dark.
@@ -365,7 +379,9 @@ def sockets(n, t, view):
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
           "line=#D8AE48 linewidth=1 noinput")
         if s["items"][0] in MARKS:
-            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
+            # The item's own mark, faint: drawn hollow its outline read as another colour and shape.
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ",
+                                 " opacity=0.6")
     level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
                              at=at)
     return at
