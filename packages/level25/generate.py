@@ -1067,6 +1067,19 @@ level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbou
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 25, locks=True)
+# The chests and panels that open at a tap say so up close, as the papers do: room 4's gem chest and
+# room 7's six panels looked like ones that wait for something.
+level_art.tap_to_open_words(out, SPEC, 25, views=("zoom",))
+
+
+def symbol_body(sym):
+    """The lines of symbol `sym` as written."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out))
+    return out[head + 1:end]
+
+
+assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402

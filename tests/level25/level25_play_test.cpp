@@ -290,6 +290,41 @@ TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
   EXPECT_NE(label(), "main5");
 }
 
+// A tap anywhere on what opens at a tap takes: the scorpion of room 5 on its claws, body or sting,
+// and each of room 7's six panels away from its knob. The first player found only the scorpion's
+// tail and the panels' knobs answering.
+TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    double fx, fy;  // where in the clip's box the tap lands
+    const char* done;
+  } cases[] = {
+      {"main5", "scor_button", 0.14, 0.45, ""},  {"main5", "scor_button", 0.45, 0.65, ""},
+      {"main5", "scor_button", 0.80, 0.25, ""},  {"zoom40", "puz40", 0.12, 0.85, "puzzlesolved40"},
+      {"zoom51", "puz51", 0.88, 0.15, "puzzlesolved51"}, {"zoom52", "puz52", 0.50, 0.90, "puzzlesolved52"},
+      {"zoom53", "puz53", 0.10, 0.50, "puzzlesolved53"}, {"zoom54", "puz54", 0.90, 0.85, "puzzlesolved54"},
+      {"zoom55", "puz55", 0.50, 0.12, "puzzlesolved55"}, {"zoom30", "puz30", 0.15, 0.20, "puzzlesolved30"},
+  };
+  for (const auto& c : cases) {
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle") + (*c.done ? "" : "\nwait-until game1.gameMc.handle1 frame 1..20 within 3000")));
+    auto clip = engine::arms::clipAt(*level(), c.clip);
+    ASSERT_TRUE(clip) << c.clip;
+    const platform::Rect box = clip->bounds();
+    const double x = box.x + box.w * c.fx, y = box.y + box.h * c.fy;
+    auto& in = g.app->runtime().input();
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+    if (*c.done) {
+      ASSERT_TRUE(run("settle"));
+      EXPECT_TRUE(save().flag(c.done)) << c.view << " at " << c.fx << ", " << c.fy;
+    } else {
+      EXPECT_TRUE(engine::arms::standsOn(*level(), "scor_button", 2)) << "the scorpion at " << c.fx << ", " << c.fy;
+    }
+  }
+}
+
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
