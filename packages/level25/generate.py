@@ -160,7 +160,7 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
 # under them.
 for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
-level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "ScorpWords", 230, 72, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -954,7 +954,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
         w("    place man Figure x=676 y=300 noinput")
-        w("    place _ ScorpWords x=70 y=368 noinput")
+        w("    place _ ScorpWords x=66 y=360 noinput")
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -1297,23 +1297,23 @@ own["RuleWords66"] = [
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
 # What the scorpion of main5 does when tapped.
 own["ScorpWords"] = [
-    "Tap the scorpion: it leaves for a moment, and the pedestals open while it is away.",
-    "انقر العقرب: يبتعد لحظة، وتنفتح القواعد ما دام غائبًا.",
-    "Tryk på skorpionen: den går væk et øjeblik, og soklerne åbner, mens den er væk.",
-    "Touchez le scorpion : il s'éloigne un instant, et les socles s'ouvrent pendant son absence.",
-    "Tippe den Skorpion an: Er geht kurz weg, und die Sockel öffnen sich, solange er fort ist.",
-    "Πάτα τον σκορπιό: φεύγει για λίγο, και τα βάθρα ανοίγουν όσο λείπει.",
-    "Tocca lo scorpione: si allontana un momento e i piedistalli si aprono finché è via.",
-    "サソリを押すと少しのあいだ離れ、そのあいだ台座が開く。",
-    "전갈을 누르면 잠시 떠나고, 그동안 받침대가 열려요.",
-    "Ketik kala jengking: ia pergi sebentar, dan alas terbuka selagi ia tiada.",
-    "Dotknij skorpiona: odejdzie na chwilę, a cokoły otworzą się, póki go nie ma.",
-    "Toque no escorpião: ele sai por um momento e os pedestais abrem enquanto está fora.",
-    "Нажмите на скорпиона: он ненадолго уйдёт, и пока его нет, постаменты открыты.",
-    "Toca el escorpión: se aparta un momento y los pedestales se abren mientras no está.",
-    "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
-    "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
-    "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
+    "Tap the scorpion while it glows: it leaves for five seconds, and the chests open while it is away.",
+    "انقر العقرب حين يتوهج: يبتعد خمس ثوانٍ، وتنفتح الصناديق ما دام غائبًا.",
+    "Tryk på skorpionen, mens den lyser: den går væk i fem sekunder, og kisterne åbner, mens den er væk.",
+    "Touchez le scorpion quand il brille : il s'éloigne cinq secondes, et les coffres s'ouvrent pendant son absence.",
+    "Tippe den Skorpion an, während er leuchtet: Er geht fünf Sekunden weg, und die Truhen öffnen sich, solange er fort ist.",
+    "Πάτα τον σκορπιό όσο λάμπει: φεύγει για πέντε δευτερόλεπτα, και τα σεντούκια ανοίγουν όσο λείπει.",
+    "Tocca lo scorpione mentre brilla: si allontana cinque secondi e i forzieri si aprono finché è via.",
+    "サソリが光っている間に押すと5秒離れ、そのあいだ箱が開く。",
+    "전갈이 빛날 때 누르면 5초 동안 떠나고, 그동안 상자들이 열려요.",
+    "Ketik kala jengking semasa ia bercahaya: ia pergi lima saat, dan peti terbuka selagi ia tiada.",
+    "Dotknij skorpiona, gdy świeci: odejdzie na pięć sekund, a skrzynie otworzą się, póki go nie ma.",
+    "Toque no escorpião enquanto ele brilha: sai por cinco segundos e os baús abrem enquanto está fora.",
+    "Нажмите на скорпиона, пока он светится: он уйдёт на пять секунд, и пока его нет, сундуки открыты.",
+    "Toca el escorpión mientras brilla: se aparta cinco segundos y los cofres se abren mientras no está.",
+    "Tryck på skorpionen medan den lyser: den går bort i fem sekunder, och kistorna öppnas medan den är borta.",
+    "Akrep parlarken ona dokun: beş saniye uzaklaşır ve o yokken sandıklar açılır.",
+    "Chạm vào con bọ cạp khi nó phát sáng: nó rời đi năm giây, và các rương mở ra khi nó vắng mặt."]
 # The box board's rule, under it.
 own["RuleWords67"] = [
     "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",

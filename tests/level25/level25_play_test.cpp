@@ -290,6 +290,28 @@ TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
   EXPECT_NE(label(), "main5");
 }
 
+// The scorpion glows exactly while a tap would send it away: with a handle past its first forty
+// frames a tap is ignored, and nothing else tells the moments apart.
+TEST_F(Level25Play, TheScorpionGlowsExactlyWhileATapSendsItAway) {
+  go("main5");
+  auto glowing = [&] {
+    auto scorpion = engine::arms::clipAt(*level(), "scor_button");
+    return scorpion && !scorpion->glows().empty();
+  };
+  struct Moment {
+    const char* handle;  // frames of handle1 to wait for
+    bool glows;
+  } moments[] = {{"45..60", false}, {"1..30", true}, {"45..60", false}};
+  ASSERT_TRUE(run("settle"));
+  for (const auto& m : moments) {
+    ASSERT_TRUE(run(std::string("wait-until game1.gameMc.handle1 frame ") + m.handle + " within 3000\nwait 10"));
+    EXPECT_EQ(glowing(), m.glows) << m.handle;
+  }
+  ASSERT_TRUE(run("wait-until game1.gameMc.handle1 frame 1..30 within 3000\ntap game1.gameMc.scor_button\nwait 10"));
+  EXPECT_TRUE(engine::arms::standsOn(*level(), "scor_button", 2));
+  EXPECT_FALSE(glowing()) << "away, the scorpion takes no tap";
+}
+
 // A tap anywhere on what opens at a tap takes: the scorpion of room 5 on its claws, body or sting,
 // and each of room 7's six panels away from its knob. The first player found only the scorpion's
 // tail and the panels' knobs answering.

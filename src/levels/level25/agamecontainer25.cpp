@@ -80,11 +80,27 @@ void showLeft69(Agamecontainer25& level) {
   setVisible(engine::arms::childAt(level, "puz69.hit2"), board->placeOf(2) != 0);
 }
 
+// The scorpion answers a tap only while every handle stands within its first frames.
+constexpr int SCORPION_HANDLE_LAST = 40;
+bool handlesAllowWalk(engine::LevelApi& level) {
+  for (int k = 1; k <= 3; ++k) {
+    auto handle = engine::arms::clipAt(level, n("handle", k));
+    if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > SCORPION_HANDLE_LAST)) return false;
+  }
+  return true;
+}
+
 void scorpMove(engine::LevelApi& level) {
   // Close-ups 37 to 39 open only while the scorpion is away.
   const bool away = engine::arms::standsOn(level, "scor_button", 2);
   for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
     if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, away);
+  // It glows while a tap would send it away: a tap at another moment is ignored, which read as a
+  // scorpion that answers only now and then.
+  if (auto scorpion = engine::arms::clipAt(level, "scor_button")) {
+    scorpion->glows().clear();
+    if (!away && handlesAllowWalk(level)) scorpion->glows().push_back(engine::puzzles::glowOf(0xF2C46A, 1, 14, 2));
+  }
 }
 
 platform::ClipPtr promo(engine::LevelApi& api) {
@@ -334,10 +350,7 @@ void Agamecontainer25::main5Handler() {
 }
 
 void Agamecontainer25::walk() {
-  for (int k = 1; k <= 3; ++k) {
-    auto handle = engine::arms::clipAt(*this, n("handle", k));
-    if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
-  }
+  if (!handlesAllowWalk(*this)) return;
   auto button = needClip("scor_button");
   showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
