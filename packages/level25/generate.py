@@ -491,9 +491,10 @@ for n in (6, 16, 31, 49):
 # zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3"); the
 # room's copy opens the close-up at a tap anywhere on it, its prize, once shown, on it.
 def body50(view):
+    # The slab of the gate lies under the ball hollows, which stay in sight to take the balls.
+    on_face(50, lambda: slab("1..19"))
     sockets(50, SOCKETS[50], view)
     R.state(50, view, "10..20")
-    on_face(50, lambda: slab("1..19"))
     rewards50 = REWARDS.get(50, [])
     R.rewards(50, rewards50, [f"obj{f}" for f in rewards50], 20, R.middle(50))
     if view != "zoom50":
@@ -1080,6 +1081,11 @@ def symbol_body(sym):
 
 
 assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
+# Room 5's gate slab lies under the ball hollows, which must stay in sight.
+_body50 = symbol_body("Puz50")
+assert max(i for i, line in enumerate(_body50) if line.lstrip().startswith("shape lid ")) < \
+    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1 noinput" in line and "ellipse" in line), \
+    "the ball hollows lie over the gate's slab"
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402
