@@ -554,6 +554,11 @@ for f in range(1, 6):
         for q in range(3):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
+# The disc turns anticlockwise (its groups step back a place a turn): its button's arrow turns that
+# way, as the disc does from one frame to the next (on the stage, y down).
+DISC_TURN = "\u21ba"
+_p1, _p2 = (polar(0, 88, 0, 0), polar(-1 % 5, 88, 0, 0))
+assert DISC_TURN == ("\u21bb" if _p1[0] * _p2[1] - _p1[1] * _p2[0] > 0 else "\u21ba"), "the turn button shows the disc's turn"
 for g in range(5):
     for q in range(3):
         s_ = 16 + 3 * g + q
@@ -602,7 +607,7 @@ for k in range(5):
         x, y = polar(k, 150, CX, CY, 44 * (p_ - 1))
         # The round disc's corners lie under the stacks: only its box meets them.
         w(f"  place s{3 * k + p_ + 1} Stone x={x - 15} y={y - 15} overlaps")
-w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"\u21bb\" colour=#FFF4D8")
+w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"{DISC_TURN}\" colour=#FFF4D8")
 w("  shape done ellipse x=200 y=150 w=60 h=60 fill=#2E9C74 noinput on=2")
 w()
 
@@ -1417,39 +1422,39 @@ own["LockedKey"] = [
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
-    "\u21bb turns the disc. Fill each part with three stones of its rim's colour.",
+    "\u21ba turns the disc. Fill each part with three stones of its rim's colour.",
     "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
     "املأ كل جزء بثلاثة أحجار بلون إطاره.",
     "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21bb drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "\u21ba drejer skiven. Fyld hver del med tre sten i dens kants farve.",
     "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21bb tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "\u21ba tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
     "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "\u21ba dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
     "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "\u21ba γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
     "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
-    "\u21bb gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "\u21ba gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
     "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
     "各区画を、ふちと同じ色の石3つでうめよう。",
     "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
     "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
     "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "\u21ba memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
     "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "\u21ba obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
     "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
-    "\u21bb gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "\u21ba gira o disco. Encha cada parte com três pedras da cor da sua borda.",
     "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
-    "\u21bb вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "\u21ba вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
     "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21bb gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "\u21ba gira el disco. Llena cada parte con tres piedras del color de su borde.",
     "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21bb vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "\u21ba vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
     "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "\u21ba diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
-    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
+    "\u21ba xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
 # The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
 own["RulePlate65"] = list(own["RuleWords65"])
 own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"
