@@ -61,6 +61,20 @@ def star_mark(w, x, y, size=16, indent="    ", on=""):
 # every one carries a mark of its own, drawn in the hole that takes it too.
 SHARED_ICON = sorted(i for i, c in enumerate(CAP) if c in ("Symbol", "Cluepaper", "Book") and i != BLOCK_SYMBOL)
 MARKS = {**level_art.own_marks(SHARED_ICON), BLOCK_SYMBOL: star_mark}
+# On an item's icon (the strip, the hint cards) the mark stands larger than the kit's, so that its
+# shape reads as it does in the hole that takes it: at the kit's size an octagon read as a dot.
+ICON_MARK = 20
+
+
+def on_icon(draw):
+    def drawn(w, x, y, size=None, *more, **kw):
+        if size is None:
+            return draw(w, x - 3, y - 3, ICON_MARK)
+        return draw(w, x, y, size, *more, **kw)
+    return drawn
+
+
+MARKS = {item: on_icon(draw) for item, draw in MARKS.items()}
 item_frames = partial(item_frames, marks=MARKS)
 BTN = level_art.BUTTON_FACE
 # A recess cut into an object's stone, in the sanctum's dark.
@@ -144,9 +158,9 @@ level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C
                 own=OFFERS)
 # What room 1's four-wheel locks wait for, and what the gathering views ask at each stage, in words
 # under them.
-for _sym in ("LockWords3", "LockWords4", "LockWords9", "EmptyWords"):
+for _sym in ("LockWords3", "LockWords4", "LockWords9", "LockWords15", "EmptyWords"):
     level_art.word_symbol(w, _sym, 500, 26, "radius=6 fill=#2B2116 alpha=0.75")
-level_art.word_symbol(w, "ScorpWords", 190, 64, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "ScorpWords", 230, 72, "radius=6 fill=#2B2116 alpha=0.85")
 # Said a moment over a shut door or an empty key hollow that is tapped (LOCKED in the level's code).
 level_art.word_symbol(w, "LockedDoor", 240, 44, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
 level_art.word_symbol(w, "LockedKey", 300, 34, "radius=8 fill=#6A1E1E line=#FFF4D8 linewidth=2 alpha=0.95")
@@ -187,10 +201,58 @@ def signed_in(room):
 
 
 # {hot-spot: the sign it bears in its room}, read before the clips, whose codes name their lock by
-# its sign.
-SIGN_OF = {}
-for _room in ROOMS:
-    SIGN_OF.update(level_art.render_signs(signed_in(_room), PROP))
+# its sign. A clue bears the sign of the lock it opens, and no other lock of its room or of the
+# lock's bears it: the first player found room 4's eye chest's code under a moon in room 2 and its
+# sun chest's under an eye in room 3 (level_art.clue_signs, the rooms holding more like objects
+# than there are signs). A clip whose opening shows a lock's code is a lock of its own (room 1's
+# chest of the block's code holds the door chest's): it keeps its sign and shows the other's by
+# the code.
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in OPENED.items()})
+MACHINES = set(LOCKS) | set(TAPS)
+SIGNED = {level_art.number(n, "zoom") for room in ROOMS for n in signed_in(room)}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=(SIGNED & set(SERVES)) - MACHINES,
+                                                  crowded=True, others=MACHINES)
+
+
+def plain_signs(sign_of):
+    """The objects of a room that are neither lock nor clue keep their signs unless one names a lock
+    a clue names (the clue's, or one its room's clues bring from other rooms) or repeats within their
+    prop: those take the signs none of the room's locks and clues bear, else the sign of a lock no
+    clue names. A niche bearing a clue's sign beside it read as a clue."""
+    out = dict(sign_of)
+    for label, zs in ZOOMS.items():
+        names = [f"zoom{z}" for z in zs if f"zoom{z}" in sign_of]
+        keyed = {n for n in names if level_art.number(n, "zoom") in MACHINES | set(SERVES)}
+        named = {sign_of[n] for n in keyed if level_art.number(n, "zoom") in SERVES.values() | SERVES.keys()}
+        named |= AVOID.get(label, set())
+        lock = [s for s in level_art.ROOM_SIGNS if s in {sign_of[n] for n in keyed} - named]
+        free = [s for s in level_art.ROOM_SIGNS if s not in named and s not in lock]
+        done = set(keyed)
+        for name in names:
+            if name in keyed:
+                continue
+            taken = {out[m] for m in done if PROP[m] == PROP[name]}
+            if out[name] in named or out[name] in taken:
+                # The free sign the room bears least, so that the plain objects stay apart too.
+                least = sorted(free, key=lambda s: sum(out[m] == s for m in names))
+                out[name] = next(s for s in least + lock + list(level_art.ROOM_SIGNS) if s not in taken)
+            done.add(name)
+    return out
+
+
+SIGN_OF = plain_signs(SIGN_OF)
+for _z, _lock in SERVES.items():
+    _room = next(r for r, zs in ZOOMS.items() if _z in zs)
+    _lock_room = next(r for r, zs in ZOOMS.items() if _lock in zs)
+    assert _z in MACHINES or SIGN_OF[f"zoom{_z}"] == SIGN_OF[f"zoom{_lock}"], f"clue {_z} bears lock {_lock}'s sign"
+    for _r in {_room, _lock_room}:
+        assert not [m for m in ZOOMS[_r] if m in MACHINES and m != _lock and SIGN_OF.get(f"zoom{m}") ==
+                    SIGN_OF[f"zoom{_lock}"]], f"clue {_z}'s sign names one lock"
+        assert not [m for m in ZOOMS[_r] if m not in MACHINES | set(SERVES) and SIGN_OF.get(f"zoom{m}") ==
+                    SIGN_OF[f"zoom{_lock}"]], f"no plain object of {_r} bears clue {_z}'s sign"
 
 
 def on_face(n, draw):
@@ -216,7 +278,13 @@ def rewards(n, on):
 # in the room and up close, and each clue of theirs carries it, so that a code found reads as that
 # lock's.
 LOCK_MARKED = {3, 4, 9}
-for _z in sorted(LOCK_MARKED):
+# The one lock no clue of the level opens and no view shows the code of: its free hint carries it.
+NO_CLUE = 15
+assert not SPEC.locks()[NO_CLUE].get("clue") and NO_CLUE not in SERVES.values()
+# Every code shown in an opened clip carries its lock's sign too (room 8's niche holds the eye
+# chest's).
+SIGN_LOCKS = LOCK_MARKED | {n for z, n in SERVES.items() if z in OPENED}
+for _z in sorted(SIGN_LOCKS):
     w(f"symbol LockSign{_z} autoplay=no")
     level_art.room_sign(w, SIGN_OF[f"zoom{_z}"], 0, 0, 100, indent="  ")
 
@@ -224,7 +292,7 @@ for _z in sorted(LOCK_MARKED):
 def lock_mark(lock, x, y, on="on=10", d=26, indent="  "):
     """The sign of lock `lock`'s object, `d` across at (x, y), beside the code that opens it, on the
     frames `on`."""
-    if lock in LOCK_MARKED:
+    if lock in SIGN_LOCKS:
         w(f"{indent}place _ LockSign{lock} x={x} y={y} sx={d / 100:.2f} sy={d / 100:.2f} noinput{' ' + on if on else ''}")
 
 
@@ -241,9 +309,19 @@ def sign_on(name, box):
         level_art.room_sign(w, SIGN_OF[name], x, y, d)
 
 
-def opened_clue(n, y=130):
-    """The code clip n shows once open, where its opening is a lock's clue, with that lock's sign."""
-    if n in OPENED:
+def opened_clue(n, y=130, large=False):
+    """The code clip n shows once open, where its opening is a lock's clue, with that lock's sign;
+    `large` across the whole face of a narrow object (a niche), where the chest's size read as a
+    speck over the sign at its foot."""
+    if n in OPENED and large:
+        def body():
+            w(f"  shape _ rect x=6 y={y - 6} w=288 h=60 radius=8 fill=#2A2638 alpha=0.95 line=#D8AE48 linewidth=2 "
+              "noinput on=10")
+            w(f"  text clue x=10 y={y} w=226 h=48 size=36 bold align=center colour=#F4E6C0 noinput on=10 "
+              f"\"{level_art.signs_apart(OPENED[n][1])}\"")
+            lock_mark(OPENED[n][0], 238, y + 2, d=44)
+        on_face(n, body)
+    elif n in OPENED:
         def body():
             w(f"  shape _ rect x=40 y={y - 8} w=220 h=44 radius=6 fill=#2A2638 alpha=0.9 noinput on=10")
             level_art.clue_text(w, OPENED[n][1], 10, y)
@@ -287,7 +365,7 @@ for n, item in DROPS.items():
         shown(n, view or f"zoom{n}", "10..10")
         rewards(n, 10)
         if view is None:
-            opened_clue(n, 160)
+            opened_clue(n, 124, large=True)
     R.clip(n, 10, "a1:1", drop_body, lambda n=n, d=drop_body: d(view=scene_of(n)))
 
 
@@ -301,7 +379,9 @@ def sockets(n, t, view):
         w(f"  shape _ ellipse x={x} y={y} w={round(44 * ki, 1)} h={round(44 * ki, 1)} fill=#2A2638 alpha=0.6 "
           "line=#D8AE48 linewidth=1 noinput")
         if s["items"][0] in MARKS:
-            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ", hollow=True)
+            # The item's own mark, faint: drawn hollow its outline read as another colour and shape.
+            MARKS[s["items"][0]](w, round(x + 10 * ki, 1), round(y + 10 * ki, 1), round(24 * ki, 1), "  ",
+                                 " opacity=0.6")
     level_art.filled_sockets(w, [s["items"][0] for s in t["sockets"]], 0, 0, 0, "q", look=f"sx={ki:.3f} sy={ki:.3f}",
                              at=at)
     return at
@@ -411,9 +491,10 @@ for n in (6, 16, 31, 49):
 # zoom50: three ball sockets ("a1"), the gate of the exit slide ("a2"), the key behind ("a3"); the
 # room's copy opens the close-up at a tap anywhere on it, its prize, once shown, on it.
 def body50(view):
+    # The slab of the gate lies under the ball hollows, which stay in sight to take the balls.
+    on_face(50, lambda: slab("1..19"))
     sockets(50, SOCKETS[50], view)
     R.state(50, view, "10..20")
-    on_face(50, lambda: slab("1..19"))
     rewards50 = REWARDS.get(50, [])
     R.rewards(50, rewards50, [f"obj{f}" for f in rewards50], 20, R.middle(50))
     if view != "zoom50":
@@ -473,6 +554,11 @@ for f in range(1, 6):
         for q in range(3):
             x, y = polar((g - (f - 1)) % 5, 88, 120, 120, 40 * (q - 1))
             w(f"    shape _ ellipse x={x - 19} y={y - 19} w=38 h=38 fill={STONE[kind - 1]} alpha=0.55 noinput")
+# The disc turns anticlockwise (its groups step back a place a turn): its button's arrow turns that
+# way, as the disc does from one frame to the next (on the stage, y down).
+DISC_TURN = "\u21ba"
+_p1, _p2 = (polar(0, 88, 0, 0), polar(-1 % 5, 88, 0, 0))
+assert DISC_TURN == ("\u21bb" if _p1[0] * _p2[1] - _p1[1] * _p2[0] > 0 else "\u21ba"), "the turn button shows the disc's turn"
 for g in range(5):
     for q in range(3):
         s_ = 16 + 3 * g + q
@@ -521,7 +607,7 @@ for k in range(5):
         x, y = polar(k, 150, CX, CY, 44 * (p_ - 1))
         # The round disc's corners lie under the stacks: only its box meets them.
         w(f"  place s{3 * k + p_ + 1} Stone x={x - 15} y={y - 15} overlaps")
-w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"\u21bb\" colour=#FFF4D8")
+w(f"  button b1 x=390 y=310 w=56 h=40 {BTN} label=\"{DISC_TURN}\" colour=#FFF4D8")
 w("  shape done ellipse x=200 y=150 w=60 h=60 fill=#2E9C74 noinput on=2")
 w()
 
@@ -743,14 +829,18 @@ w(f"  button jump2 x=520 y=200 w=70 h=50 {BTN} label=\"\u21b7\" colour=#FFF4D8 s
 for q in range(1, 18):
     w(f"  place q{q} Sign17 x={40 + 56 * ((q - 1) % 9)} y={60 + 60 * ((q - 1) // 9)} on={LABELS['a5']}")
 for q in range(1, 18):
-    w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={70 + 60 * ((q - 1) // 9)} w=40 h=20 size=14 bold align=center "
+    w(f"  text _ x={40 + 56 * ((q - 1) % 9)} y={66 + 60 * ((q - 1) // 9)} w=40 h=28 size=20 bold align=center "
       f"colour=#F4E6C0 noinput on={LABELS['a5']} \"{SIGNS17[q - 1]}\"")
 # The order of the signs stands carved above them from the stretch before the stop on.
-w(f"  shape _ rect x=170 y=8 w=300 h=40 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
+# Each carries its place in the order under it, so the row reads as six steps, not as the sun,
+# the moon and the stars of the subtitle.
+w(f"  shape _ rect x=170 y=4 w=300 h=52 radius=6 fill=#2B2116 line=#D8AE48 linewidth=2 noinput "
   f"span={LABELS['a4']}..{LABELS['a5']}")
 for i, q in enumerate(FINALE_ORDER):
-    w(f"  text _ x={180 + 48 * i} y=16 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
+    w(f"  text _ x={180 + 48 * i} y=8 w=40 h=24 size=18 bold align=center colour=#F2E6A0 noinput "
       f"span={LABELS['a4']}..{LABELS['a5']} \"{SIGNS17[q - 1]}\"")
+    w(f"  text _ x={180 + 48 * i} y=36 w=40 h=14 size=11 bold align=center colour=#D8AE48 noinput "
+      f"span={LABELS['a4']}..{LABELS['a5']} \"{i + 1}\"")
 w(f"  place trow Throw x=300 y=10 on={LABELS['a6']}")
 # A tap anywhere on the stone's fall catches it.
 w(f"  button catchit x=280 y=0 w=100 h=260 radius=0 fillalpha=0.01 label=\"\" on={LABELS['a6']}")
@@ -870,7 +960,7 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             w(f"    place iron{k} Iron x={20 + 22 * (k - 1)} y=300 noinput")
             w(f"    place handle{k} Handle x={22 + 22 * (k - 1)} y=260 noinput")
         w("    place man Figure x=676 y=300 noinput")
-        w("    place _ ScorpWords x=70 y=368 noinput")
+        w("    place _ ScorpWords x=66 y=360 noinput")
         # Room 5's way back closes for good once the symbol of zoom36 is taken: its place stays,
         # dark and struck through, under the way while it is open.
         x, y, bw, bh = places["way.main4"]
@@ -958,10 +1048,11 @@ for z in range(1, 76):
     if view in WAITS:
         sx, sy = level_art.render_waiting_at(box, level_art.unarmed_height(WAITS[view]))
         w(f"    place puz{z}_unarmed {level_art.unarmed_symbol(*WAITS[view])} x={sx} y={sy} noinput")
-    if z in LOCK_MARKED:   # under the chest, left of its lock button
+    # Room 2's chest whose code no clue of the level shows (its hint gives it) says so.
+    if z in LOCK_MARKED or z == NO_CLUE:   # under the chest, left of its lock button
         ux, uy = level_art.render_under(box, 500, 26, bottom=404)
         ux = min(ux, lx - 506)
-        w(f"    place _ LockWords{z} x={ux} y={uy} noinput")
+        w(f"    place lockwords LockWords{z} x={ux} y={uy} noinput")
 for i in range(1, 11):
     w(f"  frame iner{i}")
     level_art.item_view_close(w, BTN)
@@ -982,6 +1073,24 @@ level_art.board_goals(SPEC, out, cover={66}, avoid={z: level_art.render_neighbou
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 25, locks=True)
+# The chests and panels that open at a tap say so up close, as the papers do: room 4's gem chest and
+# room 7's six panels looked like ones that wait for something.
+level_art.tap_to_open_words(out, SPEC, 25, views=("zoom",))
+
+
+def symbol_body(sym):
+    """The lines of symbol `sym` as written."""
+    head = next(i for i, line in enumerate(out) if line.startswith(f"symbol {sym} "))
+    end = next((i for i in range(head + 1, len(out)) if not out[i].startswith("  ")), len(out))
+    return out[head + 1:end]
+
+
+assert all(any(" TapToOpen " in line for line in symbol_body(f"Puz{n}")) for n in CLICKS), "a tap opens it: it says so"
+# Room 5's gate slab lies under the ball hollows, which must stay in sight.
+_body50 = symbol_body("Puz50")
+assert max(i for i, line in enumerate(_body50) if line.lstrip().startswith("shape lid ")) < \
+    min(i for i, line in enumerate(_body50) if " line=#D8AE48 linewidth=1 noinput" in line and "ellipse" in line), \
+    "the ball hollows lie over the gate's slab"
 level_art.package_end(w, out)
 # ---- Captions: the shared ones as levels 1 and 4 word them; the finale's subtitles are level 25's own.
 import caption_blocks  # noqa: E402
@@ -1062,6 +1171,24 @@ LOCK_WORDS = {
         "Şifresi: dört sikke bir arada, çantada bakılınca.",
         "Mã của nó: đủ bốn đồng xu, xem trong túi."],
 }
+LOCK_WORDS["LockWords15"] = [
+    "No clue in the temple shows its code: the ? button gives it.",
+    "لا يُظهر أي دليل في المعبد رمزه: زر ؟ يعطيه.",
+    "Intet spor i templet viser dens kode: knappen ? giver den.",
+    "Aucun indice du temple ne montre son code : le bouton ? le donne.",
+    "Kein Hinweis im Tempel zeigt seinen Code: der Knopf ? nennt ihn.",
+    "Κανένα στοιχείο στον ναό δεν δείχνει τον κωδικό του: το κουμπί ? τον δίνει.",
+    "Nessun indizio nel tempio mostra il suo codice: il pulsante ? lo dà.",
+    "この暗証番号を示す手がかりは神殿にない。?ボタンが教えてくれる。",
+    "신전의 어떤 단서도 이 암호를 보여 주지 않는다. ? 버튼이 알려 준다.",
+    "Tiada petunjuk di kuil menunjukkan kodnya: butang ? memberikannya.",
+    "Żadna wskazówka w świątyni nie pokazuje jego kodu: poda go przycisk ?.",
+    "Nenhuma pista do templo mostra o seu código: o botão ? dá-o.",
+    "Ни одна подсказка в храме не показывает его код: его даёт кнопка ?.",
+    "Ninguna pista del templo muestra su código: el botón ? lo da.",
+    "Ingen ledtråd i templet visar dess kod: knappen ? ger den.",
+    "Tapınakta hiçbir ipucu şifresini göstermez: ? düğmesi verir.",
+    "Không manh mối nào trong đền cho thấy mã của nó: nút ? cho biết."]
 own.update(LOCK_WORDS)
 own.update(UNARMED_TEXTS)
 # The gathering views' two stages: pieces gathered on the first opening, the folded paper a tap
@@ -1122,25 +1249,26 @@ own["EmptyWords"] = [
     "Burada açılan bir şey yok: bu giriş odası yalnızca geri götürür.",
     "Ở đây không có gì mở được: gian tiền sảnh này chỉ dẫn trở lại."]
 # The block's dial, under its buttons.
-# What the sleeping dial waits for: the painting whose sockets arm it, and its room.
+# What the sleeping dial waits for: the wheel whose hollows arm it, and its room (the wheel is what
+# the room shows: it holds no painting).
 own["Wait22"] = [t.format(room=r.format(level_art.room_of(SPEC, "zoom21"))) for t, r in zip([
-    'Not ready: it wakes once the painting in {room} is complete.',
-    'غير جاهز: يعمل حين تكتمل اللوحة في {room}.',
-    'Ikke klar: den vågner, når maleriet i {room} er helt.',
-    "Pas prêt : il s'éveille quand le tableau est complet ({room}).",
-    'Noch nicht bereit: sie erwacht, wenn das Gemälde in {room} vollständig ist.',
-    'Δεν είναι έτοιμο: ξυπνά όταν ο πίνακας είναι πλήρης ({room}).',
-    'Non è pronto: si sveglia quando il quadro è completo ({room}).',
-    'まだ使えない：{room}の絵が完成すると動く。',
-    '아직 안 됩니다: {room}의 그림이 완성되면 움직여요.',
-    'Belum sedia: ia bangun apabila lukisan di {room} lengkap.',
-    'Jeszcze nie: ruszy, gdy obraz będzie pełny ({room}).',
-    'Ainda não: desperta quando o quadro estiver completo ({room}).',
-    'Пока нельзя: оживёт, когда картина будет собрана ({room}).',
-    'Aún no: despierta cuando el cuadro esté completo ({room}).',
-    'Inte redo: den vaknar när målningen i {room} är hel.',
-    'Henüz değil: tablo tamamlanınca uyanır ({room}).',
-    'Chưa được: sẽ chạy khi bức tranh ở {room} hoàn chỉnh.'], caption_blocks.ROOM)]
+    'Not ready: it wakes once every hollow of the wheel in {room} is filled.',
+    'غير جاهز: يعمل حين تمتلئ كل تجاويف العجلة في {room}.',
+    'Ikke klar: den vågner, når alle hulrum i hjulet i {room} er fyldt.',
+    "Pas prêt : il s'éveille quand chaque creux de la roue ({room}) est rempli.",
+    'Noch nicht bereit: sie erwacht, wenn jede Mulde des Rads in {room} gefüllt ist.',
+    'Δεν είναι έτοιμο: ξυπνά όταν γεμίσει κάθε κοιλότητα του τροχού ({room}).',
+    'Non è pronto: si sveglia quando ogni incavo della ruota ({room}) è pieno.',
+    'まだ使えない：{room}の輪のくぼみがすべて埋まると動く。',
+    '아직 안 됩니다: {room}의 바퀴 홈이 모두 채워지면 움직여요.',
+    'Belum sedia: ia bangun apabila setiap lekuk roda di {room} terisi.',
+    'Jeszcze nie: ruszy, gdy każde wgłębienie koła ({room}) będzie pełne.',
+    'Ainda não: desperta quando cada cavidade da roda ({room}) estiver cheia.',
+    'Пока нельзя: оживёт, когда все гнёзда колеса ({room}) будут заполнены.',
+    'Aún no: despierta cuando cada hueco de la rueda ({room}) esté lleno.',
+    'Inte redo: den vaknar när varje fördjupning i hjulet i {room} är fylld.',
+    'Henüz değil: çarkın her oyuğu dolunca uyanır ({room}).',
+    'Chưa được: sẽ chạy khi mọi hốc của bánh xe ở {room} được lấp đầy.'], caption_blocks.ROOM)]
 own["DialWords"] = [
     "\u21bb turns the dial. \u2713 sets the number it shows. Set five numbers in turn: the bar fills.",
     "زر التدوير يدير القرص. زر التأكيد يثبّت الرقم الظاهر. ثبّت خمسة أرقام بالترتيب: يمتلئ الشريط.",
@@ -1180,23 +1308,23 @@ own["RuleWords66"] = [
     "Chạm một quân, rồi một chỗ trống nối bằng đường kẻ: nó đi tới đó. Đưa mỗi quân về chỗ của nó trong mục tiêu."]
 # What the scorpion of main5 does when tapped.
 own["ScorpWords"] = [
-    "Tap the scorpion: it leaves for a moment, and the pedestals open while it is away.",
-    "انقر العقرب: يبتعد لحظة، وتنفتح القواعد ما دام غائبًا.",
-    "Tryk på skorpionen: den går væk et øjeblik, og soklerne åbner, mens den er væk.",
-    "Touchez le scorpion : il s'éloigne un instant, et les socles s'ouvrent pendant son absence.",
-    "Tippe den Skorpion an: Er geht kurz weg, und die Sockel öffnen sich, solange er fort ist.",
-    "Πάτα τον σκορπιό: φεύγει για λίγο, και τα βάθρα ανοίγουν όσο λείπει.",
-    "Tocca lo scorpione: si allontana un momento e i piedistalli si aprono finché è via.",
-    "サソリを押すと少しのあいだ離れ、そのあいだ台座が開く。",
-    "전갈을 누르면 잠시 떠나고, 그동안 받침대가 열려요.",
-    "Ketik kala jengking: ia pergi sebentar, dan alas terbuka selagi ia tiada.",
-    "Dotknij skorpiona: odejdzie na chwilę, a cokoły otworzą się, póki go nie ma.",
-    "Toque no escorpião: ele sai por um momento e os pedestais abrem enquanto está fora.",
-    "Нажмите на скорпиона: он ненадолго уйдёт, и пока его нет, постаменты открыты.",
-    "Toca el escorpión: se aparta un momento y los pedestales se abren mientras no está.",
-    "Tryck på skorpionen: den går bort en stund, och soklarna öppnas medan den är borta.",
-    "Akrebe dokun: bir an uzaklaşır ve o yokken kaideler açılır.",
-    "Chạm vào con bọ cạp: nó rời đi một lúc, và các bệ mở ra khi nó vắng mặt."]
+    "Tap the scorpion while it glows: it leaves for five seconds, and the chests open while it is away.",
+    "انقر العقرب حين يتوهج: يبتعد خمس ثوانٍ، وتنفتح الصناديق ما دام غائبًا.",
+    "Tryk på skorpionen, mens den lyser: den går væk i fem sekunder, og kisterne åbner, mens den er væk.",
+    "Touchez le scorpion quand il brille : il s'éloigne cinq secondes, et les coffres s'ouvrent pendant son absence.",
+    "Tippe den Skorpion an, während er leuchtet: Er geht fünf Sekunden weg, und die Truhen öffnen sich, solange er fort ist.",
+    "Πάτα τον σκορπιό όσο λάμπει: φεύγει για πέντε δευτερόλεπτα, και τα σεντούκια ανοίγουν όσο λείπει.",
+    "Tocca lo scorpione mentre brilla: si allontana cinque secondi e i forzieri si aprono finché è via.",
+    "サソリが光っている間に押すと5秒離れ、そのあいだ箱が開く。",
+    "전갈이 빛날 때 누르면 5초 동안 떠나고, 그동안 상자들이 열려요.",
+    "Ketik kala jengking semasa ia bercahaya: ia pergi lima saat, dan peti terbuka selagi ia tiada.",
+    "Dotknij skorpiona, gdy świeci: odejdzie na pięć sekund, a skrzynie otworzą się, póki go nie ma.",
+    "Toque no escorpião enquanto ele brilha: sai por cinco segundos e os baús abrem enquanto está fora.",
+    "Нажмите на скорпиона, пока он светится: он уйдёт на пять секунд, и пока его нет, сундуки открыты.",
+    "Toca el escorpión mientras brilla: se aparta cinco segundos y los cofres se abren mientras no está.",
+    "Tryck på skorpionen medan den lyser: den går bort i fem sekunder, och kistorna öppnas medan den är borta.",
+    "Akrep parlarken ona dokun: beş saniye uzaklaşır ve o yokken sandıklar açılır.",
+    "Chạm vào con bọ cạp khi nó phát sáng: nó rời đi năm giây, và các rương mở ra khi nó vắng mặt."]
 # The box board's rule, under it.
 own["RuleWords67"] = [
     "Tap the gem, then an arrow: it steps and pushes a box ahead. Push the four boxes onto the gold squares.",
@@ -1294,39 +1422,39 @@ own["LockedKey"] = [
 # The stone disc's rule, under its goal.
 own["RuleWords65"] = [
     "Tap a glowing stone: it moves onto the part of the disc it faces, and stays. "
-    "\u21bb turns the disc. Fill each part with three stones of its rim's colour.",
+    "\u21ba turns the disc. Fill each part with three stones of its rim's colour.",
     "انقر حجرًا مضيئًا: ينتقل إلى جزء القرص المقابل له ويبقى. زر التدوير يدير القرص. "
     "املأ كل جزء بثلاثة أحجار بلون إطاره.",
     "Tryk på en sten, der lyser: den flytter til den del af skiven, den vender mod, og bliver. "
-    "\u21bb drejer skiven. Fyld hver del med tre sten i dens kants farve.",
+    "\u21ba drejer skiven. Fyld hver del med tre sten i dens kants farve.",
     "Touchez une pierre qui brille : elle va sur la part du disque en face d'elle et y reste. "
-    "\u21bb tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
+    "\u21ba tourne le disque. Remplissez chaque part de trois pierres de la couleur de son bord.",
     "Tippe einen leuchtenden Stein an: Er wandert auf den Teil der Scheibe vor ihm und bleibt. "
-    "\u21bb dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
+    "\u21ba dreht die Scheibe. Fülle jeden Teil mit drei Steinen in der Farbe seines Rands.",
     "Πάτα μια πέτρα που λάμπει: πηγαίνει στο κομμάτι του δίσκου απέναντί της και μένει. "
-    "\u21bb γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
+    "\u21ba γυρίζει τον δίσκο. Γέμισε κάθε κομμάτι με τρεις πέτρες στο χρώμα του πλαισίου του.",
     "Tocca una pietra che brilla: va sulla parte del disco di fronte e resta. "
-    "\u21bb gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
+    "\u21ba gira il disco. Riempi ogni parte con tre pietre del colore del suo bordo.",
     "光る石を押すと、向かい合う円盤の区画へ移り、戻らない。回転ボタンで円盤が回る。"
     "各区画を、ふちと同じ色の石3つでうめよう。",
     "빛나는 돌을 누르면 마주 보는 원판 칸으로 옮겨져 남아요. 회전 버튼은 원판을 돌려요. "
     "각 칸을 테두리와 같은 색의 돌 세 개로 채우세요.",
     "Ketik batu yang bercahaya: ia berpindah ke bahagian cakera di depannya dan kekal. "
-    "\u21bb memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
+    "\u21ba memutar cakera. Isi setiap bahagian dengan tiga batu sewarna bingkainya.",
     "Dotknij świecącego kamienia: przejdzie na część tarczy naprzeciw i zostanie. "
-    "\u21bb obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
+    "\u21ba obraca tarczę. Wypełnij każdą część trzema kamieniami w kolorze jej obwódki.",
     "Toque numa pedra que brilha: ela vai para a parte do disco à sua frente e fica. "
-    "\u21bb gira o disco. Encha cada parte com três pedras da cor da sua borda.",
+    "\u21ba gira o disco. Encha cada parte com três pedras da cor da sua borda.",
     "Нажмите светящийся камень: он перейдёт на часть диска напротив и останется. "
-    "\u21bb вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
+    "\u21ba вращает диск. Заполните каждую часть тремя камнями цвета её ободка.",
     "Toca una piedra que brilla: pasa a la parte del disco que tiene enfrente y se queda. "
-    "\u21bb gira el disco. Llena cada parte con tres piedras del color de su borde.",
+    "\u21ba gira el disco. Llena cada parte con tres piedras del color de su borde.",
     "Tryck på en sten som lyser: den flyttar till den del av skivan den vetter mot och stannar. "
-    "\u21bb vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
+    "\u21ba vrider skivan. Fyll varje del med tre stenar i dess kants färg.",
     "Parlayan bir taşa dokun: karşısındaki disk bölümüne geçer ve kalır. "
-    "\u21bb diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
+    "\u21ba diski döndürür. Her bölümü kenarının renginde üç taşla doldur.",
     "Chạm một viên đá đang sáng: nó sang phần đĩa đối diện và ở lại. "
-    "\u21bb xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
+    "\u21ba xoay đĩa. Lấp mỗi phần bằng ba viên đá cùng màu viền của nó."]
 # The same rule beside the board, in its narrower plate: the Japanese and Korean said more briefly.
 own["RulePlate65"] = list(own["RuleWords65"])
 own["RulePlate65"][7] = "光る石を押すと向かいの区画へ移る。回転ボタンで円盤が回る。各区画をふちと同じ色の石3つでうめよう。"

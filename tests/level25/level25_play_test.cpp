@@ -290,6 +290,63 @@ TEST_F(Level25Play, TheCabinetOpensAtATapOnItsMiddle) {
   EXPECT_NE(label(), "main5");
 }
 
+// The scorpion glows exactly while a tap would send it away: with a handle past its first forty
+// frames a tap is ignored, and nothing else tells the moments apart.
+TEST_F(Level25Play, TheScorpionGlowsExactlyWhileATapSendsItAway) {
+  go("main5");
+  auto glowing = [&] {
+    auto scorpion = engine::arms::clipAt(*level(), "scor_button");
+    return scorpion && !scorpion->glows().empty();
+  };
+  struct Moment {
+    const char* handle;  // frames of handle1 to wait for
+    bool glows;
+  } moments[] = {{"45..60", false}, {"1..30", true}, {"45..60", false}};
+  ASSERT_TRUE(run("settle"));
+  for (const auto& m : moments) {
+    ASSERT_TRUE(run(std::string("wait-until game1.gameMc.handle1 frame ") + m.handle + " within 3000\nwait 10"));
+    EXPECT_EQ(glowing(), m.glows) << m.handle;
+  }
+  ASSERT_TRUE(run("wait-until game1.gameMc.handle1 frame 1..30 within 3000\ntap game1.gameMc.scor_button\nwait 10"));
+  EXPECT_TRUE(engine::arms::standsOn(*level(), "scor_button", 2));
+  EXPECT_FALSE(glowing()) << "away, the scorpion takes no tap";
+}
+
+// A tap anywhere on what opens at a tap takes: the scorpion of room 5 on its claws, body or sting,
+// and each of room 7's six panels away from its knob. The first player found only the scorpion's
+// tail and the panels' knobs answering.
+TEST_F(Level25Play, TheScorpionAndTheTapPanelsTakeATapAnywhereOnThem) {
+  struct Case {
+    const char* view;
+    const char* clip;
+    double fx, fy;  // where in the clip's box the tap lands
+    const char* done;
+  } cases[] = {
+      {"main5", "scor_button", 0.14, 0.45, ""},  {"main5", "scor_button", 0.45, 0.65, ""},
+      {"main5", "scor_button", 0.80, 0.25, ""},  {"zoom40", "puz40", 0.12, 0.85, "puzzlesolved40"},
+      {"zoom51", "puz51", 0.88, 0.15, "puzzlesolved51"}, {"zoom52", "puz52", 0.50, 0.90, "puzzlesolved52"},
+      {"zoom53", "puz53", 0.10, 0.50, "puzzlesolved53"}, {"zoom54", "puz54", 0.90, 0.85, "puzzlesolved54"},
+      {"zoom55", "puz55", 0.50, 0.12, "puzzlesolved55"}, {"zoom30", "puz30", 0.15, 0.20, "puzzlesolved30"},
+  };
+  for (const auto& c : cases) {
+    go(c.view);
+    ASSERT_TRUE(run(std::string("settle") + (*c.done ? "" : "\nwait-until game1.gameMc.handle1 frame 1..20 within 3000")));
+    auto clip = engine::arms::clipAt(*level(), c.clip);
+    ASSERT_TRUE(clip) << c.clip;
+    const platform::Rect box = clip->bounds();
+    const double x = box.x + box.w * c.fx, y = box.y + box.h * c.fy;
+    auto& in = g.app->runtime().input();
+    g.app->runtime().dispatch([&] { in.pointerDown(x, y); });
+    g.app->runtime().dispatch([&] { in.pointerUp(x, y); });
+    if (*c.done) {
+      ASSERT_TRUE(run("settle"));
+      EXPECT_TRUE(save().flag(c.done)) << c.view << " at " << c.fx << ", " << c.fy;
+    } else {
+      EXPECT_TRUE(engine::arms::standsOn(*level(), "scor_button", 2)) << "the scorpion at " << c.fx << ", " << c.fy;
+    }
+  }
+}
+
 // A refused press on the exit slide sends the pieces back and says so over the track a moment.
 TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
   go("zoom69");
@@ -303,8 +360,8 @@ TEST_F(Level25Play, TheExitSlidesRefusedMoveShowsItsSign) {
                   "expect game1.gameMc.puz69_refused visible no"));
 }
 
-// Room 3's dial, its wheel in, says what wakes it while room 2's painting still lacks its pieces,
-// and says nothing once that is whole.
+// Room 3's dial, its wheel in, says what wakes it while room 2's wheel still lacks its pieces, and
+// says nothing once that is whole.
 TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
   save().set("i2_hit");
   for (bool awake : {false, true}) {
@@ -313,7 +370,9 @@ TEST_F(Level25Play, TheSleepingDialSaysWhatWakesIt) {
     ASSERT_TRUE(run("settle"));
     go("zoom22");
     ASSERT_TRUE(run(std::string("settle\nexpect game1.gameMc.puz22 label a2\nexpect game1.gameMc.puz22.wait ") +
-                    (awake ? "visible no" : "seen yes\nscreenshot l25-dial22.png")))
+                    (awake ? "visible no"
+                           : "seen yes\nexpect game1.gameMc.puz22.wait text \"Not ready: it wakes once every "
+                             "hollow of the wheel in Room 2 is filled.\"\nscreenshot l25-dial22.png")))
         << (awake ? "awake" : "asleep");
   }
 }

@@ -11,6 +11,8 @@ using engine::armButton;
 namespace {
 
 constexpr const char* KEY = "level25";
+// The locks whose close-ups say in words under them where their code lies (`lockwords`).
+constexpr int LOCK_WORDS[] = {3, 4, 9, 15};
 constexpr int DOOR_MS = 200;
 constexpr int DIAL_POSITIONS = 6;
 // The shut doors the level's own code opens: {view, clip}. Until then a tap shows the clip's
@@ -78,11 +80,27 @@ void showLeft69(Agamecontainer25& level) {
   setVisible(engine::arms::childAt(level, "puz69.hit2"), board->placeOf(2) != 0);
 }
 
+// The scorpion answers a tap only while every handle stands within its first frames.
+constexpr int SCORPION_HANDLE_LAST = 40;
+bool handlesAllowWalk(engine::LevelApi& level) {
+  for (int k = 1; k <= 3; ++k) {
+    auto handle = engine::arms::clipAt(level, n("handle", k));
+    if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > SCORPION_HANDLE_LAST)) return false;
+  }
+  return true;
+}
+
 void scorpMove(engine::LevelApi& level) {
   // Close-ups 37 to 39 open only while the scorpion is away.
   const bool away = engine::arms::standsOn(level, "scor_button", 2);
   for (const char* path : {"soundscorp", "zoom37", "zoom38", "zoom39"})
     if (auto obj = engine::arms::childAt(level, path)) setVisible(obj, away);
+  // It glows while a tap would send it away: a tap at another moment is ignored, which read as a
+  // scorpion that answers only now and then.
+  if (auto scorpion = engine::arms::clipAt(level, "scor_button")) {
+    scorpion->glows().clear();
+    if (!away && handlesAllowWalk(level)) scorpion->glows().push_back(engine::puzzles::glowOf(0xF2C46A, 1, 14, 2));
+  }
 }
 
 platform::ClipPtr promo(engine::LevelApi& api) {
@@ -160,6 +178,14 @@ Agamecontainer25::Agamecontainer25() {
   // leaves and comes back with it on a restart, a reset or a new entry.
   spec.skippable(5).setup = [this](platform::Clip&) { showLeft69(*this); };
   spec.skippable(5).onBoardPress = [this](bool, int) { showLeft69(*this); };
+  // The words under a lock that say where its code lies go once it is open.
+  for (int lock : LOCK_WORDS) {
+    auto& clip = spec.puzzle(n("puz", lock));
+    clip.end = [this, before = clip.end](Step& step) {
+      if (before) before(step);
+      if (step.onView()) setVisible(engine::arms::childAt(*this, "lockwords"), false);
+    };
+  }
   // zoom61's end stops every sound on the close-up before the finale begins.
   spec.puzzle("puz61").end = [this](Step& step) {
     if (step.onView()) sound().stopAll();
@@ -324,10 +350,7 @@ void Agamecontainer25::main5Handler() {
 }
 
 void Agamecontainer25::walk() {
-  for (int k = 1; k <= 3; ++k) {
-    auto handle = engine::arms::clipAt(*this, n("handle", k));
-    if (handle && (handle->currentFrame() < 1 || handle->currentFrame() > 40)) return;
-  }
+  if (!handlesAllowWalk(*this)) return;
   auto button = needClip("scor_button");
   showFrame(button, 2);
   engine::disarmButton(button, "press", KEY);
