@@ -540,4 +540,10 @@ LEVELS = {
                     "main5": [("zoom43", "on2")], "main7": [("zoom59", "on2")],
                     "main11": [("zoom76", "on2"), ("zoom77", "on")]},
              things={"main4": [("zoom93", "panel", 0)]}),
+    # The vault gate, level 20's one room, in the iron and rust of the chain halls, whose chains,
+    # rings and grates suit a vault's gate as the cistern's water and the bronze works of its
+    # neighbours on the map do not. Its exit door stands in a doorway of its own at the back wall's
+    # right end: laid on the wall as its only object, it would stand under the torch the kit hangs
+    # between a row's objects.
+    20: dict(setting="iron", props={}, doors={"main1": [("exitBtn", "on")]}),
 }

@@ -489,9 +489,11 @@ def packages(level_art, check, repo):
                     got = (x, y, float(head.group(1)) * sx, float(head.group(2)) * sy)
                 check(f"level {n} {view}: {obj} lies at {got}, the render has it at {box}",
                       all(abs(a - b) <= 1.5 for a, b in zip(got, box)))
-                # An item shown lying on the object leaves its taps to the hot-spot under it.
-                item_w, item_h = map(float, re.search(r"^symbol Item .*? w=([\d.]+) h=([\d.]+)", text, re.M).groups())
+                # An item shown lying on the object leaves its taps to the hot-spot under it (a level
+                # of no items has no Item symbol, and places none).
                 for item in re.finditer(r"^\s+place (\S+) Item .*$", body, re.M):
+                    item_w, item_h = map(float, re.search(r"^symbol Item .*? w=([\d.]+) h=([\d.]+)", text,
+                                                          re.M).groups())
                     ix, iy = num(item.group(0), "x"), num(item.group(0), "y")
                     over = (ix < box[0] + box[2] and box[0] < ix + item_w and
                             iy < box[1] + box[3] and box[1] < iy + item_h)

@@ -103,7 +103,9 @@ def whole(n, d, plan):
     # Drawn as a door, a close-up's object still has its view rendered.
     changed = copy.deepcopy(d)
     # (The first object with a close-up: a level's first room may hold its entrance's door alone.)
-    first = next(o for room in plan.level_plan(d) for o in room["objects"] if not o.get("exit"))
+    first = next((o for room in plan.level_plan(d) for o in room["objects"] if not o.get("exit")), None)
+    if first is None:   # a level of no close-up (level 20: a scene and its exit door)
+        return out
     own = plan.LEVELS[n]["props"]
     try:
         own[first["name"]], was = "door", own.get(first["name"])
@@ -128,9 +130,10 @@ def seen(n, d, directory, out_dir, manifest, plan):
         if sorted(name for name, _ in got) != sorted(want):
             out.append(f"level {n}: {what}: stale {sorted(name for name, _ in got)}, not {sorted(want)}")
 
-    # A row of one room's object changed: that room's pictures, and only those, go stale.
-    first = next(r for r in rooms if any(not o.get("exit") for o in r["objects"]))
-    obj = next(o["name"] for o in first["objects"] if not o.get("exit"))
+    # A row of one room's object changed (of the room itself, in a level of no close-up): that
+    # room's pictures, and only those, go stale.
+    first = next((r for r in rooms if any(not o.get("exit") for o in r["objects"])), rooms[0])
+    obj = next((o["name"] for o in first["objects"] if not o.get("exit")), first["name"])
     changed = copy.deepcopy(d)
     changed["views"][obj]["lockClip"] += "changed"
     expect(f"{obj}'s row changed", manifest.stale(changed, directory),
@@ -155,18 +158,21 @@ def seen(n, d, directory, out_dir, manifest, plan):
     finally:
         rows.clear()
         rows.update(was)
-    # A picture replaced without its manifest entry, another missing, and one never rendered.
+    # A picture replaced without its manifest entry, another missing, and one never rendered, as
+    # far as the level has pictures (level 20 has two).
     art = os.path.join(out_dir, "art")
     shutil.rmtree(art, ignore_errors=True)
     shutil.copytree(directory, art)
     names = list(pictures)
     with open(os.path.join(art, pictures[names[0]]["file"]), "ab") as f:
         f.write(b"\0")
-    os.remove(os.path.join(art, pictures[names[1]]["file"]))
+    if len(names) > 1:
+        os.remove(os.path.join(art, pictures[names[1]]["file"]))
     with open(os.path.join(art, manifest.NAME), encoding="utf-8") as f:
         m = json.load(f)
-    del m["pictures"][names[2]]
-    m["pictures"]["left.over"] = m["pictures"][names[3]]
+    if len(names) > 2:
+        del m["pictures"][names[2]]
+    m["pictures"]["left.over"] = m["pictures"][names[0]]
     with open(os.path.join(art, manifest.NAME), "w", encoding="utf-8") as f:
         json.dump(m, f)
     expect("pictures changed, missing, unrendered and left over", manifest.stale(d, art),

@@ -1,36 +1,27 @@
 #include "levels/level20/agamecontainer20.h"
 
-#include "levels/level_kit.h"
-#include "platform/core/log.h"
+#include "engine/level_description.h"
 
 namespace levels::level20 {
 
 namespace {
 
-constexpr const char* KEY = "level20";
-
-engine::LevelOptions levelOptions() {
-  engine::LevelOptions o;
-  o.level = LEVEL;
-  o.slotCount = 37;
-  return o;
+// The level as its tables: the vault gate, the one room a player stands in (the art's "rooms"
+// row, as no close-up leads back to it), and its exit, which ends the level at a tap.
+engine::LevelSpec levelSpec() {
+  engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = 37}};
+  spec.nav.lastScene = 1;
+  spec.views = {engine::ViewRow{.label = "main1"}};
+  spec.art["rooms"] = {{1}};
+  engine::arms::ExitDoor exit{.view = "main1", .clip = "exitBtn", .to = "cong"};
+  exit.open = {};
+  exit.leave = true;
+  spec.doors.push_back(exit);
+  return spec;
 }
 
 }  // namespace
 
-Agamecontainer20::Agamecontainer20() : Agamecontainer(levelOptions()) {
-  views().nav.options.lastScene = 1;
-  addLabel("main1", engine::ViewKind::Scene, [this] {
-    auto exit = timeline().findQuiet("exitBtn");
-    if (!exit) {
-      platform::log::warn("level20: main1 has no exitBtn");
-      return;
-    }
-    engine::arms::armButton(*this, exit, "click", KEY, [this] {
-      removel();
-      timeline().goTo("cong");
-    });
-  });
-}
+Agamecontainer20::Agamecontainer20() : Agamecontainer(levelSpec()) {}
 
 }  // namespace levels::level20

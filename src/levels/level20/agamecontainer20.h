@@ -1,6 +1,7 @@
 #pragma once
 // Level 20's controller. The level has no content of its own yet: its package carries the
-// screens every level has and one scene, the vault gate "main1", whose exit leads to the end.
+// screens every level has and one scene, the vault gate "main1", whose exit door exitBtn leads to
+// the end.
 #include "engine/agamecontainer.h"
 
 namespace levels::level20 {
