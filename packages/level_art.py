@@ -426,17 +426,6 @@ def numbered_stones(w, k, cols, dx, x0, y0, prefix="q", row=60, scale=0.7, label
           f"\"{i + 1}\"")
 
 
-def socket_row(w, k, prefix="i", span=""):
-    """A socket set's k sockets in a row, and the glow of the set once full (from frame 2)."""
-    w(f"  place {prefix}1..{prefix}{k} Socket x={150 - (k * 48) // 2 + 2} y=60 dx=48{' span=' + span if span else ''}")
-    socket_glow(w)
-
-
-def socket_glow(w):
-    """The glow of a socket set once full (from frame 2)."""
-    w("  shape glow rect x=60 y=120 w=180 h=40 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
-
-
 def sealed_paper(w, wide, high, span="1..1", seal="#B23A3A", rings=True):
     """A paper that shows it opens, drawn over its face (`wide` x `high`) on the frames `span`
     while it stands shut: folded along its middle, held by a wax seal (`seal`), a corner turned up,
@@ -513,13 +502,6 @@ def lit_item_sockets(w, items, socket=None):
         w(f"  place _ Item frame={f} stop x=-1 y=-1 noinput")
 
 
-def item_socket_row(w, items, prefix="i", span="", lit=False):
-    """socket_row's set with each socket showing its item as it goes in (filled_sockets, `lit` as
-    there), and the set's glow once full (from frame 2)."""
-    filled_sockets(w, items, 150 - (len(items) * 48) // 2 + 2, 60, 48, prefix, span, lit=lit)
-    socket_glow(w)
-
-
 # Items that share one icon told apart: each gets a mark of its own, a shape (in turn) in a colour
 # of its own, white-rimmed; drawn on its bag frame, its hint cards and in the hole that takes it.
 OWN_MARK_SHAPES = [None, "0,0;16,0;16,16;0,16", "8,0;16,16;0,16", "8,0;16,8;8,16;0,8",
@@ -567,47 +549,6 @@ def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
             for i, item in zip(looks, items)}
 
 
-def item_sockets(w, sockets, prefix, hole="#2E2820", marks=None, rim=False):
-    """A socket set whose items show as they go in: a hole (`hole` its fill) for each of `sockets`
-    in a row, the item it takes over it (`prefix`K, hidden until it is in), and the set's glow.
-    `marks` (own_marks'): the mark of the item a hole takes, drawn hollow in it, so a hole says
-    which and still looks empty.
-    `rim`: the glow a rim round the holes, for a set on an object whose face it would cross."""
-    x0 = 150 - (len(sockets) * 52) // 2 + 4
-    for i, s in enumerate(sockets):
-        w(f"  shape _ ellipse x={x0 + 52 * i} y=60 w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput")
-        if marks and s["items"] and s["items"][0] in marks:
-            marks[s["items"][0]](w, x0 + 52 * i + 10, 70, 24, "  ", hollow=True)
-        # On every frame: the set plays on to its last once done, its items still in their holes.
-        w(f"  place {prefix}{i + 1} Item frame={s['items'][0]} stop x={x0 + 52 * i - 1} y=59 hidden noinput")
-    if rim:
-        w(f"  shape glow rect x={x0 - 6} y=54 w={len(sockets) * 52 + 4} h=56 radius=10 fill=#2E9C74 alpha=0 "
-          "line=#2E9C74 linewidth=4 noinput span=2..10")
-    else:
-        w("  shape glow rect x=60 y=120 w=180 h=20 radius=6 fill=#2E9C74 opacity=0.4 noinput span=2..10")
-
-
-def arched_door(w, sym, to, frames=12, labels="", stone="fill=#8C8170 shade=#5A5044 line=#3A332A", named=False):
-    """A wooden door in a stone arch (`stone` its look): shut on frames 1 to `frames` - 1, open on
-    the last, where the way `to` (none for "") takes the press through it; `named`: the open arch
-    shows the name of the room it leads to, as a way does."""
-    lab = f" labels={labels}" if labels else ""
-    w(f"symbol {sym} frames={frames}{lab} autoplay=no shape=poly points=0,150;0,40;20,10;60,0;100,10;120,40;120,150 "
-      f"{stone} linewidth=2")
-    leaf = "points=12,150;12,46;28,20;60,12;92,20;108,46;108,150"
-    w(f"  shape leaf poly x=0 y=0 {leaf} fill=#7A4C28 shade=#4A2E18 noinput span=1..{frames - 1}")
-    for x in (40, 60, 80):
-        w(f"  shape _ rect x={x} y=20 w=3 h=130 fill=#4A2E18 noinput span=1..{frames - 1}")
-    w(f"  shape _ poly x=0 y=0 {leaf} fill=#141821 noinput on={frames}")
-    if named and way_room(to):
-        word, ww, wh = ROOM_WORD
-        # Inside the press area the way takes, high in the arch.
-        w(f"  place _ {word.format(way_room(to))} x={(120 - ww) // 2} y=56 noinput on={frames}")
-    if to:
-        w(f"  button {to} x=14 y=50 w=92 h=96 radius=4 fillalpha=0.01 label=\"\" on={frames}")
-    w()
-
-
 def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None, x=110, start=2, name="slot"):
     """A drop target's hollow at (`x`, `y`), the item set in it from frame `start` (2: the frame
     after the drop's; a later one where the target takes its items in steps) to `until`; `faint`:
@@ -624,31 +565,6 @@ def drop_slot(w, item, y=70, faint=False, mark=None, until=10, hollow_until=None
     if mark:
         mark(w, x + 28, y + 18, 24, "  ", f" span=1..{start - 1}")
     w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} noinput span={start}..{until}")
-
-
-def gate_lid(w, target, lit=False):
-    """A gate shut until its board is solved; on frame 1 the way into the board, drawn as its slab.
-    `lit`: open (frame 10), the light beyond shows where the lid stood, as gate_copy lights the
-    scene's copy, so the room and the close-up agree."""
-    w("  shape lid rect x=80 y=50 w=140 h=120 radius=8 fill=#3A3A3A shade=#1E1E1E noinput span=1..9")
-    w(f"  place zoom{target} SpotBoard x=105 y=70 span=1..1")
-    if lit:
-        w("  shape _ rect x=80 y=50 w=140 h=120 radius=8 fill=#F2A33A opacity=0.6 noinput on=10")
-
-
-def gate_copy(w, n, frames=10, labels="", size=(70, 80), lit=True, lit_on=None, done=False):
-    """The scene's copy of gate n: the gate itself holding the way into its close-up (`size`), lit
-    once open (on frame `lit_on`, by default its last). `done`: its last frame, its board solved,
-    bears the Spent seal on its corner, as a spot the room hides once done with does (for a gate
-    the room keeps: unsealed_gates)."""
-    bw, bh = size
-    w(f"symbol Puz{n}Copy frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
-    w("  place _ SpotGate x=0 y=0 noinput")
-    w(f"  button zoom{n} x=10 y=10 w={bw} h={bh} fillalpha=0.01 label=\"\"")
-    if lit:
-        w(f"  shape _ rect x=20 y=30 w={bw - 20} h=40 radius=6 fill=#F2A33A opacity=0.6 noinput on={lit_on or frames}")
-    if done:
-        w(f"  place _ Spent x={SPOT_ART['SpotGate'][0] - 18} y=-6 noinput on={frames}")
 
 
 def unsealed_gates(spec, out):
@@ -690,211 +606,11 @@ def open_looks(w):
     w()
 
 
-def state_socket_row(size, k, rewards=True):
-    """Where state_copy sets a copy's k sockets on an object `size` (w, h): (x of the first, y,
-    each one's size); under the opening where the copy also gives `rewards`, else across the
-    object's middle."""
-    bw, bh = size
-    d = min(26, (bw - 8) // k, round(bh * (0.42 if rewards else 0.8)))
-    return (bw - d * k) // 2, round(bh * 0.54) if rewards else (bh - d) // 2, d
-
-
-def giving_slots_spot(k, rewards=True):
-    """The name of a wall stone like SpotSlots with k socket holes where state_copy sets the
-    sockets of a copy that gives an item once they are full (slots_spot's are where clip_copy sets
-    them), so the room counts the holes its close-up shows; registered in SPOT_ART at the first
-    call. `rewards` False: the holes of a copy that gives nothing, across the stone's middle where
-    state_copy sets those."""
-    name = f"SpotSlotsGiving{k}" if rewards else f"SpotSlotsAcross{k}"
-    _slots_stone(name, k, lambda size, n: state_socket_row(size, n, rewards))
-    return name
-
-
-def pad_spot(k):
-    """The name of a button stone like SpotPad with k stones (SpotPad has six, whatever its panel
-    takes), in rows of five at most as a close-up lays its press-in-order stones, so the room counts
-    the stones its close-up shows; registered in SPOT_ART at the first call."""
-    name = f"SpotPad{k}"
-    if name in SPOT_ART:
-        return name
-    bw, bh, look, _ = SPOT_ART["SpotPad"]
-    cols = min(k, 5)
-    rows = -(-k // cols)
-    d = min(18, (bw - 8) // cols - 4, (bh - 8) // rows - 4)
-    px, py = d + 4, d + 4
-    x0, y0 = (bw - px * cols + 4) // 2, (bh - py * rows + 4) // 2
-    SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + px * (i % cols)} y={y0 + py * (i // cols)} w={d} h={d} "
-                                     "fill=#A0947F shade=#5A5044 line=#3A332A linewidth=1" for i in range(k)])
-    ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotPad"]
-    BUTTON_MARKS.add(name)
-    return name
-
-
-def pad_spots(counts):
-    """{close-up N: pad_spot of its count} of `counts` {N: stones its close-up presses}: the rooms'
-    pads, each with its close-up's stones; generate them with spot_symbols, and draw them bare
-    behind their close-up's panel."""
-    return {z: pad_spot(k) for z, k in counts.items()}
-
-
-def _slots_stone(name, k, row, pad=0):
-    """Registers `name` in SPOT_ART unless it is there: a wall stone like SpotSlots with k holes
-    where `row(size, k)` (x of the first, y, each one's size) sets a copy's sockets, each hole `pad`
-    larger all round. True when it registered it."""
-    if name in SPOT_ART:
-        return False
-    bw, bh, look, _ = SPOT_ART["SpotSlots"]
-    x0, y, d = row((bw, bh), k)
-    SPOT_ART[name] = (bw, bh, look, [f"shape _ ellipse x={x0 + d * i - pad} y={y - pad} w={d + 2 * pad} "
-                                     f"h={d + 2 * pad} fill=#2B2116 line=#D8AE48 linewidth=1" for i in range(k)])
-    ROOM_KIND_OF[name] = ROOM_KIND_OF["SpotSlots"]
-    return True
-
-
-def state_copy(w, sym, box, frames, labels="", face=None, sockets=(), placed=None, rewards=(), extra=None,
-               item_w=46, way=None, way_look=None, holes=None, open_looks=False, faint=(), waiting=None):
-    """The scene's copy of a close-up's clip, drawn in the box (w, h) of the hot-spot it lies on and
-    placed over it with `noinput nochildinput`: no face of its own while the clip stands shut (the
-    object shows through) and no wheels or buttons (presses go to the hot-spot). `sockets`
-    [(name, symbol)] stand in a row across the object (the engine shows the filled ones), `placed`
-    (item, first frame) is the item a drop put in (until the object opens on what it gave), and on
-    the last frame the object stands open: its
-    face `face` again (so it stays when the hot-spot goes), a dark opening, and `rewards`
-    [(child, item)] inside, side by side as items `item_w` wide; `extra()` draws what is the clip's
-    own. `way` names the way on that the open object holds (a button across the foot of its
-    opening, ▶, in `way_look`, by default the style's BTN): placed with `noinput` alone, the copy
-    lets it take the pointer. `holes` (a fill) draws the sockets' holes on a strip across the object,
-    one under each socket, so the room counts them as the close-up does. `open_looks`: a face of
-    OPEN_LOOKS stands open in its own look (written by open_looks), its rewards in its hollow,
-    rather than shut under a dark opening. `faint` [icon]: the icon of the item each socket takes,
-    under it till it is filled, as the close-up shows it (less faint, as it is drawn small), so the
-    room says what goes where (not a sign that pairs the object with a clue). `waiting` (with
-    `placed`): until the item is put in, the hollow it goes into stands open with that item faint
-    in it, and its mark where `waiting` is own_marks' drawer (True: no mark), so the room shows the
-    object takes that item, as its close-up does."""
-    bw, bh = box
-    w(f"symbol {sym} frames={frames}{' labels=' + labels if labels else ''} autoplay=no")
-    opened = OPEN_LOOKS.get(face) if open_looks and not sockets else None
-    if face:
-        w(f"  place _ {opened[0] if opened else face} x=0 y=0 noinput on={frames}")
-    # A board of sockets opens above them; a full one without rewards only glows.
-    if sockets and not rewards:
-        w(f"  shape glow rect x=2 y=2 w={bw - 4} h={bh - 4} radius=6 fill=#2E9C74 opacity=0.35 noinput on={frames}")
-    ox, ow = round(bw * 0.14), round(bw * 0.72)
-    oy, oh = (round(bh * 0.06), round(bh * 0.44)) if sockets else (round(bh * 0.2), round(bh * 0.62))
-    if opened:
-        ox, oy, ow, oh = opened[1]
-    elif rewards or not sockets:
-        w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
-          f"linewidth=1 noinput on={frames}")
-    if extra:
-        extra()
-    if sockets:
-        x0, y, d = state_socket_row(box, len(sockets), bool(rewards))
-        if holes:
-            w(f"  shape _ rect x={x0 - 3} y={y - 3} w={d * len(sockets) + 6} h={d + 6} radius=4 fill=#2B2116 noinput")
-            for i in range(len(sockets)):
-                w(f"  shape _ ellipse x={x0 + d * i + 1} y={y + 1} w={d - 2} h={d - 2} fill={holes} line=#D8AE48 "
-                  "linewidth=1 noinput")
-        for i, (name, socket) in enumerate(sockets):
-            if i < len(faint):
-                w(f"  place _ {faint[i]} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} alpha=0.6 noinput")
-            w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
-    if placed and waiting:
-        item, first = placed
-        k = min(0.7, ow / 46, oh / 46)
-        span = f"1..{first - 1}"
-        w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
-          f"noinput span={span}")
-        ix, iy = round((bw - 46 * k) / 2), round(oy + (oh - 46 * k) / 2)
-        w(f"  place _ Item frame={item} stop x={ix} y={iy} sx={k:.3f} sy={k:.3f} alpha=0.4 noinput span={span}")
-        if callable(waiting):
-            # Over the faint item's own mark, at full strength.
-            waiting(w, round(ix + 26 * k), round(iy + 26 * k), max(10, round(18 * k)), "  ", f" span={span}")
-    if placed:
-        # The item put in shows until the object opens on what it gave.
-        item, first = placed
-        k = min(0.7, ow / 46, oh / 46)
-        w(f"  place _ Item frame={item} stop x={round((bw - 46 * k) / 2)} y={round(oy + (oh - 46 * k) / 2)} "
-          f"sx={k:.3f} sy={k:.3f} noinput span={first}..{frames - 1 if rewards else frames}")
-    if rewards:
-        k = min(0.7, ow / len(rewards) / item_w, oh / 46)
-        x0 = ox + (ow - item_w * k * len(rewards)) / 2
-        for i, (name, item) in enumerate(rewards):
-            w(f"  place {name} Item frame={item} stop x={round(x0 + item_w * k * i)} y={round(oy + (oh - 46 * k) / 2)} "
-              f"sx={k:.3f} sy={k:.3f} on={frames}")
-    if way:
-        wh = min(30, oh)
-        w(f"  button {way} x={ox} y={oy + oh - wh} w={ow} h={wh} {way_look or BTN} label=\"\u25b6\" "
-          f"size=14 on={frames}")
-
-
 def clip_head(out, sym):
     """{"frames": N, "labels": "..."} of symbol `sym` as the lines `out` already hold it."""
     head = next(line for line in out if line.startswith(f"symbol {sym} "))
     parts = dict(part.split("=", 1) for part in head.split() if part.startswith(("frames=", "labels=")))
     return {"frames": int(parts.get("frames", 1)), "labels": parts.get("labels", "")}
-
-
-def scene_copy(w, out, clip, box, face, sockets=(), placed=None, rewards=(), extra=None, open_looks=False,
-               faint=()):
-    """state_copy of the close-up's clip `clip` (already in `out`) as the symbol `clip`Copy, with
-    the clip's frames and labels, so that the scene's scripts move it as they move the clip."""
-    head = clip_head(out, clip)
-    state_copy(w, f"{clip}Copy", box, head["frames"], head["labels"], face, sockets, placed, rewards, extra,
-               open_looks=open_looks, faint=faint)
-
-
-def copy_socket_row(size, k):
-    """Where clip_copy sets a copy's k sockets on an object `size` (w, h) across: (x of the first,
-    y, each one's size), side by side on the object's upper part."""
-    bw, bh = size
-    d = min(26, (bw - 8) // k, round(bh * 0.36) - 4)
-    return (bw - d * k) // 2, round(bh * 0.06) + 2, d
-
-
-def slots_spot(k):
-    """The name of a wall stone like SpotSlots with k socket holes (SpotSlots has three, whatever
-    its board takes), cut where a scene's copy of the board (clip_copy) sets its items, so a
-    filled socket lies in its hole rather than over others; registered in SPOT_ART at the first
-    call."""
-    name = f"SpotSlots{k}"
-    if _slots_stone(name, k, copy_socket_row, pad=1):
-        BUTTON_MARKS.add(name)
-    return name
-
-
-def clip_copy(w, out, n, face, sockets=(), placed=None, extra=None, waiting=None):
-    """The scene's copy Puz<n>Copy of close-up n's clip Puz<n> (already in `out`), with its frames
-    and labels so that the scene's scripts move it as the clip, over the hot-spot's object `face`:
-    clear while shut, the sockets (state_copy's) and the item put in (from frame 2) across the
-    object's upper part, open there on the last frame. The painted object stays seen under it: all
-    of it keeps above the object's middle. `extra()` draws what is the clip's own. `waiting`
-    (own_marks' drawer of the `placed` item): on frame 1 the hollow stands open with that item's
-    mark in it, so the room shows the object takes that item, as its close-up does."""
-    head = clip_head(out, f"Puz{n}")
-    frames = head["frames"]
-    bw, bh = room_size(face)
-    lab = f" labels={head['labels']}" if head["labels"] else ""
-    w(f"symbol Puz{n}Copy frames={frames}{lab} autoplay=no shape=rect w={bw} h={bh} fill=#000000 alpha=0")
-    ox, ow, oy, oh = round(bw * 0.14), round(bw * 0.72), round(bh * 0.06), round(bh * 0.36)
-    w(f"  shape opening rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 "
-      f"linewidth=1 noinput on={frames}")
-    if extra:
-        extra()
-    if sockets:
-        x0, y, d = copy_socket_row((bw, bh), len(sockets))
-        for i, (name, socket) in enumerate(sockets):
-            w(f"  place {name} {socket} x={x0 + d * i} y={y} sx={d / 44:.3f} sy={d / 44:.3f} noinput")
-    if placed and waiting:
-        w(f"  shape _ rect x={ox} y={oy} w={ow} h={oh} radius=6 fill=#15110D alpha=0.85 line=#D8AE48 linewidth=1 "
-          "noinput span=1..1")
-        d = min(24, oh - 4)
-        waiting(w, round((bw - d) / 2), oy + (oh - d) // 2, d, "  ", " span=1..1")
-    if placed:
-        k = min(0.7, ow / 46, (oh - 4) / 46)
-        w(f"  place _ Item frame={placed} stop x={round((bw - 46 * k) / 2)} y={oy + 2} sx={k:.3f} sy={k:.3f} "
-          f"noinput span=2..{frames}")
 
 
 def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=False, icon_y=2, labels="", marks=None):
@@ -910,7 +626,6 @@ def item_frames(w, sym, head, icon_x=3, *, caps, icons, nitems, blank_first=Fals
         w(f"    place _ {icons[caps[f]]} x={icon_x} y={icon_y} noinput")
         if marks and f in marks:
             marks[f](w, icon_x + 25, icon_y + 26)
-
 
 
 def icon_clashes(caps, icons, marks=None, places=None):
@@ -1029,11 +744,6 @@ def word_over(w, word, x, y, bw, bh, indent="    ", suffix="", name="_", grow=1.
 WAY_WORDS = ("WordOn", "WordBack")
 ARROWS = {"left": "\u2190", "up": "\u2191", "right": "\u2192", "down": "\u2193"}
 WAY_W = 90
-# The close-ups stand their Back (downbtn2) at the foot's left, from x 20 and a way wide at most. A
-# player who taps it twice lands the second tap on the room at the same place: a room's way stands
-# from BESIDE_BACK on at the foot, so that tap finds nothing rather than leaving the room.
-CLOSEUP_BACK_X = 20
-BESIDE_BACK = CLOSEUP_BACK_X + WAY_W + 20
 
 
 # {scene number: the room number a player reads} of the level being written (room_numbers'), set
@@ -1807,7 +1517,6 @@ def colours(w, sym, frames, head, palette, inner=22, at=4):
 # Hot-spots drawn as the objects their close-ups show, for levels whose scenes do not draw their
 # own: symbol -> (width, height, head, body lines). `spot_symbols` writes the ones a level names.
 STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
-CUT = "fill=#2E2820 line=#4A4136 linewidth=2"
 SPOT_ART = {
     "SpotCarving": (100, 64, f"rect radius=8 {STONE}", [
         "shape _ poly x=14 y=16 points=0,32;16,0;32,32 fill=#4A4136",
@@ -2353,238 +2062,6 @@ def room_size(sym):
     return ROOM_SIZE.get(sym) or SPOT_ART[sym][:2]
 
 
-def room_arrange(spots, columns=5, front=4, back_k=0.8, front_k=1.0, sides=1, back=None, side_band=(110, 280)):
-    """room_layout for hot-spots [(name, sym)] or [(name, sym, kind)] (sym: a symbol of SPOT_ART
-    or the style's, or the (w, h) of one of the level's own), each where its kind
-    (ROOM_KIND_OF) stands it: what the back wall has no column for moves to a side wall, then to
-    the wall's foot, then to the floor in front; `sides` objects hang on each side wall at most;
-    `back` and `side_band` as room_layout's. Returns {name: (x, y, k)}."""
-    kinds = {k: [] for k in ROOM_KINDS}
-    size = {}
-    for spot in spots:
-        name, sym = spot[0], spot[1]
-        size[name] = sym if isinstance(sym, tuple) else room_size(sym)
-        kinds[spot[2] if len(spot) > 2 else ROOM_KIND_OF[sym]].append(name)
-    pairs = max(1, columns - len(kinds["tall"]))
-    while len(kinds["hung"]) > pairs and (len(kinds["left"]) < sides or len(kinds["right"]) < sides):
-        kinds["left" if len(kinds["left"]) <= len(kinds["right"]) else "right"].append(kinds["hung"].pop())
-    while len(kinds["hung"]) > pairs:
-        kinds["stand"].append(kinds["hung"].pop())
-    while len(kinds["stand"]) > pairs:
-        kinds["front"].insert(0, kinds["stand"].pop())
-    while len(kinds["front"]) > front and len(kinds["stand"]) < pairs:
-        kinds["stand"].append(kinds["front"].pop())
-    if len(kinds["front"]) > front:
-        raise ValueError(f"a room holds no more than these: {spots}")
-    order = [(n, size[n], k) for k in ROOM_KINDS for n in kinds[k]]
-    return room_layout(order, back_k, front_k, side_band, back=back)
-
-
-def room_furnish(w, spots):
-    """Writes a scene's hot-spots [(name, sym, (w, h), kind)] where room_arrange stands them, a
-    shadow under what stands on the floor: the close-ups' (zoom<N>) painted with a place over them
-    (room_spot), the rest (copies, doors) placed as they are. A room of more than 12 takes a sixth
-    column, a fifth object in front and two on each side wall. Returns {name: (x, y, k)}."""
-    full = len(spots) > 12
-    at = room_arrange([(n, size, kind) for n, _, size, kind in spots], columns=6 if full else 5,
-                      front=5 if full else 4, sides=2 if full else 1)
-    for name, sym, size, kind in spots:
-        if number(name, "zoom"):
-            room_spot(w, name, sym, at[name], size=size, shadow=kind in ("stand", "front", "tall"))
-            continue
-        if kind in ("stand", "front", "tall"):
-            room_shadow(w, at[name], size)
-        room_place(w, name, sym, at[name])
-    return at
-
-
-# ---- Furniture holding several hot-spots. A room of more than a dozen reads as a few pieces of
-# furniture standing where such things stand, each holding some of its objects in compartments
-# (a bookcase of cubbies, a carved frame of niches, a cupboard, a dresser, a stone bench), rather
-# than as a wall of small boxes. `room_unit` draws a piece and gives its compartments;
-# `room_in_cells` stands the objects in them, to be painted as any other (room_spot, room_objects).
-_WOOD = "fill=#7A4C28 shade=#4A2E18 line=#2E1C0E linewidth=2"
-_STONE = "fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3"
-UNIT_LOOKS = {
-    # body: its style and corners; cut: how a compartment is cut in it (None: not drawn, its
-    # objects being recesses of their own) and its corners; board: the style of the board a
-    # compartment's things stand on, 6 px high; border: from the body's side to the compartments;
-    # gap: between them; top: a cornice over the body; legs: under it, standing on the floor;
-    # foot: a bench's slab, what it holds standing above it; carved: rounds along the cornice.
-    # a wooden bookcase whose cubbies each have a board
-    "shelves": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=3, board="fill=#8E5A30 shade=#5A361C",
-                    border=10, gap=8),
-    # a carved slab of sunken fields
-    "panels": dict(body="fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", radius=10,
-                   cut="fill=#5A5044 line=#3A332A linewidth=1", cut_radius=3, border=10, gap=8),
-    # a carved slab alone, for objects cut into it (niches, tablets)
-    "slab": dict(body=_STONE, radius=10, border=10, gap=8),
-    # a carved stone frame hung on the wall, a niche cut for each thing
-    "niches": dict(body=_STONE, radius=4, cut="fill=#2E2820 line=#4A4136 linewidth=2", cut_radius=10, border=7,
-                   gap=7, top=10, carved=True),
-    # a plain carved stone frame, a niche for each thing, no cornice: for a wall low under the ceiling
-    "frame": dict(body="fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=3", radius=6,
-                  cut="fill=#3A332A shade=#2E2820 line=#8C8170 linewidth=1", cut_radius=4, border=6, gap=6),
-    # a wooden wall cabinet of open compartments
-    "cupboard": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=2, border=6, gap=6, top=8),
-    # a low wooden cabinet on legs, standing on the floor
-    "dresser": dict(body=_WOOD, radius=4, cut="fill=#2E2018", cut_radius=2, border=6, gap=6, top=4, legs=8),
-    # a long stone bench: what stands on it stands in the air above its slab
-    "plinth": dict(body="fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=2", border=0, gap=0, foot=22),
-}
-UNIT_BOARD = 6
-
-
-def _unit_frame(look, k=1.0):
-    """A look's border, gap between compartments, and height over and under them, at scale k."""
-    piece = UNIT_LOOKS[look]
-    over = piece.get("top", 0)
-    under = piece.get("legs", 0) + piece.get("foot", 0)
-    return tuple(round(v * k) for v in (piece["border"], piece["gap"], over, under))
-
-
-def room_unit(w, look, box, rows, shadow=None, k=1.0, indent="    "):
-    """Draws a piece of furniture of `look` (UNIT_LOOKS) filling `box` (x, y, w, h), noinput, and
-    returns its compartments' boxes (x, y, w, h) row by row, left to right. `rows`: how many
-    compartments each row holds, top first, a row's alike and spread over its width. A shadow on
-    the floor under it where it stands there (`shadow`; by default a piece on legs or a bench);
-    `k` scales its borders, as when room_layout placed it as one object (room_unit_holding)."""
-    piece = UNIT_LOOKS[look]
-    x, y, bw, bh = box
-    border, gap, top, under = _unit_frame(look, k)
-    body = piece["body"]
-    if shadow if shadow is not None else bool(piece.get("legs") or piece.get("foot")):
-        room_shadow(w, (x, y, 1.0), (bw, bh), indent)
-    if piece.get("foot"):
-        w(f"{indent}shape _ rect x={x} y={y + bh - under} w={bw} h={under} radius=3 {body} noinput")
-    else:
-        w(f"{indent}shape _ rect x={x} y={y + top} w={bw} h={bh - top - under} radius={piece['radius']} {body} noinput")
-        if top:
-            w(f"{indent}shape _ rect x={x - 6} y={y} w={bw + 12} h={top + 2} radius=3 {body} noinput")
-        if piece.get("carved"):
-            for i in range(bw // 40):
-                w(f"{indent}shape _ ellipse x={x + 16 + 40 * i} y={y + 2} w=8 h=8 fill=#D8AE48 opacity=0.6 noinput")
-        for lx in (x + 6, x + bw - 16) if under else ():
-            w(f"{indent}shape _ rect x={lx} y={y + bh - under} w=10 h={under} fill=#4A2E18 noinput")
-    inner_h = bh - top - under - 2 * border
-    cell_h = (inner_h - gap * (len(rows) - 1)) / len(rows)
-    cells = []
-    for r, n in enumerate(rows):
-        cell_w = (bw - 2 * border - gap * (n - 1)) / n
-        cy = y + top + border + r * (cell_h + gap)
-        for c in range(n):
-            cell = (round(x + border + c * (cell_w + gap)), round(cy), round(cell_w), round(cell_h))
-            cells.append(cell)
-            if piece.get("cut"):
-                w(f"{indent}shape _ rect x={cell[0]} y={cell[1]} w={cell[2]} h={cell[3]} radius={piece['cut_radius']} "
-                  f"{piece['cut']} noinput")
-            if piece.get("board"):
-                w(f"{indent}shape _ rect x={cell[0] - 2} y={cell[1] + cell[3] - UNIT_BOARD} w={cell[2] + 4} "
-                  f"h={UNIT_BOARD} {piece['board']} noinput")
-    return cells
-
-
-def room_in_cells(spots, cells, look=None, kmax=1.0, stand=True, pad=4):
-    """Where each of the objects `spots` [(name, sym or its (w, h))] stands in its compartment of
-    `cells` (room_unit's, of `look`, in turn): as large as the compartment holds within `pad` of
-    its sides and top, at most `kmax`, centred across it, standing on its floor (on its board,
-    where the look has boards) with `stand`, else in its middle within `pad` all round.
-    Returns {name: (x, y, k)}, as room_layout's places."""
-    board = UNIT_BOARD if look and UNIT_LOOKS[look].get("board") else 0
-    out = {}
-    for (name, sym), (cx, cy, cw, ch) in zip(spots, cells):
-        sw, sh = sym if isinstance(sym, tuple) else room_size(sym)
-        if stand:
-            k = room_fit(sw, sh, cw - 2 * pad, ch - board - pad, kmax)
-            y = cy + ch - board - sh * k
-        else:
-            k = room_fit(sw, sh, cw - 2 * pad, ch - 2 * pad, kmax)
-            y = cy + (ch - sh * k) / 2
-        out[name] = (round(cx + (cw - sw * k) / 2), round(y), k)
-    return out
-
-
-def room_at_least(at, size, least=40):
-    """The place `at` (x, y, k) of an object of `size` grown, where its smaller side would be under
-    `least` px on the stage (a hot-spot smaller than that is hard to press), about the middle of its
-    foot, so that it stands where it stood."""
-    x, y, k = at
-    need = least / min(size)
-    if k >= need:
-        return at
-    return round(x + size[0] * (k - need) / 2), round(y + size[1] * (k - need)), need
-
-
-def unit_size(look, cell, rows):
-    """The size (w, h) of a room_unit of `look` whose compartments are `cell` (w, h), `rows`
-    counting those of each row (its widest row's take the cell's width)."""
-    border, gap, top, under = _unit_frame(look)
-    n = max(rows)
-    return (2 * border + n * cell[0] + (n - 1) * gap,
-            top + under + 2 * border + len(rows) * cell[1] + (len(rows) - 1) * gap)
-
-
-def room_unit_holding(w, look, at, size, rows, spots, stand=True, shadow=None):
-    """A room_unit of `size` (unit_size's) standing where room_layout put it (`at`: x, y, k), its
-    borders scaled with it, and the places of the objects `spots` [(name, sym)] in its compartments
-    (room_in_cells). Returns (the compartments' boxes, {name: (x, y, k)})."""
-    x, y, k = at
-    cells = room_unit(w, look, (x, y, round(size[0] * k), round(size[1] * k)), rows, shadow, k)
-    return cells, room_in_cells(spots, cells, look, stand=stand)
-
-
-def room_copy_on(w, name, copy, sym, at, part, fill=1.0):
-    """A close-up's clip `copy` placed under `name` on the face of its object `sym` standing at
-    `at`: what the copy draws (part, its w x h) as large as `fill` of the face holds and no larger
-    than itself, centred there, letting presses through to the object."""
-    size = room_size(sym)
-    fx, fy, fw, fh = room_face(sym)
-    cw, ch = part
-    kc = min(1.0, fill * fw * at[2] / cw, fill * fh * at[2] / ch)
-    x, y = room_on(at, size, cw * kc, ch * kc, (fx + fw / 2) / size[0], (fy + fh / 2) / size[1])
-    room_place(w, name, copy, (x, y, kc), "noinput nochildinput")
-
-
-def room_objects(w, names, sym_of, at, lying):
-    """A scene's hot-spots `names` painted as their objects `sym_of[name]` where `at` puts them,
-    under their places (a shadow under what stands on the floor), the signs on them, and the items
-    `lying` on them (item -> hot-spot), small on each object's middle."""
-    for name in names:
-        sym = sym_of[name]
-        room_spot(w, name, sym, at[name], shadow=ROOM_KIND_OF[sym] != "hung" and at[name][1] > 200)
-    room_signs(w, [(sym_of[name], at[name], name) for name in names])
-    for item, spot in lying.items():
-        x, y = room_on(at[spot], room_size(sym_of[spot]), 30, 30, 0.5, 0.6)
-        w(f"    place obj{item} Item frame={item} stop x={x} y={y} sx=0.68 sy=0.68 noinput")
-
-
-def room_plaque(at, sym, cw, ch, tall=0.4, gap=3):
-    """(x, y, scale) of a clip's copy `cw` by `ch` as a plaque at the foot of the face of `sym`
-    placed at `at`: at most half size, 0.6 of the face wide and `tall` of it high, `gap` above its
-    bottom edge, leaving the object's middle free to press."""
-    x, y, k = at
-    fx, fy, fw, fh = room_face(sym)
-    kc = min(0.5, fw * k * 0.6 / cw, fh * k * tall / ch)
-    return round(x + (fx + fw / 2) * k - cw * kc / 2), round(y + (fy + fh) * k - ch * kc - gap), kc
-
-
-def room_scenes(w, scenes, whole, hall_under_all=False):
-    """Writes each scene's frame main<S> and yields S for its room to be furnished, the room's
-    picture already placed; a scene in `whole` (S -> its lines: a trap, a story) is those lines
-    alone (over the room's picture too with `hall_under_all`) and is not yielded."""
-    for s in scenes:
-        w(f"  frame main{s}")
-        if hall_under_all:
-            w("    place _ Hall x=0 y=0 noinput")
-        if s in whole:
-            for line in whole[s]:
-                w("    " + line)
-            continue
-        if not hall_under_all:
-            w("    place _ Hall x=0 y=0 noinput")
-        yield s
-
-
 def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     """The object a close-up looks at, drawn large behind what the close-up holds: the close-up
     shows the thing that was tapped, nearer. It fits `box` (x, y, w, h), centred. Returns where it
@@ -2595,28 +2072,6 @@ def room_closeup(w, sym, box=(150, 56, 460, 340), indent="    ", suffix=""):
     x, y = round(bx + (bw - sw * k) / 2), round(by + (bh - sh * k) / 2)
     w(f"{indent}place _ {sym} x={x} y={y} sx={k:.3f} sy={k:.3f} noinput{suffix}")
     return x, y, k
-
-
-def room_framing(w, sym, box, margin=None, indent="    ", bare=False):
-    """The object `sym` a close-up's panel lies on, drawn so that its face frames the panel at
-    `box` (x, y, w, h) by `margin` (mx, my) all round: the panel in register with its plate. By
-    default a plate shows a rim round the panel and a disc reaches past the panel's corners.
-    `bare` as room_holding's: an object whose marks look like buttons or holes (BUTTON_MARKS) is
-    drawn as its outline alone, so its marks, drawn large, neither peep past the panel nor show
-    through it faded."""
-    fx, fy, fw, fh = room_face(sym)
-    x, y, bw, bh = box
-    round_face = sym in SPOT_ART and SPOT_ART[sym][2].startswith("ellipse")
-    mx, my = margin or ((68, 50) if round_face else (16, 16))
-    sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
-    ox, oy = x - mx - fx * sx, y - my - fy * sy
-    if bare and sym in BUTTON_MARKS:
-        sw, sh = room_size(sym)
-        kind, rest = SPOT_ART[sym][2].split(" ", 1)
-        size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
-        w(f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, ox, oy)} noinput")
-        return
-    w(f"{indent}place _ {sym} x={round(ox)} y={round(oy)} sx={sx:.3f} sy={sy:.3f} noinput")
 
 
 def room_near_symbol(w, sym, look=None):
@@ -2764,17 +2219,6 @@ def sign_on(w, sym, at, sign, indent="    ", size_of=None):
     room_sign(w, sign, x, y, d, indent)
 
 
-def pair_sign(spot, sign, sym, at, size=None):
-    """A lock's and its clue's shared `sign` on the object `sym` of hot-spot `spot` placed at `at`
-    (size `size`, room_size's by default), on its face and larger than room_signs' marks, so that
-    a code is tried on the lock whose sign its clue bears."""
-    sw, sh = size or room_size(sym)
-    fx, fy = ROOM_FACE.get(sym, (0.5, 0.5))
-    d = max(12, round(min(sw, sh) * at[2] * 0.3))
-    x, y = room_on(at, (sw, sh), d, d, fx, fy)
-    room_sign(painter(spot), sign, x, y, d)
-
-
 def codes_alike(shown, room):
     """The clues of `shown` {clue close-up N: (its lock's or pad's close-up, code)} a player could
     take for another code of their room: one of as many signs as another shown there (`room(N)`
@@ -2846,51 +2290,6 @@ SPOT_ART.update({
 ROOM_KIND_OF.update({"SpotCoffer": "stand", "SpotCabinet": "hung", "SpotBrazier": "stand"})
 
 
-def code_slab_spot():
-    """The name of a slab with a line of signs cut in it, as carved_clue draws a clue's close-up,
-    registered in SPOT_ART at the first call: the room shows a code carved there, too small to
-    read, rather than a picture the close-up does not hold."""
-    name = "SpotCodeSlab"
-    if name not in SPOT_ART:
-        SPOT_ART[name] = (100, 64, f"rect radius=8 {STONE}", [
-            "shape _ rect x=8 y=8 w=84 h=48 radius=5 fill=#A0947F shade=#8C8170",
-            # Two signs a side, the middle left to the sign a lock shares with its clue (pair_sign).
-            *[f"shape _ rect x={x} y=25 w=10 h=14 radius=2 fill=#2E2820" for x in (14, 28, 62, 76)]])
-        ROOM_KIND_OF[name] = "hung"
-    return name
-
-
-def room_pick(options, used):
-    """Of the objects `options` a hot-spot may be drawn as, the one the room shows least so far
-    (the first of those), counted in `used` (sym -> count), so that a room is not a row of one."""
-    sym = min(options, key=lambda s: (used.get(s, 0), options.index(s)))
-    used[sym] = used.get(sym, 0) + 1
-    return sym
-
-
-def room_face(sym):
-    """The box (x, y, w, h) of an object's painted face inside its symbol: where what lies on the
-    object (a copy showing its state) stays inside it."""
-    sw, sh = room_size(sym)
-    head = SPOT_ART[sym][2] if sym in SPOT_ART else ""
-    if head.startswith("poly"):
-        pts = [tuple(int(v) for v in p.split(",")) for p in head.split("points=")[1].split()[0].split(";")]
-        xs, ys = [p[0] for p in pts], [p[1] for p in pts]
-        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
-    if " h=" in f" {head}":
-        return 0, 0, int(head.split("w=")[1].split()[0]), int(head.split("h=")[1].split()[0])
-    return 0, 0, sw, sh
-
-
-def room_copy_at(at, sym, cw=300, ch=220):
-    """(x, y, scale) of a close-up's clip (cw x ch) shown on its object placed at `at`: as large as
-    the object's face holds, at its top."""
-    x, y, k = at
-    fx, fy, fw, fh = room_face(sym)
-    kc = min(fw * k / cw, fh * k / ch)
-    return round(x + fx * k + (fw * k - cw * kc) / 2), round(y + fy * k), kc
-
-
 # The levels' settings: each level's rooms in a look of their own (room_symbols), by the keys of
 # ROOM_LOOK in its order.
 ROOM_LOOKS = {name: dict(zip(ROOM_LOOK, row)) for name, row in {
@@ -2954,48 +2353,6 @@ def room_carvings(w, names):
     for i, name in enumerate(names):
         w(f"symbol {name} autoplay=no shape=rect w=100 h=64 radius=8 fill=#8C8170 shade=#6B6152 line=#3A332A linewidth=3")
         room_sign(w, CARVING_ORDER[i % len(CARVING_ORDER)], 0, 0, 100, "  ", carved=True)
-
-
-
-def room_wall_blocks(taken, n, size, back=ROOM_BACK, rows=6, joints=5, gap=6, side_band=(100, 290), first=0):
-    """Places for `n` small things (size w x h: carved stones, plaques) set into the blocks of the
-    back wall `back`, its courses and joints as room_symbol lays a wall of blocks, or hung on the
-    side walls between the heights `side_band` (None: the back wall only), clear of the boxes
-    `taken` [(x, y, w, h)] by `gap`: each in a block of its own, as far from the others and from
-    what the walls hold as they allow, so that they stand scattered over them, never in a row;
-    the courses from `first` down (1: none under the ceiling line, where icicles hang). Returns
-    [(x, y)] top lefts, top to bottom and left to right."""
-    L, T, R, B = back
-    sw, sh = size
-    step = (B - T) / rows
-    spots = []
-    if side_band:
-        for x0, x1 in ((10, L - 8), (R + 10, 728)):
-            for y in range(side_band[0], side_band[1] - sh + 1, sh + 3 * gap):
-                if x1 - x0 >= sw:
-                    spots.append((round((x0 + x1 - sw) / 2), y))
-    for i in range(first, rows):
-        cuts = [L + (R - L) * (k + (0.5 if i % 2 else 0.0) + 0.5) / (joints + 0.5) for k in range(joints)]
-        edges = [L] + [c for c in cuts if L < c < R] + [R]
-        for a, b in zip(edges, edges[1:]):
-            if b - a < sw + 2 * gap or step < sh + gap:
-                continue
-            spots.append((round((a + b - sw) / 2), round(T + step * i + (step - sh) / 2)))
-    spots = [(x, y) for x, y in spots if all(x + sw + gap <= tx or tx + tw + gap <= x or y + sh + gap <= ty or
-                                             ty + th + gap <= y for tx, ty, tw, th in taken)]
-    if len(spots) < n:
-        raise ValueError(f"the back wall has {len(spots)} free blocks, not {n}")
-
-    def away(p, boxes):
-        cx, cy = p[0] + sw / 2, p[1] + sh / 2
-        return min((max(bx - cx, 0, cx - bx - bw) ** 2 + max(by - cy, 0, cy - by - bh) ** 2
-                    for bx, by, bw, bh in boxes), default=1e9)
-    chosen = []
-    for _ in range(n):
-        best = max((p for p in spots if p not in chosen),
-                   key=lambda p: away(p, list(taken) + [(x, y, sw, sh) for x, y in chosen]))
-        chosen.append(best)
-    return sorted(chosen, key=lambda p: (p[1], p[0]))
 
 
 # The four sounds every level package holds, before its own.
@@ -3147,36 +2504,6 @@ def timeline_head(w, level, btn, backs=(), first="game", room=None):
     w(f"  frame {first}")
 
 
-def room_title_head(w, level, btn, last, **title):
-    """The head of symbol Level<level> of a level whose title stands in its own room: the night
-    backdrop, the room (Hall, with Near over it while play runs up to the view `last`), the title's
-    plate over the title screen (not the instructions, as every level has it), the free first
-    frame, "add", the title screens (title_frames, with `title`) and "game"."""
-    w(f"symbol Level{level} autoplay=no")
-    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-    w("  place _ Hall x=0 y=0 noinput span=start..inst")
-    w(f"  place room Near x=0 y=0 noinput span=main1..{last}")
-    title["heading"] = lambda: title_plate(w)
-    w("  frame 1")
-    w("  frame add")
-    title_frames(w, home_button(btn), **title)
-    w("  frame game")
-
-
-def setting_head(w, level, btn, setting, room, last, **title):
-    """The head of symbol Level<level> of a level whose rooms are drawn in `setting` (room_symbols,
-    written first as the symbol `room`): the night backdrop, the room behind every label from
-    "start" up to `last`, the free first frame, "add" and the title screens (title_frames, with the
-    coin corner, the title plate and `title`). The frames after them are the generator's."""
-    room_symbols(w, setting, room, near=None)
-    w(f"symbol Level{level} autoplay=no")
-    w("  shape backdrop rect x=0 y=0 w=800 h=480 fill=#141821 noinput")
-    w(f"  place room {room} x=0 y=0 noinput span=start..{last}")
-    w("  frame 1")
-    w("  frame add")
-    title_frames(w, home_button(btn), COIN_CORNER, lambda: title_plate(w), **title)
-
-
 def item_views(w, views, btn, close=(640, 52, 80, 40), size=""):
     """The item views' frames iner<k> in the order of `views` (k -> the frame's own lines): each its
     close button (`close`: x, y, w, h; `size` its word's options) and its lines."""
@@ -3204,29 +2531,6 @@ def closeup_hint(w, hint, skippable=False, by_skip=(520, 420)):
     w(f"    place {hint} Hint x={x} y={y}")
 
 
-def lying_items(w, lying):
-    """The items lying on a close-up, (path, item) each, side by side."""
-    for i, (path, item) in enumerate(lying):
-        w(f"    place {path} Item frame={item} stop x={300 + 70 * i} y=200")
-
-
-def clip_backing(w, fill, box=(250, 110, 300, 220), indent="    "):
-    """A solid backing under a close-up's lock or pad clip at `box`: a lock or pad waiting for its
-    clue is drawn faded, and without it the object's own face (a padlock, a grid of tiles) would
-    show through its wheels or stones."""
-    x, y, bw, bh = box
-    w(f"{indent}shape _ rect x={x} y={y} w={bw} h={bh} radius=12 fill={fill} noinput")
-
-
-def closeup_machines(w, lock, taps, lock_y=260, bar_y=350, bar="Progress"):
-    """A close-up's code lock button (with `lock`) and its press-in-order panel's progress bar (with
-    `taps`)."""
-    if lock:
-        w(f"    place lock1 LockButton x=600 y={lock_y}")
-    if taps:
-        w(f"    place loadMc {bar} x=300 y={bar_y}")
-
-
 # The plate under a close-up's clue, by the clue's colour: light signs on a dark plate, dark ones on
 # paper.
 CLUE_PLATE = {"#F4E6C0": "fill=#2B2116 alpha=0.8", "#2B2116": "fill=#E9DCB5 alpha=0.9"}
@@ -3250,15 +2554,6 @@ def view_clue(w, clue, colour="#F4E6C0", box=(200, 200, 400), shows=""):
     w(f"    shape _ rect x={x + (tw - pw) // 2} y={y} w={pw} h=40 radius=6 "
       f"{CLUE_PLATE.get(colour, CLUE_PLATE['#F4E6C0'])} noinput")
     w(f"    text clue x={x} y={y} w={tw} h=40 size=24 bold align=center colour={colour} noinput{at} \"{clue}\"")
-
-
-def object_with_clue(w, sym, clue, shows=""):
-    """A clue close-up with no clip of its own: the tapped object `sym` drawn large in the upper
-    part of the view and its clue (view_clue) on a plate under it, so the code neither hides the
-    carving nor runs past its frame. Returns where the object stands, as room_closeup's."""
-    near = room_closeup(w, sym, (150, 56, 460, 230))
-    view_clue(w, clue, box=(200, 304, 400), shows=shows)
-    return near
 
 
 def spokes(w, length, width, count, look, indent="  "):
@@ -3327,34 +2622,6 @@ def shared_parts(numbered):
     return out
 
 
-# What a scene draws a close-up's hot-spot as, by what the close-up holds, with its size.
-SPOT_OF_KIND = {"lock": ("StChest", 120, 84), "taps": ("SpotPad", 90, 64), "drop": ("SpotBlock", 70, 60),
-                "sockets": ("SpotSlots", 100, 56), "click": ("SpotCoffer", 90, 70), "lying": ("SpotAltar", 110, 64),
-                "clue": ("SpotCarving", 100, 64)}
-
-
-def spots_by_kind(locks, taps, drops, sockets, lying, clues, clicks=()):
-    """{close-up N: (symbol, w, h)} of the hot-spots drawn as what their close-ups hold: a later
-    kind wins (lock, panel, drop, sockets, click-open, lying item); a clue where none other is."""
-    spot = {}
-    for kind, zooms in (("lock", locks), ("taps", taps), ("drop", drops), ("sockets", sockets), ("click", clicks),
-                        ("lying", lying)):
-        for z in zooms:
-            spot[z] = SPOT_OF_KIND[kind]
-    for z in clues:
-        if isinstance(z, int):
-            spot.setdefault(z, SPOT_OF_KIND["clue"])
-    return spot
-
-
-def spot_items(w, lying, x, y, sw, sh):
-    """The items lying on a scene's hot-spot at (x, y), sw by sh on the stage: (path, item) each,
-    side by side about its middle."""
-    for i, (path, item) in enumerate(lying):
-        w(f"    place {path} Item frame={item} stop x={x + round((sw - 46) / 2) + 24 * i} "
-          f"y={y + round((sh - 46) / 2)} noinput")
-
-
 # Level 23's diamond vault: slate-blue blocks with pale ice trim over dark slabs.
 ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E3640", "#181E24", "#56606C",
                                            "#343C46", "#2E3640", "#CDE6F0", "blocks", "slabs")))
@@ -3365,11 +2632,6 @@ ROOM_LOOKS["slate"] = dict(zip(ROOM_LOOK, ("#5E6A78", "#424C58", "#4C5764", "#2E
 CRYPT_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc",
                "SpotWindow", "SpotAltar", "SpotBlock", "SpotBoard", "SpotRack", "SpotCoffer", "SpotCabinet",
                "SpotUrn", "SpotTable", "SpotGate"]
-# The crypt levels' (21 and 24) symbols for kind_spots: what a hot-spot of each kind is drawn as.
-KIND_SPOTS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotPad", "SpotSlots", "SpotDisc", "SpotWindow",
-                       "StPanel", "SpotShelf", "SpotBoard"],
-              "stand": ["StChest", "SpotCoffer", "SpotCabinet", "SpotUrn", "StPedestal", "SpotRack"],
-              "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
 TILE_COLOURS = ["#D8AE48", "#B23A3A", "#3C64B4", "#2E9C74", "#7FD8F0", "#E9DCB5", "#9A6A2C", "#6A3A5A",
                 "#F2A33A", "#4A8A3A", "#C05A9A", "#5A5AC0", "#A0A040", "#40A0A0", "#804020"]
 TILE_SIGNS = "●▲■◆★✚☾♥⬟✦❖⬢✿☀♣"
@@ -3442,9 +2704,6 @@ def play_head(w, item_frames, hints, btn, *holders, caption="#2B2116", **play):
     title_word(w)
 
 
-HALL_SPOTS = ["SpotCarving", "SpotMural", "SpotPad", "SpotSlots", "SpotTablet", "SpotShelf", "SpotDisc", "SpotWindow",
-              "SpotAltar", "SpotBlock", "SpotGate", "SpotBoard", "SpotRack", "SpotUrn", "SpotStatue", "SpotCoffer",
-              "SpotTable"]
 HALL_WHEEL = "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2"
 HALL_SOCKET = ("#2E2820", "#D8AE48", "#F2A33A")
 
@@ -3485,17 +2744,6 @@ def tiles(w, sym, frames, blank=0, size=44, signs=False):
               f"\"{TILE_SIGNS[(f - 1) % len(TILE_SIGNS)]}\"")
 
 
-# Where way_row stands a scene's ways, in turn: along the foot clear of the item-name plate in its
-# middle, a fourth over the second.
-WAY_ROW = ((510, 438), (620, 438), (180, 438), (620, 394))
-
-
-def way_row(w, ways, btn):
-    """A scene's ways [(to, word)] in a row at its foot, clear of the strip."""
-    for (to, word), (x, y) in zip(ways, WAY_ROW):
-        button(w, to, x, y, 100, 36, word, "colour=#FFF4D8 size=12 ", btn)
-
-
 def crypt_captions(level, offers, challenges, retry, skip):
     """A crypt level's shared captions: its title's as level 4 words them, the shell's, its skip
     and trap buttons' as level 1's (`retry`, `skip`: the trap's try-again and skip clips); the hint
@@ -3523,30 +2771,6 @@ def package_uses(w, level, uses, sounds):
     for s in SOUNDS + sounds:
         w("sound " + s)
     w()
-
-
-def wheel_and_tap_clips(w, puz, locks, taps, rewards, rows):
-    """The clips of the code locks (`locks`: close-up, wheels) and tap panels (`taps`: close-up,
-    buttons) of the levels that draw them on one face: the wheels in a row, the buttons six to a
-    row, each row centred, two rows at the most (`rows(k)`: the rows' y for k buttons), both clips ten frames with
-    what close-up n hands out written by `rewards(n)`; `puz(n, frames, labels, body, copybody)`
-    writes a clip and its scene copy."""
-    for n, k in locks.items():
-        def body(n=n, k=k):
-            w(f"  place q1..q{k} Wheel x={150 - 16 * k} y=40 dx=32 span=1..1")
-            rewards(n)
-        puz(n, 10, "a1:2", body, lambda n=n: rewards(n))
-    def left(m):  # a row of m buttons centred on the 300 wide face
-        return 150 - (48 * m - 8) // 2
-
-    for n, k in taps.items():
-        def body(n=n, k=k):
-            top, second = rows(k)
-            w(f"  place q1..q{min(k, 6)} Two x={left(min(k, 6))} y={top} dx=48 span=1..1")
-            if k > 6:
-                w(f"  place q7..q{k} Two x={left(k - 6)} y={second} dx=48 span=1..1")
-            rewards(n)
-        puz(n, 10, None, body, lambda n=n: rewards(n))
 
 
 def challenge_parts(w, offer, at, panel, look="", *, offer_flag="overlaps", coin_flag="overlaps", coin_y=220,
@@ -3633,111 +2857,6 @@ def doorway_story(w, sound, frames, icon, cues):
 
 # ---- Rooms furnished by kind: a close-up's hot-spot drawn as what it opens (levels 21 to 24).
 
-# What each kind of hot-spot is drawn as in a room: a lock as a chest or coffer at the wall's foot, a
-# panel or a socket set hung on the wall, a lying item or a drop target on the floor in front, a
-# switch's rack standing.
-KIND_SYMS = {"hung": ["SpotCarving", "SpotMural", "SpotTablet", "SpotDisc", "SpotWindow", "SpotShelf"],
-             "pad": ["SpotPad", "SpotBoard"], "slots": ["SpotSlots"],
-             "stand": ["StChest", "SpotCoffer", "SpotUrn"], "rack": ["SpotRack"],
-             "front": ["SpotAltar", "SpotBlock", "SpotTable"]}
-KIND_PLACE = {"pad": "hung", "slots": "hung", "rack": "stand"}
-
-
-def spot_kind(z, locks, racks=(), pads=(), sockets=(), front=()):
-    """The kind (KIND_SYMS) of close-up z's hot-spot, by what it opens: a lock, a switch's rack, a
-    panel or board, a socket set, an item lying or dropped, anything else hung."""
-    for kind, group in (("stand", locks), ("rack", racks), ("pad", pads), ("slots", sockets), ("front", front)):
-        if z in group:
-            return kind
-    return "hung"
-
-
-def kind_spots(zooms, kind_of, gates, drawn_as, syms=KIND_SYMS, clip="puz"):
-    """A scene's hot-spots [(name, symbol, where it stands)] for its close-ups `zooms`: a gate as its
-    copy <clip>N (which holds the way in), every other one as what its kind draws (`syms`: kind ->
-    symbols, KIND_SYMS or the crypt levels' KIND_SPOTS), no two alike where the kind has more;
-    `drawn_as` gets the object each close-up shows large."""
-    spots, used = [], {}
-    for z in zooms:
-        if z in gates:
-            spots.append((f"{clip}{z}", f"Puz{z}Copy", "tall"))
-            drawn_as[z] = "SpotGate"
-            continue
-        kind = kind_of(z)
-        sym = room_pick(syms[kind], used)
-        spots.append((f"zoom{z}", sym, KIND_PLACE.get(kind, kind)))
-        drawn_as[z] = sym
-    return spots
-
-
-def furnish_room(w, spots, sizes, copies=None, ways=(), lying=None, own=None, *, on=None, shadows="all",
-                 copies_give=False):
-    """Writes a scene's spots [(name, symbol, kind)] where room_arrange stands them in a room of six
-    columns: a close-up's painted with its hot-spot over it (room_spot), a shadow under it where it
-    stands on the floor, and its clip's copy (`copies` {N: symbol}) over that, which lets the
-    pointer through but for a way in it (close-ups `ways`), and the items lying there (`lying`
-    {N: [(path, item)]}); the rest placed as they are, after what `own(name, symbol, at)` draws
-    under them (returning the placement's extra) and a shadow under what stands. `shadows`: "all",
-    "spots" (under the close-ups' objects alone) or "none". `on(name, symbol, at)` writes what else
-    lies on each. `sizes` gives the level's own symbols' (w, h); a copy standing as a spot is a
-    gate's size unless `sizes` gives its own. With `copies_give` the copies hand out their rewards
-    on the scene: placed with `noinput` alone, their rewards take the pointer. Returns where each
-    spot stands and the paths of the items placed."""
-    sizes = {**{sym: room_size("SpotGate") for _, sym, _ in spots if sym.endswith("Copy")}, **sizes}
-    at = room_arrange([(n, sizes.get(sym) or sym, k) for n, sym, k in spots], columns=6, front=4, sides=2)
-    copies, lying, placed = copies or {}, lying or {}, []
-    for n, sym, k in spots:
-        size = sizes.get(sym) or room_size(sym)
-        shadow = k != "hung" and not sym.endswith("Copy")
-        z = number(n, "zoom")
-        if z:
-            room_spot(w, n, sym, at[n], size=size, shadow=shadow and shadows != "none" and at[n][1] > 200)
-            if z in copies:
-                room_place(w, f"puz{z}", copies[z], at[n],
-                           "noinput" if z in ways or copies_give else "noinput nochildinput")
-        else:
-            if shadow and shadows == "all":
-                room_shadow(w, at[n], size)
-            room_place(w, n, sym, at[n], own(n, sym, at[n]) if own else "")
-        for i, (path, item) in enumerate(lying.get(z, [])):
-            x, y = room_on(at[n], size, 46, 46)
-            w(f"    place {path} Item frame={item} stop x={x + 24 * i} y={y} noinput")
-            placed.append(path)
-        if on:
-            on(n, sym, at[n])
-    return at, placed
-
-
-def framed_puzzle(puzzle):
-    """clip_writers' puzzle(n, frames, labels, body) that also keeps each clip's (frames, labels),
-    which a scene's copy of it has too. Returns the writer and that table {N: (frames, labels)}."""
-    frames = {}
-
-    def put(n, count, labels, body, name=None):
-        frames[n] = (count, labels)
-        puzzle(n, count, labels, body, name)
-    return put, frames
-
-
-def framed_clip_writers(w, rewards, clues, look=None):
-    """clip_writers' writers with its puzzle framed (framed_puzzle): rewards, clue_text, puzzle and
-    the table {N: (frames, labels)} of the clips written."""
-    put_rewards, put_clue, puzzle = clip_writers(w, rewards, clues, look)
-    return (put_rewards, put_clue, *framed_puzzle(puzzle))
-
-
-def lock_clips(puzzle, locks, face, clue_text, rewards):
-    """The code locks' clips (`locks`: {N: answer}), ten frames opening from "a1": `face(k)` draws
-    the k wheels and what they stand on, then the clue the opened lock shows and what it hands out.
-    Returns the close-ups drawn."""
-    for n, answer in locks.items():
-        def body(n=n, k=len(answer)):
-            face(k)
-            clue_text(n, 10)
-            rewards(n, 10)
-        puzzle(n, 10, "a1:2", body)
-    return set(locks)
-
 
 def board_piece(w, sym, frames, colours, empty=0, size=30, look="fill=#4A4136 line=#2E2820", rim="#2B2116"):
     """A board's piece `sym` of `frames` pictures: a tile in `look`, a disc of colours[f - 1] on it
@@ -3757,38 +2876,12 @@ def solved_seal(w):
     w("  shape _ poly x=142 y=104 points=0,16;8,10;14,18;28,0;36,6;14,32 fill=#F4E6C0 noinput on=2")
 
 
-def clip_ways(w, ways, look=BTN):
-    """The writer way_in(n, on) of the way on that clip n's end opens (`ways` {N: scene}): a ▶ at
-    its top right in `look`, from frame `on`."""
-    def way_in(n, on):
-        if n in ways:
-            w(f"  button {ways[n]} x=220 y=20 w=60 h=40 {look} label=\"\u25b6\" colour=#FFF4D8 on={on}")
-    return way_in
-
-
 # ---- Close-ups of the crypt levels' objects (21 and 24): the object tapped, drawn large round
 # what its close-up holds.
 
 # The objects of SPOT_ART whose marks are stones, holes or tiles: under a faded panel they read as
 # buttons.
 BUTTON_MARKS = {"SpotPad", "SpotSlots", "SpotBoard"}
-
-
-def room_holding(w, sym, box, margin=None, stretch=1.3, indent="    ", bare=False):
-    """The object `sym` drawn so that its face holds what a close-up shows at `box` (x, y, w, h),
-    by `margin` all round, centred on it: a panel in register with its chest, plaque or niche.
-    Unlike room_framing it keeps the object's shape, widening or heightening it at most `stretch`
-    times the other way, so a tall tablet stays a tablet. A face too thin to hold anything (a
-    table's top) gives way to the whole object. `bare`: an object whose marks look like buttons
-    (BUTTON_MARKS) is drawn as its outline alone, since a panel not yet armed is drawn faded and
-    those marks under it (a pad's small stones, drawn large) would show through as buttons that
-    are none. Returns where it stands, (x, y, sx, sy)."""
-    x, y, sx, sy = _holding_at(sym, box, margin, stretch)
-    if bare and sym in BUTTON_MARKS:
-        w(bare_face(sym, x, y, sx, sy, indent))
-    else:
-        w(f"{indent}place _ {sym} x={round(x)} y={round(y)} sx={sx:.3f} sy={sy:.3f} noinput")
-    return round(x), round(y), sx, sy
 
 
 def bare_face(sym, x, y, sx, sy, indent="    "):
@@ -3799,20 +2892,6 @@ def bare_face(sym, x, y, sx, sy, indent="    "):
     kind, rest = SPOT_ART[sym][2].split(" ", 1)
     size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
     return f"{indent}shape _ {kind} {_stretched(f'x=0 y=0{size} {rest}', sx, sy, x, y)} noinput"
-
-
-def _holding_at(sym, box, margin, stretch):
-    """Where room_holding stands `sym` and how it scales it: (x, y, sx, sy)."""
-    sw, sh = room_size(sym)
-    fx, fy, fw, fh = room_face(sym)
-    if fh < sh / 2:
-        fx, fy, fw, fh = 0, 0, sw, sh
-    bx, by, bw, bh = box
-    round_face = sym in SPOT_ART and SPOT_ART[sym][2].startswith("ellipse")
-    mx, my = margin or ((bw * 0.21, bh * 0.21) if round_face else (16, 16))
-    sx, sy = (bw + 2 * mx) / fw, (bh + 2 * my) / fh
-    sx, sy = max(sx, sy / stretch), max(sy, sx / stretch)
-    return bx + bw / 2 - (fx + fw / 2) * sx, by + bh / 2 - (fy + fh / 2) * sy, sx, sy
 
 
 def _stretched(line, sx, sy, ox, oy, top=0, ky=None):
@@ -3843,80 +2922,6 @@ def _stretched(line, sx, sy, ox, oy, top=0, ky=None):
     return " ".join(out)
 
 
-def holding_on_stand(w, sym, box, margin=None, foot=436, indent="    "):
-    """room_holding for an object on a stand (a lens): its face holds what a close-up shows at
-    `box` as room_holding's does, and the stand under the face shortens so that it ends at `foot`,
-    clear of the item-name plate at the stage's foot, where the object whole would run past it."""
-    x, y, sx, sy = _holding_at(sym, box, margin, 1.3)
-    sw, sh = room_size(sym)
-    fx, fy, fw, fh = room_face(sym)
-    bottom = fy + fh
-    ky = min(sy, max(0.0, foot - (y + bottom * sy)) / max(1, sh - bottom))
-    kind, rest = SPOT_ART[sym][2].split(" ", 1)
-    size = "" if " w=" in f" {rest}" else f" w={sw} h={sh}"
-    face = _stretched(f"x=0 y=0{size} {rest}", sx, sy, x, y, bottom, ky)
-    w(f"{indent}shape _ {kind} {face} noinput")
-    for line in SPOT_ART[sym][3]:
-        w(f"{indent}{_stretched(line, sx, sy, x, y, bottom, ky)} noinput")
-
-
-def holding_in_view(w, sym, box, margin=None, band=(44, 440), bare=False):
-    """room_holding, but a tall object (a door, a lever) holding a wide panel widens round it, as
-    little as it must, rather than rising under the play bar or over the item-name plate: its
-    top and bottom stay within `band`. `bare` as room_holding's."""
-    top, bottom = band
-    stretch = 1.3
-    while stretch < 4:
-        x, y, sx, sy = _holding_at(sym, box, margin, stretch)
-        if y >= top and y + room_size(sym)[1] * sy <= bottom:
-            break
-        stretch += 0.05
-    return room_holding(w, sym, box, margin, stretch, bare=bare)
-
-
-def room_item_on(at, sym, size=46):
-    """The top left of an item lying on the object `sym` placed at `at` (x, y, scale): on its
-    face's middle, or resting on a face too thin to hold it (a table's top)."""
-    x, y, k = at
-    fx, fy, fw, fh = room_face(sym)
-    left = round(x + (fx + fw / 2) * k - size / 2)
-    if fh * k < size:
-        return left, round(y + fy * k - size + 6)
-    return left, round(y + (fy + fh / 2) * k - size / 2)
-
-
-def crypt_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
-    """A crypt close-up's object `sym` (None: none drawn): its face holds the board standing at
-    `board` (x, y, w, h) where there is one, by `margin` (as room_holding's), else the clip's
-    panel when `panelled`, else the clue's paper when `clue`; a close-up with an item `lying`
-    shows the object whole, large, for the item to lie on. Gives where that object stands (else
-    None). `bare` as room_holding's, for the object holding a panel."""
-    if sym and board:
-        room_holding(w, sym, board, margin, bare=bare)
-    elif sym and (panelled or clue) and not lying:
-        room_holding(w, sym, (250, 110, 300, 220) if panelled else (250, 120, 300, 200), bare=bare and panelled)
-    elif sym:
-        return room_closeup(w, sym)
-    return None
-
-
-def items_on(w, lying, near, sym, size=46):
-    """The items lying on a close-up, (path, item) each, side by side on the object `sym` placed at
-    `near` (room_closeup's place), or in the middle of the stage where no object is drawn."""
-    x, y = room_item_on(near, sym, size) if near else (330, 200)
-    for i, (path, item) in enumerate(lying):
-        w(f"    place {path} Item frame={item} stop x={round(x + 70 * (i - (len(lying) - 1) / 2))} y={y}")
-
-
-def upright_closeup(w, sym, panelled, clue, lying, board=None, margin=None, bare=False):
-    """crypt_closeup, but a tall, narrow object holding a panel (an urn) widens round it rather
-    than rising past the top of the stage. Gives where the object stands whole (else None)."""
-    if sym == "SpotUrn" and panelled and not lying and not board:
-        room_holding(w, sym, (250, 110, 300, 220), margin, stretch=2.0, bare=bare)
-        return None
-    return crypt_closeup(w, sym, panelled, clue, lying, board, margin, bare)
-
-
 def folded_sheet(w, shut, wd=300, ht=200, indent="  "):
     """A paper still folded shut on frames 1..`shut` (the shape `fold` the level's code opens it
     past): the sheet's back with its creases, one corner turned and a wax seal, so the item view
@@ -3929,17 +2934,6 @@ def folded_sheet(w, shut, wd=300, ht=200, indent="  "):
     w(f"{indent}shape _ ellipse x={wd // 2 - 22} y={ht // 2 - 22} w=44 h=44 fill=#B23A3A shade=#6A1E1E "
       f"line=#F0D080 linewidth=1 {span}")
     w(f"{indent}shape _ ellipse x={wd // 2 - 12} y={ht // 2 - 12} w=24 h=24 fill=#8A2A2A {span}")
-
-
-def still_room(w, props=(), indent="    "):
-    """A room the level describes nothing in: its far doorway framed by torches and a few props of
-    the setting, each (kind, x, y, scale) as room_prop's, so that the view reads as a room of the
-    level rather than a bare box."""
-    w(f"{indent}place _ StDoorway x=330 y=60 noinput")
-    w(f"{indent}place _ StTorch x=250 y=120 noinput")
-    w(f"{indent}place _ StTorch x=510 y=120 noinput")
-    for kind, x, y, k in props:
-        room_prop(w, kind, x, y, k, indent)
 
 
 def first_free(target):
@@ -3956,19 +2950,6 @@ def socket_marks(target, marks):
     if not marks or first_free(target):
         return [None] * len(target["sockets"])
     return [marks.get((s["items"] or [None])[0]) for s in target["sockets"]]
-
-
-def order_holes(w, k, x0, y, dx, hole="#2E2820", span="", size=44, look="", indent="  ", numbered=True):
-    """The k holes of a first-free socket set, alike, from (x0, y) every `dx` (`size` across,
-    `look` extra placement options such as a scale), each with its number under it: an item goes
-    into the first free one, so the holes read as a row filling from 1, not as places of items.
-    `numbered` False leaves the numbers out (a scene's small copy, where they would not read)."""
-    on = f" span={span}" if span else ""
-    for i in range(k):
-        w(f"{indent}shape _ ellipse x={round(x0 + dx * i)} y={y} w={size} h={size}{look} fill={hole} line=#D8AE48 "
-          f"linewidth=2 noinput{on}")
-    if numbered:
-        hole_numbers(w, k, x0, y, dx, span, size, indent)
 
 
 def hole_numbers(w, k, x0, y, dx, span="", size=44, indent="  ", text=14):
@@ -3996,15 +2977,6 @@ def free_fill(target, caps, icons):
     item's own mark there would name one it may not hold. None when the items look different."""
     looks = {icons[caps[f]] for f in target["items"] or [i for s in target["sockets"] for i in s["items"]]}
     return looks.pop() if len(looks) == 1 else None
-
-
-def socket_holes(w, k, hole="#2E2820", span="", y=60):
-    """The holes socket_row's k sockets sit in (at height `y`), drawn under them (on the frames
-    `span`, all when empty): a set whose empty sockets are hidden still shows where its items go."""
-    x0 = 150 - (k * 48) // 2 + 2
-    for i in range(k):
-        w(f"  shape _ ellipse x={x0 + 48 * i} y={y} w=44 h=44 fill={hole} line=#D8AE48 linewidth=2 noinput"
-          f"{' span=' + span if span else ''}")
 
 
 def jump_button(w, x, y, bw, bh, btn):
@@ -4035,15 +3007,7 @@ def jump_sign(w, x, y, bw, bh, indent="  "):
 # the wheels, stones, sockets and slots read as the chest's, the pad's or the altar's own.
 
 CLEAR_FACE = "radius=12 fill=#000000 alpha=0"
-# The same for a clip that opens on a press: faint enough not to be seen, painted for the press.
-PRESSED_FACE = "radius=12 fill=#000000 alpha=0.01"
 RECESS = "fill=#4A4136 shade=#2E2820 line=#3A332A linewidth=2"
-
-
-def face_of(w, look, wide=300, high=220):
-    """The panel a clip with a clear face (CLEAR_FACE) still draws as its own (in `look`), for a clip
-    a scene shows as the object itself: it looks as it did with the panel as its face."""
-    w(f"  shape _ rect x=0 y=0 w={wide} h={high} {look} noinput")
 
 
 def carved_recess(w, box=(8, 8, 284, 204), look=RECESS, span=""):
@@ -4051,14 +3015,6 @@ def carved_recess(w, box=(8, 8, 284, 204), look=RECESS, span=""):
     the bed of a pad's stone buttons or a slab's sockets, over the marks of its painting."""
     x, y, bw, bh = box
     w(f"  shape _ rect x={x} y={y} w={bw} h={bh} radius=8 {look} noinput{' span=' + span if span else ''}")
-
-
-def lock_plate(w, k, dx=40, y=38, look="fill=#4A2E18 shade=#2E1C0E line=#D8AE48 linewidth=2"):
-    """The bronze plate a code lock's k wheels (lock_wheels at y + 12) stand on, on every frame: set
-    into the chest or coffer, and dark enough for the clue the opened lock shows (clue_text at y + 2)
-    to read on it."""
-    pw = max(200, k * dx + 24)
-    w(f"  shape _ rect x={150 - pw // 2} y={y} w={pw} h=68 radius=8 {look} noinput")
 
 
 def plated_clue(w, clue, on, y=40):

@@ -113,24 +113,11 @@ def checks(level_art, check, repo):
     out = out[6:] + out[:6]
     check(f"a way under Back is found, one clear of it is not: {clashes(level_art, out)}",
           clashes(level_art, out) == [("main1", "main2")])
-    # One a hair beside Back is too near; the kit's place beside it is not.
-    for x, want in ((115, [("main1", "main4")]), (level_art.BESIDE_BACK, [])):
+    # One a hair beside Back is too near; one a finger clear of it is not.
+    for x, want in ((115, [("main1", "main4")]), (20 + 90 + FINGER, [])):
         beside = out + [f"    button main4 x={x} y=430 w={level_art.WAY_W} h=40 label=\"\""]
         beside.insert(beside.index("  frame main1") + 1, beside.pop())
         check(f"a way at x {x} beside Back: {near(level_art, beside)}", near(level_art, beside) == want)
-    # A room's row of ways, up to four (a room entered from one and leading on to three), keeps each
-    # way clear of Back, of the item-name plate the engine draws at the foot and of the others.
-    plate = level_art.OFFER_KEEP_CLEAR[1]
-    for k in range(1, 5):
-        row = ["symbol Level1 autoplay=no", "  frame main1"]
-        level_art.way_row(row.append, [(f"main{2 + i}", "on") for i in range(k)], level_art.BTN)
-        row += ["  frame zoom1", "    button downbtn2 x=20 y=420 w=90 h=44 label=\"\""]
-        _, ways = boxes(level_art, row)
-        apart = all(not level_art._meets(a[2], b[2]) for i, a in enumerate(ways) for b in ways[i + 1:]) and \
-            not any(level_art._meets(way[2], plate) for way in ways)
-        check(f"a row of {k} ways: {len(ways)} placed, apart {apart}, near Back {near(level_art, row)}, "
-              f"under it {clashes(level_art, row)}",
-              len(ways) == k and apart and not near(level_art, row) and not clashes(level_art, row))
 
 
 if __name__ == "__main__":

@@ -2,13 +2,9 @@
 """Holds the art kit's options that let a level show what tells its things apart (level 22) to
 what they promise: item_frames' `marks` draw an item's mark on that item's frame alone; a hint
 card of a board with a goal toggle draws the level's toggle rather than the plain "?" disc, and
-its items' marks; state_copy's `holes` put one hole under each socket, where the socket stands,
-and its `open_looks` open a chest in its own look with its rewards inside;
-room_holding's `bare` (and holding_in_view's) leaves a pad's stones out from under its panel; a lock's or pad's hint card
+its items' marks; open_looks writes every chest's open look; a lock's or pad's hint card
 draws one wheel or stone per sign of its code, and an item-and-tool card both items before its
-lock; pad_spot and giving_slots_spot count the stones and holes of their close-ups; state_copy's
-`waiting` shows the item a target waits for, faint and marked, until it is in; room_framing's
-`bare` draws a pad as its outline; placed_box finds where a plate was laid; board_links draws a
+lock; placed_box finds where a plate was laid; board_links draws a
 token board's tracks and links_under finds a track passing under a place it does not join;
 refusal_signs puts a hidden sign over every drop target and socket set, or the part a drop
 must land on, and a waiting sign over each and over each door, within the play area, and
@@ -135,47 +131,6 @@ def checks(level_art, check):
           "small arrow points to" in tool.words()[0] and "drag the other onto it" in tool.words()[0]
           and len(tool.words()) == 17 and all(tool.words()))
 
-    # A pad of k stones and a socket stone of k holes count what their close-ups show; the holes of
-    # a copy giving nothing lie across the stone's middle, where state_copy sets its sockets.
-    for k in (2, 4, 9):
-        name = level_art.pad_spot(k)
-        body = level_art.SPOT_ART[name][3]
-        bw, bh = level_art.SPOT_ART[name][:2]
-        boxes = [at_box(line) for line in body]
-        check(f"a pad of {k} stones draws {len(boxes)}, within it",
-              len(boxes) == k and all(x >= 0 and y >= 0 and x + sw <= bw and y + sh <= bh for x, y, sw, sh in boxes)
-              and name in level_art.BUTTON_MARKS)
-    across = level_art.giving_slots_spot(6, rewards=False)
-    bw, bh = level_art.SPOT_ART[across][:2]
-    x0, y, d = level_art.state_socket_row((bw, bh), 6, False)
-    holes = [at_box(line) for line in level_art.SPOT_ART[across][3]]
-    check(f"a stone of six holes for a copy giving nothing has them where the copy sets them: {holes}",
-          len(holes) == 6 and all(abs(hy - y) <= 1 and abs(hx - (x0 + d * i)) <= 1 for i, (hx, hy, _, _) in
-                                  enumerate(holes)))
-
-    # A drop target's copy waiting for its item: the hollow open with the item faint and its mark
-    # until the item goes in (its frame 2), the item then in it.
-    out = []
-    level_art.state_copy(out.append, "Puz9Copy", (100, 64), 10, "a1:2", "SpotCarving", placed=(4, 2),
-                         waiting=lambda w, x, y, size, indent, suffix: w(f"{indent}{mark.format(x, y)}{suffix}"))
-    faint = [line for line in out if "alpha=0.4" in line and "Item frame=4" in line]
-    marked = [line for line in out if "fill=#E04848" in line]
-    put_in = [line for line in out if "Item frame=4" in line and "alpha" not in line]
-    check("a waiting copy shows its item faint and marked until it is in, then the item",
-          len(faint) == 1 and faint[0].endswith("span=1..1") and len(marked) == 1 and marked[0].endswith("span=1..1")
-          and len(put_in) == 1 and "span=2..10" in put_in[0])
-    out = []
-    level_art.state_copy(out.append, "Puz9Copy", (100, 64), 10, "a1:2", "SpotCarving", placed=(4, 2))
-    check("a copy not asked to wait draws no faint item", not any("alpha=0.4" in line for line in out))
-
-    # room_framing's bare: a pad drawn large behind a close-up's panel loses its stones.
-    for bare in (False, True):
-        out = []
-        level_art.room_framing(out.append, level_art.pad_spot(4), (250, 110, 300, 220), bare=bare)
-        check(f"room_framing bare={bare}: {'its outline alone' if bare else 'the pad itself'}",
-              (len(out) == 1 and out[0].strip().startswith("shape _ rect")) if bare else
-              (len(out) == 1 and out[0].strip().startswith("place _ SpotPad4 ")))
-
     # Links under places: a groove passing under a place it does not join is found, one beside is not.
     row = [(10, 10), (60, 10), (110, 10)]
     check("a link straight through a place it does not join runs under it",
@@ -208,21 +163,6 @@ def checks(level_art, check):
         drawn[item] = re.search(r" fill=(\S+)", out[0]).group(1)
     check("own marks: hollow ones share no fill with the filled ones",
           not {drawn[i] for i in (4, 5, 6)} & {drawn[i] for i in (1, 2, 3)} and len({drawn[i] for i in (1, 2, 3)}) == 3)
-    # An empty hole's mark: the item's own shape and colour, drawn hollow, so the hole says which
-    # item it takes and still looks empty; the item in the bag keeps its filled mark.
-    marks = level_art.own_marks([3, 5])
-    out = []
-    level_art.item_sockets(out.append, [{"items": [3]}, {"items": [5]}], "i", marks=marks)
-    in_holes = [line for line in out if line.strip().startswith("shape _ ") and " line=#D8AE48 " not in line
-                and not line.strip().startswith("shape glow")]
-    for item, line in zip((3, 5), in_holes):
-        filled = []
-        marks[item](filled.append, 0, 0)
-        colour = re.search(r" fill=(\S+)", filled[0]).group(1)
-        check(f"item {item}: its hole's mark is hollow in the item's colour, its own mark filled: {line}",
-              " fill=#15110D " in line and f" line={colour} " in line and colour != "#15110D"
-              and line.split()[1:3] == filled[0].split()[1:3])
-    check("each hole of the set carries its item's mark", len(in_holes) == 2)
     # Apart: no two of 35 alike, and none in a colour that reads as another in the same shape.
     near = {level_art.OWN_MARK_COLOURS[k] for k in level_art.OWN_MARK_NEAR}
     apart = []
@@ -245,59 +185,10 @@ def checks(level_art, check):
     # A code's values kept apart as a clue draws it: two-sign values by commas, the rest alone.
     for code, drawn in (("1 5 11 10", "1, 5, 11, 10"), ("4 3 5 2", "4 3 5 2")):
         check(f"apart({code!r}) is {drawn!r}", level_art.apart(code) == drawn)
-    for holes in (None, "#2E2820"):
-        out = []
-        sockets = [(f"i{k}", "Socket") for k in range(1, 6)]
-        level_art.state_copy(out.append, "Copy", (100, 56), 10, sockets=sockets, holes=holes)
-        hole_at = [at(line) for line in out if line.startswith("  shape _ ellipse")]
-        socket_at = [at(line) for line in out if line.startswith("  place i")]
-        if holes:
-            check("one hole under each socket, where it stands",
-                  len(hole_at) == len(socket_at) == 5 and
-                  all(abs(hx - sx - 1) <= 1 and abs(hy - sy - 1) <= 1 for (hx, hy), (sx, sy) in zip(hole_at, socket_at)))
-        else:
-            check("no holes unless asked", not hole_at)
-
-    # A chest a copy shows opened stands in its open look, nothing of the shut chest (its lock)
-    # under a dark pane, its rewards inside its hollow; asked for no open look, it keeps the pane.
-    for opened in (True, False):
-        out = []
-        level_art.state_copy(out.append, "Copy", (120, 84), 10, face="StChest", rewards=[("mc", 3)],
-                             open_looks=opened)
-        look, (hx, hy, hw, hh) = level_art.OPEN_LOOKS["StChest"]
-        faces = [line.split()[2] for line in out if line.startswith("  place _ ")]
-        reward = [at(line) for line in out if line.startswith("  place mc ")]
-        if opened:
-            check("an opened chest in its open look, no pane over it",
-                  faces == [look] and not any(" opening " in line for line in out))
-            check("its reward inside its hollow", len(reward) == 1 and hx <= reward[0][0] <= hx + hw
-                  and hy <= reward[0][1] <= hy + hh)
-        else:
-            check("no open look unless asked", faces == ["StChest"] and any(" opening " in line for line in out))
     written = []
     level_art.open_looks(lambda line="": written.append(line))
     check("every open look written", all(any(line.startswith(f"symbol {sym} ") for line in written)
                                          for sym, _ in level_art.OPEN_LOOKS.values()))
-
-    # A pad held bare under its panel: its outline where the whole pad would stand, none of its
-    # stones; an object whose marks are no buttons (a mural) is drawn whole all the same. A tall
-    # object's holder (holding_in_view) passes it on alike.
-    box = (250, 110, 300, 220)
-    for hold, sym, bare in ((level_art.room_holding, "SpotPad", True), (level_art.room_holding, "SpotPad", False),
-                            (level_art.room_holding, "SpotMural", True), (level_art.holding_in_view, "SpotPad", True),
-                            (level_art.holding_in_view, "SpotPad", False)):
-        out = []
-        x, y, sx, sy = hold(out.append, sym, box, bare=bare)
-        plain = bare and sym in level_art.BUTTON_MARKS
-        if plain:
-            sw, sh = level_art.room_size(sym)
-            shape = len(out) == 1 and out[0].strip().startswith("shape _ ")
-            got = [int(re.search(f" {k}=(-?\\d+)", out[0]).group(1)) for k in "xywh"] if shape else []
-            check(f"{sym} bare: one outline, where and as large as the whole object",
-                  shape and all(abs(a - b) <= 1 for a, b in zip(got, (x, y, sw * sx, sh * sy))))
-        else:
-            check(f"{sym} {'bare' if bare else 'whole'}: the object placed whole",
-                  len(out) == 1 and out[0].strip().startswith(f"place _ {sym} "))
 
     # A token board's tracks given as {place: ...} draw what the same board given as lists draws.
     centres, links = [(10, 10), (60, 10), (60, 50), (100, 90)], [[2], [1, 3], [2, 4], [3]]

@@ -5,7 +5,7 @@ with every right press and stands full on the last, board_links joins every pair
 from centre to centre, group_map lights exactly the places of its group, row by row as the board
 lays them, and trap_lamp shows one lamp on every frame, red exactly while it strikes and, given
 the stretch a step takes, amber exactly where a step begun then would be struck, turn_rows_plan
-fixes a turn board band by band or gives no plan, and a lit gate_lid lights where its lid stood.
+fixes a turn board band by band or gives no plan.
 
     check_signals.py REPO"""
 import re
@@ -134,16 +134,7 @@ def checks(level_art, check):
             check(f"turn_rows_plan from {start}: its presses reach the goal", st == goal)
             check(f"turn_rows_plan from {start}: bands top row, then the last two",
                   [band for band, _ in plan] == [[0], [1, 2]])
-    # gate_lid lit: the light stands where the lid stood, on the open frame alone; unlit, none.
-    for lit in (True, False):
-        out = []
-        level_art.gate_lid(out.append, 93, lit=lit)
-        box = lambda ln: re.findall(r" ([xywh])=(\d+)", ln)
-        lid = next(ln for ln in out if " lid " in ln)
-        light = [ln for ln in out if "on=10" in ln]
-        check(f"gate_lid lit={lit}: a light on the open frame exactly when lit", len(light) == (1 if lit else 0))
-        if light:
-            check("gate_lid lit: the light fills the lid's place", box(light[0]) == box(lid))
+
 
 if __name__ == "__main__":
     sys.exit(art_kit_check.run(sys.argv, __doc__, "check_signals", checks))

@@ -3,7 +3,7 @@
 lands in the next free hole, whichever hole the pointer was over; a hole drawn for one item (that
 item's own mark in it, the item faint in it) makes the drop read as wrong. So, in the kit:
 first_free tells the two kinds of set apart, socket_marks gives a hole an item's mark only in a
-set that binds items to holes, and order_holes draws alike holes numbered from 1. In every
+set that binds items to holes. In every
 committed package: no first-free set's clip draws an item's own mark or a faint item, and the
 close-up's clip numbers its holes.
 
@@ -76,14 +76,6 @@ def kit_checks(level_art, check):
           level_art.socket_marks(bound, marks) == [draw, draw])
     check("socket_marks: a first-free set's holes carry none",
           level_art.socket_marks(free, marks) == [None, None] and level_art.socket_marks(shared, marks) == [None, None])
-    out = []
-    level_art.order_holes(out.append, 3, 40, 60, 50, span="1..1")
-    holes = [line for line in out if line.strip().startswith("shape _ ellipse")]
-    check("order_holes: three holes drawn alike, on the frames asked",
-          len(holes) == 3 and len({re.sub(r" x=\S+", "", h) for h in holes}) == 1
-          and all(h.endswith("span=1..1") for h in holes))
-    check("order_holes: numbered 1 to 3 under the holes, left to right, and nothing of an item",
-          numbers([line.strip() for line in out], 3) and not offences(level_art, [line.strip() for line in out]))
 
 
 def level_checks(level_art, check, repo, tool):

@@ -2,8 +2,7 @@
 """Holds the art kit's show_ways_opening to what it promises: a clip whose solve moves the player on
 shows the way opening over its solve frames, after the last stage it waits on when asked, and inside
 the passage given for a clip whose doorway is not the default panel (a narrow arch), never past it,
-and on none that only leads back to its own room; and arched_door's open arch names the room it
-leads to when asked.
+and on none that only leads back to its own room.
 
     check_ways_opening.py REPO"""
 import re
@@ -35,12 +34,6 @@ def checks(level_art, check):
         check(f"after_stages={stages} boxes={boxes}: the passage {got}, not {want}", got == want)
         check(f"after_stages={stages} boxes={boxes}: the clip's own art stays over the opening",
               out[0].split("\n")[-1].endswith("fill=#15110D noinput"))
-    # A named door's open arch names the room it leads to, on its open frame alone; unnamed, none.
-    for named, want in ((True, ["  place _ WordRoom2 x=28 y=56 noinput on=12"]), (False, [])):
-        door = []
-        level_art.arched_door(lambda line="": door.append(line), "Door", "main2", named=named)
-        got = [line for line in door if "WordRoom" in line]
-        check(f"named={named}: the open door's name {got}, not {want}", got == want)
     # A clip that only leads back to its own room opens nothing there: no way drawn on it.
     out = [arch] + scene
     level_art.show_ways_opening(out, spec, still=("puz7",))
