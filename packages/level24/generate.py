@@ -240,10 +240,19 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4
 
 # Single targets: a hollow waiting on frame 1 on the object's face, the item set in after; the
 # clips whose end gives a lock its clue show its code there, up close.
+def hollow(item, x=110, y=50):
+    """A drop target's hollow (drop_slot's) with its item in it, half seen until it is set in, and
+    the item's mark at its corner, as in the bag: the kit's faint item is lost on the dark hollow."""
+    level_art.drop_slot(w, item, y, x=x)
+    w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.55 noinput span=1..1")
+    if item in MARKS:
+        MARKS[item](w, x + 58, y + 38, 20, "  ", " span=1..1")
+
+
 def drop(n, item, view):
     # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
     # alone for a skull, and main6's socket for no place of the Lever's.
-    on_face(n, lambda: level_art.drop_slot(w, item, 50, mark=MARKS.get(item), faint=True))
+    on_face(n, lambda: hollow(item))
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
     rewards(n, 10)
