@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Level 24's art: the crypt of statues, in its rendered rooms."""
 import math as MATH
+import re
 import sys
 from functools import partial
 
@@ -890,6 +891,14 @@ level_art.close_level(w, 24, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 for sym, bw, bh in BOARD_CARDS.values():
     assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
+# main5's walker passes under its way plates and the niche's keepsake, head and all, and his body
+# still covers the hit boxes (y 200..290) the needles strike.
+MAIN5 = out[out.index("  frame main5"):]
+MAIN5 = MAIN5[:next(i for i, line in enumerate(MAIN5) if i and line.startswith("  frame "))]
+ABOVE5 = [int(re.search(r" y=(-?[\d.]+)", line).group(1).split(".")[0]) + (38 if "WayPlate" in line else 36)
+          for line in MAIN5 if "WayPlate_" in line or line.strip().startswith("place obj46 ")]
+assert ABOVE5 and all(bottom < WALK_Y - 18 for bottom in ABOVE5), (ABOVE5, WALK_Y)
+assert WALK_Y < 290, "the walker's body covers the hit boxes"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
