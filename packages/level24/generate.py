@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
 """Level 24's art: the crypt of statues, in its rendered rooms."""
+import math as MATH
+import re
 import sys
 from functools import partial
 
@@ -29,7 +31,11 @@ for n, g in GATES.items():
         REWARDS[n] = g["rewards"]
 LYING = SPEC.lying()
 HINTS = {z: level_art.number(h, "mcHint_") for z, h in SPEC.hint_buttons().items()}
-NHINTS = max(list(HINTS.values()) + SPEC.hint_numbers() + [31])
+# The socket seals the tables give no hint (every other place has its "?"): a hint of their own, on
+# the numbers past the tables', its card their set's. The button is the package's, always shown.
+SEAL_HINTS = {13: 32, 26: 33, 56: 34, 58: 35}
+assert not set(SEAL_HINTS) & set(HINTS) and not set(SEAL_HINTS.values()) & set(SPEC.hint_numbers())
+NHINTS = max(list(HINTS.values()) + SPEC.hint_numbers() + list(SEAL_HINTS.values()))
 SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 CLUES = SPEC.clues()
@@ -52,7 +58,30 @@ MARKS = level_art.own_marks(level_art.marked_apart(CAP, ICON, PLACES), apart=Tru
 CLASHES = [g for g in level_art.icon_clashes(CAP, ICON, MARKS, PLACES) if "" not in g]
 assert not CLASHES, CLASHES
 out, w, item_frames = level_art.writer(CAP, ICON)
-item_frames = partial(item_frames, marks=MARKS)
+# The items a first drop lends back, to go to a second place (the Crowbar to zoom6's slot, then the
+# Skull; the Cross to zoom18, then zoom19), bear "x2" in the bag: the first player met the Cross
+# again after its use with nothing to say it was needed twice.
+LENT = sorted({d["items"][0] for d in SPEC["drops"] if d.get("lend")})
+assert LENT, "the level lends items back"
+
+
+def twice(mark):
+    def draw(w, x, y, size=16, indent="    ", suffix="", hollow=None):
+        if mark:
+            mark(w, x, y, size, indent, suffix, hollow=hollow)
+        w(f"{indent}shape _ ellipse x={x - 25} y={y - 26} w=22 h=16 fill=#D8AE48 line=#2B2116 linewidth=1 noinput{suffix}")
+        w(f"{indent}text _ x={x - 25} y={y - 25} w=22 h=14 size=10 bold align=center colour=#2B2116 noinput{suffix} "
+          "\"\u00d72\"")
+    return draw
+
+
+BAG_MARKS = {**MARKS, **{item: twice(MARKS.get(item)) for item in LENT}}
+_frames = item_frames
+
+
+def item_frames(sym, head, *args, **kw):
+    """The strip's slots (and the flight into them) draw the lent items' "x2"; elsewhere an item is its mark alone."""
+    return _frames(sym, head, *args, marks=BAG_MARKS if sym in ("Slot", "Flyer") else MARKS, **kw)
 BTN = "radius=8 fill=#8A6A3E shade=#5A4222 line=#E8C878 linewidth=1"
 PANEL = "radius=12 fill=#5E574C shade=#403A32 line=#2A2620 linewidth=3"
 
@@ -60,25 +89,79 @@ level_art.package_notes(w, """\
 Level 24 package: the crypt of statues, in its rendered rooms. Ten scenes, 76 close-ups, six item
 views, five boards, the needle trap of main5 and the ending cut-scene of main8.
 Written by generate.py beside this file; edit that and re-run it.""")
-# Two codes of as many signs in one room (main1's plaques) are each paired with their lock by a sign
-# of their own, on both objects, both close-ups and the lock's card; a share of a code shared out
-# among views is no whole code and needs none.
+# Each clue bears the sign of the lock it opens, and no other lock of its room (or of a room holding
+# a clue of it) bears that sign: the first player opened room 3's leaf chest with the eye panel's
+# code and its sun chest with the star panel's. The rooms hold more like objects than there are
+# signs, so the locks' signs are chosen first (crowded); the items' own marks stay apart.
 SHOWN = {**SPEC.clues(numbered=True), **SPEC.clue_clips()}
-
-
-def room_number(z):
-    return level_art.room_of(SPEC, f"zoom{z}")
-
-
-PAIR_SIGN = level_art.pair_signs([(z, SHOWN[z][0]) for z in level_art.codes_alike(SHOWN, room_number)
-                                  if z not in PART], room_number)
+ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 24, SPEC)
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+# A board bears the sign of the gate its solve opens, as a clue its lock's: the first player solved
+# room 3's maze and saw another panel open. The drop targets are given signs as the locks are, so
+# that a way plate naming one (main2's doorway) names it alone.
+# zoom93 opens two gates: it bears the first's, the one its solve returns to.
+for n, g in GATES.items():
+    SERVES.setdefault(level_art.number(g["puzzle"], "zoom"), n)
+SIGNED = {z for zs in ZOOMS.values() for z in zs}
+SIGN_OF, AVOID, CLUE_SIGN = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES),
+                                                  crowded=True, others=set(LOCKS) | set(TAPS))
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items() if f"zoom{n}" in SIGN_OF), \
+    "a clue's object bears its lock's sign"
+# A lock's card draws the sign its lock and clue share, so the card says which code to look for.
 # A board's card draws the board's own goal plate (board_goals' below, whose size it checks), not a
 # grid of tiles unlike any of these boards.
 BOARD_CARDS = {91: ("Goal_puz91", 169, 141), 92: ("Goal_puz92", 156, 161), 93: ("Goal_puz93", 92, 128),
                94: ("Goal_puz94", 169, 170)}
-OVERRIDES = {HINTS[z]: {"sign": sign} for z, sign in PAIR_SIGN.items() if z in HINTS and z in LOCKS}
+OVERRIDES = {HINTS[n]: {"sign": SIGN_OF[f"zoom{n}"]} for n in set(SERVES.values())
+             if n in HINTS and n in LOCKS and f"zoom{n}" in SIGN_OF}
 OVERRIDES.update({HINTS[z]: {"board": board} for z, board in BOARD_CARDS.items() if z in HINTS})
-HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES)
+# The Lever's hints of main6: the socket it goes into is set in from the room, never up close (the
+# level's drop rule), and the first player, told to look in room 10 for a Lever they held, never
+# found where it went.
+LEVER_HINT_ROOM = [
+    "Drag the Lever onto its socket in this room: the plate above the door with the sign shown. Then the door opens.",
+    "اسحب الذراع إلى مقبسه في هذه الغرفة: اللوح فوق الباب الذي يحمل العلامة المعروضة. عندها ينفتح الباب.",
+    "Træk håndtaget hen på dets holder i dette rum: pladen over døren med det viste tegn. Så åbner døren sig.",
+    "Faites glisser le levier sur son support dans cette salle : la plaque au-dessus de la porte, qui porte le signe montré. La porte s'ouvre alors.",
+    "Zieh den Hebel auf seine Halterung in diesem Raum: die Platte über der Tür mit dem gezeigten Zeichen. Dann öffnet sich die Tür.",
+    "Σύρε τον μοχλό στην υποδοχή του σε αυτόν τον χώρο: την πλάκα πάνω από την πόρτα με το σήμα της εικόνας. Τότε η πόρτα ανοίγει.",
+    "Trascina la leva sul suo supporto in questa sala: la placca sopra la porta con il segno mostrato. Allora la porta si apre.",
+    "レバーをこの部屋の差し込み口へドラッグしよう。扉の上にある、示された印の板だ。すると扉が開く。",
+    "레버를 이 방의 꽂는 자리로 끌어 놓으세요. 문 위에 보이는 표시가 있는 판입니다. 그러면 문이 열립니다.",
+    "Seret tuil ke soketnya di bilik ini: plat di atas pintu yang bertanda seperti ditunjukkan. Kemudian pintu terbuka.",
+    "Przeciągnij dźwignię na jej gniazdo w tej sali: płytę nad drzwiami z pokazanym znakiem. Wtedy drzwi się otworzą.",
+    "Arraste a alavanca até o encaixe dela nesta sala: a placa acima da porta com o sinal mostrado. Então a porta se abre.",
+    "Перетащите рычаг в его гнездо в этом зале: плиту над дверью с показанным знаком. Тогда дверь откроется.",
+    "Arrastra la palanca a su soporte en esta sala: la placa sobre la puerta con el signo mostrado. Entonces la puerta se abre.",
+    "Dra spaken till dess fäste i det här rummet: plattan ovanför dörren med det visade tecknet. Då öppnas dörren.",
+    "Kolu bu odadaki yuvasına sürükle: kapının üstündeki, gösterilen işareti taşıyan levha. Sonra kapı açılır.",
+    "Kéo cần gạt vào ổ của nó trong phòng này: tấm phía trên cửa có dấu như trong hình. Khi đó cửa sẽ mở."]
+LEVER_HINT_CLOSE = [
+    "The Lever goes in from the room, not up close: go back and drag it onto this socket there.",
+    "يوضع الذراع من الغرفة لا عن قرب: ارجع واسحبه إلى هذا المقبس هناك.",
+    "Håndtaget sættes i fra rummet, ikke tæt på: gå tilbage og træk det hen på denne holder der.",
+    "Le levier se pose depuis la salle, pas de près : revenez et faites-le glisser sur ce support là-bas.",
+    "Der Hebel wird im Raum eingesetzt, nicht aus der Nähe: geh zurück und zieh ihn dort auf diese Halterung.",
+    "Ο μοχλός μπαίνει από τον χώρο, όχι από κοντά: γύρνα πίσω και σύρε τον εκεί σε αυτή την υποδοχή.",
+    "La leva si mette dalla sala, non da vicino: torna indietro e trascinala lì su questo supporto.",
+    "レバーは近くではなく部屋の画面で差し込む。戻って、そこでこの差し込み口へドラッグしよう。",
+    "레버는 가까이가 아니라 방에서 꽂습니다. 돌아가서 그곳의 이 자리로 끌어 놓으세요.",
+    "Tuil dipasang dari bilik, bukan dari dekat: kembali dan seret ke soket ini di sana.",
+    "Dźwignię wkłada się z widoku sali, nie z bliska: wróć i przeciągnij ją tam na to gniazdo.",
+    "A alavanca se coloca a partir da sala, não de perto: volte e arraste-a até este encaixe lá.",
+    "Рычаг ставится из зала, а не вблизи: вернитесь и перетащите его там в это гнездо.",
+    "La palanca se pone desde la sala, no de cerca: vuelve y arrástrala allí a este soporte.",
+    "Spaken sätts i från rummet, inte på nära håll: gå tillbaka och dra den till det här fästet där.",
+    "Kol yakından değil, odadan takılır: geri dön ve onu oradaki bu yuvaya sürükle.",
+    "Cần gạt được lắp từ phòng, không phải khi xem gần: quay lại và kéo nó vào ổ này ở đó."]
+LEVER_CARD = {"kind": "put_here", "items": [40], "target": ("drop", 1), "pairs": [(40, ("Socket48Card", 90, 80))]}
+OVERRIDES[31] = {**LEVER_CARD, "texts": LEVER_HINT_ROOM}
+OVERRIDES[HINTS[48]] = {**LEVER_CARD, "texts": LEVER_HINT_CLOSE}
+HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, CAP, ICON, NHINTS, marks=MARKS, overrides=OVERRIDES,
+                                             shown={h: f"zoom{z}" for z, h in SEAL_HINTS.items()})
 level_art.crypt_head(w, 24, ICON, item_frames, HINT_PICS, BTN,
                      ["bgloop tone=180 ms=2000 volume=0.3", "voice24 tone=210 ms=4000 volume=0.5"], small_buttons=False)
 level_art.crypt_symbols(w, 8, 80, OFFERS)
@@ -92,7 +175,6 @@ level_art.spent_symbol(w)
 # RENDER_UNITS wide and scaled onto its object's box in the close-up and in the scene's copy alike
 # (level_art.RenderedClips), so what the engine draws lies on the object's face: wheels in the slots
 # of a chest's front or a panel's middle, stones on a panel, items in a seal's hollows.
-ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 24, SPEC)
 FACES = level_art.RENDER_FACES
 PANEL_MID = FACES["panel"][0]
 UNITS = level_art.RENDER_UNITS
@@ -117,7 +199,10 @@ def shown(n, view, span):
 def rewards(n, on):
     """What close-up n's clip hands out on frame `on`, side by side where its object holds it."""
     items = REWARDS.get(n, [])
-    R.rewards(n, items, [f"obj{f}" for f in items], on, R.middle(n))
+    # Two items a seal hands out lie low in its ring, between its lower hollows, off the knob in its
+    # middle: zoom37's paper and sword lay on the knob, as if part of it.
+    z = R.middle(n) - 0.36 if len(items) > 1 and R.prop(n) == "seal" else R.middle(n)
+    R.rewards(n, items, [f"obj{f}" for f in items], on, z)
 
 
 def wheels(n, k, span="1..1"):
@@ -156,8 +241,19 @@ ORDERS = level_art.order_plates(w, TAPS, HINTS, "radius=10 fill=#6E5C3E shade=#4
 
 # Single targets: a hollow waiting on frame 1 on the object's face, the item set in after; the
 # clips whose end gives a lock its clue show its code there, up close.
+def hollow(item, x=110, y=50):
+    """A drop target's hollow (drop_slot's) with its item in it, half seen until it is set in, and
+    the item's mark at its corner, as in the bag: the kit's faint item is lost on the dark hollow."""
+    level_art.drop_slot(w, item, y, x=x)
+    w(f"  place _ Item frame={item} stop x={x + 17} y={y + 7} alpha=0.55 noinput span=1..1")
+    if item in MARKS:
+        MARKS[item](w, x + 58, y + 38, 20, "  ", " span=1..1")
+
+
 def drop(n, item, view):
-    on_face(n, lambda: level_art.drop_slot(w, item, 50, mark=MARKS.get(item)))
+    # A hollow shows its item faint in it: the first player took zoom6's slot with the Crowbar's badge
+    # alone for a skull, and main6's socket for no place of the Lever's.
+    on_face(n, lambda: hollow(item))
     if R.prop(n) == "door":   # zoom50's door opens on its stone
         shown(n, view, "10..10")
     rewards(n, 10)
@@ -205,7 +301,14 @@ for n, t in SOCKETS.items():
 def body10(view):
     sockets(10, SOCKETS[10], view, "1..9", "10..20")
     if view == "zoom10":
-        on_face(10, lambda: level_art.lock_wheels(w, 4, dx=32, opens=False, y=88, inset=0, span="10..10"))
+        # The wheels stand large on a dark plate across the seal, over the set sticks' middles: laid
+        # between the side hollows they were tiny dials on the knob.
+        w("  shape _ rect x=24 y=110 w=252 h=72 radius=8 fill=#2B2116 alpha=0.9 line=#D8AE48 linewidth=2 "
+          "noinput span=10..10")
+        w("  place q1..q4 Wheel sx=1.200 sy=1.200 x=64 y=120 dx=44 span=10..10")
+        # The code opens the seal onto the way to main2, which the level then takes at once: under
+        # the wheels the seal says where it leads (the first player was sent on unshown).
+        w("  place _ WayPlate_WordRoom2_right x=101 y=252 noinput span=10..20")
     R.opening(10, R.middle(10), "11..20")
 
 
@@ -275,18 +378,48 @@ for n in (11, 60, 72, 75):
 # main6's tablet up close. Its last frame, the hollow behind it, belongs to a flag nothing in the
 # level sets, so it never shows in play.
 R.clip(74, 10, "", lambda: R.opening(74, PANEL_MID, "10..10"), lambda: R.opening(74, PANEL_MID, "10..10"))
+def item_plate(item, sign, x, y, u, angle, indent="  "):
+    """A shut way's plate at x, y, drawn u units a pixel: the item that opens it, an arrow turned
+    `angle` degrees (0 points right, -90 up) towards where the item goes, and the sign that place
+    bears: the way opens once that item is in that place."""
+    w(f"{indent}shape _ rect x={round(x)} y={round(y)} w={round(104 * u)} h={round(48 * u)} radius={round(8 * u)} "
+      f"fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth={max(1, round(2 * u))} noinput")
+    w(f"{indent}place _ Item frame={item} stop x={round(x + 4 * u, 1)} y={round(y + 2 * u, 1)} sx={u:.3f} sy={u:.3f} "
+      "noinput")
+    t = MATH.radians(angle)
+    pts = [(-9, -3), (1, -3), (1, -8), (9, 0), (1, 8), (1, 3), (-9, 3)]
+    turned = [(px * MATH.cos(t) - py * MATH.sin(t), px * MATH.sin(t) + py * MATH.cos(t)) for px, py in pts]
+    ox, oy = min(p[0] for p in turned), min(p[1] for p in turned)
+    w(f"{indent}shape _ poly x={round(x + (59 + ox) * u)} y={round(y + (24 + oy) * u)} points="
+      + ";".join(f"{round((px - ox) * u)},{round((py - oy) * u)}" for px, py in turned) + " fill=#D8AE48 noinput")
+    level_art.room_sign(w, sign, round(x + 72 * u), round(y + 10 * u), round(28 * u), indent)
+
+
+def towards(at, box):
+    """The angle (degrees) from the point `at` to the middle of `box`, for item_plate's arrow."""
+    x, y, bw, bh = box
+    return MATH.degrees(MATH.atan2(y + bh / 2 - at[1], x + bw / 2 - at[0]))
+
+
 # main6's door of zoom50 stays shut to a tap until the Lever is in (the level's own cover `door` over
-# it, which goes then): a plate on it bears the Lever's picture, so the door says what opens it.
+# it, which goes then). The Lever goes into the socket of zoom48 above it, not into the door: the
+# first player, shown the Lever alone on the door, dragged it there in vain. The door's plate draws
+# the Lever, an arrow, and the sign the socket bears: the Lever into the socket of that sign.
 DOOR6 = ART["main6"]["places"]["zoom50"]
 _, _, K6, HIGH6 = level_art.render_clip_at(DOOR6)
+SOCKET6_SIGN = SIGN_OF["zoom48"]
 w(f"symbol Door6 autoplay=no shape=rect w={UNITS} h={HIGH6} fill=#000000 alpha=0")
 level_art.render_pressed(w, HIGH6, "1..1")
-PLATE6 = round(60 / K6)
-w(f"  shape _ rect x={round((UNITS - PLATE6) / 2)} y={round(HIGH6 * 0.3)} w={PLATE6} h={PLATE6} radius={round(8 / K6)} "
-  f"fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth={max(1, round(2 / K6))} noinput")
-w(f"  place _ Item frame=40 stop x={round((UNITS - 44 / K6) / 2, 1)} y={round(HIGH6 * 0.3 + 8 / K6, 1)} "
-  f"sx={1 / K6:.3f} sy={1 / K6:.3f} noinput")
+# The arrow points at the socket from where the plate lies in the room.
+item_plate(40, SOCKET6_SIGN, (UNITS - 104 / K6) / 2, HIGH6 * 0.3, 1 / K6,
+           towards((DOOR6[0] + DOOR6[2] / 2, DOOR6[1] + HIGH6 * 0.3 * K6 + 24), ART["main6"]["places"]["zoom48"]))
 w()
+# The Lever's socket as the room shows it, for the cards of its hints: its plate, the hollow, the
+# sign it bears.
+w("symbol Socket48Card autoplay=no shape=rect w=90 h=80 radius=6 fill=#6B6152 shade=#4A4136 line=#2E2820 linewidth=2")
+w("  shape _ rect x=15 y=12 w=60 h=44 radius=5 fill=#2E2820 noinput")
+w("  place _ Item frame=40 stop x=23 y=12 alpha=0.3 noinput")
+level_art.room_sign(w, SOCKET6_SIGN, 33, 58, 22, "  ")
 # The five boards: places q1.. on frame 1, the solved picture on the last.
 COLOURS = level_art.TILE_COLOURS
 for sym, frames, blank, size in (("Tile8", 8, 0, 34), ("Tile5", 5, 5, 24), ("Tile4", 4, 0, 34), ("Tile24", 24, 0, 28)):
@@ -298,7 +431,6 @@ BOARDS = {91: ("Tile8", []),
           95: ("Piece95", [])}
 # zoom94's three rings of eight: ring 2 right of ring 1, ring 3 below it, so that each bridge's
 # two places face each other (q4 and q16 across, q6 and q18 down, q15 and q19 on the diagonal).
-MATH = __import__("math")
 RINGS94 = [(58, 54), (178, 54), (58, 176)]
 BRIDGES94 = {4: (6, 18), 5: (4, 16), 6: (15, 19)}
 RADIUS94 = 38
@@ -503,17 +635,21 @@ for n, (sym, cells) in BOARDS.items():
 
 # The needle trap: four needles rise and fall over the man's four spots.
 SPOT_X = [150 + 120 * k for k in range(4)]
+# The man walks low enough that his head clears main5's "Room 2" plate and the keepsake in the
+# niche (the first player saw him pass behind both); the hit boxes the needles are tested against
+# stay where they were, which his body still covers, so every strike and every safe step is as it was.
+WALK_Y = 280
 w("symbol Walker autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A3A shade=#6A1A1A")
 w("  shape _ ellipse x=2 y=-18 w=20 h=20 fill=#E9DCB5 noinput")
 w("symbol HitBox autoplay=no shape=rect w=20 h=90 fill=#FFFFFF alpha=0.01")
 # The walk in lasts the trap's 2 s; its last frame stands empty, so the man it hands over to the
 # first spot's clip is not left behind there when that one walks on.
 w("symbol Man1 frames=70 autoplay=no")
-w("  place body Walker x=30 y=250 noinput span=1..69")
+w(f"  place body Walker x=30 y={WALK_Y} noinput span=1..69")
 w("    key 1 x=30")
 w(f"    key 50 x={SPOT_X[0] - 12}")
 w("symbol StepMan frames=60 labels=a1:1,a2:20,a3:47,a4:55 autoplay=no")
-w("  place body Walker x=0 y=250 noinput")
+w(f"  place body Walker x=0 y={WALK_Y} noinput")
 w("    key 1 x=0")
 w("    key 60 x=120")
 w("  place hit1 HitBox x=2 y=200 noinput")
@@ -526,7 +662,7 @@ w("  place man_hit NeedleHit x=0 y=100 noinput")
 w("symbol Zone autoplay=no shape=rect w=560 h=20 fill=#FFFFFF alpha=0.01")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "try_btn", caption=(180, 30), wide=300, high=170)
 w("symbol NeedleTrap autoplay=no")
-level_art.road(w, 20, 296, 700, 296, 12, "#6B6152")
+level_art.road(w, 20, WALK_Y + 46, 700, WALK_Y + 46, 12, "#6B6152")
 w("  place snake_hit1 Zone x=80 y=81 noinput")
 w("  place snake_hit Zone x=80 y=300 noinput")
 for k in range(4):
@@ -534,13 +670,59 @@ for k in range(4):
 w("  place man1 Man1 x=0 y=0")
 for k in range(5):
     w(f"  place q{k + 1} StepSpot x={SPOT_X[min(k, 3)] - 12 + (120 if k == 4 else 0)} y=0")
-w(f"  place man2 Walker x={SPOT_X[3] + 120} y=250 noinput")
+w(f"  place man2 Walker x={SPOT_X[3] + 120} y={WALK_Y} noinput")
 # The step button stands at the walk's start, under the path, clear of the ways and the niche of the hall.
 w(f"  button sn_arrw x=40 y=400 w=100 h=44 {BTN} label=\"\u25b6\" colour=#FFF4D8")
 # Its rule beside it: nothing else says when a step is safe.
 w("  place rules TrapWords x=152 y=396 noinput")
 w()
 level_art.word_symbol(w, "TrapWords", 430, 52, "radius=6 fill=#2B2116 alpha=0.85")
+# zoom91's rule beside the ring: the first player understood the turn button alone, never what a
+# corner button does (it opens the three places beside it, and only open places swap). The ring
+# starts afresh at each visit, as the level has it: the words say so, so a leave is no surprise.
+RING91_WORDS = [
+    "A corner button opens the three places by it; tap two open places to swap them. \u21bb turns the ring. Leaving resets it.",
+    "زر الزاوية يفتح الأماكن الثلاثة بجانبه؛ المس مكانين مفتوحين لتبديلهما. \u21bb يدير الحلقة. المغادرة تعيدها.",
+    "En hjørneknap åbner de tre pladser ved den; tryk på to åbne for at bytte dem. \u21bb drejer ringen. Går du, nulstilles den.",
+    "Un bouton d'angle ouvre ses trois places ; touchez-en deux ouvertes pour les échanger. \u21bb tourne l'anneau. Partir le remet à zéro.",
+    "Ein Eckknopf öffnet seine drei Plätze; tippe zwei offene an, um sie zu tauschen. \u21bb dreht den Ring. Gehen setzt ihn zurück.",
+    "Ένα κουμπί γωνίας ανοίγει τις τρεις θέσεις του· άγγιξε δύο ανοιχτές για αλλαγή. Το \u21bb γυρίζει τον δακτύλιο. Αν φύγεις, μηδενίζεται.",
+    "Un pulsante d'angolo apre i suoi tre posti; toccane due aperti per scambiarli. \u21bb gira l'anello. Uscire lo azzera.",
+    "角のボタンでそばの三か所が開く。開いた二か所をタップで入れ替え。\u21bbで輪が回る。離れると元に戻る。",
+    "모서리 버튼은 옆의 세 자리를 엽니다. 열린 두 자리를 누르면 바뀝니다. \u21bb는 고리를 돌립니다. 떠나면 처음으로.",
+    "Butang sudut membuka tiga tempatnya; ketik dua yang terbuka untuk menukar. \u21bb memutar cincin. Keluar menetapkannya semula.",
+    "Przycisk w rogu otwiera swoje trzy miejsca; dotknij dwóch otwartych, by je zamienić. \u21bb obraca pierścień. Wyjście go zeruje.",
+    "Um botão de canto abre seus três lugares; toque em dois abertos para trocá-los. \u21bb gira o anel. Sair o reinicia.",
+    "Угловая кнопка открывает свои три места; коснитесь двух открытых, чтобы поменять их. \u21bb вращает кольцо. Уход сбрасывает его.",
+    "Un botón de esquina abre sus tres lugares; toca dos abiertos para cambiarlos. \u21bb gira el anillo. Salir lo reinicia.",
+    "En hörnknapp öppnar sina tre platser; tryck på två öppna för att byta dem. \u21bb vrider ringen. Går du, nollställs den.",
+    "Köşe düğmesi yanındaki üç yeri açar; değiştirmek için iki açık yere dokun. \u21bb halkayı çevirir. Ayrılınca sıfırlanır.",
+    "Nút góc mở ba vị trí cạnh nó; chạm hai vị trí đang mở để đổi chỗ. \u21bb xoay vòng. Rời đi thì vòng trở lại ban đầu."]
+level_art.word_symbol(w, "RingWords91", 400, 52, "radius=6 fill=#2B2116 alpha=0.85")
+# The keepsakes no place takes say so where they are found: the first player carried room 5's blue
+# piece on, looking for its place.
+KEEPSAKE_WORDS = [
+    "A keepsake: take it along, no place needs it.",
+    "تذكار: خذه معك، لا يحتاجه أي مكان.",
+    "Et minde: tag det med, intet sted skal bruge det.",
+    "Un souvenir : emportez-le, aucun endroit n'en a besoin.",
+    "Ein Andenken: nimm es mit, kein Ort braucht es.",
+    "Ένα ενθύμιο: πάρ' το μαζί σου, κανένα σημείο δεν το χρειάζεται.",
+    "Un ricordo: portalo con te, nessun posto ne ha bisogno.",
+    "記念の品：持っていこう。どこにも使わない。",
+    "기념품: 가져가세요. 쓰이는 곳은 없습니다.",
+    "Cenderamata: bawalah, tiada tempat yang memerlukannya.",
+    "Pamiątka: weź ją, żadne miejsce jej nie potrzebuje.",
+    "Uma lembrança: leve-a, nenhum lugar precisa dela.",
+    "Сувенир: возьмите его с собой, он нигде не нужен.",
+    "Un recuerdo: llévalo, ningún lugar lo necesita.",
+    "Ett minne: ta med det, ingen plats behöver det.",
+    "Bir hatıra: yanına al, hiçbir yerde gerekmez.",
+    "Một vật kỷ niệm: hãy mang theo, không nơi nào cần đến nó."]
+KEEPSAKES = {f for f in range(1, len(CAP)) if CAP[f] == "Keepsake (not needed)"}
+KEPT_IN = {z for z, f in LYING.items() if f in KEEPSAKES} | {n for n, items in REWARDS.items() if set(items) & KEEPSAKES}
+assert KEPT_IN, "the keepsakes are found somewhere"
+level_art.word_symbol(w, "KeepsakeWords", 400, 44, "radius=6 fill=#2B2116 alpha=0.85")
 
 # The ending cut-scene: frame 1 still, the voice from frame 2, one subtitle per cue.
 LAST_FRAME = 6050
@@ -600,7 +782,6 @@ SPENT = level_art.spent_spots(SPEC)
 # wheels and buttons only the close-up works. The gates' copies carry the way into their close-ups.
 COPIED = {n for ns in SPEC.copies().values() for n in ns}
 CARRIED = {n for n, g in GATES.items() if g["hotSpot"]}
-SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
 SIGN_DROPS = {f"zoom{z}" for z in DROPS}
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
@@ -620,17 +801,11 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     level_art.render_spent_marks(w, [z for z in zooms if z not in CARRIED], places, SPENT)
     R.lying(zooms, label, {z: [(f"obj{f}", f)] for z, f in LYING.items()})
-    # Signs tell a room's like objects apart; a clue and the lock of a code alike in one room bear a
-    # sign of their own pair instead.
-    signed = level_art.render_signs([f"zoom{z}" for z in zooms if z not in PAIR_SIGN], PROP)
-    for name, sign in signed.items():
-        level_art.room_sign(w, sign, *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
+    # Signs tell a room's like objects apart, a clue's its lock's.
     for z in zooms:
-        if z in PAIR_SIGN:
-            name = f"zoom{z}"
-            signed[name] = PAIR_SIGN[z]
-            level_art.room_sign(w, PAIR_SIGN[z], *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
-    SIGN_OF.update(signed)
+        name = f"zoom{z}"
+        if name in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[name], *level_art.render_sign_of(name, places[name], PROP, name in SIGN_DROPS))
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     for z in zooms:
         if z in CARRIED:
@@ -640,7 +815,15 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 6:
         # The cover over zoom50's door until the Lever is in; the Lever's hint while it is held.
         level_art.render_place(w, "door", "Door6", places["zoom50"])
-        w("    place mcHint_31 Hint x=640 y=100")
+        # By the socket it tells of, not alone on the wall.
+        sx, sy, sw, _ = places["zoom48"]
+        w(f"    place mcHint_31 Hint x={sx + sw + 4} y={sy + 8}")
+    if s == 2:
+        # The middle doorway stays shut until the Key is in zoom27, then leads to main5 at once: its
+        # plate says so (the first player found it bare and was sent on without seeing why).
+        x, y, bw, _ = places["way.main5"]
+        px, py = x + (bw - 104) / 2, y + 112
+        item_plate(DROPS[27], SIGN_OF["zoom27"], px, py, 1, towards((px + 59, py + 24), places["zoom27"]), "    ")
     level_art.render_ways(w, room, places)
 
 for z in list(range(1, 77)) + list(range(91, 96)):
@@ -651,6 +834,8 @@ for z in list(range(1, 77)) + list(range(91, 96)):
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         level_art.closeup_hint(w, f"mcHint_{HINTS[z]:02d}", z in SKIPS, (660, 322))
+    if z in SEAL_HINTS:
+        level_art.closeup_hint(w, f"mcHint_{SEAL_HINTS[z]:02d}", False, (660, 322))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room (a board covers its own)
         # Up close, a pad of stones in a grid fills its face: its sign by the face's corner, clear of them.
         pad = z in TAPS and len(TAPS[z]["buttons"]) > plan.ROW_AT_MOST
@@ -666,12 +851,15 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z == 91:
             w("    place hint Goal91 x=40 y=130")
+            w("    place rules RingWords91 x=150 y=46 noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         if z in OFFERS:
             level_art.challenge_offer(w, z)
     elif z in R.clips:
         R.place(z, view, f"puz{z}", f"Puz{z}")
+    if z in KEPT_IN:
+        w("    place keepsake KeepsakeWords x=160 y=368 noinput")
     if z in GATES:
         board = level_art.number(GATES[z]["puzzle"], "zoom")
         # The way to the board is the board itself, drawn small beside the gate.
@@ -703,6 +891,14 @@ level_art.close_level(w, 24, LAST, flyer="overlaps")
 level_art.board_goals(SPEC, out)
 for sym, bw, bh in BOARD_CARDS.values():
     assert any(line.startswith(f"symbol {sym} ") and f" w={bw} h={bh} " in line for line in out), sym
+# main5's walker passes under its way plates and the niche's keepsake, head and all, and his body
+# still covers the hit boxes (y 200..290) the needles strike.
+MAIN5 = out[out.index("  frame main5"):]
+MAIN5 = MAIN5[:next(i for i, line in enumerate(MAIN5) if i and line.startswith("  frame "))]
+ABOVE5 = [int(re.search(r" y=(-?[\d.]+)", line).group(1).split(".")[0]) + (38 if "WayPlate" in line else 36)
+          for line in MAIN5 if "WayPlate_" in line or line.strip().startswith("place obj46 ")]
+assert ABOVE5 and all(bottom < WALK_Y - 18 for bottom in ABOVE5), (ABOVE5, WALK_Y)
+assert WALK_Y < 290, "the walker's body covers the hit boxes"
 # A way a solve opens is seen opening.
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
@@ -920,7 +1116,8 @@ TRAP_WORDS = [
     "Tryck \u25b6 bara medan nålen precis framför honom är uppe.",
     "\u25b6 düğmesine yalnızca hemen önündeki iğne yukarıdayken bas.",
     "Chỉ nhấn \u25b6 khi cây kim ngay trước mặt anh ấy đang nâng lên."]
-own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, **UNARMED_TEXTS}
+own = {"Level24.title": named_title(24, NAME), "TrapWords": TRAP_WORDS, "RingWords91": RING91_WORDS,
+       "KeepsakeWords": KEEPSAKE_WORDS, **UNARMED_TEXTS}
 own.update({f"Sub{k + 1}": texts for k, texts in enumerate(STORY)})
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
