@@ -3,6 +3,7 @@
 // the countdown ending with the level).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -287,6 +288,28 @@ expect item:27 visible yes
 expect game1.gameMc.puz38.clue visible no
 )"));
   EXPECT_TRUE(save().flag("i12_hit"));
+}
+
+// The token boards count quick taps: a tap a frame or three after the last, while a token still
+// glides, is played as it lands, so the whole solution tapped so is as good as tapped slowly.
+TEST_F(Level11Play, TheTokenBoardsCountQuickTaps) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level11/puz66.solution.walk");
+  std::string line, script = "settle\n";
+  int taps = 0;
+  while (std::getline(in, line))
+    if (line.rfind("tap ", 0) == 0) {
+      script += "tap game1.gameMc.puz66." + line.substr(line.rfind('.') + 1) + "\nframes " +
+                std::to_string(1 + taps++ % 3) + "\n";
+    }
+  ASSERT_GT(taps, 20);
+  go("main5");
+  go("zoom66");
+  EXPECT_FALSE(save().flag("puzzlesolved71"));
+  ASSERT_TRUE(run(script));
+  // Every tap was made before the first few glides had ended; the board plays them out.
+  EXPECT_FALSE(save().flag("puzzlesolved71"));
+  ASSERT_TRUE(run("wait 60000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved71"));
 }
 
 }  // namespace
