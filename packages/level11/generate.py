@@ -288,6 +288,12 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             # 10 · 5 · 4") still reads on the stage.
             look = "x=40 w=220 y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
                 "x=5 w=290 y=90 h=42 size=32 bold align=center colour=#F4E6C0"
+            if n != 38:
+                # On a dark plate of its own: bare, the digits read as painted across the spool or
+                # the chest's front they stood on.
+                pw = min(294, 19 * len(OPEN_CLUE[n]) + 36)
+                w(f"  shape clueplate rect x={150 - pw // 2} y=86 w={pw} h=50 radius=8 fill=#15110D alpha=0.8 "
+                  f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
         laid(n, start)
         if own:
@@ -597,7 +603,9 @@ for k, txt in INCLUE.items():
     # Shut, it shows that a tap opens it (folded, sealed, the rings of a tap), and the item it is.
     level_art.sealed_paper(w, 260, 170, "1..9")
     if EXAMINED.get(k):
-        w(f"  place _ Item frame={EXAMINED[k]} stop x=24 y=98 sx=1.3 sy=1.3 noinput span=1..9")
+        # Over the fold's left, clear of the "Tap to open" plate the kit lays at the paper's foot.
+        w(f"  place _ Item frame={EXAMINED[k]} stop x=16 y=60 sx=1.3 sy=1.3 noinput span=1..9")
+        assert 60 + 46 * 1.3 <= 170 - level_art.TAP_TO_OPEN_H - 6
 # The four symbols looked at together: each found one shows with its own part of zoom44's code
 # under it, so the code reads only as far as the symbols have been found (the engine shows q<k> once
 # its symbol is taken).
