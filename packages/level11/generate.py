@@ -67,8 +67,9 @@ NHINTS = SPEC.hint_numbers()[-1]
 SKIPS = SPEC.skips()   # close-up: video number
 # Scene copies of the close-ups' clips (a small picture of the spot's state under its hot-spot).
 COPIES = SPEC.copies()
-# Items lying on the scenes, by the close-up that gives them.
+# Items lying on the scenes, by the close-up that gives them, drawn 0.8 of the strip's 46.
 SCENE_OBJ = SPEC.scene_items()
+LYING_PX = round(46 * 0.8)
 # Ways between the scenes: once opened, main2 to main7 lead to each other.
 WAYS = [2, 3, 4, 5, 6, 7]
 # Each of those halls hangs its banner by its own sign; the way to a hall shows that sign, a shape
@@ -99,7 +100,32 @@ from functools import partial
 BOARD_ORDER = [d["items"][0] for d in SPEC["drops"] if d["target"] == "mn6"]
 APART = level_art.marked_apart(CAPS, ICON, level_art.item_places(SPEC)) + BOARD_ORDER
 SEEN_TOGETHER = [f for f in APART if level_art.item_places(SPEC).get(f) == "iner4"]
-MARKS = level_art.own_marks([f for f in APART if f not in SEEN_TOGETHER[1:]], apart=True)
+
+
+def marks_by_look(items, icon_of):
+    """own_marks' drawers for `items`, the items drawn alike (one icon) each in a colour of its own:
+    a shape alone (a blue diamond beside a blue triangle) did not tell two cranks apart at a
+    glance. Each takes the first of the kit's looks that are apart whose colour no item of its icon
+    has yet."""
+    colours = len(level_art.OWN_MARK_COLOURS)
+    free = [i for i in range(50) if i % colours not in level_art.OWN_MARK_NEAR]
+    used, looks = {}, {}
+    for f in items:
+        taken = used.setdefault(icon_of(f), set())
+        look = next(i for i in free if i % colours not in taken)
+        free.remove(look)
+        taken.add(look % colours)
+        looks[f] = look
+    return {f: (lambda w, x, y, size=16, indent="    ", suffix="", hollow=False, i=i:
+                level_art.own_mark(w, i, x, y, size, indent, suffix, hollow))
+            for f, i in looks.items()}, looks
+
+
+MARKS, MARK_LOOKS = marks_by_look([f for f in APART if f not in SEEN_TOGETHER[1:]], lambda f: ICON[CAPS[f]])
+# Items drawn alike never share a mark's colour.
+for _icon in {ICON[CAPS[f]] for f in MARK_LOOKS}:
+    _cols = [MARK_LOOKS[f] % len(level_art.OWN_MARK_COLOURS) for f in MARK_LOOKS if ICON[CAPS[f]] == _icon]
+    assert len(_cols) == len(set(_cols)), (_icon, _cols)
 MARKS.update({f: MARKS[SEEN_TOGETHER[0]] for f in SEEN_TOGETHER})
 item_frames = partial(level_art.item_frames, w, caps=CAPS, icons=ICON, nitems=NITEMS, marks=MARKS)
 
@@ -146,13 +172,19 @@ WAITS["zoom39"] = ("clue", level_art.room_of(SPEC, "zoom38"))
 WAITS["zoom44"] = ("item", tuple(sorted({level_art.item_room(SPEC, f) for f in SEEN_TOGETHER})), SEEN_TOGETHER[0])
 WAITS["zoom15"] = ("clue", tuple(level_art.wake_rooms(SPEC, "puzzlesolved1")))
 # Main6's gated buttons and its barred door wait for the board in their room to be filled: their
-# signs say so, drawing the piece that goes first (the engine shows `<spot>_waiting` at a tap).
-BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"), BOARD_ORDER[0])
+# signs say so (the engine shows `<spot>_waiting` at a tap), naming the board alone: the piece that
+# goes first, drawn on them, read as the one still wanted once it lay on the board.
+BOARD_WAITS = {name: ("board", level_art.room_of(SPEC, "main6"))
                for name in ("zoom42", "zoom44", "zoom45", "zoom49", "door")}
 # The last chest waits for the rings board on it (the engine shows `puz58_waiting` at a tap).
 CHEST_WAIT = ("puzzle", level_art.room_of(SPEC, "zoom69"))
+# The rings board on the wall over the last chest opens once the three wheels are in their slots
+# below it: a tap on it before says so, drawing the wheels (the level's code shows
+# `puz58.panel69_waiting`).
+WHEELS57 = tuple(SOCKET_ITEMS[57])
+PANEL_WAIT = ("board", level_art.room_of(SPEC, "zoom57"), WHEELS57)
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"main6.{k}": v for k, v in BOARD_WAITS.items()},
-                                            "zoom58.puz58": CHEST_WAIT})
+                                            "zoom58.puz58": CHEST_WAIT, "main9.puz58.panel69": PANEL_WAIT})
 HINT_PICS(w)
 level_art.inventory(w, item_frames, item=46)
 # An item set in a socket: its picture on the dark of the hole, without the glow of one to take.
@@ -256,6 +288,12 @@ def puz(n, frames, labels, body, copybody=None, opens=None, own=None):
             # 10 · 5 · 4") still reads on the stage.
             look = "x=40 w=220 y=90 h=40 size=28 bold align=center colour=#2B2116" if n == 38 else \
                 "x=5 w=290 y=90 h=42 size=32 bold align=center colour=#F4E6C0"
+            if n != 38:
+                # On a dark plate of its own: bare, the digits read as painted across the spool or
+                # the chest's front they stood on.
+                pw = min(294, 19 * len(OPEN_CLUE[n]) + 36)
+                w(f"  shape clueplate rect x={150 - pw // 2} y=86 w={pw} h=50 radius=8 fill=#15110D alpha=0.8 "
+                  f"line=#9A6A2C linewidth=2 noinput {at}")
             w(f"  text clue {look} noinput {at} \"{OPEN_CLUE[n]}\"")
         laid(n, start)
         if own:
@@ -291,8 +329,20 @@ def keys(n, k):
 
 for n, k in TAPS.items():
     puz(n, 10, None, lambda n=n: rewards(REWARDS.get(n, []), 10), own=lambda copy, n=n, k=k: None if copy else keys(n, k))
+TAKES = SPEC.drop_items()
+
+
+def awaited(item, x=104, y=64, k=2.0, span="1..1"):
+    """What an empty place takes, drawn faint where it goes (an item is 46 across at scale `k`),
+    with the item's own mark hollow on it: a niche, an axle or a socket says what it waits for, as
+    its hint does, and which of the items drawn alike."""
+    w(f"  place awaited Item frame={item} stop x={x} y={y} sx={k:.3f} sy={k:.3f} alpha=0.5 noinput span={span}")
+    if item in MARKS:
+        MARKS[item](w, round(x + 11 * k, 1), round(y + 11 * k, 1), round(24 * k), "  ", f" span={span}", hollow=True)
+
+
 for n in SINGLE:
-    puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []): rewards(r, 10))
+    puz(n, 10, "a1:1", lambda r=REWARDS.get(n, []), f=TAKES[n][0]: (awaited(f), rewards(r, 10)))
 
 
 def hollows_at(n, k):
@@ -306,6 +356,8 @@ def sockets(n, copy):
     """A hollow for each socket, marked with the item it takes; what goes in sits in its hole."""
     at, kh = hollows_at(n, SOCKETS[n])
     for i, (f, (x, y)) in enumerate(zip(SOCKET_ITEMS[n], at)):
+        # The item it takes, faint in the hollow, under the engine's picture of it once set in.
+        w(f"  place awaited{i + 1} Item frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} alpha=0.35 noinput span=1..1")
         if f in MARKS and not copy:
             MARKS[f](w, round(x + 14 * kh, 1), round(y + 14 * kh, 1), indent="  ", suffix=" span=1..1", hollow=True)
         w(f"  place q{i + 1} SetItem frame={f} stop x={x} y={y} sx={kh:.3f} sy={kh:.3f} hidden noinput span=1..1")
@@ -320,7 +372,7 @@ for n in STEPPED:
         steps = [d for d in SPEC["drops"] if d["target"] == f"puz{n}"]
         for k, d in enumerate(steps):
             x = 110 + 90 * k - 45 * (len(steps) - 1)
-            level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x,
+            level_art.drop_slot(w, d["items"][0], 40, faint=True, x=x, mark=MARKS.get(d["items"][0]),
                                 start=STEP_FRAMES[d["playFrom"]["label"]] + 1, name=f"slot{k + 1}")
         if n == 36:
             w(f"  button hit1 x=110 y=150 w=80 h=40 label=\"\u21bb\" size=12 on=5 {BTN}")
@@ -334,7 +386,10 @@ GATE_BOARD = {n: level_art.number(g["puzzle"], "zoom") for n, g in SPEC.gates().
 
 def board_on_front(b, k=0.45):
     wide = 380 + BOARD_LEFT.get(b, 0)
-    w(f"  place _ Puz{b} x={round(150 - wide / 2 * k)} y={round(110 - 150 * k)} sx={k} sy={k} noinput span=1..1")
+    # Its pieces are clips of their own: without nochildinput they took the taps meant for the
+    # chest, which then answered only off the board, at its lower corners.
+    w(f"  place _ Puz{b} x={round(150 - wide / 2 * k)} y={round(110 - 150 * k)} sx={k} sy={k} noinput nochildinput "
+      "span=1..1")
 
 
 for n in GATES:
@@ -548,7 +603,9 @@ for k, txt in INCLUE.items():
     # Shut, it shows that a tap opens it (folded, sealed, the rings of a tap), and the item it is.
     level_art.sealed_paper(w, 260, 170, "1..9")
     if EXAMINED.get(k):
-        w(f"  place _ Item frame={EXAMINED[k]} stop x=24 y=98 sx=1.3 sy=1.3 noinput span=1..9")
+        # Over the fold's left, clear of the "Tap to open" plate the kit lays at the paper's foot.
+        w(f"  place _ Item frame={EXAMINED[k]} stop x=16 y=60 sx=1.3 sy=1.3 noinput span=1..9")
+        assert 60 + 46 * 1.3 <= 170 - level_art.TAP_TO_OPEN_H - 6
 # The four symbols looked at together: each found one shows with its own part of zoom44's code
 # under it, so the code reads only as far as the symbols have been found (the engine shows q<k> once
 # its symbol is taken).
@@ -650,10 +707,14 @@ x, y = cellpos(99)
 w(f"  shape start ellipse x={x} y={y} w=56 h=40 fill=#9C7F55 noinput")
 w("  place stone RouteShow x=0 y=0 noinput")
 w(f"  place man Man x={x + 10} y={y - 4}")
-x, y = cellpos(12)
-w(f"  place manz Walker x={x + 80} y={y - 4} noinput")
 w(f"  place md81 Gate81 x=430 y=240")
 w("  place qz Cover x=420 y=230")
+# Across, the man stands on the far shore by the way on, where he stood in the water right of the
+# last stone.
+MANZ = (430 + 45 - 18, 240 + 44 - 36)
+w(f"  place manz Walker x={MANZ[0]} y={MANZ[1]} noinput")
+# His feet (the Walker's body 8..28 wide, 36 high) on the gate's shore (8, 34, 74 x 20 in the gate).
+assert 430 + 8 <= MANZ[0] + 8 and MANZ[0] + 28 <= 430 + 82 and 240 + 34 <= MANZ[1] + 36 <= 240 + 54
 w("  place hit ShowWayButton x=420 y=20")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "tryagain", wide=260, high=160)
 w()
@@ -673,7 +734,11 @@ box, high, _ = door_head("Entrance", "main1", "bt1", 10, "a1:2")
 pressed_whole(high, " span=1..9")
 level_art.render_layer(w, ART, "main1.bt1.open", box, " span=2..10")
 w("symbol Board6 frames=25 labels=a1:1,a2:5,a3:9,a4:13,a5:17,a6:25 autoplay=no shape=rect w=200 h=70 radius=8 fill=#4A4136 line=#2E2820 linewidth=2")
+# The pieces go in from the left, one after another: each place bears its turn's number over it, and
+# an arrow under the row runs the way the board fills.
+w("  shape _ poly x=10 y=59 points=0,3;172,3;172,0;180,5;172,10;172,7;0,7 fill=#D8AE48 noinput")
 for i, lab in enumerate([5, 9, 13, 17, 25]):
+    w(f"  text step{i + 1} x={10 + 38 * i} y=1 w=34 h=13 size=11 bold align=center colour=#F0D080 noinput \"{i + 1}\"")
     w(f"  shape _ rect x={10 + 38 * i} y=15 w=34 h=40 radius=4 fill=#2B2116 line=#9A6A2C linewidth=1 noinput "
       f"span=1..{lab - 1}")
     MARKS[BOARD_ORDER[i]](w, 19 + 38 * i, 27, indent="  ", suffix=f" span=1..{lab - 1}", hollow=True)
@@ -700,6 +765,13 @@ w(f"  shape _ picture picture={level_art.render_picture('main9.zoom58.open')} x=
   "span=5..10")
 level_art.render_spot(w, "zoom58", BOX58, indent="  ")
 level_art.render_spot(w, "zoom69", BOX69, "span=5..10", indent="  ")
+# Until then the board's place on the wall takes a tap and says what it waits for, over the board
+# where the play bar leaves room.
+level_art.render_spot(w, "panel69", BOX69, "span=1..4", indent="  ")
+_sw = 360 + level_art.SIGN_ITEM + (level_art.SIGN_ITEM - 4) * (len(WHEELS57) - 1) + 4
+_sx = min(max(BOX69[0] + BOX69[2] // 2 - _sw // 2, 6), 724 - _sw) + _sw - 360
+_sy = max(BOX69[1] - level_art.unarmed_height(PANEL_WAIT) - 6, 50)
+w(f"  place panel69_waiting {level_art.unarmed_symbol(*PANEL_WAIT)} x={_sx} y={_sy} hidden noinput span=1..4")
 # The ending: the way out into the light, its voice, its subtitle.
 level_art.voice_clip(w, "voice11")
 w("symbol Story frames=40 labels=a1:2,a2:40 autoplay=no shape=rect w=500 h=300 radius=12 fill=#241B12")
@@ -773,7 +845,7 @@ def board_on_wall(z, view):
     bw = R.box(z, view)[2] * FACE["panel"][1] / (level_art.RENDER_EXTENT["panel"][1] - level_art.RENDER_EXTENT["panel"][0])
     wide = 380 + BOARD_LEFT.get(z, 0)
     k = min(bw / wide, bw * 0.75 / 300)
-    w(f"    place _ Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput")
+    w(f"    place _ Puz{z} x={round(x - wide / 2 * k)} y={round(y - 150 * k)} sx={k:.3f} sy={k:.3f} noinput nochildinput")
 
 
 for s in range(1, 11):
@@ -801,6 +873,15 @@ for s in range(1, 11):
     for f in SCENE_OBJ.get(s, []):
         z = [k for k, v in LYING.items() if v == f][0]
         x, y = lying_on(z, label, 0.8)
+        # Within its own hot-spot's box: stood on a pedestal's top it rose over the box, where a tap
+        # on it reached nothing (or the clue panel above), so the stick read as inert; inside, a tap
+        # on it opens the close-up it is taken in.
+        bx, by, bw, bh = places[f"zoom{z}"]
+        x = min(max(x, bx), bx + bw - LYING_PX)
+        y = min(max(y, by), by + bh - LYING_PX)
+        others = [n for n, (ox, oy, ow, oh) in places.items() if n.startswith("zoom") and n != f"zoom{z}"
+                  and ox < x + LYING_PX and x < ox + ow and oy < y + LYING_PX and y < oy + oh]
+        assert not others, (label, f, others)
         w(f"    place obj{f} Item frame={f} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
     for way in room["ways"]:
         level_art.render_way(w, way["to"], places[f"way.{way['to']}"], "WordBack")
@@ -901,6 +982,12 @@ level_art.board_goals(SPEC, out)
 level_art.show_ways_opening(out, SPEC)
 # An item a target does not take shows that target refusing it.
 level_art.refusal_signs(out, SPEC, 11, locks=True)
+# Room 9's caskets open at a tap on them up close, and shut they looked like ones that do nothing:
+# each says so while shut, as the papers do.
+level_art.tap_to_open_words(out, SPEC, 11, views=("zoom",))
+for _n in CLICKS:
+    _body = out[out.index(next(l for l in out if l.startswith(f"symbol Puz{_n} "))):]
+    assert any(" TapToOpen " in l for l in _body[:next(i for i, l in enumerate(_body[1:], 1) if not l.startswith("  "))]), _n
 level_art.package_end(w, out)
 
 

@@ -3,6 +3,8 @@
 // the countdown ending with the level).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -287,6 +289,72 @@ expect item:27 visible yes
 expect game1.gameMc.puz38.clue visible no
 )"));
   EXPECT_TRUE(save().flag("i12_hit"));
+}
+
+// The token boards count quick taps: a tap a frame or three after the last, while a token still
+// glides, is played as it lands, so the whole solution tapped so is as good as tapped slowly.
+TEST_F(Level11Play, TheTokenBoardsCountQuickTaps) {
+  std::ifstream in(std::string(VELLORAN_SOURCE_DIR) + "/tests/walkthroughs/level11/puz66.solution.walk");
+  std::string line, script = "settle\n";
+  int taps = 0;
+  while (std::getline(in, line))
+    if (line.rfind("tap ", 0) == 0) {
+      script += "tap game1.gameMc.puz66." + line.substr(line.rfind('.') + 1) + "\nframes " +
+                std::to_string(1 + taps++ % 3) + "\n";
+    }
+  ASSERT_GT(taps, 20);
+  go("main5");
+  go("zoom66");
+  EXPECT_FALSE(save().flag("puzzlesolved71"));
+  ASSERT_TRUE(run(script));
+  // Every tap was made before the first few glides had ended; the board plays them out.
+  EXPECT_FALSE(save().flag("puzzlesolved71"));
+  ASSERT_TRUE(run("wait 60000\nsettle"));
+  EXPECT_TRUE(save().flag("puzzlesolved71"));
+}
+
+// Every hot-spot of a room takes a tap at its middle: nothing drawn over it (a board on a chest's
+// front or on a wall) takes the tap instead. An item lying on a pedestal or in a niche sends a tap
+// on it to the close-up it is taken in (the stick stood over its pedestal's hot-spot, a tap on it
+// reaching nothing).
+TEST_F(Level11Play, EveryHotSpotOfARoomAnswersATapAtItsMiddle) {
+  // Item: the close-up it lies in.
+  const std::map<std::string, std::string> lying = {
+      {"obj1", "zoom1"},   {"obj8", "zoom9"},   {"obj13", "zoom21"}, {"obj15", "zoom22"}, {"obj17", "zoom25"},
+      {"obj23", "zoom32"}, {"obj24", "zoom33"}, {"obj27", "zoom37"}, {"obj28", "zoom40"}, {"obj29", "zoom41"},
+      {"obj30", "zoom42"}, {"obj31", "zoom43"}, {"obj34", "zoom47"}};
+  int items = 0;
+  std::string wrong;
+  for (int s : {2, 3, 4, 5, 6, 7, 9}) {
+    const std::string scene = "main" + std::to_string(s);
+    go(scene);
+    ASSERT_TRUE(run("settle\nexpect game1.gameMc label " + scene));
+    g.app->runtime().dispatch([&] {
+      const auto& input = g.app->runtime().input();
+      const auto& tl = level()->timeline();
+      for (const auto& drawn : tl.children()) {
+        const std::string& name = drawn->name();
+        const bool spot = name.rfind("zoom", 0) == 0 && name.find('_') == std::string::npos;
+        const auto item = lying.find(name);
+        if ((!spot && item == lying.end()) || !drawn->visible()) continue;
+        auto own = spot ? drawn : tl.findQuiet(item->second);
+        if (!own || !own->visible()) continue;
+        items += !spot;
+        const platform::Rect b = drawn->bounds();
+        std::string took = "nothing";
+        for (platform::DisplayObject* t = input.hitTargetAt(b.x + b.w / 2, b.y + b.h / 2); t; t = t->parent()) {
+          if (t == own.get()) {
+            took = "";
+            break;
+          }
+          if (took == "nothing" && !t->name().empty()) took = t->path();
+        }
+        if (!took.empty()) wrong += scene + ": " + name + " takes " + took + ", not " + own->name() + "\n";
+      }
+    });
+  }
+  EXPECT_EQ(wrong, "");
+  EXPECT_EQ(items, 13);
 }
 
 }  // namespace

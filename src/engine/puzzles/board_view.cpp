@@ -112,6 +112,7 @@ void BoardView::armRefusal(const std::function<void()>& refused) {
 }
 
 void BoardView::disarm() {
+  queued_.clear();
   if (cells_) cells_->disarm(style_.event, KEY);
   if (buttons_) buttons_->disarm(style_.event, KEY);
   for (size_t i = 0; i < controls_.size(); ++i) disarmButton(controls_[i], style_.controls[i].event, KEY);
@@ -138,6 +139,7 @@ void BoardView::show() {
 
 void BoardView::stopMotion() {
   ++generation_;
+  queued_.clear();
   motion_.stop();
   if (running_ > 0) {
     running_ = 0;
@@ -155,7 +157,11 @@ void BoardView::reset() {
 }
 
 void BoardView::press(bool button, int k) {
-  if (running_ > 0 || !cells_) return;
+  if (!cells_) return;
+  if (running_ > 0) {
+    if (style_.queuePresses) queued_.push_back({button, k});
+    return;
+  }
   if (style_.raisePressed && !button)
     if (auto c = cells_->cell(k); c && c->parent()) c->parent()->bringToFront(c);
   if (button && style_.pressedButtonFrame > 0 && buttons_ && k <= buttons_->count())
@@ -208,6 +214,12 @@ void BoardView::run(BoardMove move, bool button, int k) {
       if (auto clip = cells_->cell(c)) clip->setPosition(home_[size_t(c - 1)].x, home_[size_t(c - 1)].y);
     if (style_.lockInput) api_.enabletrue();
     finish(move, before, button, k);
+    // What was pressed meanwhile, in turn; a press that starts a move keeps the rest for its end.
+    while (!queued_.empty() && running_ == 0 && cells_) {
+      const auto [b, q] = queued_.front();
+      queued_.erase(queued_.begin());
+      press(b, q);
+    }
   };
   // With marks, the pieces pass them first; input stays off between the two glides.
   std::vector<std::pair<platform::DisplayPtr, double>> turns;

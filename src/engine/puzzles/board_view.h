@@ -86,6 +86,9 @@ struct BoardStyle {
   int settleMs = 0;                             // from the end of a move to the move report and the win test
   bool reportAtMoveEnd = false;                 // the move report as the move ends; only the win test waits
   bool lockInput = true;                        // input off while a move plays
+  // Presses that come while a move plays are kept and played in turn as it lands, where they were
+  // dropped (a board played by quick taps); with `lockInput` off, so that they reach the board.
+  bool queuePresses = false;
   bool disarmOnSolve = true;                    // false: the board still answers during the win delay
   std::string sound{};                          // played at the start of each move ("" none)
   std::vector<ExchangeWay> ways{};              // exchanges of these pairs pass their marks first
@@ -196,6 +199,7 @@ class BoardView {
   std::vector<platform::Point> home_;
   Motion motion_;
   int running_ = 0;
+  std::vector<std::pair<bool, int>> queued_;  // presses kept while a move plays (`queuePresses`)
   int generation_ = 0;  // moves dropped by a reset or a new set-up never start late
   std::function<void(int)> onMove_;
   std::function<void()> onSolved_;

@@ -34,6 +34,9 @@ Agamecontainer11::Agamecontainer11() {
   views().waitUntilFlag("main6", "door", "i19_hit");
   // The last chest opens once the rings board on it is solved: a tap before says so.
   views().waitUntilFlag("zoom58", "puz58", "puzzlesolved74");
+  // The rings board over it opens once the three wheels are in their slots: a tap on its place on
+  // the wall before says so.
+  views().waitUntilFlag("main9", "puz58.panel69", "puzzlesolved57");
 }
 
 Agamecontainer11::~Agamecontainer11() = default;

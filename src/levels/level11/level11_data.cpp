@@ -491,6 +491,9 @@ void addSkippables(engine::LevelSpec& spec) {
   token.settleMs = 200;
   token.event = "press";
   token.selectGlow = pz::glowOf(0xFFFFFF, 1, 20, 2);
+  // Quick taps count: a tap while a token glides is played as it lands, not lost to the glide.
+  token.lockInput = false;
+  token.queuePresses = true;
   auto turnRig = [](pz::BoardStyle style, pz::GroupLayout (*data)()) {
     return [style, data](engine::LevelApi& api) { return pz::rig(api, pz::turnView, style, data()); };
   };
