@@ -162,12 +162,13 @@ level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.lock_button(w)
-# A press order's bar: each counted press moves it its pad's step of frames on (12 of 60 for five
-# presses), so every frame draws its own share: drawn in fives, the presses grew it unevenly.
-for frames in (60, 50):
-    w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-    for f in range(2, frames + 1):
-        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{f}")
+# A press order counts its right presses in pips under its panel, one per press of its order, lit
+# as each counted press goes in and put out by a wrong one (each counted press moves it its pad's
+# step of frames on): room 5's bar grew by a fifth a press and said nothing of which had counted.
+PRESSES = {z: level_art.press_count(pad["answer"]) for z, pad in SPEC.taps().items()}
+PIPS = {z: f"Pips{PRESSES[z]}x{pad['progressStep']}" for z, pad in SPEC.taps().items()}
+for sym, (z, pad) in {PIPS[z]: (z, pad) for z, pad in sorted(SPEC.taps().items(), reverse=True)}.items():
+    level_art.press_pips(w, sym, PRESSES[z], pad["progressStep"])
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -968,7 +969,8 @@ for z in range(1, 83):
     if z in LOCKS or z == 26:
         w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
     if z in TAPS:
-        w(f"    place loadMc Progress{50 if z == 56 else 60} x={{}} y={{}}".format(*level_art.render_under(box, 200, 16)))
+        w(f"    place loadMc {PIPS[z]} x={{}} y={{}}".format(
+            *level_art.render_under(box, level_art.press_pips_width(PRESSES[z]), level_art.PIP + 8)))
         # A press on a panel still waiting for its clue is refused over its buttons.
         d = level_art.REFUSED_D
         w(f"    place puzz{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
@@ -1066,17 +1068,17 @@ level_art.offers_clear(out)
 assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
 
 
-def bar_width(lines, sym, frame):
-    """The width of the bar the written symbol `sym` draws on `frame` (0 for none)."""
-    inside, width = False, 0
+def pips_lit(lines, sym, frame):
+    """The pips the written symbol `sym` lights on `frame`, by their left edges."""
+    inside, lit = False, []
     for line in lines:
         if line.startswith("symbol "):
             inside = line.startswith(f"symbol {sym} ")
             continue
-        m = re.match(r"^  shape _ rect x=2 y=3 w=(\d+) h=10 .* span=(\d+)\.\.(\d+)$", line) if inside else None
+        m = re.match(r"^  shape _ ellipse x=(\d+) y=\S+ .*fill=#FFE08A .* span=(\d+)\.\.(\d+)$", line) if inside else None
         if m and int(m.group(2)) <= frame <= int(m.group(3)):
-            width = max(width, int(m.group(1)))
-    return width
+            lit.append(int(m.group(1)))
+    return sorted(lit)
 
 
 def overlapping_openings(lines):
@@ -1153,13 +1155,15 @@ for n in TAPS:
     keys = key_boxes(out, f"Puz{n}")
     under = [b for b in keys if ax < b[0] + b[2] and b[0] < ax + ad and ay < b[1] + b[3] and b[1] < ay + ad]
     assert len(keys) == TAPS[n] and not under, (n, (ax, ay, ad), under)
-# Each counted press of a press order grows its bar by the same share, the last one to full.
+# After k counted presses of a press order (the engine's frame k * step, frame 1 for none) its
+# first k pips are lit, and only they, left to right, on a clip of as many frames as the engine
+# steps it through.
 for z, pad in SPEC.taps().items():
-    presses, step = len(pad["answer"].split("q")) - 1, pad["progressStep"]
-    sym = f"Progress{50 if z == 56 else 60}"
-    widths = [bar_width(out, sym, k * step) for k in range(1, presses + 1)]
-    assert all(abs(wd - 196 * k * step // (50 if z == 56 else 60)) <= 1 for k, wd in enumerate(widths, 1)) and \
-        len({b - a for a, b in zip([0] + widths, widths)}) <= 2, (z, widths)
+    presses, step = PRESSES[z], pad["progressStep"]
+    every = pips_lit(out, PIPS[z], presses * step)
+    assert len(every) == presses and f"symbol {PIPS[z]} frames={presses * step} " in "\n".join(out), (z, every)
+    for k, frame in enumerate([1] + [k * step for k in range(1, presses + 1)]):
+        assert pips_lit(out, PIPS[z], frame) == every[:k], (z, k, pips_lit(out, PIPS[z], frame))
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"
