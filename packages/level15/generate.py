@@ -1133,18 +1133,28 @@ for n in sorted(set(DROPS) | {26}):
         held = held_boxes(out, f"Puz{n}")
         under = [b for b in held if ax < b[0] + b[2] and b[0] < ax + ad and ay < b[1] + b[3] and b[1] < ay + ad]
         assert held and not under, (n, view, (ax, ay, ad), under)
-def key_boxes(lines, sym):
-    """The boxes (its units) of the keys (40 x 44) of the written clip `sym`."""
+def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
+    """The boxes (its units) of the keys (`key` symbols `size` across) of the written clip `sym`."""
     inside, boxes = False, []
     for line in lines:
         if line.startswith("symbol "):
             inside = line.startswith(f"symbol {sym} ")
             continue
-        m = re.match(r"^  place q\d+ Key\d+ x=(\S+) y=(\S+) sx=(\S+) ", line) if inside else None
+        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line) if inside else None
         if m:
             k = float(m.group(3))
-            boxes.append((float(m.group(1)), float(m.group(2)), 40 * k, 44 * k))
+            boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
     return boxes
+
+
+# A lock's wheels and its button lie whole on the stage up close, clear of the strip: the first
+# player found a chest's wheels partly under it.
+for n, answer in LOCKS.items():
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    wheels = key_boxes(out, f"Puz{n}", "Wheel", (34, 48))
+    bx, _ = level_art.render_beside(R.box(n), 80, 80)
+    assert len(wheels) == len(answer) and all(0 <= x + wx * k and x + (wx + ww) * k <= 735 - 4 and bx + 80 <= 735 - 4
+                                              for wx, _, ww, _ in wheels), (n, wheels, bx)
 
 
 # A press panel's sign up close lies clear of its keys.
