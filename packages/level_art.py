@@ -5101,13 +5101,15 @@ def render_signs(names, props, avoid=()):
     return given
 
 
-def crowded_signs(zooms, signed, props, serves, bear, others=()):
+def crowded_signs(zooms, signed, props, serves, bear, others=(), also=None):
     """clue_signs' signs for a level whose rooms hold more like objects than there are signs. Each
     lock a clue opens bears a sign no other lock bears that its room, or a room holding a clue of
     either, shows (locks are given theirs in turn, each the first not yet taken among them); a
     clue bears its lock's; `others`, locks whose clues are items, are given theirs among the
     locks of their rooms; a room's other like objects run on through the signs none of its locks
-    and clues bear first, each group of a prop apart from its locks where signs allow."""
+    and clues bear first, each group of a prop apart from its locks where signs allow. `also`
+    {clue: [locks]}: the further locks a clue gives the codes of beside its own (serves'), whose
+    signs it shows too, so that its room's locks keep off theirs as well."""
     room = {z: r for r, zs in zooms.items() for z in zs}
 
     def root(n):
@@ -5124,6 +5126,8 @@ def crowded_signs(zooms, signed, props, serves, bear, others=()):
     for z, n in serves.items():
         if z in room and root(n) in locks:
             shown.setdefault(room[z], set()).add(root(n))
+    for z, ns in (also or {}).items():
+        shown.setdefault(room[z], set()).update(n for n in ns if n in locks)
     sign = {}
     for n in locks:
         near = {sign[m] for held in shown.values() if n in held for m in held if m in sign}
@@ -5158,7 +5162,7 @@ def crowded_signs(zooms, signed, props, serves, bear, others=()):
     return out, {r: off for r, off in avoid.items() if off}, clue_sign
 
 
-def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=()):
+def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=(), also=None):
     """The signs of a rendered level's objects, where a clue bears the sign of the lock it opens.
     `zooms` {room: [close-up N]}, `signed` the N whose objects bear signs to tell like objects
     apart (render_signs), `serves` {clue N: its lock's N}; `bear` the clues among `signed` whose
@@ -5168,10 +5172,12 @@ def clue_signs(zooms, signed, props, serves, bear=(), crowded=False, others=()):
     to spare: where it has not, keeping one off would put one sign on two of its objects. With
     `crowded` (rooms whose signs repeat for want of signs), the locks' signs are chosen first
     (crowded_signs, `others` the locks whose clues are items): there a clue's sign on two locks
-    sends a player to the wrong one. Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
+    sends a player to the wrong one; `also` {clue: [locks]}, the further locks a clue gives the
+    codes of (crowded_signs'). Gives ({hot-spot: sign}, {room: the signs kept off it that move its signs}, {clue N: its
     lock's sign})."""
     if crowded:
-        return crowded_signs(zooms, signed, props, serves, set(bear), set(others))
+        return crowded_signs(zooms, signed, props, serves, set(bear), set(others), also)
+    assert not also, "a clue of several locks: crowded rooms only"
     room = {z: r for r, zs in zooms.items() for z in zs}
 
     def room_signs(avoid):

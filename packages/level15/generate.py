@@ -10,6 +10,7 @@ sys.path.insert(0, "packages")
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import level_art  # noqa: E402
 import words  # noqa: E402
+from render import plan  # noqa: E402
 
 SPEC, CAP, SCENE_OF = level_art.opening(15, clip="puzz")
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Chisel": "StIconChisel", "Star": "StIconStar",
@@ -36,6 +37,9 @@ NHINTS = max(SPEC.hint_numbers() + [level_art.number(h, "mcHint_") for h in HINT
 SKIPS = SPEC.skips()
 OFFERS = SPEC.offers()
 CLUES = SPEC.clues()
+# A code shared out among several clue views: the part each gives, written in its place.
+PART = SPEC.clue_parts()
+IN_PLACE = SPEC.clues_in_place()
 # The clue of zoom26's lock, which the level's code arms inside the clip: the stone of iner3 shows it.
 LOCK26 = "2 3 3"
 
@@ -158,12 +162,13 @@ level_art.title_word(w)
 level_art.digits(w, "Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2",
                  34, 48, 16, text_h=22)
 level_art.lock_button(w)
-# A press order's bar: each counted press moves it its pad's step of frames on (12 of 60 for five
-# presses), so every frame draws its own share: drawn in fives, the presses grew it unevenly.
-for frames in (60, 50):
-    w(f"symbol Progress{frames} frames={frames} autoplay=no shape=rect w=200 h=16 radius=4 fill=#2B2116")
-    for f in range(2, frames + 1):
-        w(f"  shape _ rect x=2 y=3 w={f * 196 // frames} h=10 radius=3 fill=#2E9C74 noinput span={f}..{f}")
+# A press order counts its right presses in pips under its panel, one per press of its order, lit
+# as each counted press goes in and put out by a wrong one (each counted press moves it its pad's
+# step of frames on): room 5's bar grew by a fifth a press and said nothing of which had counted.
+PRESSES = {z: level_art.press_count(pad["answer"]) for z, pad in SPEC.taps().items()}
+PIPS = {z: f"Pips{PRESSES[z]}x{pad['progressStep']}" for z, pad in SPEC.taps().items()}
+for sym, (z, pad) in {PIPS[z]: (z, pad) for z, pad in sorted(SPEC.taps().items(), reverse=True)}.items():
+    level_art.press_pips(w, sym, PRESSES[z], pad["progressStep"])
 level_art.time_panel(w)
 level_art.offer(w, coin_look="shape=ellipse w=56 h=56 fill=#D8AE48 shade=#9A6A2C line=#F0D080 linewidth=2",
                 own=OFFERS)
@@ -205,6 +210,42 @@ w()
 ART, ROOMS, PROP, IN_ROOM, R = level_art.render_level(w, 15, SPEC)
 FACE = level_art.RENDER_FACES
 UNITS = level_art.RENDER_UNITS
+MID = level_art.render_middles(plan.SIZES)
+
+# A clue bears the sign of the lock it opens, and no other lock of a room that shows it bears that
+# sign: the first player took room 3's star, diamond and eye codes to room 5's star, diamond and eye
+# locks, which other codes open. The rooms hold more like objects than there are signs, so the
+# locks' signs are chosen first (crowded). zoom11's box shows zoom12's code, zoom35's frame zoom36's
+# and zoom57's diamonds the orders of zoom59 and zoom58 (level_art.clue_signs' `also`).
+ZOOMS = {room["name"]: [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
+         for room in ROOMS}
+SERVES = {z: n for z, (n, _) in SPEC.clues(numbered=True).items()}
+SERVES.update({z: n for z, (n, _) in SPEC.clue_clips(ends=True).items()})
+SERVES[35] = 36
+ALSO = {57: [58]}
+# Room 5's three plain close-ups hold nothing: carved stones, each a motif no object bears.
+PLAIN = {78, 79, 80}
+SIGNED = {z for zs in ZOOMS.values() for z in zs if z not in set(SKIPS) | PLAIN}
+SIGN_OF, _, _ = level_art.clue_signs(ZOOMS, SIGNED, PROP, SERVES, bear=SIGNED & set(SERVES), crowded=True,
+                                         others=set(LOCKS) | set(TAPS), also=ALSO)
+assert all(SIGN_OF.get(f"zoom{z}") == SIGN_OF[f"zoom{n}"] for z, n in SERVES.items()), \
+    "a clue's object bears its lock's sign"
+for z, ns in ALSO.items():
+    for n in ns:
+        clash = [m for m in set(LOCKS) | set(TAPS) if m != n and IN_ROOM[f"zoom{m}"] == IN_ROOM[f"zoom{z}"]
+                 and SIGN_OF.get(f"zoom{m}") == SIGN_OF[f"zoom{n}"]]
+        assert not clash, f"zoom{n}'s sign, shown on zoom{z}, on another lock of its room: {clash}"
+MOTIFS = [m for m in level_art.CARVING_ORDER if m not in level_art.ROOM_SIGNS]
+CARVINGS = [f"Carving{i + 1}" for i in range(len(level_art.CARVING_ORDER))]
+level_art.room_carvings(w, CARVINGS)
+CARVED = {z: CARVINGS[level_art.CARVING_ORDER.index(MOTIFS[sorted(c for c in zs if c in PLAIN).index(z) % len(MOTIFS)])]
+          for zs in ZOOMS.values() for z in zs if z in PLAIN}
+
+
+def lock_sign(n, x, y, d, extra=""):
+    """The sign of lock or panel n, d across at x, y (a clip's or a view's units), where a clue to
+    it is read."""
+    level_art.room_sign(lambda line: w(line + extra), SIGN_OF[f"zoom{n}"], round(x, 1), round(y, 1), round(d, 1), "  ")
 
 
 def scene_of(n):
@@ -239,6 +280,29 @@ def code_on(n, text, on, copy, dz=0.18):
     w(f"  shape _ rect x={round(cx - 120 * k, 1)} y={round(cy - 20 * k, 1)} w={round(240 * k, 1)} h={round(40 * k, 1)} "
       f"radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
     R.text(n, "clue", 0.0, R.middle(n) + dz, 220, 28, 18, f"\"{text}\"", f" on={on}")
+
+
+def code_of(z):
+    if z in LOCKS:
+        return " ".join(map(str, LOCKS[z]))
+    return " ".join(SPEC.taps()[z]["answer"].split("q")[1:])
+
+
+def orders_on(n, orders, on):
+    """The codes [(lock, code)] of several locks on one plate where the opened clip shows them, each
+    after the sign of the lock it opens: zoom57's diamonds give the orders of two panels."""
+    k = R.item_k(n)
+    cx, cy = R.face(n, 0.0, R.middle(n))
+    half = 130
+    w(f"  shape _ rect x={round(cx - half * k, 1)} y={round(cy - 20 * k, 1)} w={round(2 * half * k, 1)} "
+      f"h={round(40 * k, 1)} radius=6 fill=#2B2116 alpha=0.85 line=#D8AE48 linewidth=1 noinput on={on}")
+    for i, (m, text) in enumerate(orders):
+        x0 = cx - half * k + i * half * k
+        lock_sign(m, x0 + 6 * k, cy - 14 * k, 28 * k, f" on={on}")
+        name = f"clue{i + 1}" if i else "clue"
+        w(f"  text {name} x={round(x0 + 36 * k, 1)} y={round(cy - 14 * k, 1)} w={round((half - 42) * k, 1)} "
+          f"h={round(28 * k, 1)} size={max(6, round(18 * k))} bold align=center colour=#F4E6C0 noinput on={on} "
+          f"\"{text}\"")
 
 
 def pressed(n, copy, span="1..9"):
@@ -308,9 +372,8 @@ for n, items in SOCKETS.items():
         for i, (x, y) in enumerate(R.hollows(n, len(items), FACE["seal"][0])):
             hole_mark(items[i], x, y, round(44 * ki))
             w(f"  place i{i + 1} Socket{items[i]} x={x} y={y} sx={ki:.3f} sy={ki:.3f}")
-        if n == 57:
-            orders = [" ".join(t["answer"].split("q")[1:]) for z, t in sorted(SPEC.taps().items()) if z in (58, 59)]
-            code_on(n, "  ".join(orders), 10, copy, dz=0.0)
+        if n == 57 and not copy:
+            orders_on(n, [(z, code_of(z)) for z in sorted(ALSO[57] + [SERVES[57]])], 10)
         rewards(n)
     clip(n, 10, "a1:1" if n in (5, 54, 57) else "", body)
 
@@ -338,7 +401,8 @@ for n in CLICKS:
         pressed(n, copy)
         R.shown(n, view, "2..10")
         if n in SHOWS:
-            code_on(n, SHOWS[n], 10, copy)
+            # On its front, under the sign of the lock it opens, which its lid's top bears.
+            code_on(n, SHOWS[n], 10, copy, dz=-0.02)
         rewards(n)
     clip(n, 10, "a1:2", body)
 
@@ -613,22 +677,19 @@ solved_seal(140, 120)
 w()
 
 # Item views' clips.
-def paper(sym, frames, text, labels="a1:2"):
+def paper(sym, frames, text, lock, labels="a1:2"):
+    """A paper that opens onto the code of `lock`, beside that lock's sign: two papers give one
+    code, each for a lock of its own room."""
     w(f"symbol {sym} frames={frames} labels={labels} autoplay=no shape=rect w=300 h=200 radius=12 "
       "fill=#E9DCB5 shade=#C9B990 line=#9C7F55 linewidth=2")
     level_art.folded_sheet(w, frames - 1)
     w(f"  shape _ rect x=30 y=70 w=240 h=50 {level_art.ON_PAPER} noinput on={frames}")
+    lock_sign(lock, 40, 78, 34, f" on={frames}")
     w(f"  text clue x=30 y=80 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput on={frames} \"{text}\"")
 
 
-def code_of(z):
-    if z in LOCKS:
-        return " ".join(map(str, LOCKS[z]))
-    return " ".join(SPEC.taps()[z]["answer"].split("q")[1:])
-
-
-paper("In1", 10, code_of(10))
-paper("In2", 10, code_of(13))
+paper("In1", 10, code_of(10), 10)
+paper("In2", 10, code_of(13), 13)
 # iner6: the rings' goal, a colour for each ring.
 w("symbol In6 frames=10 labels=a1:2 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 shade=#C9B990 "
   "line=#9C7F55 linewidth=2")
@@ -652,10 +713,12 @@ for x, y in ((58, 92), (220, 50)):
 w("  shape _ ellipse x=114 y=14 w=72 h=72 fill=#15110D alpha=0.45 line=#D8AE48 linewidth=2 noinput span=1..1")
 w("  place _ StIconLens x=120 y=20 sx=1.5 sy=1.5 alpha=0.35 noinput span=1..1")
 w(f"  place _ StIconLens x=130 y=20 sx=1.5 sy=1.5 noinput span=2..{IN4_FRAMES - 1}")
+lock_sign(29, 40, 118, 34, f" span=8..{IN4_FRAMES - 3}")
 w(f"  text clue x=30 y=120 w=240 h=30 size=18 bold align=center colour=#F4E6C0 noinput span=8..{IN4_FRAMES - 3} "
   f"\"{code_of(29)}\"")
 # The views whose picture is the clue itself.
 INER_SHOWS = {3: LOCK26, 5: code_of(37), 7: code_of(51)}
+INER_LOCK = {3: 26, 5: 37, 7: 51}   # the lock each one's code opens, whose sign it shows
 w()
 
 # The walking trap: the man at four places, two blades at each of the first three, the walk button,
@@ -779,14 +842,35 @@ SCENE_CLIP = {"main1_mc": "RopeHook", "main2_mc": "Door2", "main3_mc": "Shrine3"
 # The gates' copies carry their close-ups' hot-spots; zoom46's gate, a door whose stair goes down
 # once the lever is in, stands as its hot-spot, its copy over it.
 GATE_COPIED = {z for z in GATES if z != 46}
-# The signs of the objects that take an item in a hollow on their face stand at their foot, clear of
-# it: zoom26's plaque too, whose symbol was drawn over its sign once in.
-LOW_SIGNS = {f"zoom{z}" for z in set(DROPS) | {26}}
+# The signs of the objects that take an item in a hollow on their face stand at its top left corner,
+# clear of that hollow and of what the object hands out under it: zoom26's plaque too, whose symbol
+# was drawn over its sign once in. At their foot, the tile handed out lay over the sign, and the
+# opened hollow hid it once taken.
+CORNER_SIGNS = {f"zoom{z}" for z in set(DROPS) | {26}}
+
+
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a hollow's in the top left
+    corner of its face, left of the hollow (the face's layout of 300 x 220 has it from 104 across)."""
+    if name in CORNER_SIGNS:
+        n = level_art.number(name, "zoom")
+        ox, oy, s = R.laid_on(n, FACE[R.prop(n)])
+        bx, by, k, _ = level_art.render_clip_at(box)
+        return round(bx + (ox + 12 * s) * k), round(by + (oy + 12 * s) * k), max(12, round(72 * s * k))
+    return level_art.render_sign_of(name, box, PROP)
+
+
+def tap_sign_at(box):
+    """(x, y, d) of the sign a press panel lying at `box` bears up close: in its top left corner, clear
+    of its keys, which hid it in the middle of its face, and of the waiting sign over the panel."""
+    x, y, bw, bh = box
+    return round(x + bw * 0.03), round(y + bh * 0.03), round(min(bw, bh) * 0.14)
+
+
 # main9's chain, and main7's window: each grate hides the close-ups under it until the lamps (or
 # the key) before it do their work.
 COVERS = {7: {"hit1": [45]}, 9: {"hit1": [60, 65], "hit2": [68, 69], "hit3": [72, 73, 74], "hit4": [75]}}
 GRATES = {}
-SIGN_OF = {}   # {hot-spot: the sign it bears in its room}
 SPENT = level_art.spent_spots(SPEC)
 for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     label = room["name"]
@@ -801,10 +885,16 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z not in GATE_COPIED:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"], "hidden" if z in SKIPS else "")
-    # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms if z not in SKIPS], label, LOW_SIGNS))
+    for z in zooms:
+        if z in CARVED:
+            R.carving(z, label, CARVED[z], MID["panel"])
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
     R.copies(zooms, label, GATE_COPIED, prefix="puzz")
+    # Signs tell a room's like objects apart, a clue's its lock's: over the copies, so that an
+    # opened box still names the lock its code opens.
+    for z in zooms:
+        if f"zoom{z}" in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[f"zoom{z}"], *sign_at(f"zoom{z}", places[f"zoom{z}"]))
     for z in zooms:
         if z in LOOSE:
             R.lie(z, label, LOOSE[z])
@@ -831,12 +921,24 @@ for z in range(1, 83):
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    # The room's other objects a close-up shows bear their signs there as in the room (a lock's
+    # close-up showed the chest beside it bare), where the whole sign lies on the screen, clear of
+    # the strip and the Back button. The screen's edge cuts an object's box too: a hollow's sign,
+    # laid by its face's measures, would stand off a cut one, so that bears none.
+    for other, obox in ART[view]["places"].items():
+        whole = obox and 0 < obox[0] and obox[0] + obox[2] < 800 and 0 < obox[1] and obox[1] + obox[3] < 480
+        if other == view or not obox or other not in SIGN_OF or min(obox[2], obox[3]) < 80 or (
+                other in CORNER_SIGNS and not whole):
+            continue
+        sx, sy, d = sign_at(other, obox)
+        if 0 <= sx and sx + d <= 720 and 50 <= sy and sy + d <= 410:
+            level_art.room_sign(w, SIGN_OF[other], sx, sy, d)
     box = x, y, bw, bh = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS and z not in SKIPS:
         w(f"    place {HINTS[z]} Hint x=640 y=100")
-    if view in SIGN_OF:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in LOW_SIGNS))
+    if z in CARVED:   # the stone that was looked at, its motif on it
+        R.carving(z, view, CARVED[z], MID["panel"])
     if z in SKIPS:
         w(f"    place puzz{z} Puz{z} x=100 y=60")
         if f"zoom{z}" in WAITS:   # under the board, left of its skip button
@@ -861,10 +963,14 @@ for z in range(1, 83):
         w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={ix} y={iy} sx={k} sy={k}")
     elif z in R.clips:
         R.place(z, view, f"puzz{z}", f"Puz{z}")
+    if view in SIGN_OF:   # the sign it bears in its room, over what its clip shows, as there
+        sx, sy, d = tap_sign_at(box) if z in TAPS else sign_at(view, box)
+        level_art.room_sign(w, SIGN_OF[view], sx, sy, d)
     if z in LOCKS or z == 26:
         w("    place lock1 LockButton x={} y={}".format(*level_art.render_beside(box, 80, 80)))
     if z in TAPS:
-        w(f"    place loadMc Progress{50 if z == 56 else 60} x={{}} y={{}}".format(*level_art.render_under(box, 200, 16)))
+        w(f"    place loadMc {PIPS[z]} x={{}} y={{}}".format(
+            *level_art.render_under(box, level_art.press_pips_width(PRESSES[z]), level_art.PIP + 8)))
         # A press on a panel still waiting for its clue is refused over its buttons.
         d = level_art.REFUSED_D
         w(f"    place puzz{z}_refused {level_art.REFUSED_SIGN} x={round(x + (bw - d) / 2)} y={round(y + (bh - d) / 2)} "
@@ -876,9 +982,10 @@ for z in range(1, 83):
         sign = "Waits29" if z == 29 else level_art.unarmed_symbol(*WAITS[f"zoom{z}"])
         w(f"    place puzz{z}_unarmed {sign} x={sx} y={sy} noinput{' hidden' if z == 26 else ''}")
     if z in CLUES:
-        # Cut on a plate across its stone's face.
+        # Cut on a plate across its stone's face; a share of a code in its place in the whole, as
+        # the four shares of zoom21's code all bear its sign.
         cx, cy = R.stage(z, 0.0, FACE[R.prop(z)][0])
-        level_art.view_clue(w, CLUES[z], box=(cx - 200, cy - 20, 400))
+        level_art.view_clue(w, IN_PLACE.get(z, CLUES[z]), box=(cx - 200, cy - 20, 400), shows=PART.get(z, ""))
 INER_CLIP = {1: ("in1_mc", "In1"), 2: ("in2_mc", "In2"), 4: ("in4_mc", "In4"), 6: ("in6_mc", "In6")}
 for i in range(1, 9):
     w(f"  frame iner{i}")
@@ -888,6 +995,7 @@ for i in range(1, 9):
         w(f"    place {name} {sym} x=220 y=130")
     if i in INER_SHOWS:
         w(f"    shape _ rect x=220 y=150 w=300 h=120 radius=12 {STONE} noinput")
+        level_art.room_sign(w, SIGN_OF[f"zoom{INER_LOCK[i]}"], 234, 188, 44)
         w(f"    text clue x=230 y=190 w=280 h=40 size=20 bold align=center colour=#F4E6C0 noinput \"{INER_SHOWS[i]}\"")
     if i == 8:
         # The crane's buckets and the pieces each wants.
@@ -960,17 +1068,17 @@ level_art.offers_clear(out)
 assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
 
 
-def bar_width(lines, sym, frame):
-    """The width of the bar the written symbol `sym` draws on `frame` (0 for none)."""
-    inside, width = False, 0
+def pips_lit(lines, sym, frame):
+    """The pips the written symbol `sym` lights on `frame`, by their left edges."""
+    inside, lit = False, []
     for line in lines:
         if line.startswith("symbol "):
             inside = line.startswith(f"symbol {sym} ")
             continue
-        m = re.match(r"^  shape _ rect x=2 y=3 w=(\d+) h=10 .* span=(\d+)\.\.(\d+)$", line) if inside else None
+        m = re.match(r"^  shape _ ellipse x=(\d+) y=\S+ .*fill=#FFE08A .* span=(\d+)\.\.(\d+)$", line) if inside else None
         if m and int(m.group(2)) <= frame <= int(m.group(3)):
-            width = max(width, int(m.group(1)))
-    return width
+            lit.append(int(m.group(1)))
+    return sorted(lit)
 
 
 def overlapping_openings(lines):
@@ -994,13 +1102,78 @@ def overlapping_openings(lines):
 
 
 assert not overlapping_openings(out), overlapping_openings(out)
-# Each counted press of a press order grows its bar by the same share, the last one to full.
+
+
+def held_boxes(lines, sym):
+    """The boxes (its units) of what the written clip `sym` holds or hands out on its face: the
+    items placed in it, its hollow's rim and slot (the opened hollow's, drawn under the sign, is
+    none)."""
+    inside, boxes = False, []
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(r"^  place \S+ Item frame=\d+ stop x=(\S+) y=(\S+)(?: sx=(\S+))?", line) if inside else None
+        if m:
+            k = float(m.group(3) or 1)
+            boxes.append((float(m.group(1)), float(m.group(2)), 46 * k, 46 * k))
+        m = re.match(r"^  shape (?:rim|slot) rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) ", line) if inside else None
+        if m:
+            boxes.append(tuple(float(v) for v in m.groups()))
+    return boxes
+
+
+# A hollow's sign lies clear of the hollow and of what its object hands out, up close and in the room
+# (both draw it over the clip).
+for n in sorted(set(DROPS) | {26}):
+    for view in (f"zoom{n}", scene_of(n)):
+        x, y, k, _ = level_art.render_clip_at(R.box(n, view))
+        sx, sy, d = sign_at(f"zoom{n}", R.box(n, view))
+        ax, ay, ad = (sx - x) / k, (sy - y) / k, d / k
+        held = held_boxes(out, f"Puz{n}")
+        under = [b for b in held if ax < b[0] + b[2] and b[0] < ax + ad and ay < b[1] + b[3] and b[1] < ay + ad]
+        assert held and not under, (n, view, (ax, ay, ad), under)
+def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
+    """The boxes (its units) of the keys (`key` symbols `size` across) of the written clip `sym`."""
+    inside, boxes = False, []
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+            continue
+        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line) if inside else None
+        if m:
+            k = float(m.group(3))
+            boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
+    return boxes
+
+
+# A lock's wheels and its button lie whole on the stage up close, clear of the strip: the first
+# player found a chest's wheels partly under it.
+for n, answer in LOCKS.items():
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    wheels = key_boxes(out, f"Puz{n}", "Wheel", (34, 48))
+    bx, _ = level_art.render_beside(R.box(n), 80, 80)
+    assert len(wheels) == len(answer) and all(0 <= x + wx * k and x + (wx + ww) * k <= 735 - 4 and bx + 80 <= 735 - 4
+                                              for wx, _, ww, _ in wheels), (n, wheels, bx)
+
+
+# A press panel's sign up close lies clear of its keys.
+for n in TAPS:
+    x, y, k, _ = level_art.render_clip_at(R.box(n))
+    sx, sy, d = tap_sign_at(R.box(n))
+    ax, ay, ad = (sx - x) / k, (sy - y) / k, d / k
+    keys = key_boxes(out, f"Puz{n}")
+    under = [b for b in keys if ax < b[0] + b[2] and b[0] < ax + ad and ay < b[1] + b[3] and b[1] < ay + ad]
+    assert len(keys) == TAPS[n] and not under, (n, (ax, ay, ad), under)
+# After k counted presses of a press order (the engine's frame k * step, frame 1 for none) its
+# first k pips are lit, and only they, left to right, on a clip of as many frames as the engine
+# steps it through.
 for z, pad in SPEC.taps().items():
-    presses, step = len(pad["answer"].split("q")) - 1, pad["progressStep"]
-    sym = f"Progress{50 if z == 56 else 60}"
-    widths = [bar_width(out, sym, k * step) for k in range(1, presses + 1)]
-    assert all(abs(wd - 196 * k * step // (50 if z == 56 else 60)) <= 1 for k, wd in enumerate(widths, 1)) and \
-        len({b - a for a, b in zip([0] + widths, widths)}) <= 2, (z, widths)
+    presses, step = PRESSES[z], pad["progressStep"]
+    every = pips_lit(out, PIPS[z], presses * step)
+    assert len(every) == presses and f"symbol {PIPS[z]} frames={presses * step} " in "\n".join(out), (z, every)
+    for k, frame in enumerate([1] + [k * step for k in range(1, presses + 1)]):
+        assert pips_lit(out, PIPS[z], frame) == every[:k], (z, k, pips_lit(out, PIPS[z], frame))
 # No item's mark is an octagon, the circle's near twin, anywhere the package draws one.
 assert not any(re.search(r" poly x=\S+ y=\S+ points=(\d+,\d+;){7}\d+,\d+ fill=#[0-9A-F]{6} line=#FFFFFF", line)
                for line in out), "an octagon mark"

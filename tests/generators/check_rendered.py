@@ -268,7 +268,9 @@ def checks(level_art, check):
     roomy = ({"A": [1, 2, 3, 4], "B": [5, 6, 7, 8]}, {3: 6, 8: 1, 4: 2}, {})
     crowded = ({"A": list(range(1, 9)), "B": list(range(9, 17))}, {3: 10, 4: 1, 11: 2, 12: 9, 13: 6},
                {"crowded": True, "others": {5, 14}})
-    for label, (zooms, serves, how) in (("roomy", roomy), ("crowded", crowded)):
+    # Crowded again, one clue giving the codes of two locks (its own and lock 14's).
+    crowded_also = (crowded[0], crowded[1], dict(crowded[2], also={4: [14]}))
+    for label, (zooms, serves, how) in (("roomy", roomy), ("crowded", crowded), ("crowded, a clue of two locks", crowded_also)):
         props = {f"zoom{z}": ("panel", "chest")[z % 2] for zs in zooms.values() for z in zs}
         signed = {z for zs in zooms.values() for z in zs}
         bear = set(serves) if how else ()
@@ -282,6 +284,15 @@ def checks(level_art, check):
         for z, n in serves.items():
             wrong = [m for m in locks if m != n and room[m] == room[z] and sign_of.get(f"zoom{m}") == clue_sign[z]]
             check(f"{label}: clue {z}'s sign on no other lock of its room ({wrong})", not wrong)
+        if "also" in how:
+            # Clue 4 gives lock 14's code too: without `also` its sign is that of lock 5 of room A.
+            plain, _, _ = level_art.clue_signs(zooms, signed, props, serves, bear=bear, crowded=True,
+                                               others=how["others"])
+            check(f"{label}: the case needs it", plain["zoom14"] == plain["zoom5"])
+            for z, ns in how["also"].items():
+                for n in ns:
+                    wrong = [m for m in locks if m != n and room[m] == room[z] and sign_of.get(f"zoom{m}") == sign_of[f"zoom{n}"]]
+                    check(f"{label}: lock {n}'s sign, shown by clue {z}, on no other lock of its room ({wrong})", not wrong)
         if not how:
             check(f"{label}: a room keeps off the signs its clues bring", all(
                 not set(avoid.get(r, ())) & {sign_of[f"zoom{z}"] for z in zs if z not in serves} for r, zs in zooms.items()))

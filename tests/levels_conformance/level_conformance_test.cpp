@@ -1143,8 +1143,6 @@ const std::map<std::string, std::string> ORDERS_UNFOUND = {
     {"level08.puz58", "carved on zoom66, which no table ties to the clue-less panel"},
     {"level10.puzz34", "as dark dots on item view 3's scroll, recorded by no shows="},
     {"level10.puzz47", "as dark dots on item view 5's scroll, recorded by no shows="},
-    {"level15.puzz58", "on zoom57's plate beside zoom59's order, one text for both"},
-    {"level15.puzz59", "on zoom57's plate beside zoom58's order, one text for both"},
 };
 
 // Every press-in-order panel draws its order where a player who knows only the screen finds it: on
