@@ -285,22 +285,54 @@ for n, (k, answer) in TAPS.items():
         opening(n, "2..10")
         rewards(n, REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body, lambda n=n: opening(n, "2..10"))
+# A drop target is a ring round a round eye: what it takes goes into the eye. Until then the eye
+# shows that item faint, so the ring says what it wants (the first player learnt it only from the
+# hint); what the ring hands out, or the code it shows, comes out over the ring, clear of the sign
+# at its foot.
+DROP_OVER = 0.38   # metres over the eye: between the ring's top and the panel's
+
+
+def put_in(n, item, span, faint=False):
+    """Item `item` in the eye of drop target n over the frames `span`; `faint`: larger and faint,
+    in a gold rim, on the dark eye, as what the ring waits for."""
+    ki = R.item_k(n) * (1.25 if faint else 1)
+    ix, iy = R.centred(n, 0.0, mid(n), 44, ki)
+    if faint:
+        d = round(60 * ki, 1)
+        cx, cy = R.face(n, 0.0, mid(n))
+        w(f"  shape wants ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} fill=#F4E6C0 "
+          f"alpha=0.25 line=#D8AE48 linewidth={max(1, round(3 * ki))} noinput span={span}")
+    w(f"  place {'wanted' if faint else '_'} {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f}"
+      f"{' alpha=0.6' if faint else ''} noinput span={span}")
+
+
+def drop_clear_of_sign(n, box):
+    """Drop target n's close-up (its object at `box`) keeps what it takes in its eye and what it
+    hands out, or the code it shows, clear of the sign at its foot: the first player found the
+    hammer hung on the ring's top and the gems over the eye sign."""
+    bx, by, k, _ = level_art.render_clip_at(box)
+    ex, ey = R.face(n, 0.0, mid(n))
+    eye = (bx + ex * k, by + ey * k)
+    ix, iy = R.centred(n, 0.0, mid(n), 44, R.item_k(n))
+    assert abs(bx + (ix + 22 * R.item_k(n)) * k - eye[0]) < 1 and abs(by + (iy + 22 * R.item_k(n)) * k - eye[1]) < 1
+    sx, sy, d = level_art.render_sign_of(f"zoom{n}", box, PROP, True)
+    ox, oy = R.face(n, 0.0, mid(n) + DROP_OVER)
+    over = (bx + ox * k, by + oy * k)
+    # What comes out (44 px high, or the code's 30) stands wholly over the sign's top and the eye's.
+    assert over[1] + 22 < min(sy, eye[1] - 22), f"zoom{n}: what it hands out lies over its eye or its sign"
+
+
 for n, item in DROPS.items():
-    def put(n=n, item=item):
+    def body(n=n, item=item):
+        put_in(n, item, "1..1", faint=True)
         # What was put in lies there used: its picture alone, without the glow of an item to take.
-        ki = R.item_k(n)
-        ix, iy = R.centred(n, 0.0, mid(n) + 0.2, 44, ki)
-        w(f"  place _ {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+        put_in(n, item, "2..10")
+        rewards(n, REWARDS.get(n, []), 10, z=mid(n) + DROP_OVER)
+        opened_clue(n, mid(n) + DROP_OVER)
 
-    def body(n=n, put=put):
-        put()
-        rewards(n, REWARDS.get(n, []), 10, z=mid(n) - 0.22)
-        # Between the item put in and the sign at the stone's foot.
-        opened_clue(n, mid(n) - 0.02)
-
-    def copy(n=n, put=put):
-        put()
-        opened_copy(n, mid(n) - 0.02)
+    def copy(n=n, item=item):
+        put_in(n, item, "2..10")
+        opened_copy(n, mid(n) + DROP_OVER)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
 
 
@@ -375,6 +407,7 @@ for n in CLICKS:
 
 # The diamond plate: eight hollows round the seal; frame 2 tests puzzle 62; the reward plays after it.
 def plate(copy=False):
+    plate_lit()
     at = hollows(11, 8)
     ki = R.item_k(11)
     for i, (hole, (x, y)) in enumerate(zip(SPEC.sockets()[11]["sockets"], at)):
@@ -383,6 +416,18 @@ def plate(copy=False):
             MARKS[hole["items"][0]](w, round(x + 12 * ki, 1), round(y + 12 * ki, 1), round(20 * ki, 1), "  ",
                                     hollow=True)
         w(f"  place i{i + 1} GemSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
+
+
+def plate_lit():
+    """Once the gem board is solved (the reward's frames), the plate lights jade: its eye and a
+    ring round its gems, in the room as up close. The gems already stood in their hollows, so the
+    solve changed nothing a player could see."""
+    cx, cy = R.face(11, 0.0, MID["seal"])
+    for name, d, look in (("lit_ring", R.metres(11, 1.12), f"fill=#3FC08E alpha=0.3 line=#7FF0C0 "
+                                                             f"linewidth={max(2, round(R.metres(11, 0.05)))}"),
+                          ("lit", R.metres(11, 0.26), "fill=#3FC08E line=#F0D080 linewidth=2")):
+        w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} "
+          f"h={round(d, 1)} {look} noinput span=3..10")
 
 
 R.clips.add(11)
@@ -697,9 +742,9 @@ w(f"symbol Hero frames=57 labels={labels} autoplay=no")
 w(f"  place hit HeroBody x={STAND_X[1]} y=200 noinput")
 for k in range(1, 8):
     a, b = STANDS[k] + 1, STANDS[k + 1]
-    mid = (a + b) // 2
+    half = (a + b) // 2
     w(f"    key {a} x={STAND_X[k]} y=200")
-    w(f"    key {mid} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
+    w(f"    key {half} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
     w(f"    key {b} x={STAND_X[k + 1]} y=200")
 w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 shade=#9A6A2C")
 w("symbol Leap frames=14 autoplay=no")
@@ -893,6 +938,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         carving_on(z, view, 0.22 if z in CLUES else 0.0, 0.4 if z in CLUES else 0.62)
     if view in SIGN_OF:   # the sign it bears in its room
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in DROP_SPOTS))
+    if z in DROPS:
+        drop_clear_of_sign(z, box)
     if z in LOOSE:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = lying_on(z, view, k)
