@@ -104,9 +104,11 @@ level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 # Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
 # which the level's code lays in room 3 once its trap is passed, the ring boards until items 28 and
-# 34. Each sign names the room its scroll is found in.
-WAITS = {"zoom63": level_art.item_wait(SPEC, 26, room=3), "zoom64": level_art.item_wait(SPEC, 28),
-         "zoom65": level_art.item_wait(SPEC, 34)}
+# 34. Each sign names the room its scroll is found in, and says to find it: the level's locks hand
+# their clue items out one after another, so a sign met early names an item not yet found.
+WAITS = {z: level_art.find_wait(wait) for z, wait in (
+    ("zoom63", level_art.item_wait(SPEC, 26, room=3)), ("zoom64", level_art.item_wait(SPEC, 28)),
+    ("zoom65", level_art.item_wait(SPEC, 34)))}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
@@ -1018,7 +1020,9 @@ level_art.refusal_signs(out, SPEC, 12, locks=True)
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Every lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12))
+# Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
+# still to be found, and says so.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12, find=True))
 level_art.package_end(w, out)
 
 
