@@ -460,6 +460,12 @@ def turn_sign(x, y):
     w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
 
 
+def swap_sign(x, y):
+    """Two arrows (16 x 16), one each way, on a knob whose two pieces change places."""
+    w(f"  shape _ poly x={x} y={y + 1} points=0,2;10,2;10,0;16,4;10,8;10,6;0,6 fill=#FFF4D8 noinput span=1..1")
+    w(f"  shape _ poly x={x} y={y + 8} points=16,2;6,2;6,0;0,4;6,8;6,6;16,6 fill=#FFF4D8 noinput span=1..1")
+
+
 ARROWS = {"Right": "0,0;16,8;0,16", "Left": "16,0;0,8;16,16", "Up": "0,16;8,0;16,16", "Down": "0,0;16,0;8,16"}
 
 
@@ -484,7 +490,7 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
             mw, mh = level_art.group_map_size(rows, cols, 5, 1)
             w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
             level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
-            turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+            (swap_sign if len(members[i]) == 2 else turn_sign)(x + mw + 6, y + (mh + 9 - 16) // 2)
             continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
@@ -520,10 +526,40 @@ for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 1
                         suffix=" span=1..1")
     w(f"  shape _ poly x=280 y={y + 20} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
 solved_seal()
-board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
-      [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
+# Puzzle 64: each four-piece ring is one of the goal's colours and stands as a square of its own,
+# its pieces round it in the order they pass their colours on, so every such knob turns its square
+# the same way round; each two-piece ring joins two squares side by side across their gap, and its
+# knob swaps them. Laid in rows, the rings ran along a row in three orders of their own, and knobs
+# that looked alike moved their rows differently.
+RINGS64 = SPEC.board(64)["groups"]
+CLOCKWISE = [(0, 0), (0, 1), (1, 1), (1, 0)]   # a square's corners in turn, clockwise on the stage
+
+
+def squares64(firsts):
+    """{piece: (row, column)} with the four squares in the board's quarters, each square's ring
+    starting at corner `firsts[i]` and going round clockwise."""
+    grid = {}
+    for ring, (r0, c0), first in zip([g for g in RINGS64 if len(g) == 4], [(0, 0), (0, 2), (2, 0), (2, 2)], firsts):
+        for k, q in enumerate(ring):
+            dr, dc = CLOCKWISE[(k + first) % 4]
+            grid[q] = (r0 + dr, c0 + dc)
+    return grid
+
+
+def side_by_side(grid):
+    return all(abs(grid[a][0] - grid[b][0]) + abs(grid[a][1] - grid[b][1]) == 1
+               for a, b in (g for g in RINGS64 if len(g) == 2))
+
+
+# Each square turned so that the pieces of every two-piece ring stand side by side.
+GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(range(4), repeat=4))
+              if side_by_side(g))
+assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
+CELLS64 = [(16 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c in
+           (GRID64[q] for q in range(1, 17))]
+board(64, CELLS64, "Piece4",
       [(204, 20 + 40 * (i % 4)) for i in range(4)] + [(262, 20 + 40 * (i % 4)) for i in range(4)],
-      rings=(4, 4, SPEC.board(64)["groups"]))
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
 board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
       [(208, 20 + 40 * i) for i in range(4)] + [(264, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
