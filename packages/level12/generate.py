@@ -306,6 +306,21 @@ def put_in(n, item, span, faint=False):
           f"alpha=0.25 line=#D8AE48 linewidth={max(1, round(3 * ki))} noinput span={span}")
     w(f"  place {'wanted' if faint else '_'} {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f}"
       f"{' alpha=0.6' if faint else ''} noinput span={span}")
+    if faint and item in MARKS:
+        # An item of a look shared with others that go elsewhere (room 5's and room 7's symbols)
+        # bears its place's mark: the eye waiting for it bears that mark too, drawn hollow.
+        MARKS[item](w, round(ix + 26 * ki, 1), round(iy + 26 * ki, 1), round(20 * ki, 1), "  ", f" span={span}",
+                    hollow=True)
+
+
+def mark_in_room(n, item):
+    """In the room, the eye of drop target n bears the mark of the item it waits for (one whose
+    look others share), hollow, about 16 px across, until the item is in: a ring the room shows
+    like no other took a sign of nothing."""
+    if item in MARKS:
+        d = round(16 / level_art.render_clip_at(R.box(n, scene_of(n)))[2], 1)
+        cx, cy = R.face(n, 0.0, mid(n))
+        MARKS[item](w, round(cx - d / 2, 1), round(cy - d / 2, 1), d, "  ", " span=1..1", hollow=True)
 
 
 def drop_clear_of_sign(n, box):
@@ -333,6 +348,7 @@ for n, item in DROPS.items():
         opened_clue(n, mid(n) + DROP_OVER)
 
     def copy(n=n, item=item):
+        mark_in_room(n, item)
         put_in(n, item, "2..10")
         opened_copy(n, mid(n) + DROP_OVER)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
@@ -488,6 +504,8 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
         if rings:
             rows, cols, members = rings
             mw, mh = level_art.group_map_size(rows, cols, 5, 1)
+            # Inside the board, clear of its rim and rounded corners.
+            assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
             level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
             (swap_sign if len(members[i]) == 2 else turn_sign)(x + mw + 6, y + (mh + 9 - 16) // 2)
@@ -555,14 +573,15 @@ def side_by_side(grid):
 GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(range(4), repeat=4))
               if side_by_side(g))
 assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
-CELLS64 = [(16 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c in
+CELLS64 = [(12 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c in
            (GRID64[q] for q in range(1, 17))]
 board(64, CELLS64, "Piece4",
-      [(204, 20 + 40 * (i % 4)) for i in range(4)] + [(262, 20 + 40 * (i % 4)) for i in range(4)],
+      [(200, 20 + 40 * (i % 4)) for i in range(4)] + [(256, 20 + 40 * (i % 4)) for i in range(4)],
       rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
-board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(208, 20 + 40 * i) for i in range(4)] + [(264, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
+# Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
+board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
+      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
 # Item views: each shows the item it examines on its folded paper.
@@ -1059,6 +1078,23 @@ level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
 # still to be found, and says so.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12, find=True))
+
+
+def marked_drops_signed(lines):
+    """Every drop target whose item bears a place's mark bears it too while it waits, in the room
+    (its copy) and up close: room 5's and room 7's lone rings stood plain among signed objects."""
+    text = "\n".join(lines)
+    for n, item in DROPS.items():
+        if item not in MARKS:
+            continue
+        for sym in (f"Puz{n}", f"Puz{n}Copy"):
+            body = re.search(rf"^symbol {sym} .*?(?=^symbol |\Z)", text, re.S | re.M).group(0)
+            waiting = [ln for ln in body.split("\n")[1:] if ln.endswith("span=1..1")]
+            assert any(ln.lstrip().startswith(("shape _ poly", "shape _ rect", "shape _ ellipse")) and "line=" in ln
+                       for ln in waiting), f"{sym} waits for a marked item without its mark"
+
+
+marked_drops_signed(out)
 level_art.package_end(w, out)
 
 
