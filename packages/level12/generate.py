@@ -248,8 +248,20 @@ def pressed_whole(n, span):
 
 
 def opening(n, on):
-    """A panel opened where no open state is rendered: a dark hollow in its face."""
-    R.opening(n, MID["panel"], on)
+    """A panel opened where no open state is rendered: a dark hollow in its face, its top under
+    the sign the panel bears (room 1's shell panel had its hollow's rim across its sign)."""
+    top, bottom = MID["panel"] + 0.3, MID["panel"] - 0.3
+    if f"zoom{n}" in SIGN_OF:
+        bx, by, k, _ = level_art.render_clip_at(R.box(n))
+        _, sy, d = level_art.render_sign_of(f"zoom{n}", R.box(n), PROP, False)
+        clear = (sy + d + 6 - by) / k   # the sign's foot, in the clip's units, and a gap
+        while R.face(n, 0.0, top)[1] < clear:
+            top -= 0.01
+    x, y = R.face(n, -0.45, top)
+    x2, y2 = R.face(n, 0.45, bottom)
+    assert f"zoom{n}" not in SIGN_OF or y >= clear - 1, f"zoom{n}'s hollow reaches over its sign"
+    w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+      f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
 
 
 for n, answer in LOCKS.items():
@@ -764,8 +776,13 @@ for k in range(1, 6):
     w(f"  place k{k} SlingStone x={230 + 56 * (k - 1)} y=322")
 for k in range(1, 4):
     w(f"  place spk{k} Spike x={262 + 120 * (k - 1)} y=180 noinput")
-w("  place sling Sling x=240 y=362")
-w("  place hit SlingHit x=310 y=362")
+# The sling-shot once set up stands on its post's stone, where it was dropped (60 wide on the post's
+# 80): beside it, it read as put in the wrong place.
+HIT_AT, HIT_W, SLING_W = (310, 362), 80, 60
+SLING_AT = (HIT_AT[0] + (HIT_W - SLING_W) // 2, HIT_AT[1])
+assert SLING_AT[0] + SLING_W / 2 == HIT_AT[0] + HIT_W / 2, "the sling-shot stands beside its post"
+w(f"  place sling Sling x={SLING_AT[0]} y={SLING_AT[1]}")
+w(f"  place hit SlingHit x={HIT_AT[0]} y={HIT_AT[1]}")
 x2, y2, k2, _ = level_art.render_clip_at(ART["main3"]["places"]["door2"])
 w(f"  place door2 Door12 x={x2} y={y2} sx={k2:.3f} sy={k2:.3f}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
@@ -957,11 +974,15 @@ for room in ROOMS:
     assert R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS,
                    AVOID.get(label, ())) == {k: v for k, v in SIGN_OF.items() if int(k[4:]) in zooms}
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    # The copies that show a code once open come last: the code's plate is wider than its object,
+    # and a neighbour opened after it (room 4's wave chest) cut "2468" to "246".
     for z in zooms:
-        R.copies([z], label, GATES)
+        if z not in OPENED:
+            R.copies([z], label, GATES)
         if z in LOOSE:
             x, y = lying_on(z, label, 0.8)
             w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    R.copies([z for z in zooms if z in OPENED], label, GATES)
     if s == 3:
         sling_room(places)
     for way in room["ways"]:
@@ -1095,6 +1116,23 @@ def marked_drops_signed(lines):
 
 
 marked_drops_signed(out)
+
+
+def opened_copies_last(lines):
+    """In each room the copies that show a code once open are placed after every other copy, so no
+    neighbour's state (a chest opened later) is drawn over the code's plate."""
+    frame, placed = None, {}
+    for ln in lines:
+        if m := re.match(r"  frame (\S+)", ln):
+            frame = m.group(1)
+        elif frame and (m := re.match(r"    place puz(\d+) Puz\d+Copy ", ln)):
+            placed.setdefault(frame, []).append(int(m.group(1)))
+    for frame, order in placed.items():
+        codes = [i for i, z in enumerate(order) if z in OPENED]
+        assert not codes or min(codes) == len(order) - len(codes), f"{frame}: a copy drawn over an opened code: {order}"
+
+
+opened_copies_last(out)
 level_art.package_end(w, out)
 
 
