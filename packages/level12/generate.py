@@ -808,6 +808,7 @@ w()
 STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
 STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
 BEACH_AT = (20, 30)   # where room 6 places the trap
+SEA_TOP = BEACH_AT[1] + 230   # the trap's sea, from its top down over the doorway's foot
 ROCK_Y = 246   # the rocks' top in the trap
 labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
 w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
@@ -820,12 +821,20 @@ for k in range(1, 8):
     w(f"    key {a} x={STAND_X[k]} y=200")
     w(f"    key {half} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
     w(f"    key {b} x={STAND_X[k + 1]} y=200")
+# A fish, drawn as one (a plain gold oval read as a float), leaps out of the water at its gap, just
+# over the surface (SEA_TOP) under the hero's jump: leaping its full height it stood on the wall.
 w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 shade=#9A6A2C")
+w("  shape _ poly x=-12 y=2 points=0,0;14,9;0,18 fill=#C9A04A shade=#9A6A2C noinput")
+w("  shape _ poly x=14 y=-4 points=0,6;8,0;14,6 fill=#C9A04A noinput")
+w("  shape _ ellipse x=29 y=6 w=5 h=5 fill=#1E1A14 noinput")
+FISH_UNDER, FISH_UP = 90, 26   # the fish's y in its clip: under the water, and at the top of its leap
+assert SEA_TOP - 30 <= BEACH_AT[1] + 180 + FISH_UP and BEACH_AT[1] + 180 + FISH_UP + 22 <= SEA_TOP, \
+    "a leaping fish leaves the water's edge"
 w("symbol Leap frames=14 autoplay=no")
-w("  place _ FishBody x=0 y=90 noinput")
-w("    key 2 y=0")
-w("    key 5 y=0")
-w("    key 6 y=90")
+w(f"  place _ FishBody x=0 y={FISH_UNDER} noinput")
+w(f"    key 2 y={FISH_UP}")
+w(f"    key 5 y={FISH_UP}")
+w(f"    key 6 y={FISH_UNDER}")
 w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
@@ -911,21 +920,21 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
-def hero_reach():
-    """The lowest stage y the beach's hero and the rocks it stands on reach: its body (50 tall) on
-    each stand, the rocks under it (24 tall), in the trap placed at BEACH_AT."""
-    return BEACH_AT[1] + max(200 + 50, ROCK_Y + 24)
-
-
-def beach_way(lines, box):
-    """The beach's way back, pressed over its whole doorway as every way is, its plate at the
-    doorway's foot in the water, under the rocks the hero stands and jumps on: at head height it
-    stood under the hero's feet, hard to read. `lines` as render_way wrote them."""
-    x, y, bw, bh = box
-    top = hero_reach() + 8
-    assert top < y + bh - 40, "the beach's doorway has no room for its plate under the rocks"
-    return [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
-            for line in lines]
+def beach_ways(room, places):
+    """The beach's ways as render_way writes them, each plate (`<way>_to`) at its doorway's top,
+    over the sea: in the water under the rocks it lay across the trap's sea, and at head height the
+    first player found it under the hero's feet. Written before the trap, so the hero passes in
+    front; what the trap draws over the doorway takes no press, so the doorway still takes it."""
+    lines = []
+    for way in room["ways"]:
+        box, got, word = places[f"way.{way['to']}"], [], "WordBack" if way["side"] == "back" else "WordOn"
+        level_art.render_way(got.append, way["to"], box, word)
+        high = level_art.way_caption(way["to"], word)[2] + 8   # the plate's, as render_way draws it
+        top = box[1] + 2
+        assert top + high <= SEA_TOP, "the beach's doorway has no room for its plate over the sea"
+        lines += [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
+                  for line in got]
+    return lines
 
 
 def sling_room(places):
@@ -953,6 +962,8 @@ for room in ROOMS:
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
     if s == 6:
+        for line in beach_ways(room, places):
+            w(line)
         w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for o in room["objects"]:
@@ -986,11 +997,9 @@ for room in ROOMS:
     if s == 3:
         sling_room(places)
     for way in room["ways"]:
-        if s != 3:
-            box, lines = places[f"way.{way['to']}"], []
-            level_art.render_way(lines.append, way["to"], box, "WordBack" if way["side"] == "back" else "WordOn")
-            for line in beach_way(lines, box) if s == 6 else lines:
-                w(line)
+        if s not in (3, 6):
+            level_art.render_way(w, way["to"], places[f"way.{way['to']}"],
+                                 "WordBack" if way["side"] == "back" else "WordOn")
     if s == 6:
         w("    place tskip1 LangButton x=520 y=380")
         w("    place txt LifePanel x=260 y=120 overlaps")
