@@ -58,7 +58,18 @@ IN_PLACE = SPEC.clues_in_place()
 # slot, the opened clam, the two locks whose opening is the next one's clue.
 OPENED = SPEC.clue_clips()
 # Plate K shows the code of the lock or panel it is found for (the level's own code pairs them).
-PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}.items()}
+PLATE_LOCK = {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}
+PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in PLATE_LOCK.items()}
+
+
+def in_runs(code):
+    """A code ("4 4 3 3 3 ...") written as its runs of one sign ("44   333 ..."), a long code's
+    presses counted at a glance; a code of no repeats stays spaced sign by sign."""
+    signs = code.split()
+    runs = [[signs[0]]]
+    for c in signs[1:]:
+        (runs[-1].append(c) if c == runs[-1][-1] else runs.append([c]))
+    return "   ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
               "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
 out = []
@@ -632,8 +643,10 @@ level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 for name, (k, text) in OPEN_CLUES.items():
     clue_view(f"Clue{k}", 10, text)
 w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")
-w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
-  "line=#9C7F55 linewidth=2")
+# The stick lies on the same light paper as the level's other item views: on dark wood of its own
+# the view where the iron is put onto it looked like no other.
+w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+  "shade=#C9B990 line=#9C7F55 linewidth=2")
 w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
 # Split by the iron: the halves lie apart and the hammer that was inside shows.
 w("  shape _ rect x=30 y=70 w=110 h=20 radius=6 rot=-8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
@@ -1075,7 +1088,13 @@ for i in range(1, 12):
         w("    place mcHint_24 Hint x=640 y=110")
     if i in PLATES:
         w("    place plate Plate x=220 y=160 noinput")
-        w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
+        # The plate bears the sign of the lock it opens, and its code in runs of one digit, set apart
+        # and large: fifteen presses in one line of small type were hard to count.
+        lock = f"zoom{PLATE_LOCK[i]}"
+        if lock in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[lock], 232, 204, 32)
+        w(f"    text clue x=270 y=198 w=240 h=44 size={20 if len(PLATES[i]) > 7 else 24} bold align=center "
+          f"colour=#2B2116 noinput \"{in_runs(PLATES[i])}\"")
 # Each room's name on a plate of its own.
 # The two trap rooms' plates stand where their traps leave room: main3's in the corner below the
 # trap's message, main6's above the way back, off the beach's buttons.
