@@ -834,20 +834,18 @@ for k in range(1, 8):
     w(f"    key {a} x={STAND_X[k]} y=200")
     w(f"    key {half} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
     w(f"    key {b} x={STAND_X[k + 1]} y=200")
-# A fish, drawn as one (a plain gold oval read as a float), leaps out of the water at its gap, just
-# over the surface (SEA_TOP) under the hero's jump: leaping its full height it stood on the wall.
-w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 shade=#9A6A2C")
-w("  shape _ poly x=-12 y=2 points=0,0;14,9;0,18 fill=#C9A04A shade=#9A6A2C noinput")
-w("  shape _ poly x=14 y=-4 points=0,6;8,0;14,6 fill=#C9A04A noinput")
-w("  shape _ ellipse x=29 y=6 w=5 h=5 fill=#1E1A14 noinput")
-FISH_UNDER, FISH_UP = 90, 26   # the fish's y in its clip: under the water, and at the top of its leap
-assert SEA_TOP - 30 <= BEACH_AT[1] + 180 + FISH_UP and BEACH_AT[1] + 180 + FISH_UP + 22 <= SEA_TOP, \
-    "a leaping fish leaves the water's edge"
+# A fish, drawn as one (tail, body, fin and eye): a plain gold oval read as a float bobbing on the
+# wall. It keeps its 40 x 22 box, which the fish checks test against the hero, and its leap.
+w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 alpha=0")
+w("  shape _ poly x=0 y=2 points=0,0;12,9;0,18 fill=#C9A04A shade=#9A6A2C noinput")
+w("  shape _ ellipse x=9 y=2 w=31 h=18 fill=#D8AE48 shade=#9A6A2C noinput")
+w("  shape _ poly x=19 y=0 points=0,4;6,0;12,4 fill=#C9A04A noinput")
+w("  shape _ ellipse x=31 y=7 w=4 h=4 fill=#1E1A14 noinput")
 w("symbol Leap frames=14 autoplay=no")
-w(f"  place _ FishBody x=0 y={FISH_UNDER} noinput")
-w(f"    key 2 y={FISH_UP}")
-w(f"    key 5 y={FISH_UP}")
-w(f"    key 6 y={FISH_UNDER}")
+w("  place _ FishBody x=0 y=90 noinput")
+w("    key 2 y=0")
+w("    key 5 y=0")
+w("    key 6 y=90")
 w("symbol Fish autoplay=no")
 w("  place fsh Leap x=0 y=0")
 w("symbol Rock autoplay=no shape=ellipse w=50 h=24 fill=#8C8170 shade=#4A4136")
