@@ -314,9 +314,7 @@ std::vector<engine::ViewRow> viewRows() {
         hide("zoom56", allTaken({45}))}}};
   auto rows = engine::sceneRows(9, hides);
   rows[3].hints.push_back({"mcHint_28", "!puzzlesolved82"});
-  // Room 2's own hint tells where the axe goes; shown before the axe is found it sent the first
-  // player ahead of the chests that lead to it, past the wheel stick's socket they were at.
-  rows[1].hints.push_back({"mcHint_26", "obj18_taken&!i18_hit"});
+  rows[1].hints.push_back({"mcHint_26", "!i18_hit"});
 
   // Close-ups that count as seen on every arrival (the clue views).
   static const std::map<int, int> seen = {{2, 2},   {5, 4},   {6, 6},   {9, 8},   {12, 14}, {13, 18},
