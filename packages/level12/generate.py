@@ -63,13 +63,13 @@ PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in PLATE_LOCK.items()}
 
 
 def in_runs(code):
-    """A code ("4 4 3 3 3 ...") written as its runs of one sign ("44   333 ..."), a long code's
+    """A code ("4 4 3 3 3 ...") written as its runs of one sign ("44  333 ..."), a long code's
     presses counted at a glance; a code of no repeats stays spaced sign by sign."""
     signs = code.split()
     runs = [[signs[0]]]
     for c in signs[1:]:
         (runs[-1].append(c) if c == runs[-1][-1] else runs.append([c]))
-    return "   ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
+    return "  ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
               "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
 out = []
@@ -1091,7 +1091,7 @@ for i in range(1, 12):
         lock = f"zoom{PLATE_LOCK[i]}"
         if lock in SIGN_OF:
             level_art.room_sign(w, SIGN_OF[lock], 232, 204, 32)
-        w(f"    text clue x=270 y=198 w=240 h=44 size={20 if len(PLATES[i]) > 7 else 24} bold align=center "
+        w(f"    text clue x=266 y=198 w=248 h=44 size={20 if len(PLATES[i]) > 7 else 24} bold align=center "
           f"colour=#2B2116 noinput \"{in_runs(PLATES[i])}\"")
 # Each room's name on a plate of its own.
 # The two trap rooms' plates stand where their traps leave room: main3's in the corner below the
