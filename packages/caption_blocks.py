@@ -816,6 +816,21 @@ UNARMED_WORDS = {
              "Пока нельзя: осмотрите этот предмет отсюда: {room}.", "Aún no: mira este objeto de: {room}.",
              "Inte redo: titta på den här saken från {room}.", "Henüz değil: şuradan bu eşyaya bak: {room}.",
              "Chưa được: hãy xem vật này từ {room}."],
+    # The same, for an item the player may not have found yet: "look at this item" read as one
+    # already held (level_art.find_wait).
+    "find": ["Not ready: find this item in {room}, then look at it.", "غير جاهز: جد هذا الغرض في {room}، ثم انظر إليه.",
+             "Ikke klar: find denne ting i {room}, og se så på den.",
+             "Pas prêt : trouvez cet objet de {room}, puis regardez-le.",
+             "Noch nicht bereit: finde dieses Ding aus {room} und sieh es dir an.",
+             "Δεν είναι έτοιμο: βρες αυτό το αντικείμενο από: {room} και κοίτα το.",
+             "Non è pronto: trova questo oggetto qui: {room}, poi guardalo.", "まだ使えない：{room}でこの物を見つけて、よく見よう。",
+             "아직 안 됩니다: {room}에서 이 물건을 찾아 살펴보세요.", "Belum sedia: cari barang ini di {room}, kemudian lihat barang itu.",
+             "Jeszcze nie: znajdź ten przedmiot w miejscu: {room} i obejrzyj go.",
+             "Ainda não: encontre este item em: {room} e olhe-o.",
+             "Пока нельзя: найдите этот предмет здесь: {room} и осмотрите его.",
+             "Aún no: encuentra este objeto en: {room} y míralo.",
+             "Inte redo: hitta den här saken i {room} och titta på den.",
+             "Henüz değil: bu eşyayı şurada bul: {room} ve ona bak.", "Chưa được: hãy tìm vật này ở {room} rồi xem nó."],
     # A lock whose code shows in an item's view once another item is dragged onto it there.
     "tool": ["Not ready: look at an item from {room}, then drag another onto it.",
              "غير جاهز: انظر إلى غرض من {room}، ثم اسحب غرضًا آخر إليه.",

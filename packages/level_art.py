@@ -4145,15 +4145,19 @@ def waiting_locks(spec, cards=None, made_from=None):
     return wanted
 
 
-def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None):
+def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, made_from=None, find=False):
     """Every lock and press panel of the written package `out` that waits for its clue and has no
     sign of its own gets one on its close-up: `<clip>_unarmed`, the sign unarmed_signs draws for
     its wait (unarmed_waits', and a clue the cards place in several rooms naming each), which the
     engine shows exactly while the panel waits. Faded alone, a waiting lock read as a dead one,
     and a press on it refused as a wrong code. The sign stands as near under the panel as the
     close-up lets it, clear of what is pressed, read or refused there; its symbols go ahead of the
-    level timeline `Level<level>`. Returns {symbol: 17 texts} for the caption table."""
+    level timeline `Level<level>`. `find`: a sign sending the player to look at an item says to
+    find it first ("find" for "item"), where a room's chain of locks hands the item out long after
+    its lock is met. Returns {symbol: 17 texts} for the caption table."""
     wanted = waiting_locks(spec, cards, made_from)
+    if find:
+        wanted = {k: find_wait(v) for k, v in wanted.items()}
     out[:] = "\n".join(out).split("\n")
     head = _timeline_head(out)
     bodies, _ = _frame_bodies(out, head)
@@ -4193,6 +4197,12 @@ def sign_waiting_locks(out, spec, level, cards=None, slot="Slot", width=360, mad
     texts = unarmed_signs(lines.append, {k: v for k, v in used.items() if k not in written}, width, slot)
     out[head:head] = lines
     return texts
+
+
+def find_wait(wait):
+    """The wait `wait` (unarmed_waits') of a sign sending the player to look at an item, worded to
+    find the item first: "look at this item" read as an item already held."""
+    return ("find",) + tuple(wait[1:]) if wait[0] == "item" else wait
 
 
 def item_wait(spec, item, clue=None, view=None, made_from=None, room=None):

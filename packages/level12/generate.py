@@ -58,7 +58,18 @@ IN_PLACE = SPEC.clues_in_place()
 # slot, the opened clam, the two locks whose opening is the next one's clue.
 OPENED = SPEC.clue_clips()
 # Plate K shows the code of the lock or panel it is found for (the level's own code pairs them).
-PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}.items()}
+PLATE_LOCK = {3: 17, 5: 19, 6: 20, 8: 33, 11: 55}
+PLATES = {k: SPEC.answer_of(f"puz{n}") for k, n in PLATE_LOCK.items()}
+
+
+def in_runs(code):
+    """A code ("4 4 3 3 3 ...") written as its runs of one sign ("44  333 ..."), a long code's
+    presses counted at a glance; a code of no repeats stays spaced sign by sign."""
+    signs = code.split()
+    runs = [[signs[0]]]
+    for c in signs[1:]:
+        (runs[-1].append(c) if c == runs[-1][-1] else runs.append([c]))
+    return "  ".join("".join(r) for r in runs) if len(runs) < len(signs) else " ".join(signs)
 OPEN_CLUES = {"clue1": (2, SPEC.answer_of("puz15")), "clue4": (4, SPEC.answer_of("puz18")), "objs": (7, "The columns turn"),
               "coin2": (9, "Four rings, four colours"), "coin3": (10, "Two holes")}
 out = []
@@ -104,9 +115,11 @@ level_art.play_head(w, item_frames, HINT_PICS, BTN,
                     "symbol Message languages autoplay=no shape=rect w=300 h=44 radius=6 fill=#2B2116 alpha=0.8")
 # Three boards sleep until a scroll is opened in its item's view: the column board until item 26,
 # which the level's code lays in room 3 once its trap is passed, the ring boards until items 28 and
-# 34. Each sign names the room its scroll is found in.
-WAITS = {"zoom63": level_art.item_wait(SPEC, 26, room=3), "zoom64": level_art.item_wait(SPEC, 28),
-         "zoom65": level_art.item_wait(SPEC, 34)}
+# 34. Each sign names the room its scroll is found in, and says to find it: the level's locks hand
+# their clue items out one after another, so a sign met early names an item not yet found.
+WAITS = {z: level_art.find_wait(wait) for z, wait in (
+    ("zoom63", level_art.item_wait(SPEC, 26, room=3)), ("zoom64", level_art.item_wait(SPEC, 28)),
+    ("zoom65", level_art.item_wait(SPEC, 34)))}
 UNARMED_TEXTS = level_art.unarmed_signs(w, WAITS)
 digits("Wheel", 10, "shape=rect w=34 h=48 radius=5 fill=#D8AE48 shade=#9A6A2C line=#4A2E18 linewidth=2", 34, 48, 16,
        text_h=22)
@@ -246,8 +259,20 @@ def pressed_whole(n, span):
 
 
 def opening(n, on):
-    """A panel opened where no open state is rendered: a dark hollow in its face."""
-    R.opening(n, MID["panel"], on)
+    """A panel opened where no open state is rendered: a dark hollow in its face, its top under
+    the sign the panel bears (room 1's shell panel had its hollow's rim across its sign)."""
+    top, bottom = MID["panel"] + 0.3, MID["panel"] - 0.3
+    if f"zoom{n}" in SIGN_OF:
+        bx, by, k, _ = level_art.render_clip_at(R.box(n))
+        _, sy, d = level_art.render_sign_of(f"zoom{n}", R.box(n), PROP, False)
+        clear = (sy + d + 6 - by) / k   # the sign's foot, in the clip's units, and a gap
+        while R.face(n, 0.0, top)[1] < clear:
+            top -= 0.01
+    x, y = R.face(n, -0.45, top)
+    x2, y2 = R.face(n, 0.45, bottom)
+    assert f"zoom{n}" not in SIGN_OF or y >= clear - 1, f"zoom{n}'s hollow reaches over its sign"
+    w(f"  shape opening rect x={x} y={y} w={round(x2 - x, 1)} h={round(y2 - y, 1)} radius=8 fill=#15110D "
+      f"alpha=0.85 line=#D8AE48 linewidth=2 noinput span={on}")
 
 
 for n, answer in LOCKS.items():
@@ -285,22 +310,70 @@ for n, (k, answer) in TAPS.items():
         opening(n, "2..10")
         rewards(n, REWARDS.get(n, []), 10)
     puzzle(n, 10, "", body, lambda n=n: opening(n, "2..10"))
+# A drop target is a ring round a round eye: what it takes goes into the eye. Until then the eye
+# shows that item faint, so the ring says what it wants (the first player learnt it only from the
+# hint); what the ring hands out, or the code it shows, comes out over the ring, clear of the sign
+# at its foot.
+DROP_OVER = 0.38   # metres over the eye: between the ring's top and the panel's
+
+
+def put_in(n, item, span, faint=False):
+    """Item `item` in the eye of drop target n over the frames `span`; `faint`: larger and faint,
+    in a gold rim, on the dark eye, as what the ring waits for."""
+    ki = R.item_k(n) * (1.25 if faint else 1)
+    ix, iy = R.centred(n, 0.0, mid(n), 44, ki)
+    if faint:
+        d = round(60 * ki, 1)
+        cx, cy = R.face(n, 0.0, mid(n))
+        w(f"  shape wants ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={d} h={d} fill=#F4E6C0 "
+          f"alpha=0.25 line=#D8AE48 linewidth={max(1, round(3 * ki))} noinput span={span}")
+    w(f"  place {'wanted' if faint else '_'} {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f}"
+      f"{' alpha=0.6' if faint else ''} noinput span={span}")
+    if faint and item in MARKS:
+        # An item of a look shared with others that go elsewhere (room 5's and room 7's symbols)
+        # bears its place's mark: the eye waiting for it bears that mark too, drawn hollow.
+        MARKS[item](w, round(ix + 26 * ki, 1), round(iy + 26 * ki, 1), round(20 * ki, 1), "  ", f" span={span}",
+                    hollow=True)
+
+
+def mark_in_room(n, item):
+    """In the room, the eye of drop target n bears the mark of the item it waits for (one whose
+    look others share), hollow, about 16 px across, until the item is in: a ring the room shows
+    like no other took a sign of nothing."""
+    if item in MARKS:
+        d = round(16 / level_art.render_clip_at(R.box(n, scene_of(n)))[2], 1)
+        cx, cy = R.face(n, 0.0, mid(n))
+        MARKS[item](w, round(cx - d / 2, 1), round(cy - d / 2, 1), d, "  ", " span=1..1", hollow=True)
+
+
+def drop_clear_of_sign(n, box):
+    """Drop target n's close-up (its object at `box`) keeps what it takes in its eye and what it
+    hands out, or the code it shows, clear of the sign at its foot: the first player found the
+    hammer hung on the ring's top and the gems over the eye sign."""
+    bx, by, k, _ = level_art.render_clip_at(box)
+    ex, ey = R.face(n, 0.0, mid(n))
+    eye = (bx + ex * k, by + ey * k)
+    ix, iy = R.centred(n, 0.0, mid(n), 44, R.item_k(n))
+    assert abs(bx + (ix + 22 * R.item_k(n)) * k - eye[0]) < 1 and abs(by + (iy + 22 * R.item_k(n)) * k - eye[1]) < 1
+    sx, sy, d = level_art.render_sign_of(f"zoom{n}", box, PROP, True)
+    ox, oy = R.face(n, 0.0, mid(n) + DROP_OVER)
+    over = (bx + ox * k, by + oy * k)
+    # What comes out (44 px high, or the code's 30) stands wholly over the sign's top and the eye's.
+    assert over[1] + 22 < min(sy, eye[1] - 22), f"zoom{n}: what it hands out lies over its eye or its sign"
+
+
 for n, item in DROPS.items():
-    def put(n=n, item=item):
+    def body(n=n, item=item):
+        put_in(n, item, "1..1", faint=True)
         # What was put in lies there used: its picture alone, without the glow of an item to take.
-        ki = R.item_k(n)
-        ix, iy = R.centred(n, 0.0, mid(n) + 0.2, 44, ki)
-        w(f"  place _ {ICON[CAP[item]]} x={ix} y={iy} sx={ki:.3f} sy={ki:.3f} noinput span=2..10")
+        put_in(n, item, "2..10")
+        rewards(n, REWARDS.get(n, []), 10, z=mid(n) + DROP_OVER)
+        opened_clue(n, mid(n) + DROP_OVER)
 
-    def body(n=n, put=put):
-        put()
-        rewards(n, REWARDS.get(n, []), 10, z=mid(n) - 0.22)
-        # Between the item put in and the sign at the stone's foot.
-        opened_clue(n, mid(n) - 0.02)
-
-    def copy(n=n, put=put):
-        put()
-        opened_copy(n, mid(n) - 0.02)
+    def copy(n=n, item=item):
+        mark_in_room(n, item)
+        put_in(n, item, "2..10")
+        opened_copy(n, mid(n) + DROP_OVER)
     puzzle(n, 10, "a1:1,a2:10", body, copy)
 
 
@@ -375,6 +448,7 @@ for n in CLICKS:
 
 # The diamond plate: eight hollows round the seal; frame 2 tests puzzle 62; the reward plays after it.
 def plate(copy=False):
+    plate_lit()
     at = hollows(11, 8)
     ki = R.item_k(11)
     for i, (hole, (x, y)) in enumerate(zip(SPEC.sockets()[11]["sockets"], at)):
@@ -383,6 +457,18 @@ def plate(copy=False):
             MARKS[hole["items"][0]](w, round(x + 12 * ki, 1), round(y + 12 * ki, 1), round(20 * ki, 1), "  ",
                                     hollow=True)
         w(f"  place i{i + 1} GemSocket x={x} y={y} sx={ki:.3f} sy={ki:.3f}{' noinput' if copy else ''}")
+
+
+def plate_lit():
+    """Once the gem board is solved (the reward's frames), the plate lights jade: its eye and a
+    ring round its gems, in the room as up close. The gems already stood in their hollows, so the
+    solve changed nothing a player could see."""
+    cx, cy = R.face(11, 0.0, MID["seal"])
+    for name, d, look in (("lit_ring", R.metres(11, 1.12), f"fill=#3FC08E alpha=0.3 line=#7FF0C0 "
+                                                             f"linewidth={max(2, round(R.metres(11, 0.05)))}"),
+                          ("lit", R.metres(11, 0.26), "fill=#3FC08E line=#F0D080 linewidth=2")):
+        w(f"  shape {name} ellipse x={round(cx - d / 2, 1)} y={round(cy - d / 2, 1)} w={round(d, 1)} "
+          f"h={round(d, 1)} {look} noinput span=3..10")
 
 
 R.clips.add(11)
@@ -413,6 +499,12 @@ def turn_sign(x, y):
     w(f"  shape _ poly x={x + 10} y={y - 3} points=0,0;8,5;0,10 fill=#FFF4D8 noinput span=1..1")
 
 
+def swap_sign(x, y):
+    """Two arrows (16 x 16), one each way, on a knob whose two pieces change places."""
+    w(f"  shape _ poly x={x} y={y + 1} points=0,2;10,2;10,0;16,4;10,8;10,6;0,6 fill=#FFF4D8 noinput span=1..1")
+    w(f"  shape _ poly x={x} y={y + 8} points=16,2;6,2;6,0;0,4;6,8;6,6;16,6 fill=#FFF4D8 noinput span=1..1")
+
+
 ARROWS = {"Right": "0,0;16,8;0,16", "Left": "16,0;0,8;16,16", "Up": "0,16;8,0;16,16", "Down": "0,0;16,0;8,16"}
 
 
@@ -435,9 +527,11 @@ def board(n, cells, piece_sym, knobs=(), links=None, rings=None):
         if rings:
             rows, cols, members = rings
             mw, mh = level_art.group_map_size(rows, cols, 5, 1)
+            # Inside the board, clear of its rim and rounded corners.
+            assert 10 <= x and x + mw + 27 <= 310 and 10 <= y and y + mh + 9 <= 230, f"Puz{n}'s knob n{i + 1} at its edge"
             w(f"  button n{i + 1} x={x} y={y} w={mw + 27} h={mh + 9} {BTN} label=\"\" span=1..1")
             level_art.group_map(w, x + 4, y + 4, rows, cols, members[i], cell=5, gap=1, suffix=" span=1..1")
-            turn_sign(x + mw + 6, y + (mh + 9 - 16) // 2)
+            (swap_sign if len(members[i]) == 2 else turn_sign)(x + mw + 6, y + (mh + 9 - 16) // 2)
             continue
         w(f"  button n{i + 1} x={x} y={y} w=40 h=30 {BTN} label=\"\" span=1..1")
         turn_sign(x + 12, y + 7)
@@ -473,13 +567,44 @@ for i, (label, y, h) in enumerate((("Right", 16, 34), ("Left", 60, 34), ("Up", 1
                         suffix=" span=1..1")
     w(f"  shape _ poly x=280 y={y + 20} points={ARROWS[label]} fill=#FFF4D8 noinput span=1..1")
 solved_seal()
-board(64, [(20 + 44 * (i % 4) + 140 * (i // 8), 30 + 44 * ((i // 4) % 2) + 100 * 0) for i in range(8)] +
-      [(20 + 44 * (i % 4) + 140 * 0, 130 + 44 * ((i // 4) % 2)) for i in range(8)], "Piece4",
-      [(204, 20 + 40 * (i % 4)) for i in range(4)] + [(262, 20 + 40 * (i % 4)) for i in range(4)],
-      rings=(4, 4, SPEC.board(64)["groups"]))
+# Puzzle 64: each four-piece ring is one of the goal's colours and stands as a square of its own,
+# its pieces round it in the order they pass their colours on, so every such knob turns its square
+# the same way round; each two-piece ring joins two squares side by side across their gap, and its
+# knob swaps them. Laid in rows, the rings ran along a row in three orders of their own, and knobs
+# that looked alike moved their rows differently.
+RINGS64 = SPEC.board(64)["groups"]
+CLOCKWISE = [(0, 0), (0, 1), (1, 1), (1, 0)]   # a square's corners in turn, clockwise on the stage
+
+
+def squares64(firsts):
+    """{piece: (row, column)} with the four squares in the board's quarters, each square's ring
+    starting at corner `firsts[i]` and going round clockwise."""
+    grid = {}
+    for ring, (r0, c0), first in zip([g for g in RINGS64 if len(g) == 4], [(0, 0), (0, 2), (2, 0), (2, 2)], firsts):
+        for k, q in enumerate(ring):
+            dr, dc = CLOCKWISE[(k + first) % 4]
+            grid[q] = (r0 + dr, c0 + dc)
+    return grid
+
+
+def side_by_side(grid):
+    return all(abs(grid[a][0] - grid[b][0]) + abs(grid[a][1] - grid[b][1]) == 1
+               for a, b in (g for g in RINGS64 if len(g) == 2))
+
+
+# Each square turned so that the pieces of every two-piece ring stand side by side.
+GRID64 = next(g for g in (squares64(f) for f in __import__("itertools").product(range(4), repeat=4))
+              if side_by_side(g))
+assert sorted(GRID64.values()) == [(r, c) for r in range(4) for c in range(4)]
+CELLS64 = [(12 + 44 * c + 12 * (c // 2), 20 + 44 * r + 12 * (r // 2)) for r, c in
+           (GRID64[q] for q in range(1, 17))]
+board(64, CELLS64, "Piece4",
+      [(200, 20 + 40 * (i % 4)) for i in range(4)] + [(256, 20 + 40 * (i % 4)) for i in range(4)],
+      rings=(4, 4, [[GRID64[q][0] * 4 + GRID64[q][1] + 1 for q in g] for g in RINGS64]))
 board(65, [(50 + 80 * (i % 3), 30 + 66 * (i // 3)) for i in range(PLACES["zoom65"])], "Piece8e")
-board(66, [(30 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
-      [(208, 20 + 40 * i) for i in range(4)] + [(264, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
+# Its fifth knob stands beside the other four, inside the board: at its edge it ran past it.
+board(66, [(20 + 44 * (i % 4), 30 + 50 * (i // 4)) for i in range(PLACES["zoom66"])], "Piece4",
+      [(200, 20 + 40 * i) for i in range(4)] + [(256, 80)], rings=(3, 4, SPEC.board(66)["groups"]))
 w()
 
 # Item views: each shows the item it examines on its folded paper.
@@ -518,8 +643,10 @@ level_art.word_symbol(w, "ClueWord", 260, 60, level_art.ON_PAPER)
 for name, (k, text) in OPEN_CLUES.items():
     clue_view(f"Clue{k}", 10, text)
 w("symbol Plate autoplay=no shape=rect w=300 h=120 radius=12 fill=#8C8170 shade=#6B6152 line=#2E2820 linewidth=2")
-w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#3A2E22 "
-  "line=#9C7F55 linewidth=2")
+# The stick lies on the same light paper as the level's other item views: on dark wood of its own
+# the view where the iron is put onto it looked like no other.
+w("symbol StickView frames=10 labels=a1:1 autoplay=no shape=rect w=300 h=200 radius=12 fill=#E9DCB5 "
+  "shade=#C9B990 line=#9C7F55 linewidth=2")
 w("  shape stick rect x=40 y=90 w=220 h=20 radius=6 fill=#7A4C28 shade=#4A2E18 noinput span=1..9")
 # Split by the iron: the halves lie apart and the hammer that was inside shows.
 w("  shape _ rect x=30 y=70 w=110 h=20 radius=6 rot=-8 fill=#7A4C28 shade=#4A2E18 noinput on=10")
@@ -662,8 +789,13 @@ for k in range(1, 6):
     w(f"  place k{k} SlingStone x={230 + 56 * (k - 1)} y=322")
 for k in range(1, 4):
     w(f"  place spk{k} Spike x={262 + 120 * (k - 1)} y=180 noinput")
-w("  place sling Sling x=240 y=362")
-w("  place hit SlingHit x=310 y=362")
+# The sling-shot once set up stands on its post's stone, where it was dropped (60 wide on the post's
+# 80): beside it, it read as put in the wrong place.
+HIT_AT, HIT_W, SLING_W = (310, 362), 80, 60
+SLING_AT = (HIT_AT[0] + (HIT_W - SLING_W) // 2, HIT_AT[1])
+assert SLING_AT[0] + SLING_W / 2 == HIT_AT[0] + HIT_W / 2, "the sling-shot stands beside its post"
+w(f"  place sling Sling x={SLING_AT[0]} y={SLING_AT[1]}")
+w(f"  place hit SlingHit x={HIT_AT[0]} y={HIT_AT[1]}")
 x2, y2, k2, _ = level_art.render_clip_at(ART["main3"]["places"]["door2"])
 w(f"  place door2 Door12 x={x2} y={y2} sx={k2:.3f} sy={k2:.3f}")
 level_art.life_panel(w, "LifePanel", "trapouttxt", "btn", caption=(180, 30), wide=280, high=170)
@@ -689,6 +821,7 @@ w()
 STANDS = {1: 1, 2: 5, 3: 11, 4: 23, 5: 28, 6: 40, 7: 44, 8: 57}
 STAND_X = {k: 20 + 70 * (k - 1) for k in STANDS}
 BEACH_AT = (20, 30)   # where room 6 places the trap
+SEA_TOP = BEACH_AT[1] + 230   # the trap's sea, from its top down over the doorway's foot
 ROCK_Y = 246   # the rocks' top in the trap
 labels = ",".join([f"s{k}:{f}" for k, f in STANDS.items()] + [f"p{k}:{STANDS[k] + 1}" for k in range(1, 8)])
 w("symbol HeroBody autoplay=no shape=rect w=26 h=50 radius=10 fill=#B23A3A shade=#6A1A1A")
@@ -697,11 +830,17 @@ w(f"symbol Hero frames=57 labels={labels} autoplay=no")
 w(f"  place hit HeroBody x={STAND_X[1]} y=200 noinput")
 for k in range(1, 8):
     a, b = STANDS[k] + 1, STANDS[k + 1]
-    mid = (a + b) // 2
+    half = (a + b) // 2
     w(f"    key {a} x={STAND_X[k]} y=200")
-    w(f"    key {mid} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
+    w(f"    key {half} x={(STAND_X[k] + STAND_X[k + 1]) // 2} y=140")
     w(f"    key {b} x={STAND_X[k + 1]} y=200")
-w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 shade=#9A6A2C")
+# A fish, drawn as one (tail, body, fin and eye): a plain gold oval read as a float bobbing on the
+# wall. It keeps its 40 x 22 box, which the fish checks test against the hero, and its leap.
+w("symbol FishBody autoplay=no shape=ellipse w=40 h=22 fill=#D8AE48 alpha=0")
+w("  shape _ poly x=0 y=2 points=0,0;12,9;0,18 fill=#C9A04A shade=#9A6A2C noinput")
+w("  shape _ ellipse x=9 y=2 w=31 h=18 fill=#D8AE48 shade=#9A6A2C noinput")
+w("  shape _ poly x=19 y=0 points=0,4;6,0;12,4 fill=#C9A04A noinput")
+w("  shape _ ellipse x=31 y=7 w=4 h=4 fill=#1E1A14 noinput")
 w("symbol Leap frames=14 autoplay=no")
 w("  place _ FishBody x=0 y=90 noinput")
 w("    key 2 y=0")
@@ -792,21 +931,21 @@ def lying_on(z, view, k):
     return round(x - 23 * k), round(y - 23 * k)
 
 
-def hero_reach():
-    """The lowest stage y the beach's hero and the rocks it stands on reach: its body (50 tall) on
-    each stand, the rocks under it (24 tall), in the trap placed at BEACH_AT."""
-    return BEACH_AT[1] + max(200 + 50, ROCK_Y + 24)
-
-
-def beach_way(lines, box):
-    """The beach's way back, pressed over its whole doorway as every way is, its plate at the
-    doorway's foot in the water, under the rocks the hero stands and jumps on: at head height it
-    stood under the hero's feet, hard to read. `lines` as render_way wrote them."""
-    x, y, bw, bh = box
-    top = hero_reach() + 8
-    assert top < y + bh - 40, "the beach's doorway has no room for its plate under the rocks"
-    return [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
-            for line in lines]
+def beach_ways(room, places):
+    """The beach's ways as render_way writes them, each plate (`<way>_to`) at its doorway's top,
+    over the sea: in the water under the rocks it lay across the trap's sea, and at head height the
+    first player found it under the hero's feet. Written before the trap, so the hero passes in
+    front; what the trap draws over the doorway takes no press, so the doorway still takes it."""
+    lines = []
+    for way in room["ways"]:
+        box, got, word = places[f"way.{way['to']}"], [], "WordBack" if way["side"] == "back" else "WordOn"
+        level_art.render_way(got.append, way["to"], box, word)
+        high = level_art.way_caption(way["to"], word)[2] + 8   # the plate's, as render_way draws it
+        top = box[1] + 2
+        assert top + high <= SEA_TOP, "the beach's doorway has no room for its plate over the sea"
+        lines += [re.sub(r" y=\S+", f" y={top}", line, count=1) if re.match(r"\s+place \S+_to ", line) else line
+                  for line in got]
+    return lines
 
 
 def sling_room(places):
@@ -834,6 +973,8 @@ for room in ROOMS:
     w(f"  frame {label}")
     level_art.render_background(w, label, f"art_{label}")
     if s == 6:
+        for line in beach_ways(room, places):
+            w(line)
         w(f"    place beach_trap BeachTrap x={BEACH_AT[0]} y={BEACH_AT[1]}")
     zooms = [level_art.number(o["name"], "zoom") for o in room["objects"] if o["name"].startswith("zoom")]
     for o in room["objects"]:
@@ -855,19 +996,21 @@ for room in ROOMS:
     assert R.signs([f"zoom{z}" for z in zooms if z not in PLAIN | THROUGH_GATE], label, DROP_SPOTS,
                    AVOID.get(label, ())) == {k: v for k, v in SIGN_OF.items() if int(k[4:]) in zooms}
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself.
+    # The copies that show a code once open come last: the code's plate is wider than its object,
+    # and a neighbour opened after it (room 4's wave chest) cut "2468" to "246".
     for z in zooms:
-        R.copies([z], label, GATES)
+        if z not in OPENED:
+            R.copies([z], label, GATES)
         if z in LOOSE:
             x, y = lying_on(z, label, 0.8)
             w(f"    place obj{LOOSE[z]} Item frame={LOOSE[z]} stop x={x} y={y} sx=0.8 sy=0.8 noinput")
+    R.copies([z for z in zooms if z in OPENED], label, GATES)
     if s == 3:
         sling_room(places)
     for way in room["ways"]:
-        if s != 3:
-            box, lines = places[f"way.{way['to']}"], []
-            level_art.render_way(lines.append, way["to"], box, "WordBack" if way["side"] == "back" else "WordOn")
-            for line in beach_way(lines, box) if s == 6 else lines:
-                w(line)
+        if s not in (3, 6):
+            level_art.render_way(w, way["to"], places[f"way.{way['to']}"],
+                                 "WordBack" if way["side"] == "back" else "WordOn")
     if s == 6:
         w("    place tskip1 LangButton x=520 y=380")
         w("    place txt LifePanel x=260 y=120 overlaps")
@@ -893,6 +1036,8 @@ for z in list(range(1, 58)) + list(range(61, 67)):
         carving_on(z, view, 0.22 if z in CLUES else 0.0, 0.4 if z in CLUES else 0.62)
     if view in SIGN_OF:   # the sign it bears in its room
         level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, view in DROP_SPOTS))
+    if z in DROPS:
+        drop_clear_of_sign(z, box)
     if z in LOOSE:
         k = round(min(2.0, max(1.0, bw / 160)), 2)
         ix, iy = lying_on(z, view, k)
@@ -941,7 +1086,13 @@ for i in range(1, 12):
         w("    place mcHint_24 Hint x=640 y=110")
     if i in PLATES:
         w("    place plate Plate x=220 y=160 noinput")
-        w(f"    text clue x=230 y=200 w=280 h=40 size=14 bold align=center colour=#2B2116 noinput \"{PLATES[i]}\"")
+        # The plate bears the sign of the lock it opens, and its code in runs of one digit, set apart
+        # and large: fifteen presses in one line of small type were hard to count.
+        lock = f"zoom{PLATE_LOCK[i]}"
+        if lock in SIGN_OF:
+            level_art.room_sign(w, SIGN_OF[lock], 232, 204, 32)
+        w(f"    text clue x=266 y=198 w=248 h=44 size={20 if len(PLATES[i]) > 7 else 24} bold align=center "
+          f"colour=#2B2116 noinput \"{in_runs(PLATES[i])}\"")
 # Each room's name on a plate of its own.
 # The two trap rooms' plates stand where their traps leave room: main3's in the corner below the
 # trap's message, main6's above the way back, off the beach's buttons.
@@ -971,7 +1122,43 @@ level_art.refusal_signs(out, SPEC, 12, locks=True)
 # The boxes that open at a tap say so in their close-ups: a shut box read as one that does nothing.
 level_art.tap_to_open_words(out, SPEC, 12, views=("zoom",))
 # Every lock still waiting for its clue says where that clue lies.
-UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12))
+# Room 2's locks hand out the clue items of the next ones in turn: a sign met early names an item
+# still to be found, and says so.
+UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 12, find=True))
+
+
+def marked_drops_signed(lines):
+    """Every drop target whose item bears a place's mark bears it too while it waits, in the room
+    (its copy) and up close: room 5's and room 7's lone rings stood plain among signed objects."""
+    text = "\n".join(lines)
+    for n, item in DROPS.items():
+        if item not in MARKS:
+            continue
+        for sym in (f"Puz{n}", f"Puz{n}Copy"):
+            body = re.search(rf"^symbol {sym} .*?(?=^symbol |\Z)", text, re.S | re.M).group(0)
+            waiting = [ln for ln in body.split("\n")[1:] if ln.endswith("span=1..1")]
+            assert any(ln.lstrip().startswith(("shape _ poly", "shape _ rect", "shape _ ellipse")) and "line=" in ln
+                       for ln in waiting), f"{sym} waits for a marked item without its mark"
+
+
+marked_drops_signed(out)
+
+
+def opened_copies_last(lines):
+    """In each room the copies that show a code once open are placed after every other copy, so no
+    neighbour's state (a chest opened later) is drawn over the code's plate."""
+    frame, placed = None, {}
+    for ln in lines:
+        if m := re.match(r"  frame (\S+)", ln):
+            frame = m.group(1)
+        elif frame and (m := re.match(r"    place puz(\d+) Puz\d+Copy ", ln)):
+            placed.setdefault(frame, []).append(int(m.group(1)))
+    for frame, order in placed.items():
+        codes = [i for i, z in enumerate(order) if z in OPENED]
+        assert not codes or min(codes) == len(order) - len(codes), f"{frame}: a copy drawn over an opened code: {order}"
+
+
+opened_copies_last(out)
 level_art.package_end(w, out)
 
 

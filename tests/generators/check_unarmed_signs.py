@@ -195,6 +195,28 @@ def checks(level_art, check):
           placed is not None and not level_art._meets(placed, (560, 200, 80, 60), 4))
     again = list(out)
     check("a second pass adds nothing", not level_art.sign_waiting_locks(again, spec, 9) and again == out)
+    # Worded to find the item first, a sign to look at an item draws it all the same; the other
+    # sorts keep their words.
+    check("find_wait words only a look at an item anew",
+          level_art.find_wait(("item", 2, 7)) == ("find", 2, 7) and level_art.find_wait(("again", 2, 7)) == ("again", 2, 7)
+          and level_art.find_wait(("clue", 2)) == ("clue", 2))
+    out = []
+    texts = level_art.unarmed_signs(out.append, {"zoom2": level_art.find_wait(("item", 2, 7))})
+    check(f"a sign to find an item first draws it and says to find it, in 17 languages: {sorted(texts)}",
+          sign_items(out) == {"UnarmedFind2Of7": [7]} and len(texts.get("UnarmedFind2Of7", [])) == 17
+          and texts["UnarmedFind2Of7"][0] == "Not ready: find this item in Room 2, then look at it."
+          and len(set(texts["UnarmedFind2Of7"])) > 10)
+    base = ["symbol Slot frames=9 autoplay=no shape=rect w=46 h=46", "symbol Chest autoplay=no shape=rect w=300 h=200",
+            "symbol Level9 autoplay=no"] + [ln for z in (1, 2, 8, 10) for ln in
+                                            (f"  frame zoom{z}", f"    place puz{z} Chest x=200 y=90")]
+    plain, found = list(base), list(base)
+    level_art.sign_waiting_locks(plain, spec, 9)
+    level_art.sign_waiting_locks(found, spec, 9, find=True)
+    named = lambda lines: sorted(re.sub(r"^Unarmed(Item|Find)", "", m.group(1)) for ln in lines
+                                 if (m := re.match(r"\s+place puz\d_unarmed (UnarmedItem\S+|UnarmedFind\S+) ", ln)))
+    check(f"with find, each look-at-item sign is a find-it sign for the same item and room: {named(found)}",
+          named(plain) and named(plain) == named(found)
+          and not any(" UnarmedItem" in ln for ln in found) and any(" UnarmedFind" in ln for ln in found))
     # Every level: a sign whose words send the player to an item draws that item, on a frame of the
     # level's own strip.
     for level, lines in art_kit_check.level_packages(repo, [f"level{n:02d}" for n in range(1, 26)]):
@@ -207,7 +229,7 @@ def checks(level_art, check):
 
 
 # The English words of a sign that sends the player to an item, with any room.
-ITEM_WORDS = re.compile(r"Not ready: look at (this|an) item from .*")
+ITEM_WORDS = re.compile(r"Not ready: (look at (this|an) item from|find this item in) .*")
 
 
 def sign_items(lines):

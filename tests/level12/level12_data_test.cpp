@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -130,31 +131,38 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
     const char* symbol;
     int rows, cols;
     std::vector<std::vector<int>> rings;
+    // Puzzle 64's four-piece rings each stand as a square, turned alike: clockwise.
+    bool squares;
   };
   using Kind = platform::PlacementDef::Kind;
-  for (const Board& c : {Board{"Puz64", 4, 4, ringBoard64().groups}, Board{"Puz66", 3, 4, ringBoard66().groups}}) {
+  for (const Board& c : {Board{"Puz64", 4, 4, ringBoard64().groups, true},
+                         Board{"Puz66", 3, 4, ringBoard66().groups, false}}) {
     SCOPED_TRACE(c.symbol);
     const auto* board = package().symbol(c.symbol);
     ASSERT_TRUE(board);
     const int places = c.rows * c.cols;
-    // The pieces lie in rows of `cols`, q1 first, each row left to right.
     std::vector<const platform::PlacementDef*> pieces(size_t(places), nullptr);
     for (const auto& p : board->placements)
       for (int k = 1; k <= places; ++k)
         if (p.name == "q" + std::to_string(k)) pieces[size_t(k - 1)] = &p;
+    // The pieces lie on a grid of `rows` x `cols`: each piece's row and column by its place.
+    std::set<double> xs, ys;
     for (int k = 1; k <= places; ++k) {
       ASSERT_TRUE(pieces[size_t(k - 1)]) << "q" << k;
-      const auto& p = *pieces[size_t(k - 1)];
-      if ((k - 1) % c.cols) {
-        EXPECT_EQ(p.y, pieces[size_t(k - 2)]->y) << "q" << k << " in the row of q" << k - 1;
-        EXPECT_GT(p.x, pieces[size_t(k - 2)]->x) << "q" << k << " right of q" << k - 1;
-      } else if (k > 1) {
-        EXPECT_GT(p.y, pieces[size_t(k - 1 - c.cols)]->y) << "q" << k << " starts the row under q" << k - c.cols;
-      }
+      xs.insert(pieces[size_t(k - 1)]->x);
+      ys.insert(pieces[size_t(k - 1)]->y);
     }
+    ASSERT_EQ(int(xs.size()), c.cols);
+    ASSERT_EQ(int(ys.size()), c.rows);
+    const auto rowOf = [&](int q) { return int(std::distance(ys.begin(), ys.find(pieces[size_t(q - 1)]->y))); };
+    const auto colOf = [&](int q) { return int(std::distance(xs.begin(), xs.find(pieces[size_t(q - 1)]->x))); };
+    std::set<int> cells;
+    for (int k = 1; k <= places; ++k) cells.insert(rowOf(k) * c.cols + colOf(k) + 1);
+    EXPECT_EQ(int(cells.size()), places) << "one piece to a place";
     for (size_t i = 0; i < c.rings.size(); ++i) {
       const std::string knob = "n" + std::to_string(i + 1);
       SCOPED_TRACE(knob);
+      const auto& ring = c.rings[i];
       const auto at = std::find_if(board->placements.begin(), board->placements.end(),
                                    [&](const auto& p) { return p.kind == Kind::Button && p.name == knob; });
       ASSERT_NE(at, board->placements.end());
@@ -168,7 +176,7 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
       });
       ASSERT_NE(plate, board->placements.end()) << "no map on the knob";
       const double cell = plate->shape.w / c.cols;
-      std::set<int> lit, drawn;
+      std::set<int> lit, drawn, turned;
       for (const auto& p : board->placements) {
         if (!inKnob(p) || &p == &*plate || p.shape.kind != platform::ShapeDef::Kind::Rect) continue;
         const int col = int((p.x - plate->x) / cell), row = int((p.y - plate->y) / cell);
@@ -176,8 +184,29 @@ TEST(Level12Data, EachRingKnobMapsThePiecesItTurns) {
         drawn.insert(row * c.cols + col + 1);
         if (p.shape.fill == 0xF0CC60) lit.insert(row * c.cols + col + 1);
       }
+      for (int q : ring) turned.insert(rowOf(q) * c.cols + colOf(q) + 1);
       EXPECT_EQ(int(drawn.size()), places) << "a cell for each place";
-      EXPECT_EQ(lit, std::set<int>(c.rings[i].begin(), c.rings[i].end()));
+      EXPECT_EQ(lit, turned) << "the map lights the places of the pieces its ring turns";
+      if (!c.squares) continue;
+      if (ring.size() == 2) {
+        EXPECT_EQ(std::abs(rowOf(ring[0]) - rowOf(ring[1])) + std::abs(colOf(ring[0]) - colOf(ring[1])), 1)
+            << "a swap joins two pieces side by side";
+        continue;
+      }
+      // Each piece passes its picture on to the next of the ring: round the square clockwise, one
+      // step right, down, left or up in turn on the stage.
+      ASSERT_EQ(ring.size(), 4u);
+      const int steps[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+      const auto step = [&](int a, int b) {
+        for (int s = 0; s < 4; ++s)
+          if (rowOf(b) - rowOf(a) == steps[s][0] && colOf(b) - colOf(a) == steps[s][1]) return s;
+        return -1;
+      };
+      const int first = step(ring[0], ring[1]);
+      ASSERT_GE(first, 0) << "q" << ring[0] << " passes on to a piece beside it";
+      for (size_t k = 1; k < 4; ++k)
+        EXPECT_EQ(step(ring[k], ring[(k + 1) % 4]), (first + int(k)) % 4)
+            << "q" << ring[k] << " passes on clockwise round its square";
     }
   }
 }

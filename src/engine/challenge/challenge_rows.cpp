@@ -35,7 +35,9 @@ std::vector<ChallengeRow> makeRows() {
       row(9, "zoom64", 300, "zoom61", 19, WAIT, "zoom46", "zoom8"),
       row(10, "zoom62", 120, "zoom63", 5, WAIT, "zoom37", "zoom58"),
       row(11, "zoom68", 240, "zoom67", 11, WAIT, "zoom48", "zoom35"),
-      row(12, "zoom66", 120, "zoom61", 13, WAIT, "zoom51", "zoom1"),
+      // Level 12 offers at once: through the wait, with its board drawn and its input off, the first
+      // player's first move came to nothing and the offer came after it.
+      row(12, "zoom66", 120, "zoom61", 13, AT_ONCE, "zoom51", "zoom1"),
       row(13, "zoom63", 300, "zoom66", 18, WAIT, "zoom39", "zoom79"),
       row(14, "zoom63", 120, "zoom61", 17, WAIT, "zoom73", "zoom44"),
       row(15, "zoom64", 180, "zoom62", 6, AT_ONCE, "zoom50", "zoom34"),
