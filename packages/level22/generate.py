@@ -572,9 +572,22 @@ for n in GATES:
         continue
     R.clip(n, 10, "", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
     DRAWN.add(n)
-# The final door's two leaves on main11, opening from frame 2 once the last lock opens.
+# The final door's two leaves on main11, opening from frame 2 once the last lock opens: over a
+# second and a half, the open leaf coming out of the shut one, so the player sees the way out open
+# before the level ends (over ten frames it was gone before it was seen).
+DOOR_FRAMES = 45
+
+
+def door_opening(n, view):
+    mark = len(out)
+    R.state(n, view, f"2..{DOOR_FRAMES}")
+    assert len(out) == mark + 1, "a door leaf is one rendered layer"
+    for f in range(2, 25, 2):
+        w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
+
+
 for n in (76, 77):
-    R.clip(n, 10, "", lambda n=n: R.state(n, f"zoom{n}", "2..10"), lambda n=n: R.state(n, "main11", "2..10"))
+    R.clip(n, DOOR_FRAMES, "", lambda n=n: door_opening(n, f"zoom{n}"), lambda n=n: door_opening(n, "main11"))
     DRAWN.add(n)
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere, opened and
 # naming the room where that was done.
@@ -904,6 +917,17 @@ def lock_badge(lock, x, y, indent="    "):
 
 
 SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+
+
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a press panel's over it on
+    the wall, clear of its stones (high on its face one of them stood over it); a drop target's at
+    its foot, under where its item goes; else high on its face."""
+    z = level_art.number(name, "zoom")
+    x, y, d = level_art.render_sign_of(name, box, PROP, z in DROPS)
+    if z in TAPS and box[1] - d - 4 >= 44:
+        return x, box[1] - d - 4, d
+    return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
 # The boards stand in their rooms, entered through their gates alone: their places there hidden.
 BOARDS = {f"zoom{z}" for z in SKIPS}
@@ -934,7 +958,10 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
     R.lying(zooms, label, LYING)
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms], label, {f"zoom{z}" for z in DROPS}))
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms], PROP, ())
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    SIGN_OF.update(signed)
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
     # a gate's copy carries the way into it, a copy holding a way on lets it take presses. The
     # ladder, once set, stands before the wall and what hangs on it: its copy comes last.
@@ -969,7 +996,7 @@ for z in ZOOMS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -1002,7 +1029,7 @@ for z in ZOOMS:
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
-        x, y = level_art.render_under(box, 400, 40, bottom=410)
+        x, y = level_art.render_under(box, 400, 40, bottom=440)
         level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(x, y, 400))
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # Cut on its stone's face: the clue on a plate of its own, whose lock it is beside it.

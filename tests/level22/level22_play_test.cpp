@@ -255,7 +255,7 @@ struct DoorCase {
   const char* held;  // the leaf held until the other has ended ("" none: both end together)
 };
 
-class Level22Door : public Level22Play, public ::testing::WithParamInterface<DoorCase> {
+class Level22DoorOpens : public Level22Play {
  protected:
   platform::ClipPtr leaf(const std::string& name) {
     return std::dynamic_pointer_cast<platform::Clip>(level()->need(name));
@@ -268,6 +268,22 @@ class Level22Door : public Level22Play, public ::testing::WithParamInterface<Doo
   }
 };
 
+class Level22Door : public Level22DoorOpens, public ::testing::WithParamInterface<DoorCase> {};
+
+// The door opens over more than a second before the level ends, the player on main11 all the
+// while: a door that opened in a third of a second was never seen.
+TEST_F(Level22DoorOpens, TheDoorIsSeenOpeningOnMain11BeforeTheLevelEnds) {
+  ASSERT_TRUE(toTheDoor());
+  for (const char* name : {"puz76", "puz77"}) {
+    auto l = leaf(name);
+    ASSERT_TRUE(l) << name;
+    EXPECT_GE(l->totalFrames() * 33, 1200) << name;
+  }
+  ASSERT_TRUE(run("wait 1000"));
+  EXPECT_TRUE(run(std::string("expect ") + L + " label main11\nexpect " + L + ".puz76 seen yes"));
+  ASSERT_TRUE(run(std::string("wait-until ") + L + " label cong within 3000"));
+}
+
 TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
   const std::string held = GetParam().held;
   ASSERT_TRUE(toTheDoor());
@@ -275,9 +291,13 @@ TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
     auto h = leaf(held);
     ASSERT_TRUE(h);
     h->stop();
-    // The other leaf's ten frames have played; the level moves on 200 ms after puz76's end.
-    ASSERT_TRUE(run("wait 350"));
-    EXPECT_TRUE(run(std::string("expect ") + L + "." + (held == "puz76" ? "puz77" : "puz76") + " frame 10"));
+    // The other leaf's frames have played (33 ms each); the level moves on 200 ms after puz76's end.
+    const std::string other = held == "puz76" ? "puz77" : "puz76";
+    auto o = leaf(other);
+    ASSERT_TRUE(o);
+    const int frames = o->totalFrames();
+    ASSERT_TRUE(run("wait " + std::to_string(frames * 33 + 50)));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + other + " frame " + std::to_string(frames)));
     if (held == "puz76") {
       ASSERT_TRUE(run("wait 1000"));
       EXPECT_TRUE(run(std::string("expect ") + L + " label main11")) << "puz77 alone does not end the level";
