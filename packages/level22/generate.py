@@ -248,6 +248,10 @@ def shown(n, view, span, hollow=True):
     drop target's item set in its slot is its state, left in sight)."""
     if not R.state(n, view, span) and hollow and R.prop(n) in ("panel", "niche"):
         recess(n, PANEL_MID if R.prop(n) == "panel" else R.middle(n), span)
+        RECESSED.add(n)
+
+
+RECESSED = set()  # the close-ups whose opened object is a hollow drawn in its face (`recess`)
 
 
 def recess(n, mid, on):
@@ -257,14 +261,19 @@ def recess(n, mid, on):
     failed to open."""
     x, y = R.face(n, -0.45, mid + 0.3)
     x2, y2 = R.face(n, 0.45, mid - 0.3)
-    bw, bh = round(x2 - x, 1), round(y2 - y, 1)
+    recess_lines(w, x, y, round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+
+
+def recess_lines(w, x, y, bw, bh, extra=""):
+    """A hollow cut into stone at (x, y), bw x bh: its rim, its dark back, the shade under its
+    lintel and its lit sill."""
     rim = round(max(3.0, bw * 0.04), 1)
     w(f"  shape opening rect x={x} y={y} w={bw} h={bh} radius=4 fill=#0C0B0A line=#3E434C linewidth={rim} "
-      f"noinput span={on}")
+      f"noinput{extra}")
     w(f"  shape _ rect x={round(x + rim, 1)} y={round(y + rim, 1)} w={round(bw - 2 * rim, 1)} h={round(bh * 0.2, 1)} "
-      f"fill=#000000 alpha=0.55 noinput span={on}")
-    w(f"  shape _ rect x={x} y={round(y2 - bh * 0.12, 1)} w={bw} h={round(bh * 0.12, 1)} fill=#6E747E shade=#454A52 "
-      f"noinput span={on}")
+      f"fill=#000000 alpha=0.55 noinput{extra}")
+    w(f"  shape _ rect x={x} y={round(y + bh - bh * 0.12, 1)} w={bw} h={round(bh * 0.12, 1)} fill=#6E747E "
+      f"shade=#454A52 noinput{extra}")
 
 
 def rewards(n, on):
@@ -985,11 +994,64 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 10:
         w("    place mcHint_36 Hint x=640 y=100")
 
+def seen_beside(n, m):
+    """(x of, y of): where a point of close-up m's own view lies where close-up n's view shows m's
+    object at its edge, by the boxes of m in the two (a box the stage's edge cuts is matched by its
+    other side and its uncut length); None where the stage cuts it both ways."""
+    bx, by, bw, bh = R.box(m)
+    nx, ny, nw, nh = ART[f"zoom{n}"]["places"][f"zoom{m}"]
+    cut_x, cut_y = nx <= 0 or nx + nw >= 800, ny <= 0 or ny + nh >= 480
+    if cut_x and cut_y:
+        return None
+    k = nh / bh if cut_x else nw / bw
+    fx = (lambda x: nx + nw - (bx + bw - x) * k) if nx <= 0 else (lambda x: nx + (x - bx) * k)
+    fy = (lambda y: ny + nh - (by + bh - y) * k) if ny <= 0 else (lambda y: ny + (y - by) * k)
+    return fx, fy, k
+
+
+def neighbour_states(n):
+    """On close-up n, what its neighbours (the objects its render shows at its edges) look like once
+    done, each hidden as `nb_puz<M>` until the controller shows it by the flag that finishes M's
+    clip: M's opened or filled layer from its own close-up, or the hollow its face opens onto,
+    laid where n's view shows M. The room's copies show those states; the close-ups showed the
+    neighbours shut and empty."""
+    for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
+        m = level_art.number(name, "zoom") if name.startswith("zoom") else None
+        if not box or not m or m == n or m not in R.clips:
+            continue
+        state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
+        if not state and m not in RECESSED:
+            continue
+        at = seen_beside(n, m)
+        if not at:
+            continue
+        fx, fy, k = at
+        sym = f"Nb{n}_{m}"
+        if state:
+            (x, y), (pw, ph) = ART[f"zoom{m}.{state}"]["at"], ART[f"zoom{m}.{state}"]["size"]
+            NB_SYMBOLS.append(f"symbol {sym} autoplay=no")
+            NB_SYMBOLS.append(f"  shape _ picture picture={level_art.render_picture(f'zoom{m}.{state}')} "
+                              f"x={fx(x):.1f} y={fy(y):.1f} w={pw * k:.1f} h={ph * k:.1f} noinput")
+        else:
+            mid = PANEL_MID if R.prop(m) == "panel" else R.middle(m)
+            (x0, y0), (x1, y1) = R.stage(m, -0.45, mid + 0.3), R.stage(m, 0.45, mid - 0.3)
+            lines = []
+            keep = out[:]
+            recess_lines(lines.append, 0, 0, x1 - x0, y1 - y0)
+            NB_SYMBOLS.append(f"symbol {sym} autoplay=no")
+            NB_SYMBOLS.extend(level_art.laid_lines(lines, fx(x0), fy(y0), k))
+            assert out == keep
+        w(f"    place nb_puz{m} {sym} x=0 y=0 hidden noinput")
+
+
+NB_SYMBOLS = []
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    if z <= 80:
+        neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
@@ -1060,6 +1122,9 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
+# The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
+for line in NB_SYMBOLS:
+    w(line)
 level_art.package_end(w, out)
 
 

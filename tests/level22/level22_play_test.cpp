@@ -327,6 +327,36 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
+// A close-up's picture shows its neighbours as rendered, shut and empty: each shows its done state
+// there exactly while the flag that finishes its clip is set, as the room's copy does. Close-up,
+// neighbour, the flag.
+struct NeighbourCase {
+  const char* view;
+  const char* neighbour;
+  const char* flag;
+};
+const std::vector<NeighbourCase> NEIGHBOURS = {
+    {"zoom6", "nb_puz5", "puzzlesolved110"},  // room 1's star wheel, filled and thrown
+    {"zoom9", "nb_puz78", "puzzlesolved110"}, // the niche its switch opens
+    {"zoom9", "nb_puz6", "puz2_var2"},        // the gate of zoom6, by its gate flag
+    {"zoom26", "nb_puz25", "puzzlesolved25"}, // room 2's iron seal, filled
+    {"zoom59", "nb_puz58", "puz1_var1"},      // room 7's diamond seal, past its gate
+};
+
+TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
+  for (const auto& c : NEIGHBOURS) {
+    go(c.view);
+    ASSERT_TRUE(run("frames 1"));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible no")) << c.view << " " << c.neighbour;
+    save().set(c.flag);
+    go("main1");
+    go(c.view);
+    ASSERT_TRUE(run("frames 1"));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible yes")) << c.view << " " << c.neighbour;
+    save().set(c.flag, false);
+  }
+}
+
 TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
   go("zoom93");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93"));

@@ -39,6 +39,19 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     if (own) own();
     if (!ringsFrom_.empty()) backFrame = ringsFrom_;
   };
+  // A close-up's picture shows its neighbours as rendered, shut and empty: the controller shows
+  // each one's done state there once its clip is done, as the room's copies show it.
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!clip.solved.empty()) doneFlag_[name] = clip.solved;
+  for (const auto& [name, gate] : spec.gates)
+    if (!gate.gate.empty()) doneFlag_[name] = gate.gate;
+  for (int z = 1; z <= 80; ++z) {
+    auto& h = spec.handler(levels::n("zoom", z));
+    h = [this, own = std::move(h)] {
+      if (own) own();
+      showNeighboursDone();
+    };
+  }
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -61,6 +74,16 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
 void Agamecontainer22::resets() {
   engine::Agamecontainer::resets();
   completing_ = false;
+}
+
+void Agamecontainer22::showNeighboursDone() {
+  static const std::string PREFIX = "nb_";
+  for (const auto& c : timeline().children()) {
+    const std::string& name = c->name();
+    if (name.compare(0, PREFIX.size(), PREFIX) != 0) continue;
+    auto f = doneFlag_.find(name.substr(PREFIX.size()));
+    c->setVisible(f != doneFlag_.end() && save().flag(f->second));
+  }
 }
 
 void Agamecontainer22::main1Handler() {
