@@ -357,6 +357,36 @@ TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
   }
 }
 
+// A token board drops every press while a move glides: it lies shaded exactly as long, each move
+// of the two boards (the timed one's challenge accepted first), and not while it takes presses.
+TEST_F(Level22Play, ATokenBoardIsShadedExactlyWhileItDropsPresses) {
+  struct Case {
+    const char* view;
+    const char* puzzle;
+    const char* token;
+    const char* to;
+  };
+  for (const Case& c : {Case{"zoom92", "puz92", "q2", "q9"}, Case{"zoom94", "puz94", "q7", "q4"}}) {
+    if (std::string(c.view) == "zoom94") {
+      ASSERT_TRUE(accept(c.view));
+    } else {
+      go(c.view);
+    }
+    ASSERT_TRUE(run("settle"));
+    const std::string board = std::string(L) + "." + c.puzzle + ".";
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+    ASSERT_TRUE(run("tap " + board + c.token + "\nframes 3"));
+    EXPECT_FALSE(level()->inputLocked()) << c.view << ": a token picked, the board takes presses";
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+    ASSERT_TRUE(run("tap " + board + c.to + "\nframes 6"));
+    EXPECT_TRUE(level()->inputLocked()) << c.view;
+    EXPECT_TRUE(run("expect " + board + "moving seen yes")) << c.view;
+    ASSERT_TRUE(run("settle"));
+    EXPECT_FALSE(level()->inputLocked()) << c.view;
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+  }
+}
+
 TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
   go("zoom93");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93"));
