@@ -1,5 +1,9 @@
 #include "levels/level22/agamecontainer22.h"
 
+#include <algorithm>
+
+#include "platform/core/input.h"
+
 namespace levels::level22 {
 
 using engine::arms::clipAt;
@@ -85,6 +89,37 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
   apply(std::move(spec));
+  // An item let go in a room over an object whose close-up takes it (room 1's key over its door)
+  // opens that close-up, where it goes in: the rules take it only there, and dropped in the room it
+  // flew home as if the object took nothing.
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { intoCloseUpTaking(item, slot); };
+}
+
+std::vector<std::string> Agamecontainer22::closeUpsWaitingFor(int item) {
+  std::vector<std::string> out;
+  const auto& drops = views().drops;
+  for (const auto& r : drops.rules)
+    if (std::count(r.items.begin(), r.items.end(), item) && !save().flag(r.flag)) out.push_back(r.view);
+  for (const auto& t : drops.sockets) {
+    const bool free = std::count(t.items.begin(), t.items.end(), item) > 0;
+    for (const auto& s : t.sockets)
+      if (!save().flag(s.flag) && (std::count(s.items.begin(), s.items.end(), item) || (s.items.empty() && free)))
+        out.push_back(t.view);
+  }
+  return out;
+}
+
+void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot) {
+  const std::string here = timeline().currentLabel();
+  // A rule of the scene itself (main10's ladder) took it: its slot is hidden.
+  if (here.rfind("main", 0) != 0 || !slot.visible()) return;
+  for (const std::string& view : closeUpsWaitingFor(item)) {
+    if (view.rfind("zoom", 0) != 0) continue;
+    auto spot = timeline().findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    views().nav.zoomFun(view);
+    return;
+  }
 }
 
 void Agamecontainer22::resets() {

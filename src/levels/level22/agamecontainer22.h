@@ -50,6 +50,10 @@ class Agamecontainer22 : public engine::Agamecontainer {
   // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
   // exactly while the flag that finishes clip puz<M> is set.
   void showNeighboursDone();
+  // The close-ups whose drop rules or sockets still wait for `item`.
+  std::vector<std::string> closeUpsWaitingFor(int item);
+  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens.
+  void intoCloseUpTaking(int item, platform::DisplayObject& slot);
 
   // The flag that finishes each close-up clip: a gate's gate flag, else the clip's solved flag.
   std::map<std::string, std::string> doneFlag_;
