@@ -209,7 +209,31 @@ CARD_OVERRIDES = {level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
                   level_art.number(HINTS[93], "mcHint_"): RINGS_CARD, 36: dict(texts=LADDER_CARD)}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
                                              every_room=True, item_rooms=True, overrides=CARD_OVERRIDES)
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# The lock wheels' digits in ink on a parchment face in a bronze rim: dark on the kit's gold they
+# read as gold on gold, the more so on a lock faded while it waits for its clue.
+WHEEL_LOOK = "shape=rect w=34 h=48 radius=5 fill=#F4E6C0 shade=#D8C89A line=#9A6A2C linewidth=3"
+
+
+def _contrast(a, b):
+    """The contrast ratio of two colours (#RRGGBB) as screens are read."""
+    def lum(h):
+        c = [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        c = [x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4 for x in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def _faded(colour, under="#4A2E18", alpha=0.55):
+    """`colour` as a lock waiting for its clue shows it: faded (Views::dimUnarmed) over a chest's wood."""
+    return "#" + "".join(f"{round(alpha * int(colour[i:i + 2], 16) + (1 - alpha) * int(under[i:i + 2], 16)):02X}"
+                         for i in (1, 3, 5))
+
+
+# Even faded, a wheel's digit reads on its face (the kit's gold face fell to 3.3).
+assert _contrast(_faded(WHEEL_LOOK.split("fill=")[1].split()[0]), _faded("#2B2116")) >= 4.5
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False,
+                       wheel_look=WHEEL_LOOK)
 # Each press panel's bar, full on the right press that opens it (the hall's bar is as long as none).
 BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 # The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
