@@ -117,6 +117,8 @@ void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot
     if (view.rfind("zoom", 0) != 0) continue;
     auto spot = timeline().findQuiet(view);
     if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    // Home first: let go where the close-up's own target now lies, it would read as refused there.
+    views().strip.sendHome(views().strip.slotWithItem(item));
     views().nav.zoomFun(view);
     return;
   }
