@@ -13,6 +13,8 @@
 
 #include "engine/level_save.h"
 #include "levels/level22/agamecontainer22.h"
+#include "levels/level_names.h"
+#include "platform/core/display.h"
 #include "support/case_names.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
@@ -385,6 +387,27 @@ TEST_F(Level22Play, ATokenBoardIsShadedExactlyWhileItDropsPresses) {
     EXPECT_FALSE(level()->inputLocked()) << c.view;
     EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
   }
+}
+
+// The rooms hand out more items than the strip's window shows: a pick-up into a slot under the
+// window, or above it once the player scrolled down, scrolls the column to it before it lands.
+TEST_F(Level22Play, APickUpLandsInSightWhereverItsSlotStands) {
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  auto& strip = level()->views().strip;
+  auto column = level()->timeline().findQuiet("mcContent.mcContainer");
+  ASSERT_TRUE(column && column->parent());
+  auto inWindow = [&](int k) {
+    auto b = strip.slot(k)->bounds();
+    return b.y >= column->parent()->localToGlobal({0, 0}).y && b.y + b.h <= platform::Stage::HEIGHT;
+  };
+  // Eleven items in hand: the twelfth slot lies under the window.
+  for (int item = 1; item <= 11; ++item) ASSERT_TRUE(strip.putInSlot(item, item, levels::n("obj", item) + "_taken"));
+  ASSERT_FALSE(inWindow(12));
+  g.app->runtime().dispatch([&] { strip.clickFunction(12, "obj12_taken"); });
+  ASSERT_TRUE(run("wait 2000\nsettle"));
+  EXPECT_EQ(strip.itemOf(12), 12);
+  EXPECT_TRUE(inWindow(12)) << "the slot it lands in is in sight";
 }
 
 TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {

@@ -462,6 +462,9 @@ engine::LevelSpec levelSpec() {
   // The strip names what a player holds in words they read: the record's own spelling of the
   // ladder ("Lader") stays in the record, the held ladder reads as one.
   spec.strip.captions[LADDER] = "Ladder";
+  // Its rooms hand out more items than the strip's window shows: a pick-up whose slot stands out of
+  // the window scrolls it in first, or the item flew off past the strip's end and seemed lost.
+  spec.strip.revealLanding = true;
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = {{6, "iner1", ""},  {8, "iner2", ""},  {15, "iner3", ""}, {16, "iner3", ""},
