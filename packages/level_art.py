@@ -532,6 +532,26 @@ def own_mark(w, look, x, y, size=16, indent="    ", suffix="", hollow=False):
 OWN_MARK_NEAR = (5, 6, 7)
 
 
+def look_sign(w, x, y):
+    """The round "i" at (x, y), 16 px across, that an item opening a view of its own at a press (a
+    clue to read, pieces to look at) bears at its icon's top corner: a sign no room and no tile
+    bears, so a player who means to drag it somewhere knows a press opens it."""
+    w(f"    shape _ ellipse x={x} y={y} w=16 h=16 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
+    w(f"    shape _ ellipse x={x + 6.5} y={y + 3} w=3 h=3 fill=#2B2116 noinput")
+    w(f"    shape _ rect x={x + 6.5} y={y + 7} w=3 h=6 fill=#2B2116 noinput")
+
+
+def looked_at_marks(marks, looked_at):
+    """`marks` ({item: draw(w, x, y)}, item_frames' form, drawn at the icon's foot corner) with each
+    item of `looked_at` bearing look_sign at its icon's top corner too."""
+    def mark(f):
+        own = marks.get(f)
+        if f not in looked_at:
+            return own
+        return lambda w, x, y: (own(w, x, y) if own else None, look_sign(w, x - 26, y - 27))
+    return {f: mark(f) for f in set(marks) | set(looked_at)}
+
+
 def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'

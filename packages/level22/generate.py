@@ -9,7 +9,7 @@ SPEC, CAP, SCENE_OF = level_art.opening(22)
 NITEMS = len(CAP) - 1
 ICON = {"Symbol": "StIconSymbol", "Symbol ": "StIconSymbol", "Key": "StIconKey", "Clue": "StIconScroll",
         "Cluepaper": "StIconPaper", "Button": "StIconButton", "Statue": "StIconStatue", "Palmscript": "StIconPalmleaf",
-        "Lever": "StIconLever", "Mask": "StIconMask", "Star": "StIconStar", "Lader": "StIconLadder"}
+        "Lever": "StIconLever", "Mask": "StIconMask", "Star": "StIconStar", "Ladder": "StIconLadder"}
 PUZ = SPEC["puzzles"]
 LOCKS, TAPS, SOCKETS, GATES = SPEC.machines()
 REWARDS, LYING = SPEC.reward_rows(), SPEC.pick_ups()
@@ -62,6 +62,8 @@ WAY_IN = {9: "main2", 26: "main4", 43: "main7", 59: "main9"}
 # symbols the sockets take (their caption is the same).
 LION_PIECES = [e["item"] for e in SPEC["examine"] if e["view"] == "iner3"]
 ICON["Lion piece"] = "StIconPuzzlepiece"
+# The ladder, zoom66's reward (the strip names it so).
+LADDER_ITEM = CAP.index("Ladder")
 LOOKS = [("Lion piece" if f in LION_PIECES else c) for f, c in enumerate(CAP)]
 out, w, item_frames = level_art.writer(LOOKS, ICON)
 # The sets whose sockets each take an item of their own hold items that share one icon: each such
@@ -84,7 +86,11 @@ OWN_ITEMS += sorted({item for items in SINGLE.values() for item in items
 # The single drops' marks are hollow: a token for a box of its own never looks as if it fits one of
 # a set's sockets, whose marks are filled.
 ITEM_MARKS = level_art.own_marks(OWN_ITEMS, hollow={item for items in SINGLE.values() for item in items})
-item_frames = partial(item_frames, marks=ITEM_MARKS)
+# The items that open a view of their own at a press (papers, the statue, the leaf, the mask, the
+# lion's pieces) bear a round "i" at their icon's top corner: a lion piece read as a puzzle piece to
+# drag somewhere, and the press opened its view instead.
+LOOKED_AT = {e["item"] for e in SPEC["examine"]}
+item_frames = partial(item_frames, marks=level_art.looked_at_marks(ITEM_MARKS, LOOKED_AT))
 
 
 BTN = level_art.BUTTON_FACE
@@ -166,23 +172,23 @@ SHARED_GATE = [
     "Một bàn vòng mở cổng này và cổng ở {room}: chạm vào để xoay các vòng."]
 # The ladder's card, shown on main10 itself: where in the room it goes, as well as where it lies.
 LADDER_CARD = [
-    "Set the ladder in the slab with the dark hole on this room's floor. It lies in {room}.",
-    "ضع السلّم في البلاطة ذات الفتحة الداكنة على أرض هذه الغرفة. إنه في {room}.",
-    "Sæt stigen i stenen med det mørke hul på gulvet her. Den ligger i {room}.",
-    "Posez l'échelle dans la dalle au trou sombre, au sol de cette salle. Elle est ici : {room}.",
-    "Stell die Leiter in die Platte mit dem dunklen Loch am Boden hier. Sie liegt in {room}.",
-    "Βάλε τη σκάλα στην πλάκα με τη σκοτεινή τρύπα στο πάτωμα εδώ. Είναι στο: {room}.",
-    "Metti la scala nella lastra col buco scuro sul pavimento qui. È qui: {room}.",
-    "はしごをこの部屋の床の、黒い穴のある台に置こう。はしごは{room}にある。",
-    "사다리를 이 방 바닥의 검은 구멍이 있는 판에 세우세요. 사다리는 {room}에 있어요.",
-    "Letakkan tangga pada papak berlubang gelap di lantai bilik ini. Ia ada di {room}.",
-    "Wstaw drabinę w płytę z ciemnym otworem na podłodze tutaj. Leży tu: {room}.",
-    "Ponha a escada na laje com o buraco escuro no chão desta sala. Ela está em: {room}.",
-    "Поставьте лестницу в плиту с тёмной дырой на полу здесь. Она здесь: {room}.",
-    "Pon la escalera en la losa del agujero oscuro del suelo de esta sala. Está en: {room}.",
-    "Ställ stegen i plattan med det mörka hålet på golvet här. Den finns i {room}.",
-    "Merdiveni bu odanın zeminindeki karanlık delikli taşa koy. Merdiven şurada: {room}.",
-    "Đặt thang vào phiến đá có lỗ tối trên sàn phòng này. Nó ở {room}."]
+    "Set the ladder in the hollow of the stone stand in the middle of this room. It lies in {room}.",
+    "ضع السلّم في تجويف القاعدة الحجرية وسط هذه الغرفة. إنه في {room}.",
+    "Sæt stigen i hullet i stenfoden midt i dette rum. Den ligger i {room}.",
+    "Posez l'échelle dans le creux du socle de pierre au milieu de cette salle. Elle est ici : {room}.",
+    "Stell die Leiter in die Mulde des Steinsockels mitten in diesem Raum. Sie liegt in {room}.",
+    "Βάλε τη σκάλα στην κοιλότητα της πέτρινης βάσης στη μέση του δωματίου. Είναι στο: {room}.",
+    "Metti la scala nell'incavo del piedistallo di pietra al centro di questa stanza. È qui: {room}.",
+    "はしごをこの部屋の真ん中にある石の台のくぼみに置こう。はしごは{room}にある。",
+    "사다리를 이 방 한가운데 있는 돌 받침대의 홈에 세우세요. 사다리는 {room}에 있어요.",
+    "Letakkan tangga dalam lekuk tapak batu di tengah bilik ini. Ia ada di {room}.",
+    "Wstaw drabinę w zagłębienie kamiennego cokołu na środku tego pokoju. Leży tu: {room}.",
+    "Ponha a escada no vão do pedestal de pedra no meio desta sala. Ela está em: {room}.",
+    "Поставьте лестницу в углубление каменной подставки посреди этой комнаты. Она здесь: {room}.",
+    "Pon la escalera en el hueco del pedestal de piedra en medio de esta sala. Está en: {room}.",
+    "Ställ stegen i fördjupningen i stenfoten mitt i rummet. Den finns i {room}.",
+    "Merdiveni bu odanın ortasındaki taş kaidenin oyuğuna koy. Merdiven şurada: {room}.",
+    "Đặt thang vào hốc của bệ đá ở giữa phòng này. Nó ở {room}."]
 import caption_blocks  # noqa: E402
 # The ladder is zoom66's reward.
 LADDER_CARD = [t.format(room=r.format(SCENE_OF[66])) for t, r in zip(LADDER_CARD, caption_blocks.ROOM)]
@@ -203,7 +209,31 @@ CARD_OVERRIDES = {level_art.number(HINTS[70], "mcHint_"): dict(texts=GRATE_KEY),
                   level_art.number(HINTS[93], "mcHint_"): RINGS_CARD, 36: dict(texts=LADDER_CARD)}
 HINT_PICS, HINT_WORDS = level_art.hint_panel(SPEC, LOOKS, ICON, NHINTS, toggle="ClueToggle", marks=ITEM_MARKS,
                                              every_room=True, item_rooms=True, overrides=CARD_OVERRIDES)
-level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False)
+# The lock wheels' digits in ink on a parchment face in a bronze rim: dark on the kit's gold they
+# read as gold on gold, the more so on a lock faded while it waits for its clue.
+WHEEL_LOOK = "shape=rect w=34 h=48 radius=5 fill=#F4E6C0 shade=#D8C89A line=#9A6A2C linewidth=3"
+
+
+def _contrast(a, b):
+    """The contrast ratio of two colours (#RRGGBB) as screens are read."""
+    def lum(h):
+        c = [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        c = [x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4 for x in c]
+        return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+def _faded(colour, under="#4A2E18", alpha=0.55):
+    """`colour` as a lock waiting for its clue shows it: faded (Views::dimUnarmed) over a chest's wood."""
+    return "#" + "".join(f"{round(alpha * int(colour[i:i + 2], 16) + (1 - alpha) * int(under[i:i + 2], 16)):02X}"
+                         for i in (1, 3, 5))
+
+
+# Even faded, a wheel's digit reads on its face (the kit's gold face fell to 3.3).
+assert _contrast(_faded(WHEEL_LOOK.split("fill=")[1].split()[0]), _faded("#2B2116")) >= 4.5
+level_art.hall_symbols(w, item_frames, HINT_PICS, BTN, OFFERS, 110, slots=34, small_buttons=False,
+                       wheel_look=WHEEL_LOOK)
 # Each press panel's bar, full on the right press that opens it (the hall's bar is as long as none).
 BAR_OF = level_art.press_bars(w, SPEC.taps(), bar_w=200, look="fill=#2B2116")
 # The rings' board sleeps until zoom27 is seen: the sign under it, shown as long as it sleeps,
@@ -213,9 +243,6 @@ WAITS = {"zoom93": ("clue", level_art.room_of(SPEC, "zoom27"))}
 # each by the room where that was done: {N: room}.
 MIRRORED = {n: level_art.room_of(SPEC, at) for n in SPEC.puzzles() if (at := level_art.reached_at(SPEC, n))}
 UNARMED_TEXTS = level_art.unarmed_signs(w, {**WAITS, **{f"puz{n}": ("opened", r) for n, r in MIRRORED.items()}})
-# A switch of a step clip: a lever in its slot; its handle `hit1` is the clip's own child, which the
-# controller arms as a button.
-w("symbol Switch autoplay=no shape=rect w=40 h=100 radius=8 fill=#454A52 shade=#23262C")
 w()
 
 # ---- The halls are rendered (packages/level22/art): each view's background, each object's states as
@@ -243,11 +270,38 @@ def on_face(n, draw, size=(300, 220)):
     R.laid(n, draw, out, size=size)
 
 
-def shown(n, view, span):
+def shown(n, view, span, hollow=True):
     """Close-up n's object opened over the frames `span` as its render shows it in `view`; a panel or
-    niche, rendered with no open state, shows the hollow it opens onto in its face."""
-    if not R.state(n, view, span) and R.prop(n) in ("panel", "niche"):
-        R.opening(n, PANEL_MID if R.prop(n) == "panel" else R.middle(n), span)
+    niche, rendered with no open state, shows the hollow it opens onto in its face (`hollow`; a
+    drop target's item set in its slot is its state, left in sight)."""
+    if not R.state(n, view, span) and hollow and R.prop(n) in ("panel", "niche"):
+        recess(n, PANEL_MID if R.prop(n) == "panel" else R.middle(n), span)
+        RECESSED.add(n)
+
+
+RECESSED = set()  # the close-ups whose opened object is a hollow drawn in its face (`recess`)
+
+
+def recess(n, mid, on):
+    """A panel's or niche's face opened on the frames `on` (its middle `mid` metres up), where no
+    open state is rendered: a hollow cut into the stone, its rim the stone's own, dark at the back,
+    shaded under its lintel and lit on its sill. A gold-rimmed box there read as a window that
+    failed to open."""
+    x, y = R.face(n, -0.45, mid + 0.3)
+    x2, y2 = R.face(n, 0.45, mid - 0.3)
+    recess_lines(w, x, y, round(x2 - x, 1), round(y2 - y, 1), f" span={on}")
+
+
+def recess_lines(w, x, y, bw, bh, extra=""):
+    """A hollow cut into stone at (x, y), bw x bh: its rim, its dark back, the shade under its
+    lintel and its lit sill."""
+    rim = round(max(3.0, bw * 0.04), 1)
+    w(f"  shape opening rect x={x} y={y} w={bw} h={bh} radius=4 fill=#0C0B0A line=#3E434C linewidth={rim} "
+      f"noinput{extra}")
+    w(f"  shape _ rect x={round(x + rim, 1)} y={round(y + rim, 1)} w={round(bw - 2 * rim, 1)} h={round(bh * 0.2, 1)} "
+      f"fill=#000000 alpha=0.55 noinput{extra}")
+    w(f"  shape _ rect x={x} y={round(y + bh - bh * 0.12, 1)} w={bw} h={round(bh * 0.12, 1)} fill=#6E747E "
+      f"shade=#454A52 noinput{extra}")
 
 
 def rewards(n, on):
@@ -255,6 +309,15 @@ def rewards(n, on):
     gives it (else obj<F>), side by side where its object holds what it holds."""
     items, children = REWARDS.get(n, ([], []))
     names = [(children[i] if i < len(children) else "") or f"obj{f}" for i, f in enumerate(items)]
+    if items == [LADDER_ITEM]:
+        # The ladder, brown on the chest's brown, lies twice as large on a lit cloth, or it read as
+        # a knot in the wood.
+        k = R.item_k(n) * 2
+        x, y = R.centred(n, 0.0, R.middle(n), 44, k)
+        w(f"  shape _ ellipse x={round(x - 10 * k, 1)} y={round(y - 4 * k, 1)} w={round(64 * k, 1)} h={round(52 * k, 1)} "
+          f"fill=#E9DCB5 line=#9C7F55 linewidth={max(2, round(2 * k))} noinput on={on}")
+        w(f"  place {names[0]} Item frame={LADDER_ITEM} stop x={x} y={y} sx={k:.3f} sy={k:.3f} on={on}")
+        return
     R.rewards(n, items, names, on, R.middle(n))
 
 
@@ -263,6 +326,19 @@ def clue_on(n, on):
     code of lock 62), on a plate across its face."""
     if n in CLUES:
         on_face(n, lambda: clue_text(n, on, 120))
+
+
+def clue_under(n, on):
+    """Clip n's clue on a plate of the close-up's own size under its object, on frame `on`."""
+    bx, by, k, _ = level_art.render_clip_at(R.box(n))
+    u = 1 / k
+    text = CLUES[n]
+    pw = len(text) * 16 + 40
+    x, y = level_art.render_under(R.box(n), pw, 40, bottom=438)
+    w(f"  shape _ rect x={(x - bx) * u:.1f} y={(y - by) * u:.1f} w={pw * u:.1f} h={40 * u:.1f} radius={6 * u:.1f} "
+      f"{level_art.CLUE_PLATE['#F4E6C0']} noinput on={on}")
+    w(f"  text clue x={(x - bx) * u:.1f} y={(y - by) * u:.1f} w={pw * u:.1f} h={40 * u:.1f} size={round(24 * u)} bold "
+      f"align=center colour=#F4E6C0 noinput on={on} \"{text}\"")
 
 
 def way_in(n, on, view):
@@ -338,10 +414,46 @@ def stepped_slots(n):
 
 
 def switch(n):
-    """A step clip's switch, a lever in its slot at the face's right; its handle `hit1` the clip's
-    own child, which the controller arms as a button in "s2"."""
-    w("  place sw Switch x=220 y=90 noinput span=10..19")
-    w(f"  button hit1 x=228 y=100 w=24 h=60 {BTN} label=\"\" span=10..19")
+    """A step clip's switch once its hollows are filled: a lever in a slot of its own beside the
+    object (on the object's face it read as part of what was filled), its red knob raised, an arrow
+    pulling it down, the words under the object saying to tap it; its handle `hit1` the clip's own
+    child, which the controller arms as a button in "s2", taking a press over the whole lever."""
+    box = R.box(n)
+    bx, by, k, _ = level_art.render_clip_at(box)
+    u = 1 / k
+    _, cy = R.face(n, 0.0, R.middle(n))
+    others = level_art.render_neighbours(ART, f"zoom{n}")
+    sx, sy = box[0] + box[2] + 10, by + cy * k - 64
+
+    def clear(x):
+        return 4 <= x and x + 64 < 722 and not any(
+            x < ox + ow and ox < x + 64 and sy < oy + oh and oy < sy + 128 for ox, oy, ow, oh in others)
+    if not clear(sx):
+        sx = box[0] - 10 - 64
+    x0, y0 = (sx - bx) * u, (sy - by) * u
+
+    def at(dx, dy):
+        return round(x0 + dx * u, 1), round(y0 + dy * u, 1)
+    sl, st = at(2, 12)
+    w(f"  shape sw rect x={sl} y={st} w={round(34 * u, 1)} h={round(112 * u, 1)} radius={round(8 * u, 1)} "
+      f"fill=#23262C line=#6E747E linewidth={round(2 * u, 1)} noinput span=10..19")
+    hx, hy = at(14, 22)
+    w(f"  shape _ rect x={hx} y={hy} w={round(10 * u, 1)} h={round(80 * u, 1)} radius={round(4 * u, 1)} "
+      f"fill=#9AA0AA line=#23262C linewidth={round(2 * u, 1)} noinput span=10..19")
+    kx, ky = at(1, 4)
+    w(f"  shape _ ellipse x={kx} y={ky} w={round(36 * u, 1)} h={round(36 * u, 1)} fill=#B23A3A line=#2B2116 "
+      f"linewidth={round(2 * u, 1)} noinput span=10..19")
+    ax, ay = at(44, 38)
+    w(f"  shape _ poly x={ax} y={ay} points=0,0;{round(16 * u, 1)},0;{round(16 * u, 1)},{round(30 * u, 1)};"
+      f"{round(24 * u, 1)},{round(30 * u, 1)};{round(8 * u, 1)},{round(50 * u, 1)};{round(-8 * u, 1)},"
+      f"{round(30 * u, 1)};0,{round(30 * u, 1)} fill=#F4E6C0 line=#2B2116 linewidth={round(2 * u, 1)} "
+      "noinput span=10..19")
+    px, py = at(-2, 0)
+    w(f"  button hit1 x={px} y={py} w={round(68 * u, 1)} h={round(128 * u, 1)} label=\"\" fillalpha=0.01 "
+      "span=10..19")
+    ux, uy = level_art.render_under(box, 220, 54, bottom=414)
+    w(f"  place leverwords SwitchWords x={(ux - bx) * u:.1f} y={(uy - by) * u:.1f} sx={u:.3f} sy={u:.3f} noinput "
+      "span=10..19")
 
 
 def stepped(n, view):
@@ -351,7 +463,7 @@ def stepped(n, view):
     elif n in DROPS:
         on_face(n, lambda: stepped_slots(n))
     if n in SWITCHED and own:
-        on_face(n, lambda: switch(n))
+        switch(n)
     if n in GATES and own:
         # Once its sockets are full, the way into the board it waits for.
         x, y, k, high = level_art.render_clip_at(R.box(n))
@@ -387,25 +499,70 @@ for n in SOCKETS:
 # Drop targets: waiting on frame 1 with the item faint in its hollow, done on the last.
 def dropped(n, view):
     item = DROPS[n][0]
-    if R.prop(n) == "door":
+    if n == 67:
+        # The stand's socket fills most of its face, the ladder faint in it: a small slot on a far
+        # stand read as nothing at all.
+        on_face(n, lambda: ladder_socket(item))
+    elif R.prop(n) == "door":
         # A door's face is large and far: its hollow fills the middle of it, or it read as a speck.
         on_face(n, lambda: level_art.drop_slot(w, item, 25, faint=True, mark=ITEM_MARKS.get(item), x=35),
                 size=(150, 110))
     else:
         on_face(n, lambda: level_art.drop_slot(w, item, 70, faint=True, mark=ITEM_MARKS.get(item)))
-    shown(n, view, "10..10")
+    shown(n, view, "10..10", hollow=False)
     if view == f"zoom{n}":
-        clue_on(n, 10)
+        if R.prop(n) == "niche" and n in CLUES:
+            # The code its item brings out, large on a plate of its own under the niche, clear of
+            # the item set in it (on the niche's face it stood over the item, too small to read).
+            clue_under(n, 10)
+        else:
+            clue_on(n, 10)
     rewards(n, 10)
     way_in(n, 10, view)
     if n == 67:
-        # The ladder stands in the slab; its top is the way up once zoom70's switch is thrown.
-        x, y = R.face(67, 0.0, 1.15)
-        k = R.item_k(67) * 2
-        w(f"  place _ Item frame={LADDER} stop x={round(x - 22 * k, 1)} y={round(y - 44 * k, 1)} sx={k:.3f} "
-          f"sy={k:.3f} noinput on=10")
-        w(f"  button main11 x={round(x - 60, 1)} y={round(y - 44 * k, 1)} w=120 h={round(44 * k, 1)} {BTN} "
-          "label=\"\u2191\" colour=#FFF4D8 on=10")
+        ladder_up(view)
+
+
+def ladder_socket(item):
+    """The stand's socket for the ladder, in the face's own 300 x 220 layout: a dark hollow over
+    most of the face, the ladder faint in it until it is set."""
+    w("  shape slot rect x=40 y=20 w=220 h=180 radius=14 fill=#15110D line=#4A4136 linewidth=6 noinput span=1..1")
+    w(f"  place _ Item frame={item} stop x=80 y=30 sx=3.4 sy=3.4 alpha=0.35 noinput span=1..1")
+
+
+# The ladder once set: its rails from the stand's top up to under the ceiling's beam, rungs between.
+LADDER_TOP = 52
+LADDER_WIDE = 0.46
+
+
+def ladder_up(view):
+    """The ladder standing in the stand of zoom67 from frame 10, in `view`, from the stand's top to
+    the ceiling's beam (LADDER_TOP on the stage), and the way up to main11: a press that draws
+    nothing and the plate every way bears (arrow up, the room's name), which the controller shows
+    once zoom70's switch is thrown. In the room the press takes the ladder above what hangs on the
+    wall behind it, whose hot-spots keep their taps, and no rung crosses the middle of such a thing,
+    where its state shows."""
+    bx, by, k, _ = level_art.render_clip_at(R.box(67, view))
+    fx, fy = R.stage(67, 0.0, 1.1, view)
+    half = R.metres(67, LADDER_WIDE) * k / 2
+    left, right = fx - half, fx + half
+    behind = [b for name, b in ART[view]["places"].items() if view.startswith("main") and b
+              and name.startswith("zoom") and name != "zoom67" and b[0] < right and left < b[0] + b[2]]
+    middles = [y + h / 2 for _, y, _, h in behind]
+    drawn = [f"  shape ladder rect x={left} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+             "line=#4A2E18 linewidth=4 noinput",
+             f"  shape _ rect x={right - 4} y={LADDER_TOP} w=4 h={fy - LADDER_TOP} radius=2 fill=#9A6A2C "
+             "line=#4A2E18 linewidth=4 noinput"]
+    y = fy - 22
+    while y > LADDER_TOP + 8:
+        if all(abs(y + 1.5 - m) > 6 for m in middles):
+            drawn.append(f"  shape _ rect x={left} y={y} w={2 * half} h=3 fill=#C9A04A line=#4A2E18 linewidth=3 noinput")
+        y -= 22
+    low = min([b[1] for b in behind] + [fy]) - 2
+    level_art.render_way(drawn.append, "main11", (left - half, LADDER_TOP, 4 * half, low - LADDER_TOP),
+                         "WordOn", indent="  ", arrow="up")
+    for line in level_art.laid_lines(drawn, -bx / k, -by / k, 1 / k):
+        w(f"{line} on=10")
 
 
 for n in DROPS:
@@ -452,9 +609,22 @@ for n in GATES:
         continue
     R.clip(n, 10, "", lambda n=n: gate(n, f"zoom{n}"), lambda n=n: gate(n, scene_of(n)))
     DRAWN.add(n)
-# The final door's two leaves on main11, opening from frame 2 once the last lock opens.
+# The final door's two leaves on main11, opening from frame 2 once the last lock opens: over a
+# second and a half, the open leaf coming out of the shut one, so the player sees the way out open
+# before the level ends (over ten frames it was gone before it was seen).
+DOOR_FRAMES = 45
+
+
+def door_opening(n, view):
+    mark = len(out)
+    R.state(n, view, f"2..{DOOR_FRAMES}")
+    assert len(out) == mark + 1, "a door leaf is one rendered layer"
+    for f in range(2, 25, 2):
+        w(f"    key {f} alpha={min(1.0, (f - 1) / 23):.2f}")
+
+
 for n in (76, 77):
-    R.clip(n, 10, "", lambda n=n: R.state(n, f"zoom{n}", "2..10"), lambda n=n: R.state(n, "main11", "2..10"))
+    R.clip(n, DOOR_FRAMES, "", lambda n=n: door_opening(n, f"zoom{n}"), lambda n=n: door_opening(n, "main11"))
     DRAWN.add(n)
 # Every other clip of a close-up: its object alone, showing the state reached elsewhere, opened and
 # naming the room where that was done.
@@ -506,12 +676,16 @@ def linked(view):
 
 # The token boards' tracks show where a token can go: along its column, and on zoom94 along the
 # two top rows too.
+# While a move plays the board takes no press (its description locks input for the glide): a shade
+# over it says so until it takes presses again, so a quick tap it drops is not taken for one it took.
+BOARD_BUSY = "fill=#15110D alpha=0.4 noinput hidden span=1..1"
 AT92 = {c: (20 + 42 * ((c - 1) % 7), 30 + 70 * ((c - 1) // 7)) for c in range(1, 22)}
 w(f"symbol Puz92 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT92.items()}, linked("zoom92"), 6, "#2B2116",
                       extra=" span=1..1")
 for c, (x, y) in AT92.items():
     w(f"  place q{c} Token8 x={x} y={y} span=1..1")
+w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 w(f"symbol Puz93 frames=2 autoplay=no shape=rect w=320 h=240 {PANEL}")
 for c in range(1, 17):
@@ -530,6 +704,7 @@ level_art.board_links(w, {c: (x + 15, y + 15) for c, (x, y) in AT94.items()}, li
                       extra=" span=1..1")
 for c, (x, y) in AT94.items():
     w(f"  place q{c} Sort4 x={x} y={y} span=1..1")
+w(f"  shape moving rect x=0 y=0 w=320 h=240 radius=12 {BOARD_BUSY}")
 solved_seal()
 # zoom95: the blocks on their 6 x 6 grid of 40 px, the walls h1..h6 and the exit s1 beside row 2.
 CELL = 40
@@ -637,6 +812,7 @@ w("symbol Beyond frames=20 autoplay=no shape=rect w=24 h=44 radius=10 fill=#B23A
 level_art.word_symbol(w, "ChainWords", 242, 56)
 level_art.word_symbol(w, "LampWords", 268, 44)
 level_art.word_symbol(w, "BarWords", 210, 50, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
+level_art.word_symbol(w, "SwitchWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 level_art.word_symbol(w, "GrateWords", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
 for n in SHARED_WORDS:
     level_art.word_symbol(w, f"SharedGate{n}Words", 220, 54, "radius=6 fill=#241B12 alpha=0.85 line=#D8AE48 linewidth=2")
@@ -783,6 +959,17 @@ def lock_badge(lock, x, y, indent="    "):
 
 
 SIGN_OF = {}  # {hot-spot: the sign it bears in its room}
+
+
+def sign_at(name, box):
+    """(x, y, d) of the sign object `name` bears where it lies at `box`: a press panel's over it on
+    the wall, clear of its stones (high on its face one of them stood over it); a drop target's at
+    its foot, under where its item goes; else high on its face."""
+    z = level_art.number(name, "zoom")
+    x, y, d = level_art.render_sign_of(name, box, PROP, z in DROPS)
+    if z in TAPS and box[1] - d - 4 >= 44:
+        return x, box[1] - d - 4, d
+    return x, y, d
 COPIED = {z for zs in SPEC.copies().values() for z in zs if z not in GATES and z not in (76, 77)}
 # The boards stand in their rooms, entered through their gates alone: their places there hidden.
 BOARDS = {f"zoom{z}" for z in SKIPS}
@@ -811,13 +998,16 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     for z in zooms:
         if z not in GATES:
             level_art.render_spot(w, f"zoom{z}", places[f"zoom{z}"])
-    level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
     R.lying(zooms, label, LYING)
     # Signs tell a room's like objects apart.
-    SIGN_OF.update(R.signs([f"zoom{z}" for z in zooms], label, {f"zoom{z}" for z in DROPS}))
+    signed = level_art.render_signs([f"zoom{z}" for z in zooms], PROP, ())
+    for name, sign in signed.items():
+        level_art.room_sign(w, sign, *sign_at(name, places[name]))
+    SIGN_OF.update(signed)
     # What the close-up's clip shows (its state, the items in its hollows) lies on the object itself;
-    # a gate's copy carries the way into it, a copy holding a way on lets it take presses.
-    for z in zooms:
+    # a gate's copy carries the way into it, a copy holding a way on lets it take presses. The
+    # ladder, once set, stands before the wall and what hangs on it: its copy comes last.
+    for z in sorted(zooms, key=lambda z: z == 67):
         if z in GATES:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy")
         elif z in (76, 77):
@@ -825,6 +1015,8 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput nochildinput")
         elif z in COPIED and z in R.clips:
             R.place(z, label, f"puz{z}", f"Puz{z}Copy", " noinput" if z in WAY_IN or z == 67 else " noinput nochildinput")
+    # The spent seals over the copies, whose opened hollows would hide them in part.
+    level_art.render_spent_marks(w, [z for z in zooms if z not in GATES], places, SPENT)
     if s != 4:
         level_art.render_ways(w, room, places)
     else:
@@ -835,18 +1027,71 @@ for room, s, places in level_art.render_rooms(w, ROOMS, ART):
     if s == 10:
         w("    place mcHint_36 Hint x=640 y=100")
 
+def seen_beside(n, m):
+    """(x of, y of): where a point of close-up m's own view lies where close-up n's view shows m's
+    object at its edge, by the boxes of m in the two (a box the stage's edge cuts is matched by its
+    other side and its uncut length); None where the stage cuts it both ways."""
+    bx, by, bw, bh = R.box(m)
+    nx, ny, nw, nh = ART[f"zoom{n}"]["places"][f"zoom{m}"]
+    cut_x, cut_y = nx <= 0 or nx + nw >= 800, ny <= 0 or ny + nh >= 480
+    if cut_x and cut_y:
+        return None
+    k = nh / bh if cut_x else nw / bw
+    fx = (lambda x: nx + nw - (bx + bw - x) * k) if nx <= 0 else (lambda x: nx + (x - bx) * k)
+    fy = (lambda y: ny + nh - (by + bh - y) * k) if ny <= 0 else (lambda y: ny + (y - by) * k)
+    return fx, fy, k
+
+
+def neighbour_states(n):
+    """On close-up n, what its neighbours (the objects its render shows at its edges) look like once
+    done, each hidden as `nb_puz<M>` until the controller shows it by the flag that finishes M's
+    clip: M's opened or filled layer from its own close-up, or the hollow its face opens onto,
+    laid where n's view shows M. The room's copies show those states; the close-ups showed the
+    neighbours shut and empty."""
+    for name, box in sorted(ART[f"zoom{n}"]["places"].items()):
+        m = level_art.number(name, "zoom") if name.startswith("zoom") else None
+        if not box or not m or m == n or m not in R.clips:
+            continue
+        state = next((st for st in ("open", "filled") if f"zoom{m}.{st}" in ART), None)
+        if not state and m not in RECESSED:
+            continue
+        at = seen_beside(n, m)
+        if not at:
+            continue
+        fx, fy, k = at
+        sym = f"Nb{n}_{m}"
+        if state:
+            (x, y), (pw, ph) = ART[f"zoom{m}.{state}"]["at"], ART[f"zoom{m}.{state}"]["size"]
+            NB_SYMBOLS.append(f"symbol {sym} autoplay=no")
+            NB_SYMBOLS.append(f"  shape _ picture picture={level_art.render_picture(f'zoom{m}.{state}')} "
+                              f"x={fx(x):.1f} y={fy(y):.1f} w={pw * k:.1f} h={ph * k:.1f} noinput")
+        else:
+            mid = PANEL_MID if R.prop(m) == "panel" else R.middle(m)
+            (x0, y0), (x1, y1) = R.stage(m, -0.45, mid + 0.3), R.stage(m, 0.45, mid - 0.3)
+            lines = []
+            keep = out[:]
+            recess_lines(lines.append, 0, 0, x1 - x0, y1 - y0)
+            NB_SYMBOLS.append(f"symbol {sym} autoplay=no")
+            NB_SYMBOLS.extend(level_art.laid_lines(lines, fx(x0), fy(y0), k))
+            assert out == keep
+        w(f"    place nb_puz{m} {sym} x=0 y=0 hidden noinput")
+
+
+NB_SYMBOLS = []
 ZOOMS = list(range(1, 81)) + list(range(91, 96))
 for z in ZOOMS:
     view = f"zoom{z}"
     w(f"  frame {view}")
     level_art.render_background(w, view, f"art_{view}")
+    if z <= 80:
+        neighbour_states(z)
     box = R.box(z)
     level_art.closeup_back(w, BTN)
     if z in HINTS:
         # A board's hint and its clue lamp stand under its video button, clear of both strips.
         level_art.closeup_hint(w, HINTS[z], z in SKIPS, by_skip=(580, 300))
     if view in SIGN_OF and z not in SKIPS:   # the sign it bears in its room
-        level_art.room_sign(w, SIGN_OF[view], *level_art.render_sign_of(view, box, PROP, z in DROPS))
+        level_art.room_sign(w, SIGN_OF[view], *sign_at(view, box))
     if z in LYING:
         k = round(min(2.0, max(1.0, box[2] / 160)), 2)
         for path, item in LYING[z]:
@@ -879,7 +1124,7 @@ for z in ZOOMS:
     if z in LOCKS and not PUZ[f"puz{z}"]["lock"]["clue"] and z not in HINTS:
         # A lock that opens on its code alone and has no hint: the code is cut under it, or no
         # player finds it but by trying its wheels' thousands of settings.
-        x, y = level_art.render_under(box, 400, 40, bottom=410)
+        x, y = level_art.render_under(box, 400, 40, bottom=440)
         level_art.view_clue(w, level_art.answer(PUZ[f"puz{z}"]), box=(x, y, 400))
     if z in CLUES and f"puz{z}" not in PUZ and z not in GATES:
         # Cut on its stone's face: the clue on a plate of its own, whose lock it is beside it.
@@ -910,6 +1155,28 @@ level_art.show_ways_opening(out, SPEC)
 level_art.refusal_signs(out, SPEC, 22, locks=True)
 # A lock still waiting for its clue says where that clue lies.
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 22, level_art.hint_cards(SPEC, CARD_OVERRIDES, True, True)))
+# The neighbours' done states the close-ups place (neighbour_states), as symbols of their own.
+for line in NB_SYMBOLS:
+    w(line)
+
+
+def slot_frames_signed(lines):
+    """The frames of the strip's Slot that draw the look sign's stem (look_sign's 3 x 6 rect)."""
+    signed, frame, inside = set(), None, False
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith("symbol Slot ")
+        elif inside and line.startswith("  frame "):
+            frame = int(line.split()[1])
+        elif inside and frame and " rect " in line and " w=3 h=6 fill=#2B2116 " in line:
+            signed.add(frame)
+    return signed
+
+
+# Exactly the items that open at a press bear the look sign in the bag.
+assert slot_frames_signed(out) == LOOKED_AT, (slot_frames_signed(out), LOOKED_AT)
+# No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
+assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
 level_art.package_end(w, out)
 
 
@@ -985,6 +1252,25 @@ BAR_WORDS = [
     "Stapeln fylls ett steg för varje rätt tryck.",
     "Bu çubuk her doğru basışta bir adım dolar.",
     "Thanh này đầy thêm một nấc mỗi lần bấm đúng."]
+# What a filled object's lever is for (the plate under the object while the lever waits).
+SWITCH_WORDS = [
+    "All in place: tap the red lever to pull it down.",
+    "كل شيء في مكانه: اضغط الرافعة الحمراء لتسحبها إلى الأسفل.",
+    "Alt er på plads: tryk på det røde håndtag for at trække det ned.",
+    "Tout est en place : touchez le levier rouge pour l'abaisser.",
+    "Alles ist an seinem Platz: Tippe auf den roten Hebel, um ihn herunterzuziehen.",
+    "Όλα στη θέση τους: πάτα τον κόκκινο μοχλό για να τον κατεβάσεις.",
+    "Tutto è a posto: tocca la leva rossa per abbassarla.",
+    "すべてそろった。赤いレバーを押して引き下ろそう。",
+    "모두 제자리에 있어요. 빨간 레버를 눌러 아래로 당기세요.",
+    "Semua sudah di tempatnya: ketik tuil merah untuk menariknya ke bawah.",
+    "Wszystko na miejscu: dotknij czerwonej dźwigni, by ją pociągnąć w dół.",
+    "Tudo no lugar: toque na alavanca vermelha para puxá-la para baixo.",
+    "Всё на месте: нажмите на красный рычаг, чтобы опустить его.",
+    "Todo en su sitio: toca la palanca roja para bajarla.",
+    "Allt är på plats: tryck på den röda spaken för att dra ner den.",
+    "Her şey yerinde: kırmızı kolu aşağı çekmek için ona dokun.",
+    "Mọi thứ đã vào chỗ: chạm vào cần gạt đỏ để kéo nó xuống."]
 LION_WORDS = [
     "Its code shows once you hold all three pieces.",
     "يظهر رمزه حين تجمع القطع الثلاث.",
@@ -1085,7 +1371,7 @@ cap += [("Level22.skip_btn", l1["Level1.skip_btn"]), ("LifePanel.Rlife", l1["Lif
         ("LifePanel.try_btn", l1["LifePanel.txt1"]), ("ChainTrap.tskip1", l1["Level1.tskip1"])]
 from caption_blocks import with_trap_words  # noqa: E402
 cap = with_trap_words(cap)
-sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
+sys.stdout.write(table(level_art.hint_worded(HINT_WORDS, cap, {"Level22.title": named_title(22, TITLE), "LifePanel.drowntxt": HIT, "ChainWords": CHAIN_WORDS, "LampWords": LAMP_WORDS, "BarWords": BAR_WORDS, "LionWords": LION_WORDS, "GrateWords": GRATE_WORDS, "SwitchWords": SWITCH_WORDS, **{f"SharedGate{n}Words": t for n, t in SHARED_WORDS.items()},
                                                        "DiscRule": DISC_RULE, "TokenRule": TOKEN_RULE,
                                                        "TurnRule": TURN_RULE, "BlockRule": BLOCK_RULE, **UNARMED_TEXTS})))
 # The renders the views and layers show, last, so that the art's text reads first.

@@ -442,6 +442,29 @@ def checks(level_art, check):
           out[0] == "  kept" and len(out) == 2 and (num(out[1], "x"), num(out[1], "y")) == (round(ox, 1), round(oy, 1))
           and abs(num(out[1], "w") - 300 * s) <= 0.1)
 
+    # An item that opens a view at a press bears the round "i" at its icon's top corner, beside its
+    # own mark at the foot; an item looked at with no mark of its own bears the "i" alone; the
+    # others keep their own marks, no "i".
+    out.clear()
+    level_art.look_sign(out.append, 10, 20)
+    check("the look sign is a disc with its dot and stem inside",
+          len(out) == 3 and "ellipse x=10 y=20 w=16 h=16" in out[0] and "x=16.5 y=23 w=3 h=3" in out[1]
+          and "rect x=16.5 y=27 w=3 h=6" in out[2])
+
+    def own(w, x, y):
+        w(f"    shape own x={x} y={y}")
+    marks = level_art.looked_at_marks({1: own, 2: own}, {2, 3})
+    drawn = {}
+    for f in (1, 2, 3):
+        lines = []
+        marks[f](lines.append, 28, 28)
+        drawn[f] = lines
+    check("a looked-at item: its own mark and the i at its top corner",
+          drawn[2][0] == "    shape own x=28 y=28" and len(drawn[2]) == 4 and "ellipse x=2 y=1 " in drawn[2][1])
+    check("a looked-at item without a mark: the i alone", len(drawn[3]) == 3 and "ellipse x=2 y=1 " in drawn[3][0])
+    check("an item not looked at: its own mark alone", drawn[1] == ["    shape own x=28 y=28"])
+    check("no mark for an item neither marked nor looked at", sorted(marks) == [1, 2, 3])
+
     packages(level_art, check, repo)
 
 

@@ -46,6 +46,14 @@ TEST(Level22Data, TheDescriptionAnswersEverySceneCloseUpPuzzleAndItemView) {
   EXPECT_EQ(l22::strInventoryObject()[43], "Lader");
 }
 
+TEST(Level22Data, TheStripNamesTheLadderAsALadderAndEveryOtherItemAsTheRecordDoes) {
+  // A player holding the ladder reads "Ladder" under it; the record's captions stay as stored.
+  const auto captions = l22::levelSpec().strip.captions;
+  ASSERT_EQ(captions.size(), l22::strInventoryObject().size());
+  for (size_t f = 0; f < captions.size(); ++f)
+    EXPECT_EQ(captions[f], int(f) == l22::LADDER ? "Ladder" : l22::strInventoryObject()[f]) << f;
+}
+
 TEST(Level22Data, EveryLockWheelFitsItsAnswerAndLock80NeedsNoClue) {
   for (const auto& l : l22::lockRows()) {
     EXPECT_EQ(l.lock.num, int(l.lock.ansarr.size())) << l.n;

@@ -13,6 +13,8 @@
 
 #include "engine/level_save.h"
 #include "levels/level22/agamecontainer22.h"
+#include "levels/level_names.h"
+#include "platform/core/display.h"
 #include "support/case_names.h"
 #include "support/pad_bars.h"
 #include "support/served_game.h"
@@ -255,7 +257,7 @@ struct DoorCase {
   const char* held;  // the leaf held until the other has ended ("" none: both end together)
 };
 
-class Level22Door : public Level22Play, public ::testing::WithParamInterface<DoorCase> {
+class Level22DoorOpens : public Level22Play {
  protected:
   platform::ClipPtr leaf(const std::string& name) {
     return std::dynamic_pointer_cast<platform::Clip>(level()->need(name));
@@ -268,6 +270,22 @@ class Level22Door : public Level22Play, public ::testing::WithParamInterface<Doo
   }
 };
 
+class Level22Door : public Level22DoorOpens, public ::testing::WithParamInterface<DoorCase> {};
+
+// The door opens over more than a second before the level ends, the player on main11 all the
+// while: a door that opened in a third of a second was never seen.
+TEST_F(Level22DoorOpens, TheDoorIsSeenOpeningOnMain11BeforeTheLevelEnds) {
+  ASSERT_TRUE(toTheDoor());
+  for (const char* name : {"puz76", "puz77"}) {
+    auto l = leaf(name);
+    ASSERT_TRUE(l) << name;
+    EXPECT_GE(l->totalFrames() * 33, 1200) << name;
+  }
+  ASSERT_TRUE(run("wait 1000"));
+  EXPECT_TRUE(run(std::string("expect ") + L + " label main11\nexpect " + L + ".puz76 seen yes"));
+  ASSERT_TRUE(run(std::string("wait-until ") + L + " label cong within 3000"));
+}
+
 TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
   const std::string held = GetParam().held;
   ASSERT_TRUE(toTheDoor());
@@ -275,9 +293,13 @@ TEST_P(Level22Door, BothLeavesEndTheLevelOnce) {
     auto h = leaf(held);
     ASSERT_TRUE(h);
     h->stop();
-    // The other leaf's ten frames have played; the level moves on 200 ms after puz76's end.
-    ASSERT_TRUE(run("wait 350"));
-    EXPECT_TRUE(run(std::string("expect ") + L + "." + (held == "puz76" ? "puz77" : "puz76") + " frame 10"));
+    // The other leaf's frames have played (33 ms each); the level moves on 200 ms after puz76's end.
+    const std::string other = held == "puz76" ? "puz77" : "puz76";
+    auto o = leaf(other);
+    ASSERT_TRUE(o);
+    const int frames = o->totalFrames();
+    ASSERT_TRUE(run("wait " + std::to_string(frames * 33 + 50)));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + other + " frame " + std::to_string(frames)));
     if (held == "puz76") {
       ASSERT_TRUE(run("wait 1000"));
       EXPECT_TRUE(run(std::string("expect ") + L + " label main11")) << "puz77 alone does not end the level";
@@ -307,6 +329,87 @@ INSTANTIATE_TEST_SUITE_P(Leaves, Level22Door,
 
 // The rings of zoom93 sleep until zoom27 is seen: no skip, reset, video or clue toggle and no hint
 // button; the first entry after the clue shows them.
+// A close-up's picture shows its neighbours as rendered, shut and empty: each shows its done state
+// there exactly while the flag that finishes its clip is set, as the room's copy does. Close-up,
+// neighbour, the flag.
+struct NeighbourCase {
+  const char* view;
+  const char* neighbour;
+  const char* flag;
+};
+const std::vector<NeighbourCase> NEIGHBOURS = {
+    {"zoom6", "nb_puz5", "puzzlesolved110"},  // room 1's star wheel, filled and thrown
+    {"zoom9", "nb_puz78", "puzzlesolved110"}, // the niche its switch opens
+    {"zoom9", "nb_puz6", "puz2_var2"},        // the gate of zoom6, by its gate flag
+    {"zoom26", "nb_puz25", "puzzlesolved25"}, // room 2's iron seal, filled
+    {"zoom59", "nb_puz58", "puz1_var1"},      // room 7's diamond seal, past its gate
+};
+
+TEST_F(Level22Play, ACloseUpShowsEachNeighbourDoneExactlyWhileItsClipIsDone) {
+  for (const auto& c : NEIGHBOURS) {
+    go(c.view);
+    ASSERT_TRUE(run("frames 1"));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible no")) << c.view << " " << c.neighbour;
+    save().set(c.flag);
+    go("main1");
+    go(c.view);
+    ASSERT_TRUE(run("frames 1"));
+    EXPECT_TRUE(run(std::string("expect ") + L + "." + c.neighbour + " visible yes")) << c.view << " " << c.neighbour;
+    save().set(c.flag, false);
+  }
+}
+
+// A token board drops every press while a move glides: it lies shaded exactly as long, each move
+// of the two boards (the timed one's challenge accepted first), and not while it takes presses.
+TEST_F(Level22Play, ATokenBoardIsShadedExactlyWhileItDropsPresses) {
+  struct Case {
+    const char* view;
+    const char* puzzle;
+    const char* token;
+    const char* to;
+  };
+  for (const Case& c : {Case{"zoom92", "puz92", "q2", "q9"}, Case{"zoom94", "puz94", "q7", "q4"}}) {
+    if (std::string(c.view) == "zoom94") {
+      ASSERT_TRUE(accept(c.view));
+    } else {
+      go(c.view);
+    }
+    ASSERT_TRUE(run("settle"));
+    const std::string board = std::string(L) + "." + c.puzzle + ".";
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+    ASSERT_TRUE(run("tap " + board + c.token + "\nframes 3"));
+    EXPECT_FALSE(level()->inputLocked()) << c.view << ": a token picked, the board takes presses";
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+    ASSERT_TRUE(run("tap " + board + c.to + "\nframes 6"));
+    EXPECT_TRUE(level()->inputLocked()) << c.view;
+    EXPECT_TRUE(run("expect " + board + "moving seen yes")) << c.view;
+    ASSERT_TRUE(run("settle"));
+    EXPECT_FALSE(level()->inputLocked()) << c.view;
+    EXPECT_TRUE(run("expect " + board + "moving visible no")) << c.view;
+  }
+}
+
+// The rooms hand out more items than the strip's window shows: a pick-up into a slot under the
+// window, or above it once the player scrolled down, scrolls the column to it before it lands.
+TEST_F(Level22Play, APickUpLandsInSightWhereverItsSlotStands) {
+  go("main1");
+  ASSERT_TRUE(run("settle"));
+  auto& strip = level()->views().strip;
+  auto column = level()->timeline().findQuiet("mcContent.mcContainer");
+  ASSERT_TRUE(column && column->parent());
+  auto inWindow = [&](int k) {
+    auto b = strip.slot(k)->bounds();
+    return b.y >= column->parent()->localToGlobal({0, 0}).y && b.y + b.h <= platform::Stage::HEIGHT;
+  };
+  // Eleven items in hand: the twelfth slot lies under the window.
+  for (int item = 1; item <= 11; ++item) ASSERT_TRUE(strip.putInSlot(item, item, levels::n("obj", item) + "_taken"));
+  ASSERT_FALSE(inWindow(12));
+  g.app->runtime().dispatch([&] { strip.clickFunction(12, "obj12_taken"); });
+  ASSERT_TRUE(run("wait 2000\nsettle"));
+  EXPECT_EQ(strip.itemOf(12), 12);
+  EXPECT_TRUE(inWindow(12)) << "the slot it lands in is in sight";
+}
+
 TEST_F(Level22Play, TheSleepingRingsShowNoControlsUntilTheirClue) {
   go("zoom93");
   ASSERT_TRUE(run(std::string("settle\nexpect ") + L + " label zoom93"));

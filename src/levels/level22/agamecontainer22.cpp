@@ -1,5 +1,9 @@
 #include "levels/level22/agamecontainer22.h"
 
+#include <algorithm>
+
+#include "platform/core/input.h"
+
 namespace levels::level22 {
 
 using engine::arms::clipAt;
@@ -10,6 +14,8 @@ namespace {
 constexpr const char* KEY = "level22";
 constexpr int BLOCKS = 8;
 constexpr double SLIDE_STEP = 5;
+// How often a token board's shade follows the input lock: within a frame.
+constexpr int BUSY_CHECK_MS = 30;
 
 std::string inTrap(const std::string& child) {
   return std::string(TRAP) + "." + child;
@@ -39,6 +45,33 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
     if (own) own();
     if (!ringsFrom_.empty()) backFrame = ringsFrom_;
   };
+  // A close-up's picture shows its neighbours as rendered, shut and empty: the controller shows
+  // each one's done state there once its clip is done, as the room's copies show it.
+  for (const auto& [name, clip] : spec.puzzles)
+    if (!clip.solved.empty()) doneFlag_[name] = clip.solved;
+  for (const auto& [name, gate] : spec.gates)
+    if (!gate.gate.empty()) doneFlag_[name] = gate.gate;
+  for (int z = 1; z <= 80; ++z) {
+    auto& h = spec.handler(levels::n("zoom", z));
+    h = [this, own = std::move(h)] {
+      if (own) own();
+      showNeighboursDone();
+    };
+  }
+  // The token boards drop every press while a move glides (input off): each shades itself exactly
+  // as long, so a quick tap it drops is not taken for one it took.
+  for (const char* board : {"zoom92", "zoom94"}) {
+    auto& h = spec.handler(board);
+    h = [this, board, own = std::move(h)] {
+      if (own) own();
+      const std::string shade = std::string("puz") + (board + 4) + ".moving";
+      auto show = [this, shade] {
+        if (auto s = timeline().findQuiet(shade)) s->setVisible(inputLocked());
+      };
+      show();
+      views().whileShown(BUSY_CHECK_MS, show);
+    };
+  }
   // The two steps of zoom37 set their own flags beside the drops'.
   for (auto& d : spec.drops) {
     if (d.flag == "i21_hit") d.effect = [this] { save().set("puzzlesolved30"); };
@@ -56,11 +89,54 @@ Agamecontainer22::Agamecontainer22() : blocks95_(*this, KEY, BLOCKS, [this](int 
   };
   spec.skippable(5).setup = [this](platform::Clip& puzzle) { zpuz95(puzzle); };
   apply(std::move(spec));
+  // An item let go in a room over an object whose close-up takes it (room 1's key over its door)
+  // opens that close-up, where it goes in: the rules take it only there, and dropped in the room it
+  // flew home as if the object took nothing.
+  views().drops.upFunCode = [this](int item, platform::DisplayObject& slot) { intoCloseUpTaking(item, slot); };
+}
+
+std::vector<std::string> Agamecontainer22::closeUpsWaitingFor(int item) {
+  std::vector<std::string> out;
+  const auto& drops = views().drops;
+  for (const auto& r : drops.rules)
+    if (std::count(r.items.begin(), r.items.end(), item) && !save().flag(r.flag)) out.push_back(r.view);
+  for (const auto& t : drops.sockets) {
+    const bool free = std::count(t.items.begin(), t.items.end(), item) > 0;
+    for (const auto& s : t.sockets)
+      if (!save().flag(s.flag) && (std::count(s.items.begin(), s.items.end(), item) || (s.items.empty() && free)))
+        out.push_back(t.view);
+  }
+  return out;
+}
+
+void Agamecontainer22::intoCloseUpTaking(int item, platform::DisplayObject& slot) {
+  const std::string here = timeline().currentLabel();
+  // A rule of the scene itself (main10's ladder) took it: its slot is hidden.
+  if (here.rfind("main", 0) != 0 || !slot.visible()) return;
+  for (const std::string& view : closeUpsWaitingFor(item)) {
+    if (view.rfind("zoom", 0) != 0) continue;
+    auto spot = timeline().findQuiet(view);
+    if (!spot || !spot->visible() || !platform::hitTestObject(*spot, slot)) continue;
+    // Home first: let go where the close-up's own target now lies, it would read as refused there.
+    views().strip.sendHome(views().strip.slotWithItem(item));
+    views().nav.zoomFun(view);
+    return;
+  }
 }
 
 void Agamecontainer22::resets() {
   engine::Agamecontainer::resets();
   completing_ = false;
+}
+
+void Agamecontainer22::showNeighboursDone() {
+  static const std::string PREFIX = "nb_";
+  for (const auto& c : timeline().children()) {
+    const std::string& name = c->name();
+    if (name.compare(0, PREFIX.size(), PREFIX) != 0) continue;
+    auto f = doneFlag_.find(name.substr(PREFIX.size()));
+    c->setVisible(f != doneFlag_.end() && save().flag(f->second));
+  }
 }
 
 void Agamecontainer22::main1Handler() {

@@ -3,7 +3,9 @@
 // trap of main4 (a runner over six steps, caught by chains and rings judged on their frames every
 // 5 ms), the sliding blocks of zoom95, main1's doors, zoom93's clue toggle while the puzzle sleeps,
 // and one completion however the two door leaves end.
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/agamecontainer.h"
@@ -45,7 +47,16 @@ class Agamecontainer22 : public engine::Agamecontainer {
   void z61check();
   // A door leaf has ended: the level completes once.
   void doorEnded(bool first);
+  // On a close-up, each neighbour its picture shows at its edges (`nb_puz<M>`) in its done state
+  // exactly while the flag that finishes clip puz<M> is set.
+  void showNeighboursDone();
+  // The close-ups whose drop rules or sockets still wait for `item`.
+  std::vector<std::string> closeUpsWaitingFor(int item);
+  // On a scene, `item` let go over the hot-spot of a close-up that takes it: that close-up opens.
+  void intoCloseUpTaking(int item, platform::DisplayObject& slot);
 
+  // The flag that finishes each close-up clip: a gate's gate flag, else the clip's solved flag.
+  std::map<std::string, std::string> doneFlag_;
   int countg_ = 0;
   int puzl_ = 0;
   uint64_t loop_ = 0;

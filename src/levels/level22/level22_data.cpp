@@ -340,11 +340,13 @@ void addClips(engine::LevelSpec& spec) {
     putClip(puzzles, puz(k), k, flag, h ? hint(h) : "", rewards);
   spec.puzzle("puz61").finish.sets = solved(61);
   // The ladder: placed on main10 (its close-up only shows it); its end shows the way up once the
-  // switch of zoom70 is thrown.
+  // switch of zoom70 is thrown, its plate (the room it leads to) with it, as a way's face goes with
+  // its way.
   putClip(puzzles, puz(67), 67, hit(43), "").end = [](Step& step) {
     setVisible(step.api.timeline().child("mcHint_36"), false);
     step.api.save().set(solved(67));
-    setVisible(step.clip.child("main11"), step.api.save().flag(solved(70)));
+    const bool up = step.api.save().flag(solved(70));
+    for (const char* c : {"main11", "main11_to"}) setVisible(step.clip.child(c), up);
   };
 
   // The stars' clip: four sockets at "s1", the switch at "s2", thrown at "s3".
@@ -457,6 +459,12 @@ void addSkippables(engine::LevelSpec& spec) {
 engine::LevelSpec levelSpec() {
   engine::LevelSpec spec{.options = {.level = LEVEL, .slotCount = SLOT_COUNT}};
   spec.strip.captions = strInventoryObject();
+  // The strip names what a player holds in words they read: the record's own spelling of the
+  // ladder ("Lader") stays in the record, the held ladder reads as one.
+  spec.strip.captions[LADDER] = "Ladder";
+  // Its rooms hand out more items than the strip's window shows: a pick-up whose slot stands out of
+  // the window scrolls it in first, or the item flew off past the strip's end and seemed lost.
+  spec.strip.revealLanding = true;
   spec.drops = dropRules();
   spec.sockets = socketTargets();
   spec.examine = {{6, "iner1", ""},  {8, "iner2", ""},  {15, "iner3", ""}, {16, "iner3", ""},
