@@ -23,7 +23,11 @@ w("# Level 20 package, served by the storage server. The level's own content is 
 w("# the screens every level has (\"add\", \"start\", \"inst\", \"game\", \"cong\") and one scene \"main1\",")
 w(f"# the vault gate, in its rendered room, whose exit door {EXIT} ends the level.")
 level_art.package_uses(w, 20, "StIconCoin WordExit", ["bgloop tone=208 ms=2000 volume=0.3"])
-level_art.screen_symbols(w)
+# Of the plain screens' symbols, those this level places: no caption, no small language button.
+w("symbol LangButton languages autoplay=no shape=rect w=120 h=36 radius=8 fill=#B07A2E shade=#7A4E1A "
+  "line=#F0D080 linewidth=1")
+level_art.more_games(w)
+w("symbol Holder autoplay=no")
 w("# The level's own words, from the caption table: its title and the scene's name.")
 level_art.title_word(w)
 level_art.word_symbol(w, "NoteWord", 300, 30, level_art.ON_PAPER)

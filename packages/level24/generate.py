@@ -680,16 +680,18 @@ level_art.word_symbol(w, "TrapWords", 430, 52, "radius=6 fill=#2B2116 alpha=0.85
 # zoom91's rule beside the ring: the first player understood the turn button alone, never what a
 # corner button does (it opens the three places beside it, and only open places swap). The ring
 # starts afresh at each visit, as the level has it: the words say so, so a leave is no surprise.
+# Where the face has no ↻ (Japanese, Korean) or an arrow among right-to-left words would not
+# stay where it is written (Arabic), the line names the turn button in words.
 RING91_WORDS = [
     "A corner button opens the three places by it; tap two open places to swap them. \u21bb turns the ring. Leaving resets it.",
-    "زر الزاوية يفتح الأماكن الثلاثة بجانبه؛ المس مكانين مفتوحين لتبديلهما. \u21bb يدير الحلقة. المغادرة تعيدها.",
+    "زر الزاوية يفتح الأماكن الثلاثة بجانبه؛ المس مكانين مفتوحين لتبديلهما. زر الدوران يدير الحلقة. المغادرة تعيدها.",
     "En hjørneknap åbner de tre pladser ved den; tryk på to åbne for at bytte dem. \u21bb drejer ringen. Går du, nulstilles den.",
     "Un bouton d'angle ouvre ses trois places ; touchez-en deux ouvertes pour les échanger. \u21bb tourne l'anneau. Partir le remet à zéro.",
     "Ein Eckknopf öffnet seine drei Plätze; tippe zwei offene an, um sie zu tauschen. \u21bb dreht den Ring. Gehen setzt ihn zurück.",
     "Ένα κουμπί γωνίας ανοίγει τις τρεις θέσεις του· άγγιξε δύο ανοιχτές για αλλαγή. Το \u21bb γυρίζει τον δακτύλιο. Αν φύγεις, μηδενίζεται.",
     "Un pulsante d'angolo apre i suoi tre posti; toccane due aperti per scambiarli. \u21bb gira l'anello. Uscire lo azzera.",
-    "角のボタンでそばの三か所が開く。開いた二か所をタップで入れ替え。\u21bbで輪が回る。離れると元に戻る。",
-    "모서리 버튼은 옆의 세 자리를 엽니다. 열린 두 자리를 누르면 바뀝니다. \u21bb는 고리를 돌립니다. 떠나면 처음으로.",
+    "角のボタンでそばの三か所が開く。開いた二か所をタップで入れ替え。回転ボタンで輪が回る。離れると元に戻る。",
+    "모서리 버튼은 옆의 세 자리를 엽니다. 열린 두 자리를 누르면 바뀝니다. 회전 버튼은 고리를 돌립니다. 떠나면 처음으로.",
     "Butang sudut membuka tiga tempatnya; ketik dua yang terbuka untuk menukar. \u21bb memutar cincin. Keluar menetapkannya semula.",
     "Przycisk w rogu otwiera swoje trzy miejsca; dotknij dwóch otwartych, by je zamienić. \u21bb obraca pierścień. Wyjście go zeruje.",
     "Um botão de canto abre seus três lugares; toque em dois abertos para trocá-los. \u21bb gira o anel. Sair o reinicia.",
