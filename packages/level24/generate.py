@@ -700,7 +700,7 @@ RING91_WORDS = [
     "En hörnknapp öppnar sina tre platser; tryck på två öppna för att byta dem. \u21bb vrider ringen. Går du, nollställs den.",
     "Köşe düğmesi yanındaki üç yeri açar; değiştirmek için iki açık yere dokun. \u21bb halkayı çevirir. Ayrılınca sıfırlanır.",
     "Nút góc mở ba vị trí cạnh nó; chạm hai vị trí đang mở để đổi chỗ. \u21bb xoay vòng. Rời đi thì vòng trở lại ban đầu."]
-level_art.word_symbol(w, "RingWords91", 400, 52, "radius=6 fill=#2B2116 alpha=0.85")
+level_art.word_symbol(w, "RingWords91", 448, 54, "radius=6 fill=#2B2116 alpha=0.85")
 # The keepsakes no place takes say so where they are found: the first player carried room 5's blue
 # piece on, looking for its place.
 KEEPSAKE_WORDS = [
@@ -853,7 +853,7 @@ for z in list(range(1, 77)) + list(range(91, 96)):
         level_art.skip_panel(w, SKIPS[z], BTN)
         if z == 91:
             w("    place hint Goal91 x=40 y=130")
-            w("    place rules RingWords91 x=150 y=46 noinput")
+            w("    place rules RingWords91 x=110 y=45 noinput")
         else:
             w(f"    place hint {'Two95' if z == 95 else 'Two'} x=600 y=320")
         if z in OFFERS:
