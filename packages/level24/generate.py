@@ -680,8 +680,8 @@ level_art.word_symbol(w, "TrapWords", 430, 52, "radius=6 fill=#2B2116 alpha=0.85
 # zoom91's rule beside the ring: the first player understood the turn button alone, never what a
 # corner button does (it opens the three places beside it, and only open places swap). The ring
 # starts afresh at each visit, as the level has it: the words say so, so a leave is no surprise.
-# Where the face has no ↻ (Japanese, Korean) or an arrow among right-to-left words would not
-# stay where it is written (Arabic), the line names the turn button in words.
+# Where the face has no ↻ (Japanese, Korean), or the glyph store and the text library set it
+# apart among right-to-left words (Arabic), the line names the turn button in words.
 RING91_WORDS = [
     "A corner button opens the three places by it; tap two open places to swap them. \u21bb turns the ring. Leaving resets it.",
     "زر الزاوية يفتح الأماكن الثلاثة بجانبه؛ المس مكانين مفتوحين لتبديلهما. زر الدوران يدير الحلقة. المغادرة تعيدها.",
