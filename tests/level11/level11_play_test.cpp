@@ -11,6 +11,7 @@
 #include "engine/clip_util.h"
 #include "levels/level11/agamecontainer11.h"
 #include "support/served_game.h"
+#include "support/tap_reach.h"
 
 namespace level11test {
 namespace {
@@ -340,15 +341,7 @@ TEST_F(Level11Play, EveryHotSpotOfARoomAnswersATapAtItsMiddle) {
         auto own = spot ? drawn : tl.findQuiet(item->second);
         if (!own || !own->visible()) continue;
         items += !spot;
-        const platform::Rect b = drawn->bounds();
-        std::string took = "nothing";
-        for (platform::DisplayObject* t = input.hitTargetAt(b.x + b.w / 2, b.y + b.h / 2); t; t = t->parent()) {
-          if (t == own.get()) {
-            took = "";
-            break;
-          }
-          if (took == "nothing" && !t->name().empty()) took = t->path();
-        }
+        const std::string took = testsupport::tapAtMiddleMisses(input, *drawn, own.get());
         if (!took.empty()) wrong += scene + ": " + name + " takes " + took + ", not " + own->name() + "\n";
       }
     });

@@ -11,6 +11,7 @@
 #include "levels/level_names.h"
 #include "support/case_names.h"
 #include "support/served_game.h"
+#include "support/tap_reach.h"
 
 namespace level13test {
 namespace {
@@ -272,16 +273,7 @@ TEST_F(Level13Play, ATapOnEachObjectOfASceneOpensItsOwnCloseUp) {
         auto own = tl.findQuiet("zoom" + z);
         if (!own) own = tl.findQuiet("puz" + z + ".zoom" + z);
         if (!own || !own->visible()) continue;
-        const platform::Rect b = drawn->bounds();
-        std::string took = "nothing";
-        for (platform::DisplayObject* t = input.hitTargetAt(b.x + b.w / 2, b.y + b.h / 2); t;
-             t = t->parent()) {
-          if (t == own.get()) {
-            took = "";
-            break;
-          }
-          if (took == "nothing" && !t->name().empty()) took = t->path();
-        }
+        const std::string took = testsupport::tapAtMiddleMisses(input, *drawn, own.get());
         if (!took.empty()) wrong += scene + ": " + name + " takes " + took + ", not zoom" + z + "\n";
       }
     });
