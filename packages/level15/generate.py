@@ -105,18 +105,25 @@ STRIP_MARKS = {f: strip_mark(f) for f in set(MARKS) | LOOKED_AT}
 item_frames = partial(item_frames, marks=STRIP_MARKS)
 
 
-def looked_at_signed(lines, sym="Slot"):
-    """The items whose frame of the written symbol `sym` draws the "i" (its stem, 3 x 6): those
-    that open a view of their own, and only they, or the bag tells a clue from a tile no more."""
-    signed, frame, inside = set(), None, False
+def symbol_body(lines, sym):
+    """The lines the written symbol `sym` holds: those under its head, to the next symbol."""
+    inside = False
     for line in lines:
         if line.startswith("symbol "):
             inside = line.startswith(f"symbol {sym} ")
-            continue
-        m = re.match(r"^  frame (\d+)$", line) if inside else None
+        elif inside:
+            yield line
+
+
+def looked_at_signed(lines, sym="Slot"):
+    """The items whose frame of the written symbol `sym` draws the "i" (its stem, 3 x 6): those
+    that open a view of their own, and only they, or the bag tells a clue from a tile no more."""
+    signed, frame = set(), None
+    for line in symbol_body(lines, sym):
+        m = re.match(r"^  frame (\d+)$", line)
         if m:
             frame = int(m.group(1))
-        elif inside and frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
+        elif frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
             signed.add(frame)
     return signed
 
@@ -1070,12 +1077,9 @@ assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
 
 def pips_lit(lines, sym, frame):
     """The pips the written symbol `sym` lights on `frame`, by their left edges."""
-    inside, lit = False, []
-    for line in lines:
-        if line.startswith("symbol "):
-            inside = line.startswith(f"symbol {sym} ")
-            continue
-        m = re.match(r"^  shape _ ellipse x=(\d+) y=\S+ .*fill=#FFE08A .* span=(\d+)\.\.(\d+)$", line) if inside else None
+    lit = []
+    for line in symbol_body(lines, sym):
+        m = re.match(r"^  shape _ ellipse x=(\d+) y=\S+ .*fill=#FFE08A .* span=(\d+)\.\.(\d+)$", line)
         if m and int(m.group(2)) <= frame <= int(m.group(3)):
             lit.append(int(m.group(1)))
     return sorted(lit)
@@ -1108,16 +1112,13 @@ def held_boxes(lines, sym):
     """The boxes (its units) of what the written clip `sym` holds or hands out on its face: the
     items placed in it, its hollow's rim and slot (the opened hollow's, drawn under the sign, is
     none)."""
-    inside, boxes = False, []
-    for line in lines:
-        if line.startswith("symbol "):
-            inside = line.startswith(f"symbol {sym} ")
-            continue
-        m = re.match(r"^  place \S+ Item frame=\d+ stop x=(\S+) y=(\S+)(?: sx=(\S+))?", line) if inside else None
+    boxes = []
+    for line in symbol_body(lines, sym):
+        m = re.match(r"^  place \S+ Item frame=\d+ stop x=(\S+) y=(\S+)(?: sx=(\S+))?", line)
         if m:
             k = float(m.group(3) or 1)
             boxes.append((float(m.group(1)), float(m.group(2)), 46 * k, 46 * k))
-        m = re.match(r"^  shape (?:rim|slot) rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) ", line) if inside else None
+        m = re.match(r"^  shape (?:rim|slot) rect x=(\S+) y=(\S+) w=(\S+) h=(\S+) ", line)
         if m:
             boxes.append(tuple(float(v) for v in m.groups()))
     return boxes
@@ -1135,12 +1136,9 @@ for n in sorted(set(DROPS) | {26}):
         assert held and not under, (n, view, (ax, ay, ad), under)
 def key_boxes(lines, sym, key=r"Key\d+", size=(40, 44)):
     """The boxes (its units) of the keys (`key` symbols `size` across) of the written clip `sym`."""
-    inside, boxes = False, []
-    for line in lines:
-        if line.startswith("symbol "):
-            inside = line.startswith(f"symbol {sym} ")
-            continue
-        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line) if inside else None
+    boxes = []
+    for line in symbol_body(lines, sym):
+        m = re.match(rf"^  place q\d+ {key} x=(\S+) y=(\S+) sx=(\S+) ", line)
         if m:
             k = float(m.group(3))
             boxes.append((float(m.group(1)), float(m.group(2)), size[0] * k, size[1] * k))
