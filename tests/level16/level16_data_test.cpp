@@ -153,6 +153,19 @@ TEST(Level16Package, CarriesEveryNameItsTablesUseAndPassesTheLint) {
   testsupport::lintLevel(*r.package, level, 0);
 }
 
+// A player holding an item reads its name as spelt; the record's slips stay in the record's table.
+TEST(Level16Data, TheStripSpellsTheRecordsSlipsAndKeepsEveryOtherCaption) {
+  const auto captions = levelSpec().strip.captions;
+  const std::map<int, std::string> spelt = {{1, "Shovel"},        {4, "Symbol"},       {19, "Palm Script"},
+                                            {20, "Lever"},         {32, "Stick"},       {36, "Puzzle piece"},
+                                            {47, "Fire Stick"},    {29, "Symbol"},      {12, "Symbol"},
+                                            {2, "Umbrella"},       {49, ""}};
+  for (const auto& [f, want] : spelt) EXPECT_EQ(captions.at(size_t(f)), want) << f;
+  for (const auto& c : captions)
+    for (const char* slip : {"Symobl", "Strick", "Shavel", "Plam", "Puzzel"})
+      EXPECT_EQ(c.find(slip), std::string::npos) << c;
+}
+
 // Every lock and pad that waits for its clue draws over it on its close-up the sign of what it
 // waits for, worded in every language and naming every room the clue is gathered from; a clue an
 // item's view gives draws that item, and one given at a tap in that view says to tap.

@@ -126,6 +126,16 @@ engine::arms::JumpChain forestChain() {
   return c;
 }
 
+// The record's slip of an item caption as a player reads it; every other caption as it is.
+std::string heldCaption(const std::string& caption) {
+  static const std::map<std::string, std::string> spelt = {
+      {"Shavel", "Shovel"},   {"Symobl", "Symbol"},         {"Plam Script", "Palm Script"},
+      {"lever", "Lever"},     {"Strick", "Stick"},          {"Puzzel piece", "Puzzle piece"},
+      {"Fire Strick", "Fire Stick"}};
+  auto it = spelt.find(caption);
+  return it == spelt.end() ? caption : it->second;
+}
+
 // Caption of each item picture frame (index 0 is ""), spelled as the record's captions are stored,
 // their slips included.
 const std::vector<std::string>& strInventoryObject() {
@@ -630,6 +640,9 @@ engine::LevelSpec levelSpec() {
                          .views = viewRows(),
                          .labels = {{"promopg", engine::ViewKind::Story}, {"sg1", engine::ViewKind::Story}}};
   spec.strip.captions = strInventoryObject();
+  // The strip names what a player holds in words they read: the record's slips ("Symobl",
+  // "Strick"...) stay in the record, the held item reads as spelt.
+  for (auto& caption : spec.strip.captions) caption = heldCaption(caption);
   spec.nav.lastScene = 15;
   // The rooms a player stands in, named Room 1 on: main10 is the picture of leaving the forest, no
   // room, so the clearing after it reads Room 10, not Room 11 after a Room 9.
