@@ -552,6 +552,20 @@ def looked_at_marks(marks, looked_at):
     return {f: mark(f) for f in set(marks) | set(looked_at)}
 
 
+def look_signed(lines, sym="Slot"):
+    """The frames of the written symbol `sym` (the strip's Slot) that draw look_sign's stem: the
+    items that bear the "i", for a generator to hold to exactly those that open at a press."""
+    signed, frame, inside = set(), None, False
+    for line in lines:
+        if line.startswith("symbol "):
+            inside = line.startswith(f"symbol {sym} ")
+        elif inside and re.match(r"^  frame \d+$", line):
+            frame = int(line.split()[1])
+        elif inside and frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
+            signed.add(frame)
+    return signed
+
+
 def own_marks(items, hollow=(), apart=False, near=OWN_MARK_NEAR):
     """{item: drawer(w, x, y, size=16, indent, suffix)} giving each of `items` a mark of its own
     (no two alike while there are at most 50), for item_frames', hint_panel's and item_sockets'

@@ -88,20 +88,7 @@ out, w, item_frames = level_art.writer(CAP, ICON)
 LOOKED_AT = {e["item"] for e in SPEC["examine"]}
 
 
-def look_sign(w, x, y):
-    w(f"    shape _ ellipse x={x} y={y} w=16 h=16 fill=#F4E6C0 line=#2B2116 linewidth=2 noinput")
-    w(f"    shape _ ellipse x={x + 6.5} y={y + 3} w=3 h=3 fill=#2B2116 noinput")
-    w(f"    shape _ rect x={x + 6.5} y={y + 7} w=3 h=6 fill=#2B2116 noinput")
-
-
-def strip_mark(f):
-    own = MARKS.get(f)
-    if f not in LOOKED_AT:
-        return own
-    return lambda w, x, y: (own(w, x, y) if own else None, look_sign(w, x - 26, y - 27))
-
-
-STRIP_MARKS = {f: strip_mark(f) for f in set(MARKS) | LOOKED_AT}
+STRIP_MARKS = level_art.looked_at_marks(MARKS, LOOKED_AT)
 item_frames = partial(item_frames, marks=STRIP_MARKS)
 
 
@@ -114,18 +101,6 @@ def symbol_body(lines, sym):
         elif inside:
             yield line
 
-
-def looked_at_signed(lines, sym="Slot"):
-    """The items whose frame of the written symbol `sym` draws the "i" (its stem, 3 x 6): those
-    that open a view of their own, and only they, or the bag tells a clue from a tile no more."""
-    signed, frame = set(), None
-    for line in symbol_body(lines, sym):
-        m = re.match(r"^  frame (\d+)$", line)
-        if m:
-            frame = int(m.group(1))
-        elif frame and re.match(r"^    shape _ rect x=\S+ y=\S+ w=3 h=6 fill=#2B2116 noinput$", line):
-            signed.add(frame)
-    return signed
 
 w("# Level 15 package: the deep crypt, in its rendered rooms. Eleven scenes (the walking trap on main10, the")
 w("# ending on main11), 82 close-ups, eight item views and six skippable puzzles.")
@@ -1072,7 +1047,7 @@ level_art.refusal_signs(out, SPEC, 15, locks=True)
 UNARMED_TEXTS.update(level_art.sign_waiting_locks(out, SPEC, 15, level_art.hint_cards(SPEC, HINT_OVERRIDES)))
 # The challenge offers stand clear of what their close-ups press.
 level_art.offers_clear(out)
-assert looked_at_signed(out) == LOOKED_AT, (looked_at_signed(out), LOOKED_AT)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 
 
 def pips_lit(lines, sym, frame):

@@ -1160,21 +1160,8 @@ for line in NB_SYMBOLS:
     w(line)
 
 
-def slot_frames_signed(lines):
-    """The frames of the strip's Slot that draw the look sign's stem (look_sign's 3 x 6 rect)."""
-    signed, frame, inside = set(), None, False
-    for line in lines:
-        if line.startswith("symbol "):
-            inside = line.startswith("symbol Slot ")
-        elif inside and line.startswith("  frame "):
-            frame = int(line.split()[1])
-        elif inside and frame and " rect " in line and " w=3 h=6 fill=#2B2116 " in line:
-            signed.add(frame)
-    return signed
-
-
 # Exactly the items that open at a press bear the look sign in the bag.
-assert slot_frames_signed(out) == LOOKED_AT, (slot_frames_signed(out), LOOKED_AT)
+assert level_art.look_signed(out) == LOOKED_AT, (level_art.look_signed(out), LOOKED_AT)
 # No opened object is a gold-rimmed box: each is a hollow in its stone (recess).
 assert not [line for line in out if " opening rect " in line and "line=#D8AE48" in line]
 level_art.package_end(w, out)

@@ -464,6 +464,13 @@ def checks(level_art, check):
     check("a looked-at item without a mark: the i alone", len(drawn[3]) == 3 and "ellipse x=2 y=1 " in drawn[3][0])
     check("an item not looked at: its own mark alone", drawn[1] == ["    shape own x=28 y=28"])
     check("no mark for an item neither marked nor looked at", sorted(marks) == [1, 2, 3])
+    # look_signed reads the "i" back from the strip's Slot alone: its frames that draw it.
+    slot = ["symbol Slot frames=3 autoplay=no", "  frame 1", "  frame 2"]
+    level_art.look_sign(slot.append, 4, 4)
+    slot += ["  frame 3", "symbol Other frames=2 autoplay=no", "  frame 1"]
+    level_art.look_sign(slot.append, 4, 4)
+    check(f"look_signed finds the Slot's frame 2 alone: {level_art.look_signed(slot)}",
+          level_art.look_signed(slot) == {2})
 
     packages(level_art, check, repo)
 
